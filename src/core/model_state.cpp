@@ -1,0 +1,101 @@
+#include "core/model_state.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "core/list.h"
+#include "core/sort_tree.h"
+
+namespace kiv {
+
+ModelState& model() {
+    static ModelState instance;
+    return instance;
+}
+
+namespace detail {
+
+void releaseOwned(Objektdaten* object) {
+    delete object->textData;  // text data is part of its object record
+    object->textData = nullptr;
+}
+
+void releaseOwned(FaceNode* face) { FreeList(face->firstEdgeUse, face->lastEdgeUse); }
+
+void releaseOwned(PRhistory* snapshot) { FreeList(snapshot->firstLine, snapshot->lastLine); }
+
+void releaseOwned(CachedCurve* curve) {
+    FreeList(curve->firstPoint, curve->lastPoint);
+    FreeList(curve->firstPoint2, curve->lastPoint2);
+}
+
+void releaseOwned(FaceLoop* loop) { FreeList(loop->firstEdgeRef, loop->lastEdgeRef); }
+
+}  // namespace detail
+
+void FinaliseModelState() {
+    ModelState& m = model();
+    FreeList(m.ObjectListHead, m.ObjectListTail);
+    FreeList(m.FaceListHead, m.FaceListTail);
+    FreeList(m.EdgeListHead, m.EdgeListTail);
+    FreeList(m.PointListHead, m.PointListTail);
+    FreeList(m.ProtocolHead, m.ProtocolTail);
+    FreeList(m.SelectionHead, m.SelectionTail);
+    FreeList(m.MadeObjectsHead, m.MadeObjectsTail);
+    FreeList(m.SnapshotsHead, m.SnapshotsTail);
+    FreeList(m.UserSystemsHead, m.UserSystemsTail);
+    FreeList(m.RecentProjectsHead, m.RecentProjectsTail);
+    FreeList(m.TempObjectFilesHead, m.TempObjectFilesTail);
+    FreeList(m.KeptTempObjectFilesHead, m.KeptTempObjectFilesTail);
+    FreeList(m.CachedCurvesHead, m.CachedCurvesTail);
+    FreeList(m.StlFacetsHead, m.StlFacetsTail);
+    FreeList(m.DisplayListHead, m.DisplayListTail);
+    FreeList(m.FillPointsHead, m.FillPointsTail);
+    FreeList(m.FaceLoopHead, m.FaceLoopTail);
+    FreeList(m.TriangleListHead, m.TriangleListTail);
+    FreeList(m.CircleSolutionsHead, m.CircleSolutionsTail);
+    FreeList(m.SegmentsHead, m.SegmentsTail);
+    FreeList(m.MarkedPointsHead, m.MarkedPointsTail);
+    FreeList(m.MarkedSegmentsHead, m.MarkedSegmentsTail);
+    FreeSortTree(m.SortTreeRoot);
+    for (PointNode*& p : m.SnapDialogPoints) {
+        FreeNode(p);
+        p = nullptr;
+    }
+}
+
+void InitialiseModelState() {
+    FinaliseModelState();
+    ModelState& m = model();
+    m = ModelState{};
+    for (PointNode*& p : m.SnapDialogPoints) p = NewNode<PointNode>();
+}
+
+namespace {
+// MemAvailable of /proc/meminfo in bytes; -1 when it cannot be read.
+long long AvailableMemoryBytes() {
+    std::FILE* f = std::fopen("/proc/meminfo", "r");
+    if (!f) return -1;
+    char line[256];
+    long long kib = -1;
+    while (std::fgets(line, sizeof line, f)) {
+        if (std::strncmp(line, "MemAvailable:", 13) == 0) {
+            kib = 0;
+            for (const char* c = line + 13; *c; ++c)
+                if (*c >= '0' && *c <= '9') kib = kib * 10 + (*c - '0');
+            break;
+        }
+    }
+    std::fclose(f);
+    return kib < 0 ? -1 : kib * 1024;
+}
+}  // namespace
+
+bool EnoughMemory(int32_t requestedBytes) {
+    long long available = AvailableMemoryBytes();
+    if (available < 0) return true;  // unknown: let the allocation decide
+    long long wanted = static_cast<long long>(requestedBytes) + model().MemoryReserve;
+    return wanted < available;
+}
+
+}  // namespace kiv

@@ -1,0 +1,59 @@
+#pragma once
+// The state of the views: projection type, view angles, the principal point and
+// distance of the central projection, the view flags and the edge display mode.
+
+#include <cstdint>
+
+#include "core/vectors.h"
+
+namespace kiv {
+
+enum ProjectionKind : int32_t {
+    ProjectionAxonometric = 0,
+    ProjectionCentral = 1,
+    ProjectionFrontalOblique = 2,
+    ProjectionHorizontalOblique = 3
+};
+
+struct ViewDialogPair {
+    Extended first = 0, second = 0;
+    Extended savedFirst = 0, savedSecond = 0;  // compared by the view-change test
+};
+
+struct ViewState {
+    int32_t ProjectionType = ProjectionAxonometric;
+    Extended ViewLongitude = 34.3L, ViewLatitude = 23.2L;
+    Extended AxoLongitude = 34.3L, AxoLatitude = 23.2L;
+    Extended SavedViewLongitude = 34.3L, SavedViewLatitude = 23.2L;
+    Extended FrontalObliqueAngle = 19.45L, FrontalObliqueRatio = 18.4L;
+    Extended HorizontalObliqueAngle = 30.0L, HorizontalObliqueRatio = 63.4L;
+    Extended CentralLongitude = 40.0L, CentralLatitude = 0.0L;
+    Vector3 PrincipalPoint;
+    Extended PrincipalDistance = 100.0L;
+    Extended DialogPrincipalDistance = 100.0L;
+    Extended PrincipalDistanceSquared = 10000.0L;
+    ViewDialogPair DialogPairs[3] = {{120, -105, 120, -105}, {135, 0.5L, 135, 0.5L}, {120, 0.5L, 120, 0.5L}};
+
+    uint8_t ViewAxonometric = 1;
+    uint8_t ViewPlan = 0, ViewFront = 0, ViewSide = 0;
+    uint8_t ViewFrontalOblique = 0, ViewHorizontalOblique = 0, ViewPerspective = 0;
+    uint8_t ViewPlanFront = 0, ViewFrontSide = 0, ViewPlanFrontSide = 0;
+
+    int32_t HiddenLineMode = -1;  // -1 wire frame
+    int32_t SavedHiddenLineMode = -1;
+    uint8_t OutlineOnly = 1;
+    int32_t AxesMode = 0;
+
+    // Limits of the coordinates of display-list entries.
+    Extended DisplayCoordinateMax = 1.7e38L;
+    Extended DisplayCoordinateMin = 2.9e-39L;
+    // Drawing parameters of the display list: sizes, offsets, scale and margin.
+    Extended DrawingWidth = 380, DrawingHeight = 280;
+    Extended DrawingOffsetX = 0, DrawingOffsetY = 0;
+    Extended DrawingScale = 1.0L, DrawingMargin = 10.0L;
+};
+
+ViewState& view();
+void InitialiseViewState();
+
+}  // namespace kiv

@@ -1,0 +1,48 @@
+#include "platform/headless_ui.h"
+
+namespace kiv {
+
+void HeadlessUi::showMessage(const MessageRequest& request) {
+    messages_.push_back(request);
+    visible_ = request.mode != MessageMode::Modal;
+}
+
+void HeadlessUi::hideMessage() { visible_ = false; }
+
+bool HeadlessUi::messageVisible() const { return visible_; }
+
+// An unscripted question is answered as the safe choice: no, or cancel.
+Answer HeadlessUi::ask(const std::string& text, bool withCancel) {
+    questions_.push_back(text);
+    if (answers_.empty()) return withCancel ? Answer::Cancel : Answer::No;
+    Answer a = answers_.front();
+    answers_.pop_front();
+    return a;
+}
+
+void HeadlessUi::setStatus(const std::string& text) { statuses_.push_back(text); }
+
+std::string HeadlessUi::status() const { return statuses_.empty() ? std::string() : statuses_.back(); }
+
+bool HeadlessUi::escapePressed() {
+    if (escapeAfter_ == 0) escape_ = true;
+    if (escapeAfter_ > 0) --escapeAfter_;
+    return escape_;
+}
+
+void HeadlessUi::resetEscape() {
+    escape_ = false;
+    escapeAfter_ = -1;
+}
+
+void HeadlessUi::clear() {
+    messages_.clear();
+    questions_.clear();
+    statuses_.clear();
+    answers_.clear();
+    visible_ = false;
+    busy_ = false;
+    resetEscape();
+}
+
+}  // namespace kiv

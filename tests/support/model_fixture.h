@@ -1,0 +1,16 @@
+#pragma once
+// A test that starts from the start-up state and frees the model afterwards.
+
+#include <gtest/gtest.h>
+
+#include "core/start_up.h"
+
+namespace kiv::test {
+
+class ModelTest : public ::testing::Test {
+protected:
+    void SetUp() override { InitialiseAll(); }
+    void TearDown() override { FinaliseAll(); }
+};
+
+}  // namespace kiv::test
