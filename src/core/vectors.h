@@ -47,6 +47,7 @@ int64_t RoundHalfEven(Extended x);
 void RoundDecimals(int n, Extended& x);
 void PointRoundDecimals(int n, Vector3& p);
 void RoundToDecimalsPlusOne(Extended& x, int n);
+// Kind 1: the acute angle, 0 .. π/2; any other kind: 0 .. π.
 Extended AngleFromCosine(int kind, Extended c);
 Extended Matrix3Determinant(const Extended m[9]);
 
