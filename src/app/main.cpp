@@ -1,6 +1,25 @@
 #include <QApplication>
 
+#include "app/main_window.h"
+#include "app/qt_ui.h"
+#include "core/start_up.h"
+#include "platform/ui.h"
+
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    return 0;
+    QApplication::setApplicationName(QStringLiteral("KIV"));
+    QApplication::setApplicationDisplayName(QStringLiteral("KIV"));
+    // The core's start-up defaults come first: the main window reads them.
+    kiv::InitialiseAll();
+    int result = 0;
+    {
+        kiv::TForm1 mainWindow;
+        kiv::QtUi qtUi(mainWindow);
+        kiv::setUi(&qtUi);
+        mainWindow.show();
+        result = QApplication::exec();
+        kiv::setUi(nullptr);
+    }
+    kiv::FinaliseAll();
+    return result;
 }

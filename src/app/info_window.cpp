@@ -1,0 +1,102 @@
+#include "app/info_window.h"
+
+#include <QFontDatabase>
+#include <QLabel>
+#include <QTimer>
+
+#include "app/font_check.h"
+#include "core/message_window.h"
+#include "core/preferences.h"
+#include "core/status_texts.h"
+
+namespace kiv {
+
+namespace {
+constexpr int LabelMargin = 16;
+constexpr int ExtraWidth = 32;
+constexpr int ExtraHeight = 64;
+constexpr int TimedMilliseconds = 1000;
+}  // namespace
+
+QPoint MessageWindowPosition(const MessageRequest& request, QSize size, const QRect& mainFrame) {
+    switch (request.anchor) {
+    case MessageAnchor::Left:
+        return {request.x, request.y};
+    case MessageAnchor::CentredOnX:
+        return {request.x - size.width() / 2, request.y};
+    case MessageAnchor::RightAlignedX:
+        return {request.x - size.width(), request.y};
+    case MessageAnchor::MainWindow:
+        break;
+    }
+    return {mainFrame.left() + (mainFrame.width() - size.width()) / 2,
+            mainFrame.top() + (mainFrame.height() - size.height()) / 2};
+}
+
+TFinfo::TFinfo(QWidget* parent)
+    : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
+      Linfo(new QLabel(this)),
+      hideTimer_(new QTimer(this)),
+      designFont_(font()) {
+    setWindowTitle(QString::fromStdString(CurrentText(MessageWindowTexts[InfoCaptionText])));
+    Linfo->setTextFormat(Qt::PlainText);
+    Linfo->move(LabelMargin, LabelMargin);
+    hideTimer_->setSingleShot(true);
+    hideTimer_->setInterval(TimedMilliseconds);
+    connect(hideTimer_, &QTimer::timeout, this, &QWidget::hide);
+    // Closed by the user (Esc, the close box) or ended while modal: the copy
+    // offer of object information goes with it. A plain hide keeps it.
+    connect(this, &QDialog::finished, this, [] { messageWindow().InfoContentKind = 0; });
+}
+
+// Each message starts from the design font, so one fixed-pitch message does
+// not leave its font to the next.
+void TFinfo::applyFont(bool fixedPitch) {
+    QFont chosen = designFont_;
+    if (fixedPitch) {
+        chosen.setFamily(QFontDatabase::systemFont(QFontDatabase::FixedFont).family());
+        chosen.setStyleHint(QFont::Monospace);
+        chosen.setFixedPitch(true);
+    } else {
+        const QString user = QString::fromStdString(prefs().UserFontName);
+        if (FontFamilyResolves(user)) chosen.setFamily(user);
+    }
+    Linfo->setFont(chosen);
+}
+
+void TFinfo::showRequest(const MessageRequest& request, const QRect& mainFrame) {
+    hideMessage();
+    applyFont(request.fixedPitch);
+    const QString hint = request.showHint
+        ? QString::fromStdString(CurrentText(MessageWindowTexts[InfoHintText])) : QString();
+    setToolTip(hint);
+    Linfo->setToolTip(hint);
+    Linfo->setText(QString::fromStdString(request.text));
+    Linfo->adjustSize();
+    const QSize size(Linfo->width() + ExtraWidth, Linfo->height() + ExtraHeight);
+    setFixedSize(size);
+    move(MessageWindowPosition(request, size, mainFrame));
+
+    Tag = request.mode == MessageMode::Modal ? 1 : 0;
+    if (Tag == 1) {
+        setAttribute(Qt::WA_ShowWithoutActivating, false);
+        exec();
+        return;
+    }
+    // The dialog beside it keeps the keyboard.
+    setAttribute(Qt::WA_ShowWithoutActivating, true);
+    show();
+    if (request.mode == MessageMode::Timed) hideTimer_->start();
+}
+
+void TFinfo::hideMessage() {
+    hideTimer_->stop();
+    if (!isVisible()) return;
+    if (Tag == 1)
+        reject();
+    else
+        hide();
+}
+
+}  // namespace kiv

@@ -1,0 +1,41 @@
+#pragma once
+// TFinfo, the message window: a small stay-on-top window with one label, shown
+// beside the active dialog, modelessly, modally or for one second.
+
+#include <QDialog>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+#include "platform/ui.h"
+
+class QLabel;
+class QTimer;
+
+namespace kiv {
+
+// The top-left corner of a message window of the given size.
+QPoint MessageWindowPosition(const MessageRequest& request, QSize size, const QRect& mainFrame);
+
+class TFinfo : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFinfo(QWidget* parent);
+
+    // Fills, sizes, places and shows the window; a modal message returns when
+    // the window is closed.
+    void showRequest(const MessageRequest& request, const QRect& mainFrame);
+    // Hides a modeless message; ends a modal one as cancelled.
+    void hideMessage();
+
+    QLabel* const Linfo;
+    int Tag = 0;  // 1 while shown modally
+
+private:
+    void applyFont(bool fixedPitch);
+
+    QTimer* const hideTimer_;
+    const QFont designFont_;
+};
+
+}  // namespace kiv

@@ -1,0 +1,55 @@
+#include "app/qt_ui.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+
+#include "app/drawing_area.h"
+#include "app/info_window.h"
+#include "app/main_window.h"
+#include "app/yes_no_dialog.h"
+
+namespace kiv {
+
+QtUi::QtUi(TForm1& mainWindow)
+    : main_(mainWindow), info_(new TFinfo(&mainWindow)), yesNo_(new TFJaNein(&mainWindow)) {
+    escapeConnection_ =
+        QObject::connect(&main_, &TForm1::escapeReleased, &main_, [this] { escape_ = true; });
+}
+
+QtUi::~QtUi() { QObject::disconnect(escapeConnection_); }
+
+TFinfo* QtUi::infoWindow() const { return info_; }
+
+TFJaNein* QtUi::yesNoDialog() const { return yesNo_; }
+
+void QtUi::showMessage(const MessageRequest& request) {
+    if (info_) info_->showRequest(request, main_.frameGeometry());
+}
+
+void QtUi::hideMessage() {
+    if (info_) info_->hideMessage();
+}
+
+bool QtUi::messageVisible() const { return info_ && info_->isVisible(); }
+
+Answer QtUi::ask(const std::string& text, bool withCancel) {
+    if (!yesNo_) return withCancel ? Answer::Cancel : Answer::No;
+    return yesNo_->ask(text, withCancel, main_.pos());
+}
+
+void QtUi::setStatus(const std::string& text) {
+    main_.STBAR->setText(QString::fromStdString(text));
+    main_.STBAR->repaint();
+}
+
+std::string QtUi::status() const { return main_.STBAR->text().toStdString(); }
+
+bool QtUi::escapePressed() { return escape_; }
+
+void QtUi::resetEscape() { escape_ = false; }
+
+void QtUi::processEvents() { QCoreApplication::processEvents(); }
+
+void QtUi::setBusy(bool busy) { main_.ZEI->setCursor(busy ? Qt::WaitCursor : Qt::ArrowCursor); }
+
+}  // namespace kiv

@@ -1,0 +1,46 @@
+#pragma once
+// The Ui of the desktop program: the message window, the yes/no question and
+// the status line of the main window.
+
+#include <QMetaObject>
+#include <QPointer>
+
+#include "platform/ui.h"
+
+namespace kiv {
+
+class TForm1;
+class TFinfo;
+class TFJaNein;
+
+class QtUi : public Ui {
+public:
+    // The windows are children of the main window, which must outlive this.
+    explicit QtUi(TForm1& mainWindow);
+    ~QtUi() override;
+    QtUi(const QtUi&) = delete;
+    QtUi& operator=(const QtUi&) = delete;
+
+    void showMessage(const MessageRequest& request) override;
+    void hideMessage() override;
+    bool messageVisible() const override;
+    Answer ask(const std::string& text, bool withCancel) override;
+    void setStatus(const std::string& text) override;
+    std::string status() const override;
+    bool escapePressed() override;
+    void resetEscape() override;
+    void processEvents() override;
+    void setBusy(bool busy) override;
+
+    TFinfo* infoWindow() const;
+    TFJaNein* yesNoDialog() const;
+
+private:
+    TForm1& main_;
+    QPointer<TFinfo> info_;
+    QPointer<TFJaNein> yesNo_;
+    bool escape_ = false;
+    QMetaObject::Connection escapeConnection_;
+};
+
+}  // namespace kiv

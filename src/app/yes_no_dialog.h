@@ -1,0 +1,37 @@
+#pragma once
+// TFJaNein, the yes/no question: sized to its text, shown modally beside the
+// main window's top-left corner.
+
+#include <QDialog>
+#include <string>
+
+#include "platform/ui.h"
+
+class QLabel;
+class QPushButton;
+
+namespace kiv {
+
+class TFJaNein : public QDialog {
+    Q_OBJECT
+public:
+    // Modal results as the callers know them.
+    static constexpr int YesResult = 6;
+    static constexpr int NoResult = 7;
+    static constexpr int AbortResult = 3;
+
+    explicit TFJaNein(QWidget* parent);
+
+    // Esc and the close box answer Cancel with a cancel button, else No.
+    Answer ask(const std::string& text, bool withCancel, QPoint mainTopLeft);
+
+    QLabel* const Tx;
+    QPushButton* const Button1;       // yes
+    QPushButton* const Button2;       // no
+    QPushButton* const ButtonCancel;  // only for the three-way question
+
+private:
+    void layOut(bool withCancel);
+};
+
+}  // namespace kiv

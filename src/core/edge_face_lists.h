@@ -1,0 +1,32 @@
+#pragma once
+// What the edge, face, face-reference and edge-use lists add to the list
+// contract of list.h: the searches over them. A face's edge uses, from
+// firstEdgeUse to lastEdgeUse, are its boundary; Unlink reports whether the
+// use was found.
+
+#include "core/list.h"
+
+namespace kiv {
+
+// The first visible object from first to last whose edges include the edge.
+Objektdaten* ObjectWithEdge(const EdgeNode* edge, Objektdaten* firstObject, Objektdaten* lastObject);
+// The object's edge joining the two point nodes, in either direction.
+EdgeNode* EdgeBetween(const PointNode* p, const PointNode* q, const Objektdaten* object);
+// The first object of the model, visible or not, that is a single segment
+// (two points, one edge, no face) with the edge's end positions in either order.
+Objektdaten* FindSegmentObject(const EdgeNode* edge);
+// Every edge of the object lies between two different faces; false for an
+// object without edges.
+bool ObjectIsClosed(const Objektdaten* object);
+// The first face of the model other than faceA and faceB whose boundary uses the edge.
+FaceNode* OtherFaceWithEdge(const EdgeNode* edge, const FaceNode* faceA, const FaceNode* faceB);
+
+// Some use's edge starts or ends at the position.
+bool EdgeUsesTouchPoint(const Vector3& position, EdgeUseNode* first, EdgeUseNode* last);
+bool EdgeUsesContainEdge(const EdgeNode* edge, EdgeUseNode* first, EdgeUseNode* last);
+// The first use of the edge (FindEdgeUse); nil when none or the chain is empty.
+EdgeUseNode* EdgeUseOfEdge(const EdgeNode* edge, EdgeUseNode* first, EdgeUseNode* last);
+
+bool FaceRefListContains(const FaceNode* face, FaceRefEntry* first, FaceRefEntry* last);
+
+}  // namespace kiv

@@ -1,0 +1,207 @@
+#include "core/object_lists.h"
+
+#include <cmath>
+
+#include "core/model_state.h"
+#include "core/point_lists.h"
+#include "core/preferences.h"
+#include "platform/display_services.h"
+
+namespace kiv {
+
+namespace {
+bool TakesPart(const Objektdaten* object, uint8_t visibleState) {
+    if (object->visible != visibleState) return false;
+    return !object->textData || prefs().TextObjectsPickable;
+}
+}  // namespace
+
+Objektdaten* LastObjectWithState(uint8_t visibleState, Objektdaten* first, Objektdaten* last) {
+    Objektdaten* found = nullptr;
+    for (Objektdaten* object : Walk(first, last))
+        if (TakesPart(object, visibleState)) found = object;
+    return found;
+}
+
+Objektdaten* FirstObjectWithState(uint8_t visibleState, Objektdaten* first, Objektdaten* last) {
+    for (Objektdaten* object : Walk(first, last))
+        if (TakesPart(object, visibleState)) return object;
+    return nullptr;
+}
+
+Objektdaten* FirstFacedObject(uint8_t visibleState, Objektdaten* first, Objektdaten* last) {
+    for (Objektdaten* object : Walk(first, last))
+        if (object->visible == visibleState && object->firstFace) return object;
+    return nullptr;
+}
+
+// ----- selections -----
+
+bool AppendSelectionEntry(Objektdaten* object, SelectionEntry*& head, SelectionEntry*& tail) {
+    if (!object || SelectionListContains(object, head, tail)) return false;
+    SelectionEntry* entry = NewNode<SelectionEntry>();
+    entry->object = object;
+    Append(entry, head, tail);
+    return true;
+}
+
+SelectionEntry* FindSelectionEntry(const Objektdaten* object, SelectionEntry* first, SelectionEntry* last) {
+    if (!object) return nullptr;
+    for (SelectionEntry* entry : Walk(first, last))
+        if (entry->object == object) return entry;
+    return nullptr;
+}
+
+bool SelectionListContains(const Objektdaten* object, SelectionEntry* first, SelectionEntry* last) {
+    return FindSelectionEntry(object, first, last) != nullptr;
+}
+
+namespace {
+// Membership is tested by identity before the record is read: an entry may
+// outlive its object.
+bool PassesCopyMode(int mode, const Objektdaten* object) {
+    if (mode != CopyVisible && mode != CopyVisibleUnlocked) return true;
+    ModelState& m = model();
+    if (IndexOf(object, m.ObjectListHead, m.ObjectListTail) == 0) return false;
+    if (object->visible != 1) return false;
+    return mode == CopyVisible || object->group >= 0;
+}
+}  // namespace
+
+void CopySelectionList(int mode, SelectionEntry* sourceHead, SelectionEntry* sourceTail,
+                       SelectionEntry*& head, SelectionEntry*& tail) {
+    if (!sourceHead) return;
+    // Built aside first, so that a source that is the destination is read whole.
+    SelectionEntry* newHead = nullptr;
+    SelectionEntry* newTail = nullptr;
+    for (SelectionEntry* entry : Walk(sourceHead, sourceTail))
+        if (PassesCopyMode(mode, entry->object)) AppendSelectionEntry(entry->object, newHead, newTail);
+    FreeList(head, tail);
+    head = newHead;
+    tail = newTail;
+}
+
+void HighlightObjects(SelectionEntry* first, SelectionEntry* last) {
+    for (SelectionEntry* entry : Walk(first, last)) displayServices().highlightObject(entry->object);
+}
+
+void HighlightSelection() {
+    ModelState& m = model();
+    HighlightObjects(m.SelectionHead, m.SelectionTail);
+    displayServices().drawPointMarkers(m.MarkedPointsHead, m.MarkedPointsTail);
+    displayServices().drawMarkedSegments();
+}
+
+void ClearSelection() {
+    ModelState& m = model();
+    FreeList(m.SelectionHead, m.SelectionTail);
+    FreePointList(m.MarkedSegmentsHead, m.MarkedSegmentsTail);
+    FreeList(m.MarkedPointsHead, m.MarkedPointsTail);
+}
+
+// ----- edge references -----
+
+bool EdgeRefListContains(const EdgeNode* edge, EdgeRefEntry* first, EdgeRefEntry* last) {
+    if (!edge) return false;
+    for (const EdgeRefEntry* entry : Walk(first, last))
+        if (entry->edge == edge) return true;
+    return false;
+}
+
+EdgeRefEntry* FindEdgeRef(const EdgeNode* edge, EdgeRefEntry* first, EdgeRefEntry* last) {
+    if (!edge) return nullptr;
+    EdgeRefEntry* found = nullptr;
+    for (EdgeRefEntry* entry : Walk(first, last))
+        if (entry->edge == edge) found = entry;
+    return found;
+}
+
+EdgeRefEntry* FindEdgeRefAtPoint(const Vector3& position, const EdgeRefEntry* excluded,
+                                 EdgeRefEntry* first, EdgeRefEntry* last) {
+    for (EdgeRefEntry* entry : Walk(first, last)) {
+        if (entry == excluded || !entry->edge) continue;
+        const PointNode* start = entry->edge->startPoint;
+        const PointNode* end = entry->edge->endPoint;
+        if ((start && PointsEqual(start->position, position))
+            || (end && PointsEqual(end->position, position)))
+            return entry;
+    }
+    return nullptr;
+}
+
+// ----- other searches -----
+
+BKSliste* FindUserSystem(const std::string& name, BKSliste* first, BKSliste* last) {
+    for (BKSliste* system : Walk(first, last))
+        if (system->name == name) return system;
+    return nullptr;
+}
+
+TriangleEntry* FindTriangle(const Vector3& a, const Vector3& b, const Vector3& c,
+                            TriangleEntry* first, TriangleEntry* last) {
+    for (TriangleEntry* t : Walk(first, last))
+        if (TrianglesEqual(a, b, c, t->a, t->b, t->c)) return t;
+    return nullptr;
+}
+
+CircleSolution* FindCircleSolution(const Vector3& centre, CircleSolution* first,
+                                   CircleSolution* last, Extended radius) {
+    constexpr Extended Near = 0.05L;
+    for (CircleSolution* s : Walk(first, last))
+        if (fabsl(s->radius - radius) < Near && PointDistance(s->centre, centre) < Near) return s;
+    return nullptr;
+}
+
+SegmentEntry* FindSegmentEntry(const Vector3& a, const Vector3& b, SegmentEntry* first,
+                               SegmentEntry* last) {
+    for (SegmentEntry* s : Walk(first, last))
+        if ((PointsEqual(s->start, a) && PointsEqual(s->end, b))
+            || (PointsEqual(s->start, b) && PointsEqual(s->end, a)))
+            return s;
+    return nullptr;
+}
+
+// ----- face loops -----
+
+void FreeFaceLoops() {
+    ModelState& m = model();
+    FreeList(m.FaceLoopHead, m.FaceLoopTail);  // each loop frees its edge references
+}
+
+void FindEdgeUseFromPoint(FaceNode* face, const EdgeUseNode* excluded, PointNode* point,
+                          EdgeUseNode*& use, PointNode*& nextPoint) {
+    use = nullptr;
+    nextPoint = nullptr;
+    if (!face || !point) return;
+    for (EdgeUseNode* candidate : Walk(face->firstEdgeUse, face->lastEdgeUse)) {
+        EdgeNode* edge = candidate->edge;
+        if (candidate == excluded || !edge) continue;
+        if (edge->endPoint == point) {
+            // Faces trace their boundaries through shared points, so turning
+            // the edge round changes no face.
+            edge->endPoint = edge->startPoint;
+            edge->startPoint = point;
+        } else if (edge->startPoint != point) {
+            continue;
+        }
+        use = candidate;
+        nextPoint = edge->endPoint;
+        return;
+    }
+}
+
+EdgeUseNode* FirstEdgeUseOutsideLoops(FaceNode* face, FaceLoop* firstLoop, FaceLoop* lastLoop) {
+    if (!face || !firstLoop) return nullptr;
+    for (EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse)) {
+        bool inLoop = false;
+        for (FaceLoop* loop : Walk(firstLoop, lastLoop))
+            if (EdgeRefListContains(use->edge, loop->firstEdgeRef, loop->lastEdgeRef)) {
+                inLoop = true;
+                break;
+            }
+        if (!inLoop) return use;
+    }
+    return nullptr;
+}
+
+}  // namespace kiv

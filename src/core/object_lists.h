@@ -1,0 +1,83 @@
+#pragma once
+// What the object, selection, edge-reference and working lists add to the list
+// contract of list.h: the object searches, the selection (an object is listed at
+// most once), and the searches over the working records.
+
+#include <string>
+
+#include "core/list.h"
+
+namespace kiv {
+
+// ----- object searches over the stretch first..last of the object list -----
+
+// The last object whose visible byte equals the state; text objects take part
+// only while text objects are pickable.
+Objektdaten* LastObjectWithState(uint8_t visibleState, Objektdaten* first, Objektdaten* last);
+// The first such object, by the same rule.
+Objektdaten* FirstObjectWithState(uint8_t visibleState, Objektdaten* first, Objektdaten* last);
+// The first object with the state that has faces.
+Objektdaten* FirstFacedObject(uint8_t visibleState, Objektdaten* first, Objektdaten* last);
+
+// ----- selections: the selection, the made objects and operand lists -----
+
+// Lists the object with a new entry. False, and nothing made, when the object is
+// nil or listed already.
+bool AppendSelectionEntry(Objektdaten* object, SelectionEntry*& head, SelectionEntry*& tail);
+SelectionEntry* FindSelectionEntry(const Objektdaten* object, SelectionEntry* first, SelectionEntry* last);
+bool SelectionListContains(const Objektdaten* object, SelectionEntry* first, SelectionEntry* last);
+
+enum SelectionCopyMode {
+    CopyAllObjects = 0,       // any mode other than the two below
+    CopyVisible = 2,          // objects still in the model and visible
+    CopyVisibleUnlocked = 3   // ... and not in a locked group
+};
+// Refills the destination with the source's objects that pass the mode. An empty
+// source leaves the destination as it was. Source and destination may be one list.
+void CopySelectionList(int mode, SelectionEntry* sourceHead, SelectionEntry* sourceTail,
+                       SelectionEntry*& head, SelectionEntry*& tail);
+
+// Draws every listed object highlighted.
+void HighlightObjects(SelectionEntry* first, SelectionEntry* last);
+// Highlights the selection and draws the marked points and highlighted segments.
+void HighlightSelection();
+// Frees the selection, the highlighted segments and the marked points.
+void ClearSelection();
+
+// ----- edge references -----
+
+bool EdgeRefListContains(const EdgeNode* edge, EdgeRefEntry* first, EdgeRefEntry* last);
+// The last entry that refers to the edge.
+EdgeRefEntry* FindEdgeRef(const EdgeNode* edge, EdgeRefEntry* first, EdgeRefEntry* last);
+// The first entry other than `excluded` whose edge starts or ends at the position.
+EdgeRefEntry* FindEdgeRefAtPoint(const Vector3& position, const EdgeRefEntry* excluded,
+                                 EdgeRefEntry* first, EdgeRefEntry* last);
+
+// ----- other searches -----
+
+// Names compared exactly, case included.
+BKSliste* FindUserSystem(const std::string& name, BKSliste* first, BKSliste* last);
+// The first triangle with the same three corners in any order.
+TriangleEntry* FindTriangle(const Vector3& a, const Vector3& b, const Vector3& c,
+                            TriangleEntry* first, TriangleEntry* last);
+// The first circle whose radius and centre both lie within 0.05 of the given ones.
+CircleSolution* FindCircleSolution(const Vector3& centre, CircleSolution* first,
+                                   CircleSolution* last, Extended radius);
+// The first segment joining the two positions, in either order.
+SegmentEntry* FindSegmentEntry(const Vector3& a, const Vector3& b, SegmentEntry* first,
+                               SegmentEntry* last);
+
+// ----- face loops (the model's FaceLoopHead .. FaceLoopTail) -----
+
+// Frees every loop with its edge references.
+void FreeFaceLoops();
+// The first use of the face's boundary, other than `excluded`, whose edge starts
+// or ends at the point node. The edge is turned round when it ends there, so
+// that it starts at the point; nextPoint is then its end. Both nil when none.
+void FindEdgeUseFromPoint(FaceNode* face, const EdgeUseNode* excluded, PointNode* point,
+                          EdgeUseNode*& use, PointNode*& nextPoint);
+// The first use of the face whose edge is in none of the loops; nil when every
+// edge is in some loop or there are no loops.
+EdgeUseNode* FirstEdgeUseOutsideLoops(FaceNode* face, FaceLoop* firstLoop, FaceLoop* lastLoop);
+
+}  // namespace kiv

@@ -1,0 +1,159 @@
+#include "core/point_lists.h"
+
+#include "core/model_state.h"
+
+namespace kiv {
+
+namespace {
+PointNode* NewPointAt(const Vector3& position) {
+    PointNode* point = NewNode<PointNode>();
+    point->position = position;
+    return point;
+}
+}  // namespace
+
+void FreePointList(PointNode*& head, PointNode*& tail) {
+    ModelState& m = model();
+    // The marked points belong to the highlighted segments and go with them.
+    if (head && head == m.MarkedSegmentsHead) FreeList(m.MarkedPointsHead, m.MarkedPointsTail);
+    FreeList(head, tail);
+}
+
+void FreePointChain(PointNode*& head, PointNode*& tail) { FreeList(head, tail); }
+
+void CopyPointList(const PointNode* first, const PointNode* last, PointNode*& newFirst,
+                   PointNode*& newLast) {
+    CopyList(first, last, newFirst, newLast);
+}
+
+void CopyPointListReversed(const PointNode* first, const PointNode* last, PointNode*& newFirst,
+                           PointNode*& newLast) {
+    newFirst = newLast = nullptr;
+    for (const PointNode* p : Walk(first, last)) {
+        PointNode* copy = NewPointAt(p->position);
+        copy->next = newFirst;
+        newFirst = copy;
+        if (!newLast) newLast = copy;
+    }
+}
+
+void CopyPointRange(const PointNode* from, const PointNode* to, PointNode*& newFirst,
+                    PointNode*& newLast) {
+    newFirst = newLast = nullptr;
+    for (const PointNode* p : Walk(from, to)) Append(NewPointAt(p->position), newFirst, newLast);
+}
+
+PointNode* FindPoint(const Vector3& position, PointNode* first, PointNode* last) {
+    for (PointNode* p : Walk(first, last))
+        if (PointsEqual(p->position, position)) return p;
+    return nullptr;
+}
+
+PointNode* FindPointNear(const Vector3& position, PointNode* first, PointNode* last) {
+    for (PointNode* p : Walk(first, last))
+        if (PointDistance(p->position, position) < Epsilon) return p;
+    return nullptr;
+}
+
+long IndexOfPointOnChain(const Vector3& position, bool closed, PointNode* first, PointNode* last) {
+    if (PointNode* at = FindPoint(position, first, last)) return IndexOf(at, first, last);
+    long index = 0;
+    for (PointNode* p : Walk(first, last)) {
+        ++index;
+        PointNode* q = (p == last) ? (closed ? first : nullptr) : p->next;
+        if (!q) break;
+        const Extended length = PointDistance(p->position, q->position);
+        if (PointDistance(position, p->position) <= length
+            && PointDistance(position, q->position) <= length)
+            return index;
+    }
+    return 0;
+}
+
+bool ObjectHasPoint(const Vector3& position, const Objektdaten* object) {
+    return object && FindPoint(position, object->firstPoint, object->lastPoint);
+}
+
+bool ObjectPointsContained(const Objektdaten* a, const Objektdaten* b) {
+    if (!a || !b || !a->firstPoint) return false;
+    for (const PointNode* p : Walk(a->firstPoint, a->lastPoint))
+        if (!ObjectHasPoint(p->position, b)) return false;
+    return true;
+}
+
+long PointsBefore(const Vector3& position, const Objektdaten* object) {
+    if (!object) return -1;
+    PointNode* at = FindPoint(position, object->firstPoint, object->lastPoint);
+    if (!at) return -1;
+    return IndexOf(at, object->firstPoint, object->lastPoint) - 1;
+}
+
+long PointsAfter(const Vector3& position, const Objektdaten* object) {
+    if (!object || !object->lastPoint) return -1;
+    if (PointsEqual(object->lastPoint->position, position)) return 0;
+    PointNode* at = FindPoint(position, object->firstPoint, object->lastPoint);
+    if (!at) return -1;
+    return Length(object->firstPoint, object->lastPoint)
+         - IndexOf(at, object->firstPoint, object->lastPoint);
+}
+
+namespace {
+bool SameSegment(const PointNode* p, const PointNode* q) {
+    const Vector3& a = p->position;
+    const Vector3& b = p->next->position;
+    const Vector3& c = q->position;
+    const Vector3& d = q->next->position;
+    return (PointsEqual(a, c) && PointsEqual(b, d)) || (PointsEqual(a, d) && PointsEqual(b, c));
+}
+}  // namespace
+
+// A segment starts at every node but the last.
+bool PolylineRepeatsSegment(PointNode* first, PointNode* last) {
+    for (PointNode* p : Walk(first, last)) {
+        if (p == last || !p->next) break;
+        for (PointNode* q : Walk(p->next, last)) {
+            if (q == last || !q->next) break;
+            if (SameSegment(p, q)) return true;
+        }
+    }
+    return false;
+}
+
+void PointNeighbours(bool closed, PointNode* point, PointNode* first, PointNode* last,
+                     PointNode*& previous, PointNode*& following) {
+    previous = following = nullptr;
+    const long k = IndexOf(point, first, last);
+    if (k == 0) return;
+    previous = (k > 1) ? At(k - 1, first, last) : (closed ? last : nullptr);
+    following = (point == last) ? (closed ? first : nullptr) : point->next;
+}
+
+bool FourNeighbourPoints(bool closed, PointNode* point, PointNode* first, PointNode* last,
+                         PointNode*& before2, PointNode*& before1, PointNode*& after1,
+                         PointNode*& after2) {
+    before2 = before1 = after1 = after2 = nullptr;
+    const long n = Length(first, last);
+    const long k = IndexOf(point, first, last);
+    if (n < 5 || k == 0) return false;
+    long wanted[4];
+    if (closed) {
+        // Positions k-2, k-1, k+1, k+2 taken round the ring.
+        const long offsets[4] = {-2, -1, 1, 2};
+        for (int i = 0; i < 4; ++i) wanted[i] = ((k - 1 + offsets[i]) % n + n) % n + 1;
+    } else {
+        // A window of five positions, slid inward at the ends, without k itself.
+        long start = k - 2;
+        if (start < 1) start = 1;
+        if (start > n - 4) start = n - 4;
+        int i = 0;
+        for (long j = start; j < start + 5; ++j)
+            if (j != k) wanted[i++] = j;
+    }
+    before2 = At(wanted[0], first, last);
+    before1 = At(wanted[1], first, last);
+    after1 = At(wanted[2], first, last);
+    after2 = At(wanted[3], first, last);
+    return true;
+}
+
+}  // namespace kiv

@@ -1,0 +1,185 @@
+#include "app/qt_ui.h"
+
+#include <gtest/gtest.h>
+
+#include <QFontInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+#include "app/drawing_area.h"
+#include "app/font_check.h"
+#include "app/info_window.h"
+#include "app/main_window.h"
+#include "app/qt_test_environment.h"
+#include "app/yes_no_dialog.h"
+#include "core/message_window.h"
+#include "core/preferences.h"
+#include "support/model_fixture.h"
+
+namespace kiv {
+namespace {
+
+class QtUiTest : public test::ModelTest {
+protected:
+    void SetUp() override {
+        ModelTest::SetUp();
+        InitialiseMessageWindow();
+        window = std::make_unique<TForm1>();
+        qtUi = std::make_unique<QtUi>(*window);
+        setUi(qtUi.get());
+    }
+    void TearDown() override {
+        setUi(nullptr);
+        qtUi.reset();
+        window.reset();
+        ModelTest::TearDown();
+    }
+    TFinfo& info() { return *qtUi->infoWindow(); }
+    TFJaNein& yesNo() { return *qtUi->yesNoDialog(); }
+
+    std::unique_ptr<TForm1> window;
+    std::unique_ptr<QtUi> qtUi;
+};
+
+TEST(MessageWindowPositionTest, AnchorsPlaceTheWindow) {
+    const QSize size(200, 80);
+    const QRect main(100, 50, 1000, 700);
+    MessageRequest r;
+    r.x = 600;
+    r.y = 30;
+    r.anchor = MessageAnchor::Left;
+    EXPECT_EQ(MessageWindowPosition(r, size, main), QPoint(600, 30));
+    r.anchor = MessageAnchor::CentredOnX;
+    EXPECT_EQ(MessageWindowPosition(r, size, main), QPoint(500, 30));
+    r.anchor = MessageAnchor::RightAlignedX;
+    EXPECT_EQ(MessageWindowPosition(r, size, main), QPoint(400, 30));
+    r.anchor = MessageAnchor::MainWindow;
+    EXPECT_EQ(MessageWindowPosition(r, size, main), QPoint(100 + 400, 50 + 310));
+}
+
+TEST(FontCheckTest, KnowsInstalledAndMissingFamilies) {
+    EXPECT_FALSE(FontFamilyResolves(QString()));
+    EXPECT_FALSE(FontFamilyResolves(QStringLiteral("No Such Family Anywhere 42")));
+    EXPECT_TRUE(FontFamilyResolves(QFontInfo(QFont()).family()));
+}
+
+TEST_F(QtUiTest, MessageBesideADialogIsSizedToItsTextAndFixedPitchForNegativeY) {
+    ShowMessageNear("x + 2 *\n    ^", 500, -80);
+    ASSERT_TRUE(info().isVisible());
+    EXPECT_EQ(info().Tag, 0);
+    EXPECT_EQ(info().Linfo->text(), QStringLiteral("x + 2 *\n    ^"));
+    EXPECT_EQ(info().Linfo->pos(), QPoint(16, 16));
+    EXPECT_EQ(info().width(), info().Linfo->width() + 32);
+    EXPECT_EQ(info().height(), info().Linfo->height() + 64);
+    EXPECT_EQ(info().pos(), QPoint(500, 80));
+    EXPECT_TRUE(QFontInfo(info().Linfo->font()).fixedPitch());
+
+    ShowMessageNear("next", 300, 10);
+    EXPECT_EQ(info().Linfo->text(), QStringLiteral("next"));
+    EXPECT_EQ(info().pos(), QPoint(300, 10));
+    HideMessageWindow();
+    EXPECT_FALSE(info().isVisible());
+}
+
+TEST_F(QtUiTest, TimedMessageIsHiddenAfterASecond) {
+    ShowMessageNear("counted", -100, 100);
+    EXPECT_TRUE(info().isVisible());
+    test::ProcessEventsFor(400);
+    EXPECT_TRUE(info().isVisible());
+    test::ProcessEventsFor(1000);
+    EXPECT_FALSE(info().isVisible());
+}
+
+TEST_F(QtUiTest, HidingATimedMessageStopsItsTimer) {
+    ShowMessageNear("counted", -100, 100);
+    test::ProcessEventsFor(600);
+    ShowMessageNear("stays", 200, 100);
+    test::ProcessEventsFor(700);
+    EXPECT_TRUE(info().isVisible());
+    EXPECT_EQ(info().Linfo->text(), QStringLiteral("stays"));
+}
+
+TEST_F(QtUiTest, ModalMessageWaitsUntilItIsClosed) {
+    bool shownWhileWaiting = false;
+    QTimer::singleShot(50, [&] {
+        shownWhileWaiting = info().isVisible() && info().Tag == 1;
+        HideMessageWindow();
+    });
+    ShowMessageNear("modal", 0, 100);
+    EXPECT_TRUE(shownWhileWaiting);
+    EXPECT_FALSE(info().isVisible());
+}
+
+TEST_F(QtUiTest, ClosingTheWindowForgetsObjectInformation) {
+    messageWindow().InfoContentKind = 1;
+    ShowMessageNear("P = ( 1.0, 2.5, 0.0)", 200, 100);
+    EXPECT_FALSE(info().toolTip().isEmpty());
+    ShowMessageNear("again", 200, 100);  // a plain hide keeps the kind
+    EXPECT_EQ(messageWindow().InfoContentKind, 1);
+    info().reject();  // Esc or the close box
+    EXPECT_EQ(messageWindow().InfoContentKind, 0);
+    ShowMessageNear("plain", 200, 100);
+    EXPECT_TRUE(info().toolTip().isEmpty());
+}
+
+TEST_F(QtUiTest, YesNoDialogAnswersByItsButtons) {
+    QTimer::singleShot(20, [&] { yesNo().Button1->click(); });
+    EXPECT_EQ(ConfirmYesNo("Gruppennamen löschen ?"), ConfirmYes);
+    EXPECT_EQ(yesNo().Button1->text(), QStringLiteral("&Ja"));
+    EXPECT_EQ(yesNo().Button2->text(), QStringLiteral("&Nein"));
+    EXPECT_EQ(yesNo().windowTitle(), QStringLiteral("Bestätigung"));
+    EXPECT_FALSE(yesNo().ButtonCancel->isVisibleTo(&yesNo()));
+    // A short question still keeps the buttons apart.
+    EXPECT_GE(yesNo().Button2->x(), yesNo().Button1->x() + yesNo().Button1->width());
+    EXPECT_EQ(yesNo().Tx->pos(), QPoint(16, 16));
+    EXPECT_EQ(yesNo().Button1->y(), yesNo().Tx->height() + 32);
+    EXPECT_EQ(yesNo().pos(), window->pos() + QPoint(100, 150));
+
+    prefs().CurrentLanguage = 0;
+    QTimer::singleShot(20, [&] { yesNo().Button2->click(); });
+    EXPECT_EQ(ConfirmYesNo("Clear layers ?"), ConfirmNo);
+    EXPECT_EQ(yesNo().Button1->text(), QStringLiteral("&Yes"));
+}
+
+TEST_F(QtUiTest, EscapeCancelsTheThreeWayQuestionAndSaysNoToThePlainOne) {
+    auto pressEscape = [&] {
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(&yesNo(), &esc);
+    };
+    QTimer::singleShot(20, pressEscape);
+    EXPECT_EQ(ConfirmYesNoCancel("Geändertes Projekt\nspeichern?"), Answer::Cancel);
+    EXPECT_TRUE(yesNo().ButtonCancel->isVisibleTo(&yesNo()));
+    EXPECT_GE(yesNo().ButtonCancel->x(), yesNo().Button2->x() + yesNo().Button2->width());
+
+    QTimer::singleShot(20, pressEscape);
+    EXPECT_EQ(ConfirmYesNo("Clear layers ?"), ConfirmNo);
+
+    QTimer::singleShot(20, [&] { yesNo().ButtonCancel->click(); });
+    EXPECT_EQ(ConfirmYesNoCancel("Save changed project?"), Answer::Cancel);
+    QTimer::singleShot(20, [&] { yesNo().Button2->click(); });
+    EXPECT_EQ(ConfirmYesNoCancel("Save changed project?"), Answer::No);
+}
+
+TEST_F(QtUiTest, StatusLineEscapeAndBusyCursor) {
+    SetStatusText(" wähle 1.PUNKT");
+    EXPECT_EQ(window->STBAR->text(), QStringLiteral(" wähle 1.PUNKT"));
+    EXPECT_EQ(GetStatusText(), " wähle 1.PUNKT");
+
+    EXPECT_FALSE(ui().escapePressed());
+    QKeyEvent esc(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(window.get(), &esc);
+    EXPECT_TRUE(ui().escapePressed());
+    ui().resetEscape();
+    EXPECT_FALSE(ui().escapePressed());
+
+    ui().setBusy(true);
+    EXPECT_EQ(window->ZEI->cursor().shape(), Qt::WaitCursor);
+    ui().setBusy(false);
+    EXPECT_EQ(window->ZEI->cursor().shape(), Qt::ArrowCursor);
+    ui().processEvents();
+}
+
+}  // namespace
+}  // namespace kiv
