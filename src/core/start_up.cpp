@@ -1,11 +1,13 @@
 // The one place that knows every owner of state.
 #include "core/start_up.h"
 
+#include "core/groups.h"
 #include "core/message_window.h"
 #include "core/model_state.h"
 #include "core/object_text_cache.h"
 #include "core/preferences.h"
 #include "display/view_state.h"
+#include "protocol/protocol_append.h"
 
 namespace kiv {
 
@@ -14,10 +16,13 @@ void InitialiseAll() {
     InitialiseViewState();
     InitialiseModelState();
     ResetObjectTextCache();
+    ResetGroupList();
     InitialiseMessageWindow();
+    ResetProtocolComposition();
 }
 
 void FinaliseAll() {
+    ResetProtocolComposition();
     ResetObjectTextCache();
     FinaliseModelState();
 }
