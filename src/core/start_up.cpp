@@ -1,11 +1,13 @@
 // The one place that knows every owner of state.
 #include "core/start_up.h"
 
+#include "core/formula_parser.h"
 #include "core/groups.h"
 #include "core/message_window.h"
 #include "core/model_state.h"
 #include "core/object_text_cache.h"
 #include "core/preferences.h"
+#include "core/variables.h"
 #include "display/view_state.h"
 #include "protocol/protocol_append.h"
 
@@ -17,6 +19,8 @@ void InitialiseAll() {
     InitialiseModelState();
     ResetObjectTextCache();
     ResetGroupList();
+    InitialiseVariables();
+    InitialiseParser();
     InitialiseMessageWindow();
     ResetProtocolComposition();
 }

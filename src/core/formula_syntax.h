@@ -1,0 +1,69 @@
+#pragma once
+// The grammar of formulas: a scanner and a recursive-descent parser that
+// computes while it parses. Parts that read the built-in parameters x, y, t, u,
+// v are left as a small postfix program, so that a formula of a surface is
+// parsed once and evaluated for many parameter values.
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "core/vectors.h"
+
+namespace kiv {
+
+// Error kinds of the parser; each has its catalogue message (FormulaErrorMessage).
+enum FormulaErrorKind : int32_t {
+    KindUnexpected = 0,     // a character after a complete expression; nesting too deep
+    KindCloseMissing = 1,   // ")" missing
+    KindDomain = 2,         // argument outside a domain, a value that is no finite number
+    KindOpenMissing = 3,    // "(" missing after a name; an operator after "+" or "-"
+    KindUnknownName = 4,
+    KindDivisionByZero = 5,
+    KindOperatorAfterProduct = 7,
+    KindComma = 8,
+    KindColons = 9,
+    KindNoZero = 10,
+    KindSemicolon = 11,
+};
+
+// Parentheses and function calls nest at most this deep.
+inline constexpr int32_t MaxFormulaDepth = 200;
+
+// A fault: its kind and its byte offset in the text parsed (failed when set).
+struct FormulaFault {
+    int32_t kind = KindUnexpected;
+    size_t offset = 0;
+    bool failed = false;
+};
+
+// The 1-based character position of a byte offset (UTF-8 continuation bytes do not count).
+int32_t CharacterPosition(std::string_view text, size_t offset);
+
+// The built-in parameters in the order of the variable list.
+inline constexpr int32_t FormulaSlotCount = 5;
+using FormulaSlots = std::array<Extended, FormulaSlotCount>;
+
+enum class FormulaOp : uint8_t { Const, Slot, Neg, Add, Sub, Mul, Div, Call };
+
+struct FormulaInstr {
+    FormulaOp op = FormulaOp::Const;
+    int32_t arg = 0;    // slot or function code
+    size_t offset = 0;  // where a fault of this step is reported
+    Extended value = 0;
+};
+
+// Evaluates the comma-separated expressions of text (no free names) into values,
+// at most maxCount of them; stops at the first fault.
+FormulaFault EvaluateExpressionText(std::string_view text, int32_t maxCount, std::vector<Extended>& values);
+
+// Parses one expression in which x, y, t, u and v are free. The program is
+// empty when the whole value is known already (constant).
+FormulaFault CompileExpressionText(std::string_view text, std::vector<FormulaInstr>& program, Extended& constant);
+
+// Runs a program; the fault's offset is that of the failing step.
+FormulaFault RunFormulaProgram(const std::vector<FormulaInstr>& program, const FormulaSlots& slots,
+                               Extended& value);
+
+}  // namespace kiv
