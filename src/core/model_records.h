@@ -83,6 +83,7 @@ struct Objektdaten {
     int32_t pointCount = 0, edgeCount = 0, faceCount = 0;
     uint8_t convex = 0;
     uint8_t modelled = 0;  // a closed solid
+    uint8_t derived = 0;   // made by a modelling operation from other objects
     Vector3 insidePoint;
     Extended xMin = 0, xMax = 0, yMin = 0, yMax = 0, zMin = 0, zMax = 0;
     std::string colourName;

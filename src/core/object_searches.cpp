@@ -217,4 +217,29 @@ Extended FacePerimeter(const FaceNode* face) {
     return sum;
 }
 
+namespace {
+void ShortenByObject(const Objektdaten* o, Extended& shortest) {
+    if (!o->visible || o->textData || o->group < 0 || !o->firstEdge) return;
+    for (const EdgeNode* e : Walk(o->firstEdge, o->lastEdge)) {
+        Extended length = PointDistance(e->startPoint->position, e->endPoint->position);
+        if (length < shortest) shortest = length;
+    }
+}
+}  // namespace
+
+Extended ShortestEdgeLength(const Objektdaten* object, int mode) {
+    Extended shortest = 1e32L;
+    const ModelState& m = model();
+    if (object) {
+        ShortenByObject(object, shortest);
+    } else if (mode == 1) {
+        if (m.SelectionHead)
+            for (const SelectionEntry* s : Walk(m.SelectionHead, m.SelectionTail))
+                if (s->object) ShortenByObject(s->object, shortest);
+    } else if (m.ObjectListHead) {
+        for (const Objektdaten* o : Walk(m.ObjectListHead, m.ObjectListTail)) ShortenByObject(o, shortest);
+    }
+    return shortest;
+}
+
 }  // namespace kiv

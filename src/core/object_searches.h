@@ -74,4 +74,9 @@ void FindDuplicateSelectedPair(Objektdaten*& a, Objektdaten*& b);
 Extended TotalEdgeLength(const Objektdaten* object);
 Extended FacePerimeter(const FaceNode* face);
 
+// The length of the shortest edge (1e32 when none qualifies) of the object, or
+// with a nil object of every object (mode 0) or of the selection (mode 1).
+// Faded objects, text objects and objects of a locked group are skipped.
+Extended ShortestEdgeLength(const Objektdaten* object, int mode);
+
 }  // namespace kiv

@@ -9,7 +9,10 @@
 #include "core/preferences.h"
 #include "core/variables.h"
 #include "display/view_state.h"
+#include "protocol/object_store.h"
 #include "protocol/protocol_append.h"
+#include "protocol/run_state.h"
+#include "protocol/transform_lines.h"
 
 namespace kiv {
 
@@ -23,6 +26,9 @@ void InitialiseAll() {
     InitialiseParser();
     InitialiseMessageWindow();
     ResetProtocolComposition();
+    ResetRunState();
+    ResetTransformLines();
+    ResetObjectStoreState();
 }
 
 void FinaliseAll() {

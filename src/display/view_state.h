@@ -1,9 +1,11 @@
 #pragma once
 // The state of the views: projection type, view angles, the principal point and
-// distance of the central projection, the view flags and the edge display mode.
+// distance of the central projection, the view flags and the edge display mode,
+// the projection set up from them, and the image extents of the projected model.
 
 #include <cstdint>
 
+#include "core/model_records.h"
 #include "core/vectors.h"
 
 namespace kiv {
@@ -25,13 +27,37 @@ struct ViewState {
     Extended ViewLongitude = 34.3L, ViewLatitude = 23.2L;
     Extended AxoLongitude = 34.3L, AxoLatitude = 23.2L;
     Extended SavedViewLongitude = 34.3L, SavedViewLatitude = 23.2L;
-    Extended FrontalObliqueAngle = 19.45L, FrontalObliqueRatio = 18.4L;
-    Extended HorizontalObliqueAngle = 30.0L, HorizontalObliqueRatio = 63.4L;
+    // The view angles that the two oblique projections are drawn with.
+    Extended FrontalObliqueLongitude = 19.45L, FrontalObliqueLatitude = 18.4L;
+    Extended HorizontalObliqueLongitude = 30.0L, HorizontalObliqueLatitude = 63.4L;
     Extended CentralLongitude = 40.0L, CentralLatitude = 0.0L;
     Vector3 PrincipalPoint;
     Extended PrincipalDistance = 100.0L;
     Extended DialogPrincipalDistance = 100.0L;
-    Extended PrincipalDistanceSquared = 10000.0L;
+    Extended PrincipalDistanceSquared = 10000.0L;  // 0 for every parallel projection
+    // The central projection keeps the principal point and distance set in its
+    // dialog instead of taking them from the model.
+    uint8_t KeepCentralSettings = 0;
+
+    // The projection of SetUpProjection: sines and cosines of the view angles
+    // rounded to 6 decimals, the image plane n·p = c, the unit view direction
+    // into the scene, and the eye of the central projection.
+    Extended SinLongitude = 0, CosLongitude = 1, SinLatitude = 0, CosLatitude = 1;
+    Vector3 ImagePlaneNormal;
+    Extended ImagePlaneConstant = 0;
+    Vector3 ViewDirection;
+    Vector3 ProjectionCentre;
+
+    // The extents of the projected model.
+    Extended ImageMinX = 1e30L, ImageMaxX = -1e30L, ImageMinY = 1e30L, ImageMaxY = -1e30L;
+    uint8_t ProjectionTestOnly = 0;  // project without storing anything
+    uint8_t KeepAnimationScale = 0;  // the extents are neither reset nor widened
+
+    // Face planes: the object whose face plane failed last, and whether
+    // recomputed normals keep the side of the previous ones.
+    Objektdaten* PlaneFailureObject = nullptr;
+    uint8_t KeepFaceOrientation = 0;
+
     ViewDialogPair DialogPairs[3] = {{120, -105, 120, -105}, {135, 0.5L, 135, 0.5L}, {120, 0.5L, 120, 0.5L}};
 
     uint8_t ViewAxonometric = 1;

@@ -1,0 +1,173 @@
+#include "display/face_planes.h"
+
+#include "core/list.h"
+#include "core/message_catalogue.h"
+#include "core/message_window.h"
+#include "core/model_state.h"
+#include "display/point_in_face.h"
+#include "display/view_state.h"
+
+namespace kiv {
+
+namespace {
+
+constexpr int32_t EscKey = 27;
+constexpr int PlaneFailedMessage = 219;
+constexpr Extended InwardStep = 0.001L;
+
+bool HasEnds(const EdgeNode* edge) { return edge && edge->startPoint && edge->endPoint; }
+
+bool SamePoint(const PointNode* a, const PointNode* b) {
+    return a == b || (a && b && PointsEqual(a->position, b->position));
+}
+
+// A + 0.001·unit(C − A).
+Vector3 StepTowards(const Vector3& a, const Vector3& c) {
+    Vector3 step;
+    VecLinCombUnit(c, a, step, 1, -1);
+    return {a.x + InwardStep * step.x, a.y + InwardStep * step.y, a.z + InwardStep * step.z};
+}
+
+bool PlaneThrough(const PointNode* a, const PointNode* b, const PointNode* c, Plane& plane) {
+    int32_t failed = 1;
+    PlaneThroughPoints(a->position, b->position, c->position, plane, failed);
+    return failed == 0;
+}
+
+// C must lie beside A on the face: the small step from A towards C does not
+// leave the face. Triangles need no test.
+bool TryCorner(FaceNode* face, const PointNode* a, const PointNode* b, const PointNode* c, Plane& plane) {
+    if (SamePoint(c, a) || SamePoint(c, b)) return false;
+    if (face->edgeCount > 3 && PointInFace(0, face, StepTowards(a->position, c->position)) < 0) return false;
+    return PlaneThrough(a, b, c, plane);
+}
+
+// The boundary use after `current` at the point: the first other one whose edge
+// ends there. Nil at a dead end.
+EdgeUseNode* NextUseAt(FaceNode* face, const EdgeUseNode* current, const PointNode* point) {
+    for (EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse)) {
+        if (use == current || use->edge == current->edge) continue;
+        if (use->orientation != UseBoundary || !HasEnds(use->edge)) continue;
+        if (SamePoint(use->edge->startPoint, point) || SamePoint(use->edge->endPoint, point)) return use;
+    }
+    return nullptr;
+}
+
+PointNode* FarEnd(const EdgeNode* edge, const PointNode* point) {
+    return SamePoint(edge->startPoint, point) ? edge->endPoint : edge->startPoint;
+}
+
+// Edge uses carry no direction, so the ring is traced through the shared points
+// of its edges, starting along the first edge. The corners come in ring order;
+// the first one that passes gives a normal that agrees with the tracing direction.
+bool PlaneFromTracedCorner(FaceNode* face, PointNode* a, PointNode* b, Plane& plane) {
+    const long uses = Length(face->firstEdgeUse, face->lastEdgeUse);
+    const EdgeUseNode* current = face->firstEdgeUse;
+    const PointNode* at = b;
+    for (long step = 0; step < uses; ++step) {
+        EdgeUseNode* next = NextUseAt(face, current, at);
+        if (!next) return false;
+        const PointNode* c = FarEnd(next->edge, at);
+        if (SamePoint(c, a)) return false;  // round the ring
+        if (TryCorner(face, a, b, c, plane)) return true;
+        current = next;
+        at = c;
+    }
+    return false;
+}
+
+// A ring that does not trace (a bridge, a gap) still offers its corners in list order.
+bool PlaneFromListedCorner(FaceNode* face, PointNode* a, PointNode* b, Plane& plane) {
+    if (face->firstEdgeUse == face->lastEdgeUse) return false;
+    for (EdgeUseNode* use : Walk(face->firstEdgeUse->next, face->lastEdgeUse)) {
+        if (!HasEnds(use->edge)) continue;
+        PointNode* c = use->edge->endPoint;
+        if (SamePoint(c, a) || SamePoint(c, b)) c = use->edge->startPoint;
+        if (TryCorner(face, a, b, c, plane)) return true;
+    }
+    return false;
+}
+
+bool PlaneFromConvexCorner(FaceNode* face, Plane& plane) {
+    const EdgeUseNode* first = face->firstEdgeUse;
+    if (!first || !HasEnds(first->edge)) return false;
+    PointNode* a = first->edge->startPoint;
+    PointNode* b = first->edge->endPoint;
+    return PlaneFromTracedCorner(face, a, b, plane) || PlaneFromListedCorner(face, a, b, plane);
+}
+
+bool PlaneFromAnyCorner(FaceNode* face, Plane& plane) {
+    const EdgeUseNode* first = face->firstEdgeUse;
+    if (!first || !HasEnds(first->edge) || first == face->lastEdgeUse) return false;
+    const PointNode* a = first->edge->startPoint;
+    const PointNode* b = first->edge->endPoint;
+    for (EdgeUseNode* use : Walk(first->next, face->lastEdgeUse)) {
+        if (!HasEnds(use->edge)) continue;
+        if (PlaneThrough(a, b, use->edge->endPoint, plane) || PlaneThrough(a, b, use->edge->startPoint, plane))
+            return true;
+    }
+    return false;
+}
+
+void Negate(Plane& plane) {
+    plane.normal = {-plane.normal.x, -plane.normal.y, -plane.normal.z};
+    plane.d = -plane.d;
+}
+
+// False when a face had no plane; the message has been shown then.
+bool ComputeObjectFacePlanes(Objektdaten* object) {
+    ViewState& v = view();
+    for (FaceNode* face : Walk(object->firstFace, object->lastFace)) {
+        const Vector3 oldNormal = face->plane.normal;
+        Plane plane;
+        if (!PlaneFromConvexCorner(face, plane) && !PlaneFromAnyCorner(face, plane)) {
+            model().ErrorText = MessageText(PlaneFailedMessage);
+            v.PlaneFailureObject = object;
+            ShowNumberedMessageNear(PlaneFailedMessage, 0, 0);
+            return false;
+        }
+        v.PlaneFailureObject = nullptr;
+        if (object->convex) {
+            const Vector3& start = face->firstEdgeUse->edge->startPoint->position;
+            const Vector3 outwards{start.x - object->insidePoint.x, start.y - object->insidePoint.y,
+                                   start.z - object->insidePoint.z};
+            if (VecDot(plane.normal, outwards) < 0) Negate(plane);
+        } else if (v.KeepFaceOrientation && VecDot(plane.normal, oldNormal) < 0) {
+            Negate(plane);
+        }
+        face->plane = plane;
+    }
+    return true;
+}
+
+}  // namespace
+
+void ComputeFacePlanes(Objektdaten* object) {
+    ModelState& m = model();
+    if (m.LastKey == EscKey) return;
+    if (object) {
+        if (object->visible != 0) ComputeObjectFacePlanes(object);
+        return;
+    }
+    for (Objektdaten* each : Walk(m.ObjectListHead, m.ObjectListTail))
+        if (each->visible != 0 && !ComputeObjectFacePlanes(each)) return;
+}
+
+void PolygonPlaneFromInnerCorner(int mode, PointNode* first, PointNode* last, int32_t& failed, Plane& plane) {
+    failed = 1;
+    if (!first || !last || first == last || !first->next) return;
+    const PointNode* a = first;
+    const PointNode* b = first->next;
+    if (b == last) return;
+    for (PointNode* c : Walk(b->next, last)) {
+        if (PointsEqual(c->position, a->position) || PointsEqual(c->position, b->position)) continue;
+        const int inside = PointInPolygon(mode, first, last, StepTowards(a->position, c->position));
+        if (inside != 1 && !(inside == 0 && mode == 3)) continue;
+        if (PlaneThrough(a, b, c, plane)) {
+            failed = 0;
+            return;
+        }
+    }
+}
+
+}  // namespace kiv

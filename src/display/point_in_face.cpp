@@ -1,0 +1,266 @@
+#include "display/point_in_face.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "core/intersections.h"
+#include "core/list.h"
+#include "display/ray_crossing.h"
+
+namespace kiv {
+
+namespace {
+
+constexpr int NextRay = 2;  // the ray met a vertex or ran along an edge
+
+Vector3 Minus(const Vector3& a, const Vector3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+
+Vector3 Cross(const Vector3& a, const Vector3& b) {
+    Vector3 c;
+    VecCross(a, b, c);
+    return c;
+}
+
+bool HasEnds(const EdgeNode* edge) { return edge && edge->startPoint && edge->endPoint; }
+
+// ----- the edges of a figure, handed to a visitor that returns false to stop
+
+struct FaceEdges {
+    FaceNode* face;
+    template <class Visit> void operator()(Visit&& visit) const {
+        for (EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse)) {
+            if (use->orientation != UseBoundary || !HasEnds(use->edge)) continue;
+            if (!visit(use->edge->startPoint->position, use->edge->endPoint->position)) return;
+        }
+    }
+};
+
+struct LoopEdges {
+    FaceLoop* loop;
+    template <class Visit> void operator()(Visit&& visit) const {
+        for (EdgeRefEntry* entry : Walk(loop->firstEdgeRef, loop->lastEdgeRef)) {
+            if (!HasEnds(entry->edge)) continue;
+            if (!visit(entry->edge->startPoint->position, entry->edge->endPoint->position)) return;
+        }
+    }
+};
+
+struct PolygonSides {
+    PointNode* first;
+    PointNode* last;
+    template <class Visit> void operator()(Visit&& visit) const {
+        for (PointNode* p : Walk(first, last)) {
+            const PointNode* following = (p == last || !p->next) ? first : p->next;
+            if (!visit(p->position, following->position)) return;
+        }
+    }
+};
+
+// ----- the plane of the rays
+
+struct PlaneBasis {
+    Vector3 u, v;
+};
+
+// u along the longest edge; the normal from the stored one, or from the longest
+// further edge that is not parallel to u (its cross product with u longer than
+// the threshold).
+template <class Edges>
+bool BasisFromEdges(const Edges& edges, const Vector3* storedNormal, Extended threshold, PlaneBasis& basis) {
+    Vector3 longest;
+    Extended longestLength = 0;
+    edges([&](const Vector3& a, const Vector3& b) {
+        const Vector3 e = Minus(b, a);
+        const Extended length = VecLength(e);
+        if (length > longestLength) {
+            longestLength = length;
+            longest = e;
+        }
+        return true;
+    });
+    if (longestLength == 0) return false;
+    const Vector3 u{longest.x / longestLength, longest.y / longestLength, longest.z / longestLength};
+    Vector3 n;
+    if (storedNormal) {
+        n = *storedNormal;
+    } else {
+        Extended best = 0;
+        edges([&](const Vector3& a, const Vector3& b) {
+            const Vector3 e = Minus(b, a);
+            const Extended length = VecLength(e);
+            if (length > best && VecLength(Cross(u, e)) > threshold) {
+                best = length;
+                n = Cross(u, e);
+            }
+            return true;
+        });
+    }
+    const Extended normalLength = VecLength(n);
+    if (normalLength == 0) return false;
+    n = {n.x / normalLength, n.y / normalLength, n.z / normalLength};
+    basis.u = u;
+    basis.v = Cross(n, u);
+    return true;
+}
+
+bool FaceBasis(int useStoredPlane, FaceNode* face, PlaneBasis& basis) {
+    if (!face) return false;
+    return BasisFromEdges(FaceEdges{face}, useStoredPlane ? &face->plane.normal : nullptr, Epsilon * Epsilon,
+                          basis);
+}
+
+Vector3 Combined(const PlaneBasis& basis, Extended a, Extended b) {
+    return {a * basis.u.x + b * basis.v.x, a * basis.u.y + b * basis.v.y, a * basis.u.z + b * basis.v.z};
+}
+
+Vector3 RayAtAngle(const PlaneBasis& basis, Extended degrees) {
+    return Combined(basis, cosl(degrees * DegToRad), sinl(degrees * DegToRad));
+}
+
+// Ray k of the fixed sequences: a given first direction, then 2, 4, 6 ... degrees.
+Vector3 SteppedRay(const PlaneBasis& basis, int k, Extended firstU, Extended firstV) {
+    return k == 0 ? Combined(basis, firstU, firstV) : RayAtAngle(basis, 2.0L * k);
+}
+
+// A zero-length edge cannot be crossed; left in, it would stop every ray as
+// parallel and leave the test undecided.
+RayHit MeetRay(const Vector3& p, const Vector3& r, const Vector3& a, const Vector3& b, Extended& t) {
+    if (PointsEqual(a, b)) return RayHit::Miss;
+    const Vector3 e = Minus(b, a);
+    Extended s = 0;
+    int32_t singular = 0;
+    SolveLinear3x2(s, t, singular, r.x, -e.x, a.x - p.x, r.y, -e.y, a.y - p.y, r.z, -e.z, a.z - p.z);
+    if (singular != 0) return RayHit::Parallel;
+    return ClassifyRayHit(s, t);
+}
+
+// 1 or -1 from the parity of the crossings in front, 0 on the boundary, NextRay.
+template <class Edges> int ParityAlongRay(const Edges& edges, const Vector3& p, const Vector3& r) {
+    int crossings = 0;
+    int verdict = 1;  // 1: counted to the end
+    edges([&](const Vector3& a, const Vector3& b) {
+        Extended t = 0;
+        switch (MeetRay(p, r, a, b, t)) {
+            case RayHit::Crossing: ++crossings; return true;
+            case RayHit::OnBoundary: verdict = 0; return false;
+            case RayHit::Parallel:
+            case RayHit::VertexAhead: verdict = NextRay; return false;
+            default: return true;
+        }
+    });
+    if (verdict != 1) return verdict;
+    return crossings % 2 ? 1 : -1;
+}
+
+template <class Edges>
+int SteppedRays(const Edges& edges, const PlaneBasis& basis, const Vector3& p, int rays, Extended firstU,
+                Extended firstV) {
+    for (int k = 0; k < rays; ++k) {
+        const int result = ParityAlongRay(edges, p, SteppedRay(basis, k, firstU, firstV));
+        if (result != NextRay) return result;
+    }
+    return 0;
+}
+
+// Uniform numbers in [0, 1) from a generator seeded once per test.
+class RandomDirections {
+public:
+    RandomDirections()
+        : state_(static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())) {}
+    Extended next() {
+        uint64_t z = (state_ += 0x9E3779B97F4A7C15ULL);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+        z ^= z >> 31;
+        return static_cast<Extended>(z >> 11) * 0x1p-53L;
+    }
+private:
+    uint64_t state_;
+};
+
+constexpr int RandomRays = 179;
+constexpr int FixedRays = 179;
+constexpr int RaysToFullTurn = 180;  // the first ray and 2 .. 358 degrees
+
+}  // namespace
+
+int PointInFace(int useStoredPlane, FaceNode* face, const Vector3& point) {
+    PlaneBasis basis;
+    if (!FaceBasis(useStoredPlane, face, basis)) return 0;
+    RandomDirections random;
+    for (int k = 0; k < RandomRays; ++k) {
+        const int result = ParityAlongRay(FaceEdges{face}, point, RayAtAngle(basis, random.next() * 180));
+        if (result != NextRay) return result;
+    }
+    return 0;
+}
+
+int PointInFaceBothSides(int useStoredPlane, FaceNode* face, const Vector3& point) {
+    PlaneBasis basis;
+    if (!FaceBasis(useStoredPlane, face, basis)) return 0;
+    for (int k = 0; k < FixedRays; ++k) {
+        const Vector3 r = SteppedRay(basis, k, 0.5L, 1.5L);
+        int ahead = 0, behind = 0;
+        int verdict = 1;
+        FaceEdges{face}([&](const Vector3& a, const Vector3& b) {
+            Extended t = 0;
+            switch (MeetRay(point, r, a, b, t)) {
+                case RayHit::Crossing: ++ahead; return true;
+                case RayHit::CrossingBehind: ++behind; return true;
+                case RayHit::OnBoundary: verdict = 0; return false;
+                case RayHit::Miss: return true;
+                default: verdict = NextRay; return false;
+            }
+        });
+        if (verdict == 0) return 0;
+        if (verdict == 1) return (ahead % 2 && behind % 2) ? 1 : -1;
+    }
+    return 0;
+}
+
+int PointInFaceDistinctCrossings(int useStoredPlane, FaceNode* face, const Vector3& point) {
+    PlaneBasis basis;
+    if (!FaceBasis(useStoredPlane, face, basis)) return 0;
+    thread_local std::vector<Vector3> counted;  // kept between calls: no allocation per test
+    for (int k = 0; k < RaysToFullTurn; ++k) {
+        const Vector3 r = SteppedRay(basis, k, 1, 1);
+        counted.clear();
+        int verdict = 1;
+        FaceEdges{face}([&](const Vector3& a, const Vector3& b) {
+            Extended t = 0;
+            switch (MeetRay(point, r, a, b, t)) {
+                case RayHit::Crossing: {
+                    const Vector3 x{a.x + t * (b.x - a.x), a.y + t * (b.y - a.y), a.z + t * (b.z - a.z)};
+                    for (const Vector3& seen : counted)
+                        if (PointsEqual(seen, x)) return true;
+                    counted.push_back(x);
+                    return true;
+                }
+                case RayHit::OnBoundary: verdict = 0; return false;
+                case RayHit::Parallel:
+                case RayHit::VertexAhead: verdict = NextRay; return false;
+                default: return true;
+            }
+        });
+        if (verdict == 0) return 0;
+        if (verdict == 1) return counted.size() % 2 ? 1 : -1;
+    }
+    return 0;
+}
+
+int PointInEdgeLoop(int useStoredPlane, FaceLoop* loop, const Vector3& point) {
+    PlaneBasis basis;
+    if (!loop || !FaceBasis(useStoredPlane, loop->face, basis)) return 0;
+    return SteppedRays(LoopEdges{loop}, basis, point, RaysToFullTurn, 0.5L, 1.5L);
+}
+
+int PointInPolygon(int /*mode*/, PointNode* first, PointNode* last, const Vector3& point) {
+    if (!first || !last) return 0;
+    PlaneBasis basis;
+    if (!BasisFromEdges(PolygonSides{first, last}, nullptr, Epsilon, basis)) return 0;
+    return SteppedRays(PolygonSides{first, last}, basis, point, FixedRays, 0.5L, 1.5L);
+}
+
+}  // namespace kiv

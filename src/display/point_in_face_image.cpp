@@ -1,0 +1,148 @@
+#include "display/point_in_face_image.h"
+
+#include <cmath>
+
+#include "core/intersections.h"
+#include "core/list.h"
+#include "display/ray_crossing.h"
+
+namespace kiv {
+
+namespace {
+
+FaceExtremeEdgeCollector extremeEdgeCollector = nullptr;
+
+// Rays 3.25 + 2.75·k degrees repeat their directions after this many; the other
+// sequence turns at least as far per ray. A degenerate face must not hold a
+// test in an endless search.
+constexpr int RayLimit = 1440;
+
+bool HasEnds(const EdgeNode* edge) { return edge && edge->startPoint && edge->endPoint; }
+
+Vector2 RayAtAngle(Extended degrees) { return {cosl(degrees * DegToRad), sinl(degrees * DegToRad)}; }
+
+RayHit MeetImageRay(const Vector2& p, const Vector2& r, const EdgeNode* edge) {
+    Extended s = 0, t = 0;
+    int32_t parallel = 0;
+    Line2LineParameters(p, {p.x + r.x, p.y + r.y}, edge->startPoint->projected, edge->endPoint->projected, s, t,
+                        parallel);
+    if (parallel != 0) return RayHit::Parallel;
+    return ClassifyRayHit(s, t);
+}
+
+bool IsBoundaryUse(const EdgeUseNode* use) { return use->orientation == UseBoundary && HasEnds(use->edge); }
+
+bool Touches(const EdgeNode* edge, const PointNode* point) {
+    return edge->startPoint == point || edge->endPoint == point;
+}
+
+// Both ends of the use meet exactly two further edges of the face, as a bridge
+// from the outer ring to a hole does.
+bool IsBridgeUse(FaceNode* face, const EdgeUseNode* use) {
+    if (!HasEnds(use->edge)) return false;
+    int atStart = 0, atEnd = 0;
+    for (EdgeUseNode* other : Walk(face->firstEdgeUse, face->lastEdgeUse)) {
+        if (other == use || !other->edge) continue;
+        if (Touches(other->edge, use->edge->startPoint)) ++atStart;
+        if (Touches(other->edge, use->edge->endPoint)) ++atEnd;
+    }
+    return atStart == 2 && atEnd == 2;
+}
+
+// The number of bridge edges, counted up to three; the first two are kept.
+int CollectBridges(FaceNode* face, const EdgeNode* (&bridges)[2]) {
+    int count = 0;
+    for (EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse)) {
+        if (!IsBridgeUse(face, use)) continue;
+        if (count < 2) bridges[count] = use->edge;
+        if (++count > 2) break;
+    }
+    return count;
+}
+
+// Casts the bridged test's rays over the edges that the visitor hands out.
+template <class Edges> int BridgedParity(const Edges& edges, const Vector2& point) {
+    Extended angle = 0.5L;
+    for (int k = 0; k < RayLimit; ++k) {
+        angle += 2.75L;
+        const Vector2 r = RayAtAngle(angle);
+        int crossings = 0;
+        int verdict = 1;
+        edges([&](const EdgeNode* edge) {
+            switch (MeetImageRay(point, r, edge)) {
+                case RayHit::Crossing: ++crossings; return true;
+                case RayHit::OnBoundary: verdict = 0; return false;
+                case RayHit::VertexAhead: verdict = 2; return false;
+                case RayHit::VertexBehind: verdict = angle >= 360 ? 0 : 2; return false;
+                default: return true;
+            }
+        });
+        if (verdict == 0) return 0;
+        if (verdict == 1) return crossings % 2 ? 1 : -1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+void SetFaceExtremeEdgeCollector(FaceExtremeEdgeCollector collector) { extremeEdgeCollector = collector; }
+
+int PointInFaceImage(FaceNode* face, const Vector2& point) {
+    if (!face) return 0;
+    Extended angle = 0;
+    for (int k = 0; k < RayLimit; ++k) {
+        const Vector2 r = RayAtAngle(angle);
+        int crossings = 0;
+        int verdict = 1;
+        for (EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse)) {
+            if (!IsBoundaryUse(use)) continue;
+            const RayHit hit = MeetImageRay(point, r, use->edge);
+            angle += 2;
+            if (hit == RayHit::Crossing) {
+                ++crossings;
+            } else if (hit == RayHit::OnBoundary) {
+                return 0;
+            } else if (hit == RayHit::Parallel) {
+                if (angle >= 360) return 0;
+                verdict = 2;
+                break;
+            } else if (hit == RayHit::VertexAhead) {
+                verdict = 2;
+                break;
+            }
+        }
+        if (verdict == 1) return crossings % 2 ? 1 : -1;
+    }
+    return 0;
+}
+
+int PointInFaceImageBridged(FaceNode* face, const Vector2& point) {
+    if (!face) return 0;
+    const EdgeNode* bridges[2] = {nullptr, nullptr};
+    const int bridgeCount = CollectBridges(face, bridges);
+    if (bridgeCount > 2 && extremeEdgeCollector) {
+        EdgeRefEntry* head = nullptr;
+        EdgeRefEntry* tail = nullptr;
+        extremeEdgeCollector(0, face, head, tail);
+        const int result = BridgedParity(
+            [&](auto&& visit) {
+                for (EdgeRefEntry* entry : Walk(head, tail))
+                    if (HasEnds(entry->edge) && entry->edge->kind != EdgeAuxiliary && !visit(entry->edge)) return;
+            },
+            point);
+        FreeList(head, tail);
+        return result;
+    }
+    const bool manyBridges = bridgeCount > 2;
+    return BridgedParity(
+        [&](auto&& visit) {
+            for (EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse)) {
+                if (!IsBoundaryUse(use) || use->edge == bridges[0] || use->edge == bridges[1]) continue;
+                if (manyBridges && IsBridgeUse(face, use)) continue;
+                if (!visit(use->edge)) return;
+            }
+        },
+        point);
+}
+
+}  // namespace kiv

@@ -1,0 +1,219 @@
+#include "display/projection.h"
+
+#include <cmath>
+
+#include "core/intersections.h"
+#include "core/list.h"
+#include "core/model_bounds.h"
+#include "core/model_state.h"
+#include "display/view_state.h"
+
+namespace kiv {
+
+namespace {
+
+constexpr int32_t NoImage = 50;
+
+Extended RoundedSin(Extended degrees) {
+    Extended value = sinl(degrees * DegToRad);
+    RoundDecimals(6, value);
+    return value;
+}
+
+Extended RoundedCos(Extended degrees) {
+    Extended value = cosl(degrees * DegToRad);
+    RoundDecimals(6, value);
+    return value;
+}
+
+// The direction of the projection rays. Looking straight up or down is decided
+// on the rounded cosine, so that a latitude a hair off ±90 does not divide by 0.
+Vector3 RayDirection(const ViewState& v) {
+    if (v.CosLatitude == 0) return {0, 0, v.SinLatitude > 0 ? -1.0L : 1.0L};
+    return {-v.CosLongitude, -v.SinLongitude, -v.SinLatitude / v.CosLatitude};
+}
+
+Vector3 Unit(const Vector3& u) {
+    const Extended length = VecLength(u);
+    if (length == 0) return u;
+    return {u.x / length, u.y / length, u.z / length};
+}
+
+void SetUpCentralProjection(ViewState& v, const Vector3& direction) {
+    if (!v.KeepCentralSettings) {
+        Extended size = 0;
+        GetModelCentre(v.PrincipalPoint.x, v.PrincipalPoint.y, v.PrincipalPoint.z, size);
+        v.PrincipalDistance = size;
+        v.PrincipalDistanceSquared = size * size;
+    }
+    v.ImagePlaneNormal = direction;
+    v.ImagePlaneConstant = VecDot(direction, v.PrincipalPoint);
+    v.ViewDirection = direction;
+    const Extended k = v.PrincipalDistance / VecLength(direction);
+    VecLinComb(v.PrincipalPoint, direction, v.ProjectionCentre, 1, -k);
+}
+
+// The central projection of p; false when p is not in front of the eye or
+// lies on its vanishing plane.
+bool ProjectCentral(const ViewState& v, const Vector3& p, Extended& x, Extended& y) {
+    const Vector3& h = v.PrincipalPoint;
+    const Vector3& c = v.ProjectionCentre;
+    const Extended ahead = (h.x - c.x) * (p.x - c.x) + (h.y - c.y) * (p.y - c.y) + (h.z - c.z) * (p.z - c.z);
+    if (ahead <= 0) return false;
+    const Extended dx = p.x - h.x, dy = p.y - h.y, dz = p.z - h.z;
+    const Extended u = dx * v.CosLongitude + dy * v.SinLongitude;
+    const Extended w = -dx * v.SinLongitude + dy * v.CosLongitude;
+    const Extended d = v.PrincipalDistance, d2 = v.PrincipalDistanceSquared;
+    const Extended den = (-u * v.CosLatitude - dz * v.SinLatitude) * d + d2;
+    if (fabsl(den) <= Epsilon) return false;
+    x = d2 * w / den;
+    y = (-u * v.SinLatitude + dz * v.CosLatitude) * d2 / den;
+    return true;
+}
+
+// The meeting point of the ray through p with the image plane; false when the
+// ray runs parallel to it.
+bool MeetImagePlane(const ViewState& v, const Vector3& p, Vector3& q) {
+    const Plane plane{v.ImagePlaneNormal, v.ImagePlaneConstant};
+    Extended t = 0;
+    int32_t parallel = 1;
+    LinePlaneIntersection(p, v.ViewDirection, plane, t, q, parallel);
+    return parallel == 0;
+}
+
+Extended CleanZero(Extended value) { return fabsl(value) < Epsilon ? 0 : value; }
+
+// False only when the central projection gives p no image; a ray parallel to an
+// oblique image plane leaves the image as it was.
+bool Project(const ViewState& v, const Vector3& p, Vector2& image) {
+    Extended x = 0, y = 0;
+    Vector3 q;
+    switch (v.ProjectionType) {
+        case ProjectionCentral:
+            if (!ProjectCentral(v, p, x, y)) return false;
+            break;
+        case ProjectionFrontalOblique:
+            if (!MeetImagePlane(v, p, q)) return true;
+            x = q.y;
+            y = q.z;
+            break;
+        case ProjectionHorizontalOblique:
+            if (!MeetImagePlane(v, p, q)) return true;
+            x = q.y * v.CosLongitude - q.x * v.SinLongitude;
+            y = -q.y * v.SinLongitude - q.x * v.CosLongitude;
+            break;
+        default:
+            x = -v.SinLongitude * p.x + v.CosLongitude * p.y;
+            y = -v.CosLongitude * v.SinLatitude * p.x - v.SinLongitude * v.SinLatitude * p.y
+                + v.CosLatitude * p.z;
+            break;
+    }
+    image.x = CleanZero(x);
+    image.y = CleanZero(y);
+    return true;
+}
+
+void WidenExtents(ViewState& v, const Vector2& image) {
+    if (image.x < v.ImageMinX) v.ImageMinX = image.x;
+    if (image.x > v.ImageMaxX) v.ImageMaxX = image.x;
+    if (image.y < v.ImageMinY) v.ImageMinY = image.y;
+    if (image.y > v.ImageMaxY) v.ImageMaxY = image.y;
+}
+
+void TakeIntoBox(FaceNode* face, const PointNode* point) {
+    if (!point) return;
+    const Vector2& p = point->projected;
+    if (p.x < face->imageMinX) face->imageMinX = p.x;
+    if (p.x > face->imageMaxX) face->imageMaxX = p.x;
+    if (p.y < face->imageMinY) face->imageMinY = p.y;
+    if (p.y > face->imageMaxY) face->imageMaxY = p.y;
+}
+
+void StoreFaceImageBoxes(Objektdaten* object) {
+    for (FaceNode* face : Walk(object->firstFace, object->lastFace)) {
+        face->imageMinX = face->imageMinY = 1e30L;
+        face->imageMaxX = face->imageMaxY = -1e30L;
+        for (EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse)) {
+            if (!use->edge) continue;
+            TakeIntoBox(face, use->edge->startPoint);
+            TakeIntoBox(face, use->edge->endPoint);
+        }
+    }
+}
+
+}  // namespace
+
+void SetUpProjection() {
+    ViewState& v = view();
+    v.SinLongitude = RoundedSin(v.ViewLongitude);
+    v.CosLongitude = RoundedCos(v.ViewLongitude);
+    v.SinLatitude = RoundedSin(v.ViewLatitude);
+    v.CosLatitude = RoundedCos(v.ViewLatitude);
+    const Vector3 direction = RayDirection(v);
+    switch (v.ProjectionType) {
+        case ProjectionCentral:
+            SetUpCentralProjection(v, direction);
+            break;
+        case ProjectionFrontalOblique:
+            v.PrincipalDistanceSquared = 0;
+            v.ImagePlaneNormal = {1, 0, 0};
+            v.ImagePlaneConstant = 0;
+            v.ViewDirection = direction;
+            break;
+        case ProjectionHorizontalOblique:
+            v.PrincipalDistanceSquared = 0;
+            v.ImagePlaneNormal = {0, 0, 1};
+            v.ImagePlaneConstant = 0;
+            v.ViewDirection = direction;
+            break;
+        default:
+            v.PrincipalDistanceSquared = 0;
+            v.ImagePlaneNormal = direction;
+            v.ImagePlaneConstant = 0;
+            v.ViewDirection = direction;
+            break;
+    }
+    v.ViewDirection = Unit(v.ViewDirection);
+}
+
+void ProjectPoint(const Vector3& point, Vector2& image) {
+    ModelState& m = model();
+    m.ErrorCode = 0;
+    if (!Project(view(), point, image)) m.ErrorCode = NoImage;
+}
+
+void ProjectObject(Objektdaten* object) {
+    if (!object) return;
+    const ViewState& v = view();
+    for (PointNode* point : Walk(object->firstPoint, object->lastPoint))
+        Project(v, point->position, point->projected);
+}
+
+void ProjectAllObjects() {
+    ModelState& m = model();
+    ViewState& v = view();
+    m.ErrorText.clear();
+    m.ErrorCode = 0;
+    const bool testOnly = v.ProjectionTestOnly != 0;
+    const bool keepScale = v.KeepAnimationScale != 0;
+    if (!testOnly && !keepScale) {
+        v.ImageMinX = v.ImageMinY = 1e30L;
+        v.ImageMaxX = v.ImageMaxY = -1e30L;
+    }
+    for (Objektdaten* object : Walk(m.ObjectListHead, m.ObjectListTail)) {
+        if (object->visible == 0) continue;
+        for (PointNode* point : Walk(object->firstPoint, object->lastPoint)) {
+            Vector2 image = point->projected;
+            if (!Project(v, point->position, image)) {
+                m.ErrorCode = NoImage;
+                return;
+            }
+            if (testOnly) continue;
+            point->projected = image;
+            if (!keepScale) WidenExtents(v, image);
+        }
+        if (!testOnly) StoreFaceImageBoxes(object);
+    }
+}
+
+}  // namespace kiv

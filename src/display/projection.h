@@ -1,0 +1,27 @@
+#pragma once
+// The projection of space points into the plane image (x', y'): normal axonometry
+// (plan, front and side views among them), central projection, frontal oblique
+// projection onto the yz plane and horizontal oblique projection onto the xy plane.
+// The state lives in view(); angles are in degrees.
+
+#include "core/model_records.h"
+
+namespace kiv {
+
+// Recomputes the rounded sines and cosines, the image plane, ViewDirection and,
+// for the central projection, principal point, distance and eye.
+void SetUpProjection();
+
+// ErrorCode := 0, or 50 when the central projection gives the point no image;
+// the image is then left as it was.
+void ProjectPoint(const Vector3& point, Vector2& image);
+
+// Projects every point of the object into its projected field. No extents, no
+// face boxes, ErrorCode left alone; a point without image keeps its old one.
+void ProjectObject(Objektdaten* object);
+
+// Projects every visible object, widens the image extents and stores the image
+// box of every face. Stops at the first point without image (ErrorCode 50).
+void ProjectAllObjects();
+
+}  // namespace kiv

@@ -1,0 +1,19 @@
+#pragma once
+// Turning the face planes of a closed solid that is not convex so that every
+// normal points out of the solid. Convex solids need no such pass: their planes
+// are turned with the inside point when they are computed.
+
+#include "core/model_records.h"
+
+namespace kiv {
+
+// Treats the object (nil: every object in list order) when it is visible, not
+// convex and a closed solid; other objects are left alone. A face whose outer
+// side cannot be decided keeps its plane and leaves message 233 in ErrorText.
+void OrientFacesOutward(Objektdaten* object);
+
+// Negates the face's plane when a point just off the face along its normal
+// lies inside the object.
+void OrientFaceOutward(Objektdaten* object, FaceNode* face);
+
+}  // namespace kiv

@@ -1,0 +1,182 @@
+#include "display/face_planes.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/message_catalogue.h"
+#include "core/model_state.h"
+#include "display/face_test_objects.h"
+#include "display/view_state.h"
+#include "platform/headless_ui.h"
+#include "support/model_fixture.h"
+
+namespace kiv {
+namespace {
+
+class FacePlanesTest : public test::ModelTest {
+protected:
+    void SetUp() override {
+        ModelTest::SetUp();
+        setUi(&headless);
+    }
+    void TearDown() override {
+        setUi(nullptr);
+        ModelTest::TearDown();
+    }
+    HeadlessUi headless;
+};
+
+Extended Length(const Vector3& v) { return VecLength(v); }
+
+// The unit cube with every face's edge uses listed out of ring order and some
+// edges running against the ring.
+Objektdaten* BuildCube() {
+    Objektdaten* cube = test::NewTestObject();
+    cube->convex = 1;
+    cube->insidePoint = {0.5L, 0.5L, 0.5L};
+    const std::vector<std::vector<Vector3>> faces = {
+        {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}}, {{0, 0, 1}, {1, 0, 1}, {1, 1, 1}, {0, 1, 1}},
+        {{0, 0, 0}, {1, 0, 0}, {1, 0, 1}, {0, 0, 1}}, {{0, 1, 0}, {1, 1, 0}, {1, 1, 1}, {0, 1, 1}},
+        {{0, 0, 0}, {0, 1, 0}, {0, 1, 1}, {0, 0, 1}}, {{1, 0, 0}, {1, 1, 0}, {1, 1, 1}, {1, 0, 1}},
+    };
+    const std::vector<std::vector<int>> orders = {{2, 0, 3, 1}, {1, 3, 0, 2}, {3, 1, 2, 0},
+                                                  {0, 2, 1, 3}, {2, 3, 1, 0}, {1, 0, 3, 2}};
+    for (size_t f = 0; f < faces.size(); ++f) test::AddRingFace(cube, faces[f], orders[f], {1, 2});
+    return cube;
+}
+
+TEST_F(FacePlanesTest, CubeNormalsAreUnitAndPointOutwards) {
+    Objektdaten* cube = BuildCube();
+    ComputeFacePlanes(nullptr);
+    int faces = 0;
+    for (FaceNode* face : Walk(cube->firstFace, cube->lastFace)) {
+        ++faces;
+        const Plane& plane = face->plane;
+        EXPECT_NEAR(static_cast<double>(Length(plane.normal)), 1, 1e-15);
+        // Every corner lies in the plane, and the inside point lies behind it.
+        for (EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse))
+            EXPECT_NEAR(static_cast<double>(VecDot(plane.normal, use->edge->startPoint->position) - plane.d), 0,
+                        1e-15);
+        EXPECT_NEAR(static_cast<double>(VecDot(plane.normal, cube->insidePoint) - plane.d), -0.5, 1e-15);
+    }
+    EXPECT_EQ(faces, 6);
+    EXPECT_EQ(view().PlaneFailureObject, nullptr);
+    EXPECT_TRUE(headless.messages().empty());
+}
+
+// A ring that runs anticlockwise seen from +z, with a reflex corner right after
+// its first edge: the first corners beyond it would give the opposite normal.
+const std::vector<Vector3> NotchedRing = {{0, 0, 0}, {2, 0, 0}, {3, -1, 0}, {4, -1, 0}, {4, 2, 0}, {0, 2, 0}};
+
+TEST_F(FacePlanesTest, NormalFollowsTheTracedRingDirection) {
+    struct Case {
+        const char* name;
+        std::vector<int> order;
+        std::initializer_list<int> reversed;
+        Extended normalZ;
+    };
+    const Case cases[] = {
+        {"in ring order", {0, 1, 2, 3, 4, 5}, {}, 1},
+        {"out of order", {0, 4, 2, 5, 1, 3}, {2, 4}, 1},
+        {"first edge reversed", {0, 3, 5, 1, 4, 2}, {0, 3}, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Objektdaten* object = test::NewTestObject();
+        FaceNode* face = test::AddRingFace(object, NotchedRing, c.order, c.reversed);
+        ComputeFacePlanes(object);
+        EXPECT_NEAR(static_cast<double>(face->plane.normal.z), static_cast<double>(c.normalZ), 1e-15);
+        EXPECT_NEAR(static_cast<double>(face->plane.d), 0, 1e-15);
+    }
+}
+
+TEST_F(FacePlanesTest, KeptOrientationKeepsTheSideOfTheOldNormal) {
+    Objektdaten* object = test::NewTestObject();
+    FaceNode* face = test::AddRingFace(object, NotchedRing);
+    face->plane = {{0, 0, -1}, 0};
+    view().KeepFaceOrientation = 1;
+    ComputeFacePlanes(object);
+    EXPECT_EQ(face->plane.normal.z, -1);
+    view().KeepFaceOrientation = 0;
+    ComputeFacePlanes(object);
+    EXPECT_EQ(face->plane.normal.z, 1);
+}
+
+TEST_F(FacePlanesTest, EscapeLeavesThePlanesAlone) {
+    Objektdaten* cube = BuildCube();
+    model().LastKey = 27;
+    ComputeFacePlanes(cube);
+    for (FaceNode* face : Walk(cube->firstFace, cube->lastFace)) EXPECT_EQ(Length(face->plane.normal), 0);
+}
+
+TEST_F(FacePlanesTest, FaceWithoutPlaneReportsAndStops) {
+    Objektdaten* good = test::NewTestObject();
+    test::AddRingFace(good, {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
+    ComputeFacePlanes(good);
+    ASSERT_EQ(view().PlaneFailureObject, nullptr);
+
+    Objektdaten* flat = test::NewTestObject();
+    FaceNode* first = test::AddRingFace(flat, {{0, 0, 5}, {1, 0, 5}, {0, 1, 5}});
+    FaceNode* line = test::AddRingFace(flat, {{0, 0, 0}, {1, 1, 1}, {2, 2, 2}, {3, 3, 3}});
+    FaceNode* later = test::AddRingFace(flat, {{0, 0, 7}, {1, 0, 7}, {0, 1, 7}});
+    FaceNode* empty = test::AddTestFace(flat);
+    ComputeFacePlanes(nullptr);
+    EXPECT_EQ(first->plane.d, 5);
+    EXPECT_EQ(Length(line->plane.normal), 0);
+    EXPECT_EQ(Length(later->plane.normal), 0);  // not reached
+    EXPECT_EQ(view().PlaneFailureObject, flat);
+    EXPECT_EQ(model().ErrorText, MessageText(219));
+    ASSERT_EQ(headless.messages().size(), 1u);
+    EXPECT_EQ(headless.messages()[0].mode, MessageMode::Modal);
+    EXPECT_EQ(headless.messages()[0].text, MessageText(219));
+
+    // A face without edge uses fails as well; a later success clears the failure.
+    ASSERT_TRUE(RemoveFaceFromStretch(line, flat));
+    FreeNode(line);
+    ComputeFacePlanes(flat);
+    EXPECT_EQ(later->plane.d, 7);
+    EXPECT_EQ(view().PlaneFailureObject, flat);
+    EXPECT_EQ(Length(empty->plane.normal), 0);
+    ComputeFacePlanes(good);
+    EXPECT_EQ(view().PlaneFailureObject, nullptr);
+}
+
+TEST_F(FacePlanesTest, PolygonPlaneFromInnerCorner) {
+    struct Case {
+        const char* name;
+        std::vector<Vector3> points;
+        int mode;
+        int failed;
+        Vector3 normal;
+    };
+    const Case cases[] = {
+        {"notched, anticlockwise", NotchedRing, 6, 0, {0, 0, 1}},
+        {"notched, clockwise", {{2, 0, 0}, {0, 0, 0}, {0, 2, 0}, {4, 2, 0}, {4, -1, 0}, {3, -1, 0}}, 6, 0,
+         {0, 0, -1}},
+        {"square in the yz plane", {{0, 0, 0}, {0, 1, 0}, {0, 1, 1}, {0, 0, 1}}, 4, 0, {1, 0, 0}},
+        {"points on a line", {{0, 0, 0}, {1, 1, 0}, {2, 2, 0}, {3, 3, 0}}, 4, 1, {}},
+        {"triangle, boundary accepted", {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, 3, 0, {0, 0, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PointNode* first = nullptr;
+        PointNode* last = nullptr;
+        test::MakePointChain(c.points, first, last);
+        int32_t failed = -1;
+        Plane plane{{9, 9, 9}, 9};
+        PolygonPlaneFromInnerCorner(c.mode, first, last, failed, plane);
+        EXPECT_EQ(failed, c.failed);
+        if (c.failed == 0) {
+            EXPECT_NEAR(static_cast<double>(plane.normal.x), static_cast<double>(c.normal.x), 1e-15);
+            EXPECT_NEAR(static_cast<double>(plane.normal.y), static_cast<double>(c.normal.y), 1e-15);
+            EXPECT_NEAR(static_cast<double>(plane.normal.z), static_cast<double>(c.normal.z), 1e-15);
+        } else {
+            EXPECT_EQ(plane.d, 9);
+        }
+        FreeList(first, last);
+    }
+}
+
+}  // namespace
+}  // namespace kiv

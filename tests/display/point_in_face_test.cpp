@@ -1,0 +1,279 @@
+#include "display/point_in_face.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/model_state.h"
+#include "display/face_loops.h"
+#include "display/face_test_objects.h"
+#include "display/point_in_face_image.h"
+#include "support/model_fixture.h"
+
+namespace kiv {
+namespace {
+
+using Embedding = std::function<Vector3(const Vector2&)>;
+
+// Parity and the boundary survive any affine map of the plane into space.
+const Embedding Flat = [](const Vector2& p) { return Vector3{p.x, p.y, 0}; };
+const Embedding Tilted = [](const Vector2& p) {
+    return Vector3{1 + p.x + 0.3L * p.y, 2 + p.y, 3 + 0.5L * p.x - 0.7L * p.y};
+};
+
+Vector3 Normal(const Embedding& embed) {
+    const Vector3 o = embed({0, 0}), a = embed({1, 0}), b = embed({0, 1});
+    Vector3 n;
+    VecCross({a.x - o.x, a.y - o.y, a.z - o.z}, {b.x - o.x, b.y - o.y, b.z - o.z}, n);
+    const Extended length = VecLength(n);
+    return {n.x / length, n.y / length, n.z / length};
+}
+
+// One face in every form the tests take: the face with its stored plane and its
+// image (the plane coordinates), one loop of all its edges, and a point chain.
+struct Figure {
+    Embedding embed;
+    FaceNode* face = nullptr;
+    FaceLoop* loop = nullptr;
+    PointNode* chainFirst = nullptr;
+    PointNode* chainLast = nullptr;
+};
+
+class PointInFaceTest : public test::ModelTest {
+protected:
+    void TearDown() override {
+        for (Figure& f : figures) FreeList(f.chainFirst, f.chainLast);
+        SetFaceExtremeEdgeCollector(nullptr);
+        ModelTest::TearDown();
+    }
+
+    Figure& Build(const std::vector<Vector2>& ring, const Embedding& embed) {
+        Objektdaten* object = test::NewTestObject();
+        std::vector<Vector3> corners;
+        for (const Vector2& p : ring) corners.push_back(embed(p));
+        Figure f;
+        f.embed = embed;
+        f.face = test::AddRingFace(object, corners);
+        f.face->plane.normal = Normal(embed);
+        for (size_t i = 0; i < ring.size(); ++i) test::PointAt(object, corners[i])->projected = ring[i];
+        f.loop = NewNode<FaceLoop>();
+        f.loop->face = f.face;
+        f.loop->kind = 0;
+        for (EdgeUseNode* use : Walk(f.face->firstEdgeUse, f.face->lastEdgeUse)) {
+            EdgeRefEntry* entry = NewNode<EdgeRefEntry>();
+            entry->edge = use->edge;
+            Append(entry, f.loop->firstEdgeRef, f.loop->lastEdgeRef);
+        }
+        Append(f.loop, model().FaceLoopHead, model().FaceLoopTail);
+        test::MakePointChain(corners, f.chainFirst, f.chainLast);
+        figures.push_back(f);
+        return figures.back();
+    }
+
+    // The image of every corner of an object is its plane position.
+    static void SetImages(Objektdaten* object, const Embedding& embed, const std::vector<Vector2>& plane) {
+        for (const Vector2& p : plane) test::PointAt(object, embed(p))->projected = p;
+    }
+
+    std::deque<Figure> figures;  // references stay valid while more are built
+};
+
+struct Variant {
+    const char* name;
+    std::function<int(Figure&, const Vector2&)> test;
+};
+
+const Variant Variants[] = {
+    {"PointInFace with stored plane", [](Figure& f, const Vector2& p) { return PointInFace(1, f.face, f.embed(p)); }},
+    {"PointInFace", [](Figure& f, const Vector2& p) { return PointInFace(0, f.face, f.embed(p)); }},
+    {"PointInFaceBothSides", [](Figure& f, const Vector2& p) { return PointInFaceBothSides(0, f.face, f.embed(p)); }},
+    {"PointInFaceBothSides with stored plane",
+     [](Figure& f, const Vector2& p) { return PointInFaceBothSides(1, f.face, f.embed(p)); }},
+    {"PointInFaceDistinctCrossings",
+     [](Figure& f, const Vector2& p) { return PointInFaceDistinctCrossings(0, f.face, f.embed(p)); }},
+    {"PointInEdgeLoop", [](Figure& f, const Vector2& p) { return PointInEdgeLoop(1, f.loop, f.embed(p)); }},
+    {"PointInPolygon",
+     [](Figure& f, const Vector2& p) { return PointInPolygon(4, f.chainFirst, f.chainLast, f.embed(p)); }},
+    {"PointInFaceImage", [](Figure& f, const Vector2& p) { return PointInFaceImage(f.face, p); }},
+    {"PointInFaceImageBridged", [](Figure& f, const Vector2& p) { return PointInFaceImageBridged(f.face, p); }},
+};
+
+struct Case {
+    Vector2 point;
+    int expected;
+};
+
+void ExpectEveryVariant(Figure& figure, const std::vector<Case>& cases) {
+    for (const Variant& v : Variants)
+        for (const Case& c : cases)
+            EXPECT_EQ(v.test(figure, c.point), c.expected)
+                << v.name << " at (" << static_cast<double>(c.point.x) << ", " << static_cast<double>(c.point.y)
+                << ")";
+}
+
+TEST_F(PointInFaceTest, UnitSquare) {
+    const std::vector<Case> cases = {
+        {{0.5L, 0.5L}, 1},   {{0.2L, 0.9L}, 1},   {{0.75L, 0.25L}, 1},  // its first fixed ray meets a corner
+        {{2, 0.5L}, -1},     {{-0.5L, -0.5L}, -1}, {{1.5L, 0}, -1},      // beyond the end of an edge
+        {{1, 0.5L}, 0},      {{0.5L, 1}, 0},       {{0, 0}, 0},          {{1, 1}, 0},
+    };
+    for (const Embedding* embed : {&Flat, &Tilted}) {
+        SCOPED_TRACE(embed == &Flat ? "flat" : "tilted");
+        ExpectEveryVariant(Build({{0, 0}, {1, 0}, {1, 1}, {0, 1}}, *embed), cases);
+    }
+}
+
+TEST_F(PointInFaceTest, ConcavePolygon) {
+    // A U open to the top.
+    const std::vector<Vector2> u = {{0, 0}, {3, 0}, {3, 3}, {2, 3}, {2, 1}, {1, 1}, {1, 3}, {0, 3}};
+    const std::vector<Case> cases = {
+        {{1.5L, 2}, -1},  {{1.5L, 3}, -1},  {{1.5L, 4}, -1}, {{0.5L, 2}, 1}, {{2.5L, 2.5L}, 1},
+        {{1.5L, 0.5L}, 1}, {{1.5L, 1}, 0}, {{2, 2}, 0},      {{1, 3}, 0},    {{2, 1}, 0},
+    };
+    for (const Embedding* embed : {&Flat, &Tilted}) {
+        SCOPED_TRACE(embed == &Flat ? "flat" : "tilted");
+        ExpectEveryVariant(Build(u, *embed), cases);
+    }
+}
+
+// A triangle drawn inside a square face is no boundary: a point inside the
+// triangle, or on it, is inside the face.
+TEST_F(PointInFaceTest, InnerLinesAreSkipped) {
+    for (uint8_t mark : {UseInnerLine, UseBoundary}) {
+        Figure& f = Build({{0, 0}, {4, 0}, {4, 4}, {0, 4}}, Flat);
+        Objektdaten* object = model().ObjectListTail;
+        const std::vector<Vector2> triangle = {{1, 1}, {3, 1}, {2, 3}};
+        for (int i = 0; i < 3; ++i) {
+            PointNode* a = test::PointAt(object, Flat(triangle[i]));
+            PointNode* b = test::PointAt(object, Flat(triangle[(i + 1) % 3]));
+            test::AddTestUse(f.face, test::AddTestEdge(object, a, b), mark);
+        }
+        SetImages(object, Flat, triangle);
+        const Vector2 inTriangle{2, 1.5L}, onTriangle{2, 1};
+        const int expected = mark == UseInnerLine ? 1 : -1;
+        EXPECT_EQ(PointInFace(0, f.face, Flat(inTriangle)), expected);
+        EXPECT_EQ(PointInFace(1, f.face, Flat(inTriangle)), expected);
+        EXPECT_EQ(PointInFaceBothSides(0, f.face, Flat(inTriangle)), expected);
+        EXPECT_EQ(PointInFaceDistinctCrossings(0, f.face, Flat(inTriangle)), expected);
+        EXPECT_EQ(PointInFaceImage(f.face, inTriangle), expected);
+        EXPECT_EQ(PointInFaceImageBridged(f.face, inTriangle), expected);
+        if (mark == UseInnerLine) {
+            EXPECT_EQ(PointInFace(0, f.face, Flat(onTriangle)), 1);
+            EXPECT_EQ(PointInFaceImage(f.face, onTriangle), 1);
+        }
+    }
+}
+
+// A square whose top side is listed twice: crossing it at one place counts once.
+TEST_F(PointInFaceTest, DistinctCrossingsCountOnePlaceOnce) {
+    Figure& f = Build({{0, 0}, {1, 0}, {1, 1}, {0, 1}}, Flat);
+    Objektdaten* object = model().ObjectListTail;
+    test::AddTestUse(f.face, test::AddTestEdge(object, test::PointAt(object, {1, 1, 0}),
+                                               test::PointAt(object, {0, 1, 0})));
+    const Vector3 belowTop{0.5L, 0.9L, 0};
+    EXPECT_EQ(PointInFaceDistinctCrossings(0, f.face, belowTop), 1);
+    EXPECT_EQ(PointInFaceBothSides(0, f.face, belowTop), -1);
+}
+
+// A hole joined to the outer boundary by a bridge edge: the bridged image test
+// leaves the bridge out.
+TEST_F(PointInFaceTest, BridgedHole) {
+    Objektdaten* object = test::NewTestObject();
+    FaceNode* face = test::AddTestFace(object);
+    auto corner = [&](Extended x, Extended y) { return test::PointAt(object, {x, y, 0}); };
+    auto side = [&](PointNode* a, PointNode* b) { test::AddTestUse(face, test::AddTestEdge(object, a, b)); };
+    PointNode* outer[4] = {corner(0, 0), corner(4, 0), corner(4, 4), corner(0, 4)};
+    PointNode* hole[4] = {corner(1, 1), corner(1, 3), corner(3, 3), corner(3, 1)};
+    for (int i = 0; i < 4; ++i) side(outer[i], outer[(i + 1) % 4]);
+    side(outer[0], hole[0]);
+    for (int i = 0; i < 4; ++i) side(hole[i], hole[(i + 1) % 4]);
+    for (PointNode* p : Walk(object->firstPoint, object->lastPoint))
+        p->projected = {p->position.x, p->position.y};
+    const std::vector<Case> cases = {{{2, 2}, -1}, {{0.5L, 3}, 1},  {{3.5L, 0.5L}, 1}, {{0.5L, 0.5L}, 1},
+                                     {{2, 1}, 0},   {{3, 3}, 0},    {{5, 2}, -1}};
+    for (const Case& c : cases)
+        EXPECT_EQ(PointInFaceImageBridged(face, c.point), c.expected)
+            << static_cast<double>(c.point.x) << ", " << static_cast<double>(c.point.y);
+}
+
+// With more than two bridges the test goes by the face's extreme edges, which
+// the modelling operations collect; auxiliary edges among them are left out.
+TEST_F(PointInFaceTest, ManyBridgesUseTheExtremeEdges) {
+    Objektdaten* object = test::NewTestObject();
+    FaceNode* face = test::AddTestFace(object);
+    auto corner = [&](Extended x, Extended y) { return test::PointAt(object, {x, y, 0}); };
+    auto side = [&](PointNode* a, PointNode* b) { test::AddTestUse(face, test::AddTestEdge(object, a, b)); };
+    // Corners between the bridged ones keep the outer sides from looking like bridges.
+    const Vector2 ring[8] = {{0, 0}, {5, 0}, {10, 0}, {10, 5}, {10, 10}, {5, 10}, {0, 10}, {0, 5}};
+    for (int i = 0; i < 8; ++i)
+        side(corner(ring[i].x, ring[i].y), corner(ring[(i + 1) % 8].x, ring[(i + 1) % 8].y));
+    const Extended holeLeft[3] = {1, 4, 7};
+    for (Extended x : holeLeft) {
+        PointNode* h[4] = {corner(x, 1), corner(x + 1, 1), corner(x + 1, 2), corner(x, 2)};
+        for (int i = 0; i < 4; ++i) side(h[i], h[(i + 1) % 4]);
+    }
+    side(corner(0, 0), corner(1, 1));
+    side(corner(10, 0), corner(8, 1));
+    side(corner(10, 10), corner(5, 2));
+    EdgeNode* auxiliary = test::AddTestEdge(object, corner(6, 0.5L), corner(6, 2.5L));
+    auxiliary->kind = EdgeAuxiliary;
+    for (PointNode* p : Walk(object->firstPoint, object->lastPoint))
+        p->projected = {p->position.x, p->position.y};
+
+    const Vector2 inMiddleHole{4.5L, 1.5L};
+    EXPECT_EQ(PointInFaceImageBridged(face, inMiddleHole), -1);  // no collector: all bridges left out
+
+    static EdgeNode* outerEdges[9];
+    for (int i = 0; i < 8; ++i) outerEdges[i] = At(i + 1, object->firstEdge, object->lastEdge);
+    outerEdges[8] = auxiliary;
+    SetFaceExtremeEdgeCollector([](int, FaceNode*, EdgeRefEntry*& head, EdgeRefEntry*& tail) {
+        for (EdgeNode* edge : outerEdges) {
+            EdgeRefEntry* entry = NewNode<EdgeRefEntry>();
+            entry->edge = edge;
+            Append(entry, head, tail);
+        }
+    });
+    EXPECT_EQ(PointInFaceImageBridged(face, inMiddleHole), 1);
+    EXPECT_EQ(PointInFaceImageBridged(face, {11, 1.5L}), -1);
+}
+
+TEST_F(PointInFaceTest, PolygonWithRepeatedLastPoint) {
+    PointNode* first = nullptr;
+    PointNode* last = nullptr;
+    test::MakePointChain({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {0, 0, 0}}, first, last);
+    EXPECT_EQ(PointInPolygon(5, first, last, {0.5L, 0.5L, 0}), 1);
+    EXPECT_EQ(PointInPolygon(5, first, last, {1.5L, 0.5L, 0}), -1);
+    EXPECT_EQ(PointInPolygon(5, first, last, {0, 0, 0}), 0);
+    FreeList(first, last);
+}
+
+TEST_F(PointInFaceTest, DegenerateFiguresAreUndecided) {
+    Figure& line = Build({{0, 0}, {1, 0}, {2, 0}}, Flat);
+    EXPECT_EQ(PointInFace(0, line.face, {0.5L, 0.5L, 0}), 0);
+    EXPECT_EQ(PointInPolygon(3, line.chainFirst, line.chainLast, {0.5L, 0.5L, 0}), 0);
+    FaceNode* empty = test::AddTestFace(model().ObjectListTail);
+    EXPECT_EQ(PointInFace(0, empty, {0, 0, 0}), 0);
+    EXPECT_EQ(PointInFaceBothSides(1, empty, {0, 0, 0}), 0);
+    EXPECT_EQ(PointInFaceImage(empty, {0, 0}), -1);  // no edge to cross
+    EXPECT_EQ(PointInFaceImageBridged(empty, {0, 0}), -1);
+}
+
+TEST_F(PointInFaceTest, HoleLoopsAreClassified) {
+    Figure& outer = Build({{0, 0}, {4, 0}, {4, 4}, {0, 4}}, Tilted);
+    Figure& inner = Build({{1, 1}, {3, 1}, {3, 3}, {1, 3}}, Tilted);
+    inner.loop->face = outer.face;  // both loops of one face
+    ClassifyFaceLoops(model().FaceLoopHead, model().FaceLoopTail);
+    EXPECT_EQ(outer.loop->kind, -1);
+    EXPECT_EQ(inner.loop->kind, 1);
+
+    outer.loop->kind = inner.loop->kind = 0;
+    EXPECT_EQ(IsHoleLoop(outer.loop, model().FaceLoopHead, model().FaceLoopTail), -1);
+    EXPECT_EQ(inner.loop->kind, 0);
+    EXPECT_EQ(IsHoleLoop(inner.loop, inner.loop, inner.loop), -1);  // alone in its list
+}
+
+}  // namespace
+}  // namespace kiv
