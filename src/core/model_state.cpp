@@ -1,5 +1,6 @@
 #include "core/model_state.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 
@@ -89,10 +90,24 @@ long long AvailableMemoryBytes() {
     std::fclose(f);
     return kib < 0 ? -1 : kib * 1024;
 }
+
+// The figure is read again only after a short while: builders ask before every
+// group of records, and reading the file each time would cost more than building.
+long long RecentAvailableMemoryBytes() {
+    using Clock = std::chrono::steady_clock;
+    static Clock::time_point readAt;
+    static long long available = -1;
+    const Clock::time_point now = Clock::now();
+    if (available < 0 || now - readAt > std::chrono::milliseconds(100)) {
+        available = AvailableMemoryBytes();
+        readAt = now;
+    }
+    return available;
+}
 }  // namespace
 
 bool EnoughMemory(int32_t requestedBytes) {
-    long long available = AvailableMemoryBytes();
+    long long available = RecentAvailableMemoryBytes();
     if (available < 0) return true;  // unknown: let the allocation decide
     long long wanted = static_cast<long long>(requestedBytes) + model().MemoryReserve;
     return wanted < available;

@@ -1,0 +1,10 @@
+#pragma once
+// The DEF-line branches of the parametric kinds, one per letter.
+
+#include "protocol/def_line.h"
+
+namespace kiv {
+
+bool TorusDefBranch(const DefLineContext& context);
+
+}  // namespace kiv

@@ -1,0 +1,40 @@
+#pragma once
+// The object builder: every object of the model is made here, as a copy of
+// another object, from an object text of the cache, or from the built-in
+// catalogue. Texts and catalogue objects take one road: both become a
+// BuiltinShape, which one routine checks and turns into records at the tails of
+// the global lists.
+//
+// Results are left in model().ErrorCode and model().ErrorText: 0 and a new object
+// at ObjectListTail; 40 (data error) or 41 (memory) and no new object; or 0 with
+// the catalogue's own text and no new object when a generator refuses its
+// parameters. Whatever fails leaves the model as it was.
+
+#include <cstdint>
+#include <string>
+
+#include "core/model_records.h"
+#include "protocol/builtin_shape.h"
+#include "protocol/object_text_reader.h"
+
+namespace kiv {
+
+inline constexpr int32_t DataErrorCode = 40;
+inline constexpr int32_t MemoryErrorCode = 41;
+
+// With a source: a copy of it. Otherwise fileName is the object name followed
+// by ".dat"; mode >= 1 (the type number of a built-in name) builds it from the
+// catalogue, any other mode from the cached object text of that name.
+// headerColour, the colour of the object's header line, replaces the colour
+// that the catalogue gives. True when a new object was made.
+bool BuildObject(Objektdaten* source, int mode, const std::string& fileName,
+                 const std::string& headerColour = std::string());
+
+// The first data error of the shape in the order the builder meets them: point
+// count, edge count, each edge's point numbers, then face by face its edge
+// count and its edge numbers. `stop` is where an object text could not go on;
+// its error follows those of the parts read before it. Empty when the shape
+// can be built.
+std::string ShapeDataError(const BuiltinShape& shape, const ObjectTextStop& stop = ObjectTextStop());
+
+}  // namespace kiv

@@ -1,0 +1,14 @@
+#pragma once
+// Whether a point lies inside a solid, by counting the faces that a ray from the
+// point crosses: odd is inside. A ray that meets an edge or a corner is replaced
+// by one in another direction. The face planes must be computed.
+
+#include "core/model_records.h"
+
+namespace kiv {
+
+// 1 inside, 0 on the surface, -1 outside, -2 undecided (every ray met an edge,
+// or there is no solid).
+int PointInSolid(Objektdaten* solid, const Vector3& point);
+
+}  // namespace kiv

@@ -1,0 +1,25 @@
+#pragma once
+// The interpreter of the definition language. A run walks a stretch of lines
+// twice: pass 0 checks every line and caches the curves that surfaces are built
+// from, pass 1 checks again and builds each object with its transformations.
+
+#include <string>
+
+#include "core/model_records.h"
+
+namespace kiv {
+
+// Runs the lines from first to last inclusive. True when no line failed; else
+// model().ErrorText holds the message, and the objects built before stay.
+bool RunProtocol(const std::string& kind, int pass, Texte* first, Texte* last);
+
+// The form test of an object header line.
+bool ValidateObjectLine(const std::string& line);
+
+// The DEF line that belongs to a header, skipping empty and comment lines.
+Texte* NextDefLine(Texte* header, Texte* listTail);
+
+// Frees every cached curve with its point chains.
+void FreeProfileLists();
+
+}  // namespace kiv

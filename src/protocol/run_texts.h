@@ -1,0 +1,12 @@
+#pragma once
+// The run's own texts that are not numbered messages, in the current language.
+
+#include <string>
+
+namespace kiv {
+
+std::string RunText(const char* english, const char* german);
+std::string ProtocolErrorPrefix();
+std::string ObjectMissingText();
+
+}  // namespace kiv
