@@ -18,6 +18,7 @@
 #include "protocol/orient_faces.h"
 #include "support/model_fixture.h"
 #include "support/model_shape.h"
+#include "support/protocol_lines.h"
 #include "support/shape_checks.h"
 
 namespace kiv {
@@ -30,24 +31,7 @@ protected:
         prefs().CurrentLanguage = 0;
     }
 
-    // Appends the lines to the protocol and returns the first of them.
-    static Texte* Append(const std::vector<std::string>& lines) {
-        ModelState& m = model();
-        Texte* first = nullptr;
-        for (const std::string& text : lines) {
-            Texte* line = AppendTextLine(text, m.ProtocolHead, m.ProtocolTail);
-            ++m.ProtocolLineCount;
-            if (!first) first = line;
-        }
-        return first;
-    }
-
-    // Both passes over the given lines, as the regenerate driver runs them.
-    static bool Run(const std::vector<std::string>& lines) {
-        Texte* first = Append(lines);
-        Texte* last = model().ProtocolTail;
-        return RunProtocol("kvp", 0, first, last) && RunProtocol("kvp", 1, first, last);
-    }
+    static bool Run(const std::vector<std::string>& lines) { return test::RunProtocolLines(lines); }
 
     static std::vector<std::string> ProtocolLines() {
         std::vector<std::string> lines;
