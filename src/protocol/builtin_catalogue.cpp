@@ -6,6 +6,8 @@
 #include "core/preferences.h"
 #include "core/text_case.h"
 #include "protocol/builtin_names.h"
+#include "protocol/generators/grid_segment_text.h"
+#include "protocol/generators/plane_figures.h"
 #include "protocol/generators/prisms_pyramids.h"
 #include "protocol/generators/round_solids.h"
 #include "protocol/generators/table_solids.h"
@@ -17,9 +19,9 @@ namespace {
 // Every generator keyword, in the order the catalogue compares them. A kind that
 // is added names its function here.
 constexpr Generator Generators[] = {
-    {"KA", nullptr},
-    {"KE", nullptr},
-    {"PUNKT", nullptr},
+    {"KA", MakeFixedFigure},
+    {"KE", MakeFixedFigure},
+    {"PUNKT", MakeFixedFigure},
     {"EW", GenerateTableSolid},
     {"W", GenerateTableSolid},
     {"HEXAEDER", GenerateTableSolid},
@@ -30,10 +32,10 @@ constexpr Generator Generators[] = {
     {"EKH", GenerateTableSolid},
     {"QPZ", GenerateTableSolid},
     {"QP", GenerateTableSolid},
-    {"QXY", nullptr},
-    {"QXZ", nullptr},
-    {"QYZ", nullptr},
-    {"POLY", nullptr},
+    {"QXY", MakeFixedFigure},
+    {"QXZ", MakeFixedFigure},
+    {"QYZ", MakeFixedFigure},
+    {"POLY", MakeRegularPolygon},
     {"HX", GenerateTableSolid},
     {"HY", GenerateTableSolid},
     {"KWX", GenerateTableSolid},
@@ -42,15 +44,15 @@ constexpr Generator Generators[] = {
     {"STUFE", GenerateTableSolid},
     {"WALMX", GenerateTableSolid},
     {"WALMY", GenerateTableSolid},
-    {"EX", nullptr},
-    {"EY", nullptr},
-    {"EZ", nullptr},
-    {"STRECKE", nullptr},
-    {"TEXT", nullptr},
-    {"RASTER", nullptr},
-    {"KXY", nullptr},
-    {"KYZ", nullptr},
-    {"KXZ", nullptr},
+    {"EX", MakeFixedFigure},
+    {"EY", MakeFixedFigure},
+    {"EZ", MakeFixedFigure},
+    {"STRECKE", MakeSegment},
+    {"TEXT", MakeTextCarrier},
+    {"RASTER", MakeGrid},
+    {"KXY", MakeRegularPolygon},
+    {"KYZ", MakeRegularPolygon},
+    {"KXZ", MakeRegularPolygon},
     {"PR", MakePrism},
     {"PY", MakePyramid},
     {"HKUG0", MakeDome},
@@ -76,12 +78,12 @@ constexpr Generator Generators[] = {
     {"SCHIEBFLAECHE", nullptr},
     {"KONOID", nullptr},
     {"VBTORSE", nullptr},
-    {"PXY0", nullptr},
-    {"PXY1", nullptr},
-    {"PYZ0", nullptr},
-    {"PYZ1", nullptr},
-    {"PXZ0", nullptr},
-    {"PXZ1", nullptr},
+    {"PXY0", MakeParabola},
+    {"PXY1", MakeParabola},
+    {"PYZ0", MakeParabola},
+    {"PYZ1", MakeParabola},
+    {"PXZ0", MakeParabola},
+    {"PXZ1", MakeParabola},
     {"SEGMENT", nullptr},
     {"SEKTOR", nullptr},
     {"HYPERBEL", nullptr},

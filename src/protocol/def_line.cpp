@@ -24,10 +24,10 @@ struct KindRow {
 
 // The parametric kinds: keyword, letter, numeric parameters of the head, branch.
 const KindRow kinds[] = {
-    {"RASTER", "R", 4, nullptr},        {"STRECKE", "S", 6, nullptr},
+    {"RASTER", "R", 4, GridDefBranch},  {"STRECKE", "S", 6, SegmentDefBranch},
     {"TORUS", "T", 5, TorusDefBranch},  {"SEGMENT", "G", 4, nullptr},
     {"HYPERBEL", "Y", 5, nullptr},      {"SEKTOR", "H", 5, nullptr},
-    {"TEXT", "X", 8, nullptr},          {"KURVE", "K", 0, nullptr},
+    {"TEXT", "X", 8, TextDefBranch},    {"KURVE", "K", 0, nullptr},
     {"DREHFLAECHE", "D", 0, nullptr},   {"SCHRAUBFLAECHE", "B", 0, nullptr},
     {"FREIFORM", "I", 0, nullptr},      {"PROFILFLAECHE", "L", 0, nullptr},
     {"FLAECHE", "F", 0, nullptr},       {"FLAECHEUV", "F", 0, nullptr},

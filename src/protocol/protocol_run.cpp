@@ -17,6 +17,7 @@
 #include "display/colour_text.h"
 #include "protocol/builtin_catalogue.h"
 #include "protocol/builtin_names.h"
+#include "protocol/catalogue_query.h"
 #include "protocol/coplanar_faces.h"
 #include "protocol/def_line.h"
 #include "protocol/definition_lines.h"
@@ -24,6 +25,7 @@
 #include "protocol/protocol_append.h"
 #include "protocol/run_state.h"
 #include "protocol/run_texts.h"
+#include "protocol/text_object_data.h"
 #include "protocol/transform_lines.h"
 
 namespace kiv {
@@ -77,6 +79,8 @@ void ApplyHeaderToObject(Objektdaten* object) {
     const RunState& r = runState();
     object->group = GroupNumber(r.HeaderGroupName);
     if (UpperCase(r.CurrentObjectName) == "TEXT") {
+        const readint& q = CatalogueQuery();
+        AttachTextObjectData(object, q.defValues, q.fontName, q.text);
         object->lineWidth = 1;
         --model().ObjectCount;
         ++model().TextObjectCount;

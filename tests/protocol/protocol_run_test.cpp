@@ -123,6 +123,19 @@ TEST_F(ProtocolRunTest, TransformationLinesAtTheStartOfARunMoveTheLastObject) {
     EXPECT_EQ(model().ObjectListTail->zMin, 3);
 }
 
+TEST_F(ProtocolRunTest, ATextObjectMovesToTheTextObjectCount) {
+    ASSERT_TRUE(Run({"EW rot,1,Projekt", "TEXT schwarz,1,Projekt", "  DEF(1,2,3,1,0,0,0,12,Arial,Hallo Welt)"}))
+        << model().ErrorText;
+    EXPECT_EQ(model().ObjectCount, 1);
+    EXPECT_EQ(model().TextObjectCount, 1);
+    const Objektdaten* text = model().ObjectListTail;
+    ASSERT_NE(text->textData, nullptr);
+    EXPECT_EQ(text->textData->text, "Hallo Welt");
+    EXPECT_EQ(text->textData->fontName, "Arial");
+    EXPECT_EQ(text->textData->size, 12);
+    EXPECT_EQ(text->textData->bold, 1);
+}
+
 TEST_F(ProtocolRunTest, TheCentralScalingLimitDependsOnTheShortestEdge) {
     EXPECT_FALSE(Run({"EW rot,1,Projekt", "Z(0.0001,0,0,0)"}));
     EXPECT_EQ(model().ErrorText.substr(0, 18), "Error in protocol\n");

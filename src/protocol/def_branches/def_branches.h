@@ -6,5 +6,8 @@
 namespace kiv {
 
 bool TorusDefBranch(const DefLineContext& context);
+bool GridDefBranch(const DefLineContext& context);
+bool SegmentDefBranch(const DefLineContext& context);
+bool TextDefBranch(const DefLineContext& context);
 
 }  // namespace kiv

@@ -1,0 +1,223 @@
+#include "dialogs/form_services.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "core/formula_parser.h"
+#include "core/formula_syntax.h"
+#include "core/list.h"
+#include "core/message_catalogue.h"
+#include "core/message_window.h"
+#include "core/model_state.h"
+#include "core/number_format.h"
+#include "core/object_lists.h"
+#include "core/preferences.h"
+#include "core/text_case.h"
+#include "core/text_utils.h"
+#include "core/user_systems.h"
+#include "protocol/protocol_append.h"
+
+namespace kiv {
+
+namespace {
+
+bool English() { return prefs().CurrentLanguage == 0; }
+
+// Tags beyond the fifteen slots have nowhere to go: such a field is not counted.
+bool Counted(const FormField& field) {
+    return field.enabled && field.tag >= 1 && field.tag <= FormValueCount;
+}
+
+// One counted field: the comma rule written back, the ";" refused, the formula
+// evaluated into its slot. False with the fault in result.
+bool ReadCountedField(FormField& field, FormValues& values, FormReadResult& result) {
+    CommaToDecimalPoint(field.text);
+    const size_t semicolon = field.text.find(';');
+    if (semicolon != std::string::npos) {
+        result.message = MessageText(159);
+        result.errorPos = CharacterPosition(field.text, semicolon);
+        return false;
+    }
+    Extended value = 0;
+    if (!EvaluateFormula(1, field.text, value, result.message, result.errorPos)) return false;
+    values.slot(field.tag) = value;
+    return true;
+}
+
+FormReadResult ReadCountedFields(std::vector<FormField>& fields, FormValues& values) {
+    values = FormValues{};
+    FormReadResult result;
+    for (size_t i = 0; i < fields.size(); ++i) {
+        if (!Counted(fields[i])) continue;
+        if (!ReadCountedField(fields[i], values, result)) {
+            result.fieldIndex = static_cast<int>(i);
+            result.errorTag = fields[i].tag;
+            return result;
+        }
+    }
+    result.ok = true;
+    return result;
+}
+
+// One coefficient of a plane: the comma rule written back, then evaluated.
+bool ReadPlaneCoefficient(std::string& text, Extended& value, std::string& errorText) {
+    CommaToDecimalPoint(text);
+    int32_t position = 0;
+    return EvaluateFormula(1, text, value, errorText, position);
+}
+
+Extended Rounded(Extended x) {
+    RoundDecimals(5, x);
+    return x;
+}
+
+std::string Term(int decimals, Extended coefficient, const char* variable, bool earlierTerm) {
+    if (coefficient > 0) return (earlierTerm ? "+ " : "") + FormatNumber(decimals, coefficient) + variable + " ";
+    if (coefficient < 0) return " " + FormatNumber(decimals, coefficient) + variable + " ";
+    return "";
+}
+
+void FreeSelection() {
+    ModelState& m = model();
+    FreeList(m.SelectionHead, m.SelectionTail);
+}
+
+// The header line with its last field replaced by the group name.
+std::string HeaderWithGroup(const std::string& header, const std::string& name) {
+    const size_t comma = header.rfind(',');
+    if (comma == std::string::npos) return name;
+    return header.substr(0, comma + 1) + name;
+}
+
+}  // namespace
+
+FormReadResult ReadFormValues(std::vector<FormField>& fields, const DialogFrame& frame, FormValues& values) {
+    FormReadResult result = ReadCountedFields(fields, values);
+    if (!result.ok)
+        ShowFormulaError(result.message, fields[static_cast<size_t>(result.fieldIndex)].text, result.errorPos,
+                         frame.left, frame.top, frame.width);
+    return result;
+}
+
+FormReadResult ReadMainFormValues(std::vector<FormField>& fields, FormValues& values) {
+    return ReadCountedFields(fields, values);
+}
+
+void ReadFormValuesQuiet(const std::vector<FormField>& fields, FormValues& values) {
+    values = FormValues{};
+    for (const FormField& field : fields) {
+        if (!Counted(field)) continue;
+        std::string message;
+        int32_t position = 0;
+        Extended value = 0;
+        if (EvaluateFormula(1, field.text, value, message, position)) values.slot(field.tag) = value;
+    }
+}
+
+int FirstEmptyEdit(const std::vector<FormField>& fields) {
+    for (const FormField& field : fields)
+        if (Counted(field) && Trim(field.text).empty()) return field.tag;
+    return 0;
+}
+
+void TrimFormEdits(std::vector<FormField>& fields) {
+    for (FormField& field : fields) field.text = Trim(field.text);
+}
+
+int ReadPlaneEdits(std::string& a, std::string& b, std::string& c, std::string& d, Plane& plane,
+                   std::string& errorText) {
+    errorText.clear();
+    Extended value[4] = {};
+    std::string* texts[3] = {&a, &b, &c};
+    for (int i = 0; i < 3; ++i)
+        if (!ReadPlaneCoefficient(*texts[i], value[i], errorText)) return i + 1;
+    if (fabsl(value[0]) < Epsilon && fabsl(value[1]) < Epsilon && fabsl(value[2]) < Epsilon) {
+        errorText = English() ? "no plane !" : "keine Ebene !";
+        return 5;
+    }
+    if (!ReadPlaneCoefficient(d, value[3], errorText)) return 4;
+    plane = {{value[0], value[1], value[2]}, value[3]};
+    return 0;
+}
+
+WorldSystemOption ShowWorldSystemOption() {
+    if (!model().ActiveUserSystem) return {};
+    return {true, English() ? "relative to WKS" : "bzgl. WKS"};
+}
+
+void AppendUserSystemLines(const BKSliste* system) {
+    if (!system) return;
+    std::string& line = protocolComposition().CurrentLine;
+    if (!system->rotationText.empty()) {
+        line = "  DG(" + system->rotationText + ")";
+        AppendProtocolLine();
+    }
+    if (!system->translationText.empty()) {
+        line = "  T(" + system->translationText + ")";
+        AppendProtocolLine();
+    }
+}
+
+std::string PointToText(const Vector3& p) {
+    const int n = model().PointTextDecimals;
+    return FormatNumber(n, p.x) + "/" + FormatNumber(n, p.y) + "/" + FormatNumber(n, p.z);
+}
+
+std::string PointToTextInUserSystem(const Vector3& p) {
+    Vector3 q;
+    WorldToUserCoords(p, q);
+    return PointToText(q);
+}
+
+std::string PlaneEquationText(int decimals, Extended a, Extended b, Extended c, Extended d) {
+    if (!std::isfinite(a) || !std::isfinite(b) || !std::isfinite(c) || !std::isfinite(d)) return MessageText(239);
+    a = Rounded(a);
+    b = Rounded(b);
+    c = Rounded(c);
+    d = Rounded(d);
+    std::string text;
+    if (a != 0) text += FormatNumber(decimals, a) + "x ";
+    text += Term(decimals, b, "y", a != 0);
+    text += Term(decimals, c, "z", a != 0 || b != 0);
+    return text + " = " + FormatNumber(decimals, d);
+}
+
+std::string PlaneEquationTextInUserSystem(int decimals, const FaceNode* face, const Vector3& pointOfFace) {
+    if (!face) return MessageText(239);
+    const Vector3& n = face->plane.normal;
+    Vector3 normal = n;
+    if (const BKSliste* s = model().ActiveUserSystem)
+        normal = {VecDot(n, s->xAxis), VecDot(n, s->yAxis), VecDot(n, s->zAxis)};
+    Vector3 point;
+    WorldToUserCoords(pointOfFace, point);
+    return PlaneEquationText(decimals, normal.x, normal.y, normal.z, VecDot(normal, point));
+}
+
+void SelectGroupObjects(int g) {
+    ModelState& m = model();
+    FreeSelection();
+    for (Objektdaten* object : Walk(m.ObjectListHead, m.ObjectListTail))
+        if (object->visible == 1 && std::abs(object->group) == g)
+            AppendSelectionEntry(object, m.SelectionHead, m.SelectionTail);
+}
+
+void ToggleGroupLock(int g) {
+    ModelState& m = model();
+    SelectGroupObjects(g);
+    for (SelectionEntry* entry : Walk(m.SelectionHead, m.SelectionTail)) entry->object->group = -entry->object->group;
+    FreeSelection();
+}
+
+void MoveSelectionToGroup(int g, const std::string& name) {
+    ModelState& m = model();
+    for (SelectionEntry* entry : Walk(m.SelectionHead, m.SelectionTail)) {
+        Objektdaten* object = entry->object;
+        if (!object) continue;
+        object->group = g;
+        if (object->firstLine) object->firstLine->line = HeaderWithGroup(object->firstLine->line, name);
+    }
+}
+
+int ConfirmWholeGroup(const std::string* /*prompt*/) { return model().SelectionHead ? ConfirmNo : 3; }
+
+}  // namespace kiv
