@@ -9,6 +9,7 @@
 #include "core/preferences.h"
 #include "core/variables.h"
 #include "display/view_state.h"
+#include "protocol/curve_predicates.h"
 #include "protocol/object_store.h"
 #include "protocol/protocol_append.h"
 #include "protocol/run_state.h"
@@ -29,6 +30,7 @@ void InitialiseAll() {
     ResetRunState();
     ResetTransformLines();
     ResetObjectStoreState();
+    ResetPipeRingState();
 }
 
 void FinaliseAll() {

@@ -1,0 +1,100 @@
+#pragma once
+// What several surface kinds ask of the polylines of sampled or stored curves:
+// how a polyline lies to the z axis, where a plane meets it (the generators of a
+// conoid), whether two director curves can carry a conoid or a connecting
+// torse, and the cross-section rings of a pipe about a sampled path.
+// Polylines are point chains given by their first and last node.
+
+#include <cstdint>
+
+#include "core/linear_solver.h"
+#include "core/model_records.h"
+#include "core/vectors.h"
+
+namespace kiv {
+
+// ----- polylines and the z axis
+
+// Some segment meets the z axis, not counting the polyline's own end points.
+bool PolylineCrossesAxis(const PointNode* first, const PointNode* last);
+// Some point lies on the z axis.
+bool PolylineTouchesAxis(const PointNode* first, const PointNode* last);
+// Every point has the z of the first one.
+bool PolylineHasConstantZ(const PointNode* first, const PointNode* last);
+
+// ----- a plane through P with normal n meeting a polyline
+
+// The first segment (counting from 1) that the plane meets, with the meeting point.
+void PlaneMeetsPolyline(const PointNode* first, const PointNode* last, const Vector3& p, const Vector3& n,
+                        int32_t& segmentIndex, Vector3& meeting, bool& notFound);
+// Of all met segments the one nearest to previousIndex (the first on a tie), or
+// the first met one when previousIndex is 0; previousIndex becomes its index.
+// Keeps the generators of a conoid on one branch of a curve met several times.
+void PlaneMeetsPolylineNearIndex(const PointNode* first, const PointNode* last, const Vector3& p,
+                                 const Vector3& n, int32_t& previousIndex, Vector3& meeting, bool& notFound);
+
+// ----- director curves
+
+enum ConoidCurveStatus : int32_t {
+    ConoidOk = 0,              // ErrorText may hold a warning (272)
+    ConoidCurveParallel = 1,   // a curve lies in a plane parallel to the director plane
+    ConoidMissing = 2,         // no plane through a c1 point meets c2 along a run
+    ConoidCurvesCross = 3,     // the curves share a point other than an end
+    ConoidGeneratorsParallel = 4
+};
+// The status of the conoid between c1 and c2 with the director plane's normal;
+// its message is left in ErrorText.
+int32_t CheckConoidCurves(const PointNode* c1First, const PointNode* c1Last, const PointNode* c2First,
+                          const PointNode* c2Last, const Vector3& directorNormal);
+
+// 1 after showing why no connecting torse joins c1 and c2 (one plane holds both,
+// or they share a point), else 0.
+int32_t CheckTorseCurves(bool c1Closed, bool c2Closed, const PointNode* c1First, const PointNode* c1Last,
+                         const PointNode* c2First, const PointNode* c2Last);
+
+// ----- pipe rings
+
+// Three coordinate arrays of equal length; entry i is point i.
+struct CoordinateArrays {
+    const matrix& x;
+    const matrix& y;
+    const matrix& z;
+    size_t size() const { return x.size(); }
+};
+
+// What one ring leaves for the next ring of the same path.
+struct PipeRingState {
+    Vector3 RingReferencePoint;
+    Vector3 PreviousRingCentre;
+    Vector3 PreviousRingDirection;  // the unit reference direction of the last carried ring
+    Vector3 PreviousRingNormal;
+    Vector3 PreviousRingBinormal;
+};
+PipeRingState& pipeRings();
+void ResetPipeRingState();
+
+// The origin for an index outside the arrays.
+Vector3 PointFromArrays(const matrix& xs, const matrix& ys, const matrix& zs, int32_t i);
+
+// Appends n points of the circle of radius r about path point a in the plane
+// normal to the tangent first[a]. The first ring takes its reference direction
+// from the second derivative; every later ring carries the one of the ring
+// before, so the rings of one path must be built for a = 0, 1, 2, ... in turn.
+// s is the path's end radius.
+void BuildRingCarriedFrame(int32_t a, int32_t n, const CoordinateArrays& points, const CoordinateArrays& first,
+                           const CoordinateArrays& second, Extended r, Extended s, PointNode*& head,
+                           PointNode*& tail);
+
+// The principal normal (towards the centre of the circle through the points
+// before, at and after a) and the binormal at path point a; a closed path
+// repeats its first point at the end. failed for three collinear points.
+void OsculatingFrameAt(int32_t a, const CoordinateArrays& points, Vector3& normal, Vector3& binormal,
+                       bool& failed);
+
+// Appends n points of the circle of radius r about path point a in its
+// osculating frame, the normal turned to agree with the ring before. Where no
+// frame exists it shows "error" and builds with the previous ring's frame.
+void BuildRingOsculatingFrame(int32_t a, int32_t n, const CoordinateArrays& points, Extended r,
+                              PointNode*& head, PointNode*& tail);
+
+}  // namespace kiv
