@@ -18,6 +18,14 @@ QString Text(MessageWindowTextRow row) {
     return QString::fromStdString(CurrentText(MessageWindowTexts[row]));
 }
 
+// Questions may also break their lines with CR.
+QString WithLineFeeds(const std::string& text) {
+    QString question = QString::fromStdString(text);
+    question.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    question.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return question;
+}
+
 int ButtonWidth(QPushButton* button) {
     button->adjustSize();
     return button->width();
@@ -62,12 +70,14 @@ void TFJaNein::layOut(bool withCancel) {
     setFixedSize(width, Tx->height() + Button1->height() + 72);
 }
 
+void TFJaNein::reject() { done(AbortResult); }
+
 Answer TFJaNein::ask(const std::string& text, bool withCancel, QPoint mainTopLeft) {
     setWindowTitle(Text(ConfirmCaptionText));
     Button1->setText(Text(YesButtonText));
     Button2->setText(Text(NoButtonText));
     ButtonCancel->setText(Text(CancelButtonText));
-    Tx->setText(QString::fromStdString(text));
+    Tx->setText(WithLineFeeds(text));
     layOut(withCancel);
     move(mainTopLeft + OffsetFromMain);
     Button1->setFocus();
@@ -77,8 +87,8 @@ Answer TFJaNein::ask(const std::string& text, bool withCancel, QPoint mainTopLef
         return Answer::Yes;
     case NoResult:
         return Answer::No;
-    default:  // Esc, the close box, the cancel button
-        return withCancel ? Answer::Cancel : Answer::No;
+    default:  // Esc, the close box, the cancel button: the caller decides
+        return Answer::Cancel;
     }
 }
 

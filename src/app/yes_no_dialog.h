@@ -1,6 +1,8 @@
 #pragma once
-// TFJaNein, the yes/no question: sized to its text, shown modally beside the
-// main window's top-left corner.
+// TFJaNein, the confirmation window behind every yes/no question: sized to its
+// text, shown modally beside the main window's top-left corner. Its modal
+// result is 6 for yes (also Enter, the focused default), 7 for no and 3 for
+// Esc, the close box and the cancel button.
 
 #include <QDialog>
 #include <string>
@@ -29,6 +31,9 @@ public:
     QPushButton* const Button1;       // yes
     QPushButton* const Button2;       // no
     QPushButton* const ButtonCancel;  // only for the three-way question
+
+    // Esc and the close box abort.
+    void reject() override;
 
 private:
     void layOut(bool withCancel);

@@ -107,7 +107,11 @@ void HideMessageWindow() {
 }
 
 int ConfirmYesNo(const std::string& text) {
-    return ui().ask(text, false) == Answer::Yes ? ConfirmYes : ConfirmNo;
+    switch (ui().ask(text, false)) {
+    case Answer::Yes: return ConfirmYes;
+    case Answer::No: return ConfirmNo;
+    default: return ConfirmCancel;
+    }
 }
 
 Answer ConfirmYesNoCancel(const std::string& text) { return ui().ask(text, true); }

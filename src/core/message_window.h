@@ -25,6 +25,7 @@ void InitialiseMessageWindow();
 
 inline constexpr int ConfirmYes = 6;
 inline constexpr int ConfirmNo = 7;
+inline constexpr int ConfirmCancel = 3;  // Esc or the close box
 
 // Nothing happens for an empty text.
 void ShowMessageNear(const std::string& text, int x, int y);
@@ -33,7 +34,7 @@ void ShowNumberedMessageNear(int n, int x, int y);
 // Hides a modeless message; ends a modal one as cancelled.
 void HideMessageWindow();
 
-// 6 yes, 7 no; Esc and the close box count as no.
+// 6 yes, 7 no, 3 when Esc or the close box ended the question.
 int ConfirmYesNo(const std::string& text);
 // The same question with a cancel button; Esc and the close box cancel.
 Answer ConfirmYesNoCancel(const std::string& text);

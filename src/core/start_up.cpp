@@ -8,18 +8,24 @@
 #include "core/object_text_cache.h"
 #include "core/preferences.h"
 #include "core/variables.h"
+#include "display/display_list.h"
+#include "display/regenerate.h"
 #include "display/view_state.h"
 #include "protocol/curve_predicates.h"
 #include "protocol/object_store.h"
+#include "protocol/project_management.h"
 #include "protocol/protocol_append.h"
 #include "protocol/run_state.h"
 #include "protocol/transform_lines.h"
+#include "protocol/variable_definitions.h"
 
 namespace kiv {
 
 void InitialiseAll() {
     InitialisePreferences();
     InitialiseViewState();
+    ResetRegenerateState();
+    ResetDisplayBuildState();
     InitialiseModelState();
     ResetObjectTextCache();
     ResetGroupList();
@@ -31,6 +37,8 @@ void InitialiseAll() {
     ResetTransformLines();
     ResetObjectStoreState();
     ResetPipeRingState();
+    ResetVariableDefinitions();
+    ResetProjectManagement();
 }
 
 void FinaliseAll() {

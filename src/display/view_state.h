@@ -73,10 +73,65 @@ struct ViewState {
     // Limits of the coordinates of display-list entries.
     Extended DisplayCoordinateMax = 1.7e38L;
     Extended DisplayCoordinateMin = 2.9e-39L;
-    // Drawing parameters of the display list: sizes, offsets, scale and margin.
-    Extended DrawingWidth = 380, DrawingHeight = 280;
-    Extended DrawingOffsetX = 0, DrawingOffsetY = 0;
-    Extended DrawingScale = 1.0L, DrawingMargin = 10.0L;
+
+    // The plot window last fitted into a device and the mapping it gives.
+    struct PlotRect {
+        Extended left = 0, top = 0, right = 0, bottom = 0;  // top is the larger y
+    };
+    PlotRect PlotWindow;
+    int32_t DeviceWidth = 0, DeviceHeight = 0;
+    Extended SheetWidth = 0, SheetHeight = 0;
+    Extended PaperWidth = 38, PaperHeight = 28, PaperMargin = 1;  // the largest sheet, in cm
+    Extended SheetOffsetX = 19, SheetOffsetY = 14;
+    Extended PixelRatioX = 1, PixelRatioY = 1;
+    Extended PlotScale = 1, PlotScaleX = 1, PlotScaleY = 1;
+    Extended PlotOriginX = 0, PlotOriginY = 0;
+    int32_t DeviceOriginX = 0, DeviceOriginY = 0;
+
+    // Zoom and pan of the drawing area; the offsets are device pixels.
+    struct ZoomState {
+        Extended factor = 1;
+        uint8_t active = 0;
+        int32_t panX = 0, panY = 0, zoomX = 0, zoomY = 0;
+    };
+    Extended ZoomFactor = 1;
+    Extended ZoomMax = 10, ZoomMin = 0.3L, ZoomStep = 0.1L;
+    int32_t ZoomOffsetX = 0, ZoomOffsetY = 0;
+    int32_t PanOffsetX = 0, PanOffsetY = 0;
+    uint8_t ZoomOrPanActive = 0;
+    ZoomState SavedZoomState;
+
+    // The drawing frame: the image extents kept by the last rebuild, the
+    // frame's size, and the scale of a print (PrintScale n means 1:n, none
+    // when not positive; UnitFactor is millimetres per drawing unit).
+    Extended KeptImageMinX = 0, KeptImageMaxX = 0, KeptImageMinY = 0, KeptImageMaxY = 0;
+    Extended ImageWidth = 0, ImageHeight = 0;
+    Extended PrintScale = 0;
+    Extended UnitFactor = 10;
+    Extended ScaleCorrection = 1;
+    Extended PrintAreaWidth = 380, PrintAreaHeight = 280;  // millimetres
+    Extended PrintOffsetX = 0, PrintOffsetY = 0;  // centimetres
+
+    // Associated views: the arrangement, each view's part of the display list,
+    // its image extents before shifting, and the shifts of plan and side view.
+    struct ViewExtents {
+        Extended minX = 0, maxX = 0, minY = 0, maxY = 0;
+    };
+    uint8_t EuropeanArrangement = 1;  // 0 American
+    uint8_t DinArrangement = 0;
+    DisplayListEntry* FrontListHead = nullptr;
+    DisplayListEntry* FrontListTail = nullptr;
+    int32_t FrontListCount = 0;
+    DisplayListEntry* PlanListHead = nullptr;
+    DisplayListEntry* PlanListTail = nullptr;
+    int32_t PlanListCount = 0;
+    DisplayListEntry* SideListHead = nullptr;
+    DisplayListEntry* SideListTail = nullptr;
+    int32_t SideListCount = 0;
+    ViewExtents FrontViewExtents, PlanViewExtents, SideViewExtents;
+    Extended PlanViewOffsetY = 0, SideViewOffsetX = 0;
+
+    int32_t AxesColourIndex = 0;
 };
 
 ViewState& view();

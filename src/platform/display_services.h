@@ -1,7 +1,11 @@
 #pragma once
-// The drawing that core routines ask of the display: highlighting objects and
-// redrawing the pick marks. The display installs its implementation; until then
-// the calls draw nothing, so the core runs headless.
+// What core routines ask of the drawing area and the main window: highlighting
+// objects, redrawing the pick marks, putting the display list on the screen,
+// shading it, and the few window states that follow a redraw. The display
+// installs its implementation; until then the calls do nothing, so the core
+// runs headless.
+
+#include <string>
 
 #include "core/model_records.h"
 
@@ -15,6 +19,30 @@ struct DisplayServices {
     virtual void drawMarkedSegments() = 0;
     // Draws the pick marker of every point from first to last; nothing for nil.
     virtual void drawPointMarkers(PointNode* first, PointNode* last) = 0;
+
+    // Fits the drawing bitmap to its control and fills it with the background colour.
+    virtual void clearDrawingImage() {}
+    // The display list, antialiased, over the whole drawing area.
+    virtual void drawDisplayList() {}
+    // The display list without antialiasing, in DrawingColour and one pixel wide:
+    // the borders that the shading fill stops at (drawn again in the background
+    // colour to erase them).
+    virtual void drawDisplayListBorders() {}
+    // The hidden pieces of the display list, in the hidden-line colour.
+    virtual void drawHiddenLines() {}
+    virtual void drawCoordinateAxes() {}
+    virtual void drawTextObjects() {}
+    // Fills the faces of the drawing; reads and clears the shading requests of
+    // the regenerate driver, and may set ErrorCode, ErrorText and LastKey.
+    virtual void shadeScene() {}
+
+    // Enables the menu items and buttons that fit the model.
+    virtual void updateMenuState() {}
+    // Reloads the protocol editor from the protocol when it is shown.
+    virtual void reloadProtocolEditor() {}
+    virtual void hideGroupsDialog() {}
+    // The hint of the main window's group button.
+    virtual void setActiveGroupHint(const std::string& /*hint*/) {}
 };
 
 // The implementation in use; one that draws nothing until another is installed.

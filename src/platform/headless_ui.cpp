@@ -42,6 +42,7 @@ void HeadlessUi::clear() {
     answers_.clear();
     visible_ = false;
     busy_ = false;
+    newProjects_ = 0;
     resetEscape();
 }
 

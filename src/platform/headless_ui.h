@@ -21,6 +21,7 @@ public:
     void resetEscape() override;
     void processEvents() override {}
     void setBusy(bool busy) override { busy_ = busy; }
+    void newProjectStarted() override { ++newProjects_; }
 
     // The script: answers to later questions, and an Esc after so many polls.
     void queueAnswer(Answer answer) { answers_.push_back(answer); }
@@ -30,6 +31,7 @@ public:
     const std::vector<std::string>& questions() const { return questions_; }
     const std::vector<std::string>& statusHistory() const { return statuses_; }
     bool busy() const { return busy_; }
+    int newProjectsStarted() const { return newProjects_; }
     void clear();
 
 private:
@@ -41,6 +43,7 @@ private:
     bool busy_ = false;
     int escapeAfter_ = -1;  // -1: never
     bool escape_ = false;
+    int newProjects_ = 0;
 };
 
 }  // namespace kiv

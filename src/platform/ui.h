@@ -52,6 +52,10 @@ struct Ui {
     virtual void processEvents() = 0;
     // The busy cursor of the drawing area while a long run works.
     virtual void setBusy(bool busy) = 0;
+    // A new project started: the main window clears its drawing, shows the zoom
+    // buttons for zoom 1, resets the drag state and the remembered menu command,
+    // updates its menu and shows the caption of a new project.
+    virtual void newProjectStarted() {}
 };
 
 // The implementation in use; a HeadlessUi until the program installs its own.

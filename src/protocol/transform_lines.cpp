@@ -13,7 +13,7 @@
 #include "core/status_texts.h"
 #include "core/text_case.h"
 #include "display/face_planes.h"
-#include "protocol/face_planarity.h"
+#include "display/solid_predicates.h"
 #include "protocol/inner_point.h"
 #include "protocol/orient_faces.h"
 

@@ -143,7 +143,7 @@ TEST_F(QtUiTest, YesNoDialogAnswersByItsButtons) {
     EXPECT_EQ(yesNo().Button1->text(), QStringLiteral("&Yes"));
 }
 
-TEST_F(QtUiTest, EscapeCancelsTheThreeWayQuestionAndSaysNoToThePlainOne) {
+TEST_F(QtUiTest, EscapeCancelsBothQuestions) {
     auto pressEscape = [&] {
         QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         QCoreApplication::sendEvent(&yesNo(), &esc);
@@ -154,7 +154,7 @@ TEST_F(QtUiTest, EscapeCancelsTheThreeWayQuestionAndSaysNoToThePlainOne) {
     EXPECT_GE(yesNo().ButtonCancel->x(), yesNo().Button2->x() + yesNo().Button2->width());
 
     QTimer::singleShot(20, pressEscape);
-    EXPECT_EQ(ConfirmYesNo("Clear layers ?"), ConfirmNo);
+    EXPECT_EQ(ConfirmYesNo("Clear layers ?"), ConfirmCancel);
 
     QTimer::singleShot(20, [&] { yesNo().ButtonCancel->click(); });
     EXPECT_EQ(ConfirmYesNoCancel("Save changed project?"), Answer::Cancel);

@@ -174,13 +174,13 @@ TEST_F(MessageWindowTest, WrappingCountsCharactersNotBytes) {
     EXPECT_EQ(lines[0] + lines[1].substr(2), mixed);  // no character is split
 }
 
-TEST_F(MessageWindowTest, ConfirmYesNoAnswersSixOrSeven) {
+TEST_F(MessageWindowTest, ConfirmYesNoAnswersSixSevenOrThree) {
     headless.queueAnswer(Answer::Yes);
     headless.queueAnswer(Answer::No);
     headless.queueAnswer(Answer::Cancel);
     EXPECT_EQ(ConfirmYesNo("Clear layers ?"), ConfirmYes);
     EXPECT_EQ(ConfirmYesNo("Clear layers ?"), ConfirmNo);
-    EXPECT_EQ(ConfirmYesNo("Clear layers ?"), ConfirmNo);
+    EXPECT_EQ(ConfirmYesNo("Clear layers ?"), ConfirmCancel);
     headless.queueAnswer(Answer::Cancel);
     EXPECT_EQ(ConfirmYesNoCancel("Save changed project?"), Answer::Cancel);
     EXPECT_EQ(headless.questions().back(), "Save changed project?");

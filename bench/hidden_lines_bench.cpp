@@ -1,0 +1,106 @@
+// Projection and hidden-line removal of rows of spheres and tori, as a view
+// rotation redoes them: scenes of about 1,000, 10,000 and 50,000 edges, with
+// hidden edges removed and with hidden edges dotted.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "core/list.h"
+#include "core/model_bounds.h"
+#include "core/model_state.h"
+#include "core/start_up.h"
+#include "display/display_list.h"
+#include "display/face_planes.h"
+#include "display/hidden_lines.h"
+#include "display/projection.h"
+#include "display/view_state.h"
+#include "protocol/builtin_catalogue.h"
+#include "protocol/catalogue_query.h"
+#include "protocol/object_builder.h"
+
+namespace {
+
+using kiv::Extended;
+
+constexpr Extended Spacing = 3;
+
+bool BuildSphere() { return kiv::BuildObject(nullptr, kiv::BuiltinObjectType("KUGEL16"), "KUGEL16.dat"); }
+
+// A ring torus: tube radius 0.35, 12 meridian divisions, centre radius 1, 24 segments.
+bool BuildTorus() {
+    kiv::readint& q = kiv::CatalogueQuery();
+    q.defValues[0] = 0.35L;
+    q.defValues[1] = 12;
+    q.defValues[2] = 1;
+    q.defValues[3] = 360;
+    q.defValues[4] = 24;
+    q.m = 12;
+    q.n = 24;
+    return kiv::BuildObject(nullptr, kiv::BuiltinObjectType("TORUS"), "TORUS.dat");
+}
+
+void MoveObject(kiv::Objektdaten* object, const kiv::Vector3& offset) {
+    for (kiv::PointNode* p : kiv::Walk(object->firstPoint, object->lastPoint)) {
+        p->position.x += offset.x;
+        p->position.y += offset.y;
+        p->position.z += offset.z;
+    }
+    object->insidePoint.x += offset.x;
+    object->insidePoint.y += offset.y;
+    object->insidePoint.z += offset.z;
+    kiv::UpdateObjectBounds(object);
+    kiv::ComputeFacePlanes(object);
+}
+
+// Spheres and tori in turn, in rows of ten, until the scene has the edges.
+bool BuildScene(int edges) {
+    kiv::InitialiseAll();
+    kiv::ResetDisplayBuildState();
+    int made = 0;
+    for (int i = 0; made < edges; ++i) {
+        if (!(i % 2 == 0 ? BuildSphere() : BuildTorus())) return false;
+        kiv::Objektdaten* object = kiv::model().ObjectListTail;
+        MoveObject(object, {Spacing * (i % 10), Spacing * (i / 10), 0});
+        made += object->edgeCount;
+    }
+    return true;
+}
+
+void ProjectAndRemove(int mode, Extended longitude) {
+    kiv::ViewState& v = kiv::view();
+    v.HiddenLineMode = mode;
+    v.OutlineOnly = 0;
+    v.ViewLongitude = longitude;
+    v.ViewLatitude = 23.2L;
+    kiv::SetUpProjection();
+    kiv::ProjectAllObjects();
+    kiv::ClearDisplayList();
+    kiv::RemoveHiddenLines();
+}
+
+void BM_ProjectAndRemoveHiddenLines(benchmark::State& state) {
+    const int mode = static_cast<int>(state.range(1));
+    if (!BuildScene(static_cast<int>(state.range(0)))) {
+        state.SkipWithError("the scene could not be built");
+        return;
+    }
+    // Each pass turns the view a little, as dragging the view does.
+    Extended longitude = 34.3L;
+    for (auto _ : state) {
+        ProjectAndRemove(mode, longitude);
+        longitude += 0.5L;
+        benchmark::DoNotOptimize(kiv::model().DisplayListHead);
+    }
+    if (kiv::model().ErrorCode != 0) state.SkipWithError("the hidden-line removal failed");
+    state.counters["edges"] = kiv::model().EdgeCount;
+    state.counters["faces"] = kiv::model().FaceCount;
+    state.counters["entries"] = kiv::model().DisplayListCount;
+    kiv::FinaliseAll();
+}
+
+BENCHMARK(BM_ProjectAndRemoveHiddenLines)
+    ->ArgNames({"edges", "mode"})
+    ->ArgsProduct({{1000, 10000, 50000}, {3, 2}})
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace

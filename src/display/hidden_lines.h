@@ -1,0 +1,35 @@
+#pragma once
+// The hidden-line removal: the projected edges of the visible objects become the
+// display list, split where their images cross the images of face edges, each
+// piece drawn as seen or hidden according to HiddenLineMode (-1 wire frame,
+// 2 hidden edges dotted, 3 hidden edges removed).
+
+#include <cstdint>
+#include <string>
+
+#include "core/model_records.h"
+
+namespace kiv {
+
+// Builds a new display list from the projected model; the caller has cleared
+// the old one (the head is set nil, not freed) and projected the model.
+// ErrorCode 41 with message 189 when memory runs short; an Esc (LastKey 27)
+// stops after the current edge. Either way the entries made so far stay.
+void RemoveHiddenLines();
+
+// Gives an auxiliary edge the contour kind when one of its faces is missing or
+// the view ray sees its two faces from opposite sides.
+void MarkContourEdge(EdgeNode* edge, FaceNode* face1, FaceNode* face2);
+
+// The sum of the edge counts of the visible objects.
+int32_t TotalVisibleEdges();
+
+// 1 for an auxiliary edge, else the width.
+int32_t ContourWidth(const EdgeNode* edge, int32_t width);
+
+// The progress label of the build: its text ("0 %", "10 %", ...) and whether it
+// is shown. None until the program installs one.
+using HiddenLineProgress = void (*)(const std::string& text, bool visible);
+void SetHiddenLineProgress(HiddenLineProgress progress);
+
+}  // namespace kiv

@@ -1,0 +1,68 @@
+#pragma once
+// The regenerate-and-redraw driver: the one routine that turns the protocol into
+// the picture. It runs newly appended lines through the interpreter, records an
+// undo snapshot when one is due, projects the model for the views shown, removes
+// hidden lines into the display list and has the window draw the list, the axes
+// and the text objects, and shade the faces when asked.
+
+#include <cstdint>
+
+#include "core/model_records.h"
+#include "core/vectors.h"
+
+namespace kiv {
+
+struct RegenerateState {
+    // Requests read by the driver (and by the shading).
+    uint8_t BooleanResultPending = 0;  // a Boolean result waits: rebuild and record a snapshot
+    uint8_t ShadingRequested = 0;
+    uint8_t FaceColoursChanged = 0;
+    uint8_t ObjectColoursChanged = 0;
+    uint8_t FillPointsStale = 0;
+    uint8_t ProtocolEditorModified = 0;  // the editor holds text not yet run
+
+    // Results.
+    uint8_t DrawingIdle = 1;  // 0 while the driver runs; the drawing area ignores the mouse then
+    uint8_t DrawingUpToDate = 0;
+    int32_t PreviousAxesMode = 0;
+    // The last run of protocol lines failed: a pass stopped, or fewer than two
+    // points were left. Drawing failures do not count.
+    uint8_t LastRunFailed = 0;
+
+    // Set with a view chosen by a direction rather than by a view command.
+    uint8_t ViewByDirection = 0;
+
+    // The view settings as the last rebuild saw them; ViewSettingsChanged
+    // compares and updates them. The view angles, axis angles and oblique
+    // factors are compared with their saved copies in view().
+    uint8_t SeenViewPlan = 0, SeenViewFront = 0, SeenViewSide = 0, SeenViewAxonometric = 0;
+    uint8_t SeenViewFrontalOblique = 0, SeenViewHorizontalOblique = 0, SeenViewPerspective = 0;
+    uint8_t SeenViewPlanFront = 0, SeenViewFrontSide = 0, SeenViewPlanFrontSide = 0;
+    Vector3 SeenPrincipalPoint;
+    Extended SeenPrincipalDistance = 0;
+    int32_t SeenHiddenLineMode = 0;
+    uint8_t SeenOutlineOnly = 0;
+    // Updated by the driver only; the arrangement commands set it to the inverse
+    // of the new arrangement so that their redraw lays the views out anew.
+    uint8_t ArrangementSeen = 0;
+};
+
+RegenerateState& regenerate();
+// The start-up state, with the view settings of view() taken as seen: call it
+// after the view state is initialised.
+void ResetRegenerateState();
+
+// firstLine nil redraws, and runs the whole protocol when ReinterpretPending is
+// set; otherwise the protocol runs from firstLine to its tail. The outcome is in
+// ErrorCode, ErrorText and the drawing.
+void RegenerateScene(Texte* firstLine);
+
+// True when a watched view setting differs from its copy; updates the copies it
+// compares (all but the arrangement).
+bool ViewSettingsChanged();
+
+// Clears the ten view flags and ViewByDirection, then sets the given flag, which
+// must be one of the view flags of view().
+void ResetViewSelection(uint8_t& viewFlag);
+
+}  // namespace kiv
