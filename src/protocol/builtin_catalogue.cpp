@@ -6,9 +6,13 @@
 #include "core/preferences.h"
 #include "core/text_case.h"
 #include "protocol/builtin_names.h"
+#include "protocol/generators/arcs.h"
+#include "protocol/generators/formula_curve.h"
+#include "protocol/generators/formula_surfaces.h"
 #include "protocol/generators/grid_segment_text.h"
 #include "protocol/generators/plane_figures.h"
 #include "protocol/generators/prisms_pyramids.h"
+#include "protocol/generators/revolution.h"
 #include "protocol/generators/round_solids.h"
 #include "protocol/generators/table_solids.h"
 
@@ -65,13 +69,13 @@ constexpr Generator Generators[] = {
     {"TETRAEDER", MakeTetrahedron},
     {"OKTAEDER", MakeOctahedron},
     {"IKOSAEDER", MakeIcosahedron},
-    {"KURVE", nullptr},
-    {"DREHFLAECHE", nullptr},
+    {"KURVE", MakeFormulaCurve},
+    {"DREHFLAECHE", MakeSurfaceOfRevolution},
     {"SCHRAUBFLAECHE", nullptr},
     {"FREIFORM", nullptr},
     {"PROFILFLAECHE", nullptr},
-    {"FLAECHE", nullptr},
-    {"FLAECHEUV", nullptr},
+    {"FLAECHE", MakeFormulaSurface},
+    {"FLAECHEUV", MakeFormulaSurface},
     {"ZYLINDERFLAECHE", nullptr},
     {"TORSE", nullptr},
     {"KEGELFLAECHE", nullptr},
@@ -84,9 +88,9 @@ constexpr Generator Generators[] = {
     {"PYZ1", MakeParabola},
     {"PXZ0", MakeParabola},
     {"PXZ1", MakeParabola},
-    {"SEGMENT", nullptr},
-    {"SEKTOR", nullptr},
-    {"HYPERBEL", nullptr},
+    {"SEGMENT", MakeCircleSegment},
+    {"SEKTOR", MakeCircleSector},
+    {"HYPERBEL", MakeHyperbolaArc},
 };
 
 int32_t KeywordPosition(const std::string& u) {

@@ -25,12 +25,12 @@ struct KindRow {
 // The parametric kinds: keyword, letter, numeric parameters of the head, branch.
 const KindRow kinds[] = {
     {"RASTER", "R", 4, GridDefBranch},  {"STRECKE", "S", 6, SegmentDefBranch},
-    {"TORUS", "T", 5, TorusDefBranch},  {"SEGMENT", "G", 4, nullptr},
-    {"HYPERBEL", "Y", 5, nullptr},      {"SEKTOR", "H", 5, nullptr},
-    {"TEXT", "X", 8, TextDefBranch},    {"KURVE", "K", 0, nullptr},
-    {"DREHFLAECHE", "D", 0, nullptr},   {"SCHRAUBFLAECHE", "B", 0, nullptr},
+    {"TORUS", "T", 5, TorusDefBranch},  {"SEGMENT", "G", 4, CircleSegmentDefBranch},
+    {"HYPERBEL", "Y", 5, HyperbolaArcDefBranch}, {"SEKTOR", "H", 5, CircleSectorDefBranch},
+    {"TEXT", "X", 8, TextDefBranch},    {"KURVE", "K", 0, FormulaCurveDefBranch},
+    {"DREHFLAECHE", "D", 0, RevolutionDefBranch}, {"SCHRAUBFLAECHE", "B", 0, nullptr},
     {"FREIFORM", "I", 0, nullptr},      {"PROFILFLAECHE", "L", 0, nullptr},
-    {"FLAECHE", "F", 0, nullptr},       {"FLAECHEUV", "F", 0, nullptr},
+    {"FLAECHE", "F", 0, FormulaSurfaceDefBranch}, {"FLAECHEUV", "F", 0, FormulaSurfaceDefBranch},
     {"ZYLINDERFLAECHE", "Z", 0, nullptr}, {"KEGELFLAECHE", "E", 0, nullptr},
     {"TORSE", "U", 0, nullptr},         {"SCHIEBFLAECHE", "C", 0, nullptr},
     {"KONOID", "O", 0, nullptr},        {"VBTORSE", "V", 0, nullptr},

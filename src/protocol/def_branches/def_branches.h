@@ -9,5 +9,11 @@ bool TorusDefBranch(const DefLineContext& context);
 bool GridDefBranch(const DefLineContext& context);
 bool SegmentDefBranch(const DefLineContext& context);
 bool TextDefBranch(const DefLineContext& context);
+bool RevolutionDefBranch(const DefLineContext& context);
+bool CircleSegmentDefBranch(const DefLineContext& context);
+bool CircleSectorDefBranch(const DefLineContext& context);
+bool HyperbolaArcDefBranch(const DefLineContext& context);
+bool FormulaCurveDefBranch(const DefLineContext& context);
+bool FormulaSurfaceDefBranch(const DefLineContext& context);
 
 }  // namespace kiv
