@@ -18,6 +18,7 @@
 #include "core/text_utils.h"
 #include "core/vectors.h"
 #include "protocol/catalogue_query.h"
+#include "protocol/curve_objects.h"
 #include "protocol/def_branches/def_branches.h"
 #include "protocol/formula_curves.h"
 #include "protocol/generators/revolution.h"
@@ -138,44 +139,6 @@ bool FormulaMeridian(const DefLine& def, Extended m) {
 }
 
 // ----- the curve-object meridian
-
-// Deletes the temporary curve object however the checking pass ends.
-class TemporaryObject {
-public:
-    explicit TemporaryObject(Objektdaten* object) : object_(object) {}
-    TemporaryObject(const TemporaryObject&) = delete;
-    TemporaryObject& operator=(const TemporaryObject&) = delete;
-    ~TemporaryObject() { DeleteObject(0, object_); }
-    Objektdaten* get() const { return object_; }
-
-private:
-    Objektdaten* object_;
-};
-
-// An object text can serve as a curve when it has at most one face and its
-// edges form one chain. The caller deletes the object either way.
-bool CheckCurveObject(Objektdaten* object, const std::string& fileName) {
-    if (object->faceCount >= 2) return Fail(fileName + "\n" + MessageText(149));
-    if (!NormalizePolygon(object, fileName)) return Fail(fileName + "\n" + MessageText(243));
-    return true;
-}
-
-// The last edge ends where the first one starts.
-bool CurveIsClosed(const Objektdaten* object) {
-    const EdgeNode* first = object->firstEdge;
-    const EdgeNode* last = object->lastEdge;
-    return first && last && first->startPoint && last->endPoint &&
-           PointsEqual(last->endPoint->position, first->startPoint->position);
-}
-
-void KeepCurve(const Objektdaten* object, bool closed) {
-    ModelState& m = model();
-    CachedCurve* curve = NewNode<CachedCurve>();
-    CopyPointRange(object->firstPoint, object->lastPoint, curve->firstPoint, curve->lastPoint);
-    curve->pointCount = static_cast<int32_t>(Length(curve->firstPoint, curve->lastPoint));
-    curve->closed = closed ? 1 : 0;
-    Append(curve, m.CachedCurvesHead, m.CachedCurvesTail);
-}
 
 bool CacheCurveObject(const DefLine& def, const std::string& name, int32_t mode) {
     const std::string fileName = name + ".dat";

@@ -13,6 +13,7 @@
 #include "core/model_state.h"
 #include "core/point_lists.h"
 #include "core/text_utils.h"
+#include "protocol/curve_objects.h"
 #include "protocol/curve_predicates.h"
 #include "protocol/formula_curves.h"
 
@@ -68,10 +69,8 @@ void ReverseCachedCurve(CachedCurve& curve) {
 
 // Each object of the run takes the next record, whatever becomes of its build.
 bool TakeCachedMeridian(Meridian& meridian) {
-    ModelState& m = model();
-    CachedCurve* curve = m.CachedCurveCursor;
+    CachedCurve* curve = TakeCachedCurve();
     if (!curve) return false;
-    m.CachedCurveCursor = curve == m.CachedCurvesTail ? nullptr : curve->next;
     if (curve->firstPoint && curve->lastPoint->position.z < curve->firstPoint->position.z)
         ReverseCachedCurve(*curve);
     meridian.points = ChainPositions(curve->firstPoint, curve->lastPoint);
