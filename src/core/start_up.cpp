@@ -13,6 +13,7 @@
 #include "display/view_state.h"
 #include "protocol/curve_predicates.h"
 #include "protocol/object_store.h"
+#include "protocol/project_files.h"
 #include "protocol/project_management.h"
 #include "protocol/protocol_append.h"
 #include "protocol/run_state.h"
@@ -39,6 +40,7 @@ void InitialiseAll() {
     ResetPipeRingState();
     ResetVariableDefinitions();
     ResetProjectManagement();
+    ResetProjectFileState();
 }
 
 void FinaliseAll() {

@@ -14,10 +14,11 @@ struct Result {
     std::string out;
 };
 
-// Runs kivdump on a fixture; standard error goes to the given file.
-Result Dump(const std::string& fixture, const std::string& errorFile) {
-    const std::string command = std::string("'") + KIV_KIVDUMP + "' '" + KIV_FIXTURES + "/" + fixture + "' 2>'" +
-                                errorFile + "'";
+std::string Fixture(const std::string& name) { return std::string(KIV_FIXTURES) + "/" + name; }
+
+// Runs kivdump with the arguments (each quoted); standard error goes to the given file.
+Result RunKivdump(const std::string& arguments, const std::string& errorFile) {
+    const std::string command = std::string("'") + KIV_KIVDUMP + "' " + arguments + " 2>'" + errorFile + "'";
     Result result;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return result;
@@ -27,6 +28,11 @@ Result Dump(const std::string& fixture, const std::string& errorFile) {
     const int raw = pclose(pipe);
     result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     return result;
+}
+
+// Runs kivdump on a fixture.
+Result Dump(const std::string& fixture, const std::string& errorFile) {
+    return RunKivdump("'" + Fixture(fixture) + "'", errorFile);
 }
 
 std::string ReadFile(const std::string& path) {
@@ -48,6 +54,52 @@ TEST(Kivdump, AFailedRunPrintsTheErrorAndExitsWithOne) {
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "");
     EXPECT_NE(ReadFile(errors).find("(207)"), std::string::npos);
+}
+
+// Project files open as the program opens them: object texts packed in the
+// file, or a variables section that the variables window's run evaluates.
+TEST(Kivdump, RunsProjectFiles) {
+    for (const char* project : {"project_keil", "project_variables"}) {
+        SCOPED_TRACE(project);
+        const Result r = Dump(std::string(project) + ".kvp", "/dev/null");
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.out, ReadFile(Fixture(std::string(project) + ".expected")));
+    }
+}
+
+TEST(Kivdump, SavesTheProjectAfterTheRunAndItReopensTheSame) {
+    for (const char* project : {"project_keil", "project_variables", "project_all_kinds_utf8"}) {
+        SCOPED_TRACE(project);
+        const std::string saved = ::testing::TempDir() + "kivdump_saved.kvp";
+        std::remove(saved.c_str());
+        const std::string arguments = "'" + Fixture(std::string(project) + ".kvp") + "' --save '" + saved + "'";
+        const Result first = RunKivdump(arguments, "/dev/null");
+        ASSERT_EQ(first.status, 0);
+        const Result again = RunKivdump("'" + saved + "'", "/dev/null");
+        EXPECT_EQ(again.status, 0);
+        EXPECT_EQ(again.out, first.out);
+        EXPECT_FALSE(first.out.empty());
+        std::remove(saved.c_str());
+    }
+    // Written as the program writes it: the fixture that the program wrote.
+    const std::string saved = ::testing::TempDir() + "kivdump_variables.kvp";
+    ASSERT_EQ(RunKivdump("--save '" + saved + "' '" + Fixture("project_variables.kvp") + "'", "/dev/null").status, 0);
+    EXPECT_EQ(ReadFile(saved), ReadFile(Fixture("project_variables.kvp")));
+    std::remove(saved.c_str());
+}
+
+TEST(Kivdump, ADamagedProjectIsReported) {
+    const std::string damaged = ::testing::TempDir() + "kivdump_damaged.kvp";
+    std::string bytes = ReadFile(Fixture("project_keil.kvp"));
+    bytes.replace(bytes.find("KEIL created"), 4, "../KEIL");
+    std::ofstream(damaged, std::ios::binary) << bytes;
+    const std::string errors = ::testing::TempDir() + "kivdump_damaged_errors.txt";
+    const Result r = RunKivdump("'" + damaged + "'", errors);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(ReadFile(errors).find("../KEIL"), std::string::npos);
+    std::remove(damaged.c_str());
+    std::remove(errors.c_str());
 }
 
 TEST(Kivdump, AMissingFileIsReported) {
