@@ -265,6 +265,19 @@ TEST_F(RevolutionTest, VolumesConvergeToTheTurnedBodies) {
         EXPECT_NEAR(volume, TurnedPolygonVolume({{1.5L, 0}, {1.5L, 3}}, M, false), 1e-14L);
         EXPECT_NEAR(volume, cylinder, cylinder * 7.0L / (M * M));  // 1 - sin(x)/x < x^2/6
     }
+
+    // A closed meridian circle of radius 1 about (3, 0) turns into the torus 2 pi^2 R r^2.
+    const Extended torus = 2 * Pi * Pi * 3;
+    previous = torus;
+    for (const int k : {8, 16, 32, 64}) {
+        const std::string text = "3+cos(t),0,sin(t),0,360," + std::to_string(k) + "," + std::to_string(k);
+        const BuiltinShape shape = Revolve(text);
+        ExpectClosedSolid(shape, 0, text);
+        const Extended error = std::fabs(torus - test::ShapeVolume(shape));
+        EXPECT_LT(error, previous) << text;
+        previous = error;
+    }
+    EXPECT_LT(previous / torus, 5e-3L);
 }
 
 // ----- whole runs
