@@ -7,14 +7,18 @@
 #include "core/text_case.h"
 #include "protocol/builtin_names.h"
 #include "protocol/generators/arcs.h"
+#include "protocol/generators/cylinder_cone.h"
 #include "protocol/generators/formula_curve.h"
 #include "protocol/generators/formula_surfaces.h"
+#include "protocol/generators/freeform.h"
 #include "protocol/generators/grid_segment_text.h"
 #include "protocol/generators/plane_figures.h"
 #include "protocol/generators/prisms_pyramids.h"
 #include "protocol/generators/revolution.h"
 #include "protocol/generators/round_solids.h"
 #include "protocol/generators/table_solids.h"
+#include "protocol/generators/torse.h"
+#include "protocol/generators/translation_surface.h"
 
 namespace kiv {
 
@@ -72,14 +76,14 @@ constexpr Generator Generators[] = {
     {"KURVE", MakeFormulaCurve},
     {"DREHFLAECHE", MakeSurfaceOfRevolution},
     {"SCHRAUBFLAECHE", nullptr},
-    {"FREIFORM", nullptr},
+    {"FREIFORM", MakeFreeFormSurface},
     {"PROFILFLAECHE", nullptr},
     {"FLAECHE", MakeFormulaSurface},
     {"FLAECHEUV", MakeFormulaSurface},
-    {"ZYLINDERFLAECHE", nullptr},
-    {"TORSE", nullptr},
-    {"KEGELFLAECHE", nullptr},
-    {"SCHIEBFLAECHE", nullptr},
+    {"ZYLINDERFLAECHE", MakeCylinderSurface},
+    {"TORSE", MakeTorse},
+    {"KEGELFLAECHE", MakeConeSurface},
+    {"SCHIEBFLAECHE", MakeTranslationSurface},
     {"KONOID", nullptr},
     {"VBTORSE", nullptr},
     {"PXY0", MakeParabola},

@@ -29,10 +29,10 @@ const KindRow kinds[] = {
     {"HYPERBEL", "Y", 5, HyperbolaArcDefBranch}, {"SEKTOR", "H", 5, CircleSectorDefBranch},
     {"TEXT", "X", 8, TextDefBranch},    {"KURVE", "K", 0, FormulaCurveDefBranch},
     {"DREHFLAECHE", "D", 0, RevolutionDefBranch}, {"SCHRAUBFLAECHE", "B", 0, nullptr},
-    {"FREIFORM", "I", 0, nullptr},      {"PROFILFLAECHE", "L", 0, nullptr},
+    {"FREIFORM", "I", 0, FreeFormDefBranch},      {"PROFILFLAECHE", "L", 0, nullptr},
     {"FLAECHE", "F", 0, FormulaSurfaceDefBranch}, {"FLAECHEUV", "F", 0, FormulaSurfaceDefBranch},
-    {"ZYLINDERFLAECHE", "Z", 0, nullptr}, {"KEGELFLAECHE", "E", 0, nullptr},
-    {"TORSE", "U", 0, nullptr},         {"SCHIEBFLAECHE", "C", 0, nullptr},
+    {"ZYLINDERFLAECHE", "Z", 0, CylinderDefBranch}, {"KEGELFLAECHE", "E", 0, ConeDefBranch},
+    {"TORSE", "U", 0, TorseDefBranch},  {"SCHIEBFLAECHE", "C", 0, TranslationDefBranch},
     {"KONOID", "O", 0, nullptr},        {"VBTORSE", "V", 0, nullptr},
 };
 

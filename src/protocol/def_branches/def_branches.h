@@ -15,5 +15,10 @@ bool CircleSectorDefBranch(const DefLineContext& context);
 bool HyperbolaArcDefBranch(const DefLineContext& context);
 bool FormulaCurveDefBranch(const DefLineContext& context);
 bool FormulaSurfaceDefBranch(const DefLineContext& context);
+bool FreeFormDefBranch(const DefLineContext& context);
+bool TorseDefBranch(const DefLineContext& context);
+bool CylinderDefBranch(const DefLineContext& context);
+bool ConeDefBranch(const DefLineContext& context);
+bool TranslationDefBranch(const DefLineContext& context);
 
 }  // namespace kiv

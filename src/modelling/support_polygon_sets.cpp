@@ -1,0 +1,53 @@
+#include "modelling/support_polygon_sets.h"
+
+#include "core/list.h"
+#include "core/model_state.h"
+#include "core/preferences.h"
+#include "core/vectors.h"
+
+namespace kiv {
+
+std::string SupportPolygonSetStructureText() {
+    return prefs().CurrentLanguage == 0 ? "structure of masterpolygonset is not okay"
+                                        : "Struktur der Stützpolygonsammlung ungültig";
+}
+
+bool SupportPolygonSetSize(const Objektdaten* object, int32_t& m, int32_t& n) {
+    model().ErrorText.clear();
+    int32_t run = 0;
+    bool broken = false;
+    const EdgeNode* previous = nullptr;
+    for (const EdgeNode* e : Walk<const EdgeNode>(object->firstEdge, object->lastEdge)) {
+        if (previous && e->startPoint != previous->endPoint) {
+            broken = true;
+            break;
+        }
+        ++run;
+        previous = e;
+    }
+    if (!broken) {
+        model().ErrorText = SupportPolygonSetStructureText();
+        return false;
+    }
+    m = run;
+    n = static_cast<int32_t>(RoundHalfEven(static_cast<Extended>(object->pointCount) / (run + 1))) - 1;
+    return true;
+}
+
+void GridToCoordinateArrays(int32_t m, int32_t n, const PointNode* first, const PointNode* last, matrix& x,
+                            matrix& y, matrix& z) {
+    const size_t size = static_cast<size_t>(m + 1) * static_cast<size_t>(n + 1);
+    x.assign(size, 0);
+    y.assign(size, 0);
+    z.assign(size, 0);
+    size_t i = 0;
+    for (const PointNode* p : Walk<const PointNode>(first, last)) {
+        if (i == size) break;
+        x[i] = p->position.x;
+        y[i] = p->position.y;
+        z[i] = p->position.z;
+        ++i;
+    }
+}
+
+}  // namespace kiv

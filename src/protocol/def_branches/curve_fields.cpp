@@ -1,0 +1,134 @@
+#include "protocol/def_branches/curve_fields.h"
+
+#include <algorithm>
+
+#include "constructions/curve_chains.h"
+#include "core/formula_parser.h"
+#include "core/formula_syntax.h"
+#include "core/list.h"
+#include "core/message_catalogue.h"
+#include "core/model_state.h"
+#include "core/point_lists.h"
+#include "core/text_case.h"
+#include "core/text_utils.h"
+#include "protocol/curve_objects.h"
+#include "protocol/object_builder.h"
+
+namespace kiv {
+
+namespace {
+
+const std::string NoText;
+
+// As many dots as the line has characters, "^" in the column.
+std::string CaretRow(const std::string& line, int32_t column) {
+    const int32_t width = std::max<int32_t>(CharacterPosition(line, line.size()) - 1, 1);
+    std::string row(static_cast<size_t>(width), '.');
+    row[static_cast<size_t>(std::clamp<int32_t>(column, 1, width) - 1)] = '^';
+    return row;
+}
+
+}  // namespace
+
+DefFields::DefFields(const std::string& line, const std::string& params, int32_t openPos)
+    : line_(line), openPos_(openPos) {
+    const int count = CountChar(",", params) + 1;
+    for (int k = 1; k <= count; ++k) {
+        int start = 0;
+        texts_.push_back(ExtractListField(',', params, k, start));
+        starts_.push_back(start);
+    }
+}
+
+const std::string& DefFields::Text(int k) const {
+    return k >= 1 && k <= Count() ? texts_[static_cast<size_t>(k - 1)] : NoText;
+}
+
+int32_t DefFields::Column(int k, int32_t position) const {
+    const int start = k >= 1 && k <= Count() ? starts_[static_cast<size_t>(k - 1)] : 1;
+    // The field's first character stands at byte openPos + start of the line (both from 1).
+    const size_t offset = static_cast<size_t>(std::max(openPos_ + start - 1, 0));
+    return CharacterPosition(line_, std::min(offset, line_.size())) + std::max(position, 1) - 1;
+}
+
+bool FailWith(const std::string& text) {
+    model().ErrorText = text;
+    return false;
+}
+
+bool FailAtColumn(const std::string& message, const DefFields& fields, int32_t column) {
+    parser().ProtocolErrorPos = column;
+    return FailWith(message + "\n" + fields.Line() + "\n" + CaretRow(fields.Line(), column));
+}
+
+bool EvaluateField(const DefFields& fields, int k, Extended& value) {
+    std::string message;
+    int32_t position = 0;
+    if (EvaluateFormula(1, fields.Text(k), value, message, position)) return true;
+    return FailAtColumn(message, fields, fields.Column(k, position));
+}
+
+bool ReadCurveFields(const DefFields& fields, int first, CurveChecks& checks, Plane& plane, Extended range[3]) {
+    FormulaCurveTexts texts{fields.Text(first), fields.Text(first + 1), fields.Text(first + 2),
+                            {fields.Text(first + 3), fields.Text(first + 4), fields.Text(first + 5)}};
+    const FormulaCheck check = ReadFormulaCurve(texts, checks, plane);
+    if (check.status >= 4)
+        return FailAtColumn(model().ErrorText, fields, fields.Column(first + check.status - 1, check.errorPos));
+    if (check.status != 0) return FailWith(model().ErrorText + "\n" + fields.Line());
+    const std::string* values[3] = {&texts.t.start, &texts.t.end, &texts.t.count};
+    for (int k = 0; k < 3; ++k) {
+        std::string message;
+        int32_t position = 0;
+        EvaluateFormula(1, *values[k], range[k], message, position);  // the check read them already
+    }
+    return true;
+}
+
+CurveCopy::~CurveCopy() { FreePointChain(first, last); }
+
+bool FindNamedCurve(const DefFields& fields, int k, std::string& name, int32_t& mode) {
+    name = UpperCase(Trim(fields.Text(k)));
+    bool found = false;
+    FindCurveObject(name, found, mode);
+    return found || FailWith(MessageText(257) + "\n" + fields.Line());
+}
+
+bool CopyCurveObject(const DefFields& fields, const std::string& name, int32_t mode, CurveCopy& copy) {
+    const std::string fileName = name + ".dat";
+    if (!BuildObject(nullptr, mode, fileName)) {
+        if (model().ErrorText.empty()) return FailWith(MessageText(257) + "\n" + fields.Line());
+        return false;
+    }
+    TemporaryObject temporary(model().ObjectListTail);
+    Objektdaten* object = temporary.get();
+    if (model().ProtocolCheckOnly && mode < 0 && !CheckCurveObject(object, fileName)) return false;
+    // A single point spans no generator.
+    if (!object->firstPoint || object->firstPoint == object->lastPoint)
+        return FailWith(MessageText(257) + "\n" + fields.Line());
+    copy.closed = CurveIsClosed(object);
+    CopyPointRange(object->firstPoint, object->lastPoint, copy.first, copy.last);
+    copy.points = static_cast<int32_t>(Length(copy.first, copy.last));
+    int32_t failed = 1;
+    PlaneOfPointList(copy.first, copy.last, copy.plane, failed);
+    copy.planar = failed == 0;
+    return true;
+}
+
+void KeepCurves(CurveCopy* first, int32_t firstCount, CurveCopy* second, int32_t secondCount, bool closed) {
+    ModelState& m = model();
+    CachedCurve* record = NewNode<CachedCurve>();
+    if (first) {
+        std::swap(record->firstPoint, first->first);
+        std::swap(record->lastPoint, first->last);
+        record->pointCount = firstCount;
+    }
+    if (second) {
+        std::swap(record->firstPoint2, second->first);
+        std::swap(record->lastPoint2, second->last);
+        record->secondCount = secondCount;
+    }
+    record->closed = closed ? 1 : 0;
+    Append(record, m.CachedCurvesHead, m.CachedCurvesTail);
+}
+
+}  // namespace kiv

@@ -1,0 +1,73 @@
+#pragma once
+// The DEF fields of the surfaces that are built over curves (cylinder, cone,
+// translation surface): a field pointed at under its line, a formula curve of
+// six fields, and a curve object built for a moment to copy its points.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/model_records.h"
+#include "core/vectors.h"
+#include "protocol/formula_curves.h"
+
+namespace kiv {
+
+// The parameters of a DEF line split at their commas.
+class DefFields {
+public:
+    DefFields(const std::string& line, const std::string& params, int32_t openPos);
+    int Count() const { return static_cast<int>(texts_.size()); }
+    const std::string& Line() const { return line_; }
+    // Field k, from 1; empty beyond the last.
+    const std::string& Text(int k) const;
+    // The column of the line under character `position` (from 1) of field k.
+    int32_t Column(int k, int32_t position) const;
+
+private:
+    const std::string& line_;
+    int32_t openPos_;
+    std::vector<std::string> texts_;
+    std::vector<int> starts_;
+};
+
+// ErrorText := text; false.
+bool FailWith(const std::string& text);
+// The message, the line and a row of dots with "^" in the column, which
+// ProtocolErrorPos keeps; false.
+bool FailAtColumn(const std::string& message, const DefFields& fields, int32_t column);
+// Field k evaluated with the user variables; a fault fails at its character.
+bool EvaluateField(const DefFields& fields, int k, Extended& value);
+
+// The formula curve of the six fields from field `first` (x, y, z, start, end,
+// steps) checked as asked; range receives start, end and steps.
+bool ReadCurveFields(const DefFields& fields, int first, CurveChecks& checks, Plane& plane, Extended range[3]);
+
+// A private copy of a curve object's points.
+struct CurveCopy {
+    PointNode* first = nullptr;
+    PointNode* last = nullptr;
+    int32_t points = 0;
+    bool closed = false;  // its last edge ends where its first edge starts
+    bool planar = false;
+    Plane plane;
+    CurveCopy() = default;
+    CurveCopy(const CurveCopy&) = delete;
+    CurveCopy& operator=(const CurveCopy&) = delete;
+    ~CurveCopy();
+};
+
+// Looks the name (field k, trimmed, any case) up among the plane figures and
+// the cached object texts; message 257 with the line when there is none.
+bool FindNamedCurve(const DefFields& fields, int k, std::string& name, int32_t& mode);
+
+// Builds the curve as a temporary object, checks it (in the editor's check an
+// object text must be a curve; fewer than two points do not fit, message 257)
+// and copies its points; the object is gone afterwards whatever happened.
+bool CopyCurveObject(const DefFields& fields, const std::string& name, int32_t mode, CurveCopy& copy);
+
+// Appends a record for the building pass; the copies' chains move into it
+// (nil for a pair left empty).
+void KeepCurves(CurveCopy* first, int32_t firstCount, CurveCopy* second, int32_t secondCount, bool closed);
+
+}  // namespace kiv

@@ -1,0 +1,20 @@
+#pragma once
+// The general cylinder surface (ZYLINDERFLAECHE) and cone surface
+// (KEGELFLAECHE) over a directrix: the directrix and its copy moved by v, or
+// shrunk towards the apex S to L percent of the way (L >= 100: to the apex
+// itself), joined by generators through corresponding points. A closed plane
+// directrix gives a solid whose ends are closed by plane faces.
+
+#include "protocol/builtin_catalogue.h"
+#include "protocol/builtin_shape.h"
+
+namespace kiv {
+
+// A formula directrix's DEF text holds commas (x, y, z formulas first; values 4
+// to 6 its range); a curve object's is its name and the record at
+// CachedCurveCursor gives its points (the cursor moves on). Values 7 to 9 are
+// v or S, value 10 is |v| or L.
+bool MakeCylinderSurface(const GeneratorInput& input, BuiltinShape& shape);
+bool MakeConeSurface(const GeneratorInput& input, BuiltinShape& shape);
+
+}  // namespace kiv

@@ -1,0 +1,88 @@
+#include "protocol/generators/sampled_curves.h"
+
+#include <limits>
+
+#include "constructions/curve_chains.h"
+#include "core/list.h"
+#include "core/message_catalogue.h"
+#include "core/model_state.h"
+#include "core/point_lists.h"
+#include "core/text_utils.h"
+#include "display/face_planes.h"
+#include "protocol/builtin_shape.h"
+#include "protocol/formula_curves.h"
+
+namespace kiv {
+
+ScopedPointChain::ScopedPointChain(const std::vector<Vector3>& points, size_t count) {
+    for (size_t i = 0; i < count && i < points.size(); ++i) {
+        PointNode* p = NewNode<PointNode>();
+        p->position = points[i];
+        Append(p, first_, last_);
+    }
+}
+
+ScopedPointChain::~ScopedPointChain() { FreePointChain(first_, last_); }
+
+std::vector<Vector3> PositionsOfChain(const PointNode* first, const PointNode* last) {
+    std::vector<Vector3> positions;
+    if (first)
+        for (const PointNode* p : Walk(first, last)) positions.push_back(p->position);
+    return positions;
+}
+
+bool SampleCurveFields(const std::string& text, int field, Extended t0, Extended t1, Extended steps,
+                       std::vector<Vector3>& points) {
+    int at = 0;
+    const std::string fx = ExtractListField(',', text, field, at);
+    const std::string fy = ExtractListField(',', text, field + 1, at);
+    const std::string fz = ExtractListField(',', text, field + 2, at);
+    PointNode *head = nullptr, *tail = nullptr;
+    const bool sampled = SampleFormulaCurve(fx, fy, fz, t0, t1, steps, head, tail);
+    points = PositionsOfChain(head, tail);
+    FreePointChain(head, tail);
+    return sampled;
+}
+
+bool EndsMeet(const std::vector<Vector3>& points) {
+    return points.size() >= 2 && PointsEqual(points.front(), points.back());
+}
+
+bool IsPlanar(const std::vector<Vector3>& points) {
+    const ScopedPointChain chain(points, points.size());
+    Plane plane;
+    int32_t failed = 1;
+    PlaneOfPointList(chain.first(), chain.last(), plane, failed);
+    return failed == 0;
+}
+
+bool PolygonNormal(const std::vector<Vector3>& points, size_t count, int mode, Vector3& normal) {
+    const ScopedPointChain chain(points, count);
+    Plane plane;
+    int32_t failed = 1;
+    PolygonPlaneFromInnerCorner(mode, chain.first(), chain.last(), failed, plane);
+    normal = plane.normal;
+    return failed == 0;
+}
+
+void ReverseFirstChain(CachedCurve& record) {
+    PointNode *first = nullptr, *last = nullptr;
+    CopyPointListReversed(record.firstPoint, record.lastPoint, first, last);
+    FreePointList(record.firstPoint, record.lastPoint);
+    record.firstPoint = first;
+    record.lastPoint = last;
+}
+
+bool ShapeFits(int64_t points, int64_t edges, int64_t faces, int64_t uses) {
+    const int64_t bytes = points * static_cast<int64_t>(sizeof(Vector3)) +
+                          edges * static_cast<int64_t>(sizeof(BuiltinEdge)) +
+                          faces * static_cast<int64_t>(sizeof(BuiltinFace)) + uses * static_cast<int64_t>(sizeof(int));
+    constexpr int64_t Largest = std::numeric_limits<int32_t>::max();
+    if (points <= Largest && edges <= Largest && faces <= Largest && uses <= Largest && bytes <= Largest &&
+        EnoughMemory(static_cast<int32_t>(bytes)))
+        return true;
+    model().ErrorText = MessageText(188);
+    return false;
+}
+
+}  // namespace kiv
