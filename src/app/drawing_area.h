@@ -1,6 +1,8 @@
 #pragma once
-// The drawing area of the main window (ZEI): for now its background only.
+// The drawing area of the main window (ZEI): it keeps the drawing on a bitmap
+// of its own size, which the display draws on and the area shows as it stands.
 
+#include <QImage>
 #include <QWidget>
 
 namespace kiv {
@@ -10,8 +12,22 @@ class DrawingArea : public QWidget {
 public:
     explicit DrawingArea(QWidget* parent = nullptr);
 
+    // The bitmap the drawing is made on. Call update() after drawing on it.
+    QImage& drawingImage() { return image_; }
+    // Makes the bitmap the size of the area, at the screen's resolution, and
+    // fills it with the colour.
+    void clearDrawingImage(const QColor& colour);
+
+signals:
+    // The area took a new size; the bitmap keeps its old one until it is cleared.
+    void resized();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QImage image_;
 };
 
 }  // namespace kiv

@@ -1,8 +1,11 @@
 #include <QApplication>
+#include <QStringList>
 
 #include "app/main_window.h"
 #include "app/qt_ui.h"
 #include "core/start_up.h"
+#include "display/ui/qt_display_services.h"
+#include "platform/display_services.h"
 #include "platform/ui.h"
 
 int main(int argc, char** argv) {
@@ -16,8 +19,13 @@ int main(int argc, char** argv) {
         kiv::TForm1 mainWindow;
         kiv::QtUi qtUi(mainWindow);
         kiv::setUi(&qtUi);
+        kiv::QtDisplayServices displayServices(*mainWindow.ZEI);
+        kiv::setDisplayServices(&displayServices);
+        const QStringList arguments = QCoreApplication::arguments();
+        if (arguments.size() > 1) mainWindow.setCommandLineArgument(arguments.at(1).toStdString());
         mainWindow.show();
         result = QApplication::exec();
+        kiv::setDisplayServices(nullptr);
         kiv::setUi(nullptr);
     }
     kiv::FinaliseAll();

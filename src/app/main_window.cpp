@@ -1,21 +1,55 @@
 #include "app/main_window.h"
 
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPrinterInfo>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTimer>
+#include <exception>
 
 #include "app/drawing_area.h"
+#include "app/font_check.h"
+#include "app/help_pages.h"
+#include "app/main_menu.h"
+#include "app/project_opening.h"
+#include "app/recent_projects_menu.h"
+#include "app/settings_folder.h"
+#include "app/start_up_rules.h"
+#include "core/message_window.h"
 #include "core/model_state.h"
+#include "core/preferences.h"
 #include "core/status_texts.h"
 #include "core/vectors.h"
+#include "display/plot_mapping.h"
+#include "display/regenerate.h"
+#include "display/view_state.h"
+#include "platform/display_services.h"
+#include "protocol/project_management.h"
+#include "protocol/recent_projects.h"
 
 namespace kiv {
 
 namespace {
 constexpr long double InitialScreenShare = 0.85L;
 constexpr int LowWindowHeight = 643;
+constexpr int LowWindowStatusHeight = 42;
+constexpr int StatusHeight = 27;
+constexpr int SmallestDrawingSide = 100;
+// Resize events come in bursts while the user drags the frame: one redraw
+// follows the last of them.
+constexpr int RedrawDelayMilliseconds = 30;
+constexpr int CentredOnMainWindow = 0;
+constexpr int MessageTop = 100;
+// The line width of new objects and the edge display the program starts with.
+constexpr int32_t StartLineWidth = 2;
+constexpr int32_t StartHiddenLineMode = -1;
 
 // LastKey holds Windows key codes; only Esc and Enter are compared.
 int32_t LastKeyCode(int qtKey) {
@@ -29,17 +63,113 @@ int32_t LastKeyCode(int qtKey) {
         return 0;
     }
 }
+
+WindowBounds AvailableBounds(const QScreen* screen) {
+    const QRect area = screen->availableGeometry();
+    return {area.x(), area.y(), area.width(), area.height()};
+}
+
+std::optional<std::string> ChooseSaveFileInDialog(QWidget* parent, const SaveFileRequest& request) {
+    QFileDialog dialog(parent, QString::fromStdString(request.title), QString::fromStdString(request.folder),
+                       QString::fromStdString(request.filter));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QString::fromStdString(request.defaultSuffix));
+    // The save command asks about an existing file itself.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (!request.fileName.empty()) dialog.selectFile(QString::fromStdString(request.fileName));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().constFirst().toStdString();
+}
+
+std::optional<std::string> ChooseFolderInDialog(QWidget* parent, const std::string& startFolder) {
+    const QString folder = QFileDialog::getExistingDirectory(parent, QString(), QString::fromStdString(startFolder));
+    if (folder.isEmpty()) return std::nullopt;
+    return folder.toStdString();
+}
+
 }  // namespace
 
 TForm1::TForm1(QWidget* parent)
-    : QMainWindow(parent), ZEI(new DrawingArea(this)), STBAR(new QLabel(this)) {
+    : QMainWindow(parent), ZEI(new DrawingArea(this)), STBAR(new QLabel(this)), redrawTimer_(new QTimer(this)) {
     setCentralWidget(ZEI);
+    redrawTimer_->setSingleShot(true);
+    redrawTimer_->setInterval(RedrawDelayMilliseconds);
+    connect(redrawTimer_, &QTimer::timeout, this, &TForm1::redrawForNewSize);
+    connect(ZEI, &DrawingArea::resized, redrawTimer_, qOverload<>(&QTimer::start));
+    ZEI->setMinimumSize(SmallestDrawingSide, SmallestDrawingSide);
     STBAR->setTextFormat(Qt::PlainText);
     statusBar()->addWidget(STBAR, 1);
-    STBAR->setText(QString::fromStdString(NoObjectsStatusText()));
-    // Every start begins in German.
-    setWindowTitle(QStringLiteral("neues Projekt"));
+    BuildMainMenu(menuBar());
+    ApplyMenuTexts(this, prefs().CurrentLanguage, EnhancedMetafiles);
+    connectCommands();
+    recentItems_ = std::make_unique<RecentProjectsMenuItems>(
+        menu(QStringLiteral("Hdatei")), [this](const std::string& fileName) { MymenuItemhandler(fileName); });
+    setRecentProjectsMenu(recentItems_.get());
+    chooseSaveFile = [this](const SaveFileRequest& request) { return ChooseSaveFileInDialog(this, request); };
+    chooseFolder = [this](const std::string& startFolder) { return ChooseFolderInDialog(this, startFolder); };
+    kivstart();
+}
+
+TForm1::~TForm1() {
+    setRecentProjectsMenu(nullptr);
+    recentItems_.reset();
+}
+
+void TForm1::setCommandLineArgument(const std::string& argument) { commandLineArgument_ = argument; }
+
+QMenu* TForm1::menu(const QString& name) const { return findChild<QMenu*>(name); }
+
+QAction* TForm1::menuItem(const QString& name) const { return findChild<QAction*>(name); }
+
+std::string TForm1::caption() const { return windowTitle().toStdString(); }
+
+void TForm1::setCaption(const std::string& text) { setWindowTitle(QString::fromStdString(text)); }
+
+// The start-up log is ErrorText: each step names itself, so that a failure
+// shows at the first activation how far the start came.
+void TForm1::kivstart() {
+    setAcceptDrops(true);
+    try {
+        startUpSteps();
+    } catch (const std::exception&) {
+        model().ErrorText = std::string(StartUpFailureMark) + model().ErrorText;
+    }
+}
+
+void TForm1::startUpSteps() {
+    std::string& log = model().ErrorText;
+    // Minimising and restoring need no hooks: changeEvent counts the time of use.
+    log = "kivstart: Abmessungen";
     SetInitialWindowSize();
+    STBAR->setText(QString::fromStdString(NoObjectsStatusText()));
+    log = "kivstart: Einstellungen";
+    InitPlotWindow(ZEI->width(), ZEI->height());
+    setCaption(CurrentText(NewProjectCaption));
+
+    ProjectManagementState& folders = projectManagement();
+    folders.ProgramDirectory = AddTrailingBackslash(QCoreApplication::applicationDirPath().toStdString());
+    log += "\n  PFPROG: " + folders.ProgramDirectory;
+    InitWorkingDirectories();
+    folders.HtmlDirectory = FindHtmlDirectory(folders.ProgramDirectory, prefs().CurrentLanguage);
+    log += "\n  KIVZeitlesen";
+    SettingsDirectory = kiv::SettingsDirectory();
+    const Settings settings = ReadSettingsFile(SettingsDirectory);
+    applyWindowSettings(settings);
+    Usage.begin(settings.UsageSeconds, SecondOfDayNow());
+
+    log += "\n  Drucker installiert?";
+    NoPrinter = QPrinterInfo::availablePrinters().isEmpty() ? 1 : 0;
+    if (NoPrinter) log += " Nein";
+    displayServices().updateMenuState();
+    ZEI->setCursor(Qt::ArrowCursor);
+
+    EnhancedMetafiles = 1;
+    ScreenPixelsPerInch = logicalDpiX();
+    const QScreen* shown = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (shown) prefs().PickTolerance = PickToleranceForScreen(shown->geometry().width());
+    prefs().CurrentLineWidth = StartLineWidth;
+    view().HiddenLineMode = StartHiddenLineMode;
+    view().OutlineOnly = 1;
 }
 
 void TForm1::SetInitialWindowSize() {
@@ -52,6 +182,73 @@ void TForm1::SetInitialWindowSize() {
     move(area.x() + (area.width() - width) / 2, area.y() + (area.height() - height) / 2);
 }
 
+// The bounds of the file, made to fit the screen; a maximised window opens so.
+void TForm1::applyWindowSettings(const Settings& settings) {
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (screen && (settings.Left || settings.Top || settings.Width || settings.Height)) {
+        const WindowBounds b = RestoredWindowBounds(settings, AvailableBounds(screen));
+        resize(b.width, b.height);
+        move(b.left, b.top);
+    }
+    if (settings.WindowState == WindowMaximised) setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+Settings TForm1::windowSettings() const {
+    Settings settings;
+    settings.UsageSeconds = Usage.total(SecondOfDayNow());
+    if (isMinimized()) {
+        settings.WindowState = WindowMinimised;
+    } else if (isMaximized()) {
+        settings.WindowState = WindowMaximised;
+    } else {
+        settings.WindowState = WindowNormal;
+        settings.Left = x();
+        settings.Top = y();
+        settings.Width = width();
+        settings.Height = height();
+    }
+    return settings;
+}
+
+// Shown for the first time: the font check, then the first activation, once
+// the window system has shown the window.
+void TForm1::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (shownOnce_) return;
+    shownOnce_ = true;
+    QTimer::singleShot(0, this, [this] {
+        FormShow();
+        FormActivate();
+    });
+}
+
+void TForm1::FormShow() {
+    try {
+        const std::string& name = prefs().UserFontName;
+        if (FontFamilyResolves(QString::fromStdString(name))) {
+            QApplication::setFont(QFont(QString::fromStdString(name), prefs().UserFontSize));
+        } else {
+            ShowMessageNear(FontMissingText(name, prefs().CurrentLanguage), CentredOnMainWindow, MessageTop);
+        }
+    } catch (const std::exception&) {
+        const char* mark = prefs().CurrentLanguage == 0 ? "Error" : "Fehler";
+        model().ErrorText = mark + model().ErrorText;
+    }
+}
+
+void TForm1::FormActivate() {
+    if (!prefs().FirstActivation) return;
+    prefs().FirstActivation = 0;
+    applyHints(1);
+    if (const std::optional<std::string> message = StartUpLogMessage(model().ErrorText))
+        ShowMessageNear(*message, CentredOnMainWindow, MessageTop);
+    model().ErrorText.clear();
+    if (commandLineArgument_.empty()) return;
+    std::string shown = caption();
+    OpenCommandLineProject(commandLineArgument_, shown);
+    setCaption(shown);
+}
+
 void TForm1::keyReleaseEvent(QKeyEvent* event) {
     if (event->isAutoRepeat()) return QMainWindow::keyReleaseEvent(event);
     model().LastKey = LastKeyCode(event->key());
@@ -60,9 +257,31 @@ void TForm1::keyReleaseEvent(QKeyEvent* event) {
 }
 
 // A low window gets a taller status line, so that a long prompt stays readable.
+// A new size only lays the window out: it is no click, so it neither opens a
+// menu nor answers a waiting pick nor turns the view back.
 void TForm1::resizeEvent(QResizeEvent* event) {
-    statusBar()->setFixedHeight(height() < LowWindowHeight ? 42 : 27);
+    statusBar()->setFixedHeight(height() < LowWindowHeight ? LowWindowStatusHeight : StatusHeight);
     QMainWindow::resizeEvent(event);
+}
+
+// The drawing fitted to the area's new size, with the view, the zoom and a
+// waiting pick as they were; the status line keeps a prompt it shows.
+void TForm1::redrawForNewSize() {
+    if (regenerate().DrawingIdle == 0) return redrawTimer_->start();
+    InitPlotWindow(ZEI->width(), ZEI->height());
+    if (!model().ObjectListHead) return;
+    const QString status = STBAR->text();
+    RegenerateScene(nullptr);
+    STBAR->setText(status);
+}
+
+// A minimise ends a stretch of use, a restore begins the next.
+void TForm1::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::WindowStateChange) {
+        if (isMinimized()) Usage.minimise(SecondOfDayNow());
+        else Usage.restore(SecondOfDayNow());
+    }
+    QMainWindow::changeEvent(event);
 }
 
 }  // namespace kiv

@@ -1,24 +1,84 @@
 #pragma once
-// TForm1, the main window: the drawing area ZEI and the status line STBAR.
+// TForm1, the main window: the menu bar, the drawing area ZEI and the status
+// line STBAR. It starts the program (the start-up steps with their log, the
+// settings file, the project named on the command line), switches the
+// language, opens dropped project files and the help pages, and ends the
+// program after the save question.
 
 #include <QMainWindow>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
+#include "app/project_save_as.h"
+#include "app/settings_file.h"
+
+class QAction;
 class QLabel;
+class QMenu;
+class QTimer;
 
 namespace kiv {
 
 class DrawingArea;
+class RecentProjectsMenuItems;
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
     explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
 
     // 85 % of the screen's available area, centred in it.
     void SetInitialWindowSize();
 
     DrawingArea* const ZEI;
     QLabel* const STBAR;
+
+    // The first argument of the command line: a project file is opened at the
+    // window's first activation.
+    void setCommandLineArgument(const std::string& argument);
+
+    // A menu or menu item by its control name; nil when there is none.
+    QMenu* menu(const QString& name) const;
+    QAction* menuItem(const QString& name) const;
+    const RecentProjectsMenuItems& recentProjectItems() const { return *recentItems_; }
+
+    // Commands.
+    void Deutsch1Click();
+    void Englisch1Click();
+    void Info2Click();
+    void VerzeichnisfrInformationsdateiKIVIFO1Click();
+    void Ende1Click();
+    // True when the project was saved (ProjectSaved).
+    bool Projektspeichernunter1Click();
+    void MymenuItemhandler(const std::string& fileName);
+    // The project files among the names, opened as dropped files are.
+    void openDroppedFiles(const std::vector<std::string>& fileNames);
+
+    // Every text of the main window in the language, and the status line.
+    void SetGermanTexts();
+    void SetEnglishTexts();
+
+    // The empty project: no drawing, the menus that fit and its caption.
+    void showNewProject();
+
+    // How the window asks for names; tests answer in their place.
+    SaveFileChooser chooseSaveFile;
+    std::function<std::optional<std::string>(const std::string& startFolder)> chooseFolder;
+
+    // Found at start-up.
+    std::string SettingsDirectory;  // empty: no settings file is read or written
+    uint8_t NoPrinter = 0;
+    uint8_t EnhancedMetafiles = 1;  // the metafile export always writes EMF
+    int32_t ScreenPixelsPerInch = 96;
+    UsageClock Usage;
+
+    uint8_t ProgramClosing = 0;  // set once the program really ends
+    uint8_t ProjectSaved = 0;
 
 signals:
     // Esc was released in the main window: long runs and picks stop.
@@ -27,6 +87,33 @@ signals:
 protected:
     void keyReleaseEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void kivstart();
+    void startUpSteps();
+    void FormShow();
+    void FormActivate();
+    void connectCommands();
+    void redrawForNewSize();
+    void applyWindowSettings(const Settings& settings);
+    Settings windowSettings() const;
+    void applyLanguage(int32_t language);
+    void applyHints(int32_t language);
+    bool leaving();
+    std::string caption() const;
+    void setCaption(const std::string& text);
+
+    std::string commandLineArgument_;
+    std::unique_ptr<RecentProjectsMenuItems> recentItems_;
+    QTimer* const redrawTimer_;
+    int32_t shownLanguage_ = 1;
+    bool shownOnce_ = false;
+    bool askingToLeave_ = false;
 };
 
 }  // namespace kiv

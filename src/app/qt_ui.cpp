@@ -52,4 +52,6 @@ void QtUi::processEvents() { QCoreApplication::processEvents(); }
 
 void QtUi::setBusy(bool busy) { main_.ZEI->setCursor(busy ? Qt::WaitCursor : Qt::ArrowCursor); }
 
+void QtUi::newProjectStarted() { main_.showNewProject(); }
+
 }  // namespace kiv

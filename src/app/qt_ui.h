@@ -31,6 +31,7 @@ public:
     void resetEscape() override;
     void processEvents() override;
     void setBusy(bool busy) override;
+    void newProjectStarted() override;
 
     TFinfo* infoWindow() const;
     TFJaNein* yesNoDialog() const;

@@ -1,0 +1,119 @@
+#include "app/project_opening.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "app/start_up_rules.h"
+#include "core/list.h"
+#include "core/message_window.h"
+#include "core/model_state.h"
+#include "core/preferences.h"
+#include "core/wait_cursor.h"
+#include "display/regenerate.h"
+#include "protocol/project_file_reader.h"
+#include "protocol/project_files.h"
+#include "protocol/project_management.h"
+#include "protocol/protocol_append.h"
+#include "protocol/recent_projects.h"
+
+namespace kiv {
+
+namespace {
+
+constexpr int CentredOnMainWindow = 0;
+constexpr int MessageTop = 100;
+
+bool FileExists(const std::string& fileName) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(std::filesystem::path(fileName), error);
+}
+
+std::string FolderOf(const std::string& fileName) {
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(fileName, error);
+    return error ? std::string() : AddTrailingBackslash(absolute.parent_path().string());
+}
+
+// The lines after the remembered tail; nil when nothing was appended.
+Texte* FirstAppendedLine(Texte* rememberedTail) {
+    const ModelState& m = model();
+    if (!rememberedTail) return m.ProtocolHead;
+    return rememberedTail == m.ProtocolTail ? nullptr : rememberedTail->next;
+}
+
+// Runs the appended lines as one step: the made-objects list starts anew, and
+// a project whose first snapshot this is counts as unchanged.
+void RunAppendedLines(Texte* firstLine, bool completeHeaders) {
+    ModelState& m = model();
+    m.RestartMadeObjects = 0;
+    FreeList(m.MadeObjectsHead, m.MadeObjectsTail);
+    RegenerateScene(firstLine);
+    if (completeHeaders && m.ObjectListHead) CompleteObjectHeaderLines();
+    if (m.CurrentSnapshotIndex == 1) m.ProjectModified = 0;
+    m.RestartMadeObjects = 1;
+}
+
+// The project open with the run of its lines; ProjectFileName and the caption
+// as OpenProjectFile leaves them.
+bool OpenAndRun(const std::string& fileName, std::string& caption, bool completeHeaders) {
+    SetWaitCursor(HourglassCursor);
+    model().ErrorText.clear();
+    const bool opened = OpenProjectFile(fileName, caption);
+    if (opened) RunAppendedLines(protocolComposition().NewObjectFirstLine, completeHeaders);
+    SetWaitCursor(ArrowCursor);
+    return opened;
+}
+
+bool OpenDroppedProject(const std::string& fileName, std::string& caption) {
+    ModelState& m = model();
+    const std::string kept = m.ProtocolHead ? caption : fileName;
+    const std::string folder = FolderOf(fileName);
+    if (!folder.empty()) {
+        ProjectManagementState& folders = projectManagement();
+        folders.ProjectDirectory = folder;
+        folders.ProjectSaveDirectory = folder;
+        folders.ObjectSaveDirectory = folder;
+    }
+    Texte* remembered = m.ProtocolTail;
+    m.ErrorText.clear();
+    if (!LoadProjectFile(fileName)) return false;
+    Texte* first = FirstAppendedLine(remembered);
+    protocolComposition().NewObjectFirstLine = first;
+    RunAppendedLines(first, false);
+    caption = kept;
+    AddRecentProject(fileName);
+    return true;
+}
+
+}  // namespace
+
+bool OpenCommandLineProject(const std::string& argument, std::string& caption) {
+    if (!IsProjectFileName(argument)) return false;
+    return OpenAndRun(argument, caption, false);
+}
+
+int OpenDroppedProjects(const std::vector<std::string>& fileNames, std::string& caption) {
+    int opened = 0;
+    for (const std::string& fileName : fileNames) {
+        if (!IsProjectFileName(fileName)) continue;
+        SetWaitCursor(HourglassCursor);
+        if (OpenDroppedProject(fileName, caption)) ++opened;
+        SetWaitCursor(ArrowCursor);
+    }
+    return opened;
+}
+
+std::string RecentProjectMissingText(const std::string& fileName, int32_t language) {
+    if (language == 0) return "The file\n" + fileName + "\ndoes not exist.";
+    return "Die Datei\n" + fileName + "\nwurde nicht gefunden.";
+}
+
+bool OpenRecentProject(const std::string& fileName, std::string& caption) {
+    if (!FileExists(fileName)) {
+        ShowMessageNear(RecentProjectMissingText(fileName, prefs().CurrentLanguage), CentredOnMainWindow, MessageTop);
+        return false;
+    }
+    return OpenAndRun(fileName, caption, true);
+}
+
+}  // namespace kiv

@@ -1,0 +1,14 @@
+#pragma once
+// The drawing's bitmap saved as a picture file.
+
+#include <QImage>
+#include <QString>
+
+namespace kiv {
+
+// BMP, JPEG (quality 90) or PNG by the file's extension, written to a
+// temporary file and renamed over the target. False, with the target as it
+// was, for another extension or a failed write.
+bool SaveDrawingPicture(const QImage& drawing, const QString& path);
+
+}  // namespace kiv

@@ -1,0 +1,68 @@
+#include "display/ui/qt_display_services.h"
+
+#include <QPainter>
+
+#include "app/drawing_area.h"
+#include "app/windows_colour.h"
+#include "core/message_window.h"
+#include "core/preferences.h"
+#include "display/ui/scene_painter.h"
+#include "display/ui/view_marks_painter.h"
+
+namespace kiv {
+
+namespace {
+constexpr int AllEdgesArePointsMessage = 95;
+}
+
+QtDisplayServices::QtDisplayServices(DrawingArea& area) : area_(area) {}
+
+template <class Draw> void QtDisplayServices::paint(Draw draw) {
+    QImage& image = area_.drawingImage();
+    if (image.isNull()) clearDrawingImage();
+    {
+        QPainter painter(&image);
+        draw(painter, image.width(), image.height());
+    }
+    area_.update();
+}
+
+template <class Draw> void QtDisplayServices::paintList(Draw draw) {
+    bool drawn = true;
+    paint([&](QPainter& painter, int width, int height) { drawn = draw(painter, width, height); });
+    if (!drawn) ShowNumberedMessageNear(AllEdgesArePointsMessage, 0, 0);
+}
+
+void QtDisplayServices::highlightObject(Objektdaten* object) {
+    paint([&](QPainter& painter, int, int) { HighlightObject(painter, object); });
+}
+
+void QtDisplayServices::drawMarkedSegments() {
+    paint([](QPainter& painter, int, int) { DrawMarkedSegments(painter); });
+}
+
+void QtDisplayServices::drawPointMarkers(PointNode* first, PointNode* last) {
+    paint([&](QPainter& painter, int, int) { DrawPointMarkers(painter, first, last); });
+}
+
+void QtDisplayServices::clearDrawingImage() {
+    area_.clearDrawingImage(ColourFromWindowsValue(prefs().BackgroundColour));
+}
+
+void QtDisplayServices::drawDisplayList() { paintList(DrawDisplayList32); }
+
+void QtDisplayServices::drawDisplayListBorders() { paintList(DrawDisplayListOnCanvas); }
+
+void QtDisplayServices::drawHiddenLines() { paintList(DrawHiddenLines32); }
+
+void QtDisplayServices::drawScene() { paintList(DrawScene); }
+
+void QtDisplayServices::drawCoordinateAxes() {
+    paint([](QPainter& painter, int, int) { DrawCoordinateAxes(painter); });
+}
+
+void QtDisplayServices::drawTextObjects() {
+    paint([](QPainter& painter, int, int) { DrawTextObjects(painter); });
+}
+
+}  // namespace kiv

@@ -1,0 +1,42 @@
+#pragma once
+// The display services on the drawing area: the drawing is made on the area's
+// bitmap, which the area then shows. The shading, the menu state and the
+// windows of the main window are not drawing: a subclass adds them.
+
+#include "platform/display_services.h"
+
+namespace kiv {
+
+class DrawingArea;
+
+class QtDisplayServices : public DisplayServices {
+public:
+    // The area must outlive the services.
+    explicit QtDisplayServices(DrawingArea& area);
+
+    void highlightObject(Objektdaten* object) override;
+    void drawMarkedSegments() override;
+    void drawPointMarkers(PointNode* first, PointNode* last) override;
+
+    void clearDrawingImage() override;
+    void drawDisplayList() override;
+    void drawDisplayListBorders() override;
+    void drawHiddenLines() override;
+    void drawCoordinateAxes() override;
+    void drawTextObjects() override;
+
+    // The display list with its hidden lines when they are shown dotted.
+    void drawScene();
+
+protected:
+    DrawingArea& area() { return area_; }
+
+private:
+    template <class Draw> void paint(Draw draw);
+    // A drawing of the display list; an empty list shows message 95 instead.
+    template <class Draw> void paintList(Draw draw);
+
+    DrawingArea& area_;
+};
+
+}  // namespace kiv
