@@ -108,3 +108,56 @@ TEST(Kivdump, AMissingFileIsReported) {
 }
 
 }  // namespace
+
+namespace {
+
+struct ListCounts {
+    int visible = 0, hidden = 0, entries = 0;
+};
+
+// Pen-down entries of each style in a printed display list.
+ListCounts CountDisplayList(const std::string& out) {
+    ListCounts counts;
+    std::istringstream lines(out);
+    std::string x, y;
+    int penDown, width, style;
+    long colour;
+    while (lines >> x >> y >> penDown >> width >> style >> colour) {
+        ++counts.entries;
+        EXPECT_EQ(x.find(','), std::string::npos);  // numbers without the locale
+        if (penDown == 1 && style == 0) ++counts.visible;
+        if (penDown == 1 && style == 1) ++counts.hidden;
+    }
+    return counts;
+}
+
+TEST(Kivdump, TheDisplayListOfACubeInEachEdgeMode) {
+    struct Row {
+        const char* mode;
+        int visible, hidden;
+    };
+    for (const Row& row : {Row{"-1", 12, 0}, Row{"2", 9, 3}, Row{"3", 9, 0}}) {
+        SCOPED_TRACE(row.mode);
+        const Result r =
+            RunKivdump("'" + Fixture("unit_cube.txt") + "' --display-list --mode " + row.mode, "/dev/null");
+        EXPECT_EQ(r.status, 0);
+        const ListCounts counts = CountDisplayList(r.out);
+        EXPECT_EQ(counts.visible, row.visible);
+        EXPECT_EQ(counts.hidden, row.hidden);
+    }
+}
+
+TEST(Kivdump, EveryViewDrawsTheCube) {
+    for (const char* name : {"plan", "front", "side", "plan-front", "front-side", "plan-front-side", "axonometry",
+                             "frontal-oblique", "horizontal-oblique", "central"}) {
+        SCOPED_TRACE(name);
+        const Result r = RunKivdump(
+            "'" + Fixture("unit_cube.txt") + "' --display-list --mode 3 --view " + name, "/dev/null");
+        EXPECT_EQ(r.status, 0);
+        EXPECT_GT(CountDisplayList(r.out).visible, 3);
+    }
+    EXPECT_EQ(RunKivdump("'" + Fixture("unit_cube.txt") + "' --view nowhere", "/dev/null").status, 2);
+    EXPECT_EQ(RunKivdump("'" + Fixture("unit_cube.txt") + "' --mode 7", "/dev/null").status, 2);
+}
+
+}  // namespace

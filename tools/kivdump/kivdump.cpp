@@ -1,7 +1,10 @@
-// kivdump PROJECT [--save OUT.kvp]: runs a project without a window and prints,
-// for every object it built, the object's header line and its object text, then
-// an empty line. A failed run prints its error text to standard error and exits
-// with 1.
+// kivdump PROJECT [--save OUT.kvp] [--view NAME] [--mode N] [--display-list]:
+// runs a project without a window and prints, for every object it built, the
+// object's header line and its object text, then an empty line; with
+// --display-list it prints instead the display list of the view (--view, default
+// axonometry) in the edge display mode (--mode: -1 wire frame, 2 hidden edges
+// dotted, 3 hidden edges removed), one entry a line: x y penDown lineWidth style
+// colour. A failed run prints its error text to standard error and exits with 1.
 //
 // A project file (".kvp", or any file with a variables section or packed object
 // texts) is opened as the program opens one: a new project, the file loaded, the
@@ -10,7 +13,9 @@
 // plain protocol text, one line per protocol line. --save writes the project
 // after the run.
 
+#include <cmath>
 #include <cstdio>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -21,6 +26,9 @@
 #include "core/text_encoding.h"
 #include "core/text_file_save.h"
 #include "core/text_lines.h"
+#include "core/number_format.h"
+#include "display/regenerate.h"
+#include "display/view_state.h"
 #include "platform/headless_ui.h"
 #include "protocol/definition_lines.h"
 #include "protocol/object_text_writer.h"
@@ -37,19 +45,40 @@ using namespace kiv;
 struct Arguments {
     std::string project;
     std::string saveAs;  // empty: no save
+    std::string viewName = "axonometry";
+    int mode = -1;
+    bool displayList = false;
 };
 
 int Usage() {
-    std::fputs("usage: kivdump PROJECT [--save OUT.kvp]\n", stderr);
+    std::fputs("usage: kivdump PROJECT [--save OUT.kvp] [--view NAME] [--mode -1|2|3] [--display-list]\n"
+               "views: plan front side plan-front front-side plan-front-side axonometry\n"
+               "       frontal-oblique horizontal-oblique central\n",
+               stderr);
     return 2;
+}
+
+bool ParseMode(const std::string& text, int& mode) {
+    int32_t value = 0;
+    if (!TryParseInteger(text, value) || (value != -1 && value != 2 && value != 3)) return false;
+    mode = value;
+    return true;
 }
 
 bool ParseArguments(int argc, char** argv, Arguments& arguments) {
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
+        const bool hasValue = i + 1 < argc;
         if (argument == "--save") {
-            if (i + 1 >= argc || !arguments.saveAs.empty()) return false;
+            if (!hasValue || !arguments.saveAs.empty()) return false;
             arguments.saveAs = argv[++i];
+        } else if (argument == "--view") {
+            if (!hasValue) return false;
+            arguments.viewName = argv[++i];
+        } else if (argument == "--mode") {
+            if (!hasValue || !ParseMode(argv[++i], arguments.mode)) return false;
+        } else if (argument == "--display-list") {
+            arguments.displayList = true;
         } else if (arguments.project.empty()) {
             arguments.project = argument;
         } else {
@@ -106,6 +135,66 @@ void PrintObjects() {
     }
 }
 
+// Selects a view as the view commands do: its flag, projection type and angles.
+bool SelectView(const std::string& name) {
+    ViewState& v = view();
+    struct ViewRow {
+        const char* name;
+        uint8_t ViewState::*flag;
+        int32_t type;
+        Extended longitude, latitude;  // NaN: the view's own remembered angles
+    };
+    const Extended own = std::numeric_limits<Extended>::quiet_NaN();
+    const ViewRow rows[] = {
+        {"plan", &ViewState::ViewPlan, ProjectionAxonometric, 0, 90},
+        {"front", &ViewState::ViewFront, ProjectionAxonometric, 0, 0},
+        {"side", &ViewState::ViewSide, ProjectionAxonometric, 90, 0},
+        {"plan-front", &ViewState::ViewPlanFront, ProjectionAxonometric, own, own},
+        {"front-side", &ViewState::ViewFrontSide, ProjectionAxonometric, own, own},
+        {"plan-front-side", &ViewState::ViewPlanFrontSide, ProjectionAxonometric, own, own},
+        {"axonometry", &ViewState::ViewAxonometric, ProjectionAxonometric, v.AxoLongitude, v.AxoLatitude},
+        {"frontal-oblique", &ViewState::ViewFrontalOblique, ProjectionFrontalOblique, v.FrontalObliqueLongitude,
+         v.FrontalObliqueLatitude},
+        {"horizontal-oblique", &ViewState::ViewHorizontalOblique, ProjectionHorizontalOblique,
+         v.HorizontalObliqueLongitude, v.HorizontalObliqueLatitude},
+        {"central", &ViewState::ViewPerspective, ProjectionCentral, v.CentralLongitude, v.CentralLatitude},
+    };
+    for (const ViewRow& row : rows) {
+        if (name != row.name) continue;
+        ResetViewSelection(v.*row.flag);
+        v.ProjectionType = row.type;
+        if (!std::isnan(row.longitude)) {
+            v.ViewLongitude = row.longitude;
+            v.ViewLatitude = row.latitude;
+        }
+        if (row.type == ProjectionCentral) v.PrincipalDistanceSquared = v.PrincipalDistance * v.PrincipalDistance;
+        return true;
+    }
+    return false;
+}
+
+std::string NumberText(Extended x) {
+    std::string text = FormatNumber(6, x);
+    return text.substr(text.find_first_not_of(' '));
+}
+
+void PrintDisplayList() {
+    const ModelState& m = model();
+    if (!m.DisplayListHead) return;
+    for (const DisplayListEntry* e : Walk(m.DisplayListHead, m.DisplayListTail))
+        std::printf("%s %s %d %d %d %d\n", NumberText(e->x).c_str(), NumberText(e->y).c_str(), e->penDown,
+                    e->lineWidth, e->style, e->colour);
+}
+
+// Projects the built model for the chosen view and removes hidden lines.
+bool DrawView(const Arguments& arguments) {
+    view().HiddenLineMode = arguments.mode;
+    model().ErrorCode = 0;
+    model().ErrorText.clear();
+    RegenerateScene(nullptr);
+    return model().ErrorCode == 0 || model().DisplayListHead;
+}
+
 void PrintMessages(const HeadlessUi& headless) {
     for (const MessageRequest& message : headless.messages()) std::fprintf(stderr, "%s\n", message.text.c_str());
 }
@@ -122,7 +211,15 @@ int Dump(const Arguments& arguments, HeadlessUi& headless) {
         std::fprintf(stderr, "%s\n", model().ErrorText.c_str());
         return 1;
     }
-    PrintObjects();
+    if (arguments.displayList) {
+        if (!DrawView(arguments)) {
+            std::fprintf(stderr, "%s\n", model().ErrorText.c_str());
+            return 1;
+        }
+        PrintDisplayList();
+    } else {
+        PrintObjects();
+    }
     if (arguments.saveAs.empty()) return 0;
     headless.clear();
     if (SaveProject(arguments.saveAs)) return 0;
@@ -137,6 +234,10 @@ int main(int argc, char** argv) {
     Arguments arguments;
     if (!ParseArguments(argc, argv, arguments)) return Usage();
     InitialiseAll();
+    if (!SelectView(arguments.viewName)) {
+        FinaliseAll();
+        return Usage();
+    }
     HeadlessUi headless;
     setUi(&headless);
     const int status = Dump(arguments, headless);
