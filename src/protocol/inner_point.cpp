@@ -1,10 +1,15 @@
 #include "protocol/inner_point.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
+#include <vector>
 
 #include "core/intersections.h"
 #include "core/list.h"
 #include "core/model_state.h"
+#include "core/point_tree.h"
 
 namespace kiv {
 
@@ -47,29 +52,201 @@ bool CandidatePair(const EdgeNode* a, const EdgeNode* b) {
     return flag == 2 || (flag == 1 && !ShareFace(a, b));
 }
 
-// -1, 0 or 1: the side of the face's plane on which the point lies.
-int32_t SideOfPlane(const Vector3& point, const Vector3& unitNormal, const Plane& plane) {
-    Extended t = 0;
-    Vector3 x;
-    int32_t parallel = 0;
-    LinePlaneIntersection(point, unitNormal, plane, t, x, parallel);
-    if (parallel != 0 || fabsl(t) < ZeroEpsilon) return 0;
-    return SignOf(t);
+// Zero, or neither too small nor too large for double precision.
+bool KeepsPrecision(Extended x) {
+    const Extended magnitude = fabsl(x);
+    return magnitude == 0 || (magnitude >= std::numeric_limits<double>::min() &&
+                              magnitude <= std::numeric_limits<double>::max());
 }
 
-bool AllPointsOnOneSide(const FaceNode* face, PointNode* first, PointNode* last) {
+// Points beyond the tolerance on one side of a face's plane. A box whose
+// corners keep all its points short of that side is passed over; the points of
+// the other boxes are taken one by one, each as the intersection of the line
+// through it along the unit normal with the plane takes it.
+class PlaneSides {
+public:
+    PlaneSides(const PointTree& tree, const Plane& plane, Extended k)
+        : tree_(tree), plane_(plane), k_(k), d_(static_cast<double>(plane.d)),
+          reciprocalK_(1 / static_cast<double>(k)),
+          normal_{static_cast<double>(plane.normal.x), static_cast<double>(plane.normal.y),
+                  static_cast<double>(plane.normal.z)},
+          bounded_(KeepsPrecision(plane.d) && KeepsPrecision(plane.normal.x) &&
+                   KeepsPrecision(plane.normal.y) && KeepsPrecision(plane.normal.z) && KeepsPrecision(k)) {}
+
+    // side 1 or -1: some point lies on that side, beyond the tolerance.
+    bool HasPointOn(int32_t side) const {
+        return tree_.Search([&](const PointTree::Node& node) { return Reach(node, side); },
+                            [] { return Tolerance; },
+                            [&](const PointTree::Node& leaf) {
+                                for (int32_t k = leaf.begin; k < leaf.end; ++k)
+                                    if (Side(tree_.points()[static_cast<size_t>(tree_.PointAt(k))]) == side)
+                                        return true;
+                                return false;
+                            });
+    }
+
+private:
+    // A shade below the tolerance, for its rounding to double.
+    static constexpr double Tolerance = static_cast<double>(ZeroEpsilon) * (1 - 1e-9);
+
+    // The parameter of the intersection, computed as the intersection computes
+    // it, snapped to 0 within the tolerance: -1, 0 or 1.
+    int32_t Side(const Vector3& point) const {
+        const Extended t = (plane_.d - VecDot(point, plane_.normal)) / k_;
+        return fabsl(t) < ZeroEpsilon ? 0 : SignOf(t);
+    }
+
+    // An upper bound of side·t over the node's box, with a margin far above
+    // the rounding of double and extended precision; NaN, which every search
+    // enters, when the box gives no bound.
+    double Reach(const PointTree::Node& node, int32_t side) const {
+        if (!bounded_) return std::numeric_limits<double>::quiet_NaN();
+        double least = 0, largest = 0, scale = 0;
+        DotProductRange(normal_, node, least, largest, scale);
+        const double a = side * ((d_ - largest) * reciprocalK_);
+        const double b = side * ((d_ - least) * reciprocalK_);
+        if (std::isnan(a) || std::isnan(b)) return a + b;
+        const double margin = 1e-12 * (std::fabs(d_) + scale) * std::fabs(reciprocalK_);
+        return std::max(a, b) + margin;
+    }
+
+    const PointTree& tree_;
+    const Plane& plane_;
+    const Extended k_;
+    const double d_, reciprocalK_;
+    const double normal_[3];
+    const bool bounded_;  // the plane in double precision keeps its relative precision
+};
+
+// Points beyond the tolerance on both sides of the face's plane.
+bool FaceSeparates(const FaceNode* face, const PointTree& points) {
     const Extended length = VecLength(face->plane.normal);
-    if (!(length >= ZeroEpsilon)) return true;  // no direction to test against
+    if (!(length >= ZeroEpsilon)) return false;  // no direction to test against
     Vector3 n;
     VecScale(face->plane.normal, n, 1 / length);
-    int32_t side = 0;
-    for (const PointNode* p : Walk(first, last)) {
-        const int32_t s = SideOfPlane(p->position, n, face->plane);
-        if (s == 0) continue;
-        if (side == 0) side = s;
-        else if (s != side) return false;
+    // The divisor of every point's parameter, as the intersection takes it.
+    const Extended k = VecDot(n, face->plane.normal);
+    if (fabsl(k) < ZeroEpsilon) return false;  // parallel: every point counts as on the plane
+    const PlaneSides sides(points, face->plane, k);
+    return sides.HasPointOn(1) && sides.HasPointOn(-1);
+}
+
+// The farthest-apart candidate midpoints, and of equally far pairs the first
+// in list order, as a walk over all pairs that keeps only strictly farther
+// ones would find them. Boxes of midpoints, and single pairs, are passed over
+// when double precision shows that they cannot come as far as the best pair so
+// far; the margin for its rounding is far above it.
+class FarthestCandidates {
+public:
+    FarthestCandidates(const std::vector<EdgeNode*>& edges, const std::vector<Vector3>& midpoints)
+        : edges_(edges), midpoints_(midpoints), tree_(midpoints, 16) {
+        double largest = 0;
+        for (const Vector3& m : midpoints) {
+            const std::array<double, 3> r{static_cast<double>(m.x), static_cast<double>(m.y),
+                                          static_cast<double>(m.z)};
+            rounded_.push_back(r);
+            const double size = std::fabs(r[0]) + std::fabs(r[1]) + std::fabs(r[2]);
+            if (size > largest && std::isfinite(size)) largest = size;
+        }
+        margin_ = 1e-12 * largest + 1e-300;
     }
-    return true;
+
+    // Edge i with every other edge.
+    void PairWith(int32_t i) {
+        const double* p = rounded_[static_cast<size_t>(i)].data();
+        tree_.Search([&](const PointTree::Node& node) { return FarthestCornerSquared(p, node); },
+                     [&] { return floor_; },
+                     [&](const PointTree::Node& leaf) {
+                         for (int32_t k = leaf.begin; k < leaf.end; ++k) {
+                             const int32_t j = tree_.PointAt(k);
+                             if (j != i) Offer(std::min(i, j), std::max(i, j));
+                         }
+                         return false;
+                     });
+    }
+
+    // Every edge of the leaf with every later edge.
+    void PairLeafWithLater(const PointTree::Node& leaf) {
+        int32_t earliest = tree_.PointAt(leaf.begin);
+        for (int32_t k = leaf.begin; k < leaf.end; ++k) earliest = std::min(earliest, tree_.PointAt(k));
+        tree_.Search(
+            [&](const PointTree::Node& node) {
+                if (node.largestIndex <= earliest) return -std::numeric_limits<double>::infinity();
+                return FarthestBoxSquared(leaf, node);
+            },
+            [&] { return floor_; },
+            [&](const PointTree::Node& other) {
+                for (int32_t k = leaf.begin; k < leaf.end; ++k) {
+                    const int32_t i = tree_.PointAt(k);
+                    if (i >= other.largestIndex ||
+                        FarthestCornerSquared(rounded_[static_cast<size_t>(i)].data(), other) < floor_)
+                        continue;
+                    for (int32_t l = other.begin; l < other.end; ++l) {
+                        const int32_t j = tree_.PointAt(l);
+                        if (i < j) Offer(i, j);
+                    }
+                }
+                return false;
+            });
+    }
+
+    void PairAll() {
+        tree_.ForEachLeaf([&](const PointTree::Node& leaf) { PairLeafWithLater(leaf); });
+    }
+
+    bool found() const { return first_ >= 0; }
+    Vector3 result() const {
+        return Midpoint(midpoints_[static_cast<size_t>(first_)], midpoints_[static_cast<size_t>(second_)]);
+    }
+
+private:
+    // i before j in the list.
+    void Offer(int32_t i, int32_t j) {
+        const std::array<double, 3>& a = rounded_[static_cast<size_t>(i)];
+        const std::array<double, 3>& b = rounded_[static_cast<size_t>(j)];
+        const double dx = a[0] - b[0], dy = a[1] - b[1], dz = a[2] - b[2];
+        if (dx * dx + dy * dy + dz * dz < floor_) return;
+        const Extended d = PointDistance(midpoints_[static_cast<size_t>(i)], midpoints_[static_cast<size_t>(j)]);
+        const bool earlierTie = found() && d == best_ && (i < first_ || (i == first_ && j < second_));
+        if (!(d > best_) && !earlierTie) return;
+        if (!CandidatePair(edges_[static_cast<size_t>(i)], edges_[static_cast<size_t>(j)])) return;
+        best_ = d;
+        first_ = i;
+        second_ = j;
+        // The square that a distance in double precision must reach to count.
+        const double reach = (static_cast<double>(best_) - margin_) / (1 + 1e-11);
+        floor_ = reach > 0 ? reach * reach : -1;
+    }
+
+    const std::vector<EdgeNode*>& edges_;
+    const std::vector<Vector3>& midpoints_;
+    std::vector<std::array<double, 3>> rounded_;
+    PointTree tree_;
+    double margin_ = 0;
+    double floor_ = -1;
+    Extended best_ = 0;
+    int32_t first_ = -1, second_ = -1;
+};
+
+// The midpoints farthest out along a few directions: pairs among far-out
+// points make a large first best, so that the search prunes early.
+std::vector<int32_t> OutermostMidpoints(const std::vector<Vector3>& midpoints) {
+    const Vector3 directions[] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {1, 1, 1}, {1, 1, -1}, {1, -1, 1}, {-1, 1, 1}};
+    std::vector<int32_t> found;
+    for (const Vector3& direction : directions) {
+        int32_t least = 0, largest = 0;
+        Extended low = VecDot(midpoints[0], direction), high = low;
+        for (size_t i = 1; i < midpoints.size(); ++i) {
+            const Extended v = VecDot(midpoints[i], direction);
+            if (v < low) low = v, least = static_cast<int32_t>(i);
+            if (v > high) high = v, largest = static_cast<int32_t>(i);
+        }
+        found.push_back(least);
+        found.push_back(largest);
+    }
+    std::sort(found.begin(), found.end());
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+    return found;
 }
 
 }  // namespace
@@ -95,19 +272,16 @@ void ComputeInnerPoint(const Objektdaten* object, Vector3& point) {
     EdgeNode *first = nullptr, *last = nullptr;
     EdgeRange(object, first, last);
     if (!first || first == last) return;
-    Extended best = 0;
-    for (EdgeNode* a = first; a && a != last; a = a->next) {
-        const Vector3 ma = EdgeMidpoint(a);
-        for (EdgeNode* b : Walk(a->next, last)) {
-            if (!CandidatePair(a, b)) continue;
-            const Vector3 mb = EdgeMidpoint(b);
-            const Extended d = PointDistance(ma, mb);
-            if (d > best) {
-                best = d;
-                point = Midpoint(ma, mb);
-            }
-        }
+    std::vector<EdgeNode*> edges;
+    std::vector<Vector3> midpoints;
+    for (EdgeNode* e : Walk(first, last)) {
+        edges.push_back(e);
+        midpoints.push_back(EdgeMidpoint(e));
     }
+    FarthestCandidates search(edges, midpoints);
+    for (const int32_t i : OutermostMidpoints(midpoints)) search.PairWith(i);
+    search.PairAll();
+    if (search.found()) point = search.result();
 }
 
 bool IsConvex(const Objektdaten* object) {
@@ -117,8 +291,11 @@ bool IsConvex(const Objektdaten* object) {
     PointNode* firstPoint = object ? object->firstPoint : m.PointListHead;
     PointNode* lastPoint = object ? object->lastPoint : m.PointListTail;
     if (!firstFace || !firstPoint) return true;
+    std::vector<Vector3> positions;
+    for (const PointNode* p : Walk(firstPoint, lastPoint)) positions.push_back(p->position);
+    const PointTree points(positions, 8);
     for (const FaceNode* face : Walk(firstFace, lastFace))
-        if (!AllPointsOnOneSide(face, firstPoint, lastPoint)) return false;
+        if (FaceSeparates(face, points)) return false;
     return true;
 }
 
