@@ -1,6 +1,7 @@
 #include "app/info_window.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QLabel>
 #include <QTimer>
 
@@ -50,12 +51,31 @@ TFinfo::TFinfo(QWidget* parent)
     connect(this, &QDialog::finished, this, [] { messageWindow().InfoContentKind = 0; });
 }
 
+namespace {
+
+// The first family that really has fixed pitch, so that a caret lines up under
+// a formula: "Courier New" resolves to Liberation Mono through fontconfig, and
+// some installed "monospace" fonts do not report fixed pitch.
+QString FixedPitchFamily() {
+    static const QString family = [] {
+        for (const QString& name : {QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"),
+                                    QStringLiteral("DejaVu Sans Mono")}) {
+            QFont probe(name);
+            if (QFontInfo(probe).fixedPitch()) return QFontInfo(probe).family();
+        }
+        return QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
+    }();
+    return family;
+}
+
+}  // namespace
+
 // Each message starts from the design font, so one fixed-pitch message does
 // not leave its font to the next.
 void TFinfo::applyFont(bool fixedPitch) {
     QFont chosen = designFont_;
     if (fixedPitch) {
-        chosen.setFamily(QFontDatabase::systemFont(QFontDatabase::FixedFont).family());
+        chosen.setFamily(FixedPitchFamily());
         chosen.setStyleHint(QFont::Monospace);
         chosen.setFixedPitch(true);
     } else {
