@@ -12,6 +12,7 @@
 #include "display/regenerate.h"
 #include "display/view_state.h"
 #include "protocol/curve_predicates.h"
+#include "protocol/function_analysis.h"
 #include "protocol/object_store.h"
 #include "protocol/project_files.h"
 #include "protocol/project_management.h"
@@ -41,6 +42,7 @@ void InitialiseAll() {
     ResetVariableDefinitions();
     ResetProjectManagement();
     ResetProjectFileState();
+    ResetFunctionAnalysis();
 }
 
 void FinaliseAll() {
