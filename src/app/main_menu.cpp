@@ -15,9 +15,10 @@ namespace kiv {
 
 namespace {
 
-// The File menu's groups and the language items stand apart.
-constexpr std::array<std::string_view, 5> SeparatedItems = {"ProtSpei", "Druckereinrichtung1", "Exp", "Ende1",
-                                                            "Deutsch1"};
+// The File menu's groups and the Options menu's groups stand apart.
+constexpr std::array<std::string_view, 7> SeparatedItems = {
+    "ProtSpei", "Druckereinrichtung1", "Exp", "Ende1", "VerzeichnisfrInformationsdateiKIVIFO1", "Deutsch1",
+    "europischeDarstellung1"};
 constexpr std::string_view MetafileItem = "MetafileWMF1";
 
 QString Name(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }

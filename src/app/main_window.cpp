@@ -15,6 +15,7 @@
 #include <exception>
 
 #include "app/drawing_area.h"
+#include "app/drawing_area_input.h"
 #include "app/font_check.h"
 #include "app/help_pages.h"
 #include "app/main_menu.h"
@@ -102,11 +103,14 @@ TForm1::TForm1(QWidget* parent)
     BuildMainMenu(menuBar());
     ApplyMenuTexts(this, prefs().CurrentLanguage, EnhancedMetafiles);
     connectCommands();
+    connectFileCommands();
+    connectViewCommands();
     recentItems_ = std::make_unique<RecentProjectsMenuItems>(
         menu(QStringLiteral("Hdatei")), [this](const std::string& fileName) { MymenuItemhandler(fileName); });
     setRecentProjectsMenu(recentItems_.get());
     chooseSaveFile = [this](const SaveFileRequest& request) { return ChooseSaveFileInDialog(this, request); };
     chooseFolder = [this](const std::string& startFolder) { return ChooseFolderInDialog(this, startFolder); };
+    new DrawingAreaInput(this, ZEI);  // the mouse, wheel and keys of the drawing
     kivstart();
 }
 

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/file_commands.h"
 #include "app/project_save_as.h"
 #include "app/settings_file.h"
 
@@ -59,6 +60,40 @@ public:
     // The project files among the names, opened as dropped files are.
     void openDroppedFiles(const std::vector<std::string>& fileNames);
 
+    // The File menu's project commands (file_commands.cpp).
+    void Neu1Click();
+    void oeffClick();
+    void ProtSpeiClick();
+
+    // The view commands (view_commands.cpp): the views of the View menu and
+    // the view column's buttons, the edge display, the colour swatches, the
+    // axes pictures and line widths by their tags, the arrangements.
+    void GrundClick();
+    void AufClick();
+    void KreuzClick();
+    void GAClick();
+    void AKClick();
+    void GAKClick();
+    void Axo1Click();
+    void FRONTClick();
+    void HorClick();
+    void ZENTClick();
+    // Runs the command of the view shown, after a change of the edge display.
+    void ReapplyCurrentView();
+    void DrahtClick();
+    void verdClick();
+    void ohneClick();
+    void umrClick();
+    void Pdraht32Click(int32_t tag);
+    void zeichenfarbesetzen(int32_t tag);
+    void hintergrundfarbesetzen(int32_t tag);
+    void PaebClick(int32_t tag);
+    void PnixClick();
+    void IMls1Click(int32_t tag);
+    void europischeDarstellung1Click();
+    void europischeRissanardnungDIN61Click();
+    void amerikanischeDarstellung1Click();
+
     // Every text of the main window in the language, and the status line.
     void SetGermanTexts();
     void SetEnglishTexts();
@@ -68,6 +103,7 @@ public:
 
     // How the window asks for names; tests answer in their place.
     SaveFileChooser chooseSaveFile;
+    OpenFileChooser chooseOpenFile;
     std::function<std::optional<std::string>(const std::string& startFolder)> chooseFolder;
 
     // Found at start-up.
@@ -99,6 +135,11 @@ private:
     void FormShow();
     void FormActivate();
     void connectCommands();
+    void connectFileCommands();
+    void connectViewCommands();
+    void showViewOptionTicks();
+    void showEdgeDisplay(int32_t hiddenLineMode);
+    void showArrangement(int32_t index);
     void redrawForNewSize();
     void applyWindowSettings(const Settings& settings);
     Settings windowSettings() const;

@@ -116,4 +116,8 @@ bool OpenRecentProject(const std::string& fileName, std::string& caption) {
     return OpenAndRun(fileName, caption, true);
 }
 
+bool OpenChosenProject(const std::string& fileName, std::string& caption) {
+    return OpenAndRun(fileName, caption, true);
+}
+
 }  // namespace kiv

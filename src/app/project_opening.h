@@ -26,5 +26,8 @@ std::string RecentProjectMissingText(const std::string& fileName, int32_t langua
 // The project takes the file's name only when it was empty before, so that a
 // later save never writes the merged project over the clicked file.
 bool OpenRecentProject(const std::string& fileName, std::string& caption);
+// A project file chosen in the open command's dialog, which has made sure that
+// it exists: appended and run as a recent project is.
+bool OpenChosenProject(const std::string& fileName, std::string& caption);
 
 }  // namespace kiv

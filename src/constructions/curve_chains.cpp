@@ -11,20 +11,6 @@ const PointNode* After(const PointNode* p, const PointNode* last) {
     return (!p || p == last) ? nullptr : p->next;
 }
 
-Vector3 Minus(const Vector3& a, const Vector3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-
-Vector3 Cross(const Vector3& u, const Vector3& v) {
-    Vector3 w;
-    VecCross(u, v, w);
-    return w;
-}
-
-Vector3 Unit(const Vector3& v) {
-    Vector3 u;
-    VecScale(v, u, 1 / VecLength(v));
-    return u;
-}
-
 // Image positions in the plane: any frame of the plane keeps the turning sense.
 Vector2 InPlane(const Vector3& p, const Vector3& u, const Vector3& w) { return {VecDot(p, u), VecDot(p, w)}; }
 
@@ -59,7 +45,7 @@ bool PointListCollinear(const PointNode* first, const PointNode* last) {
     for (const PointNode* p = first; p; p = After(p, last)) {
         const PointNode* q = After(p, last);
         if (!q) return true;
-        const Vector3 d = Minus(q->position, p->position);
+        const Vector3 d = q->position - p->position;
         if (VecLength(d0) < Epsilon) {
             d0 = d;
             continue;
@@ -87,7 +73,7 @@ bool IsChainParallelToZAxis(const PointNode* first, const PointNode* last) {
     for (const PointNode* p = first; p; p = After(p, last)) {
         const PointNode* q = After(p, last);
         if (!q) break;
-        const Vector3 d = Minus(q->position, p->position);
+        const Vector3 d = q->position - p->position;
         if (VecLength(d) < Epsilon) continue;
         const Vector3 u = Unit(d);
         if (fabsl(u.x) > Epsilon || fabsl(u.y) > Epsilon) return false;
@@ -101,7 +87,7 @@ bool AreChainsJoinedByParallelLines(const PointNode* first1, const PointNode* la
     Vector3 d0;
     for (const PointNode *p = first1, *q = first2; p && q; p = After(p, last1), q = After(q, last2)) {
         if (PointsEqual(p->position, q->position)) continue;
-        const Vector3 d = Unit(Minus(q->position, p->position));
+        const Vector3 d = Unit(q->position - p->position);
         if (!haveDirection) {
             d0 = d;
             haveDirection = true;

@@ -13,10 +13,6 @@ namespace kiv {
 
 namespace {
 
-Vector3 Between(const Vector3& p, const Vector3& q) { return {(p.x + q.x) / 2, (p.y + q.y) / 2, (p.z + q.z) / 2}; }
-
-Vector3 Minus(const Vector3& p, const Vector3& q) { return {p.x - q.x, p.y - q.y, p.z - q.z}; }
-
 // The circle through three points; false when they span no plane or circle.
 bool CircleThrough(const Vector3& a, const Vector3& b, const Vector3& c, Plane& plane, Vector3& centre,
                    Extended& radius) {
@@ -37,8 +33,8 @@ void CircleNeighbours(bool closed, PointNode* vertex, PointNode* head, PointNode
     if (!after && before) after = At(IndexOf(vertex, head, tail) - 2, head, tail);
 }
 
-// The zero vector stays zero.
-Vector3 Unit(const Vector3& v) {
+// v divided by its length; the zero vector stays zero.
+Vector3 DividedUnit(const Vector3& v) {
     Vector3 u;
     VecLinCombUnit(v, v, u, 1, 0);
     return u;
@@ -46,10 +42,10 @@ Vector3 Unit(const Vector3& v) {
 
 // Unit axes of the plane of normal n: e1 along `along`, e2 = n × e1.
 bool PlaneFrame(const Vector3& along, const Vector3& n, Vector3& e1, Vector3& e2) {
-    e1 = Unit(along);
+    e1 = DividedUnit(along);
     Vector3 cross;
     VecCross(n, e1, cross);
-    e2 = Unit(cross);
+    e2 = DividedUnit(cross);
     return VecLength(e1) > 0 && VecLength(e2) > 0;
 }
 
@@ -68,8 +64,8 @@ bool SymmetricAboutVertex(const Vector3& b2, const Vector3& b1, const Vector3& v
     int32_t flag = 0;
     LineLineIntersection(b2, a2, b1, a1, s, t, x, flag);
     if (flag != 1) return false;
-    const Vector3 m2 = Between(b2, a2), m1 = Between(b1, a1);
-    return fabsl(VecDot(Minus(a2, b2), Minus(m2, m1))) < Epsilon && PointLineDistance(v, m1, m2) < Epsilon;
+    const Vector3 m2 = Midpoint(b2, a2), m1 = Midpoint(b1, a1);
+    return fabsl(VecDot(a2 - b2, m2 - m1)) < Epsilon && PointLineDistance(v, m1, m2) < Epsilon;
 }
 
 }  // namespace
@@ -103,7 +99,7 @@ bool CurveTangentByCircle(PointNode* vertex, bool closed, PointNode* head, Point
         if (CircleThrough(before->position, v->position, after->position, e, m, r)) {
             PointRoundDecimals(6, m);
             Vector3 t;
-            VecCross(Minus(v->position, m), e.normal, t);
+            VecCross(v->position - m, e.normal, t);
             const Extended length = VecLength(t);
             if (length < Epsilon) return false;
             VecScale(t, tangent, 1 / length);
@@ -119,9 +115,9 @@ bool CurveTangentByCircle(PointNode* vertex, bool closed, PointNode* head, Point
 
 bool ConicTangentAtVertex(const Vector3& b2, const Vector3& b1, const Vector3& v, const Vector3& a1,
                           const Vector3& a2, const Plane& plane, Vector3& tangent) {
-    const Vector3 o = Between(b2, a2);
+    const Vector3 o = Midpoint(b2, a2);
     Vector3 e1, e2;
-    if (!PlaneFrame(Minus(a2, b2), plane.normal, e1, e2)) return false;
+    if (!PlaneFrame(a2 - b2, plane.normal, e1, e2)) return false;
     const Vector2 p = Coordinates(o, e1, e2, v);
     Conic k;
     int32_t flag = 0;
@@ -150,7 +146,7 @@ bool PlaneCurveTangentByConic(PointNode* vertex, bool closed, PointNode* head, P
     PlaneThroughPoints(B1, V, A1, local, failed);
     if (failed != 0) return false;
     Vector3 t;
-    if (SymmetricAboutVertex(B2, B1, V, A1, A2)) t = Minus(A2, B2);
+    if (SymmetricAboutVertex(B2, B1, V, A1, A2)) t = A2 - B2;
     else if (!ConicTangentAtVertex(B2, B1, V, A1, A2, chainPlane, t)) return false;
     const Extended length = VecLength(t);
     if (length < Epsilon) return false;
@@ -168,9 +164,9 @@ ConicFit RecognizeCurveAsConic(PointNode* head, PointNode* tail) {
     const long k = count / 5;
     const Vector3& first = head->position;
     const Vector3& last = At(4 * k + 1, head, tail)->position;
-    const Vector3 o = Between(first, last);
+    const Vector3 o = Midpoint(first, last);
     Vector3 e1, e2;
-    if (!PlaneFrame(Minus(last, first), plane.normal, e1, e2)) return fit;
+    if (!PlaneFrame(last - first, plane.normal, e1, e2)) return fit;
     Vector2 samples[5];
     for (long s = 0; s < 5; ++s) {
         samples[s] = Coordinates(o, e1, e2, At(s * k + 1, head, tail)->position);

@@ -6,14 +6,6 @@ namespace kiv {
 
 namespace {
 
-Vector3 Minus(const Vector3& u, const Vector3& v) { return {u.x - v.x, u.y - v.y, u.z - v.z}; }
-
-Vector3 Cross(const Vector3& u, const Vector3& v) {
-    Vector3 w;
-    VecCross(u, v, w);
-    return w;
-}
-
 // Cramer's rule for one pair of equations whose determinant is known to be usable.
 void SolvePair(Extended& x, Extended& y, Extended det,
                Extended a1, Extended b1, Extended c1, Extended a2, Extended b2, Extended c2) {
@@ -151,7 +143,7 @@ void Line2LineIntersection(const Vector2& a, const Vector2& b, const Vector2& c,
 
 void LineLineIntersection(const Vector3& a, const Vector3& b, const Vector3& c, const Vector3& d,
                           Extended& s, Extended& t, Vector3& x, int32_t& flag) {
-    const Vector3 p = Minus(b, a), q = Minus(c, d), r = Minus(c, a);
+    const Vector3 p = b - a, q = c - d, r = c - a;
     Extended ss = 0, tt = 0;
     SolveLinear3x2(ss, tt, flag, p.x, q.x, r.x, p.y, q.y, r.y, p.z, q.z, r.z);
     if (flag != 0) return;
@@ -174,7 +166,7 @@ void LineLineIntersectionDir(const Vector3& p1, const Vector3& d1, const Vector3
 
 void CollinearLineParameters(const Vector3& a, const Vector3& b, const Vector3& c, const Vector3& d,
                              Extended& tC, Extended& tD, int32_t& flag) {
-    const Vector3 p = Minus(b, a), q = Minus(d, c);
+    const Vector3 p = b - a, q = d - c;
     flag = 1;
     if (VecLength(Cross(p, q)) > Epsilon) return;
     Extended t = 0;
@@ -190,7 +182,7 @@ void CollinearLineParameters(const Vector3& a, const Vector3& b, const Vector3& 
 void CommonPerpendicular(const Vector3& a, const Vector3& b, const Vector3& c, const Vector3& d,
                          Vector3& f1, Vector3& f2, int32_t& flag) {
     flag = 0;
-    const Vector3 p = Minus(b, a), q = Minus(d, c);
+    const Vector3 p = b - a, q = d - c;
     const Vector3 w = Cross(p, q);
     Extended t = 0;
     int32_t failed = 1;
@@ -226,7 +218,7 @@ void CommonPerpendicular(const Vector3& a, const Vector3& b, const Vector3& c, c
 int32_t PointLineFoot(const Vector3& p, const Vector3& a, const Vector3& b, Vector3& foot, Extended& distance) {
     Extended t = 0;
     Vector3 f;
-    if (!FootOnLine(a, Minus(b, a), p, t, f)) return 1;
+    if (!FootOnLine(a, b - a, p, t, f)) return 1;
     distance = PointDistance(p, f);
     foot = f;
     return 0;

@@ -11,8 +11,6 @@ namespace kiv {
 
 namespace {
 
-Vector3 Minus(const Vector3& u, const Vector3& v) { return {u.x - v.x, u.y - v.y, u.z - v.z}; }
-
 // The line from the corner through Q against one side of the triangle: -1 when it misses the side,
 // 0 when it meets the side at one of the side's corners, 1 when it crosses the side in between.
 int32_t CornerLineAgainstSide(const Vector3& q, const Vector3& corner, const Vector3& from, const Vector3& to,
@@ -46,7 +44,7 @@ constexpr int64_t LargestInteger = std::numeric_limits<int32_t>::max();
 }  // namespace
 
 void PlaneCoordsOfPoint(const Vector3& o, const Vector3& e1, const Vector3& e2, const Vector3& p, Vector2& uv) {
-    const Vector3 op = Minus(p, o);
+    const Vector3 op = p - o;
     uv = {VecDot(op, e1), VecDot(op, e2)};
 }
 
@@ -71,7 +69,7 @@ void TriangleCentroid(const Vector3& a, const Vector3& b, const Vector3& c, Vect
 void TangentPointsFromPoint(const Vector3& p, const Vector3& m, const Vector3& n, Extended r, Vector3& t1,
                             Vector3& t2, int32_t& found) {
     found = 0;
-    const Vector3 mp = Minus(p, m);
+    const Vector3 mp = p - m;
     const Extended distance = VecLength(mp);
     if (distance < r + Epsilon) return;
     Vector3 e, w;
@@ -91,11 +89,11 @@ void TangentPointsFromPoint(const Vector3& p, const Vector3& m, const Vector3& n
 // Drops a point Q built from A's x coordinate on the plane through A across d; when Q happens to lie
 // on the line itself, another perpendicular is taken.
 Vector3 LinePerpendicular(const Vector3& a, const Vector3& b) {
-    const Vector3 d = Minus(b, a);
+    const Vector3 d = b - a;
     const Extended dd = VecDot(d, d);
     if (dd == 0) return {};
     const Vector3 q{a.x + 5 + d.x, a.x + 5 + 2 * d.y, a.x + 5 + 3 * d.z};
-    const Vector3 aq = Minus(q, a);
+    const Vector3 aq = q - a;
     Vector3 ax;
     VecLinComb(aq, d, ax, 1, -VecDot(aq, d) / dd);
     const Extended length = VecLength(ax);

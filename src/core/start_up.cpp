@@ -10,7 +10,10 @@
 #include "core/variables.h"
 #include "display/display_list.h"
 #include "display/regenerate.h"
+#include "display/view_drag.h"
+#include "display/view_settings.h"
 #include "display/view_state.h"
+#include "platform/pick_state.h"
 #include "protocol/curve_predicates.h"
 #include "protocol/function_analysis.h"
 #include "protocol/object_store.h"
@@ -43,6 +46,9 @@ void InitialiseAll() {
     ResetProjectManagement();
     ResetProjectFileState();
     ResetFunctionAnalysis();
+    InitialisePickState();
+    ResetDrawingInputState();
+    ResetViewDialogFields();
 }
 
 void FinaliseAll() {

@@ -15,22 +15,6 @@ namespace {
 
 constexpr int MotionDecimals = 12;
 
-Vector3 Plus(const Vector3& a, const Vector3& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-Vector3 Minus(const Vector3& a, const Vector3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-Vector3 Times(Extended s, const Vector3& v) { return {s * v.x, s * v.y, s * v.z}; }
-Vector3 Midpoint(const Vector3& a, const Vector3& b) { return Times(0.5L, Plus(a, b)); }
-
-Vector3 Unit(const Vector3& v) {
-    const Extended length = VecLength(v);
-    return length > 0 ? Times(1 / length, v) : Vector3{};
-}
-
-Vector3 Cross(const Vector3& u, const Vector3& v) {
-    Vector3 w;
-    VecCross(u, v, w);
-    return w;
-}
-
 std::string NumbersText(int decimals, std::initializer_list<Extended> numbers) {
     std::string text;
     for (Extended x : numbers) {
@@ -44,21 +28,21 @@ std::string PointsText(int decimals, const Vector3& p) { return NumbersText(deci
 
 // The foot of p on the line through a along dir (dir not zero).
 Vector3 FootOnAxis(const Vector3& p, const Vector3& a, const Vector3& dir) {
-    const Extended t = VecDot(Minus(p, a), dir) / VecDot(dir, dir);
-    return Plus(a, Times(t, dir));
+    const Extended t = VecDot(p - a, dir) / VecDot(dir, dir);
+    return a + t * dir;
 }
 
 // The third point moved onto the circle over the segment p1p2 as diameter,
 // straight above its midpoint, on the side where it lay.
 Vector3 NormalisedThirdPoint(const Vector3& p1, const Vector3& p2, const Vector3& p3) {
-    const Vector3 foot = FootOnAxis(p3, p1, Minus(p2, p1));
-    return Plus(Midpoint(p1, p2), Times(PointDistance(p1, p2) / 2, Unit(Minus(p3, foot))));
+    const Vector3 foot = FootOnAxis(p3, p1, p2 - p1);
+    return Midpoint(p1, p2) + PointDistance(p1, p2) / 2 * Unit(p3 - foot);
 }
 
 // The plane through the midpoint of a and b that has them mirror images.
 Plane BisectorPlane(const Vector3& a, const Vector3& b) {
     Plane e;
-    PlaneFromPointNormal(Midpoint(a, b), Unit(Minus(a, b)), e);
+    PlaneFromPointNormal(Midpoint(a, b), Unit(a - b), e);
     return e;
 }
 
@@ -83,31 +67,31 @@ struct Targets {
 
 Targets DestinationTargets(const Vector3& p1, const Vector3& p2, const Vector3& p3n, const Vector3& q1,
                            const Vector3& q2, const Vector3& q3n, const Plane& eq) {
-    const Vector3 m = Unit(Minus(q2, q1));
+    const Vector3 m = Unit(q2 - q1);
     const Extended length = PointDistance(p1, p2);
     Targets t;
-    t.r2 = Plus(q1, Times(length, m));
+    t.r2 = q1 + length * m;
     Vector3 foot;
     Extended delta = 0;
     PointLineFoot(p3n, p1, p2, foot, delta);
-    const Vector3 u = Minus(foot, p1);
+    const Vector3 u = foot - p1;
     Vector3 w = q1;
     if (VecLength(u) >= ZeroEpsilon) {
-        const Extended sign = VecDot(u, Minus(p2, p1)) / length / VecLength(u);
-        w = Plus(q1, Times(PointDistance(p1, foot) * sign, m));
+        const Extended sign = VecDot(u, p2 - p1) / length / VecLength(u);
+        w = q1 + PointDistance(p1, foot) * sign * m;
     }
     Plane across;
     PlaneFromPointNormal(w, m, across);
     Vector3 e;
     if (!LineDirection(eq, across, e)) e = Unit(Cross(eq.normal, m));
-    t.r3 = Plus(w, Times(delta, e));
+    t.r3 = w + delta * e;
     Plane side;
     PlaneFromPointNormal(w, e, side);
     Extended sr = PointPlaneDistance(t.r3, side);
     Extended sq = PointPlaneDistance(q3n, side);
     SnapToZeroOrUnit(sr);
     SnapToZeroOrUnit(sq);
-    if (sr * sq < 0) t.r3 = Minus(w, Times(delta, e));
+    if (sr * sq < 0) t.r3 = w - delta * e;
     return t;
 }
 
@@ -130,10 +114,10 @@ Turn TurnBetween(const Vector3& q1, const Vector3& s2, const Vector3& s3, const 
             turn.angle = AngleAboutAxis(t.r2, s2, q1, turn.axis);
         }
     } else if (d2 < Epsilon && d3 > Epsilon) {
-        turn.axis = Minus(t.r2, q1);
+        turn.axis = t.r2 - q1;
         turn.angle = AngleAboutAxis(t.r3, s3, q1, turn.axis);
     } else if (d2 > Epsilon && d3 < Epsilon) {
-        turn.axis = Minus(t.r3, q1);
+        turn.axis = t.r3 - q1;
         turn.angle = AngleAboutAxis(t.r2, s2, q1, turn.axis);
     }
     return turn;
@@ -142,12 +126,12 @@ Turn TurnBetween(const Vector3& q1, const Vector3& s2, const Vector3& s3, const 
 // The point moved along its perpendicular to unit distance from the axis.
 Vector3 AtUnitDistance(const Vector3& p, const Vector3& a, const Vector3& dir) {
     const Vector3 g = FootOnAxis(p, a, dir);
-    return Plus(g, Unit(Minus(p, g)));
+    return g + Unit(p - g);
 }
 
 // Turns the axis round when the turn by the angle does not take s to r.
 void SettleSense(Turn& turn, const Vector3& q1, const Vector3& s2, const Vector3& s3, const Targets& t) {
-    const Vector3 b = Plus(q1, turn.axis);
+    const Vector3 b = q1 + turn.axis;
     const bool s3OnAxis = PointLineDistance(s3, q1, b) < Epsilon;
     const Vector3& s = s3OnAxis ? s2 : s3;
     const Vector3& r = s3OnAxis ? t.r2 : t.r3;
@@ -155,7 +139,7 @@ void SettleSense(Turn& turn, const Vector3& q1, const Vector3& s2, const Vector3
     const Vector3 target = AtUnitDistance(r, q1, turn.axis);
     int32_t flag = 0;
     RotatePointAboutAxis(q1, b, moved.x, turn.angle, moved.y, moved.z, flag);
-    if (PointDistance(moved, target) > Epsilon) turn.axis = Times(-1, turn.axis);
+    if (PointDistance(moved, target) > Epsilon) turn.axis = -turn.axis;
 }
 
 // A triple spans a plane, and its first two points are far enough apart to
@@ -174,7 +158,7 @@ void WorldToUserCoords(const Vector3& p, Vector3& q) {
         q = p;
         return;
     }
-    const Vector3 d = Minus(p, s->origin);
+    const Vector3 d = p - s->origin;
     q = {VecDot(d, s->xAxis), VecDot(d, s->yAxis), VecDot(d, s->zAxis)};
 }
 
@@ -184,21 +168,21 @@ void UserToWorldCoords(const Vector3& p, Vector3& q) {
         q = p;
         return;
     }
-    q = Plus(s->origin, Plus(Times(p.x, s->xAxis), Plus(Times(p.y, s->yAxis), Times(p.z, s->zAxis))));
+    q = s->origin + (p.x * s->xAxis + (p.y * s->yAxis + p.z * s->zAxis));
 }
 
 void WorldToUserVector(const Vector3& v, Vector3& w) {
     Vector3 image, zero;
     WorldToUserCoords(v, image);
     WorldToUserCoords(Vector3{}, zero);
-    w = Minus(image, zero);
+    w = image - zero;
 }
 
 void UserToWorldVector(const Vector3& v, Vector3& w) {
     Vector3 image, zero;
     UserToWorldCoords(v, image);
     UserToWorldCoords(Vector3{}, zero);
-    w = Minus(image, zero);
+    w = image - zero;
 }
 
 void UserCoordinatePlane(int kind, Plane& e) {
@@ -217,8 +201,8 @@ void UserAxesFromPoints(const Vector3& u, const Vector3& x, const Vector3& y, Ve
         errorText = MessageText(179);
         return;
     }
-    xAxis = Unit(Minus(x, u));
-    zAxis = Unit(Cross(xAxis, Minus(y, u)));
+    xAxis = Unit(x - u);
+    zAxis = Unit(Cross(xAxis, y - u));
     yAxis = Unit(Cross(zAxis, xAxis));
 }
 
@@ -226,7 +210,7 @@ void TranslationVectorText(const Vector3& a, const Vector3& b, std::string& text
                            std::string& errorText) {
     flag = 0;
     errorText.clear();
-    const Vector3 v = Minus(b, a);
+    const Vector3 v = b - a;
     if (VecLength(v) <= Epsilon) {
         text.clear();
         errorText = MessageText(175);
@@ -243,7 +227,7 @@ void MotionBetweenPointTriples(const Vector3& p1, const Vector3& p2, const Vecto
     translationText.clear();
     rotationText.clear();
     errorText.clear();
-    const Vector3 shift = Minus(q1, p1);
+    const Vector3 shift = q1 - p1;
     if (VecLength(shift) > Epsilon) translationText = PointsText(MotionDecimals, shift);
     Plane ep, eq;
     if (!SpansPlane(p1, p2, p3, ep)) {
@@ -258,13 +242,13 @@ void MotionBetweenPointTriples(const Vector3& p1, const Vector3& p2, const Vecto
     }
     const Vector3 p3n = NormalisedThirdPoint(p1, p2, p3);
     const Vector3 q3n = NormalisedThirdPoint(q1, q2, q3);
-    const Vector3 s2 = Plus(p2, shift);
-    const Vector3 s3 = Plus(p3n, shift);
+    const Vector3 s2 = p2 + shift;
+    const Vector3 s3 = p3n + shift;
     const Targets targets = DestinationTargets(p1, p2, p3n, q1, q2, q3n, eq);
     Turn turn = TurnBetween(q1, s2, s3, targets, eq);
     if (!(fabsl(turn.angle) > Epsilon)) return;
     SettleSense(turn, q1, s2, s3, targets);
-    const Vector3 second = Plus(p1, turn.axis);
+    const Vector3 second = p1 + turn.axis;
     rotationText = NumbersText(MotionDecimals, {turn.angle, p1.x, p1.y, p1.z, second.x, second.y, second.z});
 }
 

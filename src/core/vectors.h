@@ -66,6 +66,24 @@ bool TrianglesEqual(const Vector3& a, const Vector3& b, const Vector3& c,
                     const Vector3& d, const Vector3& e, const Vector3& f);
 Extended TriangleArea(const Vector3& a, const Vector3& b, const Vector3& c);
 
+// Value forms, for formulas that read better than chains of out-parameters.
+inline Vector3 operator+(const Vector3& u, const Vector3& v) { return {u.x + v.x, u.y + v.y, u.z + v.z}; }
+inline Vector3 operator-(const Vector3& u, const Vector3& v) { return {u.x - v.x, u.y - v.y, u.z - v.z}; }
+inline Vector3 operator-(const Vector3& v) { return {-v.x, -v.y, -v.z}; }
+inline Vector3 operator*(Extended s, const Vector3& v) { return {s * v.x, s * v.y, s * v.z}; }
+inline Vector3 operator*(const Vector3& v, Extended s) { return s * v; }
+inline Vector3 Cross(const Vector3& u, const Vector3& v) {
+    Vector3 w;
+    VecCross(u, v, w);
+    return w;
+}
+inline Vector3 Midpoint(const Vector3& a, const Vector3& b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2, (a.z + b.z) / 2}; }
+// v times 1/|v|; the zero vector when |v| is not positive.
+inline Vector3 Unit(const Vector3& v) {
+    const Extended length = VecLength(v);
+    return length > 0 ? (1 / length) * v : Vector3{};
+}
+
 // Plane figures
 Extended Vec2Length(const Vector2& v);
 void Vec2Scale(const Vector2& v, Vector2& out, Extended s);

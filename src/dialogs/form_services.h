@@ -29,9 +29,9 @@ inline constexpr int FormValueCount = 15;
 
 // The values of a dialog: slot(k) belongs to the counted field with tag k.
 struct FormValues {
-    std::array<Extended, FormValueCount> slots{};
-    Extended& slot(int tag) { return slots.at(static_cast<size_t>(tag - 1)); }
-    Extended slot(int tag) const { return slots.at(static_cast<size_t>(tag - 1)); }
+    std::array<Extended, FormValueCount> values{};
+    Extended& slot(int tag) { return values.at(static_cast<size_t>(tag - 1)); }
+    Extended slot(int tag) const { return values.at(static_cast<size_t>(tag - 1)); }
 };
 
 // Where the dialog stands on the screen; its messages appear beside it.

@@ -41,11 +41,9 @@ void ShowProgress(const std::string& text, bool visible) {
     if (progressLabel) progressLabel(text, visible);
 }
 
-Vector3 Minus(const Vector3& u, const Vector3& v) { return {u.x - v.x, u.y - v.y, u.z - v.z}; }
 Vector3 Along(const Vector3& a, const Vector3& b, Extended s) {
     return {a.x + s * (b.x - a.x), a.y + s * (b.y - a.y), a.z + s * (b.z - a.z)};
 }
-Vector3 Midpoint(const Vector3& a, const Vector3& b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2, (a.z + b.z) / 2}; }
 
 bool HasEnds(const EdgeNode* edge) { return edge && edge->startPoint && edge->endPoint; }
 
@@ -320,7 +318,7 @@ Vector3 HiddenLinePass::CentralSplitPoint(const EdgeFrame& f, const EdgeNode* fa
             Extended t = 0;
             Vector3 meeting;
             int32_t parallel = 1;
-            LinePlaneIntersection(f.pa, Minus(f.pb, f.pa), plane, t, meeting, parallel);
+            LinePlaneIntersection(f.pa, f.pb - f.pa, plane, t, meeting, parallel);
             if (parallel == 0) return meeting;
         }
     }
@@ -426,7 +424,7 @@ void HiddenLinePass::CollectCrossings(const EdgeFrame& f, int32_t own, bool back
 
 // 0 when every face of the edge of a convex solid turns away from the viewer.
 int HiddenLinePass::FrontOf(const EdgeFrame& f) const {
-    const Vector3 e = central_ ? Minus(f.pa, v_.ProjectionCentre) : v_.ViewDirection;
+    const Vector3 e = central_ ? (f.pa - v_.ProjectionCentre) : v_.ViewDirection;
     const FaceNode* f1 = f.edge->face1;
     const FaceNode* f2 = f.edge->face2;
     const bool away1 = !f1 || VecDot(f1->plane.normal, e) > 0;
@@ -523,7 +521,7 @@ void MarkContourEdge(EdgeNode* edge, FaceNode* face1, FaceNode* face2) {
     Vector3 n2 = face2->plane.normal;
     if (VecDot(n1, n2) < 0) n2 = {-n2.x, -n2.y, -n2.z};
     Vector3 ray = v.ViewDirection;
-    if (CentralProjectionActive() && edge->startPoint) ray = Minus(edge->startPoint->position, v.ProjectionCentre);
+    if (CentralProjectionActive() && edge->startPoint) ray = edge->startPoint->position - v.ProjectionCentre;
     if (VecDot(ray, n1) * VecDot(ray, n2) > 0) return;
     edge->kind = EdgeContour;
 }

@@ -15,14 +15,6 @@ namespace {
 
 constexpr int NextRay = 2;  // the ray met a vertex or ran along an edge
 
-Vector3 Minus(const Vector3& a, const Vector3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-
-Vector3 Cross(const Vector3& a, const Vector3& b) {
-    Vector3 c;
-    VecCross(a, b, c);
-    return c;
-}
-
 bool HasEnds(const EdgeNode* edge) { return edge && edge->startPoint && edge->endPoint; }
 
 // ----- the edges of a figure, handed to a visitor that returns false to stop
@@ -72,7 +64,7 @@ bool BasisFromEdges(const Edges& edges, const Vector3* storedNormal, Extended th
     Vector3 longest;
     Extended longestLength = 0;
     edges([&](const Vector3& a, const Vector3& b) {
-        const Vector3 e = Minus(b, a);
+        const Vector3 e = b - a;
         const Extended length = VecLength(e);
         if (length > longestLength) {
             longestLength = length;
@@ -88,7 +80,7 @@ bool BasisFromEdges(const Edges& edges, const Vector3* storedNormal, Extended th
     } else {
         Extended best = 0;
         edges([&](const Vector3& a, const Vector3& b) {
-            const Vector3 e = Minus(b, a);
+            const Vector3 e = b - a;
             const Extended length = VecLength(e);
             if (length > best && VecLength(Cross(u, e)) > threshold) {
                 best = length;
@@ -128,7 +120,7 @@ Vector3 SteppedRay(const PlaneBasis& basis, int k, Extended firstU, Extended fir
 // parallel and leave the test undecided.
 RayHit MeetRay(const Vector3& p, const Vector3& r, const Vector3& a, const Vector3& b, Extended& t) {
     if (PointsEqual(a, b)) return RayHit::Miss;
-    const Vector3 e = Minus(b, a);
+    const Vector3 e = b - a;
     Extended s = 0;
     int32_t singular = 0;
     SolveLinear3x2(s, t, singular, r.x, -e.x, a.x - p.x, r.y, -e.y, a.y - p.y, r.z, -e.z, a.z - p.z);

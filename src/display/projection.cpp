@@ -33,7 +33,8 @@ Vector3 RayDirection(const ViewState& v) {
     return {-v.CosLongitude, -v.SinLongitude, -v.SinLatitude / v.CosLatitude};
 }
 
-Vector3 Unit(const Vector3& u) {
+// A zero-length vector is kept as it is.
+Vector3 UnitOrSame(const Vector3& u) {
     const Extended length = VecLength(u);
     if (length == 0) return u;
     return {u.x / length, u.y / length, u.z / length};
@@ -173,7 +174,7 @@ void SetUpProjection() {
             v.ViewDirection = direction;
             break;
     }
-    v.ViewDirection = Unit(v.ViewDirection);
+    v.ViewDirection = UnitOrSame(v.ViewDirection);
 }
 
 void ProjectPoint(const Vector3& point, Vector2& image) {

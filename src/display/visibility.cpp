@@ -21,15 +21,13 @@ bool InImageBox(const FaceNode* face, const Vector2& p) {
     return face->imageMinX <= p.x && p.x <= face->imageMaxX && face->imageMinY <= p.y && p.y <= face->imageMaxY;
 }
 
-Vector3 Minus(const Vector3& u, const Vector3& v) { return {u.x - v.x, u.y - v.y, u.z - v.z}; }
-
 bool IsVisibleGeometry(const Objektdaten* object) { return object->visible != 0; }
 
 }  // namespace
 
 int PointSideAlongView(const Vector3& point, const Plane& plane) {
     const ViewState& v = view();
-    const Vector3 dir = v.PrincipalDistanceSquared <= Epsilon ? v.ViewDirection : Minus(point, v.ProjectionCentre);
+    const Vector3 dir = v.PrincipalDistanceSquared <= Epsilon ? v.ViewDirection : (point - v.ProjectionCentre);
     Extended t = 0;
     Vector3 meeting;
     int32_t parallel = 1;
@@ -64,7 +62,7 @@ int PointHiddenInSpace(const Vector3& point) {
     ModelState& m = model();
     Vector3 dir = v.ViewDirection;
     if (v.PrincipalDistanceSquared > 0) {
-        dir = Minus(point, v.ProjectionCentre);
+        dir = point - v.ProjectionCentre;
         const Extended length = VecLength(dir);
         if (length > 0) dir = {dir.x / length, dir.y / length, dir.z / length};
     }

@@ -7,13 +7,17 @@
 #include "core/text_case.h"
 #include "protocol/builtin_names.h"
 #include "protocol/generators/arcs.h"
+#include "protocol/generators/conoid.h"
+#include "protocol/generators/connecting_torse.h"
 #include "protocol/generators/cylinder_cone.h"
 #include "protocol/generators/formula_curve.h"
 #include "protocol/generators/formula_surfaces.h"
 #include "protocol/generators/freeform.h"
 #include "protocol/generators/grid_segment_text.h"
+#include "protocol/generators/helical.h"
 #include "protocol/generators/plane_figures.h"
 #include "protocol/generators/prisms_pyramids.h"
+#include "protocol/generators/profile_surface.h"
 #include "protocol/generators/revolution.h"
 #include "protocol/generators/round_solids.h"
 #include "protocol/generators/table_solids.h"
@@ -75,17 +79,17 @@ constexpr Generator Generators[] = {
     {"IKOSAEDER", MakeIcosahedron},
     {"KURVE", MakeFormulaCurve},
     {"DREHFLAECHE", MakeSurfaceOfRevolution},
-    {"SCHRAUBFLAECHE", nullptr},
+    {"SCHRAUBFLAECHE", MakeHelicalSurface},
     {"FREIFORM", MakeFreeFormSurface},
-    {"PROFILFLAECHE", nullptr},
+    {"PROFILFLAECHE", MakeProfileSurface},
     {"FLAECHE", MakeFormulaSurface},
     {"FLAECHEUV", MakeFormulaSurface},
     {"ZYLINDERFLAECHE", MakeCylinderSurface},
     {"TORSE", MakeTorse},
     {"KEGELFLAECHE", MakeConeSurface},
     {"SCHIEBFLAECHE", MakeTranslationSurface},
-    {"KONOID", nullptr},
-    {"VBTORSE", nullptr},
+    {"KONOID", MakeConoid},
+    {"VBTORSE", MakeConnectingTorse},
     {"PXY0", MakeParabola},
     {"PXY1", MakeParabola},
     {"PYZ0", MakeParabola},

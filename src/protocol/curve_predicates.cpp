@@ -21,14 +21,6 @@ const PointNode* After(const PointNode* p, const PointNode* last) {
     return (!p || p == last) ? nullptr : p->next;
 }
 
-Vector3 Minus(const Vector3& a, const Vector3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-
-Vector3 Cross(const Vector3& u, const Vector3& v) {
-    Vector3 w;
-    VecCross(u, v, w);
-    return w;
-}
-
 // The zero vector for a vector shorter than tiny.
 Vector3 UnitOrZero(const Vector3& v, Extended tiny = 0) {
     const Extended length = VecLength(v);
@@ -91,7 +83,7 @@ namespace {
 bool SegmentMeetsPlane(const Vector3& a, const Vector3& b, const Plane& plane, Vector3& meeting) {
     Extended t = 0;
     int32_t parallel = 1;
-    LinePlaneIntersection(a, Minus(b, a), plane, t, meeting, parallel);
+    LinePlaneIntersection(a, b - a, plane, t, meeting, parallel);
     return parallel == 0 && t >= 0 && t <= 1;
 }
 
@@ -191,7 +183,7 @@ int32_t CheckConoidCurves(const PointNode* c1First, const PointNode* c1Last, con
     if (!e) return Fail(ConoidMissing, MessageText(270));
 
     for (const PointNode* a = s; a != e; a = a->next)
-        if (fabsl(VecDot(Minus(a->next->position, a->position), n)) < Epsilon)
+        if (fabsl(VecDot(a->next->position - a->position, n)) < Epsilon)
             return Fail(ConoidOk, MessageText(272));  // a warning: the conoid can be built
 
     for (const PointNode* p = s;; p = p->next) {
@@ -203,7 +195,7 @@ int32_t CheckConoidCurves(const PointNode* c1First, const PointNode* c1Last, con
     Vector3 g;
     for (const PointNode* p = s;; p = p->next) {
         MeetsC2(p->position, n, c2First, c2Last, x);
-        const Vector3 d = Minus(x, p->position);
+        const Vector3 d = x - p->position;
         if (VecLength(d) > Epsilon) {
             const Vector3 u = UnitOrZero(d);
             if (IsZero(g)) g = u;
@@ -321,7 +313,7 @@ Vector3 DirectionInRingPlane(const Vector3& r, const Vector3& d, const Vector3& 
     int32_t parallel = 1;
     LinePlaneIntersection(r, d, plane, s, x, parallel);
     if (parallel != 0) return {};
-    return UnitOrZero(Minus(x, c), ZeroEpsilon);
+    return UnitOrZero(x - c, ZeroEpsilon);
 }
 
 // The reference direction m at the second derivative's point: (t × ν) × t, unit.
@@ -350,7 +342,7 @@ Vector3 FirstRingDirection(const CoordinateArrays& points, const CoordinateArray
         const Vector3 mi = CurvatureDirection(At(first, i), At(second, i));
         Vector3 q;
         VecLinComb(At(points, i), mi, q, 1, (r + s) / 2);
-        const Vector3 m = DirectionInRingPlane(q, Minus(At(points, 0), At(points, i)), At(points, 0), t);
+        const Vector3 m = DirectionInRingPlane(q, At(points, 0) - At(points, i), At(points, 0), t);
         return NormalPart(IsZero(m) ? mi : m, t);
     }
     return NormalPart(Vector3{}, t);  // a straight path has no bend to follow
@@ -359,7 +351,7 @@ Vector3 FirstRingDirection(const CoordinateArrays& points, const CoordinateArray
 // A frame normal to the path's chord at point a.
 void AnyFrameAt(int32_t a, const CoordinateArrays& points, Vector3& normal, Vector3& binormal) {
     const int32_t other = InArrays(a + 1, points) ? a + 1 : a - 1;
-    Vector3 t = InArrays(other, points) ? UnitOrZero(Minus(At(points, other), At(points, a)), ZeroEpsilon) : Vector3{};
+    Vector3 t = InArrays(other, points) ? UnitOrZero(At(points, other) - At(points, a), ZeroEpsilon) : Vector3{};
     if (IsZero(t)) t = {0, 0, 1};
     VecPerpendicular(t, normal);
     binormal = Cross(t, normal);
@@ -374,16 +366,16 @@ void BuildRingCarriedFrame(int32_t a, int32_t n, const CoordinateArrays& points,
     PipeRingState& state = pipeRings();
     const Vector3 c = At(points, a);
     Vector3 t = UnitOrZero(At(first, a), ZeroEpsilon);
-    if (IsZero(t)) t = UnitOrZero(Minus(c, state.PreviousRingCentre), ZeroEpsilon);
+    if (IsZero(t)) t = UnitOrZero(c - state.PreviousRingCentre, ZeroEpsilon);
     if (IsZero(t)) t = {0, 0, 1};
     Vector3 m;
     if (a > 0) {
-        m = DirectionInRingPlane(state.RingReferencePoint, Minus(c, state.PreviousRingCentre), c, t);
+        m = DirectionInRingPlane(state.RingReferencePoint, c - state.PreviousRingCentre, c, t);
         if (IsZero(m)) {
             // A ring of radius 0 leaves no reference point off the path: carry the direction itself.
             Vector3 reference;
             VecLinComb(state.PreviousRingCentre, state.PreviousRingDirection, reference, 1, 1);
-            m = DirectionInRingPlane(reference, Minus(c, state.PreviousRingCentre), c, t);
+            m = DirectionInRingPlane(reference, c - state.PreviousRingCentre, c, t);
         }
         m = NormalPart(IsZero(m) ? state.PreviousRingDirection : m, t);
     } else {
@@ -411,9 +403,9 @@ void OsculatingFrameAt(int32_t a, const CoordinateArrays& points, Vector3& norma
     int32_t flag = 1;
     CircleThroughThreePoints(plane, o, p, q, centre, radius, flag);
     if (flag == 1) return;
-    Vector3 nu = UnitOrZero(Minus(centre, p));
+    Vector3 nu = UnitOrZero(centre - p);
     if (a > 0 && VecDot(nu, pipeRings().PreviousRingNormal) < Epsilon) VecScale(nu, nu, -1);
-    const Vector3 b = UnitOrZero(Cross(Minus(q, p), nu), ZeroEpsilon);
+    const Vector3 b = UnitOrZero(Cross(q - p, nu), ZeroEpsilon);
     if (IsZero(nu) || IsZero(b)) return;
     normal = nu;
     binormal = b;

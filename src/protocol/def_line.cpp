@@ -28,12 +28,12 @@ const KindRow kinds[] = {
     {"TORUS", "T", 5, TorusDefBranch},  {"SEGMENT", "G", 4, CircleSegmentDefBranch},
     {"HYPERBEL", "Y", 5, HyperbolaArcDefBranch}, {"SEKTOR", "H", 5, CircleSectorDefBranch},
     {"TEXT", "X", 8, TextDefBranch},    {"KURVE", "K", 0, FormulaCurveDefBranch},
-    {"DREHFLAECHE", "D", 0, RevolutionDefBranch}, {"SCHRAUBFLAECHE", "B", 0, nullptr},
-    {"FREIFORM", "I", 0, FreeFormDefBranch},      {"PROFILFLAECHE", "L", 0, nullptr},
+    {"DREHFLAECHE", "D", 0, RevolutionDefBranch}, {"SCHRAUBFLAECHE", "B", 0, HelicalDefBranch},
+    {"FREIFORM", "I", 0, FreeFormDefBranch},      {"PROFILFLAECHE", "L", 0, ProfileSurfaceDefBranch},
     {"FLAECHE", "F", 0, FormulaSurfaceDefBranch}, {"FLAECHEUV", "F", 0, FormulaSurfaceDefBranch},
     {"ZYLINDERFLAECHE", "Z", 0, CylinderDefBranch}, {"KEGELFLAECHE", "E", 0, ConeDefBranch},
     {"TORSE", "U", 0, TorseDefBranch},  {"SCHIEBFLAECHE", "C", 0, TranslationDefBranch},
-    {"KONOID", "O", 0, nullptr},        {"VBTORSE", "V", 0, nullptr},
+    {"KONOID", "O", 0, ConoidDefBranch}, {"VBTORSE", "V", 0, ConnectingTorseDefBranch},
 };
 
 const KindRow* KindOfLetter(const std::string& letter) {

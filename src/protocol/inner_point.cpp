@@ -20,12 +20,6 @@ void EdgeRange(const Objektdaten* object, EdgeNode*& first, EdgeNode*& last) {
     last = object ? object->lastEdge : model().EdgeListTail;
 }
 
-Vector3 Midpoint(const Vector3& a, const Vector3& b) {
-    Vector3 m;
-    VecLinComb(a, b, m, 0.5L, 0.5L);
-    return m;
-}
-
 Vector3 EdgeMidpoint(const EdgeNode* edge) {
     return Midpoint(edge->startPoint->position, edge->endPoint->position);
 }

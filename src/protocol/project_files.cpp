@@ -48,7 +48,10 @@ bool OpenProjectFile(const std::string& fileName, std::string& caption) {
     if (!LoadProjectFile(fileName)) return false;
     if (!remembered) composition.NewObjectFirstLine = m.ProtocolHead;
     else composition.NewObjectFirstLine = remembered == m.ProtocolTail ? nullptr : remembered->next;
-    if (protocolWasEmpty) {
+    // A file whose lines wait for the protocol editor (it defines variables)
+    // leaves the project empty; the project must not take its name, or a
+    // later save would write over the file.
+    if (protocolWasEmpty && m.ProtocolHead) {
         caption = fileName;
         m.ProjectFileName = fileName;
     }

@@ -33,8 +33,8 @@ void ResetProjectFileState();
 // a ".kvp" name (any case) is opened; ProjectDirectory becomes its folder. On
 // success NewObjectFirstLine is the first appended line (the caller runs the
 // protocol from there), the file joins the recent projects, and when the
-// protocol was empty before, the project takes the file's name and caption is
-// set to it. False when nothing was opened.
+// protocol was empty before and the file's lines were appended, the project
+// takes the file's name and caption is set to it. False when nothing was opened.
 bool OpenProjectFile(const std::string& fileName, std::string& caption);
 
 }  // namespace kiv

@@ -35,6 +35,7 @@
 #include "app/settings_file.h"
 #include "app/settings_folder.h"
 #include "app/start_up_rules.h"
+#include "app/window_test_fixture.h"
 #include "app/windows_colour.h"
 #include "app/yes_no_dialog.h"
 #include "core/list.h"
@@ -51,7 +52,6 @@
 #include "platform/display_services.h"
 #include "platform/headless_ui.h"
 #include "protocol/project_management.h"
-#include "support/model_fixture.h"
 #include "support/protocol_lines.h"
 
 namespace kiv {
@@ -66,25 +66,8 @@ public slots:
     void open(const QUrl& url) { urls.append(url); }
 };
 
-// Each test has a configuration folder of its own, so that it neither reads
-// nor writes the user's settings or those of a test running beside it; it
-// starts with a font that is installed, so that no warning waits for an answer.
-class MainWindowTest : public test::ModelTest {
+class MainWindowTest : public test::WindowTest {
 protected:
-    void SetUp() override {
-        savedConfigHome = qgetenv("XDG_CONFIG_HOME");
-        qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
-        ModelTest::SetUp();
-        InitialiseMessageWindow();
-        prefs().UserFontName = QFontInfo(QFont()).family().toStdString();
-        setUi(&headless);
-    }
-    void TearDown() override {
-        setUi(nullptr);
-        ModelTest::TearDown();
-        if (savedConfigHome.isEmpty()) qunsetenv("XDG_CONFIG_HOME");
-        else qputenv("XDG_CONFIG_HOME", savedConfigHome);
-    }
     static std::string SettingsDirectoryOfTests() { return SettingsDirectory(); }
     // Shown, with the first activation done.
     static void ShowAndActivate(TForm1& window) {
@@ -118,10 +101,7 @@ protected:
     }
     static long RecentCount() { return Length(model().RecentProjectsHead, model().RecentProjectsTail); }
 
-    HeadlessUi headless;
     QTemporaryDir dir;
-    QTemporaryDir config;
-    QByteArray savedConfigHome;
 };
 
 TEST_F(MainWindowTest, StartsAsANewProjectWithStatusLineAndDrawingArea) {

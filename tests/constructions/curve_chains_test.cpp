@@ -10,27 +10,12 @@
 #include "core/list.h"
 #include "core/point_lists.h"
 #include "support/model_fixture.h"
+#include "support/point_chain.h"
 
 namespace kiv {
 namespace {
 
-// A private point chain, freed with the test.
-class Chain {
-public:
-    Chain(std::initializer_list<Vector3> points) : Chain(std::vector<Vector3>(points)) {}
-    explicit Chain(const std::vector<Vector3>& points) {
-        for (const Vector3& p : points) {
-            PointNode* node = NewNode<PointNode>();
-            node->position = p;
-            Append(node, head, tail);
-        }
-    }
-    ~Chain() { FreePointChain(head, tail); }
-    Chain(const Chain&) = delete;
-    Chain& operator=(const Chain&) = delete;
-    PointNode* head = nullptr;
-    PointNode* tail = nullptr;
-};
+using Chain = test::PointChain;
 
 std::vector<Vector3> Polygon(int corners, Extended radius, Extended z = 0) {
     std::vector<Vector3> points;

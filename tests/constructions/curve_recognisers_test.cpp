@@ -9,44 +9,19 @@
 #include "core/list.h"
 #include "core/point_lists.h"
 #include "core/vectors.h"
+#include "support/point_chain.h"
 
 namespace kiv {
 namespace {
 
-// A private point chain, freed at the end of the test.
-class Chain {
-public:
-    explicit Chain(const std::vector<Vector3>& points) {
-        for (const Vector3& p : points) {
-            PointNode* node = NewNode<PointNode>();
-            node->position = p;
-            Append(node, head, tail);
-        }
-    }
-    Chain(const Chain&) = delete;
-    Chain& operator=(const Chain&) = delete;
-    ~Chain() { FreePointChain(head, tail); }
-    PointNode* at(long i) const { return At(i, head, tail); }  // from 1
-    PointNode* head = nullptr;
-    PointNode* tail = nullptr;
-};
-
-Vector3 Add(const Vector3& p, const Vector3& q) { return {p.x + q.x, p.y + q.y, p.z + q.z}; }
-Vector3 Sub(const Vector3& p, const Vector3& q) { return {p.x - q.x, p.y - q.y, p.z - q.z}; }
-Vector3 Times(Extended s, const Vector3& p) { return {s * p.x, s * p.y, s * p.z}; }
-Vector3 Cross(const Vector3& u, const Vector3& v) {
-    Vector3 w;
-    VecCross(u, v, w);
-    return w;
-}
-Vector3 Unit(const Vector3& v) { return Times(1 / VecLength(v), v); }
+using Chain = test::PointChain;
 
 // A tilted plane frame in space: centre C, unit axes u and w, normal u × w.
 struct Frame {
     Vector3 c{1.25L, -0.5L, 2};
     Vector3 u = Unit({2, 1, 2});
     Vector3 w = Unit(Cross(Cross({2, 1, 2}, {0, 1, -1}), {2, 1, 2}));
-    Vector3 Point(Extended s, Extended t) const { return Add(c, Add(Times(s, u), Times(t, w))); }
+    Vector3 Point(Extended s, Extended t) const { return c + (s * u + t * w); }
     Vector3 Normal() const { return Cross(u, w); }
 };
 
@@ -71,15 +46,15 @@ struct Shape {
 
 const Shape Ellipse{"ellipse", 0.25L, 0, 1, 0, 0, -1,
                     [](const Frame& f, Extended t) { return f.Point(2 * cosl(t), sinl(t)); },
-                    [](const Frame& f, Extended t) { return Add(Times(-2 * sinl(t), f.u), Times(cosl(t), f.w)); },
+                    [](const Frame& f, Extended t) { return -2 * sinl(t) * f.u + cosl(t) * f.w; },
                     0.1L, 5.0L};
 // t = s² / 2: focal length 0.5.
 const Shape Parabola{"parabola", 1, 0, 0, 0, -1, 0,
                      [](const Frame& f, Extended t) { return f.Point(t, t * t / 2); },
-                     [](const Frame& f, Extended t) { return Add(f.u, Times(t, f.w)); }, -1.5L, 2.0L};
+                     [](const Frame& f, Extended t) { return f.u + t * f.w; }, -1.5L, 2.0L};
 const Shape Hyperbola{"hyperbola", 1, 0, -4, 0, 0, -1,
                       [](const Frame& f, Extended t) { return f.Point(coshl(t), 0.5L * sinhl(t)); },
-                      [](const Frame& f, Extended t) { return Add(Times(sinhl(t), f.u), Times(0.5L * coshl(t), f.w)); },
+                      [](const Frame& f, Extended t) { return sinhl(t) * f.u + 0.5L * coshl(t) * f.w; },
                       -1.2L, 1.0L};
 
 std::vector<Vector3> Sample(const Shape& shape, const Frame& frame, int count) {
@@ -91,7 +66,7 @@ std::vector<Vector3> Sample(const Shape& shape, const Frame& frame, int count) {
 // The conic's coefficients in the fit's frame, with a33 = 1: the frame's
 // coordinates (x, y) are turned into the conic's (s, t) and substituted.
 Conic ClosedFormInFitFrame(const Shape& shape, const Frame& frame, const ConicFit& fit) {
-    const Vector3 d = Sub(fit.origin, frame.c);
+    const Vector3 d = fit.origin - frame.c;
     const Extended T[3][3] = {{VecDot(fit.axis1, frame.u), VecDot(fit.axis2, frame.u), VecDot(d, frame.u)},
                               {VecDot(fit.axis1, frame.w), VecDot(fit.axis2, frame.w), VecDot(d, frame.w)},
                               {0, 0, 1}};
@@ -131,7 +106,7 @@ TEST(CurveRecognisersTest, IsCurveCircleAcceptsOnlyPointsOnTheCircleOfTheFirstTh
                         {"four points", 0, 4, true}};
     for (const Row& row : rows) {
         std::vector<Vector3> points(circle.begin(), circle.begin() + static_cast<long>(row.keep));
-        points.back() = Add(points.back(), Times(row.push / 3, Sub(points.back(), frame.c)));
+        points.back() = points.back() + row.push / 3 * (points.back() - frame.c);
         Chain chain(points);
         Extended radius = 0;
         Vector3 centre;
@@ -168,13 +143,13 @@ TEST(CurveRecognisersTest, CurveTangentByCircleIsTheCircleTangentAgainstTheChain
         EXPECT_EQ(centre.y, frame.c.y);
         EXPECT_EQ(centre.z, frame.c.z);
         EXPECT_NEAR(radius, 2, 1e-9L);
-        const Vector3 exact = Unit(Cross(frame.Normal(), Sub(v, frame.c)));
+        const Vector3 exact = Unit(Cross(frame.Normal(), v - frame.c));
         EXPECT_NEAR(fabsl(VecDot(tangent, exact)), 1, 1e-12L) << row.vertex;
         EXPECT_NEAR(VecLength(tangent), 1, 1e-15L);
         // The tangent points against the chain's direction of travel.
-        const Vector3 forward = row.vertex < 7 ? Sub(chain.at(row.vertex + 1)->position, v)
-                                : row.closed ? Sub(chain.head->position, v)
-                                             : Sub(v, chain.at(6)->position);
+        const Vector3 forward = row.vertex < 7 ? chain.at(row.vertex + 1)->position - v
+                                : row.closed ? chain.head->position - v
+                                             : v - chain.at(6)->position;
         EXPECT_LT(VecDot(tangent, forward), 0) << row.vertex << row.closed;
         EXPECT_NEAR(fabsl(VecDot(plane.normal, frame.Normal())), 1, 1e-12L);
     }
@@ -212,7 +187,7 @@ TEST(CurveRecognisersTest, RecognizeCurveAsConicFindsTheClosedFormConic) {
             const ConicFit fit = RecognizeCurveAsConic(chain.head, chain.tail);
             ASSERT_TRUE(fit.recognised) << shape->name << count;
             const int k = count / 5;
-            const Vector3 middle = Times(0.5L, Add(chain.head->position, chain.at(4 * k + 1)->position));
+            const Vector3 middle = 0.5L * (chain.head->position + chain.at(4 * k + 1)->position);
             EXPECT_NEAR(PointDistance(fit.origin, middle), 0, 1e-15L);
             EXPECT_NEAR(fabsl(VecDot(fit.plane.normal, frame.Normal())), 1, 1e-12L);
             EXPECT_NEAR(VecDot(fit.axis1, fit.axis2), 0, 1e-15L);
@@ -243,7 +218,7 @@ TEST(CurveRecognisersTest, RecognizeCurveAsConicRefusesWhatIsNoConic) {
     }
     // A ninth point off the ellipse through the others.
     std::vector<Vector3> moved = Sample(Ellipse, frame, 9);
-    moved[6] = Add(moved[6], Times(0.001L, frame.u));
+    moved[6] = moved[6] + 0.001L * frame.u;
     Chain chain(moved);
     EXPECT_FALSE(RecognizeCurveAsConic(chain.head, chain.tail).recognised);
 }
@@ -277,7 +252,7 @@ TEST(CurveRecognisersTest, PlaneCurveTangentByConicTakesTheChordsOfASymmetricWin
     Plane plane;
     Vector3 tangent;
     ASSERT_TRUE(PlaneCurveTangentByConic(chain.at(4), false, chain.head, chain.tail, plane, tangent));
-    const Vector3 chord = Unit(Sub(chain.at(6)->position, chain.at(2)->position));
+    const Vector3 chord = Unit(chain.at(6)->position - chain.at(2)->position);
     EXPECT_NEAR(PointDistance(tangent, chord), 0, 1e-15L);
 
     Chain helix({{1, 0, 0}, {0, 1, 0.1L}, {-1, 0, 0.2L}, {0, -1, 0.3L}, {1, 0, 0.4L}, {0, 1, 0.5L}});

@@ -8,10 +8,7 @@
 namespace kiv {
 namespace {
 
-Vector3 Plus(const Vector3& a, const Vector3& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-Vector3 Times(Extended s, const Vector3& v) { return {s * v.x, s * v.y, s * v.z}; }
 
-Vector3 Unit(const Vector3& v) { return Times(1 / VecLength(v), v); }
 
 void ExpectNear(const Vector3& got, const Vector3& want, Extended tolerance, const std::string& what) {
     EXPECT_NEAR(static_cast<double>(got.x), static_cast<double>(want.x), static_cast<double>(tolerance)) << what;
@@ -28,12 +25,12 @@ struct Circle {
 
     Vector3 At(Extended degrees) const {
         const Extended a = degrees * DegToRad;
-        return Plus(centre, Plus(Times(r * cosl(a), u), Times(r * sinl(a), v)));
+        return centre + (r * cosl(a) * u + r * sinl(a) * v);
     }
     // The unit direction of increasing θ.
     Vector3 Forward(Extended degrees) const {
         const Extended a = degrees * DegToRad;
-        return Plus(Times(-sinl(a), u), Times(cosl(a), v));
+        return -sinl(a) * u + cosl(a) * v;
     }
 };
 
@@ -61,7 +58,7 @@ TEST(TangentAtFirstOfThreePointsTest, OnACircleItIsTheCirclesTangentInTheWayFrom
         TangentAtFirstOfThreePoints(circle.At(row.p1), circle.At(row.p2), circle.At(row.p3), ok, radius, tangent);
         EXPECT_EQ(ok, 1) << what;
         EXPECT_NEAR(static_cast<double>(radius), static_cast<double>(circle.r), 1e-9) << what;
-        ExpectNear(tangent, Times(row.sense, circle.Forward(row.p1)), 1e-9L, what);
+        ExpectNear(tangent, row.sense * circle.Forward(row.p1), 1e-9L, what);
     }
 }
 

@@ -5,31 +5,16 @@
 #include <cmath>
 #include <random>
 
+#include "support/random_vectors.h"
+
 namespace kiv {
 namespace {
 
-void ExpectNear(const Vector3& v, const Vector3& w, double tol = 1e-12) {
-    EXPECT_NEAR(double(v.x), double(w.x), tol);
-    EXPECT_NEAR(double(v.y), double(w.y), tol);
-    EXPECT_NEAR(double(v.z), double(w.z), tol);
-}
+using test::Dot;
+using test::ExpectNear;
+using test::Norm;
 
-Vector3 Sub(const Vector3& u, const Vector3& v) { return {u.x - v.x, u.y - v.y, u.z - v.z}; }
-Vector3 Add(const Vector3& u, const Vector3& v) { return {u.x + v.x, u.y + v.y, u.z + v.z}; }
-Vector3 Scale(Extended s, const Vector3& v) { return {s * v.x, s * v.y, s * v.z}; }
-Extended Dot(const Vector3& u, const Vector3& v) { return u.x * v.x + u.y * v.y + u.z * v.z; }
-Vector3 Cross(const Vector3& u, const Vector3& v) {
-    return {u.y * v.z - u.z * v.y, u.z * v.x - u.x * v.z, u.x * v.y - u.y * v.x};
-}
-Extended Norm(const Vector3& v) { return std::sqrt(Dot(v, v)); }
-Vector3 Unit(const Vector3& v) { return Scale(1 / Norm(v), v); }
-
-struct Random {
-    std::mt19937 gen{97531};
-    Extended operator()(double lo = -10, double hi = 10) { return std::uniform_real_distribution<double>(lo, hi)(gen); }
-    Vector3 point() { return {(*this)(), (*this)(), (*this)()}; }
-    Vector3 unit() { return Unit(point()); }
-};
+using Random = test::RandomNumbers<97531>;
 
 const Vector3 Unset{7, 7, 7};
 const Plane Xy{{0, 0, 1}, 0};
@@ -40,11 +25,10 @@ TEST(CircleThroughThreePoints, AgainstCircumcentreFormula) {
     Random rnd;
     for (int i = 0; i < 50; ++i) {
         const Vector3 a = rnd.point(), b = rnd.point(), c = rnd.point();
-        const Vector3 u = Sub(a, c), v = Sub(b, c), n = Cross(u, v);
+        const Vector3 u = a - c, v = b - c, n = Cross(u, v);
         if (Norm(n) < 1) continue;  // nearly collinear
         // c + ((|u|²v - |v|²u) × (u × v)) / (2|u × v|²)
-        const Vector3 expected =
-            Add(c, Scale(1 / (2 * Dot(n, n)), Cross(Sub(Scale(Dot(u, u), v), Scale(Dot(v, v), u)), n)));
+        const Vector3 expected = c + 1 / (2 * Dot(n, n)) * Cross(Dot(u, u) * v - Dot(v, v) * u, n);
         Plane e;
         PlaneFromPointNormal(a, n, e);
         Vector3 centre;
@@ -53,7 +37,7 @@ TEST(CircleThroughThreePoints, AgainstCircumcentreFormula) {
         CircleThroughThreePoints(e, a, b, c, centre, radius, flag);
         ASSERT_EQ(flag, 0);
         ExpectNear(centre, expected, 1e-9);
-        EXPECT_NEAR(double(radius), double(Norm(Sub(expected, a))), 1e-9);
+        EXPECT_NEAR(double(radius), double(Norm(expected - a)), 1e-9);
         const Extended tenDecimals = radius * 1e10L;
         EXPECT_NEAR(double(tenDecimals - nearbyintl(tenDecimals)), 0, 1e-6) << "radius rounded to ten decimals";
     }
@@ -83,13 +67,13 @@ TEST(LineSphereIntersection, Analytic) {
     for (int i = 0; i < 50; ++i) {
         const Vector3 a = rnd.point(), b = rnd.point(), c = rnd.point();
         const Extended r = rnd(0.1, 15);
-        const Extended h = Norm(Cross(Sub(c, a), Unit(Sub(b, a))));
+        const Extended h = Norm(Cross(c - a, Unit(b - a)));
         LineSphereIntersection(a, b, c, r, x1, x2, found);
         ASSERT_EQ(found, h <= r ? 1 : 0);
         if (found == 0) continue;
         for (const Vector3& x : {x1, x2}) {
-            EXPECT_NEAR(double(Norm(Sub(x, c))), double(r), 1e-9);
-            EXPECT_NEAR(double(Norm(Cross(Sub(x, a), Sub(b, a)))), 0, 1e-9);
+            EXPECT_NEAR(double(Norm(x - c)), double(r), 1e-9);
+            EXPECT_NEAR(double(Norm(Cross(x - a, b - a))), 0, 1e-9);
         }
     }
 }
@@ -116,11 +100,11 @@ TEST(LineSphereIntersection, TangentsAndMisses) {
     for (int i = 0; i < 200; ++i) {
         const Vector3 c = rnd.point(), n = rnd.unit();
         const Extended r = rnd(0.1, 15);
-        const Vector3 touch = Add(c, Scale(r, n));
+        const Vector3 touch = c + r * n;
         const Vector3 along = Unit(Cross(n, rnd.point()));
         Vector3 x1, x2;
         uint8_t found = 9;
-        LineSphereIntersection(Add(touch, Scale(rnd(), along)), Add(touch, Scale(rnd(11, 20), along)), c, r,
+        LineSphereIntersection(touch + rnd() * along, touch + rnd(11, 20) * along, c, r,
                                x1, x2, found);
         ASSERT_EQ(found, 1) << i;
         ExpectNear(x1, touch, 1e-8);
@@ -158,17 +142,17 @@ TEST(CircleCircleIntersection, Analytic) {
     for (int i = 0; i < 100; ++i) {
         const Vector3 m1 = rnd.point(), n = rnd.unit();
         const Vector3 inPlane = Unit(Cross(n, rnd.point()));
-        const Vector3 m2 = Add(m1, Scale(rnd(0.5, 8), inPlane));
-        const Extended r1 = rnd(0.5, 8), r2 = rnd(0.5, 8), e = Norm(Sub(m2, m1));
+        const Vector3 m2 = m1 + rnd(0.5, 8) * inPlane;
+        const Extended r1 = rnd(0.5, 8), r2 = rnd(0.5, 8), e = Norm(m2 - m1);
         Plane plane;
-        PlaneFromPointNormal(m1, Scale(rnd(0.1, 3), n), plane);
+        PlaneFromPointNormal(m1, rnd(0.1, 3) * n, plane);
         CircleCircleIntersection(m1, m2, plane, r1, r2, x1, x2, found);
         ASSERT_EQ(found, (e < r1 + r2 && e > std::fabs(r1 - r2)) ? 1 : 0) << i;
         if (found == 0) continue;
         for (const Vector3& x : {x1, x2}) {
-            EXPECT_NEAR(double(Norm(Sub(x, m1))), double(r1), 1e-9);
-            EXPECT_NEAR(double(Norm(Sub(x, m2))), double(r2), 1e-9);
-            EXPECT_NEAR(double(Dot(Sub(x, m1), n)), 0, 1e-9);
+            EXPECT_NEAR(double(Norm(x - m1)), double(r1), 1e-9);
+            EXPECT_NEAR(double(Norm(x - m2)), double(r2), 1e-9);
+            EXPECT_NEAR(double(Dot(x - m1, n)), 0, 1e-9);
         }
     }
 }
@@ -201,8 +185,8 @@ TEST(CircleCircleIntersection, NearTangentCirclesGiveOneTouchingPoint) {
         const Vector3 u = Unit(Cross(n, rnd.point()));
         const Extended r1 = rnd(0.5, 8), r2 = rnd(0.5, 8);
         const bool inside = i % 2 == 1 && std::fabs(r1 - r2) > 0.1;
-        const Vector3 m2 = Add(m1, Scale(inside ? r1 - r2 : r1 + r2, u));
-        const Vector3 touch = Add(m1, Scale(r1, u));  // M2 lies on the far side when r1 < r2 inside
+        const Vector3 m2 = m1 + (inside ? r1 - r2 : r1 + r2) * u;
+        const Vector3 touch = m1 + r1 * u;  // M2 lies on the far side when r1 < r2 inside
         Plane plane;
         PlaneFromPointNormal(m1, n, plane);
         Vector3 x1, x2;

@@ -5,27 +5,16 @@
 #include <cmath>
 #include <random>
 
+#include "support/random_vectors.h"
+
 namespace kiv {
 namespace {
 
-void ExpectNear(const Vector3& v, const Vector3& w, double tol = 1e-12) {
-    EXPECT_NEAR(double(v.x), double(w.x), tol);
-    EXPECT_NEAR(double(v.y), double(w.y), tol);
-    EXPECT_NEAR(double(v.z), double(w.z), tol);
-}
+using test::Dot;
+using test::ExpectNear;
+using test::Norm;
 
-Vector3 Sub(const Vector3& u, const Vector3& v) { return {u.x - v.x, u.y - v.y, u.z - v.z}; }
-Extended Dot(const Vector3& u, const Vector3& v) { return u.x * v.x + u.y * v.y + u.z * v.z; }
-Vector3 Cross(const Vector3& u, const Vector3& v) {
-    return {u.y * v.z - u.z * v.y, u.z * v.x - u.x * v.z, u.x * v.y - u.y * v.x};
-}
-Extended Norm(const Vector3& v) { return std::sqrt(Dot(v, v)); }
-
-struct Random {
-    std::mt19937 gen{20240611};
-    Extended operator()(double lo = -10, double hi = 10) { return std::uniform_real_distribution<double>(lo, hi)(gen); }
-    Vector3 point() { return {(*this)(), (*this)(), (*this)()}; }
-};
+using Random = test::RandomNumbers<20240611>;
 
 const Vector3 Unset{7, 7, 7};
 
@@ -98,7 +87,7 @@ TEST(LinesAndPlanes, LinePlaneIntersection) {
         LinePlaneIntersection(p, dir, e, t, x, parallel);
         ASSERT_EQ(parallel, 0);
         EXPECT_NEAR(double(Dot(n, x) - e.d), 0, 1e-9);
-        EXPECT_NEAR(double(Norm(Cross(Sub(x, p), dir))), 0, 1e-9);
+        EXPECT_NEAR(double(Norm(Cross(x - p, dir))), 0, 1e-9);
     }
 }
 
@@ -134,7 +123,7 @@ TEST(LinesAndPlanes, PlanePlaneIntersection) {
             EXPECT_NEAR(double(Dot(b.normal, p) - b.d), 0, 1e-9);
         }
         EXPECT_NEAR(double(Norm(dir)), 1, 1e-15);
-        EXPECT_NEAR(double(Norm(Sub(q2, q))), 2, 1e-12);
+        EXPECT_NEAR(double(Norm(q2 - q)), 2, 1e-12);
     }
 }
 
@@ -252,11 +241,11 @@ TEST(LinesAndPlanes, CommonPerpendicular) {
         const Vector3 a = rnd.point(), b = rnd.point(), c = rnd.point(), d = rnd.point();
         CommonPerpendicular(a, b, c, d, f1, f2, flag);
         ASSERT_EQ(flag, 0);
-        const Vector3 p = Sub(b, a), q = Sub(d, c), w = Sub(f2, f1);
+        const Vector3 p = b - a, q = d - c, w = f2 - f1;
         EXPECT_NEAR(double(Dot(w, p)), 0, 1e-9);
         EXPECT_NEAR(double(Dot(w, q)), 0, 1e-9);
-        EXPECT_NEAR(double(Norm(Cross(Sub(f1, a), p))), 0, 1e-9);
-        EXPECT_NEAR(double(Norm(Cross(Sub(f2, c), q))), 0, 1e-9);
+        EXPECT_NEAR(double(Norm(Cross(f1 - a, p))), 0, 1e-9);
+        EXPECT_NEAR(double(Norm(Cross(f2 - c, q))), 0, 1e-9);
     }
 }
 
@@ -270,13 +259,13 @@ TEST(Feet, PointLineFootAgainstProjection) {
         const Extended scale = i % 2 == 0 ? 1 : 5e-5L;
         const Vector3 dir{scale * rnd(), scale * rnd(), scale * rnd()};
         const Vector3 b{a.x + dir.x, a.y + dir.y, a.z + dir.z};
-        const Extended k = Dot(Sub(p, a), dir) / Dot(dir, dir);
+        const Extended k = Dot(p - a, dir) / Dot(dir, dir);
         const Vector3 expected{a.x + k * dir.x, a.y + k * dir.y, a.z + k * dir.z};
         Vector3 foot;
         Extended distance = -1;
         ASSERT_EQ(PointLineFoot(p, a, b, foot, distance), 0);
         ExpectNear(foot, expected, 1e-9);
-        EXPECT_NEAR(double(distance), double(Norm(Sub(p, expected))), 1e-9);
+        EXPECT_NEAR(double(distance), double(Norm(p - expected)), 1e-9);
         EXPECT_NEAR(double(PointLineDistance(p, a, b)), double(distance), 1e-12);
     }
 }

@@ -11,6 +11,7 @@
 #include "core/list.h"
 #include "core/model_state.h"
 #include "core/stretch.h"
+#include "support/object_records.h"
 
 namespace kiv::test {
 
@@ -41,22 +42,9 @@ inline void Fade(Objektdaten* object) {
     else ++model().HiddenObjectCount;
 }
 
-inline PointNode* AddPoint(Objektdaten* object, const Vector3& position) {
-    PointNode* point = NewNode<PointNode>();
-    point->number = model().PointCount + 1;
-    point->position = position;
-    AddPointToStretch(point, object);
-    return point;
-}
+inline PointNode* AddPoint(Objektdaten* object, const Vector3& position) { return AddTestPoint(object, position); }
 
-inline EdgeNode* AddEdge(Objektdaten* object, PointNode* a, PointNode* b) {
-    EdgeNode* edge = NewNode<EdgeNode>();
-    edge->number = model().EdgeCount + 1;
-    edge->startPoint = a;
-    edge->endPoint = b;
-    AddEdgeToStretch(edge, object);
-    return edge;
-}
+inline EdgeNode* AddEdge(Objektdaten* object, PointNode* a, PointNode* b) { return AddTestEdge(object, a, b); }
 
 // A face bounded by the edges in the given order; each edge takes the face in
 // its first empty slot.

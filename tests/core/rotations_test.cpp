@@ -6,37 +6,23 @@
 #include <limits>
 #include <random>
 
+#include "support/random_vectors.h"
+
 namespace kiv {
 namespace {
 
-void ExpectNear(const Vector3& v, const Vector3& w, double tol = 1e-12) {
-    EXPECT_NEAR(double(v.x), double(w.x), tol);
-    EXPECT_NEAR(double(v.y), double(w.y), tol);
-    EXPECT_NEAR(double(v.z), double(w.z), tol);
-}
+using test::Dot;
+using test::ExpectNear;
+using test::Norm;
 
-Vector3 Sub(const Vector3& u, const Vector3& v) { return {u.x - v.x, u.y - v.y, u.z - v.z}; }
-Vector3 Add(const Vector3& u, const Vector3& v) { return {u.x + v.x, u.y + v.y, u.z + v.z}; }
-Vector3 Scale(Extended s, const Vector3& v) { return {s * v.x, s * v.y, s * v.z}; }
-Extended Dot(const Vector3& u, const Vector3& v) { return u.x * v.x + u.y * v.y + u.z * v.z; }
-Vector3 Cross(const Vector3& u, const Vector3& v) {
-    return {u.y * v.z - u.z * v.y, u.z * v.x - u.x * v.z, u.x * v.y - u.y * v.x};
-}
-Extended Norm(const Vector3& v) { return std::sqrt(Dot(v, v)); }
-
-struct Random {
-    std::mt19937 gen{424242};
-    Extended operator()(double lo = -10, double hi = 10) { return std::uniform_real_distribution<double>(lo, hi)(gen); }
-    Vector3 point() { return {(*this)(), (*this)(), (*this)()}; }
-};
+using Random = test::RandomNumbers<424242>;
 
 // Rodrigues' formula about the axis through A along k.
 Vector3 Rodrigues(const Vector3& a, const Vector3& b, const Vector3& p, Extended degrees) {
-    const Vector3 k = Scale(1 / Norm(Sub(b, a)), Sub(b, a)), v = Sub(p, a);
+    const Vector3 k = 1 / Norm(b - a) * (b - a), v = p - a;
     const Extended th = degrees * 3.141592653589793238462643383279502884L / 180;
-    const Vector3 turned = Add(Add(Scale(std::cos(th), v), Scale(std::sin(th), Cross(k, v))),
-                               Scale(Dot(k, v) * (1 - std::cos(th)), k));
-    return Add(a, turned);
+    const Vector3 turned = std::cos(th) * v + std::sin(th) * Cross(k, v) + Dot(k, v) * (1 - std::cos(th)) * k;
+    return a + turned;
 }
 
 Vector3 Rotated(const Vector3& a, const Vector3& b, Vector3 p, Extended angle, int32_t& flag) {
@@ -53,8 +39,8 @@ TEST(RotatePointAboutAxis, AgainstRodrigues) {
         const Vector3 q = Rotated(a, b, p, angle, flag);
         ASSERT_EQ(flag, 0);
         ExpectNear(q, Rodrigues(a, b, p, angle), 1e-9);
-        const Vector3 k = Sub(b, a);
-        EXPECT_NEAR(double(Norm(Cross(Sub(q, a), k))), double(Norm(Cross(Sub(p, a), k))), 1e-9)
+        const Vector3 k = b - a;
+        EXPECT_NEAR(double(Norm(Cross(q - a, k))), double(Norm(Cross(p - a, k))), 1e-9)
             << "distance to the axis";
     }
 }
@@ -100,9 +86,9 @@ TEST(Reflections, TwiceIsTheIdentity) {
         const Plane e{n, rnd()};
         Vector3 q = p;
         ASSERT_EQ(ReflectPointInPlane(e, q.x, q.y, q.z), 0);
-        const Vector3 mid = Scale(0.5L, Add(p, q));
+        const Vector3 mid = 0.5L * (p + q);
         EXPECT_NEAR(double(Dot(n, mid) - e.d), 0, 1e-9);
-        EXPECT_NEAR(double(Norm(Cross(Sub(q, p), n))), 0, 1e-9);
+        EXPECT_NEAR(double(Norm(Cross(q - p, n))), 0, 1e-9);
         ASSERT_EQ(ReflectPointInPlane(e, q.x, q.y, q.z), 0);
         ExpectNear(q, p, 1e-9);
 

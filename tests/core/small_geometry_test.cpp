@@ -7,30 +7,16 @@
 #include <random>
 #include <vector>
 
+#include "support/random_vectors.h"
+
 namespace kiv {
 namespace {
 
-Vector3 Sub(const Vector3& u, const Vector3& v) { return {u.x - v.x, u.y - v.y, u.z - v.z}; }
-Vector3 Add(const Vector3& u, const Vector3& v) { return {u.x + v.x, u.y + v.y, u.z + v.z}; }
-Vector3 Scale(Extended s, const Vector3& v) { return {s * v.x, s * v.y, s * v.z}; }
-Extended Dot(const Vector3& u, const Vector3& v) { return u.x * v.x + u.y * v.y + u.z * v.z; }
-Vector3 Cross(const Vector3& u, const Vector3& v) {
-    return {u.y * v.z - u.z * v.y, u.z * v.x - u.x * v.z, u.x * v.y - u.y * v.x};
-}
-Extended Norm(const Vector3& v) { return std::sqrt(Dot(v, v)); }
-Vector3 Unit(const Vector3& v) { return Scale(1 / Norm(v), v); }
+using test::Dot;
+using test::ExpectNear;
+using test::Norm;
 
-void ExpectNear(const Vector3& v, const Vector3& w, double tol) {
-    EXPECT_NEAR(double(v.x), double(w.x), tol);
-    EXPECT_NEAR(double(v.y), double(w.y), tol);
-    EXPECT_NEAR(double(v.z), double(w.z), tol);
-}
-
-struct Random {
-    std::mt19937 gen{24680};
-    Extended operator()(double lo = -10, double hi = 10) { return std::uniform_real_distribution<double>(lo, hi)(gen); }
-    Vector3 point() { return {(*this)(), (*this)(), (*this)()}; }
-};
+using Random = test::RandomNumbers<24680>;
 
 // ---------------------------------------------------------------- plane frames
 
@@ -43,7 +29,7 @@ TEST(PlaneFrame, CoordinatesAndBackInATiltedFrame) {
         const Extended u = rnd(), v = rnd();
         Vector3 p;
         PointFromPlaneCoords(o, e1, e2, u, v, p);
-        ExpectNear(p, Add(o, Add(Scale(u, e1), Scale(v, e2))), 1e-15);
+        ExpectNear(p, o + (u * e1 + v * e2), 1e-15);
         Vector2 uv;
         PlaneCoordsOfPoint(o, e1, e2, p, uv);
         EXPECT_NEAR(double(uv.x), double(u), 1e-14);
@@ -88,7 +74,7 @@ TEST(PointInTriangle, InsideOnAnEdgeAndOutside) {
         {0, 0, 1, 0},
     };
     for (const Case& c0 : cases) {
-        const Vector3 q = Add(Scale(c0.wa, a), Add(Scale(c0.wb, b), Scale(c0.wc, c)));
+        const Vector3 q = c0.wa * a + (c0.wb * b + c0.wc * c);
         EXPECT_EQ(PointInTriangle(q, a, b, c), c0.expected) << double(c0.wa) << " " << double(c0.wb);
     }
 }
@@ -99,7 +85,7 @@ TEST(TriangleCentroid, IsTheMeanOfTheCorners) {
         const Vector3 a = rnd.point(), b = rnd.point(), c = rnd.point();
         Vector3 s;
         TriangleCentroid(a, b, c, s);
-        ExpectNear(s, Scale(1.0L / 3, Add(a, Add(b, c))), 1e-14);
+        ExpectNear(s, 1.0L / 3 * (a + (b + c)), 1e-14);
     }
 }
 
@@ -121,19 +107,19 @@ TEST(TangentPointsFromPoint, AgainstTheClosedForm) {
         const Vector3 m = rnd.point(), n = Unit(rnd.point());
         const Vector3 inPlane = Unit(Cross(n, rnd.point()));
         const Extended r = rnd(0.5, 3), d = r + rnd(0.1, 5);
-        const Vector3 p = Add(m, Scale(d, inPlane));
+        const Vector3 p = m + d * inPlane;
         Vector3 t1, t2;
         int32_t found = 0;
         TangentPointsFromPoint(p, m, n, r, t1, t2, found);
         ASSERT_EQ(found, 1);
         const Vector3 w = Unit(Cross(inPlane, n));
-        const Vector3 foot = Add(m, Scale(r * r / d, inPlane));
+        const Vector3 foot = m + r * r / d * inPlane;
         const Extended h = r * std::sqrt(d * d - r * r) / d;
-        ExpectNear(t1, Add(foot, Scale(h, w)), 1e-12);
-        ExpectNear(t2, Sub(foot, Scale(h, w)), 1e-12);
+        ExpectNear(t1, foot + h * w, 1e-12);
+        ExpectNear(t2, foot - h * w, 1e-12);
         for (const Vector3& t : {t1, t2}) {
-            EXPECT_NEAR(double(Norm(Sub(t, m))), double(r), 1e-12);
-            EXPECT_NEAR(double(Dot(Sub(t, m), Sub(t, p))), 0, 1e-11);
+            EXPECT_NEAR(double(Norm(t - m)), double(r), 1e-12);
+            EXPECT_NEAR(double(Dot(t - m, t - p)), 0, 1e-11);
         }
     }
 }
@@ -166,7 +152,7 @@ TEST(LinePerpendicular, IsAUnitVectorAcrossTheLine) {
     for (const auto& [a, b] : lines) {
         const Vector3 v = LinePerpendicular(a, b);
         EXPECT_NEAR(double(Norm(v)), 1, 1e-15);
-        EXPECT_NEAR(double(Dot(v, Unit(Sub(b, a)))), 0, 1e-15);
+        EXPECT_NEAR(double(Dot(v, Unit(b - a))), 0, 1e-15);
     }
     const Vector3 none = LinePerpendicular({1, 2, 3}, {1, 2, 3});
     EXPECT_EQ(Norm(none), 0);

@@ -17,18 +17,14 @@
 #include "core/number_format.h"
 #include "protocol/transform_lines.h"
 #include "support/model_fixture.h"
+#include "support/random_vectors.h"
 
 namespace kiv {
 namespace {
 
-Vector3 Add(const Vector3& u, const Vector3& v) { return {u.x + v.x, u.y + v.y, u.z + v.z}; }
-Vector3 Sub(const Vector3& u, const Vector3& v) { return {u.x - v.x, u.y - v.y, u.z - v.z}; }
-Vector3 Mul(Extended s, const Vector3& v) { return {s * v.x, s * v.y, s * v.z}; }
-Extended Dot(const Vector3& u, const Vector3& v) { return u.x * v.x + u.y * v.y + u.z * v.z; }
-Vector3 Cross(const Vector3& u, const Vector3& v) {
-    return {u.y * v.z - u.z * v.y, u.z * v.x - u.x * v.z, u.x * v.y - u.y * v.x};
-}
-Vector3 Normalised(const Vector3& v) { return Mul(1 / std::sqrt(Dot(v, v)), v); }
+using test::Dot;
+
+Vector3 Normalised(const Vector3& v) { return (1 / std::sqrt(Dot(v, v))) * v; }
 
 void ExpectNear(const Vector3& actual, const Vector3& expected, double tol, const std::string& what = "") {
     EXPECT_NEAR(double(actual.x), double(expected.x), tol) << what;
@@ -42,13 +38,7 @@ std::string Joined(int decimals, const std::vector<Extended>& numbers) {
     return text;
 }
 
-struct Random {
-    std::mt19937 gen{19};
-    Extended operator()(double lo = -10, double hi = 10) {
-        return std::uniform_real_distribution<double>(lo, hi)(gen);
-    }
-    Vector3 point() { return {(*this)(), (*this)(), (*this)()}; }
-};
+using Random = test::RandomNumbers<19>;
 
 class UserSystemsTest : public test::ModelTest {
 protected:
@@ -78,13 +68,13 @@ TEST_F(UserSystemsTest, AxesAreOrthonormalRightHandedAndFollowThePoints) {
         UserAxesFromPoints(u, x, y, ax, ay, az, flag, error);
         ASSERT_EQ(flag, 0);
         EXPECT_EQ(error, "");
-        ExpectNear(ax, Normalised(Sub(x, u)), 1e-15, "x axis towards X");
+        ExpectNear(ax, Normalised(x - u), 1e-15, "x axis towards X");
         for (const Vector3& a : {ax, ay, az}) EXPECT_NEAR(double(Dot(a, a)), 1.0, 1e-15);
         EXPECT_NEAR(double(Dot(ax, ay)), 0.0, 1e-15);
         ExpectNear(Cross(ax, ay), az, 1e-15, "right-handed");
         // Y lies in the xy-plane, on the side of the positive y axis.
-        EXPECT_NEAR(double(Dot(Sub(y, u), az)), 0.0, 1e-13);
-        EXPECT_GT(Dot(Sub(y, u), ay), 0);
+        EXPECT_NEAR(double(Dot(y - u, az)), 0.0, 1e-13);
+        EXPECT_GT(Dot(y - u, ay), 0);
     }
 }
 
@@ -114,7 +104,7 @@ TEST_F(UserSystemsTest, WorldUserWorldRoundTrip) {
         ExpectNear(back, p, 1e-14);
         // Distances from the origin are kept: the map is rigid.
         EXPECT_NEAR(double(Dot(user, user)),
-                    double(Dot(Sub(p, model().ActiveUserSystem->origin), Sub(p, model().ActiveUserSystem->origin))),
+                    double(Dot(p - model().ActiveUserSystem->origin, p - model().ActiveUserSystem->origin)),
                     1e-12);
         WorldToUserVector(p, userVector);
         UserToWorldVector(userVector, back);
@@ -217,17 +207,17 @@ Vector3 Moved(const Motion& m, Vector3 point) {
 // half-plane of Q3 must take the point: the orthonormal frames of both triples.
 Vector3 Expected(const Vector3 (&p)[3], const Vector3 (&q)[3], const Vector3& point) {
     auto frame = [](const Vector3 (&t)[3], Vector3 (&f)[3]) {
-        f[0] = Normalised(Sub(t[1], t[0]));
-        const Vector3 r = Sub(t[2], t[0]);
-        f[1] = Normalised(Sub(r, Mul(Dot(r, f[0]), f[0])));
+        f[0] = Normalised(t[1] - t[0]);
+        const Vector3 r = t[2] - t[0];
+        f[1] = Normalised(r - Dot(r, f[0]) * f[0]);
         f[2] = Cross(f[0], f[1]);
     };
     Vector3 fp[3], fq[3];
     frame(p, fp);
     frame(q, fq);
-    const Vector3 d = Sub(point, p[0]);
+    const Vector3 d = point - p[0];
     Vector3 image = q[0];
-    for (int i = 0; i < 3; ++i) image = Add(image, Mul(Dot(d, fp[i]), fq[i]));
+    for (int i = 0; i < 3; ++i) image = image + Dot(d, fp[i]) * fq[i];
     return image;
 }
 
@@ -246,7 +236,7 @@ void ExpectCarriesSourceOntoDestination(const Vector3 (&p)[3], const Vector3 (&q
     for (int i = 0; i < 3; ++i)
         ExpectLandsOn(Moved(m, p[i]), Expected(p, q, p[i]), what + ": point " + std::to_string(i + 1));
     // A point off the plane of the source goes along: the motion is no mirror.
-    const Vector3 off = Add(p[0], Cross(Sub(p[1], p[0]), Sub(p[2], p[0])));
+    const Vector3 off = p[0] + Cross(p[1] - p[0], p[2] - p[0]);
     ExpectLandsOn(Moved(m, off), Expected(p, q, off), what + ": point off the plane");
     // The angle of the DG text lies in 0..180.
     if (!m.rotation.empty()) {
@@ -259,9 +249,9 @@ void ExpectCarriesSourceOntoDestination(const Vector3 (&p)[3], const Vector3 (&q
 
 // p turned by degrees about the line through a along the unit vector k (Rodrigues).
 Vector3 Turned(const Vector3& p, const Vector3& a, const Vector3& k, Extended degrees) {
-    const Vector3 v = Sub(p, a);
+    const Vector3 v = p - a;
     const Extended c = std::cos(degrees * Pi / 180), s = std::sin(degrees * Pi / 180);
-    return Add(a, Add(Add(Mul(c, v), Mul(s, Cross(k, v))), Mul(Dot(k, v) * (1 - c), k)));
+    return a + (c * v + s * Cross(k, v) + Dot(k, v) * (1 - c) * k);
 }
 
 class MotionTest : public UserSystemsTest {};
@@ -278,7 +268,7 @@ TEST_F(MotionTest, IdenticalTriplesNeedNoMotion) {
 TEST_F(MotionTest, PureTranslationGivesOnlyTheTranslation) {
     const Vector3 t{1.25L, -2, 0};
     const Vector3 p[3] = {{1, 2, 3}, {4, -1, 0}, {0, 5, 2}};
-    const Vector3 q[3] = {Add(p[0], t), Add(p[1], t), Add(p[2], t)};
+    const Vector3 q[3] = {p[0] + t, p[1] + t, p[2] + t};
     const Motion m = MotionOf(p, q);
     EXPECT_EQ(m.translation, Joined(12, {1.25L, -2, 0}));
     EXPECT_EQ(m.rotation, "");
@@ -324,18 +314,18 @@ TEST_F(MotionTest, TurnsThatFixAPointOrFlipThePlane) {
     for (int i = 0; i < 40; ++i) {
         const Vector3 p[3] = {random.point(), random.point(), random.point()};
         const Vector3 t = random.point();
-        const Vector3 u = Normalised(Sub(p[1], p[0]));
-        const Vector3 r = Sub(p[2], p[0]);
-        const Vector3 up = Normalised(Sub(r, Mul(Dot(r, u), u)));
-        const Extended half = std::sqrt(Dot(Sub(p[1], p[0]), Sub(p[1], p[0]))) / 2;
-        const Vector3 above = Add(Mul(half, u), Mul(half, up));
+        const Vector3 u = Normalised(p[1] - p[0]);
+        const Vector3 r = p[2] - p[0];
+        const Vector3 up = Normalised(r - Dot(r, u) * u);
+        const Extended half = std::sqrt(Dot(p[1] - p[0], p[1] - p[0])) / 2;
+        const Vector3 above = half * u + half * up;
         const std::vector<Vector3> axes = {u, Normalised(above), Normalised(r),
-                                           Normalised(Add(Mul(random(), u), Mul(random(), up))),
+                                           Normalised(random() * u + random() * up),
                                            Normalised(random.point())};
         for (size_t a = 0; a < axes.size(); ++a) {
             for (Extended degrees : {180.0L, Extended(random(1, 179)), Extended(random(-179, -1))}) {
                 Vector3 q[3];
-                for (int k = 0; k < 3; ++k) q[k] = Add(Turned(p[k], p[0], axes[a], degrees), t);
+                for (int k = 0; k < 3; ++k) q[k] = Turned(p[k], p[0], axes[a], degrees) + t;
                 const std::string what = "turn " + std::to_string(i) + "/" + std::to_string(a);
                 ExpectCarriesSourceOntoDestination(p, q, what + " by " + std::to_string(double(degrees)));
             }

@@ -17,11 +17,6 @@ void ExpectVecNear(const Vector3& v, const Vector3& w, double tol = Tight) {
     EXPECT_NEAR(double(v.z), double(w.z), tol);
 }
 
-Vector3 Cross(const Vector3& u, const Vector3& v) {
-    Vector3 w;
-    VecCross(u, v, w);
-    return w;
-}
 
 // ---------------------------------------------------------------- scalars
 

@@ -6,23 +6,12 @@
 
 #include "core/model_state.h"
 #include "platform/headless_ui.h"
-#include "support/model_fixture.h"
+#include "support/headless_fixture.h"
 
 namespace kiv {
 namespace {
 
-class WaitCursorTest : public test::ModelTest {
-protected:
-    void SetUp() override {
-        ModelTest::SetUp();
-        setUi(&headless);
-    }
-    void TearDown() override {
-        setUi(nullptr);
-        ModelTest::TearDown();
-    }
-    HeadlessUi headless;
-};
+class WaitCursorTest : public test::HeadlessModelTest {};
 
 TEST_F(WaitCursorTest, ArrowEndsTheBusyStateAnyOtherKindStartsIt) {
     SetWaitCursor(HourglassCursor);

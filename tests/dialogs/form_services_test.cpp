@@ -22,21 +22,13 @@
 #include "core/user_systems.h"
 #include "platform/headless_ui.h"
 #include "protocol/protocol_append.h"
-#include "support/model_fixture.h"
+#include "support/headless_fixture.h"
 
 namespace kiv {
 namespace {
 
-class FormServicesTest : public test::ModelTest {
+class FormServicesTest : public test::HeadlessModelTest {
 protected:
-    void SetUp() override {
-        ModelTest::SetUp();
-        setUi(&headless);
-    }
-    void TearDown() override {
-        setUi(nullptr);
-        ModelTest::TearDown();
-    }
     // Makes the system with origin u, x axis through x and xy-plane through y the active one.
     BKSliste* Activate(const Vector3& u, const Vector3& x, const Vector3& y) {
         BKSliste* s = NewNode<BKSliste>();
@@ -58,8 +50,6 @@ protected:
         for (SelectionEntry* e : Walk(model().SelectionHead, model().SelectionTail)) objects.push_back(e->object);
         return objects;
     }
-
-    HeadlessUi headless;
     const DialogFrame frame{100, 50, 300};
 };
 
@@ -86,7 +76,7 @@ TEST_F(FormServicesTest, FieldsFillTheSlotsOfTheirTags) {
     std::vector<FormField> fields;
     for (const Case& c : cases) fields.push_back(c.field);
     FormValues values;
-    values.slots.fill(99);
+    values.values.fill(99);
     const FormReadResult r = ReadFormValues(fields, frame, values);
     ASSERT_TRUE(r.ok) << r.fieldIndex << ": " << r.message;
     EXPECT_EQ(r.fieldIndex, -1);
@@ -172,7 +162,7 @@ TEST_F(FormServicesTest, QuietReadTakesTextsAsTheyStand) {
     const std::vector<FormField> fields = {
         {1, "1,5", true}, {2, "1+", true}, {3, "2;3", true}, {4, "6/4", true}, {5, "8", false}, {17, "1", true}};
     FormValues values;
-    values.slots.fill(99);
+    values.values.fill(99);
     ReadFormValuesQuiet(fields, values);
     EXPECT_EQ(values.slot(1), 0);  // no comma rule: the comma fails
     EXPECT_EQ(values.slot(2), 0);

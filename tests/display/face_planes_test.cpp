@@ -9,23 +9,12 @@
 #include "display/face_test_objects.h"
 #include "display/view_state.h"
 #include "platform/headless_ui.h"
-#include "support/model_fixture.h"
+#include "support/headless_fixture.h"
 
 namespace kiv {
 namespace {
 
-class FacePlanesTest : public test::ModelTest {
-protected:
-    void SetUp() override {
-        ModelTest::SetUp();
-        setUi(&headless);
-    }
-    void TearDown() override {
-        setUi(nullptr);
-        ModelTest::TearDown();
-    }
-    HeadlessUi headless;
-};
+class FacePlanesTest : public test::HeadlessModelTest {};
 
 Extended Length(const Vector3& v) { return VecLength(v); }
 

@@ -8,6 +8,7 @@
 #include "core/list.h"
 #include "core/model_state.h"
 #include "core/stretch.h"
+#include "support/object_records.h"
 
 namespace kiv::test {
 
@@ -16,23 +17,6 @@ inline Objektdaten* NewTestObject() {
     Append(object, model().ObjectListHead, model().ObjectListTail);
     ++model().ObjectCount;
     return object;
-}
-
-inline PointNode* AddTestPoint(Objektdaten* object, const Vector3& position) {
-    PointNode* point = NewNode<PointNode>();
-    point->number = model().PointCount + 1;
-    point->position = position;
-    AddPointToStretch(point, object);
-    return point;
-}
-
-inline EdgeNode* AddTestEdge(Objektdaten* object, PointNode* a, PointNode* b) {
-    EdgeNode* edge = NewNode<EdgeNode>();
-    edge->number = model().EdgeCount + 1;
-    edge->startPoint = a;
-    edge->endPoint = b;
-    AddEdgeToStretch(edge, object);
-    return edge;
 }
 
 inline FaceNode* AddTestFace(Objektdaten* object) {

@@ -389,10 +389,6 @@ public:
     }
 
 private:
-    static Vector3 Sub(const Vector3& a, const Vector3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-    static Vector3 CrossOf(const Vector3& a, const Vector3& b) {
-        return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-    }
 
     // -1 the ray meets the polygon inside, 1 it does not, 0 at its border.
     static int Hits(const test::Ring& ring, const Vector3& p, const Vector3& ray, bool central) {
@@ -404,7 +400,7 @@ private:
             n.y += (a.z - b.z) * (a.x + b.x);
             n.z += (a.x - b.x) * (a.y + b.y);
         }
-        const Extended offset = VecDot(n, Sub(ring[0], p));
+        const Extended offset = VecDot(n, ring[0] - p);
         const Extended along = VecDot(n, ray);
         if (fabsl(offset) < 1e-9L * VecLength(n)) return 1;  // the point lies in this face
         if (fabsl(along) < 1e-12L) return 1;
@@ -418,8 +414,8 @@ private:
         for (size_t i = 0; i < ring.size(); ++i) {
             const Vector3& a = ring[i];
             const Vector3& b = ring[(i + 1) % ring.size()];
-            const Vector3 side = Sub(b, a);
-            const Extended signedDistance = VecDot(CrossOf(side, Sub(h, a)), n) / (nl * VecLength(side));
+            const Vector3 side = b - a;
+            const Extended signedDistance = VecDot(Cross(side, h - a), n) / (nl * VecLength(side));
             nearest = fminl(nearest, fabsl(signedDistance));
             if (signedDistance < 0) inside = false;
         }

@@ -13,23 +13,12 @@
 #include "display/solid_scenes.h"
 #include "display/view_angles.h"
 #include "platform/headless_ui.h"
-#include "support/model_fixture.h"
+#include "support/headless_fixture.h"
 
 namespace kiv {
 namespace {
 
-class VisibilityTest : public test::ModelTest {
-protected:
-    void SetUp() override {
-        ModelTest::SetUp();
-        setUi(&headless);
-    }
-    void TearDown() override {
-        setUi(nullptr);
-        ModelTest::TearDown();
-    }
-    HeadlessUi headless;
-};
+class VisibilityTest : public test::HeadlessModelTest {};
 
 double D(Extended x) { return static_cast<double>(x); }
 

@@ -14,38 +14,15 @@
 #include "core/preferences.h"
 #include "platform/headless_ui.h"
 #include "support/model_fixture.h"
+#include "support/point_chain.h"
 
 namespace kiv {
 namespace {
 
-class Chain {
-public:
-    Chain(std::initializer_list<Vector3> points) : Chain(std::vector<Vector3>(points)) {}
-    explicit Chain(const std::vector<Vector3>& points) {
-        for (const Vector3& p : points) {
-            PointNode* node = NewNode<PointNode>();
-            node->position = p;
-            Append(node, head, tail);
-        }
-    }
-    ~Chain() { FreePointChain(head, tail); }
-    Chain(const Chain&) = delete;
-    Chain& operator=(const Chain&) = delete;
-    PointNode* head = nullptr;
-    PointNode* tail = nullptr;
-};
+using Chain = test::PointChain;
 
 // A ring built by a test, freed with it.
-struct Ring {
-    ~Ring() { FreePointChain(head, tail); }
-    std::vector<Vector3> Points() const {
-        std::vector<Vector3> points;
-        for (PointNode* p : Walk(head, tail)) points.push_back(p->position);
-        return points;
-    }
-    PointNode* head = nullptr;
-    PointNode* tail = nullptr;
-};
+using Ring = test::PointChain;
 
 struct Arrays {
     matrix x, y, z;
@@ -57,8 +34,6 @@ struct Arrays {
     CoordinateArrays View() const { return {x, y, z}; }
 };
 
-Vector3 Minus(const Vector3& a, const Vector3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-
 bool Finite(const Vector3& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
 
 // Every ring point at distance r from the centre, in the plane normal to the tangent.
@@ -69,7 +44,7 @@ void ExpectRingAbout(const std::vector<Vector3>& ring, const Vector3& centre, co
     for (const Vector3& p : ring) {
         ASSERT_TRUE(Finite(p)) << what;
         EXPECT_NEAR(double(PointDistance(p, centre)), double(r), 1e-12) << what;
-        EXPECT_NEAR(double(VecDot(Minus(p, centre), tangent) / t), 0, 1e-12) << what;
+        EXPECT_NEAR(double(VecDot(p - centre, tangent) / t), 0, 1e-12) << what;
     }
 }
 

@@ -16,6 +16,7 @@
 #include "protocol/def_line.h"
 #include "protocol/orient_faces.h"
 #include "protocol/protocol_run.h"
+#include "support/def_lines.h"
 #include "support/model_fixture.h"
 #include "support/model_shape.h"
 #include "support/protocol_lines.h"
@@ -26,7 +27,7 @@ namespace {
 
 class CylinderConeTest : public test::ModelTest {};
 
-std::string DefLine(const std::string& params) { return "  DEF(" + params + ")"; }
+using test::DefLine;
 
 struct Kind {
     const char* letter;
@@ -36,16 +37,7 @@ struct Kind {
 const Kind Cylinder{"Z", "ZYLINDERFLAECHE", MakeCylinderSurface};
 const Kind Cone{"E", "KEGELFLAECHE", MakeConeSurface};
 
-GeneratorInput InputFromQuery(const char* keyword) {
-    const readint& q = CatalogueQuery();
-    GeneratorInput input;
-    input.keyword = keyword;
-    input.n = q.n;
-    input.m = q.m;
-    std::copy(std::begin(q.defValues), std::end(q.defValues), std::begin(input.defValues));
-    input.defText = q.defText;
-    return input;
-}
+using test::InputFromQuery;
 
 // A formula directrix: the DEF line through its branch in the building pass,
 // then the generator on what the branch handed over.
@@ -60,24 +52,12 @@ BuiltinShape Generate(const Kind& kind, const std::string& params) {
 // A curve object: both passes of the branch, then the generator on the record.
 BuiltinShape GenerateOverObject(const Kind& kind, const std::string& params) {
     BuiltinShape shape;
-    EXPECT_TRUE(ProcessDefLine(kind.letter, 0, DefLine(params), nullptr, nullptr, 0)) << model().ErrorText;
-    model().CachedCurveCursor = model().CachedCurvesHead;
-    EXPECT_TRUE(ProcessDefLine(kind.letter, 0, DefLine(params), nullptr, nullptr, 1)) << model().ErrorText;
+    test::RunDefLineBothPasses(kind.letter, params);
     EXPECT_TRUE(kind.make(InputFromQuery(kind.keyword), shape)) << params;
     return shape;
 }
 
-void CacheCurve(const std::string& name, const std::vector<std::string>& pointLines, bool closed) {
-    const int n = static_cast<int>(pointLines.size());
-    std::vector<std::string> text = {name + " created by test", "nichtkonvex nichtmodelliert", "0 0 0",
-                                     std::to_string(n)};
-    text.insert(text.end(), pointLines.begin(), pointLines.end());
-    const int edges = n < 2 ? 0 : closed ? n : n - 1;
-    text.push_back(std::to_string(edges));
-    for (int i = 1; i <= edges; ++i) text.push_back(std::to_string(i) + " " + std::to_string(i < n ? i + 1 : 1));
-    text.push_back("0 schwarz");
-    CacheObjectFile(text);
-}
+using test::CacheCurve;
 
 // A regular polygon of n corners of radius r about the origin in the xy-plane,
 // turning one way or the other.

@@ -21,6 +21,7 @@
 #include "protocol/def_line.h"
 #include "protocol/point_in_solid.h"
 #include "protocol/run_state.h"
+#include "support/def_lines.h"
 #include "support/model_fixture.h"
 #include "support/model_shape.h"
 #include "support/protocol_lines.h"
@@ -56,16 +57,7 @@ bool ProcessDef(const std::string& keyword, const std::string& defLine, int pass
     return ProcessDefLine("F", 0, defLine, nullptr, nullptr, pass);
 }
 
-GeneratorInput InputFromQuery(const std::string& keyword) {
-    const readint& q = CatalogueQuery();
-    GeneratorInput input;
-    input.keyword = keyword;
-    input.n = q.n;
-    input.m = q.m;
-    std::copy(std::begin(q.defValues), std::end(q.defValues), std::begin(input.defValues));
-    input.defText = q.defText;
-    return input;
-}
+using test::InputFromQuery;
 
 // The object of one DEF line, made by the generator from what the branch left.
 BuiltinShape Generate(const std::string& keyword, const std::string& defLine) {

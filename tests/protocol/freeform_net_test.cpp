@@ -53,8 +53,6 @@ Grid Offset(const Grid& grid, int32_t k, Extended distance) {
     OffsetFreeFormSurface(k, grid.m, grid.n, distance, grid.x, grid.y, grid.z, out.x, out.y, out.z);
     return out;
 }
-
-Vector3 Sub(const Vector3& p, const Vector3& q) { return {p.x - q.x, p.y - q.y, p.z - q.z}; }
 Extended AxisDistance(const Vector3& p) { return sqrtl(p.x * p.x + p.y * p.y); }
 
 // Uneven steps, so that nothing relies on equal spacing.
@@ -183,7 +181,7 @@ void ExpectShiftedAlong(const Grid& grid, const Grid& out, Extended d,
     ASSERT_EQ(out.x.size(), grid.x.size());
     int sign = 0;
     for (size_t p = 0; p < grid.x.size(); ++p) {
-        const Vector3 shift = Sub(out.at(p), grid.at(p));
+        const Vector3 shift = out.at(p) - grid.at(p);
         const Vector3 nrm = normal(grid.at(p));
         const Extended along = shift.x * nrm.x + shift.y * nrm.y + shift.z * nrm.z;
         if (sign == 0) sign = along > 0 ? 1 : -1;

@@ -16,6 +16,7 @@
 #include "core/preferences.h"
 #include "protocol/def_line.h"
 #include "protocol/protocol_run.h"
+#include "support/def_lines.h"
 #include "support/model_fixture.h"
 #include "support/model_shape.h"
 #include "support/protocol_lines.h"
@@ -26,7 +27,7 @@ namespace {
 
 class FreeFormTest : public test::ModelTest {};
 
-std::string DefLine(const std::string& params) { return "  DEF(" + params + ")"; }
+using test::DefLine;
 
 std::string Number(Extended x) { return FormatNumber(12, x); }
 

@@ -35,29 +35,6 @@ int AuxiliaryEdgeCount(const BuiltinShape& shape) {
 
 const Vector3& Point(const BuiltinShape& shape, int number) { return shape.points[std::abs(number) - 1]; }
 
-// Each outward loop's normal, taken at its centre, points away from the
-// reference point.
-bool FacesPointAwayFromReference(const BuiltinShape& shape) {
-    const auto loops = test::OutwardLoops(shape);
-    if (!loops) return false;
-    for (const auto& loop : *loops) {
-        Vector3 normal, centre;
-        for (size_t k = 0; k < loop.size(); ++k) {
-            const Vector3& p = Point(shape, loop[k]);
-            const Vector3& q = Point(shape, loop[(k + 1) % loop.size()]);
-            normal.x += (p.y - q.y) * (p.z + q.z);
-            normal.y += (p.z - q.z) * (p.x + q.x);
-            normal.z += (p.x - q.x) * (p.y + q.y);
-            centre.x += p.x / loop.size();
-            centre.y += p.y / loop.size();
-            centre.z += p.z / loop.size();
-        }
-        const Vector3& r = shape.referencePoint;
-        if (normal.x * (centre.x - r.x) + normal.y * (centre.y - r.y) + normal.z * (centre.z - r.z) <= 0) return false;
-    }
-    return true;
-}
-
 // A closed convex solid around its reference point, with the volume given.
 void ExpectClosedConvexSolid(const BuiltinShape& shape, Extended volume, Extended tolerance) {
     EXPECT_EQ(shape.attributeText, AttributeConvex);
@@ -66,7 +43,7 @@ void ExpectClosedConvexSolid(const BuiltinShape& shape, Extended volume, Extende
     EXPECT_LT(test::LargestFaceNonPlanarity(shape), 1e-12L);
     EXPECT_NEAR(test::ShapeVolume(shape), volume, tolerance);
     EXPECT_TRUE(test::ConvexContains(shape, shape.referencePoint));
-    EXPECT_TRUE(FacesPointAwayFromReference(shape));
+    EXPECT_TRUE(test::FacesPointAwayFromReference(shape));
 }
 
 Extended RegularPolygonArea(int n) { return n / 2.0L * sinl(2 * Pi / n); }

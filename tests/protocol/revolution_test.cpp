@@ -16,6 +16,7 @@
 #include "protocol/def_line.h"
 #include "protocol/orient_faces.h"
 #include "protocol/protocol_run.h"
+#include "support/def_lines.h"
 #include "support/model_fixture.h"
 #include "support/model_shape.h"
 #include "support/protocol_lines.h"
@@ -26,21 +27,14 @@ namespace {
 
 class RevolutionTest : public test::ModelTest {};
 
-std::string DefLine(const std::string& params) { return "  DEF(" + params + ")"; }
+using test::DefLine;
 
 // The DEF line through its branch in the building pass, then the generator on
 // what the branch handed over.
 BuiltinShape Revolve(const std::string& params) {
     BuiltinShape shape;
     EXPECT_TRUE(ProcessDefLine("D", 0, DefLine(params), nullptr, nullptr, 1)) << params << ": " << model().ErrorText;
-    const readint& q = CatalogueQuery();
-    GeneratorInput input;
-    input.keyword = "DREHFLAECHE";
-    input.n = q.n;
-    input.m = q.m;
-    std::copy(std::begin(q.defValues), std::end(q.defValues), std::begin(input.defValues));
-    input.defText = q.defText;
-    EXPECT_TRUE(MakeSurfaceOfRevolution(input, shape)) << params;
+    EXPECT_TRUE(MakeSurfaceOfRevolution(test::InputFromQuery("DREHFLAECHE"), shape)) << params;
     return shape;
 }
 
@@ -331,21 +325,11 @@ TEST_F(RevolutionTest, NonConvexSolidsFaceOutwardsOnceOriented) {
     }
 }
 
-void CacheProfile(const std::string& name, const std::vector<std::string>& pointLines, bool closed) {
-    const int n = static_cast<int>(pointLines.size());
-    std::vector<std::string> text = {name + " created by test", "nichtkonvex nichtmodelliert", "0 0 0",
-                                     std::to_string(n)};
-    text.insert(text.end(), pointLines.begin(), pointLines.end());
-    const int edges = closed ? n : n - 1;
-    text.push_back(std::to_string(edges));
-    for (int i = 1; i <= edges; ++i) text.push_back(std::to_string(i) + " " + std::to_string(i < n ? i + 1 : 1));
-    text.push_back("0 schwarz");
-    CacheObjectFile(text);
-}
+using test::CacheCurve;
 
 TEST_F(RevolutionTest, CurveObjectsAreCachedInTheCheckingPassAndTakenInOrder) {
-    CacheProfile("BAUCH", {"1 0 2", "2 0 1", "1 0 0"}, false);
-    CacheProfile("RING", {"3 0 0", "4 0 0.5", "3 0 1"}, true);
+    CacheCurve("BAUCH", {"1 0 2", "2 0 1", "1 0 0"}, false);
+    CacheCurve("RING", {"3 0 0", "4 0 0.5", "3 0 1"}, true);
     const std::vector<std::string> lines = {"DREHFLAECHE gelb,1,Projekt", "  DEF( bauch ,6)",
                                             "DREHFLAECHE blau,1,Projekt", "  DEF(Ring,-5)"};
     Texte* first = test::AppendProtocolLines(lines);
@@ -406,7 +390,7 @@ TEST_F(RevolutionTest, TheEditorsCheckRefusesObjectTextsThatAreNoCurves) {
     CacheObjectFile({"ZWEI created by test", "nichtkonvex nichtmodelliert", "0 0 0", "4", "1 0 0", "2 0 0",
                      "2 0 1", "1 0 1", "5", "1 2", "2 3", "3 4", "4 1", "1 3", "2 schwarz", "3 schwarz", "1", "2",
                      "5", "3 schwarz", "3", "4", "5"});
-    CacheProfile("FLACH", {"1 0 0", "2 0 0", "2 1 0"}, false);
+    CacheCurve("FLACH", {"1 0 0", "2 0 0", "2 1 0"}, false);
     model().ProtocolCheckOnly = 1;
     Texte* first = test::AppendProtocolLines({"DREHFLAECHE rot,1,Projekt", "  DEF(zwei,8)"});
     EXPECT_FALSE(RunProtocol("txt", 0, first, model().ProtocolTail));

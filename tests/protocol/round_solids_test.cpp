@@ -61,35 +61,6 @@ int AuxiliaryEdgeCount(const BuiltinShape& shape) {
                                           [](const BuiltinEdge& e) { return e.start < 0; }));
 }
 
-const Vector3& Point(const BuiltinShape& shape, int number) { return shape.points[std::abs(number) - 1]; }
-
-// Each outward loop's normal, taken at its centre, points away from the inside
-// point that `inside` gives for that centre.
-bool FacesPointOutwards(const BuiltinShape& shape, const std::function<Vector3(const Vector3&)>& inside) {
-    const auto loops = test::OutwardLoops(shape);
-    if (!loops) return false;
-    for (const auto& loop : *loops) {
-        Vector3 normal, centre;
-        for (size_t k = 0; k < loop.size(); ++k) {
-            const Vector3& p = Point(shape, loop[k]);
-            const Vector3& q = Point(shape, loop[(k + 1) % loop.size()]);
-            normal.x += (p.y - q.y) * (p.z + q.z);
-            normal.y += (p.z - q.z) * (p.x + q.x);
-            normal.z += (p.x - q.x) * (p.y + q.y);
-            centre.x += p.x / loop.size();
-            centre.y += p.y / loop.size();
-            centre.z += p.z / loop.size();
-        }
-        const Vector3 r = inside(centre);
-        if (normal.x * (centre.x - r.x) + normal.y * (centre.y - r.y) + normal.z * (centre.z - r.z) <= 0) return false;
-    }
-    return true;
-}
-
-bool FacesPointAwayFromReference(const BuiltinShape& shape) {
-    return FacesPointOutwards(shape, [&](const Vector3&) { return shape.referencePoint; });
-}
-
 void ExpectClosedConvexSolid(const BuiltinShape& shape) {
     EXPECT_EQ(shape.attributeText, AttributeConvex);
     EXPECT_TRUE(test::EveryEdgeUsedTwice(shape));
@@ -97,7 +68,7 @@ void ExpectClosedConvexSolid(const BuiltinShape& shape) {
     EXPECT_LT(test::LargestFaceNonPlanarity(shape), 1e-12L);
     EXPECT_GT(test::ShapeVolume(shape), 0);
     EXPECT_TRUE(test::ConvexContains(shape, shape.referencePoint));
-    EXPECT_TRUE(FacesPointAwayFromReference(shape));
+    EXPECT_TRUE(test::FacesPointAwayFromReference(shape));
 }
 
 // The relative errors of a row of ever finer solids shrink, and the finest is small.
@@ -228,7 +199,7 @@ TEST_F(RoundSolidsTest, FullTorus) {
     EXPECT_GT(test::ShapeVolume(shape), 0);
     // Outwards is away from the middle circle.
     const Extended R = 3;
-    EXPECT_TRUE(FacesPointOutwards(shape, [R](const Vector3& c) {
+    EXPECT_TRUE(test::FacesPointOutwards(shape, [R](const Vector3& c) {
         const Extended d = std::hypot(c.x, c.y);
         return Vector3{R * c.x / d, R * c.y / d, 0};
     }));
@@ -295,7 +266,7 @@ TEST_F(RoundSolidsTest, TorusPieces) {
         }
         if (c.n == 1) {
             EXPECT_TRUE(test::ConvexContains(shape, shape.referencePoint));
-            EXPECT_TRUE(FacesPointAwayFromReference(shape));
+            EXPECT_TRUE(test::FacesPointAwayFromReference(shape));
         }
     }
 }

@@ -15,6 +15,7 @@
 #include "core/object_text_cache.h"
 #include "protocol/def_line.h"
 #include "protocol/protocol_run.h"
+#include "support/def_lines.h"
 #include "support/model_fixture.h"
 #include "support/model_shape.h"
 #include "support/protocol_lines.h"
@@ -25,9 +26,7 @@ namespace {
 
 class TorseTest : public test::ModelTest {};
 
-std::string DefLine(const std::string& params) { return "  DEF(" + params + ")"; }
-
-Vector3 Minus(const Vector3& a, const Vector3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+using test::DefLine;
 
 // The built object, its auxiliary edges marked by a negative start point.
 BuiltinShape ShapeWithAuxiliaryEdges(const Objektdaten& object) {
@@ -49,17 +48,7 @@ BuiltinShape RunTorse(const std::string& params) {
 }
 
 // An open polyline object text of the cache.
-void CacheCurve(const std::string& name, const std::vector<std::string>& pointLines, bool closed = false) {
-    const int n = static_cast<int>(pointLines.size());
-    std::vector<std::string> text = {name + " created by test", "nichtkonvex nichtmodelliert", "0 0 0",
-                                     std::to_string(n)};
-    text.insert(text.end(), pointLines.begin(), pointLines.end());
-    const int edges = closed ? n : n - 1;
-    text.push_back(std::to_string(edges));
-    for (int i = 1; i <= edges; ++i) text.push_back(std::to_string(i) + " " + std::to_string(i < n ? i + 1 : 1));
-    text.push_back("0 schwarz");
-    CacheObjectFile(text);
-}
+using test::CacheCurve;
 
 // Point i (from 0) of a helix of radius 4 rising 1 per quarter turn.
 Vector3 QuarterTurnHelixPoint(int i) {
@@ -187,9 +176,9 @@ TEST_F(TorseTest, TheRulingsOfAHelixTorseAreTheHelixTangents) {
         const Vector3 analytic = {-r * sinl(theta), r * cosl(theta), h};
 
         // Along the analytic tangent, towards the curve point, within the sampling's error.
-        const Vector3 along = Minus(shape.points[static_cast<size_t>(edge.end - 1)], P);
+        const Vector3 along = shape.points[static_cast<size_t>(edge.end - 1)] - P;
         EXPECT_LT(AngleBetween(along, analytic), delta * delta / 6) << "edge " << e;
-        EXPECT_LT(AngleBetween(Minus(Ca, P), analytic), delta * delta / 6) << "edge " << e;
+        EXPECT_LT(AngleBetween(Ca - P, analytic), delta * delta / 6) << "edge " << e;
 
         // The involute from C(a−b) crosses the tangent at Ca one polygon length back.
         EXPECT_NEAR(static_cast<double>(PointDistance(Ca, P)), static_cast<double>(PolygonLength(shape, a - b, a)),
@@ -236,8 +225,8 @@ TEST_F(TorseTest, ACoarseNetKeepsTheFirstInvoluteAndItsDiagonals) {
         // P(a, a − 1) on the tangent at Ca, which for points of a helix runs along Ca−1 Ca+1.
         const Vector3& Ca = shape.points[static_cast<size_t>(a - 1)];
         const Vector3& P = shape.points[static_cast<size_t>(K + a - 1)];
-        const Vector3 chord = Minus(QuarterTurnHelixPoint(a), QuarterTurnHelixPoint(a - 2));
-        EXPECT_LT(AngleBetween(Minus(Ca, P), chord), 1e-15L) << a;
+        const Vector3 chord = QuarterTurnHelixPoint(a) - QuarterTurnHelixPoint(a - 2);
+        EXPECT_LT(AngleBetween(Ca - P, chord), 1e-15L) << a;
         EXPECT_NEAR(static_cast<double>(PointDistance(Ca, P)), static_cast<double>(PolygonLength(shape, 1, a)), 1e-12)
             << a;
         // Its tangent edge, auxiliary, runs from it to Ca.

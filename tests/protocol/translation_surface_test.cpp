@@ -16,6 +16,7 @@
 #include "protocol/def_line.h"
 #include "protocol/orient_faces.h"
 #include "protocol/protocol_run.h"
+#include "support/def_lines.h"
 #include "support/model_fixture.h"
 #include "support/model_shape.h"
 #include "support/protocol_lines.h"
@@ -26,38 +27,19 @@ namespace {
 
 class TranslationSurfaceTest : public test::ModelTest {};
 
-std::string DefLine(const std::string& params) { return "  DEF(" + params + ")"; }
+using test::DefLine;
 
 // The DEF line through both passes of its branch (the checking pass caches the
 // curve objects), then the generator on what the building pass handed over.
 BuiltinShape Generate(const std::string& params) {
     BuiltinShape shape;
-    EXPECT_TRUE(ProcessDefLine("C", 0, DefLine(params), nullptr, nullptr, 0)) << params << ": " << model().ErrorText;
-    model().CachedCurveCursor = model().CachedCurvesHead;
-    EXPECT_TRUE(ProcessDefLine("C", 0, DefLine(params), nullptr, nullptr, 1)) << params << ": " << model().ErrorText;
-    const readint& q = CatalogueQuery();
-    GeneratorInput input;
-    input.keyword = "SCHIEBFLAECHE";
-    input.n = q.n;
-    input.m = q.m;
-    std::copy(std::begin(q.defValues), std::end(q.defValues), std::begin(input.defValues));
-    input.defText = q.defText;
-    EXPECT_TRUE(MakeTranslationSurface(input, shape)) << params;
+    test::RunDefLineBothPasses("C", params);
+    EXPECT_TRUE(MakeTranslationSurface(test::InputFromQuery("SCHIEBFLAECHE"), shape)) << params;
     FreeProfileLists();
     return shape;
 }
 
-void CacheCurve(const std::string& name, const std::vector<std::string>& pointLines, bool closed) {
-    const int n = static_cast<int>(pointLines.size());
-    std::vector<std::string> text = {name + " created by test", "nichtkonvex nichtmodelliert", "0 0 0",
-                                     std::to_string(n)};
-    text.insert(text.end(), pointLines.begin(), pointLines.end());
-    const int edges = n < 2 ? 0 : closed ? n : n - 1;
-    text.push_back(std::to_string(edges));
-    for (int i = 1; i <= edges; ++i) text.push_back(std::to_string(i) + " " + std::to_string(i < n ? i + 1 : 1));
-    text.push_back("0 schwarz");
-    CacheObjectFile(text);
-}
+using test::CacheCurve;
 
 int AuxiliaryCount(const BuiltinShape& shape) {
     return static_cast<int>(

@@ -54,11 +54,7 @@ std::optional<Trace> TraceFace(const BuiltinShape& shape, size_t face) {
     return trace;
 }
 
-Vector3 Minus(const Vector3& p, const Vector3& q) { return {p.x - q.x, p.y - q.y, p.z - q.z}; }
 Extended Dot(const Vector3& u, const Vector3& v) { return u.x * v.x + u.y * v.y + u.z * v.z; }
-Vector3 Cross(const Vector3& u, const Vector3& v) {
-    return {u.y * v.z - u.z * v.y, u.z * v.x - u.x * v.z, u.x * v.y - u.y * v.x};
-}
 
 const Vector3& PointAt(const BuiltinShape& shape, int number) { return shape.points[number - 1]; }
 
@@ -215,7 +211,7 @@ Extended LargestFaceNonPlanarity(const BuiltinShape& shape) {
             centre = {centre.x + p.x / loop.size(), centre.y + p.y / loop.size(), centre.z + p.z / loop.size()};
         }
         for (int number : loop)
-            largest = std::max(largest, std::fabs(Dot(n, Minus(PointAt(shape, number), centre))));
+            largest = std::max(largest, std::fabs(Dot(n, PointAt(shape, number) - centre)));
     }
     return largest;
 }
@@ -225,9 +221,35 @@ bool ConvexContains(const BuiltinShape& shape, const Vector3& p, Extended margin
     if (!loops) return false;
     for (const std::vector<int>& loop : *loops) {
         const Vector3 n = NewellNormal(shape, loop);
-        if (Dot(n, Minus(p, PointAt(shape, loop[0]))) >= -margin) return false;
+        if (Dot(n, p - PointAt(shape, loop[0])) >= -margin) return false;
     }
     return true;
+}
+
+bool FacesPointOutwards(const BuiltinShape& shape, const std::function<Vector3(const Vector3&)>& inside) {
+    const auto loops = OutwardLoops(shape);
+    if (!loops) return false;
+    const auto point = [&shape](int number) -> const Vector3& { return shape.points[std::abs(number) - 1]; };
+    for (const auto& loop : *loops) {
+        Vector3 normal, centre;
+        for (size_t k = 0; k < loop.size(); ++k) {
+            const Vector3& p = point(loop[k]);
+            const Vector3& q = point(loop[(k + 1) % loop.size()]);
+            normal.x += (p.y - q.y) * (p.z + q.z);
+            normal.y += (p.z - q.z) * (p.x + q.x);
+            normal.z += (p.x - q.x) * (p.y + q.y);
+            centre.x += p.x / loop.size();
+            centre.y += p.y / loop.size();
+            centre.z += p.z / loop.size();
+        }
+        const Vector3 r = inside(centre);
+        if (normal.x * (centre.x - r.x) + normal.y * (centre.y - r.y) + normal.z * (centre.z - r.z) <= 0) return false;
+    }
+    return true;
+}
+
+bool FacesPointAwayFromReference(const BuiltinShape& shape) {
+    return FacesPointOutwards(shape, [&shape](const Vector3&) { return shape.referencePoint; });
 }
 
 }  // namespace kiv::test

@@ -5,6 +5,7 @@
 // divergence theorem. Negative edge numbers in a face are lines inside the face
 // and take no part in its boundary.
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -38,5 +39,10 @@ Extended LargestFaceNonPlanarity(const BuiltinShape& shape);
 // True when p lies strictly inside every face plane of the outward loops, by more
 // than margin (a test for convex solids).
 bool ConvexContains(const BuiltinShape& shape, const Vector3& p, Extended margin = 1e-9L);
+// Each outward loop's Newell normal, taken at its centre, points away from the
+// inside point that `inside` gives for that centre.
+bool FacesPointOutwards(const BuiltinShape& shape, const std::function<Vector3(const Vector3&)>& inside);
+// As FacesPointOutwards, away from the shape's reference point.
+bool FacesPointAwayFromReference(const BuiltinShape& shape);
 
 }  // namespace kiv::test

@@ -13,6 +13,7 @@
 #include "core/text_utils.h"
 #include "protocol/curve_objects.h"
 #include "protocol/object_builder.h"
+#include "protocol/run_state.h"
 
 namespace kiv {
 
@@ -20,15 +21,14 @@ namespace {
 
 const std::string NoText;
 
-// As many dots as the line has characters, "^" in the column.
+}  // namespace
+
 std::string CaretRow(const std::string& line, int32_t column) {
     const int32_t width = std::max<int32_t>(CharacterPosition(line, line.size()) - 1, 1);
     std::string row(static_cast<size_t>(width), '.');
     row[static_cast<size_t>(std::clamp<int32_t>(column, 1, width) - 1)] = '^';
     return row;
 }
-
-}  // namespace
 
 DefFields::DefFields(const std::string& line, const std::string& params, int32_t openPos)
     : line_(line), openPos_(openPos) {
@@ -45,10 +45,14 @@ const std::string& DefFields::Text(int k) const {
 }
 
 int32_t DefFields::Column(int k, int32_t position) const {
-    const int start = k >= 1 && k <= Count() ? starts_[static_cast<size_t>(k - 1)] : 1;
+    const int start = Start(k);
     // The field's first character stands at byte openPos + start of the line (both from 1).
     const size_t offset = static_cast<size_t>(std::max(openPos_ + start - 1, 0));
     return CharacterPosition(line_, std::min(offset, line_.size())) + std::max(position, 1) - 1;
+}
+
+int32_t DefFields::OpenColumn() const {
+    return CharacterPosition(line_, static_cast<size_t>(std::max(openPos_ - 1, 0)));
 }
 
 bool FailWith(const std::string& text) {
@@ -56,9 +60,32 @@ bool FailWith(const std::string& text) {
     return false;
 }
 
+bool Succeed() {
+    model().ErrorText.clear();
+    return true;
+}
+
 bool FailAtColumn(const std::string& message, const DefFields& fields, int32_t column) {
     parser().ProtocolErrorPos = column;
     return FailWith(message + "\n" + fields.Line() + "\n" + CaretRow(fields.Line(), column));
+}
+
+bool FailAtOpen(const DefFields& fields, const std::string& message) {
+    parser().ProtocolErrorPos = fields.OpenColumn();
+    return FailWith(message);
+}
+
+bool FailUnderLine(const std::string& message, const DefFields& fields, int32_t column) {
+    parser().ProtocolErrorPos = column;
+    return FailWith(fields.Line() + "\n" + CaretRow(fields.Line(), column) + "\n" + message);
+}
+
+readint& HandOverRunValues(const std::string& defText) {
+    readint& q = CatalogueQuery();
+    const auto& v = runState().Values;
+    for (int i = 0; i < RunValueSlots; ++i) q.defValues[i] = v[static_cast<size_t>(i)];
+    q.defText = defText;
+    return q;
 }
 
 bool EvaluateField(const DefFields& fields, int k, Extended& value) {
@@ -66,6 +93,13 @@ bool EvaluateField(const DefFields& fields, int k, Extended& value) {
     int32_t position = 0;
     if (EvaluateFormula(1, fields.Text(k), value, message, position)) return true;
     return FailAtColumn(message, fields, fields.Column(k, position));
+}
+
+bool EvaluateFieldUnderLine(const DefFields& fields, int k, Extended& value) {
+    std::string message;
+    int32_t position = 0;
+    if (EvaluateFormula(1, fields.Text(k), value, message, position)) return true;
+    return FailUnderLine(message, fields, fields.Column(k, position));
 }
 
 bool ReadCurveFields(const DefFields& fields, int first, CurveChecks& checks, Plane& plane, Extended range[3]) {

@@ -9,6 +9,7 @@
 
 #include "core/model_records.h"
 #include "core/vectors.h"
+#include "protocol/catalogue_query.h"
 #include "protocol/formula_curves.h"
 
 namespace kiv {
@@ -23,6 +24,10 @@ public:
     const std::string& Text(int k) const;
     // The column of the line under character `position` (from 1) of field k.
     int32_t Column(int k, int32_t position) const;
+    // The column of the "(" before the parameters.
+    int32_t OpenColumn() const;
+    // The byte position (from 1) of field k's first character in the parameters.
+    int Start(int k) const { return k >= 1 && k <= Count() ? starts_[static_cast<size_t>(k - 1)] : 1; }
 
 private:
     const std::string& line_;
@@ -31,13 +36,27 @@ private:
     std::vector<int> starts_;
 };
 
+// As many dots as the line has characters, "^" in the column.
+std::string CaretRow(const std::string& line, int32_t column);
+
 // ErrorText := text; false.
 bool FailWith(const std::string& text);
+// ErrorText cleared; true.
+bool Succeed();
 // The message, the line and a row of dots with "^" in the column, which
 // ProtocolErrorPos keeps; false.
 bool FailAtColumn(const std::string& message, const DefFields& fields, int32_t column);
+// The message alone, ProtocolErrorPos at the "(" of the line; false.
+bool FailAtOpen(const DefFields& fields, const std::string& message);
+// As FailAtColumn, the message below the caret row instead of above the line.
+bool FailUnderLine(const std::string& message, const DefFields& fields, int32_t column);
+// The run's values and the text handed over to the generator; the query.
+readint& HandOverRunValues(const std::string& defText);
+
 // Field k evaluated with the user variables; a fault fails at its character.
 bool EvaluateField(const DefFields& fields, int k, Extended& value);
+// As EvaluateField, the formula's message below the caret row.
+bool EvaluateFieldUnderLine(const DefFields& fields, int k, Extended& value);
 
 // The formula curve of the six fields from field `first` (x, y, z, start, end,
 // steps) checked as asked; range receives start, end and steps.

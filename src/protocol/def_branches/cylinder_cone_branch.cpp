@@ -66,18 +66,6 @@ bool FitsDirectrixPlane(const Kind& kind, const Plane& plane) {
     return fabsl(VecDot(plane.normal, v) - plane.d) >= Epsilon || FailWith(MessageText(260));
 }
 
-void HandOver(const std::string& defText) {
-    readint& q = CatalogueQuery();
-    const RunState& r = runState();
-    for (int i = 0; i < RunValueSlots; ++i) q.defValues[i] = r.Values[static_cast<size_t>(i)];
-    q.defText = defText;
-}
-
-bool Succeed() {
-    model().ErrorText.clear();
-    return true;
-}
-
 bool FormulaDirectrix(const Kind& kind, const DefFields& fields, const DefLineContext& context) {
     CurveChecks checks;
     checks.planar = 1;
@@ -86,8 +74,7 @@ bool FormulaDirectrix(const Kind& kind, const DefFields& fields, const DefLineCo
     if (!ReadCurveFields(fields, 1, checks, plane, &r.Values[RangeSlot])) return false;
     if (checks.planar && !FitsDirectrixPlane(kind, plane)) return false;
     if (context.pass == 1) {
-        HandOver(context.params);
-        readint& q = CatalogueQuery();
+        readint& q = HandOverRunValues(context.params);
         q.m = static_cast<int32_t>(RoundHalfEven(r.Values[RangeSlot + 2]));
         q.n = q.m + 1;
     }
@@ -104,7 +91,7 @@ bool CurveObjectDirectrix(const Kind& kind, const DefFields& fields, const DefLi
         if (copy.planar && !FitsDirectrixPlane(kind, copy.plane)) return false;
         KeepCurves(&copy, copy.points, nullptr, 0, copy.closed);
     } else {
-        HandOver(fields.Text(1));
+        HandOverRunValues(fields.Text(1));
     }
     return Succeed();
 }

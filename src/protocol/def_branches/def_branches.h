@@ -10,6 +10,7 @@ bool GridDefBranch(const DefLineContext& context);
 bool SegmentDefBranch(const DefLineContext& context);
 bool TextDefBranch(const DefLineContext& context);
 bool RevolutionDefBranch(const DefLineContext& context);
+bool HelicalDefBranch(const DefLineContext& context);
 bool CircleSegmentDefBranch(const DefLineContext& context);
 bool CircleSectorDefBranch(const DefLineContext& context);
 bool HyperbolaArcDefBranch(const DefLineContext& context);
@@ -20,5 +21,8 @@ bool TorseDefBranch(const DefLineContext& context);
 bool CylinderDefBranch(const DefLineContext& context);
 bool ConeDefBranch(const DefLineContext& context);
 bool TranslationDefBranch(const DefLineContext& context);
+bool ConoidDefBranch(const DefLineContext& context);
+bool ConnectingTorseDefBranch(const DefLineContext& context);
+bool ProfileSurfaceDefBranch(const DefLineContext& context);
 
 }  // namespace kiv

@@ -11,6 +11,7 @@
 #include "core/text_utils.h"
 #include "core/vectors.h"
 #include "protocol/catalogue_query.h"
+#include "protocol/def_branches/curve_fields.h"
 #include "protocol/def_branches/def_branches.h"
 #include "protocol/formula_curves.h"
 #include "protocol/run_state.h"
@@ -20,19 +21,6 @@ namespace kiv {
 namespace {
 
 constexpr int CurveFieldCount = 6;
-
-bool Fail(const std::string& text) {
-    model().ErrorText = text;
-    return false;
-}
-
-// A row of dots as long as the text, with "^" in column p (1-based, in characters).
-std::string CaretRow(const std::string& text, int32_t p) {
-    const int32_t columns = CharacterPosition(text, text.size()) - 1;
-    std::string dots(static_cast<size_t>(columns > 0 ? columns : 0), '.');
-    if (columns > 0) dots[static_cast<size_t>((p < 1 ? 1 : p > columns ? columns : p) - 1)] = '^';
-    return dots;
-}
 
 Extended Evaluated(const std::string& text) {
     Extended value = 0;
@@ -46,7 +34,7 @@ Extended Evaluated(const std::string& text) {
 
 bool FormulaCurveDefBranch(const DefLineContext& context) {
     const std::string& params = context.params;
-    if (CountChar(",", params) != CurveFieldCount - 1) return Fail(context.defText + "\n" + MessageText(196));
+    if (CountChar(",", params) != CurveFieldCount - 1) return FailWith(context.defText + "\n" + MessageText(196));
     FormulaCurveTexts texts;
     std::string* fields[CurveFieldCount] = {&texts.x, &texts.y, &texts.z, &texts.t.start, &texts.t.end, &texts.t.count};
     int starts[CurveFieldCount] = {};
@@ -63,16 +51,14 @@ bool FormulaCurveDefBranch(const DefLineContext& context) {
             text += "\n" + CaretRow(context.defText, p);
             parser().ProtocolErrorPos = p;
         }
-        return Fail(text);
+        return FailWith(text);
     }
 
     auto& v = runState().Values;
     v[3] = Evaluated(texts.t.start);
     v[4] = Evaluated(texts.t.end);
     v[5] = Evaluated(texts.t.count);
-    readint& q = CatalogueQuery();
-    for (int i = 0; i < RunValueSlots; ++i) q.defValues[i] = v[static_cast<size_t>(i)];
-    q.defText = params;
+    readint& q = HandOverRunValues(params);
     q.m = 1;
     q.n = static_cast<int32_t>(RoundHalfEven(v[5]) + 1);
     model().ErrorText.clear();

@@ -10,6 +10,7 @@
 #include "core/text_utils.h"
 #include "core/vectors.h"
 #include "protocol/catalogue_query.h"
+#include "protocol/def_branches/curve_fields.h"
 #include "protocol/def_branches/def_branches.h"
 #include "protocol/generators/grid_segment_text.h"
 #include "protocol/run_state.h"
@@ -18,16 +19,6 @@
 namespace kiv {
 
 namespace {
-
-bool Fail(const std::string& text) {
-    model().ErrorText = text;
-    return false;
-}
-
-bool Succeed() {
-    model().ErrorText.clear();
-    return true;
-}
 
 void CopyValuesToQuery() {
     readint& q = CatalogueQuery();
@@ -77,11 +68,11 @@ bool GridDefBranch(const DefLineContext& context) {
     const Extended width = v[0], height = v[1], stepX = v[2], stepY = v[3];
     const std::string head = MessageText(214) + "\n" + context.defText + "\n";
     // Written so that a value that is not a number is refused too.
-    if (!(stepX >= 0.1L) || !(stepY >= 0.1L)) return Fail(head + MessageText(125));
-    if (!(stepX <= width) || !(stepY <= height)) return Fail(head + MessageText(126));
+    if (!(stepX >= 0.1L) || !(stepY >= 0.1L)) return FailWith(head + MessageText(125));
+    if (!(stepX <= width) || !(stepY <= height)) return FailWith(head + MessageText(126));
     const Extended columns = static_cast<Extended>(RoundHalfEven(width / stepX)) + 1;
     const Extended rows = static_cast<Extended>(RoundHalfEven(height / stepY)) + 1;
-    if (!GridFitsInMemory(columns, rows)) return Fail(head + MessageText(188));
+    if (!GridFitsInMemory(columns, rows)) return FailWith(head + MessageText(188));
     readint& q = CatalogueQuery();
     q.m = static_cast<int32_t>(columns);
     q.n = static_cast<int32_t>(rows);
@@ -95,7 +86,7 @@ bool SegmentDefBranch(const DefLineContext&) {
     const auto& v = runState().Values;
     constexpr Extended Apart = 0.001L;
     if (std::fabs(v[0] - v[3]) < Apart && std::fabs(v[1] - v[4]) < Apart && std::fabs(v[2] - v[5]) < Apart)
-        return Fail(MessageText(215));
+        return FailWith(MessageText(215));
     CopyValuesToQuery();
     return Succeed();
 }
@@ -107,7 +98,7 @@ bool TextDefBranch(const DefLineContext& context) {
     const bool evaluated = EvaluateParameterList(TextObjectNumbers(context.defText), TextAttributeCount, values, 1,
                                                  message);
     if (!evaluated || !TextAttributesFine(values))
-        return Fail(message + "\n" + context.defText + "\n" +
+        return FailWith(message + "\n" + context.defText + "\n" +
                     RunText("Error in textattributes", "Schriftattribute fehlerhaft"));
     auto& slots = runState().Values;
     for (int k = 0; k < TextAttributeCount; ++k) slots[static_cast<size_t>(k)] = values[static_cast<size_t>(k)];

@@ -39,11 +39,6 @@ struct Curve {
     CurveCopy copy;
 };
 
-bool Succeed() {
-    model().ErrorText.clear();
-    return true;
-}
-
 bool FieldsUseT(const DefFields& fields, int first) {
     return CountFormulasUsingT(fields.Text(first), fields.Text(first + 1), fields.Text(first + 2)) >= 1;
 }
@@ -109,10 +104,8 @@ void KeepCurveObjects(Curve& profile, Curve& path) {
 }
 
 void HandOver(const DefLineContext& context, const Curve& profile, const Curve& path) {
-    readint& q = CatalogueQuery();
+    readint& q = HandOverRunValues(context.params);
     const RunState& r = runState();
-    for (int i = 0; i < RunValueSlots; ++i) q.defValues[i] = r.Values[static_cast<size_t>(i)];
-    q.defText = context.params;
     // A count of 0 tells the generator that the curve comes from the cached record.
     q.m = profile.object ? 0 : static_cast<int32_t>(RoundHalfEven(r.Values[ProfileRangeSlot + 2]));
     q.n = path.object ? 0 : static_cast<int32_t>(RoundHalfEven(r.Values[PathRangeSlot + 2]));

@@ -91,17 +91,15 @@ Vector3 GridPosition(const Grid& grid, int32_t point) {
     return {grid.x[i], grid.y[i], grid.z[i]};
 }
 
-Vector3 Mean(const Vector3& p, const Vector3& q) { return {(p.x + q.x) / 2, (p.y + q.y) / 2, (p.z + q.z) / 2}; }
-
 void AddPoints(const Grid& grid, const Layout& l, BuiltinShape& shape) {
     shape.points.reserve(static_cast<size_t>(l.P0) + static_cast<size_t>(l.m) * static_cast<size_t>(l.n));
     for (int32_t p = 1; p <= l.P0; ++p) shape.points.push_back(GridPosition(grid, p));
     for (int32_t r = 1; r <= l.n; ++r)
         for (int32_t c = 1; c <= l.m; ++c) {
             const int32_t a = l.GridPoint(r, c);
-            const Vector3 diagonal = Mean(GridPosition(grid, a), GridPosition(grid, a + l.m + 2));
-            const Vector3 other = Mean(GridPosition(grid, a + 1), GridPosition(grid, a + l.m + 1));
-            shape.points.push_back(Mean(diagonal, other));
+            const Vector3 diagonal = Midpoint(GridPosition(grid, a), GridPosition(grid, a + l.m + 2));
+            const Vector3 other = Midpoint(GridPosition(grid, a + 1), GridPosition(grid, a + l.m + 1));
+            shape.points.push_back(Midpoint(diagonal, other));
         }
 }
 

@@ -1,0 +1,50 @@
+#include "platform/pick_state.h"
+
+#include "core/list.h"
+#include "core/message_window.h"
+#include "core/model_state.h"
+#include "core/object_lists.h"
+#include "core/preferences.h"
+#include "core/status_texts.h"
+
+namespace kiv {
+
+namespace {
+constexpr TextPair CommandClosedText = {"The last command will be closed.", "Der letzte Befehl wird beendet."};
+constexpr int TimedCentred = -100;
+constexpr int MessageTop = 100;
+}  // namespace
+
+PickState& pick() {
+    static PickState instance;
+    return instance;
+}
+
+void InitialisePickState() { pick() = PickState{}; }
+
+void ResetPickState() {
+    PickState& p = pick();
+    p.PickedObject = nullptr;
+    p.PickedPoint = nullptr;
+    p.PickedEdge = nullptr;
+    prefs().SelectionPreset = 0;
+}
+
+// The waiting loop reads the key from the mailbox; no key event is needed.
+void CancelRunningCommand() {
+    PickState& p = pick();
+    if (p.PickActive) {
+        ShowMessageNear(CurrentText(CommandClosedText), TimedCentred, MessageTop);
+        p.PickActive = 0;
+        p.CommandCancelled = 1;
+        model().LastKey = EscKey;
+        p.KeyCode = EscKey;
+        p.KeyDone = 1;
+    } else {
+        p.ReportMouseMoves = 0;
+        p.CommandCancelled = 0;
+    }
+    ClearSelection();
+}
+
+}  // namespace kiv

@@ -1,0 +1,78 @@
+// The DEF line of the connecting torse (V): c1, c2, n, where each curve is a
+// curve object (one field) or a formula curve (six fields) and n the count of
+// parts of every ruling, a negative n asking for the developable structure.
+// The editor's check looks for the rulings and shows at once why there are
+// none; the line then fails with itself as the text.
+
+#include <string>
+
+#include "constructions/connecting_rulings.h"
+#include "core/message_catalogue.h"
+#include "core/message_window.h"
+#include "core/model_state.h"
+#include "core/point_lists.h"
+#include "core/text_utils.h"
+#include "protocol/curve_predicates.h"
+#include "protocol/def_branches/def_branches.h"
+#include "protocol/def_branches/director_curve_fields.h"
+#include "protocol/generators/connecting_torse.h"
+#include "protocol/run_state.h"
+#include "protocol/run_texts.h"
+
+namespace kiv {
+
+namespace {
+
+// The rulings the check finds, freed with the scope.
+struct CheckRulings {
+    PointNode *first1 = nullptr, *last1 = nullptr, *first2 = nullptr, *last2 = nullptr;
+    CheckRulings() = default;
+    CheckRulings(const CheckRulings&) = delete;
+    CheckRulings& operator=(const CheckRulings&) = delete;
+    ~CheckRulings() {
+        FreePointChain(first1, last1);
+        FreePointChain(first2, last2);
+    }
+};
+
+bool Refuse(const std::string& text) {
+    ShowMessageNear(text, 0, 100);
+    return false;
+}
+
+// Formula curves count as open here.
+bool CheckCurves(const DirectorCurveFields& curves, int32_t signedN) {
+    const CurveCopy &c1 = curves.c1.points, &c2 = curves.c2.points;
+    const bool c1Closed = curves.c1.object && c1.closed, c2Closed = curves.c2.object && c2.closed;
+    if (CheckTorseCurves(c1Closed, c2Closed, c1.first, c1.last, c2.first, c2.last) != 0) return false;
+    CheckRulings r;
+    ConnectingTorseRulings(c1Closed, c2Closed, c1.first, c1.last, c2.first, c2.last, r.first1, r.last1, r.first2,
+                           r.last2);
+    if (Length(r.first1, r.last1) < 2) return Refuse(TooFewRulingsText());
+    // Two triangles per strip cannot cover rulings that run over one stretch twice.
+    if (signedN < 0 && (PolylineRepeatsSegment(r.first1, r.last1) || PolylineRepeatsSegment(r.first2, r.last2)))
+        return Refuse(RunText("VB:structure developable impossible!", "VB:abwickelbare Struktur nicht möglich!"));
+    return true;
+}
+
+}  // namespace
+
+bool ConnectingTorseDefBranch(const DefLineContext& context) {
+    const int commas = CountChar(",", context.params);
+    if (commas != 2 && commas != 7 && commas != 12) return FailWith(context.defText + "\n" + MessageText(196));
+    runState().Values.fill(0);
+    const DefFields fields(context.defText, context.params, runState().OpenPos);
+    const int count = commas + 1;
+    int32_t signedN = 0;
+    if (!ReadPartCount(fields, context.params, count, signedN)) return false;
+    DirectorCurveFields curves;
+    if (!ReadDirectorCurveFields(fields, count - 1, context.pass, curves)) return false;
+    if (context.pass == 0 && model().ProtocolCheckOnly && !CheckCurves(curves, signedN))
+        return FailWith(context.defText);
+    if (context.pass == 0) KeepDirectorCurves(curves);
+    else HandOverDirectorCurves(curves, context.params, signedN);
+    model().ErrorText.clear();
+    return true;
+}
+
+}  // namespace kiv

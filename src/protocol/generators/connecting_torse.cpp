@@ -1,0 +1,122 @@
+#include "protocol/generators/connecting_torse.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "constructions/connecting_rulings.h"
+#include "core/model_state.h"
+#include "core/point_lists.h"
+#include "protocol/generators/director_curves.h"
+#include "protocol/generators/ruled_net.h"
+#include "protocol/generators/sampled_curves.h"
+#include "protocol/run_texts.h"
+
+namespace kiv {
+
+namespace {
+
+constexpr int FormulaCommas = 12;
+
+bool Fail(const std::string& text) {
+    model().ErrorText = text;
+    return false;
+}
+
+std::string CommonPointText() {
+    return RunText("Ruled surface, developable.\nAt least one point is point of c1 and c2.\nNot allowed.",
+                   "Verbindungstorse.\nc1 und c2 haben mindestens 1 Punkt gemeinsam.\nDerzeit nicht zugelassen.");
+}
+
+struct Rulings {
+    std::vector<Vector3> l1;  // on c1
+    std::vector<Vector3> l2;  // the partners on c2
+    bool closed = false;      // every point of a closed c1 has one: the mesh closes
+    bool solid = false;       // closed, and both curves are plane: they close it further
+};
+
+bool FindRulings(const DirectorCurves& curves, Rulings& r) {
+    const ScopedPointChain c1(curves.c1, curves.c1.size()), c2(curves.c2, curves.c2.size());
+    PointNode *first1 = nullptr, *last1 = nullptr, *first2 = nullptr, *last2 = nullptr;
+    ConnectingTorseRulings(curves.c1Closed, curves.c2Closed, c1.first(), c1.last(), c2.first(), c2.last(), first1,
+                           last1, first2, last2);
+    r.l1 = PositionsOfChain(first1, last1);
+    r.l2 = PositionsOfChain(first2, last2);
+    FreePointChain(first1, last1);
+    FreePointChain(first2, last2);
+    if (r.l1.size() < 2 || r.l2.size() != r.l1.size()) return Fail(TooFewRulingsText());
+    // A ruling of length 0 has no direction to divide along.
+    if (FirstPointRuling(r.l1, r.l2) != 0) return Fail(CommonPointText());
+    r.closed = curves.c1Closed && r.l1.size() == curves.c1.size() && r.l1.size() >= 3;
+    return true;
+}
+
+// The two caps: the ring of the rulings' ends on c1 (level 1) and on c2 (the top level).
+void AddCaps(const RuledNet& net, bool c1Planar, bool c2Planar, BuiltinShape& shape) {
+    const int32_t m = net.CellsPerLevel();
+    for (const auto& [planar, level] : {std::pair{c1Planar, 1}, std::pair{c2Planar, net.n + 1}}) {
+        if (!planar) continue;
+        std::vector<int> edges;
+        for (int32_t c = 1; c <= m; ++c) edges.push_back(net.LevelEdge(level, c));
+        shape.faces.push_back({std::string(), std::move(edges)});
+    }
+}
+
+bool MakeNet(const Rulings& r, int32_t n, bool c1Planar, bool c2Planar, BuiltinShape& shape) {
+    RuledNet net;
+    net.from = r.l1;
+    net.to = r.l2;
+    net.n = n;
+    net.closed = r.closed;
+    const int64_t caps = r.closed ? int64_t{c1Planar} + int64_t{c2Planar} : 0;
+    const int64_t faces = RuledNetFaces(net) + caps;
+    if (!ShapeFits(RuledNetPoints(net), RuledNetEdges(net), faces, 3 * faces + caps * net.G())) return false;
+    AddRuledNet(net, shape);
+    if (r.closed) AddCaps(net, c1Planar, c2Planar, shape);
+    return true;
+}
+
+// Two triangles per strip: the points of L1, then those of L2; the c1 chain
+// (backwards), the c2 chain, the rulings and the auxiliary diagonals.
+bool MakeDevelopable(const Rulings& r, BuiltinShape& shape) {
+    const int32_t G = static_cast<int32_t>(r.l1.size());
+    const int32_t m = r.closed ? G : G - 1;
+    if (!ShapeFits(2 * int64_t{G}, 4 * int64_t{m} + 1, 2 * int64_t{m}, 6 * int64_t{m})) return false;
+    shape.points = r.l1;
+    shape.points.insert(shape.points.end(), r.l2.begin(), r.l2.end());
+    auto next = [&](int32_t k) { return k < G ? k + 1 : 1; };
+    for (int32_t i = 1; i <= m; ++i) shape.edges.push_back(i < G ? BuiltinEdge{i + 1, i} : BuiltinEdge{1, G});
+    for (int32_t k = 1; k <= m; ++k) shape.edges.push_back({G + k, G + next(k)});
+    for (int32_t k = 1; k <= G; ++k) shape.edges.push_back({k, G + k});
+    for (int32_t k = 1; k <= m; ++k) shape.edges.push_back({-k, G + next(k)});
+    const int32_t rulings = 2 * m, diagonals = 2 * m + G;
+    for (int32_t k = 1; k <= m; ++k) shape.faces.push_back({std::string(), {rulings + k, m + k, diagonals + k}});
+    for (int32_t k = 1; k <= m; ++k)
+        shape.faces.push_back({std::string(), {k, diagonals + k, rulings + next(k)}});
+    return true;
+}
+
+Vector3 Mid(const Vector3& a, const Vector3& b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2, (a.z + b.z) / 2}; }
+
+}  // namespace
+
+std::string TooFewRulingsText() { return RunText("VB: less then 2 generating lines!", "VB hat weniger als 2 Erzeugende!"); }
+
+bool MakeConnectingTorse(const GeneratorInput& input, BuiltinShape& shape) {
+    shape = BuiltinShape();
+    DirectorCurves curves;
+    Rulings r;
+    if (!ReadDirectorCurves(input, FormulaCommas, true, curves) || !FindRulings(curves, r)) return false;
+    const bool developable = input.signedN < 0;
+    const bool c1Planar = !developable && IsPlanar(curves.c1);
+    const bool c2Planar = !developable && IsPlanar(curves.c2);
+    r.solid = r.closed && c1Planar && c2Planar;
+    shape.attributeText = r.solid ? AttributeClosed : AttributeOpen;
+    shape.faceColour = DefaultFaceColour();
+    if (r.solid) shape.referencePoint = Mid(r.l1.front(), r.l2[r.l1.size() / 2 - 1]);
+    if (developable) return MakeDevelopable(r, shape);
+    return MakeNet(r, std::max(1, std::abs(input.signedN)), c1Planar, c2Planar, shape);
+}
+
+}  // namespace kiv

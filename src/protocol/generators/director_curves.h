@@ -1,0 +1,32 @@
+#pragma once
+// The two director curves of a conoid or a connecting torse as the generator
+// finds them: formula curves sampled from the DEF text, curve objects taken
+// from the cached record of the line.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/vectors.h"
+#include "protocol/builtin_catalogue.h"
+
+namespace kiv {
+
+struct DirectorCurves {
+    std::vector<Vector3> c1, c2;
+    bool c1Closed = false;  // a closed curve does not repeat its first point at the end
+    bool c2Closed = false;
+    bool c2Formula = false;
+    int c2Field = 0;  // the first of c2's formula fields
+};
+
+// With formulaCommas commas in the DEF text both curves are formulas (the
+// ranges in values 4 to 6 and 10 to 12); otherwise the record at
+// CachedCurveCursor holds the curve objects (c1 in its first chain, c2 in its
+// second) and the cursor moves on. A formula c1 whose ends meet is closed and
+// loses its last point, and so does c2 with closeC2; an object c2 is closed
+// when its edge count equals its number of points. False, with ErrorText, when
+// a sample fails or the record is missing.
+bool ReadDirectorCurves(const GeneratorInput& input, int formulaCommas, bool closeC2, DirectorCurves& curves);
+
+}  // namespace kiv

@@ -1,0 +1,350 @@
+#include "app/file_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDir>
+#include <QFontInfo>
+#include <QTemporaryDir>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/main_window.h"
+#include "app/qt_test_environment.h"
+#include "app/qt_ui.h"
+#include "app/recent_projects_menu.h"
+#include "app/window_test_fixture.h"
+#include "core/groups.h"
+#include "core/list.h"
+#include "core/message_window.h"
+#include "core/model_state.h"
+#include "core/preferences.h"
+#include "core/variables.h"
+#include "display/regenerate.h"
+#include "display/view_state.h"
+#include "platform/headless_ui.h"
+#include "protocol/project_management.h"
+#include "protocol/protocol_append.h"
+#include "support/protocol_lines.h"
+
+namespace kiv {
+namespace {
+
+class FileCommandsTest : public test::WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        window = std::make_unique<TForm1>();
+        window->chooseOpenFile = [this](const OpenFileRequest& request) -> std::optional<std::string> {
+            openRequests.push_back(request);
+            return nextOpen;
+        };
+        window->chooseSaveFile = [this](const SaveFileRequest&) -> std::optional<std::string> {
+            ++saveDialogs;
+            return nextSave;
+        };
+    }
+    void TearDown() override {
+        window.reset();
+        WindowTest::TearDown();
+    }
+
+    std::string Path(const char* name) const { return QDir(dir.path()).filePath(QString::fromUtf8(name)).toStdString(); }
+    std::string CopyFixture(const char* fixture, const char* name) const {
+        const std::string path = Path(name);
+        std::filesystem::copy_file(std::string(KIV_FIXTURES) + "/" + fixture, path);
+        return path;
+    }
+    static std::string Bytes(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    void Open(const std::string& path) {
+        nextOpen = path;
+        window->oeffClick();
+    }
+    static std::vector<std::string> Protocol() {
+        std::vector<std::string> lines;
+        const ModelState& m = model();
+        if (m.ProtocolHead)
+            for (const Texte* line : Walk(m.ProtocolHead, m.ProtocolTail)) lines.push_back(line->line);
+        return lines;
+    }
+    static void MakeChangedProject() {
+        test::AppendProtocolLines({"EW rot,1,Projekt"});
+        model().ProjectModified = 1;
+    }
+    std::string Caption() const { return window->windowTitle().toStdString(); }
+
+    QTemporaryDir dir;
+    std::unique_ptr<TForm1> window;
+    std::vector<OpenFileRequest> openRequests;
+    std::optional<std::string> nextOpen;
+    std::optional<std::string> nextSave;
+    int saveDialogs = 0;
+};
+
+// ----- new -----
+
+TEST_F(FileCommandsTest, NewAfterChangesAsksTheSaveQuestionAndCancelKeepsEverything) {
+    MakeChangedProject();
+    model().ProjectFileName = "/home/a/haus.kvp";
+    for (const Answer answer : {Answer::Cancel, Answer::Yes}) {  // yes, but the save dialog is cancelled
+        headless.clear();
+        headless.queueAnswer(answer);
+        window->Neu1Click();
+        ASSERT_EQ(headless.questions().size(), 1u);
+        EXPECT_EQ(headless.questions()[0], "Geändertes Projekt\nspeichern?");
+        EXPECT_EQ(Protocol(), std::vector<std::string>{"EW rot,1,Projekt"});
+        EXPECT_EQ(model().ProjectFileName, "/home/a/haus.kvp");
+        EXPECT_EQ(model().ProjectModified, 1);
+    }
+    EXPECT_EQ(saveDialogs, 1);
+
+    headless.clear();
+    headless.queueAnswer(Answer::No);
+    window->Neu1Click();
+    EXPECT_EQ(headless.questions().size(), 1u);
+    EXPECT_EQ(model().ProtocolHead, nullptr);
+    EXPECT_TRUE(model().ProjectFileName.empty());
+    EXPECT_EQ(model().ProjectModified, 0);
+}
+
+TEST_F(FileCommandsTest, NewAfterChangesSavesWhenAskedTo) {
+    MakeChangedProject();
+    nextSave = Path("gerettet.kvp");
+    headless.queueAnswer(Answer::Yes);
+    window->Neu1Click();
+    EXPECT_EQ(Bytes(*nextSave), "EW rot,1,Projekt\r\n");
+    EXPECT_EQ(model().ProtocolHead, nullptr);
+    EXPECT_TRUE(model().ProjectFileName.empty());
+}
+
+TEST_F(FileCommandsTest, NewOfAnUnchangedProjectAsksNothingAndShowsANewProject) {
+    QtUi qtUi(*window);
+    setUi(&qtUi);
+    test::AppendProtocolLines({"EW rot,1,Projekt"});
+    model().ProjectFileName = "/home/a/haus.kvp";
+    window->setWindowTitle(QStringLiteral("/home/a/haus.kvp"));
+    ViewState& v = view();
+    v.ProjectionType = ProjectionCentral;
+    ResetViewSelection(v.ViewPerspective);
+    window->Neu1Click();
+    setUi(&headless);
+    EXPECT_EQ(model().ProtocolHead, nullptr);
+    EXPECT_TRUE(model().ProjectFileName.empty());
+    EXPECT_EQ(Caption(), "neues Projekt");
+    EXPECT_EQ(v.ViewAxonometric, 1);  // a new project does not start in the perspective
+    EXPECT_EQ(v.ViewPerspective, 0);
+    EXPECT_EQ(v.ProjectionType, ProjectionAxonometric);
+}
+
+TEST_F(FileCommandsTest, NewAsksAboutGroupsAndVariablesOnlyWhenThereAreAny) {
+    window->Neu1Click();
+    EXPECT_TRUE(headless.questions().empty());
+
+    AddGroup("Dach");
+    variables().UserVariableList.push_back(Tvarliste{"a", "2", 2, 2});
+    headless.queueAnswer(Answer::No);  // groups
+    headless.queueAnswer(Answer::No);  // variables
+    window->Neu1Click();
+    ASSERT_EQ(headless.questions().size(), 2u);
+    EXPECT_EQ(headless.questions()[0], "Gruppennamen löschen ?");
+    EXPECT_EQ(headless.questions()[1], "Variable löschen ?");
+    EXPECT_EQ(groups().names.size(), 2u);
+    EXPECT_EQ(variables().UserVariableList.size(), 6u);
+
+    headless.clear();
+    headless.queueAnswer(Answer::Yes);
+    headless.queueAnswer(Answer::Yes);
+    window->Neu1Click();
+    EXPECT_EQ(headless.questions().size(), 2u);
+    EXPECT_EQ(groups().names, std::vector<std::string>{"Projekt"});
+    EXPECT_EQ(variables().UserVariableList.size(), 5u);
+
+    // In the basic module several groups go without a question.
+    AddGroup("Dach");
+    prefs().BasicModuleMode = 1;
+    headless.clear();
+    window->Neu1Click();
+    EXPECT_TRUE(headless.questions().empty());
+    EXPECT_EQ(groups().names, std::vector<std::string>{"Projekt"});
+}
+
+// ----- open -----
+
+TEST_F(FileCommandsTest, OpenIntoAnEmptyProjectNamesItAfterTheFile) {
+    projectManagement().ProjectDirectory = dir.path().toStdString() + "/";
+    const std::string path = CopyFixture("project_keil.kvp", "Keile.kvp");
+    Open(path);
+    ASSERT_EQ(openRequests.size(), 1u);
+    EXPECT_EQ(openRequests[0].title, "Projekt,Objekt öffnen(hinzufügen)");
+    EXPECT_EQ(openRequests[0].filter, "Projektdatei(*.kvp)");
+    EXPECT_EQ(openRequests[0].folder, dir.path().toStdString() + "/");
+    EXPECT_EQ(model().ObjectCount, 3);
+    EXPECT_EQ(model().ProjectFileName, path);
+    EXPECT_EQ(Caption(), path);
+    EXPECT_EQ(model().ProjectModified, 0);
+    ASSERT_NE(model().RecentProjectsTail, nullptr);
+    EXPECT_EQ(model().RecentProjectsTail->line, path);
+    EXPECT_EQ(projectManagement().ProjectSaveDirectory, dir.path().toStdString() + "/");
+    EXPECT_EQ(projectManagement().ObjectSaveDirectory, dir.path().toStdString() + "/");
+    EXPECT_TRUE(headless.messages().empty());
+}
+
+TEST_F(FileCommandsTest, OpenOfADamagedOrMissingFileLeavesEverything) {
+    const std::string good = CopyFixture("project_keil.kvp", "gut.kvp");
+    Open(good);
+    ASSERT_EQ(model().ObjectCount, 3);
+    model().ProjectModified = 1;
+    const std::vector<std::string> protocol = Protocol();
+    const int32_t snapshots = model().SnapshotCount;
+
+    const std::string damaged = Path("kaputt.kvp");
+    std::ofstream(damaged, std::ios::binary) << "KEIL rot,1,Projekt\r\n  T(1,2\r\nNIXDA blau,1,Projekt\r\n";
+    const std::string missing = Path("fehlt.kvp");
+    const std::string other = Path("notiz.txt");
+    std::ofstream(other, std::ios::binary) << "EW rot,1,Projekt\r\n";
+    for (const std::string& path : {damaged, missing, other}) {
+        headless.clear();
+        Open(path);
+        EXPECT_EQ(Protocol(), protocol) << path;
+        EXPECT_EQ(model().ObjectCount, 3) << path;
+        EXPECT_EQ(model().SnapshotCount, snapshots) << path;
+        EXPECT_EQ(model().ProjectFileName, good) << path;
+        EXPECT_EQ(model().ProjectModified, 1) << path;
+        EXPECT_EQ(Caption(), good) << path;
+        EXPECT_EQ(model().RecentProjectsTail->line, good) << path;
+        EXPECT_EQ(headless.messages().size(), 1u) << path;
+    }
+    EXPECT_EQ(headless.messages()[0].text, "Datei " + other + "\nlässt sich nicht öffnen.");
+
+    // Into an empty project a damaged file gives the project no name.
+    headless.queueAnswer(Answer::No);
+    window->Neu1Click();
+    Open(damaged);
+    EXPECT_EQ(model().ProtocolHead, nullptr);
+    EXPECT_TRUE(model().ProjectFileName.empty());
+}
+
+TEST_F(FileCommandsTest, CancelledOpenDialogDoesNothing) {
+    MakeChangedProject();
+    nextOpen.reset();
+    window->oeffClick();
+    EXPECT_EQ(openRequests.size(), 1u);
+    EXPECT_EQ(Protocol(), std::vector<std::string>{"EW rot,1,Projekt"});
+    EXPECT_TRUE(headless.messages().empty());
+}
+
+// ----- save -----
+
+TEST_F(FileCommandsTest, SaveWritesUnderTheProjectsNameWithoutADialog) {
+    window->ProtSpeiClick();  // nothing to save
+    EXPECT_EQ(saveDialogs, 0);
+
+    MakeChangedProject();
+    model().ProjectFileName = Path("haus.kvp");
+    window->ProtSpeiClick();
+    EXPECT_EQ(saveDialogs, 0);
+    EXPECT_EQ(Bytes(Path("haus.kvp")), "EW rot,1,Projekt\r\n");
+    EXPECT_EQ(model().ProjectModified, 0);
+
+    // Without a name the project is saved under a name chosen.
+    model().ProjectFileName.clear();
+    model().ProjectModified = 1;
+    nextSave = Path("neu.kvp");
+    window->ProtSpeiClick();
+    EXPECT_EQ(saveDialogs, 1);
+    EXPECT_EQ(model().ProjectFileName, *nextSave);
+    EXPECT_EQ(Bytes(*nextSave), "EW rot,1,Projekt\r\n");
+}
+
+TEST_F(FileCommandsTest, SaveToAPlaceThatCannotBeWrittenSaysSoAndKeepsTheChanges) {
+    MakeChangedProject();
+    // A file stands where the folder should be: no user can write there.
+    std::ofstream(Path("datei"), std::ios::binary) << "x";
+    const std::string target = Path("datei/haus.kvp");
+    model().ProjectFileName = target;
+    window->ProtSpeiClick();
+    EXPECT_FALSE(headless.messages().empty());
+    EXPECT_EQ(model().ProjectModified, 1);
+    EXPECT_EQ(model().ProjectFileName, target);
+    EXPECT_EQ(Bytes(Path("datei")), "x");
+
+    // The changed project is still offered for saving when it is left.
+    headless.clear();
+    headless.queueAnswer(Answer::Cancel);
+    window->Neu1Click();
+    EXPECT_EQ(headless.questions().size(), 1u);
+    EXPECT_NE(model().ProtocolHead, nullptr);
+}
+
+TEST_F(FileCommandsTest, SaveAsThenReopenGivesTheSameProtocol) {
+    const std::string source = CopyFixture("project_all_kinds.kvp", "alle.kvp");
+    Open(source);
+    ASSERT_GT(model().ObjectCount, 0) << model().ErrorText;
+    const std::vector<std::string> protocol = Protocol();
+    const int32_t objects = model().ObjectCount;
+
+    nextSave = Path("kopie.kvp");
+    EXPECT_TRUE(window->Projektspeichernunter1Click());
+    EXPECT_EQ(model().ProjectFileName, *nextSave);
+    EXPECT_EQ(Caption(), *nextSave);
+
+    headless.queueAnswer(Answer::Yes);
+    window->Neu1Click();  // saved: asked only whether the file's groups go too
+    EXPECT_EQ(headless.questions(), std::vector<std::string>{"Gruppennamen löschen ?"});
+    ASSERT_EQ(model().ProtocolHead, nullptr);
+    Open(*nextSave);
+    EXPECT_EQ(Protocol(), protocol);
+    EXPECT_EQ(model().ObjectCount, objects);
+    EXPECT_EQ(model().ProjectFileName, *nextSave);
+}
+
+// ----- recent projects -----
+
+TEST_F(FileCommandsTest, ASaveAfterARecentProjectWasAddedNeverWritesOverTheAddedFile) {
+    const std::string first = CopyFixture("project_keil.kvp", "erstes.kvp");
+    const std::string second = CopyFixture("project_keil.kvp", "zweites.kvp");
+    const std::string secondBytes = Bytes(second);
+    window->MymenuItemhandler(first);
+    window->MymenuItemhandler(second);
+    ASSERT_EQ(model().ObjectCount, 6);
+    window->ProtSpeiClick();
+    EXPECT_EQ(Bytes(second), secondBytes);
+    EXPECT_NE(Bytes(first), secondBytes);  // the merged project went to its own file
+    EXPECT_EQ(saveDialogs, 0);
+
+    // A project without a name takes none from an added file: saving asks.
+    headless.queueAnswer(Answer::No);
+    window->Neu1Click();
+    MakeChangedProject();
+    window->MymenuItemhandler(second);
+    EXPECT_EQ(model().ObjectCount, 3);
+    EXPECT_TRUE(model().ProjectFileName.empty());
+    window->ProtSpeiClick();
+    EXPECT_EQ(saveDialogs, 1);
+    EXPECT_EQ(Bytes(second), secondBytes);
+}
+
+TEST_F(FileCommandsTest, AProjectWhoseLinesWaitForTheProtocolEditorGivesNoName) {
+    const std::string path = CopyFixture("project_variables.kvp", "variablen.kvp");
+    const std::string bytes = Bytes(path);
+    Open(path);
+    EXPECT_EQ(model().ProtocolHead, nullptr);
+    EXPECT_TRUE(model().ProjectFileName.empty());
+    EXPECT_EQ(Caption(), "neues Projekt");
+    window->MymenuItemhandler(path);
+    EXPECT_TRUE(model().ProjectFileName.empty());
+
+    MakeChangedProject();
+    window->ProtSpeiClick();
+    EXPECT_EQ(saveDialogs, 1);
+    EXPECT_EQ(Bytes(path), bytes);
+}
+
+}  // namespace
+}  // namespace kiv
