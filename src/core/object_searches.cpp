@@ -1,29 +1,14 @@
 #include "core/object_searches.h"
 
+#include "core/duplicate_index.h"
 #include "core/model_state.h"
 
 namespace kiv {
 
 namespace {
 
-bool SameEndpoints(const EdgeNode* e, const EdgeNode* f) {
-    const Vector3& a = e->startPoint->position;
-    const Vector3& b = e->endPoint->position;
-    const Vector3& c = f->startPoint->position;
-    const Vector3& d = f->endPoint->position;
-    return (PointsEqual(a, c) && PointsEqual(b, d)) || (PointsEqual(a, d) && PointsEqual(b, c));
-}
-
 Extended EdgeLength(const EdgeNode* edge) {
     return PointDistance(edge->startPoint->position, edge->endPoint->position);
-}
-
-// The first node after `node` up to the stretch's end that the predicate takes.
-template <class N, class Pred> N* FindAfter(N* node, N* last, Pred pred) {
-    if (node == last) return nullptr;
-    for (N* p : Walk(node->next, last))
-        if (pred(p)) return p;
-    return nullptr;
 }
 
 }  // namespace
@@ -38,14 +23,13 @@ PointNode* FindDuplicatePoint(const Objektdaten* object, const PointNode* point)
 void FindDuplicatePointPair(const Objektdaten* object, PointNode*& keep, PointNode*& drop) {
     keep = drop = nullptr;
     if (!object) return;
-    for (PointNode* p : Walk(object->firstPoint, object->lastPoint)) {
-        PointNode* twin = FindAfter(p, object->lastPoint,
-                                    [p](PointNode* q) { return PointsEqual(p->position, q->position); });
-        if (twin) {
-            keep = p;
-            drop = twin;
-            return;
-        }
+    const PointTwins points(StretchNodes(object->firstPoint, object->lastPoint));
+    for (size_t i = 0; i < points.size(); ++i) {
+        const size_t twin = points.FirstLaterTwin(i);
+        if (twin == NoPlace) continue;
+        keep = points.at(i);
+        drop = points.at(twin);
+        return;
     }
 }
 
@@ -59,11 +43,16 @@ EdgeNode* FindDuplicateEdge(const Objektdaten* object, const EdgeNode* edge) {
 void ScanDuplicateEdges(const Objektdaten* object, EdgeNode*& keep, EdgeNode*& drop) {
     keep = drop = nullptr;
     if (!object) return;
-    for (EdgeNode* e : Walk(object->firstEdge, object->lastEdge)) {
-        keep = e;
-        drop = FindAfter(e, object->lastEdge, [e](EdgeNode* f) { return SameEndpoints(e, f); });
-        if (drop) return;
+    const EdgeTwins edges(StretchNodes(object->firstEdge, object->lastEdge));
+    if (edges.size() == 0) return;
+    for (size_t i = 0; i < edges.size(); ++i) {
+        const size_t twin = edges.FirstLaterTwin(i);
+        if (twin == NoPlace) continue;
+        keep = edges.at(i);
+        drop = edges.at(twin);
+        return;
     }
+    keep = edges.at(edges.size() - 1);
 }
 
 void FindDuplicateEdgePair(const Objektdaten* object, EdgeNode*& keep, EdgeNode*& drop) {
