@@ -2,8 +2,9 @@
 // indexes and sweep each family once. They must do exactly what the former
 // code did, which searched every pair again after each merge: that code is
 // kept here word for word as the reference, and both run on equal objects,
-// random ones full of near and exact duplicates and parametric surfaces of
-// the catalogue. The whole model must come out the same, record for record.
+// random ones full of near and exact duplicates and the catalogue's surfaces
+// that the builder cleans up. The whole model must come out the same, record
+// for record.
 
 #include "core/object_repair.h"
 
@@ -30,8 +31,8 @@
 #include "protocol/builtin_shape.h"
 #include "protocol/catalogue_query.h"
 #include "protocol/def_line.h"
-#include "protocol/generators/formula_surfaces.h"
 #include "protocol/object_text_writer.h"
+#include "protocol/protocol_run.h"
 #include "protocol/run_state.h"
 #include "support/model_fixture.h"
 #include "support/protocol_lines.h"
@@ -686,37 +687,56 @@ TEST_F(ObjectRepairEquivalenceTest, PairsAgreeAfterEveryMerge) {
 
 std::string Def(const std::string& params) { return "  DEF(" + params + ")"; }
 
-BuiltinShape SurfaceShape(const std::string& params) {
-    runState().CurrentObjectName = "FLAECHEUV";
-    EXPECT_TRUE(ProcessDefLine("F", 0, Def(params), nullptr, nullptr, 1)) << model().ErrorText;
+// The kinds that the builder cleans up.
+struct Surface {
+    const char* keyword;
+    const char* letter;  // of the DEF line's branch
+    const char* params;
+};
+
+// The shape the catalogue makes of a DEF line: the line through the checking
+// pass and the building pass of its branch, then the kind's generator.
+BuiltinShape RawShape(const Surface& s) {
+    runState().CurrentObjectName = s.keyword;
+    ModelState& m = model();
+    m.ProtocolCheckOnly = 1;
+    EXPECT_TRUE(ProcessDefLine(s.letter, 0, Def(s.params), nullptr, nullptr, 0)) << m.ErrorText;
+    m.ProtocolCheckOnly = 0;
+    m.CachedCurveCursor = m.CachedCurvesHead;
+    EXPECT_TRUE(ProcessDefLine(s.letter, 0, Def(s.params), nullptr, nullptr, 1)) << m.ErrorText;
     const readint& q = CatalogueQuery();
     GeneratorInput input;
-    input.keyword = "FLAECHEUV";
+    input.keyword = s.keyword;
     input.n = q.n;
     input.m = q.m;
     std::copy(std::begin(q.defValues), std::end(q.defValues), std::begin(input.defValues));
     input.defText = q.defText;
+    input.planeNormal = q.planeNormal;
+    input.signedN = q.signedN;
     BuiltinShape shape;
-    EXPECT_TRUE(MakeFormulaSurface(input, shape)) << model().ErrorText;
+    EXPECT_TRUE(FindGenerator(s.keyword)->make(input, shape)) << m.ErrorText;
+    FreeProfileLists();
     return shape;
 }
 
-// A sphere (poles and seam), a torus (two seams), a cone (its tip a row of
-// equal points) and a sphere cut short of one pole.
-const char* const Surfaces[] = {
-    "cos(u)*cos(v),sin(u)*cos(v),sin(v),0,360,4,-90,90,4",
-    "cos(u)*cos(v),sin(u)*cos(v),sin(v),0,360,8,-90,90,8",
-    "cos(u)*cos(v),sin(u)*cos(v),sin(v),0,360,13,-90,90,7",
-    "cos(u)*cos(v),sin(u)*cos(v),sin(v),0,360,16,-90,90,16",
-    "(2+cos(v))*cos(u),(2+cos(v))*sin(u),sin(v),0,360,9,0,360,6",
-    "v*cos(u),v*sin(u),v,0,360,12,0,1,4",
-    "cos(u)*cos(v),sin(u)*cos(v),sin(v),0,360,10,-60,90,5",
+// Spheres (poles and seam), a torus (two seams), a cone (its tip a row of
+// equal points), a sphere cut short of one pole, a conoid and a torse.
+const Surface Surfaces[] = {
+    {"FLAECHEUV", "F", "cos(u)*cos(v),sin(u)*cos(v),sin(v),0,360,4,-90,90,4"},
+    {"FLAECHEUV", "F", "cos(u)*cos(v),sin(u)*cos(v),sin(v),0,360,8,-90,90,8"},
+    {"FLAECHEUV", "F", "cos(u)*cos(v),sin(u)*cos(v),sin(v),0,360,13,-90,90,7"},
+    {"FLAECHEUV", "F", "cos(u)*cos(v),sin(u)*cos(v),sin(v),0,360,16,-90,90,16"},
+    {"FLAECHEUV", "F", "(2+cos(v))*cos(u),(2+cos(v))*sin(u),sin(v),0,360,9,0,360,6"},
+    {"FLAECHEUV", "F", "v*cos(u),v*sin(u),v,0,360,12,0,1,4"},
+    {"FLAECHEUV", "F", "cos(u)*cos(v),sin(u)*cos(v),sin(v),0,360,10,-60,90,5"},
+    {"KONOID", "O", "5,5*cos(t),5*sin(t),30,150,20,0,t,5,-6,6,12,0, 1, 0,5"},
+    {"VBTORSE", "V", "2*cos(t),2*sin(t),0,0,360,24,cos(t),sin(t),3,0,360,40,3"},
 };
 
 TEST_F(ObjectRepairEquivalenceTest, CatalogueSurfacesComeOutAsWithTheFormerPasses) {
-    for (const char* params : Surfaces) {
-        SCOPED_TRACE(params);
-        const Recipe recipe = FromShape(SurfaceShape(params));
+    for (const Surface& surface : Surfaces) {
+        SCOPED_TRACE(surface.params);
+        const Recipe recipe = FromShape(RawShape(surface));
         const std::vector<std::string> expected = Repaired(recipe, reference::CleanUpSolid);
         const std::vector<std::string> actual = Repaired(recipe, CleanUpSolid);
         EXPECT_EQ(FirstDifference(expected, actual), "");
@@ -727,14 +747,15 @@ TEST_F(ObjectRepairEquivalenceTest, CatalogueSurfacesComeOutAsWithTheFormerPasse
 // What a run builds is the former clean-up of the catalogue's surface, as an
 // object text.
 TEST_F(ObjectRepairEquivalenceTest, RunBuildsTheFormerObjectTexts) {
-    for (const char* params : Surfaces) {
-        SCOPED_TRACE(params);
+    for (const Surface& surface : Surfaces) {
+        SCOPED_TRACE(surface.params);
         InitialiseAll();
-        ASSERT_TRUE(test::RunProtocolLines({"FLAECHEUV rot,1,Projekt", Def(params)})) << model().ErrorText;
+        ASSERT_TRUE(test::RunProtocolLines({std::string(surface.keyword) + " rot,1,Projekt", Def(surface.params)}))
+            << model().ErrorText;
         const Objektdaten* built = model().ObjectListTail;
-        const StringList actual = ObjectTextLines(*built, "KUGEL", false);
+        const StringList actual = ObjectTextLines(*built, surface.keyword, false);
 
-        const Recipe recipe = FromShape(SurfaceShape(params));
+        const Recipe recipe = FromShape(RawShape(surface));
         Numbers numbers;
         Objektdaten* object = Build(recipe, numbers);
         reference::CleanUpSolid(object);
@@ -745,9 +766,10 @@ TEST_F(ObjectRepairEquivalenceTest, RunBuildsTheFormerObjectTexts) {
         object->insidePoint = built->insidePoint;
         if (object->firstFace)
             for (FaceNode* f : Walk(object->firstFace, object->lastFace)) f->colour = built->firstFace->colour;
-        const StringList expected = ObjectTextLines(*object, "KUGEL", false);
+        const StringList expected = ObjectTextLines(*object, surface.keyword, false);
         EXPECT_EQ(FirstDifference(expected, actual), "");
-        EXPECT_LT(built->pointCount, int32_t(recipe.points.size()));
+        // The parametric surfaces all have seams to close.
+        if (std::string(surface.keyword) == "FLAECHEUV") EXPECT_LT(built->pointCount, int32_t(recipe.points.size()));
         FinaliseAll();
     }
     InitialiseAll();
