@@ -38,15 +38,6 @@ namespace {
 constexpr int Width = 1000, Height = 700;
 constexpr int Spacing = 3;
 
-QApplication& Application() {
-    static int argc = 1;
-    static char name[] = "kivbench";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
-    return app;
-}
-
 std::vector<std::string> SphereLines(int i) {
     return {"KUGEL16 rot,1,Projekt",
             "  T(" + kiv::IntToText(Spacing * (i % 10)) + "," + kiv::IntToText(Spacing * (i / 10)) + ",0)"};
@@ -104,7 +95,6 @@ void SendMouse(QWidget* area, QEvent::Type type, QPoint at, Qt::MouseButton butt
 }
 
 void BM_DragRedraw(benchmark::State& state) {
-    Application();
     QWidget window;
     auto* area = new kiv::DrawingArea(&window);
     window.resize(Width, Height);
@@ -149,3 +139,15 @@ BENCHMARK(BM_DragRedraw)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// The application lives on main's stack: a function-static one would be
+// destroyed after Qt's own state at exit, and crash there.
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

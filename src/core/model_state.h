@@ -120,6 +120,9 @@ struct ModelState {
     std::string ErrorText;
 };
 
+// The ErrorCode of a run, build or hidden-line pass that ran out of memory.
+inline constexpr int32_t MemoryErrorCode = 41;
+
 ModelState& model();
 
 // Sets every default of the model; frees whatever the lists still hold.

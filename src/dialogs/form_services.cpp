@@ -7,7 +7,6 @@
 #include "core/formula_syntax.h"
 #include "core/list.h"
 #include "core/message_catalogue.h"
-#include "core/message_window.h"
 #include "core/model_state.h"
 #include "core/number_format.h"
 #include "core/object_lists.h"
@@ -124,20 +123,18 @@ void TrimFormEdits(std::vector<FormField>& fields) {
     for (FormField& field : fields) field.text = Trim(field.text);
 }
 
-int ReadPlaneEdits(std::string& a, std::string& b, std::string& c, std::string& d, Plane& plane,
-                   std::string& errorText) {
-    errorText.clear();
+PlaneEditsResult ReadPlaneEdits(std::string& a, std::string& b, std::string& c, std::string& d, Plane& plane) {
+    PlaneEditsResult result;
     Extended value[4] = {};
     std::string* texts[3] = {&a, &b, &c};
+    const PlaneEditFault faults[3] = {PlaneEditFault::FieldA, PlaneEditFault::FieldB, PlaneEditFault::FieldC};
     for (int i = 0; i < 3; ++i)
-        if (!ReadPlaneCoefficient(*texts[i], value[i], errorText)) return i + 1;
-    if (fabsl(value[0]) < Epsilon && fabsl(value[1]) < Epsilon && fabsl(value[2]) < Epsilon) {
-        errorText = English() ? "no plane !" : "keine Ebene !";
-        return 5;
-    }
-    if (!ReadPlaneCoefficient(d, value[3], errorText)) return 4;
+        if (!ReadPlaneCoefficient(*texts[i], value[i], result.errorText)) return {faults[i], result.errorText};
+    if (fabsl(value[0]) < Epsilon && fabsl(value[1]) < Epsilon && fabsl(value[2]) < Epsilon)
+        return {PlaneEditFault::NoPlane, English() ? "no plane !" : "keine Ebene !"};
+    if (!ReadPlaneCoefficient(d, value[3], result.errorText)) return {PlaneEditFault::FieldD, result.errorText};
     plane = {{value[0], value[1], value[2]}, value[3]};
-    return 0;
+    return result;
 }
 
 WorldSystemOption ShowWorldSystemOption() {
@@ -218,6 +215,6 @@ void MoveSelectionToGroup(int g, const std::string& name) {
     }
 }
 
-int ConfirmWholeGroup(const std::string* /*prompt*/) { return model().SelectionHead ? ConfirmNo : 3; }
+Answer ConfirmWholeGroup(const std::string* /*prompt*/) { return model().SelectionHead ? Answer::No : Answer::Cancel; }
 
 }  // namespace kiv

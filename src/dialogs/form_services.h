@@ -14,6 +14,7 @@
 
 #include "core/model_records.h"
 #include "core/vectors.h"
+#include "platform/ui.h"
 
 namespace kiv {
 
@@ -68,13 +69,17 @@ int FirstEmptyEdit(const std::vector<FormField>& fields);
 // Removes leading and trailing blanks from every field, counted or not.
 void TrimFormEdits(std::vector<FormField>& fields);
 
+// Which entry of a plane failed; the four fields keep their order 1 to 4.
+enum class PlaneEditFault { None = 0, FieldA = 1, FieldB = 2, FieldC = 3, FieldD = 4, NoPlane = 5 };
+struct PlaneEditsResult {
+    PlaneEditFault fault = PlaneEditFault::None;
+    std::string errorText;  // the parser's message, or the one for no plane
+};
 // The plane a·x + b·y + c·z = d as entered, not normalised. The texts of a, b,
-// c and then d get the comma rule (written back) and are evaluated. Returns 0,
-// or 1 to 4 for the field that failed (errorText the parser's message), or 5
-// when a, b and c are all below Epsilon, decided before d is read. The plane is
-// set only on success.
-int ReadPlaneEdits(std::string& a, std::string& b, std::string& c, std::string& d, Plane& plane,
-                   std::string& errorText);
+// c and then d get the comma rule (written back) and are evaluated. The first
+// field that fails is the fault, or NoPlane when a, b and c are all below
+// Epsilon, decided before d is read. The plane is set only on success.
+PlaneEditsResult ReadPlaneEdits(std::string& a, std::string& b, std::string& c, std::string& d, Plane& plane);
 
 // The check box of placing dialogs that lets values refer to the world system:
 // shown only while a user coordinate system is active.
@@ -111,7 +116,7 @@ void ToggleGroupLock(int g);
 // of its header line becomes the name (a header without a comma becomes the
 // name alone).
 void MoveSelectionToGroup(int g, const std::string& name);
-// 3 when the selection is empty, else 7 (no); the prompt is not shown.
-int ConfirmWholeGroup(const std::string* prompt);
+// Cancel when the selection is empty, else No; the prompt is not shown.
+Answer ConfirmWholeGroup(const std::string* prompt);
 
 }  // namespace kiv

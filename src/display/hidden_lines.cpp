@@ -31,7 +31,6 @@ constexpr int32_t EntryBytes = 48;
 // Entries whose memory is asked for at once: the question reads the system's
 // memory figures, far too slow to ask for every entry.
 constexpr int32_t EntriesPerMemoryCheck = 4096;
-constexpr int32_t MemoryErrorCode = 41;
 constexpr int MemoryMessage = 189;
 constexpr auto EventInterval = std::chrono::milliseconds(15);
 

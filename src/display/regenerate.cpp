@@ -33,7 +33,6 @@ RegenerateState& regenerate() {
 
 namespace {
 
-constexpr int32_t MemoryErrorCode = 41;
 constexpr int32_t TooFewPointsCode = 201;
 
 constexpr TextPair DataReadingText = {"DATA reading ... ", "DATEN werden gelesen"};

@@ -1,6 +1,6 @@
 #pragma once
-// What a generator of the built-in catalogue makes of one object: the answers
-// to every question the object builder asks, computed once.
+// What a generator of the built-in catalogue makes of one object: everything
+// the object builder turns into its records.
 
 #include <string>
 #include <vector>

@@ -1,11 +1,7 @@
 #pragma once
-// The query block through which the object builder asks the built-in catalogue
-// nine kinds of questions, one at a time, for one object:
-//   1 attribute text, 2 reference point, 3 point count, 4 point i, 5 edge count,
-//   6 edge i, 7 face count and default colour, 8 colour and edge count of face i,
-//   9 edge j of face i.
-// Query 1 (or 3 when 1 was not asked) makes the whole object once; the later
-// queries answer from it.
+// The block through which the protocol run hands the built-in catalogue what it
+// needs for the next object: the generator keyword, the size numbers and the
+// values of the DEF line. The object builder reads it when it makes the object.
 
 #include <cstdint>
 #include <string>
@@ -16,18 +12,10 @@ namespace kiv {
 
 struct readint {
     std::string keyword;     // generator keyword of the object being built
-    int32_t queryKind = 0;   // 1 … 9
     int32_t n = 0;           // first size number
     int32_t m = 0;           // second size number
-    int32_t i = 0;           // 1-based point, edge or face number
-    int32_t j = 0;           // 1-based position of an edge in face i
     Extended stepA = 0;      // grid steps
     Extended stepB = 0;
-    std::string resultText;
-    int32_t resultCount = 0;
-    int32_t resultA = 0;
-    int32_t resultB = 0;
-    Vector3 resultPoint;
     Extended defValues[12] = {};  // the evaluated DEF parameters, value 1 first
     std::string defText;          // the DEF parameter text
     uint8_t pathConvex = 0;       // pipe surface: its plane path is convex
@@ -39,11 +27,6 @@ struct readint {
 };
 
 readint& CatalogueQuery();
-
-// Answers CatalogueQuery().queryKind for its keyword. An unknown keyword, a kind
-// that is not built in or failed (model().ErrorText set by its generator), and an
-// index outside the object write nothing, except that query 3 then answers 0 points.
-void QueryBuiltinObject();
 
 // Sets every coordinate within the snap tolerance of 0, 1 or −1 to that value.
 void SnapPointToUnit(Extended& x, Extended& y, Extended& z);

@@ -160,35 +160,36 @@ std::string ParallelCurveText(const char* curve) {
                            "Leitkurve ist parallel\nzur Richtebene.");
 }
 
-int32_t Fail(int32_t status, const std::string& text) {
+ConoidCurveStatus Fail(ConoidCurveStatus status, const std::string& text) {
     model().ErrorText = text;
     return status;
 }
 
 }  // namespace
 
-int32_t CheckConoidCurves(const PointNode* c1First, const PointNode* c1Last, const PointNode* c2First,
-                          const PointNode* c2Last, const Vector3& directorNormal) {
+ConoidCurveStatus CheckConoidCurves(const PointNode* c1First, const PointNode* c1Last, const PointNode* c2First,
+                                    const PointNode* c2Last, const Vector3& directorNormal) {
+    using enum ConoidCurveStatus;
     const Vector3& n = directorNormal;
-    if (CurveParallelToPlane(c1First, c1Last, n)) return Fail(ConoidCurveParallel, ParallelCurveText("c1: "));
-    if (CurveParallelToPlane(c2First, c2Last, n)) return Fail(ConoidCurveParallel, ParallelCurveText("c2: "));
+    if (CurveParallelToPlane(c1First, c1Last, n)) return Fail(CurveParallel, ParallelCurveText("c1: "));
+    if (CurveParallelToPlane(c2First, c2Last, n)) return Fail(CurveParallel, ParallelCurveText("c2: "));
 
     Vector3 x;
     const PointNode* s = c1First;
     while (s && !MeetsC2(s->position, n, c2First, c2Last, x)) s = After(s, c1Last);
-    if (!s || s == c1Last) return Fail(ConoidMissing, MessageText(270));
+    if (!s || s == c1Last) return Fail(Missing, MessageText(270));
     const PointNode* e = nullptr;
     for (const PointNode* p = After(s, c1Last); p && MeetsC2(p->position, n, c2First, c2Last, x); p = After(p, c1Last))
         e = p;
-    if (!e) return Fail(ConoidMissing, MessageText(270));
+    if (!e) return Fail(Missing, MessageText(270));
 
     for (const PointNode* a = s; a != e; a = a->next)
         if (fabsl(VecDot(a->next->position - a->position, n)) < Epsilon)
-            return Fail(ConoidOk, MessageText(272));  // a warning: the conoid can be built
+            return Fail(Ok, MessageText(272));  // a warning: the conoid can be built
 
     for (const PointNode* p = s;; p = p->next) {
         MeetsC2(p->position, n, c2First, c2Last, x);
-        if (PointsEqual(x, p->position) && p != s && p != e) return Fail(ConoidCurvesCross, MessageText(273));
+        if (PointsEqual(x, p->position) && p != s && p != e) return Fail(CurvesCross, MessageText(273));
         if (p == e) break;
     }
 
@@ -199,11 +200,11 @@ int32_t CheckConoidCurves(const PointNode* c1First, const PointNode* c1Last, con
         if (VecLength(d) > Epsilon) {
             const Vector3 u = UnitOrZero(d);
             if (IsZero(g)) g = u;
-            else if (VecLength(Cross(u, g)) > Epsilon) return Fail(ConoidOk, std::string());
+            else if (VecLength(Cross(u, g)) > Epsilon) return Fail(Ok, std::string());
         }
         if (p == e) break;
     }
-    return Fail(ConoidGeneratorsParallel, std::string());
+    return Fail(GeneratorsParallel, std::string());
 }
 
 // ---------------------------------------------------------------- connecting torse
@@ -247,23 +248,23 @@ bool CurvesInOnePlane(const PointNode* c1First, const PointNode* c1Last, const P
 
 }  // namespace
 
-int32_t CheckTorseCurves(bool c1Closed, bool c2Closed, const PointNode* c1First, const PointNode* c1Last,
-                         const PointNode* c2First, const PointNode* c2Last) {
+TorseCurveStatus CheckTorseCurves(bool c1Closed, bool c2Closed, const PointNode* c1First, const PointNode* c1Last,
+                                  const PointNode* c2First, const PointNode* c2Last) {
     if (CurvesInOnePlane(c1First, c1Last, c2First, c2Last)) {
         ShowMessageNear(
             RunText("Ruled surface, developable.\nThe planes of c1 and c2 are identical.\nIs not efficient.",
                     "Verbindungstorse.\nc1 und c2 liegen in ein und derselben Ebene.\nNicht sinnvoll."),
             0, 100);
-        return 1;
+        return TorseCurveStatus::OnePlane;
     }
     if (CurvesShareAPoint(c1Closed, c2Closed, c1First, c1Last, c2First, c2Last)) {
         ShowMessageNear(
             RunText("Ruled surface, developable.\nAt least one point is point of c1 and c2.\nNot allowed.",
                     "Verbindungstorse.\nc1 und c2 haben mindestens 1 Punkt gemeinsam.\nDerzeit nicht zugelassen."),
             0, 100);
-        return 1;
+        return TorseCurveStatus::SharedPoint;
     }
-    return 0;
+    return TorseCurveStatus::Ok;
 }
 
 // ---------------------------------------------------------------- pipe rings

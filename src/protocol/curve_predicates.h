@@ -35,22 +35,26 @@ void PlaneMeetsPolylineNearIndex(const PointNode* first, const PointNode* last, 
 
 // ----- director curves
 
-enum ConoidCurveStatus : int32_t {
-    ConoidOk = 0,              // ErrorText may hold a warning (272)
-    ConoidCurveParallel = 1,   // a curve lies in a plane parallel to the director plane
-    ConoidMissing = 2,         // no plane through a c1 point meets c2 along a run
-    ConoidCurvesCross = 3,     // the curves share a point other than an end
-    ConoidGeneratorsParallel = 4
+enum class ConoidCurveStatus {
+    Ok,                 // ErrorText may hold a warning (272)
+    CurveParallel,      // a curve lies in a plane parallel to the director plane
+    Missing,            // no plane through a c1 point meets c2 along a run
+    CurvesCross,        // the curves share a point other than an end
+    GeneratorsParallel
 };
 // The status of the conoid between c1 and c2 with the director plane's normal;
 // its message is left in ErrorText.
-int32_t CheckConoidCurves(const PointNode* c1First, const PointNode* c1Last, const PointNode* c2First,
-                          const PointNode* c2Last, const Vector3& directorNormal);
+ConoidCurveStatus CheckConoidCurves(const PointNode* c1First, const PointNode* c1Last, const PointNode* c2First,
+                                    const PointNode* c2Last, const Vector3& directorNormal);
 
-// 1 after showing why no connecting torse joins c1 and c2 (one plane holds both,
-// or they share a point), else 0.
-int32_t CheckTorseCurves(bool c1Closed, bool c2Closed, const PointNode* c1First, const PointNode* c1Last,
-                         const PointNode* c2First, const PointNode* c2Last);
+enum class TorseCurveStatus {
+    Ok,
+    OnePlane,    // one plane holds both curves
+    SharedPoint  // the curves share a point
+};
+// Why no connecting torse joins c1 and c2, after showing it; Ok when one can.
+TorseCurveStatus CheckTorseCurves(bool c1Closed, bool c2Closed, const PointNode* c1First, const PointNode* c1Last,
+                                  const PointNode* c2First, const PointNode* c2Last);
 
 // ----- pipe rings
 

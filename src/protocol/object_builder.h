@@ -20,7 +20,6 @@
 namespace kiv {
 
 inline constexpr int32_t DataErrorCode = 40;
-inline constexpr int32_t MemoryErrorCode = 41;
 
 // With a source: a copy of it. Otherwise fileName is the object name followed
 // by ".dat"; mode >= 1 (the type number of a built-in name) builds it from the

@@ -196,41 +196,39 @@ TEST_F(FormServicesTest, FirstEmptyEditAndTrimming) {
 TEST_F(FormServicesTest, ReadPlaneEdits) {
     struct Case {
         std::string a, b, c, d;
-        int error;
-        Plane plane;  // expected when error is 0
+        PlaneEditFault fault;
+        Plane plane;  // expected when there is no fault
     };
     const Plane untouched{{7, 7, 7}, 7};
     const std::vector<Case> cases = {
-        {"1", "2,5", "0", "-4", 0, {{1, 2.5L, 0}, -4}},  // kept as entered, not normalised
-        {"0", "0", "3*0", "2", 5, untouched},             // no plane
-        {"1/0", "1", "1", "1", 1, untouched},
-        {"1", "(", "1", "1", 2, untouched},
-        {"1", "1", "1+", "1", 3, untouched},
-        {"1", "1", "1", "2;3", 4, untouched},
+        {"1", "2,5", "0", "-4", PlaneEditFault::None, {{1, 2.5L, 0}, -4}},  // kept as entered, not normalised
+        {"0", "0", "3*0", "2", PlaneEditFault::NoPlane, untouched},         // no plane
+        {"1/0", "1", "1", "1", PlaneEditFault::FieldA, untouched},
+        {"1", "(", "1", "1", PlaneEditFault::FieldB, untouched},
+        {"1", "1", "1+", "1", PlaneEditFault::FieldC, untouched},
+        {"1", "1", "1", "2;3", PlaneEditFault::FieldD, untouched},
     };
     for (Case c : cases) {
         Plane plane = untouched;
-        std::string error;
-        const int got = ReadPlaneEdits(c.a, c.b, c.c, c.d, plane, error);
-        EXPECT_EQ(got, c.error) << c.a << " " << c.b << " " << c.c << " " << c.d;
-        const Plane& expected = c.error == 0 ? c.plane : untouched;
+        const PlaneEditsResult got = ReadPlaneEdits(c.a, c.b, c.c, c.d, plane);
+        EXPECT_EQ(got.fault, c.fault) << c.a << " " << c.b << " " << c.c << " " << c.d;
+        const Plane& expected = c.fault == PlaneEditFault::None ? c.plane : untouched;
         EXPECT_EQ(plane.normal.x, expected.normal.x);
         EXPECT_EQ(plane.normal.y, expected.normal.y);
         EXPECT_EQ(plane.normal.z, expected.normal.z);
         EXPECT_EQ(plane.d, expected.d);
-        EXPECT_EQ(error.empty(), c.error == 0);
+        EXPECT_EQ(got.errorText.empty(), c.fault == PlaneEditFault::None);
     }
     std::string a = "0", b = "0,000001", c = "0", d = "1,5";
     Plane plane;
-    std::string error;
     prefs().CurrentLanguage = 0;
-    EXPECT_EQ(ReadPlaneEdits(a, b, c, d, plane, error), 5);
-    EXPECT_EQ(error, "no plane !");
+    const PlaneEditsResult english = ReadPlaneEdits(a, b, c, d, plane);
+    EXPECT_EQ(english.fault, PlaneEditFault::NoPlane);
+    EXPECT_EQ(english.errorText, "no plane !");
     EXPECT_EQ(b, "0.000001");
     EXPECT_EQ(d, "1,5");  // d is not read
     prefs().CurrentLanguage = 1;
-    ReadPlaneEdits(a, b, c, d, plane, error);
-    EXPECT_EQ(error, "keine Ebene !");
+    EXPECT_EQ(ReadPlaneEdits(a, b, c, d, plane).errorText, "keine Ebene !");
 }
 
 TEST_F(FormServicesTest, PlaneEquationText) {
@@ -327,11 +325,11 @@ TEST_F(FormServicesTest, MovingTheSelectionToAGroup) {
     Objektdaten* a = test::AddObject("QUADER rot,1,Projekt", 1);
     Objektdaten* b = test::AddObject("KUGEL", -3);
     Objektdaten* c = test::AddObject("PR6 gelb,1,Projekt", 1);
-    EXPECT_EQ(ConfirmWholeGroup(nullptr), 3);
+    EXPECT_EQ(ConfirmWholeGroup(nullptr), Answer::Cancel);
     AppendSelectionEntry(a, model().SelectionHead, model().SelectionTail);
     AppendSelectionEntry(b, model().SelectionHead, model().SelectionTail);
     const std::string prompt = "?";
-    EXPECT_EQ(ConfirmWholeGroup(&prompt), 7);
+    EXPECT_EQ(ConfirmWholeGroup(&prompt), Answer::No);
     EXPECT_TRUE(headless.questions().empty());
     MoveSelectionToGroup(4, "Wände");
     EXPECT_EQ(a->group, 4);

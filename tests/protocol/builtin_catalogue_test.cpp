@@ -168,48 +168,15 @@ TEST_F(BuiltinCatalogueTest, DefaultFaceColourIsTheDrawingColour) {
     EXPECT_EQ(DefaultFaceColour(), "");
 }
 
-// The builder's nine questions, asked in their order, rebuild the object.
-BuiltinShape AskAllQueries(const std::string& keyword) {
-    readint& q = CatalogueQuery();
-    q.keyword = keyword;
-    q.n = 40;
-    q.m = 0;
+// The object a keyword's generator makes from the numbers of the name.
+BuiltinShape MakeThroughCatalogue(const std::string& keyword) {
+    const Generator* generator = FindGenerator(keyword);
     BuiltinShape shape;
-    auto ask = [&q](int32_t kind, int32_t i = 0, int32_t j = 0) {
-        q.queryKind = kind;
-        q.i = i;
-        q.j = j;
-        QueryBuiltinObject();
-    };
-    ask(1);
-    shape.attributeText = q.resultText;
-    ask(2);
-    shape.referencePoint = q.resultPoint;
-    ask(3);
-    const int32_t points = q.resultCount;
-    for (int32_t i = 1; i <= points; ++i) {
-        ask(4, i);
-        shape.points.push_back(q.resultPoint);
-    }
-    ask(5);
-    const int32_t edges = q.resultCount;
-    for (int32_t i = 1; i <= edges; ++i) {
-        ask(6, i);
-        shape.edges.push_back({q.resultA, q.resultB});
-    }
-    ask(7);
-    const int32_t faces = q.resultCount;
-    shape.faceColour = q.resultText;
-    for (int32_t i = 1; i <= faces; ++i) {
-        ask(8, i);
-        BuiltinFace face;
-        face.colour = q.resultText;
-        const int32_t count = q.resultA;
-        for (int32_t j = 1; j <= count; ++j) {
-            ask(9, i, j);
-            face.edges.push_back(q.resultA);
-        }
-        shape.faces.push_back(face);
+    EXPECT_NE(generator, nullptr) << keyword;
+    if (generator && generator->make) {
+        GeneratorInput input;
+        input.keyword = keyword;
+        EXPECT_TRUE(generator->make(input, shape)) << keyword;
     }
     return shape;
 }
@@ -238,69 +205,25 @@ void ExpectSameShape(const BuiltinShape& a, const BuiltinShape& b) {
     }
 }
 
-TEST_F(BuiltinCatalogueTest, QueriesAnswerTheObjectInTheBuildersOrder) {
-    const BuiltinShape asked = AskAllQueries("HX");
-    ExpectSameShape(asked, MakeTableSolid("HX"));
-    EXPECT_EQ(asked.attributeText, "konvex nichtmodelliert");
-    EXPECT_EQ(asked.points.size(), 10u);
-    EXPECT_EQ(asked.faceColour, "grau");
-    EXPECT_EQ(asked.faces[5].colour, "rot");
-    EXPECT_EQ(asked.faces[0].edges, (std::vector<int>{4, 2, 3, 1, 5}));
+TEST_F(BuiltinCatalogueTest, TableKeywordsMakeTheTableSolids) {
+    const BuiltinShape hx = MakeThroughCatalogue("HX");
+    ExpectSameShape(hx, MakeTableSolid("HX"));
+    EXPECT_EQ(hx.attributeText, "konvex nichtmodelliert");
+    EXPECT_EQ(hx.points.size(), 10u);
+    EXPECT_EQ(hx.faceColour, "grau");
+    EXPECT_EQ(hx.faces[5].colour, "rot");
+    EXPECT_EQ(hx.faces[0].edges, (std::vector<int>{4, 2, 3, 1, 5}));
 
-    // The next object is made afresh at its own query 1.
+    // Faces without a colour of their own take the drawing colour of the moment.
     prefs().DrawingColour = 4;
-    const BuiltinShape cube = AskAllQueries("EW");
+    const BuiltinShape cube = MakeThroughCatalogue("EW");
     ExpectSameShape(cube, MakeTableSolid("EW"));
     EXPECT_EQ(cube.faceColour, "blau");
-}
 
-TEST_F(BuiltinCatalogueTest, PointCountWithoutQueryOneMakesTheObject) {
-    AskAllQueries("HX");
-    readint& q = CatalogueQuery();
-    q.keyword = "QP";
-    q.queryKind = 3;
-    QueryBuiltinObject();
-    EXPECT_EQ(q.resultCount, 5);
-    q.queryKind = 4;
-    q.i = 5;
-    QueryBuiltinObject();
-    EXPECT_EQ(q.resultPoint.z, 1);
-}
-
-TEST_F(BuiltinCatalogueTest, UnknownKeywordsAndIndicesWriteNothing) {
-    AskAllQueries("EW");
-    readint& q = CatalogueQuery();
-    q.resultText = "kept";
-    q.resultPoint = {7, 8, 9};
-    q.keyword = "NICHTS";
-    q.queryKind = 1;
-    QueryBuiltinObject();
-    EXPECT_EQ(q.resultText, "kept");
-    q.queryKind = 2;
-    QueryBuiltinObject();
-    EXPECT_EQ(q.resultPoint.x, 7);
-    // A stale count would build the previous object again.
-    q.resultCount = 8;
-    q.queryKind = 3;
-    QueryBuiltinObject();
-    EXPECT_EQ(q.resultCount, 0);
-
-    AskAllQueries("QPZ");
-    q.resultPoint = {7, 8, 9};
-    q.resultA = -5;
-    struct Ask {
-        int32_t kind, i, j;
-    };
-    const Ask outside[] = {{4, 0, 0}, {4, 6, 0}, {6, 9, 0}, {8, 0, 0}, {8, 6, 0},
-                           {9, 2, 4}, {9, 2, 0}, {9, 6, 1}, {0, 1, 1}, {10, 1, 1}};
-    for (const Ask& ask : outside) {
-        q.queryKind = ask.kind;
-        q.i = ask.i;
-        q.j = ask.j;
-        QueryBuiltinObject();
-    }
-    EXPECT_EQ(q.resultPoint.x, 7);
-    EXPECT_EQ(q.resultA, -5);
+    const BuiltinShape pyramid = MakeThroughCatalogue("QP");
+    ASSERT_EQ(pyramid.points.size(), 5u);
+    EXPECT_EQ(pyramid.points[4].z, 1);
+    EXPECT_EQ(FindGenerator("NICHTS"), nullptr);
 }
 
 TEST_F(BuiltinCatalogueTest, SnapPointToUnit) {

@@ -106,10 +106,8 @@ Vector3 UnitOf(const Vector3& v) {
 }
 Vector3 CircleTangent(const Vector3& p) { return UnitOf({-p.y, p.x, 0}); }
 
-int Auxiliary(const BuiltinShape& shape) {
-    return static_cast<int>(
-        std::count_if(shape.edges.begin(), shape.edges.end(), [](const BuiltinEdge& e) { return e.start < 0; }));
-}
+using test::AuxiliaryEdgeCount;
+using test::ExpectClosedSolid;
 
 // The regular m-gon of radius 2 under that of radius 1, three apart: a frustum of a pyramid.
 Extended FrustumVolume(int m) {
@@ -123,12 +121,6 @@ Extended StripTwist(const Vector3& p1, const Vector3& q1, const Vector3& p2, con
     return fabsl(VecDot(CrossOf(UnitOf(Sub(q1, p1)), UnitOf(Sub(p2, p1))), UnitOf(Sub(q2, p1))));
 }
 
-void ExpectClosedSolid(const BuiltinShape& shape, const std::string& what) {
-    EXPECT_TRUE(test::EveryEdgeUsedTwice(shape)) << what;
-    EXPECT_EQ(test::EulerCharacteristic(shape), 2) << what;
-    for (size_t f = 0; f < shape.faces.size(); ++f) EXPECT_FALSE(test::BoundaryLoop(shape, f).empty()) << what << f;
-}
-
 // ----- the net
 
 TEST_F(ConnectingTorseTest, TwoCirclesOneAboveTheOtherCloseIntoAFrustum) {
@@ -140,7 +132,7 @@ TEST_F(ConnectingTorseTest, TwoCirclesOneAboveTheOtherCloseIntoAFrustum) {
             ASSERT_EQ(shape.points.size(), static_cast<size_t>((n + 1) * m + m * n)) << params;
             EXPECT_EQ(shape.edges.size(), static_cast<size_t>(m * (n + 1) + m * n + 4 * m * n)) << params;
             ASSERT_EQ(shape.faces.size(), static_cast<size_t>(4 * m * n + 2)) << params;
-            EXPECT_EQ(Auxiliary(shape), 4 * m * n);
+            EXPECT_EQ(AuxiliaryEdgeCount(shape), 4 * m * n);
             EXPECT_EQ(shape.attributeText, AttributeClosed) << params;
             EXPECT_EQ(shape.faceColour, DefaultFaceColour());
             EXPECT_EQ(shape.faces[4 * m * n].edges.size(), static_cast<size_t>(m));  // c1's polygon
@@ -167,7 +159,7 @@ TEST_F(ConnectingTorseTest, TheDevelopableStructureHasTwoTrianglesPerStrip) {
     ASSERT_EQ(shape.points.size(), static_cast<size_t>(2 * m));
     EXPECT_EQ(shape.edges.size(), static_cast<size_t>(4 * m));
     ASSERT_EQ(shape.faces.size(), static_cast<size_t>(2 * m));
-    EXPECT_EQ(Auxiliary(shape), m);  // the diagonals
+    EXPECT_EQ(AuxiliaryEdgeCount(shape), m);  // the diagonals
     EXPECT_EQ(shape.attributeText, AttributeOpen);
     EXPECT_EQ(test::EulerCharacteristic(shape), 0);  // a band round the cone
     for (size_t f = 0; f < shape.faces.size(); ++f) {

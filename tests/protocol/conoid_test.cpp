@@ -74,10 +74,7 @@ void CacheCurve(const std::string& name, const std::vector<std::string>& pointLi
 
 Vector3 Sub(const Vector3& p, const Vector3& q) { return {p.x - q.x, p.y - q.y, p.z - q.z}; }
 
-int Auxiliary(const BuiltinShape& shape) {
-    return static_cast<int>(
-        std::count_if(shape.edges.begin(), shape.edges.end(), [](const BuiltinEdge& e) { return e.start < 0; }));
-}
+using test::AuxiliaryEdgeCount;
 
 int FacesOfSize(const BuiltinShape& shape, size_t size) {
     return static_cast<int>(std::count_if(shape.faces.begin(), shape.faces.end(),
@@ -99,7 +96,7 @@ TEST_F(ConoidTest, TheExampleHas21GeneratorsInFiveParts) {
     EXPECT_EQ(shape.edges.size(), 20u * 6 + 21 * 5 + 400);
     EXPECT_EQ(shape.faces.size(), 400u);
     EXPECT_EQ(FacesOfSize(shape, 3), 400);
-    EXPECT_EQ(Auxiliary(shape), 400);  // the centre edges
+    EXPECT_EQ(AuxiliaryEdgeCount(shape), 400);  // the centre edges
     EXPECT_EQ(shape.attributeText, AttributeOpen);
     EXPECT_EQ(shape.faceColour, DefaultFaceColour());
     ExpectDisc(shape, Example);

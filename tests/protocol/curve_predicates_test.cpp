@@ -197,18 +197,19 @@ TEST_F(CurvePredicates, CheckConoidCurves) {
         const std::vector<Vector3>& c1;
         const std::vector<Vector3>& c2;
         Vector3 normal;
-        int32_t status;
+        ConoidCurveStatus status;
         std::string text;
     };
     const Case cases[] = {
-        {"c1 a horizontal arc", arc, wave, {0, 0, 1}, ConoidCurveParallel, "c1: " + parallelText},
-        {"c2 a horizontal arc", wave, arc, {0, 0, 1}, ConoidCurveParallel, "c2: " + parallelText},
-        {"a proper conoid", line, wave, {1, 0, 0}, ConoidOk, ""},
-        {"generators all parallel", line, lineCopy, {1, 0, 0}, ConoidGeneratorsParallel, ""},
-        {"planes miss c2", line, farAway, {1, 0, 0}, ConoidMissing, MessageText(270)},
-        {"only c1's last point meets", leftOfIt, lineCopy, {1, 0, 0}, ConoidMissing, MessageText(270)},
-        {"curves cross", line, crossing, {1, 0, 0}, ConoidCurvesCross, MessageText(273)},
-        {"c1 chord parallel to the director plane", withParallelChord, high, {1, 0, 0}, ConoidOk,
+        {"c1 a horizontal arc", arc, wave, {0, 0, 1}, ConoidCurveStatus::CurveParallel, "c1: " + parallelText},
+        {"c2 a horizontal arc", wave, arc, {0, 0, 1}, ConoidCurveStatus::CurveParallel, "c2: " + parallelText},
+        {"a proper conoid", line, wave, {1, 0, 0}, ConoidCurveStatus::Ok, ""},
+        {"generators all parallel", line, lineCopy, {1, 0, 0}, ConoidCurveStatus::GeneratorsParallel, ""},
+        {"planes miss c2", line, farAway, {1, 0, 0}, ConoidCurveStatus::Missing, MessageText(270)},
+        {"only c1's last point meets", leftOfIt, lineCopy, {1, 0, 0}, ConoidCurveStatus::Missing,
+         MessageText(270)},
+        {"curves cross", line, crossing, {1, 0, 0}, ConoidCurveStatus::CurvesCross, MessageText(273)},
+        {"c1 chord parallel to the director plane", withParallelChord, high, {1, 0, 0}, ConoidCurveStatus::Ok,
          MessageText(272)},
     };
     for (const Case& c : cases) {
@@ -224,7 +225,7 @@ TEST_F(CurvePredicates, ConoidTextsFollowTheLanguage) {
     std::vector<Vector3> arc;
     for (int k = 0; k <= 4; ++k) arc.push_back({cosl(k * 20 * DegToRad), sinl(k * 20 * DegToRad), 0});
     Chain c1(arc), c2(AlongX({0, 1, 2}, 5, 3));
-    EXPECT_EQ(CheckConoidCurves(c1.head, c1.tail, c2.head, c2.tail, {0, 0, 2}), ConoidCurveParallel);
+    EXPECT_EQ(CheckConoidCurves(c1.head, c1.tail, c2.head, c2.tail, {0, 0, 2}), ConoidCurveStatus::CurveParallel);
     EXPECT_EQ(model().ErrorText, "c1: Leitkurve ist parallel\nzur Richtebene.");
 }
 
@@ -253,20 +254,21 @@ TEST_F(CurvePredicates, CheckTorseCurves) {
         bool c1Closed, c2Closed;
         const std::vector<Vector3>& c1;
         const std::vector<Vector3>& c2;
-        int32_t error;
+        TorseCurveStatus status;
         std::string shown;
     };
     const Case cases[] = {
-        {"circles in one plane", true, true, lowCircle, bigLowCircle, 1, samePlane},
-        {"circles in parallel planes", true, true, lowCircle, highCircle, 0, ""},
-        {"segments meet", false, false, bent, acrossBent, 1, sharedPoint},
-        {"closing segment meets", true, false, triangle, upright, 1, sharedPoint},
-        {"open, the closing segment is not there", false, false, triangle, upright, 0, ""},
+        {"circles in one plane", true, true, lowCircle, bigLowCircle, TorseCurveStatus::OnePlane, samePlane},
+        {"circles in parallel planes", true, true, lowCircle, highCircle, TorseCurveStatus::Ok, ""},
+        {"segments meet", false, false, bent, acrossBent, TorseCurveStatus::SharedPoint, sharedPoint},
+        {"closing segment meets", true, false, triangle, upright, TorseCurveStatus::SharedPoint, sharedPoint},
+        {"open, the closing segment is not there", false, false, triangle, upright, TorseCurveStatus::Ok, ""},
     };
     for (const Case& c : cases) {
         ui_.clear();
         Chain c1(c.c1), c2(c.c2);
-        EXPECT_EQ(CheckTorseCurves(c.c1Closed, c.c2Closed, c1.head, c1.tail, c2.head, c2.tail), c.error) << c.what;
+        EXPECT_EQ(CheckTorseCurves(c.c1Closed, c.c2Closed, c1.head, c1.tail, c2.head, c2.tail), c.status)
+            << c.what;
         if (c.shown.empty()) {
             EXPECT_TRUE(ui_.messages().empty()) << c.what;
             continue;

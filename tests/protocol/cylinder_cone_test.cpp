@@ -71,21 +71,9 @@ void CachePolygon(const std::string& name, int n, Extended r, bool clockwise) {
     CacheCurve(name, lines, true);
 }
 
-int AuxiliaryCount(const BuiltinShape& shape) {
-    return static_cast<int>(
-        std::count_if(shape.edges.begin(), shape.edges.end(), [](const BuiltinEdge& e) { return e.start < 0; }));
-}
-
-// The independent checks of a closed solid (a generator's shape or a built object).
-void ExpectClosedSolid(const BuiltinShape& shape, const std::string& what) {
-    EXPECT_TRUE(test::EveryEdgeUsedTwice(shape)) << what;
-    EXPECT_EQ(test::EulerCharacteristic(shape), 2) << what;
-    for (size_t f = 0; f < shape.faces.size(); ++f) EXPECT_FALSE(test::BoundaryLoop(shape, f).empty()) << what << f;
-    EXPECT_GT(test::ShapeVolume(shape), 0) << what;
-}
-
-// The area of the regular k-gon inscribed in the circle of radius r.
-Extended PolygonArea(int k, Extended r) { return k / 2.0L * r * r * sinl(2 * Pi / k); }
+using test::AuxiliaryEdgeCount;
+using test::ExpectClosedSolid;
+using test::PolygonArea;
 
 // ----- counts
 
@@ -165,10 +153,10 @@ TEST_F(CylinderConeTest, PointsAndEdgesStandWhereTheyBelong) {
 TEST_F(CylinderConeTest, GeneratorsOfFineFormulaDirectricesAreAuxiliary) {
     const BuiltinShape fine = Generate(Cylinder, "t,sin(t),0,0,360,40,0,0,1");
     ASSERT_EQ(fine.edges.size(), 2u * 40 + 41);
-    EXPECT_EQ(AuxiliaryCount(fine), 41);
+    EXPECT_EQ(AuxiliaryEdgeCount(fine), 41);
     for (int e = 80; e < 121; ++e) EXPECT_LT(fine.edges[static_cast<size_t>(e)].start, 0) << e;
-    EXPECT_EQ(AuxiliaryCount(Generate(Cylinder, "t,sin(t),0,0,360,39,0,0,1")), 0);
-    EXPECT_EQ(AuxiliaryCount(Generate(Cone, "t,sin(t),0,0,360,40,0,0,5,100")), 41);
+    EXPECT_EQ(AuxiliaryEdgeCount(Generate(Cylinder, "t,sin(t),0,0,360,39,0,0,1")), 0);
+    EXPECT_EQ(AuxiliaryEdgeCount(Generate(Cone, "t,sin(t),0,0,360,40,0,0,5,100")), 41);
 
     // A curve object of any size keeps them visible.
     std::vector<std::string> lines;
@@ -176,7 +164,7 @@ TEST_F(CylinderConeTest, GeneratorsOfFineFormulaDirectricesAreAuxiliary) {
     CacheCurve("LANG", lines, false);
     const BuiltinShape object = GenerateOverObject(Cylinder, "lang,0,0,1");
     EXPECT_EQ(object.edges.size(), 2u * 49 + 50);
-    EXPECT_EQ(AuxiliaryCount(object), 0);
+    EXPECT_EQ(AuxiliaryEdgeCount(object), 0);
 }
 
 // ----- direction of the directrix and the faces' sides

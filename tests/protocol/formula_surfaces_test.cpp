@@ -67,10 +67,7 @@ BuiltinShape Generate(const std::string& keyword, const std::string& defLine) {
     return shape;
 }
 
-int AuxiliaryEdgeCount(const BuiltinShape& shape) {
-    return static_cast<int>(std::count_if(shape.edges.begin(), shape.edges.end(),
-                                          [](const BuiltinEdge& e) { return e.start < 0; }));
-}
+using test::AuxiliaryEdgeCount;
 
 Objektdaten* Tail() { return model().ObjectListTail; }
 

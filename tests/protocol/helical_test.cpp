@@ -53,12 +53,7 @@ bool IsAuxiliary(const BuiltinShape& shape, int edge) { return shape.edges[stati
 
 Extended Radius(const Vector3& p) { return sqrtl(p.x * p.x + p.y * p.y); }
 
-void ExpectClosedSolid(const BuiltinShape& shape, const std::string& what) {
-    EXPECT_TRUE(test::EveryEdgeUsedTwice(shape)) << what;
-    EXPECT_EQ(test::EulerCharacteristic(shape), 2) << what;
-    for (size_t f = 0; f < shape.faces.size(); ++f) EXPECT_FALSE(test::BoundaryLoop(shape, f).empty()) << what << f;
-    EXPECT_GT(test::ShapeVolume(shape), 0) << what;
-}
+using test::ExpectClosedSolid;
 
 // An open sheet: every face closes, no edge bounds more than two faces.
 void ExpectSheet(const BuiltinShape& shape, int euler, const std::string& what) {

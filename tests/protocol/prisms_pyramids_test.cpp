@@ -28,25 +28,11 @@ BuiltinShape Make(Generate generate, const char* keyword, int n = 40, int m = 0)
     return shape;
 }
 
-int AuxiliaryEdgeCount(const BuiltinShape& shape) {
-    return static_cast<int>(std::count_if(shape.edges.begin(), shape.edges.end(),
-                                          [](const BuiltinEdge& e) { return e.start < 0; }));
-}
+using test::AuxiliaryEdgeCount;
+using test::ExpectClosedConvexSolid;
+using test::PolygonArea;
 
 const Vector3& Point(const BuiltinShape& shape, int number) { return shape.points[std::abs(number) - 1]; }
-
-// A closed convex solid around its reference point, with the volume given.
-void ExpectClosedConvexSolid(const BuiltinShape& shape, Extended volume, Extended tolerance) {
-    EXPECT_EQ(shape.attributeText, AttributeConvex);
-    EXPECT_TRUE(test::EveryEdgeUsedTwice(shape));
-    EXPECT_EQ(test::EulerCharacteristic(shape), 2);
-    EXPECT_LT(test::LargestFaceNonPlanarity(shape), 1e-12L);
-    EXPECT_NEAR(test::ShapeVolume(shape), volume, tolerance);
-    EXPECT_TRUE(test::ConvexContains(shape, shape.referencePoint));
-    EXPECT_TRUE(test::FacesPointAwayFromReference(shape));
-}
-
-Extended RegularPolygonArea(int n) { return n / 2.0L * sinl(2 * Pi / n); }
 
 TEST_F(PrismsPyramidsTest, PrismCountsAndCaps) {
     struct Case {
@@ -87,7 +73,7 @@ TEST_F(PrismsPyramidsTest, ClosedPrismIsTheRegularPrism) {
     for (int n : {3, 4, 5, 6, 12, 39, 100}) {
         SCOPED_TRACE(testing::Message() << "PR" << n << "G2");
         const BuiltinShape shape = Make(MakePrism, "PR", n, 2);
-        ExpectClosedConvexSolid(shape, RegularPolygonArea(n), 1e-12L);
+        ExpectClosedConvexSolid(shape, PolygonArea(n, 1), 1e-12L);
         for (const Vector3& p : shape.points) {
             EXPECT_NEAR(std::hypot(p.x, p.y), 1.0L, 1e-15L);
             EXPECT_TRUE(p.z == 0 || p.z == 1);
@@ -122,7 +108,7 @@ TEST_F(PrismsPyramidsTest, CylinderHasSmoothSeams) {
         EXPECT_EQ(cylinder.edges[79 + k].start, -k);
         EXPECT_EQ(cylinder.edges[79 + k].end, 40 + k);
     }
-    ExpectClosedConvexSolid(cylinder, RegularPolygonArea(40), 1e-12L);
+    ExpectClosedConvexSolid(cylinder, PolygonArea(40, 1), 1e-12L);
     EXPECT_NEAR(test::ShapeVolume(cylinder), Pi, 0.01L * Pi);
 
     const BuiltinShape same = Make(MakePrism, "PR", 40, 2);
@@ -158,7 +144,7 @@ TEST_F(PrismsPyramidsTest, PyramidCountsAndCone) {
             EXPECT_EQ(shape.faces.back().edges.size(), 3u);
             EXPECT_EQ(shape.edges[0].start, m == 1 ? 2 : 1);
             if (m == 1) {
-                ExpectClosedConvexSolid(shape, RegularPolygonArea(n) / 3, 1e-12L);
+                ExpectClosedConvexSolid(shape, PolygonArea(n, 1) / 3, 1e-12L);
             } else {
                 EXPECT_EQ(shape.attributeText, AttributeOpen);
                 const std::vector<int> uses = test::EdgeUseCounts(shape);
@@ -179,7 +165,7 @@ TEST_F(PrismsPyramidsTest, PyramidCountsAndCone) {
             EXPECT_EQ(cone.edges[e].end, 41);
         }
     }
-    ExpectClosedConvexSolid(cone, RegularPolygonArea(40) / 3, 1e-12L);
+    ExpectClosedConvexSolid(cone, PolygonArea(40, 1) / 3, 1e-12L);
     EXPECT_NEAR(test::ShapeVolume(cone), Pi / 3, 0.01L * Pi / 3);
 }
 

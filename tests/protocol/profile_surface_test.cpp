@@ -59,21 +59,9 @@ Extended DistanceFromLine(const Vector3& p, const Vector3& a, const Vector3& b) 
     return VecLength(c) / VecLength(b - a);
 }
 
-int AuxiliaryCount(const BuiltinShape& shape) {
-    return static_cast<int>(
-        std::count_if(shape.edges.begin(), shape.edges.end(), [](const BuiltinEdge& e) { return e.start < 0; }));
-}
-
-// The independent checks of a closed solid: an open tube is a sphere, a closed one a torus.
-void ExpectClosedSolid(const BuiltinShape& shape, int euler, const std::string& what) {
-    EXPECT_TRUE(test::EveryEdgeUsedTwice(shape)) << what;
-    EXPECT_EQ(test::EulerCharacteristic(shape), euler) << what;
-    for (size_t f = 0; f < shape.faces.size(); ++f) EXPECT_FALSE(test::BoundaryLoop(shape, f).empty()) << what << f;
-    EXPECT_GT(test::ShapeVolume(shape), 0) << what;
-}
-
-// The area of a regular polygon of m corners on a circle of radius r.
-Extended PolygonArea(int m, Extended r) { return m * r * r * sinl(2 * Pi / m) / 2; }
+using test::AuxiliaryEdgeCount;
+using test::ExpectClosedSolid;
+using test::PolygonArea;
 
 // ----- counts and structure
 
@@ -132,7 +120,7 @@ TEST_F(ProfileSurfaceTest, EdgesAndFacesStandWhereTheyBelong) {
         EXPECT_EQ(open.edges[static_cast<size_t>(e.number - 1)].start, e.start) << e.number;
         EXPECT_EQ(open.edges[static_cast<size_t>(e.number - 1)].end, e.end) << e.number;
     }
-    EXPECT_EQ(AuxiliaryCount(open), 12);
+    EXPECT_EQ(AuxiliaryEdgeCount(open), 12);
     using Edges = std::vector<int>;
     EXPECT_EQ(open.faces[0].edges, (Edges{17, 1, 29}));
     EXPECT_EQ(open.faces[3].edges, (Edges{18, 2, 30}));   // j = 2, s = 0
@@ -173,7 +161,7 @@ TEST_F(ProfileSurfaceTest, LargeTubesHideTheirInnerLines) {
         // The last ring of an apex tube is no outline either.
         {"0,0,t/10,0,50,50,1,0,40", 49 * 40 + 50 * 40 + 49 * 40},
     };
-    for (const auto& row : rows) EXPECT_EQ(AuxiliaryCount(Generate(row.params)), row.auxiliary) << row.params;
+    for (const auto& row : rows) EXPECT_EQ(AuxiliaryEdgeCount(Generate(row.params)), row.auxiliary) << row.params;
 }
 
 // ----- the radius measured on the rings

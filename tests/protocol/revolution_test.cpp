@@ -46,10 +46,8 @@ void ExpectAt(const Vector3& p, Extended x, Extended y, Extended z, const std::s
 
 bool IsModelled(const BuiltinShape& shape) { return shape.attributeText == AttributeClosed; }
 
-int AuxiliaryCount(const BuiltinShape& shape) {
-    return static_cast<int>(
-        std::count_if(shape.edges.begin(), shape.edges.end(), [](const BuiltinEdge& e) { return e.start < 0; }));
-}
+using test::AuxiliaryEdgeCount;
+using test::ExpectClosedSolid;
 
 Extended Radius(const Vector3& p) { return sqrtl(p.x * p.x + p.y * p.y); }
 
@@ -65,13 +63,6 @@ Extended TurnedPolygonVolume(const std::vector<std::pair<Extended, Extended>>& m
         volume += area * (z2 - z1) / 3 * (r1 * r1 + r1 * r2 + r2 * r2);
     }
     return fabsl(volume);
-}
-
-void ExpectClosedSolid(const BuiltinShape& shape, int euler, const std::string& what) {
-    EXPECT_TRUE(test::EveryEdgeUsedTwice(shape)) << what;
-    EXPECT_EQ(test::EulerCharacteristic(shape), euler) << what;
-    for (size_t f = 0; f < shape.faces.size(); ++f) EXPECT_FALSE(test::BoundaryLoop(shape, f).empty()) << what << f;
-    EXPECT_GT(test::ShapeVolume(shape), 0) << what;
 }
 
 // ----- counts, apexes, caps and the modelled word
@@ -189,14 +180,14 @@ TEST_F(RevolutionTest, FineDivisionsMakeInnerLinesAuxiliary) {
     }
     // 40 meridians: the meridian edges are auxiliary, the rings are not.
     const BuiltinShape meridians = Revolve("2,0,t,0,4,2,40");
-    EXPECT_EQ(AuxiliaryCount(meridians), 2 * 40);
+    EXPECT_EQ(AuxiliaryEdgeCount(meridians), 2 * 40);
     for (int e = 0; e < 3 * 40; ++e) EXPECT_GT(meridians.edges[static_cast<size_t>(e)].start, 0) << e;
     // With apexes at both ends every ring is inner, and so are the apex edges.
     const BuiltinShape sphere = Revolve("sin(t),0,-cos(t),0,180,40,40");
-    EXPECT_EQ(AuxiliaryCount(sphere), static_cast<int>(sphere.edges.size()));
+    EXPECT_EQ(AuxiliaryEdgeCount(sphere), static_cast<int>(sphere.edges.size()));
     // A closed meridian has no outline rings.
     const BuiltinShape tube = Revolve("2+cos(t),0,sin(t),0,360,40,-8");
-    EXPECT_EQ(AuxiliaryCount(tube), 40 * 8);
+    EXPECT_EQ(AuxiliaryEdgeCount(tube), 40 * 8);
 }
 
 TEST_F(RevolutionTest, ACachedCurveMakesNoAuxiliaryEdgesAndIsPassedOver) {
@@ -220,7 +211,7 @@ TEST_F(RevolutionTest, ACachedCurveMakesNoAuxiliaryEdgesAndIsPassedOver) {
         BuiltinShape shape;
         ASSERT_TRUE(MakeSurfaceOfRevolution(input, shape));
         EXPECT_EQ(shape.points.size(), 50u * 40u);
-        EXPECT_EQ(AuxiliaryCount(shape), 0);
+        EXPECT_EQ(AuxiliaryEdgeCount(shape), 0);
         // The record was turned too: lowest end first.
         const Vector3 first = shape.points.front();
         EXPECT_NEAR(first.x, 2 + curve + sinl(4.9L), 1e-15L);
@@ -289,7 +280,7 @@ TEST_F(RevolutionTest, AFormulaMeridianThroughARun) {
     EXPECT_EQ(prism->modelled, 0);
     ExpectAt(prism->insidePoint, 0, 0, 1);
     BuiltinShape shape = test::ShapeOfObject(*prism);
-    EXPECT_EQ(AuxiliaryCount(shape), 0);
+    EXPECT_EQ(AuxiliaryEdgeCount(shape), 0);
     EXPECT_NEAR(test::ShapeVolume(shape), 4 * sqrtl(2), 1e-15L);
     EXPECT_TRUE(test::FacePlanesPointAwayFrom(*prism, prism->insidePoint));
 

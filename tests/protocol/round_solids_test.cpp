@@ -56,20 +56,8 @@ BuiltinShape Torus(Extended r, int m, Extended R, Extended W, int n) {
     return shape;
 }
 
-int AuxiliaryEdgeCount(const BuiltinShape& shape) {
-    return static_cast<int>(std::count_if(shape.edges.begin(), shape.edges.end(),
-                                          [](const BuiltinEdge& e) { return e.start < 0; }));
-}
-
-void ExpectClosedConvexSolid(const BuiltinShape& shape) {
-    EXPECT_EQ(shape.attributeText, AttributeConvex);
-    EXPECT_TRUE(test::EveryEdgeUsedTwice(shape));
-    EXPECT_EQ(test::EulerCharacteristic(shape), 2);
-    EXPECT_LT(test::LargestFaceNonPlanarity(shape), 1e-12L);
-    EXPECT_GT(test::ShapeVolume(shape), 0);
-    EXPECT_TRUE(test::ConvexContains(shape, shape.referencePoint));
-    EXPECT_TRUE(test::FacesPointAwayFromReference(shape));
-}
+using test::AuxiliaryEdgeCount;
+using test::ExpectClosedConvexSolid;
 
 // The relative errors of a row of ever finer solids shrink, and the finest is small.
 void ExpectConverges(const std::vector<Extended>& volumes, Extended exact, Extended finalTolerance) {

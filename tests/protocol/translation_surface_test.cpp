@@ -41,18 +41,8 @@ BuiltinShape Generate(const std::string& params) {
 
 using test::CacheCurve;
 
-int AuxiliaryCount(const BuiltinShape& shape) {
-    return static_cast<int>(
-        std::count_if(shape.edges.begin(), shape.edges.end(), [](const BuiltinEdge& e) { return e.start < 0; }));
-}
-
-// The independent checks of a closed solid (a generator's shape or a built object).
-void ExpectClosedSolid(const BuiltinShape& shape, const std::string& what) {
-    EXPECT_TRUE(test::EveryEdgeUsedTwice(shape)) << what;
-    EXPECT_EQ(test::EulerCharacteristic(shape), 2) << what;
-    for (size_t f = 0; f < shape.faces.size(); ++f) EXPECT_FALSE(test::BoundaryLoop(shape, f).empty()) << what << f;
-    EXPECT_GT(test::ShapeVolume(shape), 0) << what;
-}
+using test::AuxiliaryEdgeCount;
+using test::ExpectClosedSolid;
 
 const char* Square = "cos(t),sin(t),0,45,405,4";  // corners (±√½, ±√½, 0): area 2
 
@@ -163,19 +153,19 @@ TEST_F(TranslationSurfaceTest, FineFormulaCurvesMakeTheInnerLinesAuxiliary) {
     }
     // All columns of a closed profile.
     const BuiltinShape ring = Generate("cos(t),sin(t),0,0,360,40,0,0,t,0,3,3");
-    EXPECT_EQ(AuxiliaryCount(ring), 40 * 3);
+    EXPECT_EQ(AuxiliaryEdgeCount(ring), 40 * 3);
     // A path of 40 edges: the profile edges of rows 2 to 40.
     const BuiltinShape finePath = Generate("t,0,0,0,2,2,0,sin(9*t),t,0,40,40");
-    EXPECT_EQ(AuxiliaryCount(finePath), 2 * 39);
+    EXPECT_EQ(AuxiliaryEdgeCount(finePath), 2 * 39);
     for (int e = 0; e < 2; ++e) EXPECT_GT(finePath.edges[static_cast<size_t>(e)].start, 0);
     for (int e = 80; e < 82; ++e) EXPECT_GT(finePath.edges[static_cast<size_t>(e)].start, 0);
-    EXPECT_EQ(AuxiliaryCount(Generate("t,sin(9*t),0,0,40,39,0,sin(9*t),t,0,40,39")), 0);
+    EXPECT_EQ(AuxiliaryEdgeCount(Generate("t,sin(9*t),0,0,40,39,0,sin(9*t),t,0,40,39")), 0);
 
     // Curve objects of any size keep them visible.
     std::vector<std::string> lines;
     for (int k = 0; k < 50; ++k) lines.push_back(std::to_string(k) + " " + std::to_string(k % 3) + " 0");
     CacheCurve("LANG", lines, false);
-    EXPECT_EQ(AuxiliaryCount(Generate("lang,0,0,t,0,2,2")), 0);
+    EXPECT_EQ(AuxiliaryEdgeCount(Generate("lang,0,0,t,0,2,2")), 0);
 }
 
 // ----- volumes and the faces' sides

@@ -1,5 +1,7 @@
 #include "support/shape_checks.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
 #include <deque>
@@ -250,6 +252,45 @@ bool FacesPointOutwards(const BuiltinShape& shape, const std::function<Vector3(c
 
 bool FacesPointAwayFromReference(const BuiltinShape& shape) {
     return FacesPointOutwards(shape, [&shape](const Vector3&) { return shape.referencePoint; });
+}
+
+int AuxiliaryEdgeCount(const BuiltinShape& shape) {
+    return static_cast<int>(
+        std::count_if(shape.edges.begin(), shape.edges.end(), [](const BuiltinEdge& e) { return e.start < 0; }));
+}
+
+Extended PolygonArea(int k, Extended r) { return k / 2.0L * r * r * sinl(2 * Pi / k); }
+
+void ExpectClosedSolid(const BuiltinShape& shape, int euler, const std::string& what) {
+    EXPECT_TRUE(EveryEdgeUsedTwice(shape)) << what;
+    EXPECT_EQ(EulerCharacteristic(shape), euler) << what;
+    for (size_t f = 0; f < shape.faces.size(); ++f) EXPECT_FALSE(BoundaryLoop(shape, f).empty()) << what << f;
+    EXPECT_GT(ShapeVolume(shape), 0) << what;
+}
+
+void ExpectClosedSolid(const BuiltinShape& shape, const std::string& what) { ExpectClosedSolid(shape, 2, what); }
+
+namespace {
+
+void ExpectConvexSurface(const BuiltinShape& shape) {
+    EXPECT_EQ(shape.attributeText, AttributeConvex);
+    EXPECT_TRUE(EveryEdgeUsedTwice(shape));
+    EXPECT_EQ(EulerCharacteristic(shape), 2);
+    EXPECT_LT(LargestFaceNonPlanarity(shape), 1e-12L);
+    EXPECT_TRUE(ConvexContains(shape, shape.referencePoint));
+    EXPECT_TRUE(FacesPointAwayFromReference(shape));
+}
+
+}  // namespace
+
+void ExpectClosedConvexSolid(const BuiltinShape& shape) {
+    ExpectConvexSurface(shape);
+    EXPECT_GT(ShapeVolume(shape), 0);
+}
+
+void ExpectClosedConvexSolid(const BuiltinShape& shape, Extended volume, Extended tolerance) {
+    ExpectConvexSurface(shape);
+    EXPECT_NEAR(ShapeVolume(shape), volume, tolerance);
 }
 
 }  // namespace kiv::test

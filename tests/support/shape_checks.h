@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "protocol/builtin_shape.h"
@@ -44,5 +45,23 @@ bool ConvexContains(const BuiltinShape& shape, const Vector3& p, Extended margin
 bool FacesPointOutwards(const BuiltinShape& shape, const std::function<Vector3(const Vector3&)>& inside);
 // As FacesPointOutwards, away from the shape's reference point.
 bool FacesPointAwayFromReference(const BuiltinShape& shape);
+
+// The number of auxiliary edges (negative start).
+int AuxiliaryEdgeCount(const BuiltinShape& shape);
+// The area of the regular polygon of k corners on a circle of radius r.
+Extended PolygonArea(int k, Extended r);
+
+// ----- expectations that the generator tests share
+
+// A closed solid of Euler characteristic euler (2 like a sphere, 0 like a torus):
+// every edge bounds two faces, every face closes into one loop, and the volume
+// is positive. `what` names the case in failures.
+void ExpectClosedSolid(const BuiltinShape& shape, int euler, const std::string& what);
+void ExpectClosedSolid(const BuiltinShape& shape, const std::string& what);
+// A closed convex solid of plane faces, "konvex nichtmodelliert", its reference
+// point inside and every face turned away from it; the volume positive, or
+// within tolerance of the one given.
+void ExpectClosedConvexSolid(const BuiltinShape& shape);
+void ExpectClosedConvexSolid(const BuiltinShape& shape, Extended volume, Extended tolerance);
 
 }  // namespace kiv::test

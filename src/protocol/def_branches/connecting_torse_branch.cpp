@@ -44,7 +44,8 @@ bool Refuse(const std::string& text) {
 bool CheckCurves(const DirectorCurveFields& curves, int32_t signedN) {
     const CurveCopy &c1 = curves.c1.points, &c2 = curves.c2.points;
     const bool c1Closed = curves.c1.object && c1.closed, c2Closed = curves.c2.object && c2.closed;
-    if (CheckTorseCurves(c1Closed, c2Closed, c1.first, c1.last, c2.first, c2.last) != 0) return false;
+    if (CheckTorseCurves(c1Closed, c2Closed, c1.first, c1.last, c2.first, c2.last) != TorseCurveStatus::Ok)
+        return false;
     CheckRulings r;
     ConnectingTorseRulings(c1Closed, c2Closed, c1.first, c1.last, c2.first, c2.last, r.first1, r.last1, r.first2,
                            r.last2);
