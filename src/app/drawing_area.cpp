@@ -5,8 +5,8 @@
 #include <QRegion>
 #include <cmath>
 
-#include "app/windows_colour.h"
 #include "core/preferences.h"
+#include "display/ui/windows_colour.h"
 
 namespace kiv {
 

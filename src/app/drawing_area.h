@@ -1,22 +1,25 @@
 #pragma once
-// The drawing area of the main window (ZEI): it keeps the drawing on a bitmap
+// The drawing area of the main window: it keeps the drawing on a bitmap
 // of its own size, which the display draws on and the area shows as it stands.
 
 #include <QImage>
 #include <QWidget>
 
+#include "display/ui/drawing_surface.h"
+
 namespace kiv {
 
-class DrawingArea : public QWidget {
+class DrawingArea : public QWidget, public DrawingSurface {
     Q_OBJECT
 public:
     explicit DrawingArea(QWidget* parent = nullptr);
 
     // The bitmap the drawing is made on. Call update() after drawing on it.
-    QImage& drawingImage() { return image_; }
+    QImage& drawingImage() override { return image_; }
     // Makes the bitmap the size of the area, at the screen's resolution, and
     // fills it with the colour.
-    void clearDrawingImage(const QColor& colour);
+    void clearDrawingImage(const QColor& colour) override;
+    void showDrawing() override { update(); }
 
 signals:
     // The area took a new size; the bitmap keeps its old one until it is cleared.

@@ -12,7 +12,6 @@
 
 #include "app/context_menus.h"
 #include "app/drawing_area.h"
-#include "app/windows_colour.h"
 #include "core/list.h"
 #include "core/message_window.h"
 #include "core/model_state.h"
@@ -27,6 +26,7 @@
 #include "display/regenerate.h"
 #include "display/ui/scene_painter.h"
 #include "display/ui/view_marks_painter.h"
+#include "display/ui/windows_colour.h"
 #include "display/view_drag.h"
 #include "display/view_redraw.h"
 #include "display/view_state.h"
@@ -111,19 +111,19 @@ bool DrawingAreaInput::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::MouseButtonDblClick: {
             const auto* mouse = static_cast<QMouseEvent*>(event);
             const QPoint at = mouse->position().toPoint();
-            ZEIMouseDown(mouse->button(), at.x(), at.y());
+            mousePressed(mouse->button(), at.x(), at.y());
             break;
         }
         case QEvent::MouseMove: {
             const auto* mouse = static_cast<QMouseEvent*>(event);
             const QPoint at = mouse->position().toPoint();
-            ZEIMouseMove(mouse->buttons(), at.x(), at.y());
+            mouseMoved(mouse->buttons(), at.x(), at.y());
             break;
         }
         case QEvent::MouseButtonRelease: {
             const auto* mouse = static_cast<QMouseEvent*>(event);
             const QPoint at = mouse->position().toPoint();
-            ZEIMouseUp(mouse->button(), at.x(), at.y());
+            mouseReleased(mouse->button(), at.x(), at.y());
             break;
         }
         case QEvent::Wheel:  // taken here, so that it does not reach the window a second time
@@ -138,7 +138,7 @@ bool DrawingAreaInput::eventFilter(QObject* watched, QEvent* event) {
         if (event->type() == QEvent::KeyRelease) {
             const auto* key = static_cast<QKeyEvent*>(event);
             if (!key->isAutoRepeat())
-                FormKeyUp(WindowsKeyCode(key->key(), key->modifiers() & Qt::KeypadModifier), key->modifiers());
+                keyReleased(WindowsKeyCode(key->key(), key->modifiers() & Qt::KeypadModifier), key->modifiers());
             return false;  // the window notes the key as well
         }
         if (event->type() == QEvent::Wheel) {
@@ -156,7 +156,7 @@ bool DrawingAreaInput::mouseIgnored() const {
     return !ObjectsVisible() || (pick().PickActive && (r.ShadingRequested || r.FaceColoursChanged));
 }
 
-void DrawingAreaInput::ZEIMouseDown(Qt::MouseButton button, int32_t x, int32_t y) {
+void DrawingAreaInput::mousePressed(Qt::MouseButton button, int32_t x, int32_t y) {
     if (button != Qt::LeftButton && button != Qt::RightButton) return;
     // A redraw lets events through; a press inside it would start a second one.
     if (stepRunning_ || !DrawingIdle() || pendingRelease_) return;
@@ -190,7 +190,7 @@ void DrawingAreaInput::ZEIMouseDown(Qt::MouseButton button, int32_t x, int32_t y
     }
 }
 
-void DrawingAreaInput::ZEIMouseMove(Qt::MouseButtons buttons, int32_t x, int32_t y) {
+void DrawingAreaInput::mouseMoved(Qt::MouseButtons buttons, int32_t x, int32_t y) {
     if (pendingRelease_ || mouseIgnored() || model().AnimationRunning) return;
     PickState& p = pick();
     if (p.FaceColouringActive && buttons != Qt::NoButton) return;
@@ -239,7 +239,7 @@ void DrawingAreaInput::runPendingMove() {
     if (pendingRelease_) {
         const PendingRelease release = *pendingRelease_;
         pendingRelease_.reset();
-        ZEIMouseUp(release.button, release.x, release.y);
+        mouseReleased(release.button, release.x, release.y);
     }
 }
 
@@ -256,7 +256,7 @@ void DrawingAreaInput::runMove(const PendingMove& move) {
     if (drawn) ++stepsDrawn_;
 }
 
-void DrawingAreaInput::ZEIMouseUp(Qt::MouseButton button, int32_t x, int32_t y) {
+void DrawingAreaInput::mouseReleased(Qt::MouseButton button, int32_t x, int32_t y) {
     if (button != Qt::LeftButton && button != Qt::RightButton && button != Qt::MiddleButton) return;
     // The moves before the release come first, and no release inside a redraw.
     if (stepRunning_ || !DrawingIdle() || pendingMove_) {
@@ -381,11 +381,11 @@ void DrawingAreaInput::zoomStep(bool in) {
     showZoomButtons();
 }
 
-void DrawingAreaInput::zplusClick() { zoomStep(true); }
+void DrawingAreaInput::zoomIn() { zoomStep(true); }
 
-void DrawingAreaInput::zminusClick() { zoomStep(false); }
+void DrawingAreaInput::zoomOut() { zoomStep(false); }
 
-void DrawingAreaInput::zoompmClick() {
+void DrawingAreaInput::resetZoom() {
     if (pick().FaceColouringActive) return;
     ResetZoom();
     drawingInput().SavedStatusText = GetStatusText();
@@ -415,7 +415,7 @@ void DrawingAreaInput::triggerViewCommand(int32_t tag) {
     if (item && item->isEnabled()) item->trigger();
 }
 
-void DrawingAreaInput::FormKeyUp(int32_t key, Qt::KeyboardModifiers modifiers) {
+void DrawingAreaInput::keyReleased(int32_t key, Qt::KeyboardModifiers modifiers) {
     if ((modifiers & ~Qt::KeypadModifier) == Qt::ControlModifier) return;
     PickState& p = pick();
     if (!ObjectsVisible() || (p.FaceColouringActive && key != EscKey)) return;

@@ -43,9 +43,9 @@ public:
     ContextMenus& contextMenus() { return *menus_; }
 
     // The zoom buttons "Zoom+", "Zoom-" and "Zoom+-".
-    void zplusClick();
-    void zminusClick();
-    void zoompmClick();
+    void zoomIn();
+    void zoomOut();
+    void resetZoom();
 
     // The existing display list drawn again with the current zoom and pan, all
     // lines thin, without projecting anew.
@@ -72,10 +72,10 @@ private:
         int32_t x = 0, y = 0;
     };
 
-    void ZEIMouseDown(Qt::MouseButton button, int32_t x, int32_t y);
-    void ZEIMouseMove(Qt::MouseButtons buttons, int32_t x, int32_t y);
-    void ZEIMouseUp(Qt::MouseButton button, int32_t x, int32_t y);
-    void FormKeyUp(int32_t key, Qt::KeyboardModifiers modifiers);
+    void mousePressed(Qt::MouseButton button, int32_t x, int32_t y);
+    void mouseMoved(Qt::MouseButtons buttons, int32_t x, int32_t y);
+    void mouseReleased(Qt::MouseButton button, int32_t x, int32_t y);
+    void keyReleased(int32_t key, Qt::KeyboardModifiers modifiers);
     void wheelTurned(int delta);
 
     bool mouseIgnored() const;

@@ -90,11 +90,11 @@ std::string FileCannotBeOpenedText(const std::string& fileName, int32_t language
     return "Datei " + fileName + "\nlässt sich nicht öffnen.";
 }
 
-void TForm1::connectFileCommands() {
-    const std::array<std::pair<const char*, void (TForm1::*)()>, 3> commands = {{
-        {"Neu1", &TForm1::Neu1Click},
-        {"oeff", &TForm1::oeffClick},
-        {"ProtSpei", &TForm1::ProtSpeiClick},
+void MainWindow::connectFileCommands() {
+    const std::array<std::pair<const char*, void (MainWindow::*)()>, 3> commands = {{
+        {"Neu1", &MainWindow::newProject},
+        {"oeff", &MainWindow::openProject},
+        {"ProtSpei", &MainWindow::saveProject},
     }};
     for (const auto& [name, command] : commands) {
         QAction* action = menuItem(QString::fromLatin1(name));
@@ -106,9 +106,9 @@ void TForm1::connectFileCommands() {
 
 // The project is left only after the save question; cancelling it, or a save
 // that did not happen, keeps the project and its name.
-void TForm1::Neu1Click() {
+void MainWindow::newProject() {
     if (RunUnderWay()) return;
-    if (AskSaveBeforeLeaving([this] { return Projektspeichernunter1Click(); }) == ConfirmCancel) return;
+    if (AskSaveBeforeLeaving([this] { return saveProjectAs(); }) == ConfirmCancel) return;
     StartNewProject(AskWhatToClear());
     displayServices().reloadProtocolEditor();
     LeavePerspectiveForNewProject();
@@ -118,7 +118,7 @@ void TForm1::Neu1Click() {
 // takes the file's name only when it was empty and the lines arrived, so
 // that a save never writes a merged project over the opened file; a file
 // that fails leaves the project, its name and the caption as they were.
-void TForm1::oeffClick() {
+void MainWindow::openProject() {
     if (RunUnderWay()) return;
     ModelState& m = model();
     m.ErrorText.clear();
@@ -140,12 +140,12 @@ void TForm1::oeffClick() {
 // Saved under the project's name without a dialog; a project without a name
 // is saved under a name chosen. A failed save has shown why and leaves the
 // project marked as changed.
-void TForm1::ProtSpeiClick() {
+void MainWindow::saveProject() {
     if (RunUnderWay()) return;
     ModelState& m = model();
     if (!m.ProtocolHead) return;
     if (m.ProjectFileName.empty()) {
-        Projektspeichernunter1Click();
+        saveProjectAs();
         return;
     }
     const std::string fileName = m.ProjectFileName;  // the save renames the project

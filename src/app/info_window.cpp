@@ -34,15 +34,15 @@ QPoint MessageWindowPosition(const MessageRequest& request, QSize size, const QR
             mainFrame.top() + (mainFrame.height() - size.height()) / 2};
 }
 
-TFinfo::TFinfo(QWidget* parent)
+InfoWindow::InfoWindow(QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
-      Linfo(new QLabel(this)),
+      messageLabel(new QLabel(this)),
       hideTimer_(new QTimer(this)),
       designFont_(font()) {
     setWindowTitle(QString::fromStdString(CurrentText(MessageWindowTexts[InfoCaptionText])));
-    Linfo->setTextFormat(Qt::PlainText);
-    Linfo->move(LabelMargin, LabelMargin);
+    messageLabel->setTextFormat(Qt::PlainText);
+    messageLabel->move(LabelMargin, LabelMargin);
     hideTimer_->setSingleShot(true);
     hideTimer_->setInterval(TimedMilliseconds);
     connect(hideTimer_, &QTimer::timeout, this, &QWidget::hide);
@@ -72,7 +72,7 @@ QString FixedPitchFamily() {
 
 // Each message starts from the design font, so one fixed-pitch message does
 // not leave its font to the next.
-void TFinfo::applyFont(bool fixedPitch) {
+void InfoWindow::applyFont(bool fixedPitch) {
     QFont chosen = designFont_;
     if (fixedPitch) {
         chosen.setFamily(FixedPitchFamily());
@@ -82,24 +82,24 @@ void TFinfo::applyFont(bool fixedPitch) {
         const QString user = QString::fromStdString(prefs().UserFontName);
         if (FontFamilyResolves(user)) chosen.setFamily(user);
     }
-    Linfo->setFont(chosen);
+    messageLabel->setFont(chosen);
 }
 
-void TFinfo::showRequest(const MessageRequest& request, const QRect& mainFrame) {
+void InfoWindow::showRequest(const MessageRequest& request, const QRect& mainFrame) {
     hideMessage();
     applyFont(request.fixedPitch);
     const QString hint = request.showHint
         ? QString::fromStdString(CurrentText(MessageWindowTexts[InfoHintText])) : QString();
     setToolTip(hint);
-    Linfo->setToolTip(hint);
-    Linfo->setText(QString::fromStdString(request.text));
-    Linfo->adjustSize();
-    const QSize size(Linfo->width() + ExtraWidth, Linfo->height() + ExtraHeight);
+    messageLabel->setToolTip(hint);
+    messageLabel->setText(QString::fromStdString(request.text));
+    messageLabel->adjustSize();
+    const QSize size(messageLabel->width() + ExtraWidth, messageLabel->height() + ExtraHeight);
     setFixedSize(size);
     move(MessageWindowPosition(request, size, mainFrame));
 
-    Tag = request.mode == MessageMode::Modal ? 1 : 0;
-    if (Tag == 1) {
+    shownModally = request.mode == MessageMode::Modal ? 1 : 0;
+    if (shownModally == 1) {
         setAttribute(Qt::WA_ShowWithoutActivating, false);
         exec();
         return;
@@ -110,10 +110,10 @@ void TFinfo::showRequest(const MessageRequest& request, const QRect& mainFrame) 
     if (request.mode == MessageMode::Timed) hideTimer_->start();
 }
 
-void TFinfo::hideMessage() {
+void InfoWindow::hideMessage() {
     hideTimer_->stop();
     if (!isVisible()) return;
-    if (Tag == 1)
+    if (shownModally == 1)
         reject();
     else
         hide();

@@ -1,5 +1,5 @@
 #pragma once
-// TFinfo, the message window: a small stay-on-top window with one label, shown
+// The message window: a small stay-on-top window with one label, shown
 // beside the active dialog, modelessly, modally or for one second.
 
 #include <QDialog>
@@ -17,10 +17,10 @@ namespace kiv {
 // The top-left corner of a message window of the given size.
 QPoint MessageWindowPosition(const MessageRequest& request, QSize size, const QRect& mainFrame);
 
-class TFinfo : public QDialog {
+class InfoWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit TFinfo(QWidget* parent);
+    explicit InfoWindow(QWidget* parent);
 
     // Fills, sizes, places and shows the window; a modal message returns when
     // the window is closed.
@@ -28,8 +28,8 @@ public:
     // Hides a modeless message; ends a modal one as cancelled.
     void hideMessage();
 
-    QLabel* const Linfo;
-    int Tag = 0;  // 1 while shown modally
+    QLabel* const messageLabel;
+    int shownModally = 0;  // 1 while shown modally
 
 private:
     void applyFont(bool fixedPitch);

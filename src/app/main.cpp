@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QStringList>
 
+#include "app/drawing_area.h"
 #include "app/main_window.h"
 #include "app/qt_ui.h"
 #include "core/start_up.h"
@@ -16,10 +17,10 @@ int main(int argc, char** argv) {
     kiv::InitialiseAll();
     int result = 0;
     {
-        kiv::TForm1 mainWindow;
+        kiv::MainWindow mainWindow;
         kiv::QtUi qtUi(mainWindow);
         kiv::setUi(&qtUi);
-        kiv::QtDisplayServices displayServices(*mainWindow.ZEI);
+        kiv::QtDisplayServices displayServices(*mainWindow.drawingArea);
         kiv::setDisplayServices(&displayServices);
         const QStringList arguments = QCoreApplication::arguments();
         if (arguments.size() > 1) mainWindow.setCommandLineArgument(arguments.at(1).toStdString());

@@ -90,48 +90,51 @@ std::optional<std::string> ChooseFolderInDialog(QWidget* parent, const std::stri
 
 }  // namespace
 
-TForm1::TForm1(QWidget* parent)
-    : QMainWindow(parent), ZEI(new DrawingArea(this)), STBAR(new QLabel(this)), redrawTimer_(new QTimer(this)) {
-    setCentralWidget(ZEI);
+MainWindow::MainWindow(QWidget* parent)
+    : QMainWindow(parent),
+      drawingArea(new DrawingArea(this)),
+      statusLabel(new QLabel(this)),
+      redrawTimer_(new QTimer(this)) {
+    setCentralWidget(drawingArea);
     redrawTimer_->setSingleShot(true);
     redrawTimer_->setInterval(RedrawDelayMilliseconds);
-    connect(redrawTimer_, &QTimer::timeout, this, &TForm1::redrawForNewSize);
-    connect(ZEI, &DrawingArea::resized, redrawTimer_, qOverload<>(&QTimer::start));
-    ZEI->setMinimumSize(SmallestDrawingSide, SmallestDrawingSide);
-    STBAR->setTextFormat(Qt::PlainText);
-    statusBar()->addWidget(STBAR, 1);
+    connect(redrawTimer_, &QTimer::timeout, this, &MainWindow::redrawForNewSize);
+    connect(drawingArea, &DrawingArea::resized, redrawTimer_, qOverload<>(&QTimer::start));
+    drawingArea->setMinimumSize(SmallestDrawingSide, SmallestDrawingSide);
+    statusLabel->setTextFormat(Qt::PlainText);
+    statusBar()->addWidget(statusLabel, 1);
     BuildMainMenu(menuBar());
     ApplyMenuTexts(this, prefs().CurrentLanguage, EnhancedMetafiles);
     connectCommands();
     connectFileCommands();
     connectViewCommands();
     recentItems_ = std::make_unique<RecentProjectsMenuItems>(
-        menu(QStringLiteral("Hdatei")), [this](const std::string& fileName) { MymenuItemhandler(fileName); });
+        menu(QStringLiteral("Hdatei")), [this](const std::string& fileName) { openRecentProject(fileName); });
     setRecentProjectsMenu(recentItems_.get());
     chooseSaveFile = [this](const SaveFileRequest& request) { return ChooseSaveFileInDialog(this, request); };
     chooseFolder = [this](const std::string& startFolder) { return ChooseFolderInDialog(this, startFolder); };
-    new DrawingAreaInput(this, ZEI);  // the mouse, wheel and keys of the drawing
-    kivstart();
+    new DrawingAreaInput(this, drawingArea);  // the mouse, wheel and keys of the drawing
+    startUp();
 }
 
-TForm1::~TForm1() {
+MainWindow::~MainWindow() {
     setRecentProjectsMenu(nullptr);
     recentItems_.reset();
 }
 
-void TForm1::setCommandLineArgument(const std::string& argument) { commandLineArgument_ = argument; }
+void MainWindow::setCommandLineArgument(const std::string& argument) { commandLineArgument_ = argument; }
 
-QMenu* TForm1::menu(const QString& name) const { return findChild<QMenu*>(name); }
+QMenu* MainWindow::menu(const QString& name) const { return findChild<QMenu*>(name); }
 
-QAction* TForm1::menuItem(const QString& name) const { return findChild<QAction*>(name); }
+QAction* MainWindow::menuItem(const QString& name) const { return findChild<QAction*>(name); }
 
-std::string TForm1::caption() const { return windowTitle().toStdString(); }
+std::string MainWindow::caption() const { return windowTitle().toStdString(); }
 
-void TForm1::setCaption(const std::string& text) { setWindowTitle(QString::fromStdString(text)); }
+void MainWindow::setCaption(const std::string& text) { setWindowTitle(QString::fromStdString(text)); }
 
 // The start-up log is ErrorText: each step names itself, so that a failure
 // shows at the first activation how far the start came.
-void TForm1::kivstart() {
+void MainWindow::startUp() {
     setAcceptDrops(true);
     try {
         startUpSteps();
@@ -140,14 +143,14 @@ void TForm1::kivstart() {
     }
 }
 
-void TForm1::startUpSteps() {
+void MainWindow::startUpSteps() {
     std::string& log = model().ErrorText;
     // Minimising and restoring need no hooks: changeEvent counts the time of use.
     log = "kivstart: Abmessungen";
     SetInitialWindowSize();
-    STBAR->setText(QString::fromStdString(NoObjectsStatusText()));
+    statusLabel->setText(QString::fromStdString(NoObjectsStatusText()));
     log = "kivstart: Einstellungen";
-    InitPlotWindow(ZEI->width(), ZEI->height());
+    InitPlotWindow(drawingArea->width(), drawingArea->height());
     setCaption(CurrentText(NewProjectCaption));
 
     ProjectManagementState& folders = projectManagement();
@@ -165,7 +168,7 @@ void TForm1::startUpSteps() {
     NoPrinter = QPrinterInfo::availablePrinters().isEmpty() ? 1 : 0;
     if (NoPrinter) log += " Nein";
     displayServices().updateMenuState();
-    ZEI->setCursor(Qt::ArrowCursor);
+    drawingArea->setCursor(Qt::ArrowCursor);
 
     EnhancedMetafiles = 1;
     ScreenPixelsPerInch = logicalDpiX();
@@ -176,7 +179,7 @@ void TForm1::startUpSteps() {
     view().OutlineOnly = 1;
 }
 
-void TForm1::SetInitialWindowSize() {
+void MainWindow::SetInitialWindowSize() {
     const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     if (screen == nullptr) return;
     const QRect area = screen->availableGeometry();
@@ -187,7 +190,7 @@ void TForm1::SetInitialWindowSize() {
 }
 
 // The bounds of the file, made to fit the screen; a maximised window opens so.
-void TForm1::applyWindowSettings(const Settings& settings) {
+void MainWindow::applyWindowSettings(const Settings& settings) {
     const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     if (screen && (settings.Left || settings.Top || settings.Width || settings.Height)) {
         const WindowBounds b = RestoredWindowBounds(settings, AvailableBounds(screen));
@@ -197,7 +200,7 @@ void TForm1::applyWindowSettings(const Settings& settings) {
     if (settings.WindowState == WindowMaximised) setWindowState(windowState() | Qt::WindowMaximized);
 }
 
-Settings TForm1::windowSettings() const {
+Settings MainWindow::windowSettings() const {
     Settings settings;
     settings.UsageSeconds = Usage.total(SecondOfDayNow());
     if (isMinimized()) {
@@ -216,17 +219,17 @@ Settings TForm1::windowSettings() const {
 
 // Shown for the first time: the font check, then the first activation, once
 // the window system has shown the window.
-void TForm1::showEvent(QShowEvent* event) {
+void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (shownOnce_) return;
     shownOnce_ = true;
     QTimer::singleShot(0, this, [this] {
-        FormShow();
-        FormActivate();
+        applyUserFont();
+        activateFirstTime();
     });
 }
 
-void TForm1::FormShow() {
+void MainWindow::applyUserFont() {
     try {
         const std::string& name = prefs().UserFontName;
         if (FontFamilyResolves(QString::fromStdString(name))) {
@@ -240,7 +243,7 @@ void TForm1::FormShow() {
     }
 }
 
-void TForm1::FormActivate() {
+void MainWindow::activateFirstTime() {
     if (!prefs().FirstActivation) return;
     prefs().FirstActivation = 0;
     applyHints(1);
@@ -253,7 +256,7 @@ void TForm1::FormActivate() {
     setCaption(shown);
 }
 
-void TForm1::keyReleaseEvent(QKeyEvent* event) {
+void MainWindow::keyReleaseEvent(QKeyEvent* event) {
     if (event->isAutoRepeat()) return QMainWindow::keyReleaseEvent(event);
     model().LastKey = LastKeyCode(event->key());
     if (model().LastKey == EscKey) emit escapeReleased();
@@ -263,24 +266,24 @@ void TForm1::keyReleaseEvent(QKeyEvent* event) {
 // A low window gets a taller status line, so that a long prompt stays readable.
 // A new size only lays the window out: it is no click, so it neither opens a
 // menu nor answers a waiting pick nor turns the view back.
-void TForm1::resizeEvent(QResizeEvent* event) {
+void MainWindow::resizeEvent(QResizeEvent* event) {
     statusBar()->setFixedHeight(height() < LowWindowHeight ? LowWindowStatusHeight : StatusHeight);
     QMainWindow::resizeEvent(event);
 }
 
 // The drawing fitted to the area's new size, with the view, the zoom and a
 // waiting pick as they were; the status line keeps a prompt it shows.
-void TForm1::redrawForNewSize() {
+void MainWindow::redrawForNewSize() {
     if (regenerate().DrawingIdle == 0) return redrawTimer_->start();
-    InitPlotWindow(ZEI->width(), ZEI->height());
+    InitPlotWindow(drawingArea->width(), drawingArea->height());
     if (!model().ObjectListHead) return;
-    const QString status = STBAR->text();
+    const QString status = statusLabel->text();
     RegenerateScene(nullptr);
-    STBAR->setText(status);
+    statusLabel->setText(status);
 }
 
 // A minimise ends a stretch of use, a restore begins the next.
-void TForm1::changeEvent(QEvent* event) {
+void MainWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::WindowStateChange) {
         if (isMinimized()) Usage.minimise(SecondOfDayNow());
         else Usage.restore(SecondOfDayNow());

@@ -1,9 +1,9 @@
 #pragma once
-// TForm1, the main window: the menu bar, the drawing area ZEI and the status
-// line STBAR. It starts the program (the start-up steps with their log, the
-// settings file, the project named on the command line), switches the
-// language, opens dropped project files and the help pages, and ends the
-// program after the save question.
+// The main window: the menu bar, the drawing area and the status line. It
+// starts the program (the start-up steps with their log, the settings file,
+// the project named on the command line), switches the language, opens
+// dropped project files and the help pages, and ends the program after the
+// save question.
 
 #include <QMainWindow>
 #include <cstdint>
@@ -27,17 +27,17 @@ namespace kiv {
 class DrawingArea;
 class RecentProjectsMenuItems;
 
-class TForm1 : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TForm1(QWidget* parent = nullptr);
-    ~TForm1() override;
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // 85 % of the screen's available area, centred in it.
     void SetInitialWindowSize();
 
-    DrawingArea* const ZEI;
-    QLabel* const STBAR;
+    DrawingArea* const drawingArea;
+    QLabel* const statusLabel;
 
     // The first argument of the command line: a project file is opened at the
     // window's first activation.
@@ -49,50 +49,50 @@ public:
     const RecentProjectsMenuItems& recentProjectItems() const { return *recentItems_; }
 
     // Commands.
-    void Deutsch1Click();
-    void Englisch1Click();
-    void Info2Click();
-    void VerzeichnisfrInformationsdateiKIVIFO1Click();
-    void Ende1Click();
+    void switchToGerman();
+    void switchToEnglish();
+    void showHelp();
+    void chooseHelpFolder();
+    void quit();
     // True when the project was saved (ProjectSaved).
-    bool Projektspeichernunter1Click();
-    void MymenuItemhandler(const std::string& fileName);
+    bool saveProjectAs();
+    void openRecentProject(const std::string& fileName);
     // The project files among the names, opened as dropped files are.
     void openDroppedFiles(const std::vector<std::string>& fileNames);
 
     // The File menu's project commands (file_commands.cpp).
-    void Neu1Click();
-    void oeffClick();
-    void ProtSpeiClick();
+    void newProject();
+    void openProject();
+    void saveProject();
 
     // The view commands (view_commands.cpp): the views of the View menu and
     // the view column's buttons, the edge display, the colour swatches, the
     // axes pictures and line widths by their tags, the arrangements.
-    void GrundClick();
-    void AufClick();
-    void KreuzClick();
-    void GAClick();
-    void AKClick();
-    void GAKClick();
-    void Axo1Click();
-    void FRONTClick();
-    void HorClick();
-    void ZENTClick();
+    void showPlan();
+    void showFront();
+    void showSide();
+    void showPlanAndFront();
+    void showFrontAndSide();
+    void showPlanFrontAndSide();
+    void showAxonometry();
+    void showFrontalOblique();
+    void showHorizontalOblique();
+    void showCentralProjection();
     // Runs the command of the view shown, after a change of the edge display.
     void ReapplyCurrentView();
-    void DrahtClick();
-    void verdClick();
-    void ohneClick();
-    void umrClick();
-    void Pdraht32Click(int32_t tag);
-    void zeichenfarbesetzen(int32_t tag);
-    void hintergrundfarbesetzen(int32_t tag);
-    void PaebClick(int32_t tag);
-    void PnixClick();
-    void IMls1Click(int32_t tag);
-    void europischeDarstellung1Click();
-    void europischeRissanardnungDIN61Click();
-    void amerikanischeDarstellung1Click();
+    void showWireFrame();
+    void showHiddenLinesDotted();
+    void removeHiddenLines();
+    void toggleOutlineOnly();
+    void chooseEdgeDisplay(int32_t tag);
+    void setDrawingColour(int32_t tag);
+    void setBackgroundColour(int32_t tag);
+    void showAxes(int32_t tag);
+    void hideAxes();
+    void setLineWidth(int32_t tag);
+    void arrangeViewsEuropean();
+    void arrangeViewsEuropeanDin6();
+    void arrangeViewsAmerican();
 
     // Every text of the main window in the language, and the status line.
     void SetGermanTexts();
@@ -130,10 +130,10 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    void kivstart();
+    void startUp();
     void startUpSteps();
-    void FormShow();
-    void FormActivate();
+    void applyUserFont();
+    void activateFirstTime();
     void connectCommands();
     void connectFileCommands();
     void connectViewCommands();

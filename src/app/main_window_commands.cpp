@@ -59,13 +59,13 @@ void SetHint(QObject* control, const QString& text) {
 
 }  // namespace
 
-void TForm1::connectCommands() {
-    const std::array<std::pair<const char*, void (TForm1::*)()>, 5> commands = {{
-        {"Deutsch1", &TForm1::Deutsch1Click},
-        {"Englisch1", &TForm1::Englisch1Click},
-        {"Info2", &TForm1::Info2Click},
-        {"VerzeichnisfrInformationsdateiKIVIFO1", &TForm1::VerzeichnisfrInformationsdateiKIVIFO1Click},
-        {"Ende1", &TForm1::Ende1Click},
+void MainWindow::connectCommands() {
+    const std::array<std::pair<const char*, void (MainWindow::*)()>, 5> commands = {{
+        {"Deutsch1", &MainWindow::switchToGerman},
+        {"Englisch1", &MainWindow::switchToEnglish},
+        {"Info2", &MainWindow::showHelp},
+        {"VerzeichnisfrInformationsdateiKIVIFO1", &MainWindow::chooseHelpFolder},
+        {"Ende1", &MainWindow::quit},
     }};
     // Items whose commands this window does not run yet stay disabled.
     for (QAction* action : findChildren<QAction*>())
@@ -77,32 +77,32 @@ void TForm1::connectCommands() {
     }
     QAction* saveAs = menuItem(QStringLiteral("Projektspeichernunter1"));
     saveAs->setEnabled(true);
-    connect(saveAs, &QAction::triggered, this, [this] { Projektspeichernunter1Click(); });
+    connect(saveAs, &QAction::triggered, this, [this] { saveProjectAs(); });
     for (const char* name : {"Deutsch1", "Englisch1"}) menuItem(QString::fromLatin1(name))->setCheckable(true);
     menuItem(QStringLiteral("Deutsch1"))->setChecked(true);
 }
 
 // ----- language -----
 
-void TForm1::Deutsch1Click() {
+void MainWindow::switchToGerman() {
     prefs().CurrentLanguage = 1;
     if (shownLanguage_ != 1) SetGermanTexts();
     menuItem(QStringLiteral("Deutsch1"))->setChecked(true);
     menuItem(QStringLiteral("Englisch1"))->setChecked(false);
 }
 
-void TForm1::Englisch1Click() {
+void MainWindow::switchToEnglish() {
     prefs().CurrentLanguage = 0;
     if (shownLanguage_ != 0) SetEnglishTexts();
     menuItem(QStringLiteral("Englisch1"))->setChecked(true);
     menuItem(QStringLiteral("Deutsch1"))->setChecked(false);
 }
 
-void TForm1::SetGermanTexts() { applyLanguage(1); }
+void MainWindow::SetGermanTexts() { applyLanguage(1); }
 
-void TForm1::SetEnglishTexts() { applyLanguage(0); }
+void MainWindow::SetEnglishTexts() { applyLanguage(0); }
 
-void TForm1::applyLanguage(int32_t language) {
+void MainWindow::applyLanguage(int32_t language) {
     shownLanguage_ = language;
     ApplyMenuTexts(this, language, EnhancedMetafiles);
     applyHints(language);
@@ -113,11 +113,11 @@ void TForm1::applyLanguage(int32_t language) {
     }
     setCaption(MainWindowCaptionAfterSwitch(caption(), language));
     if (const std::optional<std::string> status = StatusTextAfterSwitch())
-        STBAR->setText(QString::fromStdString(*status));
+        statusLabel->setText(QString::fromStdString(*status));
 }
 
 // The hints of the buttons and icons, and the active group on its button.
-void TForm1::applyHints(int32_t language) {
+void MainWindow::applyHints(int32_t language) {
     for (const WindowTextRow& row : MainWindowTexts()) {
         if (row.kind != TextKind::Hint) continue;
         if (QObject* control = findChild<QObject*>(Text(row.control)))
@@ -130,7 +130,7 @@ void TForm1::applyHints(int32_t language) {
 
 // ----- help -----
 
-void TForm1::Info2Click() {
+void MainWindow::showHelp() {
     const int32_t language = prefs().CurrentLanguage;
     const HelpPage help = HelpPageFor(projectManagement().HtmlDirectory, language);
     const QFileInfo page(QString::fromStdString(help.page));
@@ -139,7 +139,7 @@ void TForm1::Info2Click() {
     if (!opened) ShowMessageNear(HelpPageMissingText(help, language), CentredOnMainWindow, MessageTop);
 }
 
-void TForm1::VerzeichnisfrInformationsdateiKIVIFO1Click() {
+void MainWindow::chooseHelpFolder() {
     ProjectManagementState& folders = projectManagement();
     ShowMessageNear(CurrentText(ChooseHtmlFolderText), CentredOnMainWindow, MessageTop);
     const std::optional<std::string> chosen = chooseFolder ? chooseFolder(folders.HtmlDirectory) : std::nullopt;
@@ -149,33 +149,33 @@ void TForm1::VerzeichnisfrInformationsdateiKIVIFO1Click() {
 
 // ----- projects -----
 
-bool TForm1::Projektspeichernunter1Click() {
+bool MainWindow::saveProjectAs() {
     std::string shown = caption();
     ProjectSaved = SaveProjectAs(chooseSaveFile, shown) ? 1 : 0;
     setCaption(shown);
     return ProjectSaved != 0;
 }
 
-void TForm1::MymenuItemhandler(const std::string& fileName) {
+void MainWindow::openRecentProject(const std::string& fileName) {
     if (RunUnderWay()) return;
     std::string shown = caption();
     OpenRecentProject(fileName, shown);
     setCaption(shown);
 }
 
-void TForm1::openDroppedFiles(const std::vector<std::string>& fileNames) {
+void MainWindow::openDroppedFiles(const std::vector<std::string>& fileNames) {
     if (RunUnderWay()) return;
     std::string shown = caption();
     OpenDroppedProjects(fileNames, shown);
     setCaption(shown);
-    ZEI->setCursor(Qt::ArrowCursor);
+    drawingArea->setCursor(Qt::ArrowCursor);
 }
 
-void TForm1::dragEnterEvent(QDragEnterEvent* event) {
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
     if (event->mimeData()->hasUrls()) event->acceptProposedAction();
 }
 
-void TForm1::dropEvent(QDropEvent* event) {
+void MainWindow::dropEvent(QDropEvent* event) {
     std::vector<std::string> fileNames;
     for (const QUrl& url : event->mimeData()->urls())
         if (url.isLocalFile()) fileNames.push_back(url.toLocalFile().toStdString());
@@ -183,28 +183,28 @@ void TForm1::dropEvent(QDropEvent* event) {
     openDroppedFiles(fileNames);
 }
 
-void TForm1::showNewProject() {
+void MainWindow::showNewProject() {
     displayServices().clearDrawingImage();
-    ZEI->update();
+    drawingArea->update();
     displayServices().updateMenuState();
     setCaption(CurrentText(NewProjectCaption));
 }
 
 // ----- the end -----
 
-void TForm1::Ende1Click() { close(); }
+void MainWindow::quit() { close(); }
 
 // The save question first; its cancel keeps the program running. The settings
 // are written and the loaded texts freed only when the program really ends.
-bool TForm1::leaving() {
-    if (AskSaveBeforeLeaving([this] { return Projektspeichernunter1Click(); }) == ConfirmCancel) return false;
+bool MainWindow::leaving() {
+    if (AskSaveBeforeLeaving([this] { return saveProjectAs(); }) == ConfirmCancel) return false;
     WriteSettingsFile(SettingsDirectory, windowSettings());
     ReleaseFilesOnExit();
     ProgramClosing = 1;
     return true;
 }
 
-void TForm1::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
     if (ProgramClosing) return event->accept();
     // A run of the protocol is stopped first; the close comes again once it
     // has returned, so that nothing it uses is freed under it.

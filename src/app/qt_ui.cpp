@@ -10,17 +10,17 @@
 
 namespace kiv {
 
-QtUi::QtUi(TForm1& mainWindow)
-    : main_(mainWindow), info_(new TFinfo(&mainWindow)), yesNo_(new TFJaNein(&mainWindow)) {
+QtUi::QtUi(MainWindow& mainWindow)
+    : main_(mainWindow), info_(new InfoWindow(&mainWindow)), yesNo_(new YesNoDialog(&mainWindow)) {
     escapeConnection_ =
-        QObject::connect(&main_, &TForm1::escapeReleased, &main_, [this] { escape_ = true; });
+        QObject::connect(&main_, &MainWindow::escapeReleased, &main_, [this] { escape_ = true; });
 }
 
 QtUi::~QtUi() { QObject::disconnect(escapeConnection_); }
 
-TFinfo* QtUi::infoWindow() const { return info_; }
+InfoWindow* QtUi::infoWindow() const { return info_; }
 
-TFJaNein* QtUi::yesNoDialog() const { return yesNo_; }
+YesNoDialog* QtUi::yesNoDialog() const { return yesNo_; }
 
 void QtUi::showMessage(const MessageRequest& request) {
     if (info_) info_->showRequest(request, main_.frameGeometry());
@@ -38,11 +38,11 @@ Answer QtUi::ask(const std::string& text, bool withCancel) {
 }
 
 void QtUi::setStatus(const std::string& text) {
-    main_.STBAR->setText(QString::fromStdString(text));
-    main_.STBAR->repaint();
+    main_.statusLabel->setText(QString::fromStdString(text));
+    main_.statusLabel->repaint();
 }
 
-std::string QtUi::status() const { return main_.STBAR->text().toStdString(); }
+std::string QtUi::status() const { return main_.statusLabel->text().toStdString(); }
 
 bool QtUi::escapePressed() { return escape_; }
 
@@ -50,7 +50,7 @@ void QtUi::resetEscape() { escape_ = false; }
 
 void QtUi::processEvents() { QCoreApplication::processEvents(); }
 
-void QtUi::setBusy(bool busy) { main_.ZEI->setCursor(busy ? Qt::WaitCursor : Qt::ArrowCursor); }
+void QtUi::setBusy(bool busy) { main_.drawingArea->setCursor(busy ? Qt::WaitCursor : Qt::ArrowCursor); }
 
 void QtUi::newProjectStarted() { main_.showNewProject(); }
 

@@ -9,14 +9,14 @@
 
 namespace kiv {
 
-class TForm1;
-class TFinfo;
-class TFJaNein;
+class MainWindow;
+class InfoWindow;
+class YesNoDialog;
 
 class QtUi : public Ui {
 public:
     // The windows are children of the main window, which must outlive this.
-    explicit QtUi(TForm1& mainWindow);
+    explicit QtUi(MainWindow& mainWindow);
     ~QtUi() override;
     QtUi(const QtUi&) = delete;
     QtUi& operator=(const QtUi&) = delete;
@@ -33,13 +33,13 @@ public:
     void setBusy(bool busy) override;
     void newProjectStarted() override;
 
-    TFinfo* infoWindow() const;
-    TFJaNein* yesNoDialog() const;
+    InfoWindow* infoWindow() const;
+    YesNoDialog* yesNoDialog() const;
 
 private:
-    TForm1& main_;
-    QPointer<TFinfo> info_;
-    QPointer<TFJaNein> yesNo_;
+    MainWindow& main_;
+    QPointer<InfoWindow> info_;
+    QPointer<YesNoDialog> yesNo_;
     bool escape_ = false;
     QMetaObject::Connection escapeConnection_;
 };

@@ -26,7 +26,6 @@ constexpr std::uintmax_t LargestSettingsFile = 1 << 20;
 constexpr long double WindowScreenShare = 0.85L;
 constexpr int32_t MinimumWindowWidth = 320;
 constexpr int32_t MinimumWindowHeight = 240;
-constexpr int32_t GreyColourIndex = 7;
 
 enum class Key { Zeit, Datei, Colour, Window, Left, Top, Width, Height, Folder };
 
@@ -250,10 +249,6 @@ Settings ReadSettingsFile(const std::string& settingsDirectory) {
 bool WriteSettingsFile(const std::string& settingsDirectory, Settings settings) {
     CollectSettings(settings);
     return SaveSettingsFile(SettingsFilePath(settingsDirectory), settings);
-}
-
-int32_t MarkColourFor(int32_t backgroundColour) {
-    return backgroundColour > LightBackgroundLimit ? prefs().ColourValues[GreyColourIndex] : WhiteColour;
 }
 
 WindowBounds DefaultWindowBounds(const WindowBounds& available) {

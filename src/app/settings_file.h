@@ -22,8 +22,6 @@ inline constexpr const char* SettingsFileMissingLog = "  kiv.txt nicht gefunden.
 inline constexpr int32_t StartBackgroundColour = 12632256;        // silver
 inline constexpr int32_t MissingFileBackgroundColour = 15197159;  // a first start
 inline constexpr int32_t WhiteColour = 16777215;
-// Above this background the marking lines turn grey, so that they stay visible.
-inline constexpr int32_t LightBackgroundLimit = 15000000;
 
 enum WindowStateValue : int32_t { WindowNormal = 0, WindowMinimised = 1, WindowMaximised = 2 };
 
@@ -82,9 +80,6 @@ Settings ReadSettingsFile(const std::string& settingsDirectory);
 // the caller filled in. False, and nothing written, without a folder or when
 // the file cannot be written.
 bool WriteSettingsFile(const std::string& settingsDirectory, Settings settings);
-
-// The colour of rubber bands and marking lines on the given background.
-int32_t MarkColourFor(int32_t backgroundColour);
 
 // The bounds of a new main window: 85 % of the available area, centred.
 WindowBounds DefaultWindowBounds(const WindowBounds& available);

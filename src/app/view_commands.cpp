@@ -22,26 +22,26 @@ namespace kiv {
 
 namespace {
 
-using Command = void (TForm1::*)();
+using Command = void (MainWindow::*)();
 
 constexpr std::array<std::pair<const char*, Command>, 17> MenuCommands = {{
-    {"Grund", &TForm1::GrundClick},
-    {"Auf", &TForm1::AufClick},
-    {"Kreuz", &TForm1::KreuzClick},
-    {"Axo1", &TForm1::Axo1Click},
-    {"GA", &TForm1::GAClick},
-    {"AK", &TForm1::AKClick},
-    {"GAK", &TForm1::GAKClick},
-    {"FRONT", &TForm1::FRONTClick},
-    {"Hor", &TForm1::HorClick},
-    {"ZENT", &TForm1::ZENTClick},
-    {"Draht", &TForm1::DrahtClick},
-    {"verd", &TForm1::verdClick},
-    {"ohne", &TForm1::ohneClick},
-    {"umr", &TForm1::umrClick},
-    {"europischeDarstellung1", &TForm1::europischeDarstellung1Click},
-    {"europischeRissanardnungDIN61", &TForm1::europischeRissanardnungDIN61Click},
-    {"amerikanischeDarstellung1", &TForm1::amerikanischeDarstellung1Click},
+    {"Grund", &MainWindow::showPlan},
+    {"Auf", &MainWindow::showFront},
+    {"Kreuz", &MainWindow::showSide},
+    {"Axo1", &MainWindow::showAxonometry},
+    {"GA", &MainWindow::showPlanAndFront},
+    {"AK", &MainWindow::showFrontAndSide},
+    {"GAK", &MainWindow::showPlanFrontAndSide},
+    {"FRONT", &MainWindow::showFrontalOblique},
+    {"Hor", &MainWindow::showHorizontalOblique},
+    {"ZENT", &MainWindow::showCentralProjection},
+    {"Draht", &MainWindow::showWireFrame},
+    {"verd", &MainWindow::showHiddenLinesDotted},
+    {"ohne", &MainWindow::removeHiddenLines},
+    {"umr", &MainWindow::toggleOutlineOnly},
+    {"europischeDarstellung1", &MainWindow::arrangeViewsEuropean},
+    {"europischeRissanardnungDIN61", &MainWindow::arrangeViewsEuropeanDin6},
+    {"amerikanischeDarstellung1", &MainWindow::arrangeViewsAmerican},
 }};
 
 constexpr std::array<const char*, 3> EdgeDisplayItems = {"Draht", "verd", "ohne"};
@@ -80,7 +80,7 @@ void ShowViewLayout(int32_t tag) {
 
 }  // namespace
 
-void TForm1::connectViewCommands() {
+void MainWindow::connectViewCommands() {
     for (const auto& [name, command] : MenuCommands) {
         QAction* action = menuItem(QString::fromLatin1(name));
         action->setEnabled(true);
@@ -92,11 +92,11 @@ void TForm1::connectViewCommands() {
     }
     menuItem(QStringLiteral("umr"))->setCheckable(true);
     // A stopped hidden-line removal turns to the wire frame by itself.
-    connect(menu(QStringLiteral("Hoptionen")), &QMenu::aboutToShow, this, &TForm1::showViewOptionTicks);
+    connect(menu(QStringLiteral("Hoptionen")), &QMenu::aboutToShow, this, &MainWindow::showViewOptionTicks);
     showViewOptionTicks();
 }
 
-void TForm1::showViewOptionTicks() {
+void MainWindow::showViewOptionTicks() {
     const ViewState& v = view();
     for (size_t i = 0; i < EdgeDisplayItems.size(); ++i)
         menuItem(QString::fromLatin1(EdgeDisplayItems[i]))->setChecked(v.HiddenLineMode == EdgeDisplayModes[i]);
@@ -108,27 +108,28 @@ void TForm1::showViewOptionTicks() {
 
 // ----- views -----
 
-void TForm1::GrundClick() { ShowParallelView(PlanViewTag); }
-void TForm1::AufClick() { ShowParallelView(FrontViewTag); }
-void TForm1::KreuzClick() { ShowParallelView(SideViewTag); }
-void TForm1::GAClick() { ShowViewLayout(PlanFrontViewTag); }
-void TForm1::AKClick() { ShowViewLayout(FrontSideViewTag); }
-void TForm1::GAKClick() { ShowViewLayout(PlanFrontSideViewTag); }
-void TForm1::Axo1Click() { ShowParallelView(AxonometricViewTag); }
-void TForm1::FRONTClick() { ShowParallelView(FrontalObliqueViewTag); }
-void TForm1::HorClick() { ShowParallelView(HorizontalObliqueViewTag); }
+void MainWindow::showPlan() { ShowParallelView(PlanViewTag); }
+void MainWindow::showFront() { ShowParallelView(FrontViewTag); }
+void MainWindow::showSide() { ShowParallelView(SideViewTag); }
+void MainWindow::showPlanAndFront() { ShowViewLayout(PlanFrontViewTag); }
+void MainWindow::showFrontAndSide() { ShowViewLayout(FrontSideViewTag); }
+void MainWindow::showPlanFrontAndSide() { ShowViewLayout(PlanFrontSideViewTag); }
+void MainWindow::showAxonometry() { ShowParallelView(AxonometricViewTag); }
+void MainWindow::showFrontalOblique() { ShowParallelView(FrontalObliqueViewTag); }
+void MainWindow::showHorizontalOblique() { ShowParallelView(HorizontalObliqueViewTag); }
 
-void TForm1::ZENTClick() {
+void MainWindow::showCentralProjection() {
     if (RunUnderWay() || !HasObjects()) return;
     const std::string status = GetStatusText();
     if (ChooseCentralView()) RedrawKeepingStatus(status);
 }
 
-void TForm1::ReapplyCurrentView() {
+void MainWindow::ReapplyCurrentView() {
     constexpr std::array<Command, 10> ByTag = {
-        &TForm1::GrundClick, &TForm1::AufClick,   &TForm1::KreuzClick, &TForm1::GAClick,
-        &TForm1::AKClick,    &TForm1::GAKClick,   &TForm1::Axo1Click,  &TForm1::FRONTClick,
-        &TForm1::HorClick,   &TForm1::ZENTClick,
+        &MainWindow::showPlan,           &MainWindow::showFront,          &MainWindow::showSide,
+        &MainWindow::showPlanAndFront,   &MainWindow::showFrontAndSide,   &MainWindow::showPlanFrontAndSide,
+        &MainWindow::showAxonometry,     &MainWindow::showFrontalOblique, &MainWindow::showHorizontalOblique,
+        &MainWindow::showCentralProjection,
     };
     const int32_t tag = CurrentViewTag();
     if (tag != NoViewTag) (this->*ByTag[static_cast<size_t>(tag)])();
@@ -136,18 +137,18 @@ void TForm1::ReapplyCurrentView() {
 
 // ----- edges -----
 
-void TForm1::showEdgeDisplay(int32_t hiddenLineMode) {
+void MainWindow::showEdgeDisplay(int32_t hiddenLineMode) {
     if (RunUnderWay()) return;
     view().HiddenLineMode = hiddenLineMode;
     showViewOptionTicks();
     ReapplyCurrentView();
 }
 
-void TForm1::DrahtClick() { showEdgeDisplay(WireFrameMode); }
-void TForm1::verdClick() { showEdgeDisplay(HiddenDottedMode); }
-void TForm1::ohneClick() { showEdgeDisplay(HiddenRemovedMode); }
+void MainWindow::showWireFrame() { showEdgeDisplay(WireFrameMode); }
+void MainWindow::showHiddenLinesDotted() { showEdgeDisplay(HiddenDottedMode); }
+void MainWindow::removeHiddenLines() { showEdgeDisplay(HiddenRemovedMode); }
 
-void TForm1::umrClick() {
+void MainWindow::toggleOutlineOnly() {
     if (RunUnderWay()) return;
     ViewState& v = view();
     v.OutlineOnly = v.OutlineOnly ? 0 : 1;
@@ -155,7 +156,7 @@ void TForm1::umrClick() {
     ReapplyCurrentView();
 }
 
-void TForm1::Pdraht32Click(int32_t tag) {
+void MainWindow::chooseEdgeDisplay(int32_t tag) {
     if (RunUnderWay()) return;
     const EdgeDisplay display = EdgeDisplayOfIcon(tag);
     view().OutlineOnly = display.outlineOnly;
@@ -164,21 +165,21 @@ void TForm1::Pdraht32Click(int32_t tag) {
 
 // ----- colours, axes, line width -----
 
-void TForm1::zeichenfarbesetzen(int32_t tag) {
+void MainWindow::setDrawingColour(int32_t tag) {
     if (RunUnderWay() || !ChooseDrawingColour(tag)) return;
     RedrawKeepingStatus(GetStatusText());
 }
 
-void TForm1::hintergrundfarbesetzen(int32_t tag) {
+void MainWindow::setBackgroundColour(int32_t tag) {
     if (RunUnderWay() || !ChooseBackgroundColour(tag)) return;
     if (!HasObjects()) displayServices().clearDrawingImage();
-    ZEI->update();
+    drawingArea->update();
     RedrawKeepingStatus(GetStatusText());
 }
 
 // Axes shown before are taken away by drawing the whole view again; the
 // first axes are drawn over the view.
-void TForm1::PaebClick(int32_t tag) {
+void MainWindow::showAxes(int32_t tag) {
     if (RunUnderWay()) return;
     const bool shownBefore = ChooseAxesPicture(tag);
     if (!HasObjects()) return;
@@ -186,29 +187,29 @@ void TForm1::PaebClick(int32_t tag) {
         RedrawKeepingStatus(GetStatusText());
     } else {
         displayServices().drawCoordinateAxes();
-        ZEI->update();
+        drawingArea->update();
     }
 }
 
-void TForm1::PnixClick() {
+void MainWindow::hideAxes() {
     if (RunUnderWay()) return;
     view().AxesMode = 0;
     RedrawKeepingStatus(GetStatusText());
 }
 
-void TForm1::IMls1Click(int32_t tag) { ChooseLineWidth(tag); }
+void MainWindow::setLineWidth(int32_t tag) { ChooseLineWidth(tag); }
 
 // ----- arrangement of the associated views -----
 
-void TForm1::showArrangement(int32_t index) {
+void MainWindow::showArrangement(int32_t index) {
     if (RunUnderWay()) return;
     ChooseArrangement(Arrangements[static_cast<size_t>(index)]);
     showViewOptionTicks();
     RegenerateScene(nullptr);
 }
 
-void TForm1::europischeDarstellung1Click() { showArrangement(0); }
-void TForm1::europischeRissanardnungDIN61Click() { showArrangement(1); }
-void TForm1::amerikanischeDarstellung1Click() { showArrangement(2); }
+void MainWindow::arrangeViewsEuropean() { showArrangement(0); }
+void MainWindow::arrangeViewsEuropeanDin6() { showArrangement(1); }
+void MainWindow::arrangeViewsAmerican() { showArrangement(2); }
 
 }  // namespace kiv

@@ -32,55 +32,55 @@ int ButtonWidth(QPushButton* button) {
 }
 }  // namespace
 
-TFJaNein::TFJaNein(QWidget* parent)
+YesNoDialog::YesNoDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::CustomizeWindowHint),
-      Tx(new QLabel(this)),
-      Button1(new QPushButton(this)),
-      Button2(new QPushButton(this)),
-      ButtonCancel(new QPushButton(this)) {
-    Tx->setTextFormat(Qt::PlainText);
-    Tx->move(LabelMargin, LabelMargin);
-    Button1->setDefault(true);
-    connect(Button1, &QPushButton::clicked, this, [this] { done(YesResult); });
-    connect(Button2, &QPushButton::clicked, this, [this] { done(NoResult); });
-    connect(ButtonCancel, &QPushButton::clicked, this, [this] { done(AbortResult); });
+      questionLabel(new QLabel(this)),
+      yesButton(new QPushButton(this)),
+      noButton(new QPushButton(this)),
+      cancelButton(new QPushButton(this)) {
+    questionLabel->setTextFormat(Qt::PlainText);
+    questionLabel->move(LabelMargin, LabelMargin);
+    yesButton->setDefault(true);
+    connect(yesButton, &QPushButton::clicked, this, [this] { done(YesResult); });
+    connect(noButton, &QPushButton::clicked, this, [this] { done(NoResult); });
+    connect(cancelButton, &QPushButton::clicked, this, [this] { done(AbortResult); });
 }
 
 // Label at (16, 16); buttons below it. The window is at least as wide as its
 // buttons, so that a short question does not put one button over the other.
-void TFJaNein::layOut(bool withCancel) {
-    Tx->adjustSize();
-    const int top = Tx->height() + 32;
-    const int yesWidth = ButtonWidth(Button1);
-    const int noWidth = ButtonWidth(Button2);
-    const int cancelWidth = ButtonWidth(ButtonCancel);
+void YesNoDialog::layOut(bool withCancel) {
+    questionLabel->adjustSize();
+    const int top = questionLabel->height() + 32;
+    const int yesWidth = ButtonWidth(yesButton);
+    const int noWidth = ButtonWidth(noButton);
+    const int cancelWidth = ButtonWidth(cancelButton);
     int buttonsWidth = LabelMargin + yesWidth + ButtonGap + noWidth + RightMargin;
     if (withCancel) buttonsWidth += ButtonGap + cancelWidth;
-    const int width = std::max(Tx->width() + 32, buttonsWidth);
+    const int width = std::max(questionLabel->width() + 32, buttonsWidth);
 
-    Button1->move(LabelMargin, top);
+    yesButton->move(LabelMargin, top);
     if (withCancel) {
-        Button2->move(LabelMargin + yesWidth + ButtonGap, top);
-        ButtonCancel->move(width - cancelWidth - RightMargin, top);
+        noButton->move(LabelMargin + yesWidth + ButtonGap, top);
+        cancelButton->move(width - cancelWidth - RightMargin, top);
     } else {
-        Button2->move(width - noWidth - RightMargin, top);
+        noButton->move(width - noWidth - RightMargin, top);
     }
-    ButtonCancel->setVisible(withCancel);
-    setFixedSize(width, Tx->height() + Button1->height() + 72);
+    cancelButton->setVisible(withCancel);
+    setFixedSize(width, questionLabel->height() + yesButton->height() + 72);
 }
 
-void TFJaNein::reject() { done(AbortResult); }
+void YesNoDialog::reject() { done(AbortResult); }
 
-Answer TFJaNein::ask(const std::string& text, bool withCancel, QPoint mainTopLeft) {
+Answer YesNoDialog::ask(const std::string& text, bool withCancel, QPoint mainTopLeft) {
     setWindowTitle(Text(ConfirmCaptionText));
-    Button1->setText(Text(YesButtonText));
-    Button2->setText(Text(NoButtonText));
-    ButtonCancel->setText(Text(CancelButtonText));
-    Tx->setText(WithLineFeeds(text));
+    yesButton->setText(Text(YesButtonText));
+    noButton->setText(Text(NoButtonText));
+    cancelButton->setText(Text(CancelButtonText));
+    questionLabel->setText(WithLineFeeds(text));
     layOut(withCancel);
     move(mainTopLeft + OffsetFromMain);
-    Button1->setFocus();
+    yesButton->setFocus();
 
     switch (exec()) {
     case YesResult:

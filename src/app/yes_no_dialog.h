@@ -1,5 +1,5 @@
 #pragma once
-// TFJaNein, the confirmation window behind every yes/no question: sized to its
+// The confirmation window behind every yes/no question: sized to its
 // text, shown modally beside the main window's top-left corner. Its modal
 // result is 6 for yes (also Enter, the focused default), 7 for no and 3 for
 // Esc, the close box and the cancel button.
@@ -14,7 +14,7 @@ class QPushButton;
 
 namespace kiv {
 
-class TFJaNein : public QDialog {
+class YesNoDialog : public QDialog {
     Q_OBJECT
 public:
     // Modal results as the callers know them.
@@ -22,15 +22,15 @@ public:
     static constexpr int NoResult = 7;
     static constexpr int AbortResult = 3;
 
-    explicit TFJaNein(QWidget* parent);
+    explicit YesNoDialog(QWidget* parent);
 
     // Esc and the close box answer Cancel with a cancel button, else No.
     Answer ask(const std::string& text, bool withCancel, QPoint mainTopLeft);
 
-    QLabel* const Tx;
-    QPushButton* const Button1;       // yes
-    QPushButton* const Button2;       // no
-    QPushButton* const ButtonCancel;  // only for the three-way question
+    QLabel* const questionLabel;
+    QPushButton* const yesButton;
+    QPushButton* const noButton;
+    QPushButton* const cancelButton;  // only for the three-way question
 
     // Esc and the close box abort.
     void reject() override;

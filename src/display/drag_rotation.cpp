@@ -76,10 +76,10 @@ void RedrawFast() {
 std::vector<FormField>* DragDialogFields(TurnableView turnable) {
     ViewDialogFields& d = viewDialogs();
     switch (turnable) {
-    case TurnableView::Axonometric: return &d.TFansB;
-    case TurnableView::FrontalOblique: return &d.TFansF;
-    case TurnableView::HorizontalOblique: return &d.TFansH;
-    case TurnableView::Central: return &d.TFansZ;
+    case TurnableView::Axonometric: return &d.axonometry;
+    case TurnableView::FrontalOblique: return &d.frontalOblique;
+    case TurnableView::HorizontalOblique: return &d.horizontalOblique;
+    case TurnableView::Central: return &d.central;
     case TurnableView::None: return nullptr;
     }
     return nullptr;
@@ -150,8 +150,8 @@ void WriteDragValuesToDialogs(TurnableView turnable) {
     if (std::isnan(zx) || std::isnan(zy)) return;
     v.DialogPairs[0].first = zx;
     v.DialogPairs[0].second = zy;
-    SetField(viewDialogs().TFansN, 1, FormatFixed(AxisAngleWidth, AxisAngleDecimals, zx));
-    SetField(viewDialogs().TFansN, 2, FormatFixed(AxisAngleWidth, AxisAngleDecimals, zy));
+    SetField(viewDialogs().axisAngles, 1, FormatFixed(AxisAngleWidth, AxisAngleDecimals, zx));
+    SetField(viewDialogs().axisAngles, 2, FormatFixed(AxisAngleWidth, AxisAngleDecimals, zy));
 }
 
 void EndViewDrag() {

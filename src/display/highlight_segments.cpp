@@ -4,12 +4,16 @@
 
 #include "core/list.h"
 #include "core/model_state.h"
+#include "core/preferences.h"
 #include "display/hidden_lines.h"
 #include "display/view_pixels.h"
 
 namespace kiv {
 
 namespace {
+
+constexpr int32_t WhiteMark = 16777215;
+constexpr int32_t GreyColourIndex = 7;
 
 PointNode* NewMarkedPoint(const Vector3& position) {
     PointNode* node = NewNode<PointNode>();
@@ -32,6 +36,10 @@ int64_t CharacterCount(const std::string& text) {
 
 bool HighlightWithWhitePen(int32_t backgroundColour) {
     return backgroundColour == BackgroundPresets[2] || backgroundColour == BackgroundPresets[3];
+}
+
+int32_t MarkColourFor(int32_t backgroundColour) {
+    return backgroundColour > LightBackgroundLimit ? prefs().ColourValues[GreyColourIndex] : WhiteMark;
 }
 
 void RememberMarkedSegment(const Vector3& a, const Vector3& b) {

@@ -20,6 +20,11 @@ inline constexpr std::array<int32_t, 4> BackgroundPresets = {6512995, 13026246, 
 // on every other it is an antialiased line in the mark colour.
 bool HighlightWithWhitePen(int32_t backgroundColour);
 
+// Above this background the marking lines turn grey, so that they stay visible.
+inline constexpr int32_t LightBackgroundLimit = 15000000;
+// The colour of rubber bands and marking lines on the given background.
+int32_t MarkColourFor(int32_t backgroundColour);
+
 // Copies of A and B appended to the marked-segments list, drawn again after
 // every redraw.
 void RememberMarkedSegment(const Vector3& a, const Vector3& b);

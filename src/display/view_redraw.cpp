@@ -30,14 +30,14 @@ void SetFields(std::vector<FormField>& fields, const char* first, const char* se
 void RestoreAxonometricDefault() {
     ViewDialogFields& d = viewDialogs();
     ViewState& v = view();
-    SetFields(d.TFansN, "120", "-105");
+    SetFields(d.axisAngles, "120", "-105");
     v.DialogPairs[0].first = 120;
     v.DialogPairs[0].second = -105;
     AxisAnglesToViewAngles(v.AxoLongitude, v.AxoLatitude, 120, -105);
     v.ViewLongitude = v.AxoLongitude;
     v.ViewLatitude = v.AxoLatitude;
-    d.TFansB.at(0).text = FormatNumber(DialogDecimals, v.ViewLongitude);
-    d.TFansB.at(1).text = FormatNumber(DialogDecimals, v.ViewLatitude);
+    d.axonometry.at(0).text = FormatNumber(DialogDecimals, v.ViewLongitude);
+    d.axonometry.at(1).text = FormatNumber(DialogDecimals, v.ViewLatitude);
     ApplyViewDialog(ProjectionAxonometric);
     ShowAxonometricView();
 }
@@ -64,12 +64,12 @@ void RestoreDefaultView() {
     drawingInput().ShadedView = 0;
     if (v.ViewAxonometric) return RestoreAxonometricDefault();
     if (v.ViewFrontalOblique) {
-        SetFields(viewDialogs().TFansF, "135", "0.5");
+        SetFields(viewDialogs().frontalOblique, "135", "0.5");
         ApplyViewDialog(ProjectionFrontalOblique);
         return ShowFrontalObliqueView();
     }
     if (v.ViewHorizontalOblique) {
-        SetFields(viewDialogs().TFansH, "120", "0.5");
+        SetFields(viewDialogs().horizontalOblique, "120", "0.5");
         ApplyViewDialog(ProjectionHorizontalOblique);
         return ShowHorizontalObliqueView();
     }

@@ -25,11 +25,11 @@ std::vector<FormField> Fields(std::initializer_list<const char*> texts) {
 
 ViewDialogFields DefaultViewDialogFields() {
     ViewDialogFields d;
-    d.TFansB = Fields({"34.3", "23.2"});
-    d.TFansN = Fields({"120", "-105"});
-    d.TFansF = Fields({"135", "0.5"});
-    d.TFansH = Fields({"120", "0.5"});
-    d.TFansZ = Fields({"0", "0", "0", "100", "40", "0"});
+    d.axonometry = Fields({"34.3", "23.2"});
+    d.axisAngles = Fields({"120", "-105"});
+    d.frontalOblique = Fields({"135", "0.5"});
+    d.horizontalOblique = Fields({"120", "0.5"});
+    d.central = Fields({"0", "0", "0", "100", "40", "0"});
     return d;
 }
 
@@ -75,7 +75,7 @@ void SetHorizontalOblique(Extended alpha, Extended factor) {
 }
 
 void ApplyAxonometric() {
-    const FormValues values = Read(viewDialogs().TFansB);
+    const FormValues values = Read(viewDialogs().axonometry);
     const Extended L = values.slot(1), B = values.slot(2);
     if (L < -180 || L > 180) return Refuse(119, false);
     if (B < -90 || B > 90) return Refuse(120, false);
@@ -85,12 +85,12 @@ void ApplyAxonometric() {
 }
 
 void ApplyCentral() {
-    SetCentral(Read(viewDialogs().TFansZ));
+    SetCentral(Read(viewDialogs().central));
     FollowWhileAnimating(view().CentralLongitude, view().CentralLatitude);
 }
 
 void ApplyFrontalOblique() {
-    const FormValues values = Read(viewDialogs().TFansF);
+    const FormValues values = Read(viewDialogs().frontalOblique);
     const Extended alpha = values.slot(1), factor = values.slot(2);
     if (alpha <= -180 || alpha >= 180 || alpha == 0 || alpha == 90 || alpha == -90) return Refuse(115, true);
     if (factor <= 0) return Refuse(116, true);
@@ -99,7 +99,7 @@ void ApplyFrontalOblique() {
 }
 
 void ApplyHorizontalOblique() {
-    const FormValues values = Read(viewDialogs().TFansH);
+    const FormValues values = Read(viewDialogs().horizontalOblique);
     const Extended alpha = values.slot(1), factor = values.slot(2);
     if (alpha <= 0 || alpha >= 270) return Refuse(117, true);
     if (factor <= 0) return Refuse(118, true);

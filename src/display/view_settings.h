@@ -16,11 +16,11 @@ namespace kiv {
 // The counted edit fields of the view dialogs, in tag order, as the user or a
 // drag left them; their windows show and edit these texts.
 struct ViewDialogFields {
-    std::vector<FormField> TFansB;  // TL, TB: the view angles L and B
-    std::vector<FormField> TFansN;  // zx, zy: the axis angles of the normal axonometry
-    std::vector<FormField> TFansF;  // yx, vx: angle and factor of the frontal oblique view
-    std::vector<FormField> TFansH;  // zy, vz: angle and factor of the horizontal oblique view
-    std::vector<FormField> TFansZ;  // Tx, Ty, Tz, Td, TL, TB: principal point, distance, ray
+    std::vector<FormField> axonometry;         // TL, TB: the view angles L and B
+    std::vector<FormField> axisAngles;         // zx, zy: the axis angles of the normal axonometry
+    std::vector<FormField> frontalOblique;     // yx, vx: angle and factor of the frontal oblique view
+    std::vector<FormField> horizontalOblique;  // zy, vz: angle and factor of the horizontal oblique view
+    std::vector<FormField> central;            // Tx, Ty, Tz, Td, TL, TB: principal point, distance, ray
 };
 
 ViewDialogFields& viewDialogs();

@@ -24,7 +24,7 @@ struct WindowTextRow {
     std::string_view german;
 };
 
-inline constexpr std::string_view MainWindowName = "TForm1";
+inline constexpr std::string_view MainWindowName = "MainWindow";
 inline constexpr std::string_view MainMenuName = "MainMenu1";
 
 // Every row, menu items in menu order (separators are no rows).

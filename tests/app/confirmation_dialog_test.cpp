@@ -23,7 +23,7 @@ public:
     void SetUp() override {
         ModelTest::SetUp();
         main.move(40, 30);
-        dialog = new TFJaNein(&main);
+        dialog = new YesNoDialog(&main);
     }
     // Asks, and while the window is shown does what the user does.
     Answer AskAndDo(const std::string& text, bool withCancel, std::function<void()> user) {
@@ -38,20 +38,20 @@ public:
     }
 
     QWidget main;
-    TFJaNein* dialog = nullptr;  // owned by main
+    YesNoDialog* dialog = nullptr;  // owned by main
 };
 
 TEST_F(ConfirmationDialogTest, ButtonsAndEnterAnswer) {
-    EXPECT_EQ(AskAndDo("Gruppennamen löschen ?", false, [&] { dialog->Button1->click(); }), Answer::Yes);
-    EXPECT_EQ(dialog->result(), TFJaNein::YesResult);
-    EXPECT_EQ(AskAndDo("Gruppennamen löschen ?", false, [&] { dialog->Button2->click(); }), Answer::No);
-    EXPECT_EQ(dialog->result(), TFJaNein::NoResult);
+    EXPECT_EQ(AskAndDo("Gruppennamen löschen ?", false, [&] { dialog->yesButton->click(); }), Answer::Yes);
+    EXPECT_EQ(dialog->result(), YesNoDialog::YesResult);
+    EXPECT_EQ(AskAndDo("Gruppennamen löschen ?", false, [&] { dialog->noButton->click(); }), Answer::No);
+    EXPECT_EQ(dialog->result(), YesNoDialog::NoResult);
 
     // Enter presses the focused default button.
     bool focusedYes = false;
     EXPECT_EQ(AskAndDo("Variable löschen ?", false,
                        [&] {
-                           focusedYes = dialog->Button1->hasFocus() && dialog->Button1->isDefault();
+                           focusedYes = dialog->yesButton->hasFocus() && dialog->yesButton->isDefault();
                            Press(Qt::Key_Return);
                        }),
               Answer::Yes);
@@ -70,44 +70,44 @@ TEST_F(ConfirmationDialogTest, EscapeAndTheCloseBoxAbort) {
         {"Esc, with cancel", true, [](auto& t) { t.Press(Qt::Key_Escape); }, Answer::Cancel},
         {"close box, plain question", false, [](auto& t) { t.dialog->close(); }, Answer::Cancel},
         {"close box, with cancel", true, [](auto& t) { t.dialog->close(); }, Answer::Cancel},
-        {"cancel button", true, [](auto& t) { t.dialog->ButtonCancel->click(); }, Answer::Cancel},
+        {"cancel button", true, [](auto& t) { t.dialog->cancelButton->click(); }, Answer::Cancel},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(AskAndDo("Save changed project?", c.withCancel, [&] { c.user(*this); }), c.expected);
-        EXPECT_EQ(dialog->result(), TFJaNein::AbortResult);
+        EXPECT_EQ(dialog->result(), YesNoDialog::AbortResult);
         EXPECT_FALSE(dialog->isVisible());
     }
 }
 
 TEST_F(ConfirmationDialogTest, SeveralLinesSizeTheWindowAndPutTheButtonsBelow) {
     const std::string longest = "Wenn der Dateiname Leer- oder Sonderzeichen enthält, kann es Probleme geben.";
-    AskAndDo("Kurz\r" + longest + "\rTrotzdem speichern?", false, [&] { dialog->Button2->click(); });
+    AskAndDo("Kurz\r" + longest + "\rTrotzdem speichern?", false, [&] { dialog->noButton->click(); });
 
-    EXPECT_EQ(dialog->Tx->text(), QString::fromStdString("Kurz\n" + longest + "\nTrotzdem speichern?"));
-    const QFontMetrics metrics(dialog->Tx->font());
+    EXPECT_EQ(dialog->questionLabel->text(), QString::fromStdString("Kurz\n" + longest + "\nTrotzdem speichern?"));
+    const QFontMetrics metrics(dialog->questionLabel->font());
     // The longest line's width, up to the label's rounding to whole pixels.
-    EXPECT_NEAR(dialog->Tx->width(), metrics.horizontalAdvance(QString::fromStdString(longest)), 1);
-    EXPECT_GE(dialog->Tx->height(), 3 * metrics.height());
-    EXPECT_EQ(dialog->Tx->pos(), QPoint(16, 16));
-    EXPECT_EQ(dialog->width(), dialog->Tx->width() + 32);
-    EXPECT_EQ(dialog->height(), dialog->Tx->height() + dialog->Button1->height() + 72);
-    EXPECT_EQ(dialog->Button1->pos(), QPoint(16, dialog->Tx->height() + 32));
-    EXPECT_EQ(dialog->Button2->y(), dialog->Button1->y());
-    EXPECT_EQ(dialog->Button2->x(), dialog->width() - dialog->Button2->width() - 24);
+    EXPECT_NEAR(dialog->questionLabel->width(), metrics.horizontalAdvance(QString::fromStdString(longest)), 1);
+    EXPECT_GE(dialog->questionLabel->height(), 3 * metrics.height());
+    EXPECT_EQ(dialog->questionLabel->pos(), QPoint(16, 16));
+    EXPECT_EQ(dialog->width(), dialog->questionLabel->width() + 32);
+    EXPECT_EQ(dialog->height(), dialog->questionLabel->height() + dialog->yesButton->height() + 72);
+    EXPECT_EQ(dialog->yesButton->pos(), QPoint(16, dialog->questionLabel->height() + 32));
+    EXPECT_EQ(dialog->noButton->y(), dialog->yesButton->y());
+    EXPECT_EQ(dialog->noButton->x(), dialog->width() - dialog->noButton->width() - 24);
     EXPECT_EQ(dialog->pos(), main.pos() + QPoint(100, 150));
 }
 
 TEST_F(ConfirmationDialogTest, TextsFollowTheLanguage) {
-    AskAndDo("?", false, [&] { dialog->Button1->click(); });
+    AskAndDo("?", false, [&] { dialog->yesButton->click(); });
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Bestätigung"));
-    EXPECT_EQ(dialog->Button1->text(), QStringLiteral("&Ja"));
-    EXPECT_EQ(dialog->Button2->text(), QStringLiteral("&Nein"));
+    EXPECT_EQ(dialog->yesButton->text(), QStringLiteral("&Ja"));
+    EXPECT_EQ(dialog->noButton->text(), QStringLiteral("&Nein"));
     prefs().CurrentLanguage = 0;
-    AskAndDo("?", false, [&] { dialog->Button1->click(); });
+    AskAndDo("?", false, [&] { dialog->yesButton->click(); });
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Confirmation"));
-    EXPECT_EQ(dialog->Button1->text(), QStringLiteral("&Yes"));
-    EXPECT_EQ(dialog->Button2->text(), QStringLiteral("&No"));
+    EXPECT_EQ(dialog->yesButton->text(), QStringLiteral("&Yes"));
+    EXPECT_EQ(dialog->noButton->text(), QStringLiteral("&No"));
 }
 
 }  // namespace

@@ -164,9 +164,9 @@ TEST_F(DrawingAreaInputTest, ARightDragTurnsTheViewRedrawsAndWritesTheAnglesBack
 
     Release(area, start + QPoint(10, -15), Qt::RightButton);
     Settle();
-    EXPECT_EQ(viewDialogs().TFansB[0].text, " 36.30");
-    EXPECT_EQ(viewDialogs().TFansB[1].text, " 26.20");
-    EXPECT_NE(viewDialogs().TFansN[0].text, "120");  // the axis angles of the new view
+    EXPECT_EQ(viewDialogs().axonometry[0].text, " 36.30");
+    EXPECT_EQ(viewDialogs().axonometry[1].text, " 26.20");
+    EXPECT_NE(viewDialogs().axisAngles[0].text, "120");  // the axis angles of the new view
     EXPECT_EQ(regenerate().SeenHiddenLineMode, 3);   // drawn in full again
     EXPECT_EQ(drawingInput().RotationDragged, 0);
     EXPECT_EQ(ShownMenu(), nullptr);
@@ -200,7 +200,7 @@ TEST_F(DrawingAreaInputTest, AReleaseThatComesWithThePendingMovesWaitsForThem) {
     Release(area, start - QPoint(20, 0), Qt::RightButton);  // before the step has run
     Settle();
     EXPECT_EQ(input->stepsDrawn(), 1);
-    EXPECT_EQ(viewDialogs().TFansB[0].text, " 30.30");
+    EXPECT_EQ(viewDialogs().axonometry[0].text, " 30.30");
     EXPECT_EQ(ShownMenu(), nullptr);
 }
 
@@ -220,7 +220,7 @@ TEST_F(DrawingAreaInputTest, OnlyTurnableViewsTurnAndTheObliqueViewsKeepTheirLim
     Release(area, start - QPoint(30, 30), Qt::RightButton);
 
     ResetViewSelection(v.ViewFrontalOblique);
-    viewDialogs().TFansF[0].text = "1";
+    viewDialogs().frontalOblique[0].text = "1";
     Press(area, start, Qt::RightButton);
     Move(area, start + QPoint(5, -1000), Qt::RightButton);  // angle to 0, factor far above 5
     Settle();
@@ -413,12 +413,12 @@ TEST_F(DrawingAreaInputTest, TheWheelAndTheKeysZoomAndPan) {
     EXPECT_EQ(view().PanOffsetY, -50);
     KeyUp(window.get(), Qt::Key_Plus, Qt::ControlModifier);  // Ctrl alone held: nothing
     EXPECT_NEAR(D(view().ZoomFactor), 1.0, 1e-15);
-    for (int i = 0; i < 100; ++i) input->zplusClick();
+    for (int i = 0; i < 100; ++i) input->zoomIn();
     EXPECT_NEAR(D(view().ZoomFactor), 10, 1e-15);
-    input->zoompmClick();
+    input->resetZoom();
     EXPECT_EQ(view().ZoomFactor, 1);
     EXPECT_EQ(view().PanOffsetX, 0);
-    for (int i = 0; i < 100; ++i) input->zminusClick();
+    for (int i = 0; i < 100; ++i) input->zoomOut();
     EXPECT_NEAR(D(view().ZoomFactor), 0.3, 1e-15);
 }
 
@@ -471,8 +471,8 @@ protected:
         InitialiseMessageWindow();
         prefs().UserFontName = QFontInfo(QFont()).family().toStdString();
         setUi(&ui);
-        window = std::make_unique<TForm1>();
-        services = std::make_unique<QtDisplayServices>(*window->ZEI);
+        window = std::make_unique<MainWindow>();
+        services = std::make_unique<QtDisplayServices>(*window->drawingArea);
         setDisplayServices(services.get());
         window->resize(900, 700);
         window->show();
@@ -503,7 +503,7 @@ protected:
     QTemporaryDir config;
     QByteArray savedConfigHome;
     HeadlessUi ui;
-    std::unique_ptr<TForm1> window;
+    std::unique_ptr<MainWindow> window;
     std::unique_ptr<QtDisplayServices> services;
 };
 
@@ -527,7 +527,7 @@ TEST_F(MainWindowInputTest, ANewWindowSizeIsNoRightClick) {
     EXPECT_EQ(pick().ClickDone, 0);
     EXPECT_EQ(pick().PickedObject, model().ObjectListHead);
     EXPECT_EQ(v.ViewLongitude, 60);
-    EXPECT_EQ(window->ZEI->drawingImage().size(), window->ZEI->size());
+    EXPECT_EQ(window->drawingArea->drawingImage().size(), window->drawingArea->size());
 }
 
 TEST_F(MainWindowInputTest, ViewKeysRunTheViewCommands) {

@@ -35,7 +35,7 @@ class FileCommandsTest : public test::WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
-        window = std::make_unique<TForm1>();
+        window = std::make_unique<MainWindow>();
         window->chooseOpenFile = [this](const OpenFileRequest& request) -> std::optional<std::string> {
             openRequests.push_back(request);
             return nextOpen;
@@ -64,7 +64,7 @@ protected:
     }
     void Open(const std::string& path) {
         nextOpen = path;
-        window->oeffClick();
+        window->openProject();
     }
     static std::vector<std::string> Protocol() {
         std::vector<std::string> lines;
@@ -80,7 +80,7 @@ protected:
     std::string Caption() const { return window->windowTitle().toStdString(); }
 
     QTemporaryDir dir;
-    std::unique_ptr<TForm1> window;
+    std::unique_ptr<MainWindow> window;
     std::vector<OpenFileRequest> openRequests;
     std::optional<std::string> nextOpen;
     std::optional<std::string> nextSave;
@@ -95,7 +95,7 @@ TEST_F(FileCommandsTest, NewAfterChangesAsksTheSaveQuestionAndCancelKeepsEveryth
     for (const Answer answer : {Answer::Cancel, Answer::Yes}) {  // yes, but the save dialog is cancelled
         headless.clear();
         headless.queueAnswer(answer);
-        window->Neu1Click();
+        window->newProject();
         ASSERT_EQ(headless.questions().size(), 1u);
         EXPECT_EQ(headless.questions()[0], "Geändertes Projekt\nspeichern?");
         EXPECT_EQ(Protocol(), std::vector<std::string>{"EW rot,1,Projekt"});
@@ -106,7 +106,7 @@ TEST_F(FileCommandsTest, NewAfterChangesAsksTheSaveQuestionAndCancelKeepsEveryth
 
     headless.clear();
     headless.queueAnswer(Answer::No);
-    window->Neu1Click();
+    window->newProject();
     EXPECT_EQ(headless.questions().size(), 1u);
     EXPECT_EQ(model().ProtocolHead, nullptr);
     EXPECT_TRUE(model().ProjectFileName.empty());
@@ -117,7 +117,7 @@ TEST_F(FileCommandsTest, NewAfterChangesSavesWhenAskedTo) {
     MakeChangedProject();
     nextSave = Path("gerettet.kvp");
     headless.queueAnswer(Answer::Yes);
-    window->Neu1Click();
+    window->newProject();
     EXPECT_EQ(Bytes(*nextSave), "EW rot,1,Projekt\r\n");
     EXPECT_EQ(model().ProtocolHead, nullptr);
     EXPECT_TRUE(model().ProjectFileName.empty());
@@ -132,7 +132,7 @@ TEST_F(FileCommandsTest, NewOfAnUnchangedProjectAsksNothingAndShowsANewProject) 
     ViewState& v = view();
     v.ProjectionType = ProjectionCentral;
     ResetViewSelection(v.ViewPerspective);
-    window->Neu1Click();
+    window->newProject();
     setUi(&headless);
     EXPECT_EQ(model().ProtocolHead, nullptr);
     EXPECT_TRUE(model().ProjectFileName.empty());
@@ -143,14 +143,14 @@ TEST_F(FileCommandsTest, NewOfAnUnchangedProjectAsksNothingAndShowsANewProject) 
 }
 
 TEST_F(FileCommandsTest, NewAsksAboutGroupsAndVariablesOnlyWhenThereAreAny) {
-    window->Neu1Click();
+    window->newProject();
     EXPECT_TRUE(headless.questions().empty());
 
     AddGroup("Dach");
     variables().UserVariableList.push_back(Tvarliste{"a", "2", 2, 2});
     headless.queueAnswer(Answer::No);  // groups
     headless.queueAnswer(Answer::No);  // variables
-    window->Neu1Click();
+    window->newProject();
     ASSERT_EQ(headless.questions().size(), 2u);
     EXPECT_EQ(headless.questions()[0], "Gruppennamen löschen ?");
     EXPECT_EQ(headless.questions()[1], "Variable löschen ?");
@@ -160,7 +160,7 @@ TEST_F(FileCommandsTest, NewAsksAboutGroupsAndVariablesOnlyWhenThereAreAny) {
     headless.clear();
     headless.queueAnswer(Answer::Yes);
     headless.queueAnswer(Answer::Yes);
-    window->Neu1Click();
+    window->newProject();
     EXPECT_EQ(headless.questions().size(), 2u);
     EXPECT_EQ(groups().names, std::vector<std::string>{"Projekt"});
     EXPECT_EQ(variables().UserVariableList.size(), 5u);
@@ -169,7 +169,7 @@ TEST_F(FileCommandsTest, NewAsksAboutGroupsAndVariablesOnlyWhenThereAreAny) {
     AddGroup("Dach");
     prefs().BasicModuleMode = 1;
     headless.clear();
-    window->Neu1Click();
+    window->newProject();
     EXPECT_TRUE(headless.questions().empty());
     EXPECT_EQ(groups().names, std::vector<std::string>{"Projekt"});
 }
@@ -224,7 +224,7 @@ TEST_F(FileCommandsTest, OpenOfADamagedOrMissingFileLeavesEverything) {
 
     // Into an empty project a damaged file gives the project no name.
     headless.queueAnswer(Answer::No);
-    window->Neu1Click();
+    window->newProject();
     Open(damaged);
     EXPECT_EQ(model().ProtocolHead, nullptr);
     EXPECT_TRUE(model().ProjectFileName.empty());
@@ -233,7 +233,7 @@ TEST_F(FileCommandsTest, OpenOfADamagedOrMissingFileLeavesEverything) {
 TEST_F(FileCommandsTest, CancelledOpenDialogDoesNothing) {
     MakeChangedProject();
     nextOpen.reset();
-    window->oeffClick();
+    window->openProject();
     EXPECT_EQ(openRequests.size(), 1u);
     EXPECT_EQ(Protocol(), std::vector<std::string>{"EW rot,1,Projekt"});
     EXPECT_TRUE(headless.messages().empty());
@@ -242,12 +242,12 @@ TEST_F(FileCommandsTest, CancelledOpenDialogDoesNothing) {
 // ----- save -----
 
 TEST_F(FileCommandsTest, SaveWritesUnderTheProjectsNameWithoutADialog) {
-    window->ProtSpeiClick();  // nothing to save
+    window->saveProject();  // nothing to save
     EXPECT_EQ(saveDialogs, 0);
 
     MakeChangedProject();
     model().ProjectFileName = Path("haus.kvp");
-    window->ProtSpeiClick();
+    window->saveProject();
     EXPECT_EQ(saveDialogs, 0);
     EXPECT_EQ(Bytes(Path("haus.kvp")), "EW rot,1,Projekt\r\n");
     EXPECT_EQ(model().ProjectModified, 0);
@@ -256,7 +256,7 @@ TEST_F(FileCommandsTest, SaveWritesUnderTheProjectsNameWithoutADialog) {
     model().ProjectFileName.clear();
     model().ProjectModified = 1;
     nextSave = Path("neu.kvp");
-    window->ProtSpeiClick();
+    window->saveProject();
     EXPECT_EQ(saveDialogs, 1);
     EXPECT_EQ(model().ProjectFileName, *nextSave);
     EXPECT_EQ(Bytes(*nextSave), "EW rot,1,Projekt\r\n");
@@ -268,7 +268,7 @@ TEST_F(FileCommandsTest, SaveToAPlaceThatCannotBeWrittenSaysSoAndKeepsTheChanges
     std::ofstream(Path("datei"), std::ios::binary) << "x";
     const std::string target = Path("datei/haus.kvp");
     model().ProjectFileName = target;
-    window->ProtSpeiClick();
+    window->saveProject();
     EXPECT_FALSE(headless.messages().empty());
     EXPECT_EQ(model().ProjectModified, 1);
     EXPECT_EQ(model().ProjectFileName, target);
@@ -277,7 +277,7 @@ TEST_F(FileCommandsTest, SaveToAPlaceThatCannotBeWrittenSaysSoAndKeepsTheChanges
     // The changed project is still offered for saving when it is left.
     headless.clear();
     headless.queueAnswer(Answer::Cancel);
-    window->Neu1Click();
+    window->newProject();
     EXPECT_EQ(headless.questions().size(), 1u);
     EXPECT_NE(model().ProtocolHead, nullptr);
 }
@@ -290,12 +290,12 @@ TEST_F(FileCommandsTest, SaveAsThenReopenGivesTheSameProtocol) {
     const int32_t objects = model().ObjectCount;
 
     nextSave = Path("kopie.kvp");
-    EXPECT_TRUE(window->Projektspeichernunter1Click());
+    EXPECT_TRUE(window->saveProjectAs());
     EXPECT_EQ(model().ProjectFileName, *nextSave);
     EXPECT_EQ(Caption(), *nextSave);
 
     headless.queueAnswer(Answer::Yes);
-    window->Neu1Click();  // saved: asked only whether the file's groups go too
+    window->newProject();  // saved: asked only whether the file's groups go too
     EXPECT_EQ(headless.questions(), std::vector<std::string>{"Gruppennamen löschen ?"});
     ASSERT_EQ(model().ProtocolHead, nullptr);
     Open(*nextSave);
@@ -310,22 +310,22 @@ TEST_F(FileCommandsTest, ASaveAfterARecentProjectWasAddedNeverWritesOverTheAdded
     const std::string first = CopyFixture("project_keil.kvp", "erstes.kvp");
     const std::string second = CopyFixture("project_keil.kvp", "zweites.kvp");
     const std::string secondBytes = Bytes(second);
-    window->MymenuItemhandler(first);
-    window->MymenuItemhandler(second);
+    window->openRecentProject(first);
+    window->openRecentProject(second);
     ASSERT_EQ(model().ObjectCount, 6);
-    window->ProtSpeiClick();
+    window->saveProject();
     EXPECT_EQ(Bytes(second), secondBytes);
     EXPECT_NE(Bytes(first), secondBytes);  // the merged project went to its own file
     EXPECT_EQ(saveDialogs, 0);
 
     // A project without a name takes none from an added file: saving asks.
     headless.queueAnswer(Answer::No);
-    window->Neu1Click();
+    window->newProject();
     MakeChangedProject();
-    window->MymenuItemhandler(second);
+    window->openRecentProject(second);
     EXPECT_EQ(model().ObjectCount, 3);
     EXPECT_TRUE(model().ProjectFileName.empty());
-    window->ProtSpeiClick();
+    window->saveProject();
     EXPECT_EQ(saveDialogs, 1);
     EXPECT_EQ(Bytes(second), secondBytes);
 }
@@ -337,11 +337,11 @@ TEST_F(FileCommandsTest, AProjectWhoseLinesWaitForTheProtocolEditorGivesNoName) 
     EXPECT_EQ(model().ProtocolHead, nullptr);
     EXPECT_TRUE(model().ProjectFileName.empty());
     EXPECT_EQ(Caption(), "neues Projekt");
-    window->MymenuItemhandler(path);
+    window->openRecentProject(path);
     EXPECT_TRUE(model().ProjectFileName.empty());
 
     MakeChangedProject();
-    window->ProtSpeiClick();
+    window->saveProject();
     EXPECT_EQ(saveDialogs, 1);
     EXPECT_EQ(Bytes(path), bytes);
 }

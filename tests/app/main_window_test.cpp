@@ -36,7 +36,6 @@
 #include "app/settings_folder.h"
 #include "app/start_up_rules.h"
 #include "app/window_test_fixture.h"
-#include "app/windows_colour.h"
 #include "app/yes_no_dialog.h"
 #include "core/list.h"
 #include "core/message_catalogue.h"
@@ -48,6 +47,7 @@
 #include "core/text_file_save.h"
 #include "display/regenerate.h"
 #include "display/ui/qt_display_services.h"
+#include "display/ui/windows_colour.h"
 #include "display/view_state.h"
 #include "platform/display_services.h"
 #include "platform/headless_ui.h"
@@ -70,7 +70,7 @@ class MainWindowTest : public test::WindowTest {
 protected:
     static std::string SettingsDirectoryOfTests() { return SettingsDirectory(); }
     // Shown, with the first activation done.
-    static void ShowAndActivate(TForm1& window) {
+    static void ShowAndActivate(MainWindow& window) {
         window.show();
         test::ProcessEventsFor(20);
     }
@@ -84,7 +84,7 @@ protected:
         std::filesystem::copy_file(std::string(KIV_FIXTURES) + "/" + fixture, path);
         return path;
     }
-    static void Drop(TForm1& window, const std::vector<std::string>& paths) {
+    static void Drop(MainWindow& window, const std::vector<std::string>& paths) {
         QMimeData mime;
         QList<QUrl> urls;
         for (const std::string& path : paths) urls.append(QUrl::fromLocalFile(QString::fromStdString(path)));
@@ -105,19 +105,19 @@ protected:
 };
 
 TEST_F(MainWindowTest, StartsAsANewProjectWithStatusLineAndDrawingArea) {
-    TForm1 window;
+    MainWindow window;
     EXPECT_EQ(window.windowTitle(), QStringLiteral("neues Projekt"));
-    ASSERT_NE(window.STBAR, nullptr);
-    ASSERT_NE(window.ZEI, nullptr);
-    EXPECT_EQ(window.centralWidget(), window.ZEI);
-    EXPECT_TRUE(window.statusBar()->isAncestorOf(window.STBAR));
-    EXPECT_EQ(window.STBAR->text().toStdString(), NoObjectsStatusText());
+    ASSERT_NE(window.statusLabel, nullptr);
+    ASSERT_NE(window.drawingArea, nullptr);
+    EXPECT_EQ(window.centralWidget(), window.drawingArea);
+    EXPECT_TRUE(window.statusBar()->isAncestorOf(window.statusLabel));
+    EXPECT_EQ(window.statusLabel->text().toStdString(), NoObjectsStatusText());
     EXPECT_EQ(prefs().CurrentLineWidth, 2);
     EXPECT_TRUE(window.acceptDrops());
 }
 
 TEST_F(MainWindowTest, TakesEightyFivePercentOfTheScreenCentred) {
-    TForm1 window;
+    MainWindow window;
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     const int width = static_cast<int>(area.width() * 0.85 + 0.5);
     const int height = static_cast<int>(area.height() * 0.85 + 0.5);
@@ -134,18 +134,18 @@ TEST_F(MainWindowTest, WindowsColourValuesHoldRedInTheLowByte) {
 }
 
 TEST_F(MainWindowTest, DrawingAreaPaintsTheBackgroundColour) {
-    TForm1 window;
+    MainWindow window;
     prefs().BackgroundColour = 0x0000FF;  // red
     window.show();
-    const QImage image = window.ZEI->grab().toImage();
+    const QImage image = window.drawingArea->grab().toImage();
     ASSERT_FALSE(image.isNull());
     EXPECT_EQ(image.pixelColor(image.width() / 2, image.height() / 2), QColor(255, 0, 0));
 }
 
 TEST_F(MainWindowTest, EscIsRecordedAsTheLastKey) {
-    TForm1 window;
+    MainWindow window;
     int escapes = 0;
-    QObject::connect(&window, &TForm1::escapeReleased, [&] { ++escapes; });
+    QObject::connect(&window, &MainWindow::escapeReleased, [&] { ++escapes; });
     QKeyEvent esc(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
     QCoreApplication::sendEvent(&window, &esc);
     EXPECT_EQ(model().LastKey, EscKey);
@@ -157,7 +157,7 @@ TEST_F(MainWindowTest, EscIsRecordedAsTheLastKey) {
 }
 
 TEST_F(MainWindowTest, LowWindowGetsTheTallerStatusLine) {
-    TForm1 window;
+    MainWindow window;
     window.resize(800, 600);
     window.show();
     test::ProcessEventsFor(10);
@@ -168,7 +168,7 @@ TEST_F(MainWindowTest, LowWindowGetsTheTallerStatusLine) {
 }
 
 TEST_F(MainWindowTest, ClosingTheWindowEndsTheEventLoop) {
-    TForm1 window;
+    MainWindow window;
     QtUi qtUi(window);
     setUi(&qtUi);
     window.show();
@@ -201,7 +201,7 @@ TEST(StartUpRulesTest, OnlyAFailedStartShowsItsLogWithoutTheMark) {
 }
 
 TEST_F(MainWindowTest, StartUpLogNamesItsStepsAndIsClearedAtTheFirstActivation) {
-    TForm1 window;
+    MainWindow window;
     const std::string& log = model().ErrorText;
     const std::string program = projectManagement().ProgramDirectory;
     EXPECT_EQ(program, QCoreApplication::applicationDirPath().toStdString() + "/");
@@ -222,7 +222,7 @@ TEST_F(MainWindowTest, StartUpLogNamesItsStepsAndIsClearedAtTheFirstActivation) 
 }
 
 TEST_F(MainWindowTest, FailedStartShowsItsLogOnceAtTheFirstActivation) {
-    TForm1 window;
+    MainWindow window;
     model().ErrorText = "Fehlerkivstart: Abmessungen";
     ShowAndActivate(window);
     ASSERT_EQ(headless.messages().size(), 1u);
@@ -236,7 +236,7 @@ TEST_F(MainWindowTest, FailedStartShowsItsLogOnceAtTheFirstActivation) {
 
 TEST_F(MainWindowTest, MissingUserFontIsReportedWhenShown) {
     prefs().UserFontName = "No Such Family Anywhere 42";
-    TForm1 window;
+    MainWindow window;
     ShowAndActivate(window);
     ASSERT_EQ(headless.messages().size(), 1u);
     EXPECT_EQ(headless.messages()[0].text, "Die Schrift No Such Family Anywhere 42 ist auf Ihrem System\n"
@@ -246,7 +246,7 @@ TEST_F(MainWindowTest, MissingUserFontIsReportedWhenShown) {
 
 TEST_F(MainWindowTest, CommandLineProjectOpensAtTheFirstActivation) {
     const std::string path = CopyFixture("project_keil.kvp", QStringLiteral("Keile.KVP"));
-    TForm1 window;
+    MainWindow window;
     window.setCommandLineArgument(path);
     ShowAndActivate(window);
     EXPECT_EQ(model().ObjectCount, 3);
@@ -265,8 +265,8 @@ TEST_F(MainWindowTest, ExampleProjectsOpenAndDraw) {
     for (const auto& [name, objects] : examples) {
         InitialiseAll();
         prefs().UserFontName = QFontInfo(QFont()).family().toStdString();
-        TForm1 window;
-        QtDisplayServices drawing(*window.ZEI);
+        MainWindow window;
+        QtDisplayServices drawing(*window.drawingArea);
         setDisplayServices(&drawing);
         const std::string path = std::string(KIV_SOURCE_DIR) + "/examples/" + name;
         window.setCommandLineArgument(path);
@@ -275,7 +275,7 @@ TEST_F(MainWindowTest, ExampleProjectsOpenAndDraw) {
         EXPECT_EQ(model().ObjectCount, objects) << name;
         EXPECT_TRUE(model().ErrorText.empty()) << name << ": " << model().ErrorText;
         EXPECT_EQ(window.windowTitle().toStdString(), path);
-        const QImage& image = window.ZEI->drawingImage();
+        const QImage& image = window.drawingArea->drawingImage();
         const QColor background = ColourFromWindowsValue(prefs().BackgroundColour);
         int drawn = 0;
         for (int y = 0; y < image.height(); y += 2)
@@ -287,7 +287,7 @@ TEST_F(MainWindowTest, ExampleProjectsOpenAndDraw) {
 
 TEST_F(MainWindowTest, CommandLineArgumentOfAnotherKindIsIgnored) {
     const std::string path = WriteFile(QStringLiteral("notes.txt"), "W rot,1,Projekt\r\n");
-    TForm1 window;
+    MainWindow window;
     window.setCommandLineArgument(path);
     ShowAndActivate(window);
     EXPECT_EQ(model().ProtocolHead, nullptr);
@@ -309,7 +309,7 @@ TEST_F(MainWindowTest, SettingsOfTheLastRunPlaceTheWindowAndFillTheRecentItems) 
     settings.Height = 400;
     ASSERT_TRUE(SaveSettingsFile(SettingsFilePath(folder), settings));
 
-    TForm1 window;
+    MainWindow window;
     EXPECT_EQ(window.pos(), QPoint(area.x() + 10, area.y() + 20));
     EXPECT_EQ(window.size(), QSize(500, 400));
     EXPECT_EQ(prefs().BackgroundColour, 6512995);
@@ -328,9 +328,9 @@ TEST_F(MainWindowTest, SettingsOfTheLastRunPlaceTheWindowAndFillTheRecentItems) 
 TEST_F(MainWindowTest, RecentProjectOfAnotherOpenProjectKeepsThatProjectsName) {
     const std::string first = CopyFixture("project_keil.kvp", QStringLiteral("first.kvp"));
     const std::string second = CopyFixture("project_keil.kvp", QStringLiteral("second.kvp"));
-    TForm1 window;
-    window.MymenuItemhandler(first);
-    window.MymenuItemhandler(second);
+    MainWindow window;
+    window.openRecentProject(first);
+    window.openRecentProject(second);
     EXPECT_EQ(model().ObjectCount, 6);
     // A later save must not write the merged project over the second file.
     EXPECT_EQ(model().ProjectFileName, first);
@@ -338,7 +338,7 @@ TEST_F(MainWindowTest, RecentProjectOfAnotherOpenProjectKeepsThatProjectsName) {
 
     std::filesystem::remove(second);
     headless.clear();
-    window.MymenuItemhandler(second);
+    window.openRecentProject(second);
     ASSERT_EQ(headless.messages().size(), 1u);
     EXPECT_EQ(headless.messages()[0].text, "Die Datei\n" + second + "\nwurde nicht gefunden.");
     EXPECT_EQ(model().ObjectCount, 6);
@@ -350,7 +350,7 @@ TEST_F(MainWindowTest, DroppedProjectFilesOpenInTheOrderDropped) {
     const std::string first = CopyFixture("project_keil.kvp", QStringLiteral("eins.kvp"));
     const std::string second = CopyFixture("project_keil.kvp", QStringLiteral("ZWEI.KVP"));
     const std::string other = WriteFile(QStringLiteral("bild.png"), "no project");
-    TForm1 window;
+    MainWindow window;
     Drop(window, {first, other, second});
     EXPECT_EQ(model().ObjectCount, 6);
     // The caption names the first file, which met the empty project.
@@ -370,7 +370,7 @@ TEST_F(MainWindowTest, DroppedProjectFilesOpenInTheOrderDropped) {
 
 TEST_F(MainWindowTest, DropOfOtherFilesDoesNothing) {
     const std::string other = WriteFile(QStringLiteral("haus.txt"), "W rot,1,Projekt\r\n");
-    TForm1 window;
+    MainWindow window;
     Drop(window, {other});
     EXPECT_EQ(model().ProtocolHead, nullptr);
     EXPECT_EQ(window.windowTitle(), QStringLiteral("neues Projekt"));
@@ -380,8 +380,8 @@ TEST_F(MainWindowTest, DropOfOtherFilesDoesNothing) {
 TEST_F(MainWindowTest, FailedDropLeavesTheProjectAsItWas) {
     const std::string good = CopyFixture("project_keil.kvp", QStringLiteral("gut.kvp"));
     const std::string bad = WriteFile(QStringLiteral("kaputt.kvp"), "KEIL rot,1,Projekt\r\n  T(1,2\r\nNIXDA blau,1,Projekt\r\n");
-    TForm1 window;
-    window.MymenuItemhandler(good);
+    MainWindow window;
+    window.openRecentProject(good);
     ASSERT_EQ(model().ObjectCount, 3);
     const int32_t lines = model().ProtocolLineCount;
     Texte* const tail = model().ProtocolTail;
@@ -398,7 +398,7 @@ TEST_F(MainWindowTest, FailedDropLeavesTheProjectAsItWas) {
 
 TEST_F(MainWindowTest, NothingIsDroppedInWhileTheProtocolRuns) {
     const std::string project = CopyFixture("project_keil.kvp", QStringLiteral("spaet.kvp"));
-    TForm1 window;
+    MainWindow window;
     regenerate().DrawingIdle = 0;
     Drop(window, {project});
     regenerate().DrawingIdle = 1;
@@ -408,7 +408,7 @@ TEST_F(MainWindowTest, NothingIsDroppedInWhileTheProtocolRuns) {
 // ----- the end of the program -----
 
 TEST_F(MainWindowTest, CancelOnTheSaveQuestionKeepsTheProgramRunning) {
-    TForm1 window;
+    MainWindow window;
     QtUi qtUi(window);
     setUi(&qtUi);
     ShowAndActivate(window);
@@ -420,12 +420,12 @@ TEST_F(MainWindowTest, CancelOnTheSaveQuestionKeepsTheProgramRunning) {
     EXPECT_FALSE(window.close());
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(window.ProgramClosing, 0);
-    EXPECT_EQ(qtUi.yesNoDialog()->Tx->text(), QStringLiteral("Geändertes Projekt\nspeichern?"));
+    EXPECT_EQ(qtUi.yesNoDialog()->questionLabel->text(), QStringLiteral("Geändertes Projekt\nspeichern?"));
     EXPECT_FALSE(QFile::exists(QString::fromStdString(SettingsFilePath(window.SettingsDirectory))));
     EXPECT_NE(model().ProtocolHead, nullptr);
 
     // No leaves without saving; the settings are written.
-    QTimer::singleShot(20, [&] { qtUi.yesNoDialog()->Button2->click(); });
+    QTimer::singleShot(20, [&] { qtUi.yesNoDialog()->noButton->click(); });
     EXPECT_TRUE(window.close());
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(window.ProgramClosing, 1);
@@ -436,7 +436,7 @@ TEST_F(MainWindowTest, CancelOnTheSaveQuestionKeepsTheProgramRunning) {
 }
 
 TEST_F(MainWindowTest, YesSavesUnderTheChosenNameBeforeTheEnd) {
-    TForm1 window;
+    MainWindow window;
     ShowAndActivate(window);
     MakeChangedProject();
     const std::string target = QDir(dir.path()).filePath(QStringLiteral("haus.kvp")).toStdString();
@@ -458,7 +458,7 @@ TEST_F(MainWindowTest, YesSavesUnderTheChosenNameBeforeTheEnd) {
 }
 
 TEST_F(MainWindowTest, UnchangedProjectEndsWithoutAQuestion) {
-    TForm1 window;
+    MainWindow window;
     ShowAndActivate(window);
     test::AppendProtocolLines({"W rot,1,Projekt"});
     EXPECT_TRUE(window.close());
@@ -466,7 +466,7 @@ TEST_F(MainWindowTest, UnchangedProjectEndsWithoutAQuestion) {
 }
 
 TEST_F(MainWindowTest, YesWithoutASaveIsACancel) {
-    TForm1 window;
+    MainWindow window;
     ShowAndActivate(window);
     MakeChangedProject();
     int dialogs = 0;
@@ -542,7 +542,7 @@ TEST_F(MainWindowTest, RefusedNamesBringTheSaveDialogBack) {
 }
 
 TEST_F(MainWindowTest, CloseDuringAProtocolRunStopsTheRunAndClosesAfterIt) {
-    TForm1 window;
+    MainWindow window;
     ShowAndActivate(window);
     regenerate().DrawingIdle = 0;
     EXPECT_FALSE(window.close());
@@ -555,7 +555,7 @@ TEST_F(MainWindowTest, CloseDuringAProtocolRunStopsTheRunAndClosesAfterIt) {
 }
 
 TEST_F(MainWindowTest, MinimisingEndsAStretchOfUse) {
-    TForm1 window;
+    MainWindow window;
     ShowAndActivate(window);
     EXPECT_TRUE(window.Usage.running());
     window.setWindowState(Qt::WindowMinimized);
@@ -568,7 +568,7 @@ TEST_F(MainWindowTest, MinimisingEndsAStretchOfUse) {
 
 TEST_F(MainWindowTest, ResizeIsNoRightClick) {
     ASSERT_TRUE(test::RunProtocolLines({"W rot,1,Projekt"}));
-    TForm1 window;
+    MainWindow window;
     ShowAndActivate(window);
     RegenerateScene(nullptr);
     view().ViewLongitude = 50;
@@ -586,18 +586,18 @@ TEST_F(MainWindowTest, ResizeIsNoRightClick) {
 }
 
 TEST_F(MainWindowTest, DrawingAreaKeepsAHundredPixels) {
-    TForm1 window;
+    MainWindow window;
     window.show();
     window.resize(50, 50);
     test::ProcessEventsFor(20);
-    EXPECT_GE(window.ZEI->width(), 100);
-    EXPECT_GE(window.ZEI->height(), 100);
+    EXPECT_GE(window.drawingArea->width(), 100);
+    EXPECT_GE(window.drawingArea->height(), 100);
 }
 
 // ----- language -----
 
 TEST_F(MainWindowTest, LanguageSwitchChangesCaptionMenusAndStatusLine) {
-    TForm1 window;
+    MainWindow window;
     QAction* german = window.menuItem(QStringLiteral("Deutsch1"));
     QAction* english = window.menuItem(QStringLiteral("Englisch1"));
     ASSERT_TRUE(german && english);
@@ -617,7 +617,7 @@ TEST_F(MainWindowTest, LanguageSwitchChangesCaptionMenusAndStatusLine) {
     EXPECT_EQ(window.menuItem(QStringLiteral("MetafileWMF1"))->text(), QStringLiteral("Meta&file (EMF)"));
     EXPECT_EQ(german->text(), QStringLiteral("&German"));
     EXPECT_EQ(window.menuItem(QStringLiteral("Info2"))->text(), QStringLiteral("&Help"));
-    EXPECT_EQ(window.STBAR->text().toStdString(), NoObjectsStatusText());
+    EXPECT_EQ(window.statusLabel->text().toStdString(), NoObjectsStatusText());
 
     english->trigger();  // English again: nothing changes, the tick stays
     EXPECT_TRUE(english->isChecked());
@@ -631,11 +631,11 @@ TEST_F(MainWindowTest, LanguageSwitchChangesCaptionMenusAndStatusLine) {
     EXPECT_EQ(window.menu(QStringLiteral("Hdatei"))->title(), QStringLiteral("&Datei"));
     EXPECT_EQ(window.menuItem(QStringLiteral("Neu1"))->text(), QStringLiteral("&Neu beginnen"));
     EXPECT_EQ(window.menu(QStringLiteral("Hansicht"))->title(), QStringLiteral("&Ansicht"));
-    EXPECT_EQ(window.STBAR->text().toStdString(), NoObjectsStatusText());
+    EXPECT_EQ(window.statusLabel->text().toStdString(), NoObjectsStatusText());
 }
 
 TEST_F(MainWindowTest, MenuBarHoldsTheTenMenusInOrder) {
-    TForm1 window;
+    MainWindow window;
     QStringList names;
     for (QAction* action : window.menuBar()->actions()) names << action->menu()->objectName();
     EXPECT_EQ(names, QStringList({"Hdatei", "Hbearbeiten", "H2D", "H3D", "Haendern", "Hmodellieren", "Hansicht",
@@ -645,7 +645,7 @@ TEST_F(MainWindowTest, MenuBarHoldsTheTenMenusInOrder) {
 }
 
 TEST_F(MainWindowTest, NewProjectShowsItsCaptionInTheCurrentLanguage) {
-    TForm1 window;
+    MainWindow window;
     QtUi qtUi(window);
     setUi(&qtUi);
     window.setWindowTitle(QStringLiteral("/home/a/haus.kvp"));
@@ -675,15 +675,15 @@ TEST_F(MainWindowTest, HelpPageGoesToTheDesktopAsAFile) {
 
     UrlRecorder recorder;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "open");
-    TForm1 window;
+    MainWindow window;
     projectManagement().HtmlDirectory = folder;
-    window.Info2Click();
+    window.showHelp();
     ASSERT_EQ(recorder.urls.size(), 1);
     EXPECT_EQ(recorder.urls[0], QUrl::fromLocalFile(QString::fromStdString(folder + "KIVhtml/kivinfo.html")));
     EXPECT_TRUE(headless.messages().empty());
 
     prefs().CurrentLanguage = 0;  // no English page there
-    window.Info2Click();
+    window.showHelp();
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     EXPECT_EQ(recorder.urls.size(), 1);
     ASSERT_EQ(headless.messages().size(), 1u);
@@ -693,14 +693,14 @@ TEST_F(MainWindowTest, HelpPageGoesToTheDesktopAsAFile) {
 }
 
 TEST_F(MainWindowTest, HelpFolderIsChosenOrFallsBackToTheProgramFolder) {
-    TForm1 window;
+    MainWindow window;
     window.chooseFolder = [&](const std::string&) -> std::optional<std::string> { return dir.path().toStdString(); };
-    window.VerzeichnisfrInformationsdateiKIVIFO1Click();
+    window.chooseHelpFolder();
     EXPECT_EQ(projectManagement().HtmlDirectory, dir.path().toStdString() + "/");
     ASSERT_EQ(headless.messages().size(), 1u);
     EXPECT_EQ(headless.messages()[0].text, "Pfad für  \\KIVhtml\\ festlegen.\nStandard: Programmverzeichnis.");
     window.chooseFolder = [](const std::string&) -> std::optional<std::string> { return std::nullopt; };
-    window.VerzeichnisfrInformationsdateiKIVIFO1Click();
+    window.chooseHelpFolder();
     EXPECT_EQ(projectManagement().HtmlDirectory, projectManagement().ProgramDirectory);
 }
 

@@ -26,7 +26,7 @@ protected:
     void SetUp() override {
         ModelTest::SetUp();
         InitialiseMessageWindow();
-        window = std::make_unique<TForm1>();
+        window = std::make_unique<MainWindow>();
         qtUi = std::make_unique<QtUi>(*window);
         setUi(qtUi.get());
     }
@@ -36,10 +36,10 @@ protected:
         window.reset();
         ModelTest::TearDown();
     }
-    TFinfo& info() { return *qtUi->infoWindow(); }
-    TFJaNein& yesNo() { return *qtUi->yesNoDialog(); }
+    InfoWindow& info() { return *qtUi->infoWindow(); }
+    YesNoDialog& yesNo() { return *qtUi->yesNoDialog(); }
 
-    std::unique_ptr<TForm1> window;
+    std::unique_ptr<MainWindow> window;
     std::unique_ptr<QtUi> qtUi;
 };
 
@@ -68,16 +68,16 @@ TEST(FontCheckTest, KnowsInstalledAndMissingFamilies) {
 TEST_F(QtUiTest, MessageBesideADialogIsSizedToItsTextAndFixedPitchForNegativeY) {
     ShowMessageNear("x + 2 *\n    ^", 500, -80);
     ASSERT_TRUE(info().isVisible());
-    EXPECT_EQ(info().Tag, 0);
-    EXPECT_EQ(info().Linfo->text(), QStringLiteral("x + 2 *\n    ^"));
-    EXPECT_EQ(info().Linfo->pos(), QPoint(16, 16));
-    EXPECT_EQ(info().width(), info().Linfo->width() + 32);
-    EXPECT_EQ(info().height(), info().Linfo->height() + 64);
+    EXPECT_EQ(info().shownModally, 0);
+    EXPECT_EQ(info().messageLabel->text(), QStringLiteral("x + 2 *\n    ^"));
+    EXPECT_EQ(info().messageLabel->pos(), QPoint(16, 16));
+    EXPECT_EQ(info().width(), info().messageLabel->width() + 32);
+    EXPECT_EQ(info().height(), info().messageLabel->height() + 64);
     EXPECT_EQ(info().pos(), QPoint(500, 80));
-    EXPECT_TRUE(QFontInfo(info().Linfo->font()).fixedPitch());
+    EXPECT_TRUE(QFontInfo(info().messageLabel->font()).fixedPitch());
 
     ShowMessageNear("next", 300, 10);
-    EXPECT_EQ(info().Linfo->text(), QStringLiteral("next"));
+    EXPECT_EQ(info().messageLabel->text(), QStringLiteral("next"));
     EXPECT_EQ(info().pos(), QPoint(300, 10));
     HideMessageWindow();
     EXPECT_FALSE(info().isVisible());
@@ -98,13 +98,13 @@ TEST_F(QtUiTest, HidingATimedMessageStopsItsTimer) {
     ShowMessageNear("stays", 200, 100);
     test::ProcessEventsFor(700);
     EXPECT_TRUE(info().isVisible());
-    EXPECT_EQ(info().Linfo->text(), QStringLiteral("stays"));
+    EXPECT_EQ(info().messageLabel->text(), QStringLiteral("stays"));
 }
 
 TEST_F(QtUiTest, ModalMessageWaitsUntilItIsClosed) {
     bool shownWhileWaiting = false;
     QTimer::singleShot(50, [&] {
-        shownWhileWaiting = info().isVisible() && info().Tag == 1;
+        shownWhileWaiting = info().isVisible() && info().shownModally == 1;
         HideMessageWindow();
     });
     ShowMessageNear("modal", 0, 100);
@@ -125,22 +125,22 @@ TEST_F(QtUiTest, ClosingTheWindowForgetsObjectInformation) {
 }
 
 TEST_F(QtUiTest, YesNoDialogAnswersByItsButtons) {
-    QTimer::singleShot(20, [&] { yesNo().Button1->click(); });
+    QTimer::singleShot(20, [&] { yesNo().yesButton->click(); });
     EXPECT_EQ(ConfirmYesNo("Gruppennamen löschen ?"), ConfirmYes);
-    EXPECT_EQ(yesNo().Button1->text(), QStringLiteral("&Ja"));
-    EXPECT_EQ(yesNo().Button2->text(), QStringLiteral("&Nein"));
+    EXPECT_EQ(yesNo().yesButton->text(), QStringLiteral("&Ja"));
+    EXPECT_EQ(yesNo().noButton->text(), QStringLiteral("&Nein"));
     EXPECT_EQ(yesNo().windowTitle(), QStringLiteral("Bestätigung"));
-    EXPECT_FALSE(yesNo().ButtonCancel->isVisibleTo(&yesNo()));
+    EXPECT_FALSE(yesNo().cancelButton->isVisibleTo(&yesNo()));
     // A short question still keeps the buttons apart.
-    EXPECT_GE(yesNo().Button2->x(), yesNo().Button1->x() + yesNo().Button1->width());
-    EXPECT_EQ(yesNo().Tx->pos(), QPoint(16, 16));
-    EXPECT_EQ(yesNo().Button1->y(), yesNo().Tx->height() + 32);
+    EXPECT_GE(yesNo().noButton->x(), yesNo().yesButton->x() + yesNo().yesButton->width());
+    EXPECT_EQ(yesNo().questionLabel->pos(), QPoint(16, 16));
+    EXPECT_EQ(yesNo().yesButton->y(), yesNo().questionLabel->height() + 32);
     EXPECT_EQ(yesNo().pos(), window->pos() + QPoint(100, 150));
 
     prefs().CurrentLanguage = 0;
-    QTimer::singleShot(20, [&] { yesNo().Button2->click(); });
+    QTimer::singleShot(20, [&] { yesNo().noButton->click(); });
     EXPECT_EQ(ConfirmYesNo("Clear layers ?"), ConfirmNo);
-    EXPECT_EQ(yesNo().Button1->text(), QStringLiteral("&Yes"));
+    EXPECT_EQ(yesNo().yesButton->text(), QStringLiteral("&Yes"));
 }
 
 TEST_F(QtUiTest, EscapeCancelsBothQuestions) {
@@ -150,21 +150,21 @@ TEST_F(QtUiTest, EscapeCancelsBothQuestions) {
     };
     QTimer::singleShot(20, pressEscape);
     EXPECT_EQ(ConfirmYesNoCancel("Geändertes Projekt\nspeichern?"), Answer::Cancel);
-    EXPECT_TRUE(yesNo().ButtonCancel->isVisibleTo(&yesNo()));
-    EXPECT_GE(yesNo().ButtonCancel->x(), yesNo().Button2->x() + yesNo().Button2->width());
+    EXPECT_TRUE(yesNo().cancelButton->isVisibleTo(&yesNo()));
+    EXPECT_GE(yesNo().cancelButton->x(), yesNo().noButton->x() + yesNo().noButton->width());
 
     QTimer::singleShot(20, pressEscape);
     EXPECT_EQ(ConfirmYesNo("Clear layers ?"), ConfirmCancel);
 
-    QTimer::singleShot(20, [&] { yesNo().ButtonCancel->click(); });
+    QTimer::singleShot(20, [&] { yesNo().cancelButton->click(); });
     EXPECT_EQ(ConfirmYesNoCancel("Save changed project?"), Answer::Cancel);
-    QTimer::singleShot(20, [&] { yesNo().Button2->click(); });
+    QTimer::singleShot(20, [&] { yesNo().noButton->click(); });
     EXPECT_EQ(ConfirmYesNoCancel("Save changed project?"), Answer::No);
 }
 
 TEST_F(QtUiTest, StatusLineEscapeAndBusyCursor) {
     SetStatusText(" wähle 1.PUNKT");
-    EXPECT_EQ(window->STBAR->text(), QStringLiteral(" wähle 1.PUNKT"));
+    EXPECT_EQ(window->statusLabel->text(), QStringLiteral(" wähle 1.PUNKT"));
     EXPECT_EQ(GetStatusText(), " wähle 1.PUNKT");
 
     EXPECT_FALSE(ui().escapePressed());
@@ -175,9 +175,9 @@ TEST_F(QtUiTest, StatusLineEscapeAndBusyCursor) {
     EXPECT_FALSE(ui().escapePressed());
 
     ui().setBusy(true);
-    EXPECT_EQ(window->ZEI->cursor().shape(), Qt::WaitCursor);
+    EXPECT_EQ(window->drawingArea->cursor().shape(), Qt::WaitCursor);
     ui().setBusy(false);
-    EXPECT_EQ(window->ZEI->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_EQ(window->drawingArea->cursor().shape(), Qt::ArrowCursor);
     ui().processEvents();
 }
 

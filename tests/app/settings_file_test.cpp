@@ -19,6 +19,7 @@
 #include "core/list.h"
 #include "core/model_state.h"
 #include "core/preferences.h"
+#include "display/highlight_segments.h"
 #include "protocol/project_management.h"
 #include "protocol/recent_projects.h"
 #include "support/model_fixture.h"

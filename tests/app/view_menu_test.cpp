@@ -28,7 +28,7 @@ class ViewMenuTest : public test::WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
-        window = std::make_unique<TForm1>();
+        window = std::make_unique<MainWindow>();
     }
     void TearDown() override {
         window.reset();
@@ -55,7 +55,7 @@ protected:
         ASSERT_EQ(model().ObjectCount, 1) << model().ErrorText;
     }
 
-    std::unique_ptr<TForm1> window;
+    std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(ViewMenuTest, TheViewAndFileMenusCarryTheirItemsWithTheirCaptions) {
@@ -112,7 +112,7 @@ TEST_F(ViewMenuTest, TheOptionsMenuCarriesTheEdgeDisplayAndTheArrangements) {
     // The edge display comes first, as the menu's first four items.
     EXPECT_EQ(Captions(options.begin(), options.begin() + 4), Captions(expected.begin(), expected.begin() + 4));
 
-    window->Englisch1Click();
+    window->switchToEnglish();
     EXPECT_EQ(Item("Grund")->text(), QStringLiteral("&Top view"));
     EXPECT_EQ(Item("ZENT")->text(), QStringLiteral("&Perspective"));
     EXPECT_EQ(Item("Neu1")->text(), QStringLiteral("&New project"));
@@ -182,7 +182,7 @@ TEST_F(ViewMenuTest, EdgeDisplayItemsAreTickedOneAtATimeAndRedrawTheViewShown) {
     EXPECT_EQ(regenerate().SeenOutlineOnly, 0);
     EXPECT_FALSE(Item("umr")->isChecked());
 
-    window->Pdraht32Click(4);  // dotted, outlines only
+    window->chooseEdgeDisplay(4);  // dotted, outlines only
     EXPECT_EQ(view().HiddenLineMode, 2);
     EXPECT_EQ(view().OutlineOnly, 1);
     EXPECT_TRUE(Item("verd")->isChecked());

@@ -80,31 +80,31 @@ TEST(ObliqueViewAnglesTest, TheFrontalObliqueImageOfXHasTheChosenAngleAndLength)
 TEST_F(ViewSettingsTest, AcceptedEntriesBecomeTheKeptState) {
     ViewDialogFields& d = viewDialogs();
     ViewState& v = view();
-    SetFields(d.TFansB, {"180", "-90"});
+    SetFields(d.axonometry, {"180", "-90"});
     ApplyViewDialog(ProjectionAxonometric);
     EXPECT_TRUE(model().ErrorText.empty());
     EXPECT_EQ(v.AxoLongitude, 180);
     EXPECT_EQ(v.AxoLatitude, -90);
 
-    SetFields(d.TFansB, {"30+4.5", "2*10"});  // the fields are formulas
+    SetFields(d.axonometry, {"30+4.5", "2*10"});  // the fields are formulas
     ApplyViewDialog(ProjectionAxonometric);
     EXPECT_NEAR(D(v.AxoLongitude), 34.5, 1e-12);
     EXPECT_EQ(v.AxoLatitude, 20);
     EXPECT_NE(v.ViewLongitude, v.AxoLongitude);  // only an animation moves the view at once
 
-    SetFields(d.TFansH, {"269.9", "0.25"});
+    SetFields(d.horizontalOblique, {"269.9", "0.25"});
     ApplyViewDialog(ProjectionHorizontalOblique);
     EXPECT_TRUE(model().ErrorText.empty());
     EXPECT_NEAR(D(v.HorizontalObliqueLongitude), 179.9, 1e-12);
     EXPECT_NEAR(D(v.HorizontalObliqueLatitude), std::atan(4.0) * 180 / M_PI, 1e-12);
     EXPECT_EQ(v.DialogPairs[2].second, 0.25L);
 
-    SetFields(d.TFansF, {"179", "1"});
+    SetFields(d.frontalOblique, {"179", "1"});
     ApplyViewDialog(ProjectionFrontalOblique);
     EXPECT_TRUE(model().ErrorText.empty());
     EXPECT_EQ(v.DialogPairs[1].first, 179);
 
-    SetFields(d.TFansZ, {"1", "2", "3", "50", "-20", "10"});
+    SetFields(d.central, {"1", "2", "3", "50", "-20", "10"});
     ApplyViewDialog(ProjectionCentral);
     EXPECT_EQ(v.PrincipalPoint.x, 1);
     EXPECT_EQ(v.PrincipalPoint.z, 3);
@@ -124,17 +124,17 @@ TEST_F(ViewSettingsTest, RefusedEntriesKeepTheStateAndReportTheirMessage) {
         bool shownAtOnce;
     };
     const Case cases[] = {
-        {ProjectionAxonometric, &ViewDialogFields::TFansB, "180.1", "0", 119, false},
-        {ProjectionAxonometric, &ViewDialogFields::TFansB, "-180.1", "0", 119, false},
-        {ProjectionAxonometric, &ViewDialogFields::TFansB, "10", "90.5", 120, false},
-        {ProjectionFrontalOblique, &ViewDialogFields::TFansF, "90", "0.5", 115, true},
-        {ProjectionFrontalOblique, &ViewDialogFields::TFansF, "-90", "0.5", 115, true},
-        {ProjectionFrontalOblique, &ViewDialogFields::TFansF, "0", "0.5", 115, true},
-        {ProjectionFrontalOblique, &ViewDialogFields::TFansF, "180", "0.5", 115, true},
-        {ProjectionFrontalOblique, &ViewDialogFields::TFansF, "135", "0", 116, true},
-        {ProjectionHorizontalOblique, &ViewDialogFields::TFansH, "270", "0.5", 117, true},
-        {ProjectionHorizontalOblique, &ViewDialogFields::TFansH, "0", "0.5", 117, true},
-        {ProjectionHorizontalOblique, &ViewDialogFields::TFansH, "120", "-1", 118, true},
+        {ProjectionAxonometric, &ViewDialogFields::axonometry, "180.1", "0", 119, false},
+        {ProjectionAxonometric, &ViewDialogFields::axonometry, "-180.1", "0", 119, false},
+        {ProjectionAxonometric, &ViewDialogFields::axonometry, "10", "90.5", 120, false},
+        {ProjectionFrontalOblique, &ViewDialogFields::frontalOblique, "90", "0.5", 115, true},
+        {ProjectionFrontalOblique, &ViewDialogFields::frontalOblique, "-90", "0.5", 115, true},
+        {ProjectionFrontalOblique, &ViewDialogFields::frontalOblique, "0", "0.5", 115, true},
+        {ProjectionFrontalOblique, &ViewDialogFields::frontalOblique, "180", "0.5", 115, true},
+        {ProjectionFrontalOblique, &ViewDialogFields::frontalOblique, "135", "0", 116, true},
+        {ProjectionHorizontalOblique, &ViewDialogFields::horizontalOblique, "270", "0.5", 117, true},
+        {ProjectionHorizontalOblique, &ViewDialogFields::horizontalOblique, "0", "0.5", 117, true},
+        {ProjectionHorizontalOblique, &ViewDialogFields::horizontalOblique, "120", "-1", 118, true},
     };
     for (const Case& c : cases) {
         InitialiseViewState();
@@ -160,11 +160,11 @@ TEST_F(ViewSettingsTest, RefusedEntriesKeepTheStateAndReportTheirMessage) {
 
 TEST_F(ViewSettingsTest, DuringAnAnimationTheViewAnglesFollowAtOnce) {
     model().AnimationRunning = 1;
-    SetFields(viewDialogs().TFansF, {"135", "0.5"});
+    SetFields(viewDialogs().frontalOblique, {"135", "0.5"});
     ApplyViewDialog(ProjectionFrontalOblique);
     EXPECT_EQ(view().ViewLongitude, view().FrontalObliqueLongitude);
     EXPECT_EQ(view().ViewLatitude, view().FrontalObliqueLatitude);
-    SetFields(viewDialogs().TFansB, {"10", "20"});
+    SetFields(viewDialogs().axonometry, {"10", "20"});
     ApplyViewDialog(ProjectionAxonometric);
     EXPECT_EQ(view().ViewLongitude, 10);
     EXPECT_EQ(view().ViewLatitude, 20);
@@ -226,7 +226,7 @@ TEST_F(ViewSettingsTest, TheDefaultViewRestoresTheNormalAxonometry) {
     v.AxoLatitude = v.ViewLatitude = 5;
     v.ZoomFactor = 2;
     v.PanOffsetX = 30;
-    SetFields(viewDialogs().TFansN, {"100", "30"});
+    SetFields(viewDialogs().axisAngles, {"100", "30"});
     drawingInput().ShadedView = 1;
     RestoreDefaultView();
     // The images of the axes, seen along the new view direction, meet at 120
@@ -248,9 +248,9 @@ TEST_F(ViewSettingsTest, TheDefaultViewRestoresTheNormalAxonometry) {
     EXPECT_NEAR(angle(z, x), 120, 0.02);
     EXPECT_NEAR(angle(z, y), 105, 0.02);
     EXPECT_EQ(v.ViewLongitude, v.AxoLongitude);
-    EXPECT_EQ(viewDialogs().TFansN[0].text, "120");
-    EXPECT_EQ(viewDialogs().TFansN[1].text, "-105");
-    EXPECT_EQ(viewDialogs().TFansB[0].text, FormatNumber(2, v.AxoLongitude));
+    EXPECT_EQ(viewDialogs().axisAngles[0].text, "120");
+    EXPECT_EQ(viewDialogs().axisAngles[1].text, "-105");
+    EXPECT_EQ(viewDialogs().axonometry[0].text, FormatNumber(2, v.AxoLongitude));
     EXPECT_NEAR(D(v.AxoLongitude * 100), D(nearbyintl(v.AxoLongitude * 100)), 1e-9);  // read back from the field
     EXPECT_EQ(v.ZoomFactor, 1);
     EXPECT_EQ(v.PanOffsetX, 0);
@@ -261,10 +261,10 @@ TEST_F(ViewSettingsTest, TheDefaultViewRestoresTheObliqueViews) {
     AppendAndRegenerate({"EW rot,1,Projekt"});
     ViewState& v = view();
     ResetViewSelection(v.ViewHorizontalOblique);
-    SetFields(viewDialogs().TFansH, {"200", "2"});
+    SetFields(viewDialogs().horizontalOblique, {"200", "2"});
     ApplyViewDialog(ProjectionHorizontalOblique);
     RestoreDefaultView();
-    EXPECT_EQ(viewDialogs().TFansH[0].text, "120");
+    EXPECT_EQ(viewDialogs().horizontalOblique[0].text, "120");
     EXPECT_EQ(v.HorizontalObliqueLongitude, 30);
     EXPECT_EQ(v.ViewLongitude, 30);
     EXPECT_EQ(v.ProjectionType, ProjectionHorizontalOblique);

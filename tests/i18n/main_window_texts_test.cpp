@@ -44,7 +44,7 @@ TEST_F(MainWindowTextsTest, QuotedTextsStandByteForByte) {
         const char* german;
     };
     const Quoted quoted[] = {
-        {"TForm1", TextKind::Caption, "new project", "neues Projekt"},
+        {MainWindowName, TextKind::Caption, "new project", "neues Projekt"},
         {"Hdatei", TextKind::Caption, "&File", "&Datei"},
         {"Hansicht", TextKind::Caption, "&Views", "&Ansicht"},
         {"Hshow", TextKind::Caption, "V&RMLs,Dias", "&VRMLs,Dias"},

@@ -2,12 +2,12 @@
 
 #include <QPainter>
 
-#include "app/drawing_area.h"
-#include "app/windows_colour.h"
 #include "core/message_window.h"
 #include "core/preferences.h"
+#include "display/ui/drawing_surface.h"
 #include "display/ui/scene_painter.h"
 #include "display/ui/view_marks_painter.h"
+#include "display/ui/windows_colour.h"
 
 namespace kiv {
 
@@ -15,7 +15,7 @@ namespace {
 constexpr int AllEdgesArePointsMessage = 95;
 }
 
-QtDisplayServices::QtDisplayServices(DrawingArea& area) : area_(area) {}
+QtDisplayServices::QtDisplayServices(DrawingSurface& area) : area_(area) {}
 
 template <class Draw> void QtDisplayServices::paint(Draw draw) {
     QImage& image = area_.drawingImage();
@@ -24,7 +24,7 @@ template <class Draw> void QtDisplayServices::paint(Draw draw) {
         QPainter painter(&image);
         draw(painter, image.width(), image.height());
     }
-    area_.update();
+    area_.showDrawing();
 }
 
 template <class Draw> void QtDisplayServices::paintList(Draw draw) {

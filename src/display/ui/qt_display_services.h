@@ -7,12 +7,12 @@
 
 namespace kiv {
 
-class DrawingArea;
+class DrawingSurface;
 
 class QtDisplayServices : public DisplayServices {
 public:
     // The area must outlive the services.
-    explicit QtDisplayServices(DrawingArea& area);
+    explicit QtDisplayServices(DrawingSurface& area);
 
     void highlightObject(Objektdaten* object) override;
     void drawMarkedSegments() override;
@@ -29,14 +29,14 @@ public:
     void drawScene();
 
 protected:
-    DrawingArea& area() { return area_; }
+    DrawingSurface& area() { return area_; }
 
 private:
     template <class Draw> void paint(Draw draw);
     // A drawing of the display list; an empty list shows message 95 instead.
     template <class Draw> void paintList(Draw draw);
 
-    DrawingArea& area_;
+    DrawingSurface& area_;
 };
 
 }  // namespace kiv

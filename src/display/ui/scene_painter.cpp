@@ -6,13 +6,13 @@
 #include <QPainter>
 #include <QPolygon>
 
-#include "app/windows_colour.h"
 #include "core/model_state.h"
 #include "core/preferences.h"
 #include "display/axes.h"
 #include "display/regenerate.h"
 #include "display/text_placement.h"
 #include "display/ui/plot_painter.h"
+#include "display/ui/windows_colour.h"
 #include "display/view_pixels.h"
 #include "display/view_state.h"
 

@@ -4,14 +4,13 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "app/settings_file.h"
-#include "app/windows_colour.h"
 #include "core/list.h"
 #include "core/model_state.h"
 #include "core/preferences.h"
 #include "display/highlight_segments.h"
 #include "display/layout_views.h"
 #include "display/ui/plot_painter.h"
+#include "display/ui/windows_colour.h"
 #include "display/view_pixels.h"
 
 namespace kiv {
