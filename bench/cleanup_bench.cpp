@@ -12,13 +12,13 @@
 #include "core/list.h"
 #include "core/model_state.h"
 #include "core/object_repair.h"
-#include "core/start_up.h"
 #include "core/stretch.h"
 #include "protocol/builtin_catalogue.h"
 #include "protocol/catalogue_query.h"
 #include "protocol/def_line.h"
 #include "protocol/generators/formula_surfaces.h"
 #include "protocol/run_state.h"
+#include "start/start_up.h"
 
 namespace {
 

@@ -21,7 +21,6 @@
 #include "app/drawing_area_input.h"
 #include "core/model_state.h"
 #include "core/number_format.h"
-#include "core/start_up.h"
 #include "core/text_lines.h"
 #include "display/display_list.h"
 #include "display/regenerate.h"
@@ -32,6 +31,7 @@
 #include "platform/headless_ui.h"
 #include "platform/pick_state.h"
 #include "protocol/protocol_append.h"
+#include "start/start_up.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "core/formula_compiled.h"
 #include "core/formula_parser.h"
-#include "core/start_up.h"
 #include "core/variables.h"
+#include "start/start_up.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "core/model_state.h"
-#include "core/start_up.h"
 #include "core/text_lines.h"
 #include "protocol/protocol_run.h"
+#include "start/start_up.h"
 
 namespace {
 

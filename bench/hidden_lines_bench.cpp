@@ -8,15 +8,15 @@
 #include "core/list.h"
 #include "core/model_bounds.h"
 #include "core/model_state.h"
-#include "core/start_up.h"
 #include "display/display_list.h"
-#include "display/face_planes.h"
 #include "display/hidden_lines.h"
 #include "display/projection.h"
 #include "display/view_state.h"
+#include "geometry/face_planes.h"
 #include "protocol/builtin_catalogue.h"
 #include "protocol/catalogue_query.h"
 #include "protocol/object_builder.h"
+#include "start/start_up.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <string>
 
 #include "core/model_state.h"
-#include "core/start_up.h"
 #include "core/text_lines.h"
 #include "protocol/inner_point.h"
 #include "protocol/protocol_run.h"
+#include "start/start_up.h"
 
 namespace {
 

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "core/model_state.h"
-#include "core/start_up.h"
 #include "core/text_lines.h"
 #include "protocol/builtin_names.h"
 #include "protocol/catalogue_query.h"
@@ -16,6 +15,7 @@
 #include "protocol/object_builder.h"
 #include "protocol/object_store.h"
 #include "protocol/protocol_run.h"
+#include "start/start_up.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include "app/drawing_area.h"
 #include "app/main_window.h"
 #include "app/qt_ui.h"
-#include "core/start_up.h"
 #include "display/ui/qt_display_services.h"
 #include "platform/display_services.h"
 #include "platform/ui.h"
+#include "start/start_up.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

@@ -1,7 +1,7 @@
 #include "display/face_loops.h"
 
 #include "core/list.h"
-#include "display/point_in_face.h"
+#include "geometry/point_in_face.h"
 
 namespace kiv {
 

@@ -6,13 +6,13 @@
 #include <new>
 #include <vector>
 
+#include "core/colour_text.h"
 #include "core/intersections.h"
 #include "core/list.h"
 #include "core/message_catalogue.h"
 #include "core/model_state.h"
 #include "core/status_texts.h"
 #include "display/box_grid.h"
-#include "display/colour_text.h"
 #include "display/display_list.h"
 #include "display/projection.h"
 #include "display/view_culling.h"

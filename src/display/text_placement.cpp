@@ -3,10 +3,10 @@
 #include <cmath>
 #include <functional>
 
+#include "core/colour_text.h"
 #include "core/list.h"
 #include "core/model_state.h"
 #include "display/axes.h"
-#include "display/colour_text.h"
 #include "display/drawing_frame.h"
 #include "display/layout_views.h"
 #include "display/projection.h"

@@ -53,11 +53,6 @@ struct ViewState {
     uint8_t ProjectionTestOnly = 0;  // project without storing anything
     uint8_t KeepAnimationScale = 0;  // the extents are neither reset nor widened
 
-    // Face planes: the object whose face plane failed last, and whether
-    // recomputed normals keep the side of the previous ones.
-    Objektdaten* PlaneFailureObject = nullptr;
-    uint8_t KeepFaceOrientation = 0;
-
     ViewDialogPair DialogPairs[3] = {{120, -105, 120, -105}, {135, 0.5L, 135, 0.5L}, {120, 0.5L, 120, 0.5L}};
 
     uint8_t ViewAxonometric = 1;

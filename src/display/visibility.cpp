@@ -7,11 +7,11 @@
 #include "core/list.h"
 #include "core/model_state.h"
 #include "display/hidden_lines.h"
-#include "display/point_in_face.h"
-#include "display/point_in_face_image.h"
 #include "display/projection.h"
 #include "display/view_culling.h"
 #include "display/view_state.h"
+#include "geometry/point_in_face.h"
+#include "geometry/point_in_face_image.h"
 
 namespace kiv {
 

@@ -9,8 +9,8 @@
 #include "core/status_texts.h"
 #include "core/text_case.h"
 #include "core/variables.h"
-#include "display/view_state.h"
 #include "platform/ui.h"
+#include "platform/view_services.h"
 #include "protocol/variable_definitions.h"
 
 namespace kiv {
@@ -52,7 +52,7 @@ AnimationStart ParameterAnimation::start(const AnimationOptions& options) {
     atEnd_ = false;
     shown_ = false;
 
-    view().KeepAnimationScale = options.keepScale ? 1 : 0;
+    viewServices().keepAnimationScale(options.keepScale);
     model().AnimationRunning = 1;
     d.VariablesRedrawRunning = 0;
     SetStatusText(CurrentText(CancelByEscText));
@@ -172,7 +172,7 @@ void ParameterAnimation::finish() {
     SetStatusText(ModelStatusText());
     m.ErrorText.clear();
     m.AnimationRunning = 0;
-    view().KeepAnimationScale = 0;
+    viewServices().keepAnimationScale(false);
     m.UndoSnapshotPending = 0;
     m.LastKey = 0;
     if (Near(v_, start_)) {

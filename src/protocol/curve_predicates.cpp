@@ -3,7 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "constructions/curve_chains.h"
 #include "core/circles.h"
 #include "core/intersections.h"
 #include "core/list.h"
@@ -11,6 +10,7 @@
 #include "core/message_window.h"
 #include "core/model_state.h"
 #include "core/splines.h"
+#include "geometry/curve_chains.h"
 #include "protocol/run_texts.h"
 
 namespace kiv {

@@ -3,11 +3,11 @@
 #include <array>
 #include <string_view>
 
+#include "core/colour_text.h"
 #include "core/groups.h"
 #include "core/number_format.h"
 #include "core/text_case.h"
 #include "core/text_utils.h"
-#include "display/colour_text.h"
 
 namespace kiv {
 

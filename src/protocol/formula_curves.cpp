@@ -4,7 +4,6 @@
 #include <limits>
 #include <string_view>
 
-#include "constructions/curve_chains.h"
 #include "core/formula_parser.h"
 #include "core/formula_syntax.h"
 #include "core/list.h"
@@ -17,6 +16,7 @@
 #include "core/text_case.h"
 #include "core/text_utils.h"
 #include "core/variables.h"
+#include "geometry/curve_chains.h"
 #include "protocol/builtin_catalogue.h"
 #include "protocol/curve_predicates.h"
 

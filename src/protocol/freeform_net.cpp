@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "constructions/curve_recognisers.h"
 #include "core/list.h"
 #include "core/message_catalogue.h"
 #include "core/model_state.h"
 #include "core/point_lists.h"
 #include "core/preferences.h"
 #include "core/splines.h"
+#include "geometry/curve_recognisers.h"
 
 namespace kiv {
 

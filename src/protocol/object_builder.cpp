@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/colour_text.h"
 #include "core/list.h"
 #include "core/message_catalogue.h"
 #include "core/model_bounds.h"
@@ -21,9 +22,7 @@
 #include "core/preferences.h"
 #include "core/stretch.h"
 #include "core/text_case.h"
-#include "display/colour_text.h"
-#include "display/face_planes.h"
-#include "display/view_state.h"
+#include "geometry/face_planes.h"
 #include "protocol/builtin_catalogue.h"
 #include "protocol/builtin_names.h"
 #include "protocol/catalogue_query.h"
@@ -299,7 +298,7 @@ bool FinishShapeObject(const ShapeBuild& b, Objektdaten* object) {
     ComputeFacePlanes(object);
     if (!m.ErrorText.empty()) {
         // The object is about to be freed: nothing may point at it.
-        if (view().PlaneFailureObject == object) view().PlaneFailureObject = nullptr;
+        if (facePlanes().PlaneFailureObject == object) facePlanes().PlaneFailureObject = nullptr;
         return DataFailure(b.fileName, m.ErrorText);
     }
     if (object->modelled && IsOneOf(k, {"FLAECHE", "ZYLINDERFLAECHE", "KEGELFLAECHE", "SCHIEBFLAECHE"}))

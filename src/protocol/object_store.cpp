@@ -5,7 +5,7 @@
 #include "core/model_bounds.h"
 #include "core/model_state.h"
 #include "core/preferences.h"
-#include "display/face_planes.h"
+#include "geometry/face_planes.h"
 #include "protocol/inner_point.h"
 #include "protocol/protocol_append.h"
 

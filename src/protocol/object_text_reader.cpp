@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "core/colour_text.h"
 #include "core/number_format.h"
-#include "display/colour_text.h"
 
 namespace kiv {
 

@@ -5,6 +5,7 @@
 #include <exception>
 #include <unordered_map>
 
+#include "core/colour_text.h"
 #include "core/groups.h"
 #include "core/list.h"
 #include "core/message_window.h"
@@ -13,7 +14,6 @@
 #include "core/preferences.h"
 #include "core/text_case.h"
 #include "core/text_file_save.h"
-#include "display/colour_text.h"
 #include "protocol/definition_lines.h"
 #include "protocol/recent_projects.h"
 

@@ -7,7 +7,7 @@
 #include "core/list.h"
 #include "core/message_catalogue.h"
 #include "core/model_state.h"
-#include "display/point_in_face.h"
+#include "geometry/point_in_face.h"
 
 namespace kiv {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/list.h"
-#include "display/point_in_face.h"
+#include "geometry/point_in_face.h"
 
 namespace kiv {
 

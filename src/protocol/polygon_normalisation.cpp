@@ -9,7 +9,7 @@
 #include "core/list.h"
 #include "core/object_editing.h"
 #include "core/object_searches.h"
-#include "display/projection.h"
+#include "platform/view_services.h"
 #include "protocol/builtin_catalogue.h"
 #include "protocol/definition_lines.h"
 #include "protocol/object_text_writer.h"
@@ -219,7 +219,7 @@ void Relink(Objektdaten* object, const Chain& chain) {
 // ----- storing -----
 
 void Store(Objektdaten* object, const std::string& fileName) {
-    ProjectObject(object);
+    viewServices().projectObject(object);
     WriteObjectFile(fileName, object);  // a failed write has been shown already
 }
 
@@ -244,7 +244,7 @@ bool NormalizePolygon(Objektdaten* object, const std::string& fileName) {
     if (InChainOrder(object)) {
         if (!ChainFromStoredOrder(object, chain)) return false;
         Relink(object, chain);
-        ProjectObject(object);
+        viewServices().projectObject(object);
         if (!NamesPlaneFigure(fileName)) WriteObjectFile(fileName, object);
         return true;
     }

@@ -15,9 +15,8 @@
 #include "core/text_case.h"
 #include "core/text_lines.h"
 #include "core/variables.h"
-#include "display/display_list.h"
-#include "display/plot_mapping.h"
 #include "platform/ui.h"
+#include "platform/view_services.h"
 #include "protocol/definition_lines.h"
 #include "protocol/object_store.h"
 #include "protocol/protocol_append.h"
@@ -60,9 +59,9 @@ void NewProject() {
     FreeList(m.MadeObjectsHead, m.MadeObjectsTail);
     ClearModel();
     ClearProtocolAndHistory();
-    ClearDisplayList();
+    viewServices().clearDisplayList();
     m.ReinterpretPending = 0;
-    ResetZoom();
+    viewServices().resetZoom();
     m.HiddenObjectCount = 0;
     m.CurrentSnapshot = nullptr;
     m.CurrentSnapshotIndex = 0;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/colour_text.h"
 #include "core/formula_parser.h"
 #include "core/groups.h"
 #include "core/list.h"
@@ -14,7 +15,6 @@
 #include "core/object_text_cache.h"
 #include "core/text_case.h"
 #include "core/text_utils.h"
-#include "display/colour_text.h"
 #include "protocol/builtin_catalogue.h"
 #include "protocol/builtin_names.h"
 #include "protocol/catalogue_query.h"

@@ -12,8 +12,8 @@
 #include "core/rotations.h"
 #include "core/status_texts.h"
 #include "core/text_case.h"
-#include "display/face_planes.h"
-#include "display/solid_predicates.h"
+#include "geometry/face_planes.h"
+#include "geometry/solid_predicates.h"
 #include "protocol/inner_point.h"
 #include "protocol/orient_faces.h"
 

@@ -14,7 +14,7 @@
 #include "core/text_lines.h"
 #include "core/text_utils.h"
 #include "core/variables.h"
-#include "display/view_state.h"
+#include "platform/view_services.h"
 #include "protocol/definition_lines.h"
 
 namespace kiv {
@@ -195,27 +195,6 @@ std::string FreeVariableName(const std::string& name) {
     return std::string();
 }
 
-// The views read their windows' default texts again.
-void ResetViewAngles() {
-    ViewState& v = view();
-    const ViewState defaults;
-    for (int i = 0; i < 3; ++i) {
-        v.DialogPairs[i].first = defaults.DialogPairs[i].first;
-        v.DialogPairs[i].second = defaults.DialogPairs[i].second;
-    }
-    v.CentralLongitude = 40;
-    v.CentralLatitude = 0;
-    if (v.ViewAxonometric) {
-        v.AxoLongitude = defaults.AxoLongitude;
-        v.AxoLatitude = defaults.AxoLatitude;
-        v.ViewLongitude = v.AxoLongitude;
-        v.ViewLatitude = v.AxoLatitude;
-    } else if (v.ViewPerspective) {
-        v.ViewLongitude = v.CentralLongitude;
-        v.ViewLatitude = v.CentralLatitude;
-    }
-}
-
 }  // namespace
 
 VariableDefinitionState& variableDefinitions() { return State(); }
@@ -278,8 +257,8 @@ int32_t AddRangeVariable(const std::string& name) {
 void ResetVariablesAndViews() {
     ResetListToBuiltins();
     State().DefinitionLines.clear();
-    view().KeepAnimationScale = 0;
-    ResetViewAngles();
+    viewServices().keepAnimationScale(false);
+    viewServices().resetViewAngles();
 }
 
 std::string VariablesOkText() {

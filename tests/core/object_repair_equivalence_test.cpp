@@ -25,7 +25,6 @@
 #include "core/model_state.h"
 #include "core/object_editing.h"
 #include "core/object_searches.h"
-#include "core/start_up.h"
 #include "core/stretch.h"
 #include "protocol/builtin_catalogue.h"
 #include "protocol/builtin_shape.h"
@@ -34,6 +33,7 @@
 #include "protocol/object_text_writer.h"
 #include "protocol/protocol_run.h"
 #include "protocol/run_state.h"
+#include "start/start_up.h"
 #include "support/model_fixture.h"
 #include "support/protocol_lines.h"
 

@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "core/colour_text.h"
 #include "core/intersections.h"
 #include "core/list.h"
 #include "core/model_state.h"
 #include "core/preferences.h"
 #include "core/sort_tree.h"
 #include "core/status_texts.h"
-#include "display/colour_text.h"
 #include "display/display_list.h"
 #include "display/solid_scenes.h"
 #include "display/view_culling.h"

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "core/model_bounds.h"
-#include "display/face_planes.h"
 #include "display/face_test_objects.h"
 #include "display/projection.h"
 #include "display/view_state.h"
+#include "geometry/face_planes.h"
 
 namespace kiv::test {
 

@@ -9,9 +9,9 @@
 
 #include "core/list.h"
 #include "core/model_state.h"
-#include "display/solid_predicates.h"
 #include "display/solid_scenes.h"
 #include "display/view_angles.h"
+#include "geometry/solid_predicates.h"
 #include "platform/headless_ui.h"
 #include "support/headless_fixture.h"
 

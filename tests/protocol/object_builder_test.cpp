@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "core/colour_text.h"
 #include "core/list.h"
 #include "core/message_catalogue.h"
 #include "core/model_state.h"
 #include "core/object_fixture.h"
 #include "core/object_text_cache.h"
 #include "core/preferences.h"
-#include "display/colour_text.h"
-#include "display/view_state.h"
+#include "geometry/face_planes.h"
 #include "protocol/builtin_catalogue.h"
 #include "protocol/catalogue_query.h"
 #include "protocol/object_builder.h"
@@ -212,7 +212,7 @@ TEST_F(BuilderTest, FaceWithoutPlaneFailsAndIsTakenOutAgain) {
                                     "3\n1 2\n2 3\n3 1\n1 rot\n3 rot\n1\n2\n3\n"));
     EXPECT_EQ(model().ErrorCode, DataErrorCode);
     EXPECT_EQ(model().ErrorText, "LINIE.dat. " + MessageText(219) + "\n" + MessageText(94));
-    EXPECT_EQ(view().PlaneFailureObject, nullptr);
+    EXPECT_EQ(facePlanes().PlaneFailureObject, nullptr);
     ModelPicture::Take().ExpectSame(before);
     ExpectConsistent();
 }

@@ -12,8 +12,8 @@
 #include "core/model_state.h"
 #include "core/object_lists.h"
 #include "core/preferences.h"
-#include "core/start_up.h"
 #include "protocol/protocol_append.h"
+#include "start/start_up.h"
 #include "store_fixture.h"
 
 namespace kiv {

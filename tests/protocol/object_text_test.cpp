@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 
+#include "core/colour_text.h"
 #include "core/groups.h"
 #include "core/list.h"
 #include "core/model_state.h"
@@ -18,7 +19,6 @@
 #include "core/object_text_cache.h"
 #include "core/preferences.h"
 #include "core/text_file_save.h"
-#include "display/colour_text.h"
 #include "protocol/object_builder.h"
 #include "protocol/object_text_reader.h"
 #include "protocol/object_text_writer.h"

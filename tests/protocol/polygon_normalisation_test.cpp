@@ -16,8 +16,8 @@
 #include "core/object_fixture.h"
 #include "core/object_searches.h"
 #include "core/object_text_cache.h"
-#include "core/start_up.h"
 #include "display/projection.h"
+#include "start/start_up.h"
 
 namespace kiv {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "core/list.h"
 #include "core/object_fixture.h"
-#include "display/face_planes.h"
+#include "geometry/face_planes.h"
 
 namespace kiv::test {
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/start_up.h"
+#include "start/start_up.h"
 
 namespace kiv::test {
 

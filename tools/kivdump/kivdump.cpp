@@ -21,12 +21,11 @@
 
 #include "core/list.h"
 #include "core/model_state.h"
-#include "core/start_up.h"
+#include "core/number_format.h"
 #include "core/text_case.h"
 #include "core/text_encoding.h"
 #include "core/text_file_save.h"
 #include "core/text_lines.h"
-#include "core/number_format.h"
 #include "display/regenerate.h"
 #include "display/view_state.h"
 #include "platform/headless_ui.h"
@@ -37,6 +36,7 @@
 #include "protocol/project_management.h"
 #include "protocol/protocol_run.h"
 #include "protocol/variable_definitions.h"
+#include "start/start_up.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 
 #include <string>
 
-#include "constructions/connecting_rulings.h"
 #include "core/message_catalogue.h"
 #include "core/message_window.h"
 #include "core/model_state.h"
 #include "core/point_lists.h"
 #include "core/text_utils.h"
+#include "geometry/connecting_rulings.h"
 #include "protocol/curve_predicates.h"
 #include "protocol/def_branches/def_branches.h"
 #include "protocol/def_branches/director_curve_fields.h"

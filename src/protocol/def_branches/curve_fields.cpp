@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "constructions/curve_chains.h"
 #include "core/formula_parser.h"
 #include "core/formula_syntax.h"
 #include "core/list.h"
@@ -11,6 +10,7 @@
 #include "core/point_lists.h"
 #include "core/text_case.h"
 #include "core/text_utils.h"
+#include "geometry/curve_chains.h"
 #include "protocol/curve_objects.h"
 #include "protocol/object_builder.h"
 #include "protocol/run_state.h"

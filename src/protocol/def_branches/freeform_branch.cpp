@@ -10,7 +10,7 @@
 #include "core/model_state.h"
 #include "core/text_utils.h"
 #include "core/vectors.h"
-#include "modelling/support_polygon_sets.h"
+#include "geometry/support_polygon_sets.h"
 #include "protocol/catalogue_query.h"
 #include "protocol/curve_objects.h"
 #include "protocol/def_branches/curve_fields.h"

@@ -7,12 +7,12 @@
 
 #include <string>
 
-#include "constructions/curve_chains.h"
 #include "core/formula_parser.h"
 #include "core/message_catalogue.h"
 #include "core/model_state.h"
 #include "core/text_utils.h"
 #include "core/vectors.h"
+#include "geometry/curve_chains.h"
 #include "protocol/catalogue_query.h"
 #include "protocol/curve_objects.h"
 #include "protocol/def_branches/curve_fields.h"

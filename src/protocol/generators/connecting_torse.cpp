@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "constructions/connecting_rulings.h"
 #include "core/model_state.h"
 #include "core/point_lists.h"
+#include "geometry/connecting_rulings.h"
 #include "protocol/generators/director_curves.h"
 #include "protocol/generators/ruled_net.h"
 #include "protocol/generators/sampled_curves.h"

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "constructions/curve_chains.h"
 #include "core/formula_compiled.h"
 #include "core/message_catalogue.h"
 #include "core/model_state.h"
 #include "core/text_utils.h"
 #include "core/variables.h"
+#include "geometry/curve_chains.h"
 #include "protocol/curve_predicates.h"
 #include "protocol/generators/director_curves.h"
 #include "protocol/generators/ruled_net.h"

@@ -9,7 +9,7 @@
 #include "core/list.h"
 #include "core/message_catalogue.h"
 #include "core/model_state.h"
-#include "modelling/support_polygon_sets.h"
+#include "geometry/support_polygon_sets.h"
 #include "protocol/curve_objects.h"
 #include "protocol/freeform_net.h"
 

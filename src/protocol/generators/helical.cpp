@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "constructions/curve_chains.h"
 #include "core/message_catalogue.h"
 #include "core/model_state.h"
+#include "geometry/curve_chains.h"
 #include "protocol/catalogue_query.h"
 #include "protocol/curve_objects.h"
 #include "protocol/generators/sampled_curves.h"

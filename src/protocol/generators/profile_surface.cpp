@@ -6,9 +6,6 @@
 #include <limits>
 #include <utility>
 
-#include "constructions/curve_chains.h"
-#include "constructions/curve_recognisers.h"
-#include "constructions/pipe_rings.h"
 #include "core/linear_solver.h"
 #include "core/list.h"
 #include "core/message_catalogue.h"
@@ -19,6 +16,9 @@
 #include "core/splines.h"
 #include "core/text_case.h"
 #include "core/text_utils.h"
+#include "geometry/curve_chains.h"
+#include "geometry/curve_recognisers.h"
+#include "geometry/pipe_rings.h"
 #include "protocol/catalogue_query.h"
 #include "protocol/curve_objects.h"
 #include "protocol/curve_predicates.h"

@@ -2,13 +2,13 @@
 
 #include <limits>
 
-#include "constructions/curve_chains.h"
 #include "core/list.h"
 #include "core/message_catalogue.h"
 #include "core/model_state.h"
 #include "core/point_lists.h"
 #include "core/text_utils.h"
-#include "display/face_planes.h"
+#include "geometry/curve_chains.h"
+#include "geometry/face_planes.h"
 #include "protocol/builtin_shape.h"
 #include "protocol/formula_curves.h"
 

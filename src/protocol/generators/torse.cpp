@@ -5,12 +5,12 @@
 #include <string>
 #include <utility>
 
-#include "constructions/curve_tangents.h"
 #include "core/list.h"
 #include "core/message_catalogue.h"
 #include "core/model_state.h"
 #include "core/point_lists.h"
 #include "core/text_utils.h"
+#include "geometry/curve_tangents.h"
 #include "protocol/curve_objects.h"
 #include "protocol/formula_curves.h"
 

@@ -1,4 +1,4 @@
-#include "constructions/curve_recognisers.h"
+#include "geometry/curve_recognisers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "display/point_in_face.h"
+#include "geometry/point_in_face.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include "core/model_state.h"
 #include "display/face_loops.h"
 #include "display/face_test_objects.h"
-#include "display/point_in_face_image.h"
+#include "geometry/point_in_face_image.h"
 #include "support/model_fixture.h"
 
 namespace kiv {

@@ -1,4 +1,4 @@
-#include "display/colour_text.h"
+#include "core/colour_text.h"
 
 #include "core/number_format.h"
 #include "core/preferences.h"

@@ -1,4 +1,4 @@
-#include "constructions/curve_tangents.h"
+#include "geometry/curve_tangents.h"
 
 #include "core/circles.h"
 

@@ -1,4 +1,4 @@
-#include "constructions/pipe_rings.h"
+#include "geometry/pipe_rings.h"
 
 #include <algorithm>
 #include <climits>

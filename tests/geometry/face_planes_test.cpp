@@ -1,4 +1,4 @@
-#include "display/face_planes.h"
+#include "geometry/face_planes.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,6 @@
 #include "core/message_catalogue.h"
 #include "core/model_state.h"
 #include "display/face_test_objects.h"
-#include "display/view_state.h"
 #include "platform/headless_ui.h"
 #include "support/headless_fixture.h"
 
@@ -50,7 +49,7 @@ TEST_F(FacePlanesTest, CubeNormalsAreUnitAndPointOutwards) {
         EXPECT_NEAR(static_cast<double>(VecDot(plane.normal, cube->insidePoint) - plane.d), -0.5, 1e-15);
     }
     EXPECT_EQ(faces, 6);
-    EXPECT_EQ(view().PlaneFailureObject, nullptr);
+    EXPECT_EQ(facePlanes().PlaneFailureObject, nullptr);
     EXPECT_TRUE(headless.messages().empty());
 }
 
@@ -84,10 +83,10 @@ TEST_F(FacePlanesTest, KeptOrientationKeepsTheSideOfTheOldNormal) {
     Objektdaten* object = test::NewTestObject();
     FaceNode* face = test::AddRingFace(object, NotchedRing);
     face->plane = {{0, 0, -1}, 0};
-    view().KeepFaceOrientation = 1;
+    facePlanes().KeepFaceOrientation = 1;
     ComputeFacePlanes(object);
     EXPECT_EQ(face->plane.normal.z, -1);
-    view().KeepFaceOrientation = 0;
+    facePlanes().KeepFaceOrientation = 0;
     ComputeFacePlanes(object);
     EXPECT_EQ(face->plane.normal.z, 1);
 }
@@ -103,7 +102,7 @@ TEST_F(FacePlanesTest, FaceWithoutPlaneReportsAndStops) {
     Objektdaten* good = test::NewTestObject();
     test::AddRingFace(good, {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
     ComputeFacePlanes(good);
-    ASSERT_EQ(view().PlaneFailureObject, nullptr);
+    ASSERT_EQ(facePlanes().PlaneFailureObject, nullptr);
 
     Objektdaten* flat = test::NewTestObject();
     FaceNode* first = test::AddRingFace(flat, {{0, 0, 5}, {1, 0, 5}, {0, 1, 5}});
@@ -114,7 +113,7 @@ TEST_F(FacePlanesTest, FaceWithoutPlaneReportsAndStops) {
     EXPECT_EQ(first->plane.d, 5);
     EXPECT_EQ(Length(line->plane.normal), 0);
     EXPECT_EQ(Length(later->plane.normal), 0);  // not reached
-    EXPECT_EQ(view().PlaneFailureObject, flat);
+    EXPECT_EQ(facePlanes().PlaneFailureObject, flat);
     EXPECT_EQ(model().ErrorText, MessageText(219));
     ASSERT_EQ(headless.messages().size(), 1u);
     EXPECT_EQ(headless.messages()[0].mode, MessageMode::Modal);
@@ -125,10 +124,10 @@ TEST_F(FacePlanesTest, FaceWithoutPlaneReportsAndStops) {
     FreeNode(line);
     ComputeFacePlanes(flat);
     EXPECT_EQ(later->plane.d, 7);
-    EXPECT_EQ(view().PlaneFailureObject, flat);
+    EXPECT_EQ(facePlanes().PlaneFailureObject, flat);
     EXPECT_EQ(Length(empty->plane.normal), 0);
     ComputeFacePlanes(good);
-    EXPECT_EQ(view().PlaneFailureObject, nullptr);
+    EXPECT_EQ(facePlanes().PlaneFailureObject, nullptr);
 }
 
 TEST_F(FacePlanesTest, PolygonPlaneFromInnerCorner) {

@@ -1,4 +1,4 @@
-#include "constructions/curve_chains.h"
+#include "geometry/curve_chains.h"
 
 #include <cmath>
 

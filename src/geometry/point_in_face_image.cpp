@@ -1,10 +1,10 @@
-#include "display/point_in_face_image.h"
+#include "geometry/point_in_face_image.h"
 
 #include <cmath>
 
 #include "core/intersections.h"
 #include "core/list.h"
-#include "display/ray_crossing.h"
+#include "geometry/ray_crossing.h"
 
 namespace kiv {
 

@@ -1,18 +1,18 @@
-#include "constructions/connecting_rulings.h"
+#include "geometry/connecting_rulings.h"
 
 #include <algorithm>
 #include <cmath>
 #include <optional>
 #include <vector>
 
-#include "constructions/curve_chains.h"
-#include "constructions/curve_recognisers.h"
 #include "core/circles.h"
 #include "core/conics.h"
 #include "core/intersections.h"
 #include "core/list.h"
 #include "core/point_lists.h"
 #include "core/small_geometry.h"
+#include "geometry/curve_chains.h"
+#include "geometry/curve_recognisers.h"
 
 namespace kiv {
 

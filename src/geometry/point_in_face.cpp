@@ -1,4 +1,4 @@
-#include "display/point_in_face.h"
+#include "geometry/point_in_face.h"
 
 #include <chrono>
 #include <cmath>
@@ -7,7 +7,7 @@
 
 #include "core/intersections.h"
 #include "core/list.h"
-#include "display/ray_crossing.h"
+#include "geometry/ray_crossing.h"
 
 namespace kiv {
 

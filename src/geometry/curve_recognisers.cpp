@@ -1,13 +1,13 @@
-#include "constructions/curve_recognisers.h"
+#include "geometry/curve_recognisers.h"
 
 #include <cmath>
 
-#include "constructions/curve_chains.h"
 #include "core/circles.h"
 #include "core/intersections.h"
 #include "core/list.h"
 #include "core/point_lists.h"
 #include "core/small_geometry.h"
+#include "geometry/curve_chains.h"
 
 namespace kiv {
 

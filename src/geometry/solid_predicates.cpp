@@ -1,4 +1,4 @@
-#include "display/solid_predicates.h"
+#include "geometry/solid_predicates.h"
 
 #include <cmath>
 #include <unordered_map>

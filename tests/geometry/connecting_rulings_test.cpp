@@ -1,4 +1,4 @@
-#include "constructions/connecting_rulings.h"
+#include "geometry/connecting_rulings.h"
 
 #include <gtest/gtest.h>
 

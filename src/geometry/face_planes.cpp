@@ -1,11 +1,10 @@
-#include "display/face_planes.h"
+#include "geometry/face_planes.h"
 
 #include "core/list.h"
 #include "core/message_catalogue.h"
 #include "core/message_window.h"
 #include "core/model_state.h"
-#include "display/point_in_face.h"
-#include "display/view_state.h"
+#include "geometry/point_in_face.h"
 
 namespace kiv {
 
@@ -116,23 +115,23 @@ void Negate(Plane& plane) {
 
 // False when a face had no plane; the message has been shown then.
 bool ComputeObjectFacePlanes(Objektdaten* object) {
-    ViewState& v = view();
+    FacePlaneState& state = facePlanes();
     for (FaceNode* face : Walk(object->firstFace, object->lastFace)) {
         const Vector3 oldNormal = face->plane.normal;
         Plane plane;
         if (!PlaneFromConvexCorner(face, plane) && !PlaneFromAnyCorner(face, plane)) {
             model().ErrorText = MessageText(PlaneFailedMessage);
-            v.PlaneFailureObject = object;
+            state.PlaneFailureObject = object;
             ShowNumberedMessageNear(PlaneFailedMessage, 0, 0);
             return false;
         }
-        v.PlaneFailureObject = nullptr;
+        state.PlaneFailureObject = nullptr;
         if (object->convex) {
             const Vector3& start = face->firstEdgeUse->edge->startPoint->position;
             const Vector3 outwards{start.x - object->insidePoint.x, start.y - object->insidePoint.y,
                                    start.z - object->insidePoint.z};
             if (VecDot(plane.normal, outwards) < 0) Negate(plane);
-        } else if (v.KeepFaceOrientation && VecDot(plane.normal, oldNormal) < 0) {
+        } else if (state.KeepFaceOrientation && VecDot(plane.normal, oldNormal) < 0) {
             Negate(plane);
         }
         face->plane = plane;
@@ -141,6 +140,13 @@ bool ComputeObjectFacePlanes(Objektdaten* object) {
 }
 
 }  // namespace
+
+FacePlaneState& facePlanes() {
+    static FacePlaneState instance;
+    return instance;
+}
+
+void ResetFacePlaneState() { facePlanes() = FacePlaneState{}; }
 
 void ComputeFacePlanes(Objektdaten* object) {
     ModelState& m = model();

@@ -1,4 +1,4 @@
-#include "modelling/support_polygon_sets.h"
+#include "geometry/support_polygon_sets.h"
 
 #include "core/list.h"
 #include "core/model_state.h"

@@ -1,5 +1,5 @@
-// The one place that knows every owner of state.
-#include "core/start_up.h"
+// The one place that knows every owner of state, so it sits above every floor.
+#include "start/start_up.h"
 
 #include "core/formula_parser.h"
 #include "core/groups.h"
@@ -10,10 +10,13 @@
 #include "core/variables.h"
 #include "display/display_list.h"
 #include "display/regenerate.h"
+#include "display/run_view_services.h"
 #include "display/view_drag.h"
 #include "display/view_settings.h"
 #include "display/view_state.h"
+#include "geometry/face_planes.h"
 #include "platform/pick_state.h"
+#include "platform/view_services.h"
 #include "protocol/curve_predicates.h"
 #include "protocol/function_analysis.h"
 #include "protocol/object_store.h"
@@ -29,6 +32,7 @@ namespace kiv {
 void InitialiseAll() {
     InitialisePreferences();
     InitialiseViewState();
+    ResetFacePlaneState();
     ResetRegenerateState();
     ResetDisplayBuildState();
     InitialiseModelState();
@@ -49,6 +53,7 @@ void InitialiseAll() {
     InitialisePickState();
     ResetDrawingInputState();
     ResetViewDialogFields();
+    setViewServices(&runViewServices());
 }
 
 void FinaliseAll() {

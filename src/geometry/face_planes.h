@@ -9,6 +9,16 @@
 
 namespace kiv {
 
+// The object whose face plane failed last, and whether recomputed normals keep
+// the side of the previous ones.
+struct FacePlaneState {
+    Objektdaten* PlaneFailureObject = nullptr;
+    uint8_t KeepFaceOrientation = 0;
+};
+
+FacePlaneState& facePlanes();
+void ResetFacePlaneState();
+
 // Recomputes the face planes of the object, or of every visible object for nil.
 // Nothing while LastKey is Esc. A face without a plane shows message 219, sets
 // ErrorText and PlaneFailureObject and ends the run; later faces keep their planes.

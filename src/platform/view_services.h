@@ -1,0 +1,30 @@
+#pragma once
+// What the protocol run asks of the views: projecting an object it has cleaned,
+// emptying the display list and the zoom for a new project, putting the view
+// angles back with the variables, and keeping the scale of an animation's
+// frames. The display installs its implementation at start-up; until then the
+// calls do nothing, so the run works without views.
+
+#include "core/model_records.h"
+
+namespace kiv {
+
+struct ViewServices {
+    virtual ~ViewServices() = default;
+    // Projects every point of the object into its projected field.
+    virtual void projectObject(Objektdaten* /*object*/) {}
+    virtual void clearDisplayList() {}
+    // Zoom 1, no pan.
+    virtual void resetZoom() {}
+    // The view angles and the view dialogs' angle pairs of a fresh start.
+    virtual void resetViewAngles() {}
+    // While kept, animation frames neither reset nor widen the image extents.
+    virtual void keepAnimationScale(bool /*keep*/) {}
+};
+
+// The implementation in use; one that does nothing until another is installed.
+ViewServices& viewServices();
+// Installs an implementation (nullptr restores the silent one). Not owned.
+void setViewServices(ViewServices* implementation);
+
+}  // namespace kiv
