@@ -769,7 +769,9 @@ TEST_F(ObjectRepairEquivalenceTest, RunBuildsTheFormerObjectTexts) {
         const StringList expected = ObjectTextLines(*object, surface.keyword, false);
         EXPECT_EQ(FirstDifference(expected, actual), "");
         // The parametric surfaces all have seams to close.
-        if (std::string(surface.keyword) == "FLAECHEUV") EXPECT_LT(built->pointCount, int32_t(recipe.points.size()));
+        if (std::string(surface.keyword) == "FLAECHEUV") {
+            EXPECT_LT(built->pointCount, int32_t(recipe.points.size()));
+        }
         FinaliseAll();
     }
     InitialiseAll();
