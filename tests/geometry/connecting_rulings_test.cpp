@@ -31,16 +31,6 @@ public:
     PointNode* tail = nullptr;
 };
 
-Vector3 Sub(const Vector3& p, const Vector3& q) { return {p.x - q.x, p.y - q.y, p.z - q.z}; }
-Vector3 CrossOf(const Vector3& u, const Vector3& v) {
-    Vector3 w;
-    VecCross(u, v, w);
-    return w;
-}
-Vector3 UnitOf(const Vector3& v) {
-    const Extended l = VecLength(v);
-    return {v.x / l, v.y / l, v.z / l};
-}
 
 Extended Degrees(Extended a) { return a * DegToRad; }
 
@@ -78,12 +68,12 @@ Rulings Find(bool c1Closed, bool c2Closed, const std::vector<Vector3>& c1, const
 Extended AngleOf(const Vector3& p) { return atan2l(p.y, p.x); }
 
 // The tangent of the circle about the z axis through p.
-Vector3 CircleTangent(const Vector3& p) { return UnitOf({-p.y, p.x, 0}); }
+Vector3 CircleTangent(const Vector3& p) { return Unit({-p.y, p.x, 0}); }
 
 // The volume spanned by the unit tangents at both ends of a ruling and the
 // ruling's direction: 0 when the tangent plane is the same along the ruling.
 Extended Twist(const Vector3& t1, const Vector3& t2, const Vector3& p, const Vector3& q) {
-    return fabsl(VecDot(CrossOf(UnitOf(t1), UnitOf(t2)), UnitOf(Sub(q, p))));
+    return fabsl(VecDot(Cross(Unit(t1), Unit(t2)), Unit(q - p)));
 }
 
 // ----- connecting two circles
@@ -111,14 +101,14 @@ TEST(ConnectingRulings, CoaxialCirclesGiveACylinderOrACone) {
             // The partner lies on the upper circle, at the same angle: the tangents are parallel.
             EXPECT_NEAR(static_cast<double>(hypotl(q.x, q.y)), static_cast<double>(c.r2), 1e-6) << c.what << i;
             EXPECT_NEAR(static_cast<double>(q.z), 3, 1e-9) << c.what << i;
-            EXPECT_LT(VecLength(CrossOf(CircleTangent(p), CircleTangent(q))), 1e-6) << c.what << " ruling " << i;
+            EXPECT_LT(VecLength(Cross(CircleTangent(p), CircleTangent(q))), 1e-6) << c.what << " ruling " << i;
             if (c.r2 != 2) {
                 // Every ruling of a cone passes through its apex.
                 const Extended apexZ = 3 * 2 / (2 - c.r2);
-                const Vector3 toApex = Sub({0, 0, apexZ}, p);
-                EXPECT_LT(VecLength(CrossOf(UnitOf(Sub(q, p)), UnitOf(toApex))), 1e-6) << c.what << " ruling " << i;
+                const Vector3 toApex = (Vector3{0, 0, apexZ} - p);
+                EXPECT_LT(VecLength(Cross(Unit(q - p), Unit(toApex))), 1e-6) << c.what << " ruling " << i;
             } else {
-                EXPECT_LT(VecLength(CrossOf(UnitOf(Sub(q, p)), {0, 0, 1})), 1e-6) << c.what << " ruling " << i;
+                EXPECT_LT(VecLength(Cross(Unit(q - p), {0, 0, 1})), 1e-6) << c.what << " ruling " << i;
             }
         }
     }
@@ -147,8 +137,8 @@ TEST(ConnectingRulings, RulingsOfASpaceCurveKeepOneTangentPlane) {
     }
     // Neighbouring rulings lie (nearly) in one plane: the surface can be developed.
     for (size_t i = 0; i + 1 < r.l1.size(); ++i) {
-        const Vector3 n = CrossOf(Sub(r.l2[i], r.l1[i]), Sub(r.l1[i + 1], r.l1[i]));
-        EXPECT_LT(fabsl(VecDot(UnitOf(n), Sub(r.l2[i + 1], r.l1[i]))), 1e-3) << "strip " << i;
+        const Vector3 n = Cross((r.l2[i] - r.l1[i]), (r.l1[i + 1] - r.l1[i]));
+        EXPECT_LT(fabsl(VecDot(Unit(n), (r.l2[i + 1] - r.l1[i]))), 1e-3) << "strip " << i;
     }
 }
 

@@ -13,6 +13,7 @@
 #include "core/message_catalogue.h"
 #include "core/model_state.h"
 #include "core/object_text_cache.h"
+#include "core/vectors.h"
 #include "platform/headless_ui.h"
 #include "protocol/catalogue_query.h"
 #include "protocol/def_line.h"
@@ -94,17 +95,7 @@ void CacheCircle(const std::string& name, Extended r, Extended z, int count) {
     CacheObjectFile(text);
 }
 
-Vector3 Sub(const Vector3& p, const Vector3& q) { return {p.x - q.x, p.y - q.y, p.z - q.z}; }
-Vector3 CrossOf(const Vector3& u, const Vector3& v) {
-    Vector3 w;
-    VecCross(u, v, w);
-    return w;
-}
-Vector3 UnitOf(const Vector3& v) {
-    const Extended l = VecLength(v);
-    return {v.x / l, v.y / l, v.z / l};
-}
-Vector3 CircleTangent(const Vector3& p) { return UnitOf({-p.y, p.x, 0}); }
+Vector3 CircleTangent(const Vector3& p) { return Unit({-p.y, p.x, 0}); }
 
 using test::AuxiliaryEdgeCount;
 using test::ExpectClosedSolid;
@@ -118,7 +109,7 @@ Extended FrustumVolume(int m) {
 // Rulings j and j + 1 (from P on c1 to Q on c2) lie in one plane: the volume
 // they span, against the lengths involved.
 Extended StripTwist(const Vector3& p1, const Vector3& q1, const Vector3& p2, const Vector3& q2) {
-    return fabsl(VecDot(CrossOf(UnitOf(Sub(q1, p1)), UnitOf(Sub(p2, p1))), UnitOf(Sub(q2, p1))));
+    return fabsl(VecDot(Cross(Unit(q1 - p1), Unit(p2 - p1)), Unit(q2 - p1)));
 }
 
 // ----- the net
@@ -145,7 +136,7 @@ TEST_F(ConnectingTorseTest, TwoCirclesOneAboveTheOtherCloseIntoAFrustum) {
                 const Vector3 &p = shape.points[j], &q = shape.points[n * m + j];
                 EXPECT_NEAR(q.z, 3, 1e-12L);
                 EXPECT_NEAR(hypotl(q.x, q.y), 1, 1e-9L) << params << j;
-                EXPECT_LT(VecLength(CrossOf(CircleTangent(p), CircleTangent(q))), 1e-9L) << params << j;
+                EXPECT_LT(VecLength(Cross(CircleTangent(p), CircleTangent(q))), 1e-9L) << params << j;
                 const int k = (j + 1) % m;
                 EXPECT_LT(StripTwist(p, q, shape.points[k], shape.points[n * m + k]), 1e-9L) << params << j;
             }
