@@ -37,9 +37,10 @@ struct Rulings {
 };
 
 bool FindRulings(const DirectorCurves& curves, Rulings& r) {
-    const ScopedPointChain c1(curves.c1, curves.c1.size()), c2(curves.c2, curves.c2.size());
+    const OwnedList<PointNode> c1 = ChainOfPoints(curves.c1, curves.c1.size());
+    const OwnedList<PointNode> c2 = ChainOfPoints(curves.c2, curves.c2.size());
     PointNode *first1 = nullptr, *last1 = nullptr, *first2 = nullptr, *last2 = nullptr;
-    ConnectingTorseRulings(curves.c1Closed, curves.c2Closed, c1.first(), c1.last(), c2.first(), c2.last(), first1,
+    ConnectingTorseRulings(curves.c1Closed, curves.c2Closed, c1.head(), c1.tail(), c2.head(), c2.tail(), first1,
                            last1, first2, last2);
     r.l1 = PositionsOfChain(first1, last1);
     r.l2 = PositionsOfChain(first2, last2);

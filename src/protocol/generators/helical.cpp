@@ -66,8 +66,8 @@ void SettleProfile(Profile& profile) {
         std::reverse(profile.points.begin(), profile.points.end());
         if (profile.record) ReverseFirstChain(*profile.record);
     }
-    const ScopedPointChain chain(profile.points, count);
-    profile.vertical = IsChainParallelToZAxis(chain.first(), chain.last());
+    const OwnedList<PointNode> chain = ChainOfPoints(profile.points, count);
+    profile.vertical = IsChainParallelToZAxis(chain.head(), chain.tail());
 }
 
 // The numbering of the net. Position k (1..K) holds the P profile points as

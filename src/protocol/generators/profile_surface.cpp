@@ -23,6 +23,7 @@
 #include "protocol/curve_objects.h"
 #include "protocol/curve_predicates.h"
 #include "protocol/formula_curves.h"
+#include "protocol/generators/sampled_curves.h"
 
 namespace kiv {
 
@@ -41,20 +42,7 @@ bool Refuse(int32_t message) {
     return false;
 }
 
-// A private point chain that frees itself.
-struct Chain {
-    PointNode* head = nullptr;
-    PointNode* tail = nullptr;
-    Chain() = default;
-    Chain(const Chain&) = delete;
-    Chain& operator=(const Chain&) = delete;
-    ~Chain() { FreePointChain(head, tail); }
-    void Add(const Vector3& p) {
-        PointNode* node = NewNode<PointNode>();
-        node->position = p;
-        Append(node, head, tail);
-    }
-};
+using Chain = OwnedList<PointNode>;
 
 std::vector<Vector3> Positions(const PointNode* first, const PointNode* last) {
     std::vector<Vector3> positions;
@@ -73,9 +61,10 @@ bool SamplePath(const GeneratorInput& input, Path& path) {
     Chain chain;
     const std::string& d = input.defText;
     const bool sampled = SampleFormulaCurve(Field(d, 1), Field(d, 2), Field(d, 3), input.defValues[3],
-                                            input.defValues[4], input.defValues[5], chain.head, chain.tail);
+                                            input.defValues[4], input.defValues[5], chain.ends().head,
+                                            chain.ends().tail);
     if (!sampled) return false;  // a gap would tear the tube
-    path.points = Positions(chain.head, chain.tail);
+    path.points = Positions(chain.head(), chain.tail());
     if (path.points.size() < 2) return false;
     const Vector3& a = path.points.front();
     const Vector3& b = path.points.back();
@@ -92,9 +81,9 @@ bool SampleProfile(const GeneratorInput& input, bool curvePath, std::vector<Exte
         return false;
     Chain chain;
     if (!SampleFormulaCurve("0", "t", radius, input.defValues[9], input.defValues[10], input.defValues[11],
-                            chain.head, chain.tail))
+                            chain.ends().head, chain.ends().tail))
         return false;
-    for (const PointNode* p : Walk(chain.head, chain.tail)) radii.push_back(p->position.z);
+    for (const PointNode* p : Walk(chain.head(), chain.tail())) radii.push_back(p->position.z);
     return true;
 }
 
@@ -206,7 +195,7 @@ int32_t ZeroCoordinateCode(const PathShape& p) {
 }
 
 bool ShapePath(const Path& path, PathShape& p) {
-    for (const Vector3& q : path.points) p.chain.Add(q);
+    p.chain = ChainOfPoints(path.points, path.points.size());
     const size_t entries = path.closed ? path.points.size() + 1 : path.points.size();
     for (size_t i = 0; i < entries; ++i) {
         const Vector3& q = path.points[i < path.points.size() ? i : 0];
@@ -214,13 +203,13 @@ bool ShapePath(const Path& path, PathShape& p) {
         p.y.push_back(q.y);
         p.z.push_back(q.z);
     }
-    p.collinear = PointListCollinear(p.chain.head, p.chain.tail);
+    p.collinear = PointListCollinear(p.chain.head(), p.chain.tail());
     int32_t failed = 1;
-    PlaneOfPointList(p.chain.head, p.chain.tail, p.plane, failed);
+    PlaneOfPointList(p.chain.head(), p.chain.tail(), p.plane, failed);
     p.planar = failed == 0 && !p.collinear;
     if (p.planar) {
-        p.convex = IsPlaneCurveConvex(path.closed, p.plane, p.chain.head, p.chain.tail) == 1;
-        p.conic = RecognizeCurveAsConic(p.chain.head, p.chain.tail).recognised;
+        p.convex = IsPlaneCurveConvex(path.closed, p.plane, p.chain.head(), p.chain.tail()) == 1;
+        p.conic = RecognizeCurveAsConic(p.chain.head(), p.chain.tail()).recognised;
     }
     if (p.collinear || p.planar || path.closed) return true;
     std::string error;
@@ -233,24 +222,24 @@ bool ShapePath(const Path& path, PathShape& p) {
 Vector3 ConicTangent(const PathShape& p, int32_t k, bool closed) {
     Vector3 tangent;
     if (!p.conic) return tangent;
-    PointNode* vertex = At(static_cast<long>(k) + 1, p.chain.head, p.chain.tail);
+    PointNode* vertex = At(static_cast<long>(k) + 1, p.chain.head(), p.chain.tail());
     Plane plane;
-    if (!vertex || !PlaneCurveTangentByConic(vertex, closed, p.chain.head, p.chain.tail, plane, tangent)) return {};
+    if (!vertex || !PlaneCurveTangentByConic(vertex, closed, p.chain.head(), p.chain.tail(), plane, tangent)) return {};
     return tangent;
 }
 
 void BuildRing(const PathShape& p, const Tube& t, int32_t k, Extended r, Extended endRadius, Chain& ring) {
     if (p.collinear) {
-        const Vector3 d = LinePerpendicular(p.chain.head->position, p.chain.tail->position);
-        BuildRingAroundLinePoint(k, t.M, d, ring.head, ring.tail, p.chain.head, p.chain.tail, r);
+        const Vector3 d = LinePerpendicular(p.chain.head()->position, p.chain.tail()->position);
+        BuildRingAroundLinePoint(k, t.M, d, ring.ends().head, ring.ends().tail, p.chain.head(), p.chain.tail(), r);
     } else if (p.planar) {
-        BuildRingAroundCurvePoint(k, t.M, ConicTangent(p, k, t.closed), ring.head, ring.tail, p.x, p.y, p.z,
+        BuildRingAroundCurvePoint(k, t.M, ConicTangent(p, k, t.closed), ring.ends().head, ring.ends().tail, p.x, p.y, p.z,
                                   p.convex, t.closed, r);
     } else if (t.closed) {
-        BuildRingOsculatingFrame(k, t.M, CoordinateArrays{p.x, p.y, p.z}, r, ring.head, ring.tail);
+        BuildRingOsculatingFrame(k, t.M, CoordinateArrays{p.x, p.y, p.z}, r, ring.ends().head, ring.ends().tail);
     } else {
         BuildRingCarriedFrame(k, t.M, CoordinateArrays{p.sx, p.sy, p.sz}, CoordinateArrays{p.x1, p.y1, p.z1},
-                              CoordinateArrays{p.x2, p.y2, p.z2}, r, endRadius, ring.head, ring.tail);
+                              CoordinateArrays{p.x2, p.y2, p.z2}, r, endRadius, ring.ends().head, ring.ends().tail);
     }
 }
 
@@ -263,13 +252,13 @@ void AddRings(const PathShape& p, const Tube& t, const Radii& radii, BuiltinShap
         const Extended r = radii.profile.empty() ? radii.start + k * step : radii.profile[static_cast<size_t>(k)];
         Chain ring;
         BuildRing(p, t, k, r, radii.end, ring);
-        std::vector<Vector3> points = Positions(ring.head, ring.tail);
+        std::vector<Vector3> points = Positions(ring.ends().head, ring.ends().tail);
         // A ring of no radius shrinks to its centre.
         const size_t k0 = static_cast<size_t>(k);
         points.resize(static_cast<size_t>(t.M), Vector3{p.x[k0], p.y[k0], p.z[k0]});
         shape.points.insert(shape.points.end(), points.begin(), points.end());
     }
-    if (t.apex) shape.points.push_back(p.chain.tail->position);
+    if (t.apex) shape.points.push_back(p.chain.tail()->position);
 }
 
 // ----- edges and faces
