@@ -179,8 +179,13 @@ template <class N> void Append(N* node, ListEnds<N>& list) { Append(node, list.h
 template <class N> void InsertAfter(N* node, N* after, ListEnds<N>& list) { InsertAfter(node, after, list.tail); }
 template <class N> N* At(long n, ListEnds<N> list) { return At(n, list.head, list.tail); }
 template <class N> long Length(ListEnds<N> list) { return Length(list.head, list.tail); }
-template <class N> long IndexOf(const N* node, ListEnds<N> list) { return IndexOf(node, list.head, list.tail); }
-template <class N> N* Predecessor(const N* node, ListEnds<N> list) { return Predecessor(node, list.head, list.tail); }
+// The list alone fixes N, so a mutable node can be looked for among const ones.
+template <class N> long IndexOf(const std::type_identity_t<N>* node, ListEnds<N> list) {
+    return IndexOf<N>(node, list.head, list.tail);
+}
+template <class N> N* Predecessor(const std::type_identity_t<N>* node, ListEnds<N> list) {
+    return Predecessor<N>(node, list.head, list.tail);
+}
 template <class N> bool Unlink(N* node, ListEnds<N>& list) { return Unlink(node, list.head, list.tail); }
 template <class N> void FreeList(ListEnds<N>& list) { FreeList(list.head, list.tail); }
 

@@ -203,12 +203,12 @@ bool ConstructedTangent(const OwnedList<PointNode>& curve, long position, Vector
     Plane plane;
     Vector3 centre;
     Extended radius = 0;
-    if (IsCurveCircle(curve.head(), curve.tail(), radius, centre))
-        return CurveTangentByCircle(vertex, false, curve.head(), curve.tail(), plane, tangent, centre, radius);
-    if (RecognizeCurveAsConic(curve.head(), curve.tail()).recognised &&
-        PlaneCurveTangentByConic(vertex, false, curve.head(), curve.tail(), plane, tangent))
+    if (IsCurveCircle(curve, radius, centre))
+        return CurveTangentByCircle(vertex, false, curve, plane, tangent, centre, radius);
+    if (RecognizeCurveAsConic(curve).recognised &&
+        PlaneCurveTangentByConic(vertex, false, curve, plane, tangent))
         return true;
-    return CurveTangentByCircle(vertex, false, curve.head(), curve.tail(), plane, tangent, centre, radius);
+    return CurveTangentByCircle(vertex, false, curve, plane, tangent, centre, radius);
 }
 
 // The net normal U × V, or, where the constructions give a tangent, the normal

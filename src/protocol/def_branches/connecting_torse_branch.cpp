@@ -44,13 +44,13 @@ bool Refuse(const std::string& text) {
 bool CheckCurves(const DirectorCurveFields& curves, int32_t signedN) {
     const CurveCopy &c1 = curves.c1.points, &c2 = curves.c2.points;
     const bool c1Closed = curves.c1.object && c1.closed, c2Closed = curves.c2.object && c2.closed;
-    if (CheckTorseCurves(c1Closed, c2Closed, c1.chain.head(), c1.chain.tail(), c2.chain.head(), c2.chain.tail()) != 0) return false;
+    if (CheckTorseCurves(c1Closed, c2Closed, c1.chain, c2.chain) != 0) return false;
     CheckRulings r;
     ConnectingTorseRulings(c1Closed, c2Closed, c1.chain.head(), c1.chain.tail(), c2.chain.head(), c2.chain.tail(), r.first1, r.last1, r.first2,
                            r.last2);
     if (Length(r.first1, r.last1) < 2) return Refuse(TooFewRulingsText());
     // Two triangles per strip cannot cover rulings that run over one stretch twice.
-    if (signedN < 0 && (PolylineRepeatsSegment(r.first1, r.last1) || PolylineRepeatsSegment(r.first2, r.last2)))
+    if (signedN < 0 && (PolylineRepeatsSegment({r.first1, r.last1}) || PolylineRepeatsSegment({r.first2, r.last2})))
         return Refuse(RunText("VB:structure developable impossible!", "VB:abwickelbare Struktur nicht möglich!"));
     return true;
 }

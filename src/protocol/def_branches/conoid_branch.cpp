@@ -34,7 +34,7 @@ bool ReadNormal(const DefFields& fields, int first, Vector3& normal) {
 // one direction.
 bool CheckCurves(const DirectorCurveFields& curves, const Vector3& normal) {
     const CurveCopy &c1 = curves.c1.points, &c2 = curves.c2.points;
-    const int32_t status = CheckConoidCurves(c1.chain.head(), c1.chain.tail(), c2.chain.head(), c2.chain.tail(), normal);
+    const int32_t status = CheckConoidCurves(c1.chain, c2.chain, normal);
     return status == ConoidOk || status == ConoidGeneratorsParallel;
 }
 

@@ -141,7 +141,7 @@ bool CopyCurveObject(const DefFields& fields, const std::string& name, int32_t m
     CopyPointRange(object->firstPoint, object->lastPoint, copy.chain.ends().head, copy.chain.ends().tail);
     copy.points = static_cast<int32_t>(Length(copy.chain.ends()));
     int32_t failed = 1;
-    PlaneOfPointList(copy.chain.head(), copy.chain.tail(), copy.plane, failed);
+    PlaneOfPointList(copy.chain, copy.plane, failed);
     copy.planar = failed == 0;
     return true;
 }

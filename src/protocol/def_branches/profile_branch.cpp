@@ -79,7 +79,7 @@ bool ReadProfileCurve(const DefFields& fields, int k, int pass, Pipe& pipe) {
     if (!CopyCurveObject(fields, name, mode, pipe.profile)) return false;
     if (pipe.profile.closed) return FailWith(MessageText(263));
     std::vector<Extended> radii;
-    if (!ProfileRadii(pipe.profile.chain.head(), pipe.profile.chain.tail(), radii) || radii.empty())
+    if (!ProfileRadii(pipe.profile.chain, radii) || radii.empty())
         return FailWith(MessageText(257) + "\n" + fields.Line());
     pipe.r1 = radii.front();
     pipe.r2 = radii.back();

@@ -42,8 +42,8 @@ bool FindRulings(const DirectorCurves& curves, Rulings& r) {
     PointNode *first1 = nullptr, *last1 = nullptr, *first2 = nullptr, *last2 = nullptr;
     ConnectingTorseRulings(curves.c1Closed, curves.c2Closed, c1.head(), c1.tail(), c2.head(), c2.tail(), first1,
                            last1, first2, last2);
-    r.l1 = PositionsOfChain(first1, last1);
-    r.l2 = PositionsOfChain(first2, last2);
+    r.l1 = PositionsOfChain({first1, last1});
+    r.l2 = PositionsOfChain({first2, last2});
     FreePointChain(first1, last1);
     FreePointChain(first2, last2);
     if (r.l1.size() < 2 || r.l2.size() != r.l1.size()) return Fail(TooFewRulingsText());

@@ -116,7 +116,7 @@ bool FindRange(const std::vector<Vector3>& c1, const OwnedList<PointNode>& c2, c
         int32_t segment = 0;
         Vector3 x;
         bool notFound = true;
-        PlaneMeetsPolyline(c2.head(), c2.tail(), p, n, segment, x, notFound);
+        PlaneMeetsPolyline(c2, p, n, segment, x, notFound);
         return !notFound;
     };
     first = 0;
@@ -151,7 +151,7 @@ bool FindGenerators(const DirectorCurves& curves, const GeneratorInput& input, G
     for (const Vector3& p : g.from) {
         Vector3 x, onCurve;
         bool notFound = true;
-        PlaneMeetsPolylineNearIndex(c2.head(), c2.tail(), p, n, segment, x, notFound);
+        PlaneMeetsPolylineNearIndex(c2, p, n, segment, x, notFound);
         if (notFound) return Fail(NoConoidMessage);
         if (exact && MeetingOnFormula(formula, p, n, segment, onCurve)) x = onCurve;
         g.to.push_back(x);
@@ -163,7 +163,7 @@ bool FindGenerators(const DirectorCurves& curves, const GeneratorInput& input, G
 
 bool AllParallel(const Generators& g) {
     const OwnedList<PointNode> from = ChainOfPoints(g.from, g.from.size()), to = ChainOfPoints(g.to, g.to.size());
-    return AreChainsJoinedByParallelLines(from.head(), from.tail(), to.head(), to.tail());
+    return AreChainsJoinedByParallelLines(from, to);
 }
 
 // ----- the meshes

@@ -44,9 +44,9 @@ bool Refuse(int32_t message) {
 
 using Chain = OwnedList<PointNode>;
 
-std::vector<Vector3> Positions(const PointNode* first, const PointNode* last) {
+std::vector<Vector3> Positions(ListEnds<const PointNode> chain) {
     std::vector<Vector3> positions;
-    for (const PointNode* p : Walk(first, last)) positions.push_back(p->position);
+    for (const PointNode* p : chain) positions.push_back(p->position);
     return positions;
 }
 
@@ -64,7 +64,7 @@ bool SamplePath(const GeneratorInput& input, Path& path) {
                                             input.defValues[4], input.defValues[5], chain.ends().head,
                                             chain.ends().tail);
     if (!sampled) return false;  // a gap would tear the tube
-    path.points = Positions(chain.head(), chain.tail());
+    path.points = Positions(chain);
     if (path.points.size() < 2) return false;
     const Vector3& a = path.points.front();
     const Vector3& b = path.points.back();
@@ -203,13 +203,13 @@ bool ShapePath(const Path& path, PathShape& p) {
         p.y.push_back(q.y);
         p.z.push_back(q.z);
     }
-    p.collinear = PointListCollinear(p.chain.head(), p.chain.tail());
+    p.collinear = PointListCollinear(p.chain);
     int32_t failed = 1;
-    PlaneOfPointList(p.chain.head(), p.chain.tail(), p.plane, failed);
+    PlaneOfPointList(p.chain, p.plane, failed);
     p.planar = failed == 0 && !p.collinear;
     if (p.planar) {
-        p.convex = IsPlaneCurveConvex(path.closed, p.plane, p.chain.head(), p.chain.tail()) == 1;
-        p.conic = RecognizeCurveAsConic(p.chain.head(), p.chain.tail()).recognised;
+        p.convex = IsPlaneCurveConvex(path.closed, p.plane, p.chain) == 1;
+        p.conic = RecognizeCurveAsConic(p.chain).recognised;
     }
     if (p.collinear || p.planar || path.closed) return true;
     std::string error;
@@ -224,22 +224,22 @@ Vector3 ConicTangent(const PathShape& p, int32_t k, bool closed) {
     if (!p.conic) return tangent;
     PointNode* vertex = At(static_cast<long>(k) + 1, p.chain.head(), p.chain.tail());
     Plane plane;
-    if (!vertex || !PlaneCurveTangentByConic(vertex, closed, p.chain.head(), p.chain.tail(), plane, tangent)) return {};
+    if (!vertex || !PlaneCurveTangentByConic(vertex, closed, p.chain, plane, tangent)) return {};
     return tangent;
 }
 
 void BuildRing(const PathShape& p, const Tube& t, int32_t k, Extended r, Extended endRadius, Chain& ring) {
     if (p.collinear) {
         const Vector3 d = LinePerpendicular(p.chain.head()->position, p.chain.tail()->position);
-        BuildRingAroundLinePoint(k, t.M, d, ring.ends().head, ring.ends().tail, p.chain.head(), p.chain.tail(), r);
+        BuildRingAroundLinePoint(k, t.M, d, ring.ends(), p.chain, r);
     } else if (p.planar) {
-        BuildRingAroundCurvePoint(k, t.M, ConicTangent(p, k, t.closed), ring.ends().head, ring.ends().tail, p.x, p.y, p.z,
+        BuildRingAroundCurvePoint(k, t.M, ConicTangent(p, k, t.closed), ring.ends(), p.x, p.y, p.z,
                                   p.convex, t.closed, r);
     } else if (t.closed) {
-        BuildRingOsculatingFrame(k, t.M, CoordinateArrays{p.x, p.y, p.z}, r, ring.ends().head, ring.ends().tail);
+        BuildRingOsculatingFrame(k, t.M, CoordinateArrays{p.x, p.y, p.z}, r, ring.ends());
     } else {
         BuildRingCarriedFrame(k, t.M, CoordinateArrays{p.sx, p.sy, p.sz}, CoordinateArrays{p.x1, p.y1, p.z1},
-                              CoordinateArrays{p.x2, p.y2, p.z2}, r, endRadius, ring.ends().head, ring.ends().tail);
+                              CoordinateArrays{p.x2, p.y2, p.z2}, r, endRadius, ring.ends());
     }
 }
 
@@ -252,7 +252,7 @@ void AddRings(const PathShape& p, const Tube& t, const Radii& radii, BuiltinShap
         const Extended r = radii.profile.empty() ? radii.start + k * step : radii.profile[static_cast<size_t>(k)];
         Chain ring;
         BuildRing(p, t, k, r, radii.end, ring);
-        std::vector<Vector3> points = Positions(ring.ends().head, ring.ends().tail);
+        std::vector<Vector3> points = Positions(ring.ends());
         // A ring of no radius shrinks to its centre.
         const size_t k0 = static_cast<size_t>(k);
         points.resize(static_cast<size_t>(t.M), Vector3{p.x[k0], p.y[k0], p.z[k0]});
@@ -352,11 +352,11 @@ bool ProfileRadiusFormula(const std::string& px, const std::string& py, const st
     return true;
 }
 
-bool ProfileRadii(const PointNode* first, const PointNode* last, std::vector<Extended>& radii) {
-    const int32_t plane = CoordinatePlaneOfPoints(first, last);
+bool ProfileRadii(ListEnds<const PointNode> chain, std::vector<Extended>& radii) {
+    const int32_t plane = CoordinatePlaneOfPoints(chain);
     if (plane == 0) return false;
     radii.clear();
-    for (const PointNode* p : Walk(first, last)) radii.push_back(plane == 3 ? p->position.y : p->position.z);
+    for (const PointNode* p : chain) radii.push_back(plane == 3 ? p->position.y : p->position.z);
     return true;
 }
 
@@ -371,13 +371,13 @@ bool MakeProfileSurface(const GeneratorInput& input, BuiltinShape& shape) {
 
     Path path;
     if (form.curvePath) {
-        path.points = Positions(record->firstPoint, record->lastPoint);
+        path.points = Positions({record->firstPoint, record->lastPoint});
         path.closed = record->closed != 0;
     } else if (!SamplePath(input, path)) {
         return false;
     }
     Radii radii;
-    if (form.profileCurve && !ProfileRadii(record->firstPoint2, record->lastPoint2, radii.profile)) return Refuse(257);
+    if (form.profileCurve && !ProfileRadii({record->firstPoint2, record->lastPoint2}, radii.profile)) return Refuse(257);
     if (form.profileFormula && !SampleProfile(input, form.curvePath, radii.profile)) return false;
     if (!form.Linear() && radii.profile.empty()) return Refuse(257);
     SettleEnds(input, path, radii);

@@ -24,10 +24,10 @@ OwnedList<PointNode> ChainOfPoints(const std::vector<Vector3>& points, size_t co
     return chain;
 }
 
-std::vector<Vector3> PositionsOfChain(const PointNode* first, const PointNode* last) {
+std::vector<Vector3> PositionsOfChain(ListEnds<const PointNode> chain) {
     std::vector<Vector3> positions;
-    if (first)
-        for (const PointNode* p : Walk(first, last)) positions.push_back(p->position);
+    if (chain.head)
+        for (const PointNode* p : chain) positions.push_back(p->position);
     return positions;
 }
 
@@ -39,7 +39,7 @@ bool SampleCurveFields(const std::string& text, int field, Extended t0, Extended
     const std::string fz = ExtractListField(',', text, field + 2, at);
     OwnedList<PointNode> chain;
     const bool sampled = SampleFormulaCurve(fx, fy, fz, t0, t1, steps, chain.ends().head, chain.ends().tail);
-    points = PositionsOfChain(chain.head(), chain.tail());
+    points = PositionsOfChain(chain);
     return sampled;
 }
 
@@ -51,7 +51,7 @@ bool IsPlanar(const std::vector<Vector3>& points) {
     const OwnedList<PointNode> chain = ChainOfPoints(points, points.size());
     Plane plane;
     int32_t failed = 1;
-    PlaneOfPointList(chain.head(), chain.tail(), plane, failed);
+    PlaneOfPointList(chain, plane, failed);
     return failed == 0;
 }
 
@@ -59,7 +59,7 @@ bool PolygonNormal(const std::vector<Vector3>& points, size_t count, int mode, V
     const OwnedList<PointNode> chain = ChainOfPoints(points, count);
     Plane plane;
     int32_t failed = 1;
-    PolygonPlaneFromInnerCorner(mode, chain.head(), chain.tail(), failed, plane);
+    PolygonPlaneFromInnerCorner(mode, chain, failed, plane);
     normal = plane.normal;
     return failed == 0;
 }

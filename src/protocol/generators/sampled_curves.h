@@ -16,7 +16,7 @@ namespace kiv {
 // A point chain of the first count points.
 OwnedList<PointNode> ChainOfPoints(const std::vector<Vector3>& points, size_t count);
 
-std::vector<Vector3> PositionsOfChain(const PointNode* first, const PointNode* last);
+std::vector<Vector3> PositionsOfChain(ListEnds<const PointNode> chain);
 
 // The curve of the formula fields from `field` of the text (x, y, z) at steps + 1
 // values of t; false when a sample failed.

@@ -18,9 +18,9 @@ namespace kiv {
 
 namespace {
 
-std::vector<Vector3> ChainPositions(const PointNode* first, const PointNode* last) {
+std::vector<Vector3> ChainPositions(ListEnds<const PointNode> chain) {
     std::vector<Vector3> positions;
-    for (const PointNode* p : Walk(first, last)) positions.push_back(p->position);
+    for (const PointNode* p : chain) positions.push_back(p->position);
     return positions;
 }
 
@@ -32,7 +32,7 @@ bool SampleCurve(const GeneratorInput& input, std::vector<Vector3>& curve) {
     PointNode *head = nullptr, *tail = nullptr;
     const bool sampled = SampleFormulaCurve(fx, fy, fz, input.defValues[3], input.defValues[4], input.defValues[5],
                                             head, tail);
-    curve = ChainPositions(head, tail);
+    curve = ChainPositions({head, tail});
     FreePointChain(head, tail);
     return sampled;  // a gap in the curve would bend the tangents wrongly
 }
@@ -40,7 +40,7 @@ bool SampleCurve(const GeneratorInput& input, std::vector<Vector3>& curve) {
 bool TakeCachedEdgeOfRegression(std::vector<Vector3>& curve) {
     CachedCurve* record = TakeCachedCurve();
     if (!record) return false;
-    curve = ChainPositions(record->firstPoint, record->lastPoint);
+    curve = ChainPositions({record->firstPoint, record->lastPoint});
     return true;
 }
 
