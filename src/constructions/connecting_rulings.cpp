@@ -407,49 +407,49 @@ bool IsConic(ListEnds<PointNode> chain) {
     return failed == 0 && RecognizeCurveAsConic(chain).recognised;
 }
 
-void AppendPosition(const Vector3& position, PointNode*& first, PointNode*& last) {
+void AppendPosition(const Vector3& position, OwnedList<PointNode>& list) {
     PointNode* node = NewNode<PointNode>();
     node->position = position;
-    Append(node, first, last);
+    list.Append(node);
 }
 
 PointNode* After(PointNode* p, PointNode* last) { return p == last ? nullptr : p->next; }
 
 }  // namespace
 
-void ConnectingTorseRulings(bool c1Closed, bool c2Closed, PointNode* c1First, PointNode* c1Last,
-                            PointNode* c2First, PointNode* c2Last, PointNode*& l1First, PointNode*& l1Last,
-                            PointNode*& l2First, PointNode*& l2Last) {
-    l1First = l1Last = l2First = l2Last = nullptr;
-    if (!c1First || !c2First) return;
-    const bool c1Conic = IsConic({c1First, c1Last});
-    SecondCurve curve2({c2First, c2Last}, c2Closed);
+void ConnectingTorseRulings(bool c1Closed, bool c2Closed, ListEnds<PointNode> c1, ListEnds<PointNode> c2,
+                            OwnedList<PointNode>& l1, OwnedList<PointNode>& l2) {
+    l1.Clear();
+    l2.Clear();
+    if (!c1.head || !c2.head) return;
+    const bool c1Conic = IsConic(c1);
+    SecondCurve curve2(c2, c2Closed);
     if (curve2.Starts() == 0) return;
 
     // The first vertex with a tangent and a partner, searched from curve 2's head.
-    PointNode* v = c1First;
+    PointNode* v = c1.head;
     Vector3 g;
-    for (; v; v = After(v, c1Last)) {
+    for (; v; v = After(v, c1.tail)) {
         Vector3 t1;
         size_t s = 0;
-        if (FirstCurveTangent(v, c1Closed, c1Conic, {c1First, c1Last}, t1) && curve2.Partner(v->position, t1, s, g))
+        if (FirstCurveTangent(v, c1Closed, c1Conic, c1, t1) && curve2.Partner(v->position, t1, s, g))
             break;
     }
     if (!v) return;
-    AppendPosition(v->position, l1First, l1Last);
-    AppendPosition(g, l2First, l2Last);
+    AppendPosition(v->position, l1);
+    AppendPosition(g, l2);
 
-    long indexG = c2Closed ? 0 : IndexOfPointOnChain(g, false, {c2First, c2Last});
+    long indexG = c2Closed ? 0 : IndexOfPointOnChain(g, false, c2);
     bool haveDirection = false;
     int32_t direction = 0;
-    for (v = After(v, c1Last); v; v = After(v, c1Last)) {
+    for (v = After(v, c1.tail); v; v = After(v, c1.tail)) {
         Vector3 t1, o;
-        if (!FirstCurveTangent(v, c1Closed, c1Conic, {c1First, c1Last}, t1)) continue;
+        if (!FirstCurveTangent(v, c1Closed, c1Conic, c1, t1)) continue;
         if (!curve2.NearestPartner(v->position, t1, g, o)) break;
         if (!c2Closed) {
             // The partners keep the direction of travel along an open curve 2 that the second one set.
-            const long indexO = IndexOfPointOnChain(o, false, {c2First, c2Last});
-            const int32_t step = CompareChainPositions(g, o, indexG, {c2First, c2Last}, indexO);
+            const long indexO = IndexOfPointOnChain(o, false, c2);
+            const int32_t step = CompareChainPositions(g, o, indexG, c2, indexO);
             if (!haveDirection) {
                 direction = step;
                 haveDirection = true;
@@ -458,8 +458,8 @@ void ConnectingTorseRulings(bool c1Closed, bool c2Closed, PointNode* c1First, Po
             }
             indexG = indexO;
         }
-        AppendPosition(v->position, l1First, l1Last);
-        AppendPosition(o, l2First, l2Last);
+        AppendPosition(v->position, l1);
+        AppendPosition(o, l2);
         g = o;
     }
 }

@@ -15,14 +15,13 @@ namespace kiv {
 
 // For the vertices of curve 1 in order, each with its partner on curve 2:
 // list 1 receives copies of the vertices that have one, list 2 their partners,
-// as new chains of equal length that the caller frees; both stay empty when no
+// as new chains of equal length; both stay empty when no
 // vertex has a partner. Vertices before the first one with a partner and those
 // without a tangent are passed over; the walk ends at the first later vertex
 // without a partner and, on an open curve 2, where the partners would turn
 // back along it.
-void ConnectingTorseRulings(bool c1Closed, bool c2Closed, PointNode* c1First, PointNode* c1Last,
-                            PointNode* c2First, PointNode* c2Last, PointNode*& l1First, PointNode*& l1Last,
-                            PointNode*& l2First, PointNode*& l2Last);
+void ConnectingTorseRulings(bool c1Closed, bool c2Closed, ListEnds<PointNode> c1, ListEnds<PointNode> c2,
+                            OwnedList<PointNode>& l1, OwnedList<PointNode>& l2);
 
 // The partner of P, whose tangent on curve 1 is t1, on curve 2 as a polyline,
 // searched from its vertex S: S itself when its own tangent is parallel to t1

@@ -388,7 +388,7 @@ FormulaCheck ReadFormulaSurface(FormulaGridTexts& texts, bool& usesUV, const Dia
 // ---------------------------------------------------------------- sampling
 
 bool SampleFormulaCurve(const std::string& fx, const std::string& fy, const std::string& fz, Extended t0,
-                        Extended t1, Extended n, PointNode*& head, PointNode*& tail) {
+                        Extended t1, Extended n, ListEnds<PointNode>& chain) {
     const Extended rounded = nearbyintl(n);
     const int32_t count = rounded >= 1 && rounded <= LargestCount ? Nearest(rounded) : 1;
     if (!RoomForSamples(Extended(count) + 1, sizeof(PointNode))) {
@@ -415,7 +415,7 @@ bool SampleFormulaCurve(const std::string& fx, const std::string& fy, const std:
         if (!ok) continue;  // a gap: no point where the curve is not defined
         PointNode* node = NewNode<PointNode>();
         node->position = p;
-        Append(node, head, tail);
+        Append(node, chain);
     }
     SetBuiltinParameter(VariableT, t1);
     if (firstFailure.empty()) return true;

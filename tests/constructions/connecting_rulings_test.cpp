@@ -61,15 +61,11 @@ struct Rulings {
 
 Rulings Find(bool c1Closed, bool c2Closed, const std::vector<Vector3>& c1, const std::vector<Vector3>& c2) {
     Chain a(c1), b(c2);
-    PointNode *f1 = nullptr, *t1 = nullptr, *f2 = nullptr, *t2 = nullptr;
-    ConnectingTorseRulings(c1Closed, c2Closed, a.head, a.tail, b.head, b.tail, f1, t1, f2, t2);
+    OwnedList<PointNode> l1, l2;
+    ConnectingTorseRulings(c1Closed, c2Closed, a, b, l1, l2);
     Rulings r;
-    if (f1)
-        for (PointNode* p : Walk(f1, t1)) r.l1.push_back(p->position);
-    if (f2)
-        for (PointNode* p : Walk(f2, t2)) r.l2.push_back(p->position);
-    FreePointChain(f1, t1);
-    FreePointChain(f2, t2);
+    for (PointNode* p : l1) r.l1.push_back(p->position);
+    for (PointNode* p : l2) r.l2.push_back(p->position);
     return r;
 }
 

@@ -61,8 +61,7 @@ bool SamplePath(const GeneratorInput& input, Path& path) {
     Chain chain;
     const std::string& d = input.defText;
     const bool sampled = SampleFormulaCurve(Field(d, 1), Field(d, 2), Field(d, 3), input.defValues[3],
-                                            input.defValues[4], input.defValues[5], chain.ends().head,
-                                            chain.ends().tail);
+                                            input.defValues[4], input.defValues[5], chain.ends());
     if (!sampled) return false;  // a gap would tear the tube
     path.points = Positions(chain);
     if (path.points.size() < 2) return false;
@@ -81,7 +80,7 @@ bool SampleProfile(const GeneratorInput& input, bool curvePath, std::vector<Exte
         return false;
     Chain chain;
     if (!SampleFormulaCurve("0", "t", radius, input.defValues[9], input.defValues[10], input.defValues[11],
-                            chain.ends().head, chain.ends().tail))
+                            chain.ends()))
         return false;
     for (const PointNode* p : Walk(chain.head(), chain.tail())) radii.push_back(p->position.z);
     return true;

@@ -42,11 +42,10 @@ bool SampleMeridian(const GeneratorInput& input, Meridian& meridian) {
     const std::string fx = ExtractListField(',', input.defText, 1, at);
     const std::string fy = ExtractListField(',', input.defText, 2, at);
     const std::string fz = ExtractListField(',', input.defText, 3, at);
-    PointNode *head = nullptr, *tail = nullptr;
+    OwnedList<PointNode> chain;
     const bool sampled = SampleFormulaCurve(fx, fy, fz, input.defValues[3], input.defValues[4], input.defValues[5],
-                                            head, tail);
-    meridian.points = ChainPositions({head, tail});
-    FreePointChain(head, tail);
+                                            chain.ends());
+    meridian.points = ChainPositions(chain);
     if (!sampled) return false;  // a gap in the meridian would tear the surface
     if (meridian.points.size() >= 2 && meridian.points.back().z < meridian.points.front().z)
         std::reverse(meridian.points.begin(), meridian.points.end());

@@ -38,7 +38,7 @@ bool SampleCurveFields(const std::string& text, int field, Extended t0, Extended
     const std::string fy = ExtractListField(',', text, field + 1, at);
     const std::string fz = ExtractListField(',', text, field + 2, at);
     OwnedList<PointNode> chain;
-    const bool sampled = SampleFormulaCurve(fx, fy, fz, t0, t1, steps, chain.ends().head, chain.ends().tail);
+    const bool sampled = SampleFormulaCurve(fx, fy, fz, t0, t1, steps, chain.ends());
     points = PositionsOfChain(chain);
     return sampled;
 }

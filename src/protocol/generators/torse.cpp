@@ -29,11 +29,10 @@ bool SampleCurve(const GeneratorInput& input, std::vector<Vector3>& curve) {
     const std::string fx = ExtractListField(',', input.defText, 1, at);
     const std::string fy = ExtractListField(',', input.defText, 2, at);
     const std::string fz = ExtractListField(',', input.defText, 3, at);
-    PointNode *head = nullptr, *tail = nullptr;
+    OwnedList<PointNode> chain;
     const bool sampled = SampleFormulaCurve(fx, fy, fz, input.defValues[3], input.defValues[4], input.defValues[5],
-                                            head, tail);
-    curve = ChainPositions({head, tail});
-    FreePointChain(head, tail);
+                                            chain.ends());
+    curve = ChainPositions(chain);
     return sampled;  // a gap in the curve would bend the tangents wrongly
 }
 
