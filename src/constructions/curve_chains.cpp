@@ -84,7 +84,8 @@ bool IsChainParallelToZAxis(ListEnds<const PointNode> chain) {
 bool AreChainsJoinedByParallelLines(ListEnds<const PointNode> chain1, ListEnds<const PointNode> chain2) {
     bool haveDirection = false;
     Vector3 d0;
-    for (const PointNode *p = chain1.head, *q = chain2.head; p && q; p = After(p, chain1.tail), q = After(q, chain2.tail)) {
+    for (const PointNode *p = chain1.head, *q = chain2.head; p && q;
+         p = After(p, chain1.tail), q = After(q, chain2.tail)) {
         if (PointsEqual(p->position, q->position)) continue;
         const Vector3 d = Unit(q->position - p->position);
         if (!haveDirection) {

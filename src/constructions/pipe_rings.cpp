@@ -21,10 +21,10 @@ Vector3 UnitOrZero(const Vector3& v) {
 
 bool IsZero(const Vector3& v) { return v.x == 0 && v.y == 0 && v.z == 0; }
 
-void AppendPoint(const Vector3& position, PointNode*& head, PointNode*& tail) {
+void AppendPoint(const Vector3& position, ListEnds<PointNode>& chain) {
     PointNode* point = NewNode<PointNode>();
     point->position = position;
-    Append(point, head, tail);
+    Append(point, chain);
 }
 
 // The samples of a guide held in three arrays.
@@ -129,7 +129,7 @@ void BuildRingAroundLinePoint(int32_t a, int32_t count, const Vector3& d, ListEn
     Vector3 point = {c.x + r * d.x, c.y + r * d.y, c.z + r * d.z};
     const Extended step = 360.0L / n;
     for (int32_t k = 0; k < n; ++k) {
-        AppendPoint(point, chain.head, chain.tail);
+        AppendPoint(point, chain);
         int32_t flag = 0;
         RotatePointAboutAxis(guide.head->position, guide.tail->position, point.x, step, point.y, point.z, flag);
     }
@@ -160,7 +160,7 @@ void BuildRingAroundCurvePoint(int32_t a, int32_t count, const Vector3& e, ListE
         const Extended along = r * cosl(k * phi) / u, across = r * sinl(k * phi);
         AppendPoint({centre.x + along * f.g.x + across * f.h.x, centre.y + along * f.g.y + across * f.h.y,
                      centre.z + along * f.g.z + across * f.h.z},
-                    chain.head, chain.tail);
+                    chain);
     }
 }
 

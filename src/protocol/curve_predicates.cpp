@@ -289,15 +289,15 @@ bool InArrays(int32_t i, const CoordinateArrays& arrays) {
 Vector3 At(const CoordinateArrays& arrays, int32_t i) { return PointFromArrays(arrays.x, arrays.y, arrays.z, i); }
 
 // n points C + r·(cos(kφ)·m + sin(kφ)·b), φ = 360°/n.
-void AppendRing(const Vector3& c, const Vector3& m, const Vector3& b, int32_t n, Extended r, PointNode*& head,
-                PointNode*& tail) {
+void AppendRing(const Vector3& c, const Vector3& m, const Vector3& b, int32_t n, Extended r,
+                ListEnds<PointNode>& chain) {
     const Extended phi = 360.0L / n * DegToRad;
     for (int32_t k = 0; k < n; ++k) {
         const Extended cs = cosl(k * phi), sn = sinl(k * phi);
         PointNode* point = NewNode<PointNode>();
         point->position = {c.x + r * (cs * m.x + sn * b.x), c.y + r * (cs * m.y + sn * b.y),
                            c.z + r * (cs * m.z + sn * b.z)};
-        Append(point, head, tail);
+        Append(point, chain);
     }
 }
 
@@ -381,7 +381,7 @@ void BuildRingCarriedFrame(int32_t a, int32_t n, const CoordinateArrays& points,
     VecLinComb(c, m, state.RingReferencePoint, 1, r);
     state.PreviousRingCentre = c;
     state.PreviousRingDirection = m;
-    AppendRing(c, m, Cross(t, m), n, r, chain.head, chain.tail);
+    AppendRing(c, m, Cross(t, m), n, r, chain);
 }
 
 void OsculatingFrameAt(int32_t a, const CoordinateArrays& points, Vector3& normal, Vector3& binormal,
@@ -424,7 +424,7 @@ void BuildRingOsculatingFrame(int32_t a, int32_t n, const CoordinateArrays& poin
     }
     state.PreviousRingNormal = nu;
     state.PreviousRingBinormal = b;
-    AppendRing(At(points, a), nu, b, n, r, chain.head, chain.tail);
+    AppendRing(At(points, a), nu, b, n, r, chain);
 }
 
 }  // namespace kiv

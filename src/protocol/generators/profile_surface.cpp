@@ -376,7 +376,8 @@ bool MakeProfileSurface(const GeneratorInput& input, BuiltinShape& shape) {
         return false;
     }
     Radii radii;
-    if (form.profileCurve && !ProfileRadii({record->firstPoint2, record->lastPoint2}, radii.profile)) return Refuse(257);
+    if (form.profileCurve && !ProfileRadii({record->firstPoint2, record->lastPoint2}, radii.profile))
+        return Refuse(257);
     if (form.profileFormula && !SampleProfile(input, form.curvePath, radii.profile)) return false;
     if (!form.Linear() && radii.profile.empty()) return Refuse(257);
     SettleEnds(input, path, radii);
