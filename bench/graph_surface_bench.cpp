@@ -29,8 +29,8 @@ void Build(benchmark::State& state, const std::string& header, const std::string
         AppendLine(defLine);
         state.ResumeTiming();
         ModelState& m = kiv::model();
-        const bool ok = RunProtocol("kvp", 0, m.ProtocolHead, m.ProtocolTail) &&
-                        RunProtocol("kvp", 1, m.ProtocolHead, m.ProtocolTail);
+        const bool ok = RunProtocol("kvp", 0, {m.ProtocolHead, m.ProtocolTail}) &&
+                        RunProtocol("kvp", 1, {m.ProtocolHead, m.ProtocolTail});
         if (!ok) state.SkipWithError(m.ErrorText.c_str());
         benchmark::DoNotOptimize(m.ObjectCount);
         state.PauseTiming();

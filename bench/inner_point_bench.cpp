@@ -26,8 +26,8 @@ Objektdaten* BuildByProtocol(benchmark::State& state, const std::string& header,
         AppendTextLine(defLine, m.ProtocolHead, m.ProtocolTail);
         ++m.ProtocolLineCount;
     }
-    const bool ok = RunProtocol("kvp", 0, m.ProtocolHead, m.ProtocolTail) &&
-                    RunProtocol("kvp", 1, m.ProtocolHead, m.ProtocolTail);
+    const bool ok = RunProtocol("kvp", 0, {m.ProtocolHead, m.ProtocolTail}) &&
+                    RunProtocol("kvp", 1, {m.ProtocolHead, m.ProtocolTail});
     if (!ok || !m.ObjectListTail) {
         state.SkipWithError(ok ? "no object" : m.ErrorText.c_str());
         return nullptr;

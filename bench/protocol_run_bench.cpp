@@ -42,8 +42,8 @@ void RunProtocolOfObjects(benchmark::State& state) {
         WriteProtocol(objects);
         state.ResumeTiming();
         ModelState& m = model();
-        bool ok = RunProtocol("kvp", 0, m.ProtocolHead, m.ProtocolTail) &&
-                  RunProtocol("kvp", 1, m.ProtocolHead, m.ProtocolTail);
+        bool ok = RunProtocol("kvp", 0, {m.ProtocolHead, m.ProtocolTail}) &&
+                  RunProtocol("kvp", 1, {m.ProtocolHead, m.ProtocolTail});
         if (!ok) state.SkipWithError(m.ErrorText.c_str());
         benchmark::DoNotOptimize(m.ObjectCount);
     }

@@ -75,8 +75,8 @@ void RunSurfaceOfRevolution(benchmark::State& state) {
         AppendTextLine(Def, m.ProtocolHead, m.ProtocolTail);
         m.ProtocolLineCount = 2;
         state.ResumeTiming();
-        const bool ok = RunProtocol("kvp", 0, m.ProtocolHead, m.ProtocolTail) &&
-                        RunProtocol("kvp", 1, m.ProtocolHead, m.ProtocolTail);
+        const bool ok = RunProtocol("kvp", 0, {m.ProtocolHead, m.ProtocolTail}) &&
+                        RunProtocol("kvp", 1, {m.ProtocolHead, m.ProtocolTail});
         if (!ok) state.SkipWithError(m.ErrorText.c_str());
         benchmark::DoNotOptimize(m.ObjectCount);
     }

@@ -4,9 +4,9 @@
 
 namespace kiv {
 
-Objektdaten* ObjectWithEdge(const EdgeNode* edge, Objektdaten* firstObject, Objektdaten* lastObject) {
+Objektdaten* ObjectWithEdge(const EdgeNode* edge, ListEnds<Objektdaten> objects) {
     if (!edge) return nullptr;
-    for (Objektdaten* object : Walk(firstObject, lastObject))
+    for (Objektdaten* object : objects)
         if (object->visible == 1 && IndexOf(edge, object->firstEdge, object->lastEdge) > 0)
             return object;
     return nullptr;
@@ -55,13 +55,13 @@ FaceNode* OtherFaceWithEdge(const EdgeNode* edge, const FaceNode* faceA, const F
     ModelState& m = model();
     for (FaceNode* face : Walk(m.FaceListHead, m.FaceListTail))
         if (face != faceA && face != faceB
-            && EdgeUsesContainEdge(edge, face->firstEdgeUse, face->lastEdgeUse))
+            && EdgeUsesContainEdge(edge, {face->firstEdgeUse, face->lastEdgeUse}))
             return face;
     return nullptr;
 }
 
-bool EdgeUsesTouchPoint(const Vector3& position, EdgeUseNode* first, EdgeUseNode* last) {
-    for (const EdgeUseNode* use : Walk(first, last)) {
+bool EdgeUsesTouchPoint(const Vector3& position, ListEnds<EdgeUseNode> uses) {
+    for (const EdgeUseNode* use : uses) {
         const EdgeNode* edge = use->edge;
         if (!edge) continue;
         if ((edge->startPoint && PointsEqual(edge->startPoint->position, position))
@@ -71,20 +71,20 @@ bool EdgeUsesTouchPoint(const Vector3& position, EdgeUseNode* first, EdgeUseNode
     return false;
 }
 
-bool EdgeUsesContainEdge(const EdgeNode* edge, EdgeUseNode* first, EdgeUseNode* last) {
-    return EdgeUseOfEdge(edge, first, last) != nullptr;
+bool EdgeUsesContainEdge(const EdgeNode* edge, ListEnds<EdgeUseNode> uses) {
+    return EdgeUseOfEdge(edge, uses) != nullptr;
 }
 
-EdgeUseNode* EdgeUseOfEdge(const EdgeNode* edge, EdgeUseNode* first, EdgeUseNode* last) {
+EdgeUseNode* EdgeUseOfEdge(const EdgeNode* edge, ListEnds<EdgeUseNode> uses) {
     if (!edge) return nullptr;
-    for (EdgeUseNode* use : Walk(first, last))
+    for (EdgeUseNode* use : uses)
         if (use->edge == edge) return use;
     return nullptr;
 }
 
-bool FaceRefListContains(const FaceNode* face, FaceRefEntry* first, FaceRefEntry* last) {
+bool FaceRefListContains(const FaceNode* face, ListEnds<FaceRefEntry> refs) {
     if (!face) return false;
-    for (const FaceRefEntry* entry : Walk(first, last))
+    for (const FaceRefEntry* entry : refs)
         if (entry->face == face) return true;
     return false;
 }

@@ -9,7 +9,7 @@
 namespace kiv {
 
 // The first visible object from first to last whose edges include the edge.
-Objektdaten* ObjectWithEdge(const EdgeNode* edge, Objektdaten* firstObject, Objektdaten* lastObject);
+Objektdaten* ObjectWithEdge(const EdgeNode* edge, ListEnds<Objektdaten> objects);
 // The object's edge joining the two point nodes, in either direction.
 EdgeNode* EdgeBetween(const PointNode* p, const PointNode* q, const Objektdaten* object);
 // The first object of the model, visible or not, that is a single segment
@@ -22,11 +22,11 @@ bool ObjectIsClosed(const Objektdaten* object);
 FaceNode* OtherFaceWithEdge(const EdgeNode* edge, const FaceNode* faceA, const FaceNode* faceB);
 
 // Some use's edge starts or ends at the position.
-bool EdgeUsesTouchPoint(const Vector3& position, EdgeUseNode* first, EdgeUseNode* last);
-bool EdgeUsesContainEdge(const EdgeNode* edge, EdgeUseNode* first, EdgeUseNode* last);
+bool EdgeUsesTouchPoint(const Vector3& position, ListEnds<EdgeUseNode> uses);
+bool EdgeUsesContainEdge(const EdgeNode* edge, ListEnds<EdgeUseNode> uses);
 // The first use of the edge (FindEdgeUse); nil when none or the chain is empty.
-EdgeUseNode* EdgeUseOfEdge(const EdgeNode* edge, EdgeUseNode* first, EdgeUseNode* last);
+EdgeUseNode* EdgeUseOfEdge(const EdgeNode* edge, ListEnds<EdgeUseNode> uses);
 
-bool FaceRefListContains(const FaceNode* face, FaceRefEntry* first, FaceRefEntry* last);
+bool FaceRefListContains(const FaceNode* face, ListEnds<FaceRefEntry> refs);
 
 }  // namespace kiv

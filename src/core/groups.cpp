@@ -134,7 +134,7 @@ void HighlightGroupObjects(int group) {
     ModelState& m = model();
     for (Objektdaten* object : Walk(m.ObjectListHead, m.ObjectListTail))
         if (object->visible == 1 && Magnitude(object->group) == group) AppendSelectionEntry(object, head, tail);
-    if (head) HighlightObjects(head, tail);
+    if (head) HighlightObjects({head, tail});
     FreeList(head, tail);
 }
 

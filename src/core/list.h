@@ -8,10 +8,25 @@
 
 #include <cstddef>
 #include <iterator>
+#include <type_traits>
+#include <utility>
 
 #include "core/model_records.h"
 
 namespace kiv {
+
+// The ends of a list, handed around as one value. It does not own the nodes.
+// A list of const nodes is made from one of mutable nodes.
+template <class N> struct ListEnds {
+    N* head = nullptr;
+    N* tail = nullptr;
+    ListEnds() = default;
+    ListEnds(N* first, N* last) : head(first), tail(last) {}
+    template <class M>
+        requires(!std::is_same_v<M, N> && std::is_convertible_v<M*, N*>)
+    ListEnds(const ListEnds<M>& other) : head(other.head), tail(other.tail) {}
+    bool empty() const { return head == nullptr; }
+};
 
 // ----- creating and freeing single records -----
 
@@ -131,6 +146,7 @@ template <class N> void FreeList(N*& head, N*& tail) {
 template <class N> class Walk {
 public:
     Walk(N* head, N* tail) : head_(head), tail_(tail) {}
+    explicit Walk(ListEnds<N> list) : head_(list.head), tail_(list.tail) {}
     class iterator {
     public:
         using iterator_category = std::forward_iterator_tag;
@@ -157,6 +173,65 @@ private:
     N* tail_;
 };
 
+// ----- the contract on ListEnds -----
+
+template <class N> void Append(N* node, ListEnds<N>& list) { Append(node, list.head, list.tail); }
+template <class N> void InsertAfter(N* node, N* after, ListEnds<N>& list) { InsertAfter(node, after, list.tail); }
+template <class N> N* At(long n, ListEnds<N> list) { return At(n, list.head, list.tail); }
+template <class N> long Length(ListEnds<N> list) { return Length(list.head, list.tail); }
+// The list alone fixes N, so a mutable node can be looked for among const ones.
+template <class N> long IndexOf(const std::type_identity_t<N>* node, ListEnds<N> list) {
+    return IndexOf<N>(node, list.head, list.tail);
+}
+template <class N> N* Predecessor(const std::type_identity_t<N>* node, ListEnds<N> list) {
+    return Predecessor<N>(node, list.head, list.tail);
+}
+template <class N> bool Unlink(N* node, ListEnds<N>& list) { return Unlink(node, list.head, list.tail); }
+template <class N> void FreeList(ListEnds<N>& list) { FreeList(list.head, list.tail); }
+
+// for (PointNode* p : ends)
+template <class N> auto begin(ListEnds<N> list) { return Walk<N>(list).begin(); }
+template <class N> auto end(ListEnds<N> list) { return Walk<N>(list).end(); }
+
+// ----- a list that owns its nodes -----
+
+// Frees its nodes when it goes; moving hands them over. The ends are lent to
+// the contract operations through ends().
+template <class N> class OwnedList {
+public:
+    OwnedList() = default;
+    explicit OwnedList(ListEnds<N> adopted) : ends_(adopted) {}
+    OwnedList(const OwnedList&) = delete;
+    OwnedList& operator=(const OwnedList&) = delete;
+    OwnedList(OwnedList&& other) noexcept : ends_(std::exchange(other.ends_, {})) {}
+    OwnedList& operator=(OwnedList&& other) noexcept {
+        if (this != &other) {
+            FreeList(ends_);
+            ends_ = std::exchange(other.ends_, {});
+        }
+        return *this;
+    }
+    ~OwnedList() { FreeList(ends_); }
+
+    N* head() const { return ends_.head; }
+    N* tail() const { return ends_.tail; }
+    bool empty() const { return ends_.empty(); }
+    ListEnds<N>& ends() { return ends_; }
+    const ListEnds<N>& ends() const { return ends_; }
+    operator ListEnds<N>() const { return ends_; }
+    operator ListEnds<const N>() const { return ends_; }
+    void Append(N* node) { kiv::Append(node, ends_); }
+    void Clear() { FreeList(ends_); }
+    // Gives the nodes up to the caller, who frees them.
+    ListEnds<N> Release() { return std::exchange(ends_, {}); }
+
+    auto begin() const { return Walk<N>(ends_).begin(); }
+    auto end() const { return Walk<N>(ends_).end(); }
+
+private:
+    ListEnds<N> ends_;
+};
+
 // ----- copying -----
 
 // A new list with a copy of every node (all fields but the link).
@@ -169,6 +244,12 @@ template <class N> void CopyList(const N* first, const N* last, N*& newFirst, N*
         Append(copy, newFirst, newLast);
         if (p == last || !p->next) break;
     }
+}
+
+template <class N> OwnedList<std::remove_const_t<N>> CopyList(ListEnds<N> list) {
+    OwnedList<std::remove_const_t<N>> copy;
+    CopyList(list.head, list.tail, copy.ends().head, copy.ends().tail);
+    return copy;
 }
 
 }  // namespace kiv

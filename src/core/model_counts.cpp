@@ -108,9 +108,9 @@ bool AnySolidGridObject() {
 
 bool EnoughCurvesOrSegments() { return CountCurveObjects(false) >= 1 || CountSegmentObjects() >= 3; }
 
-bool AnyActiveTwoPointObject(Objektdaten* first, Objektdaten* last) {
-    if (!first) return false;
-    for (Objektdaten* object : Walk(first, last))
+bool AnyActiveTwoPointObject(ListEnds<Objektdaten> objects) {
+    if (!objects.head) return false;
+    for (Objektdaten* object : objects)
         if (VisibleGeometric(object) && object->pointCount == 2) return true;
     return false;
 }

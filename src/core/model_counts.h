@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "core/list.h"
 #include "core/model_records.h"
 
 namespace kiv {
@@ -30,7 +31,7 @@ bool AnySolidGridObject();
 // At least one curve, or at least three segments.
 bool EnoughCurvesOrSegments();
 // Some visible geometric object from first to last has exactly 2 points.
-bool AnyActiveTwoPointObject(Objektdaten* first, Objektdaten* last);
+bool AnyActiveTwoPointObject(ListEnds<Objektdaten> objects);
 // Some visible object of a group above 0 has at least `minimum` faces.
 bool AnyObjectWithFaces(int32_t minimum);
 // The faces of the visible objects of groups above 0; 0 when no geometric

@@ -16,21 +16,21 @@ bool TakesPart(const Objektdaten* object, uint8_t visibleState) {
 }
 }  // namespace
 
-Objektdaten* LastObjectWithState(uint8_t visibleState, Objektdaten* first, Objektdaten* last) {
+Objektdaten* LastObjectWithState(uint8_t visibleState, ListEnds<Objektdaten> objects) {
     Objektdaten* found = nullptr;
-    for (Objektdaten* object : Walk(first, last))
+    for (Objektdaten* object : objects)
         if (TakesPart(object, visibleState)) found = object;
     return found;
 }
 
-Objektdaten* FirstObjectWithState(uint8_t visibleState, Objektdaten* first, Objektdaten* last) {
-    for (Objektdaten* object : Walk(first, last))
+Objektdaten* FirstObjectWithState(uint8_t visibleState, ListEnds<Objektdaten> objects) {
+    for (Objektdaten* object : objects)
         if (TakesPart(object, visibleState)) return object;
     return nullptr;
 }
 
-Objektdaten* FirstFacedObject(uint8_t visibleState, Objektdaten* first, Objektdaten* last) {
-    for (Objektdaten* object : Walk(first, last))
+Objektdaten* FirstFacedObject(uint8_t visibleState, ListEnds<Objektdaten> objects) {
+    for (Objektdaten* object : objects)
         if (object->visible == visibleState && object->firstFace) return object;
     return nullptr;
 }
@@ -38,22 +38,22 @@ Objektdaten* FirstFacedObject(uint8_t visibleState, Objektdaten* first, Objektda
 // ----- selections -----
 
 bool AppendSelectionEntry(Objektdaten* object, SelectionEntry*& head, SelectionEntry*& tail) {
-    if (!object || SelectionListContains(object, head, tail)) return false;
+    if (!object || SelectionListContains(object, {head, tail})) return false;
     SelectionEntry* entry = NewNode<SelectionEntry>();
     entry->object = object;
     Append(entry, head, tail);
     return true;
 }
 
-SelectionEntry* FindSelectionEntry(const Objektdaten* object, SelectionEntry* first, SelectionEntry* last) {
+SelectionEntry* FindSelectionEntry(const Objektdaten* object, ListEnds<SelectionEntry> selection) {
     if (!object) return nullptr;
-    for (SelectionEntry* entry : Walk(first, last))
+    for (SelectionEntry* entry : selection)
         if (entry->object == object) return entry;
     return nullptr;
 }
 
-bool SelectionListContains(const Objektdaten* object, SelectionEntry* first, SelectionEntry* last) {
-    return FindSelectionEntry(object, first, last) != nullptr;
+bool SelectionListContains(const Objektdaten* object, ListEnds<SelectionEntry> selection) {
+    return FindSelectionEntry(object, selection) != nullptr;
 }
 
 namespace {
@@ -81,14 +81,14 @@ void CopySelectionList(int mode, SelectionEntry* sourceHead, SelectionEntry* sou
     tail = newTail;
 }
 
-void HighlightObjects(SelectionEntry* first, SelectionEntry* last) {
-    for (SelectionEntry* entry : Walk(first, last)) displayServices().highlightObject(entry->object);
+void HighlightObjects(ListEnds<SelectionEntry> selection) {
+    for (SelectionEntry* entry : selection) displayServices().highlightObject(entry->object);
 }
 
 void HighlightSelection() {
     ModelState& m = model();
-    HighlightObjects(m.SelectionHead, m.SelectionTail);
-    displayServices().drawPointMarkers(m.MarkedPointsHead, m.MarkedPointsTail);
+    HighlightObjects({m.SelectionHead, m.SelectionTail});
+    displayServices().drawPointMarkers({m.MarkedPointsHead, m.MarkedPointsTail});
     displayServices().drawMarkedSegments();
 }
 
@@ -101,24 +101,24 @@ void ClearSelection() {
 
 // ----- edge references -----
 
-bool EdgeRefListContains(const EdgeNode* edge, EdgeRefEntry* first, EdgeRefEntry* last) {
+bool EdgeRefListContains(const EdgeNode* edge, ListEnds<EdgeRefEntry> refs) {
     if (!edge) return false;
-    for (const EdgeRefEntry* entry : Walk(first, last))
+    for (const EdgeRefEntry* entry : refs)
         if (entry->edge == edge) return true;
     return false;
 }
 
-EdgeRefEntry* FindEdgeRef(const EdgeNode* edge, EdgeRefEntry* first, EdgeRefEntry* last) {
+EdgeRefEntry* FindEdgeRef(const EdgeNode* edge, ListEnds<EdgeRefEntry> refs) {
     if (!edge) return nullptr;
     EdgeRefEntry* found = nullptr;
-    for (EdgeRefEntry* entry : Walk(first, last))
+    for (EdgeRefEntry* entry : refs)
         if (entry->edge == edge) found = entry;
     return found;
 }
 
 EdgeRefEntry* FindEdgeRefAtPoint(const Vector3& position, const EdgeRefEntry* excluded,
-                                 EdgeRefEntry* first, EdgeRefEntry* last) {
-    for (EdgeRefEntry* entry : Walk(first, last)) {
+                                 ListEnds<EdgeRefEntry> refs) {
+    for (EdgeRefEntry* entry : refs) {
         if (entry == excluded || !entry->edge) continue;
         const PointNode* start = entry->edge->startPoint;
         const PointNode* end = entry->edge->endPoint;
@@ -131,30 +131,28 @@ EdgeRefEntry* FindEdgeRefAtPoint(const Vector3& position, const EdgeRefEntry* ex
 
 // ----- other searches -----
 
-BKSliste* FindUserSystem(const std::string& name, BKSliste* first, BKSliste* last) {
-    for (BKSliste* system : Walk(first, last))
+BKSliste* FindUserSystem(const std::string& name, ListEnds<BKSliste> systems) {
+    for (BKSliste* system : systems)
         if (system->name == name) return system;
     return nullptr;
 }
 
 TriangleEntry* FindTriangle(const Vector3& a, const Vector3& b, const Vector3& c,
-                            TriangleEntry* first, TriangleEntry* last) {
-    for (TriangleEntry* t : Walk(first, last))
+                            ListEnds<TriangleEntry> triangles) {
+    for (TriangleEntry* t : triangles)
         if (TrianglesEqual(a, b, c, t->a, t->b, t->c)) return t;
     return nullptr;
 }
 
-CircleSolution* FindCircleSolution(const Vector3& centre, CircleSolution* first,
-                                   CircleSolution* last, Extended radius) {
+CircleSolution* FindCircleSolution(const Vector3& centre, ListEnds<CircleSolution> solutions, Extended radius) {
     constexpr Extended Near = 0.05L;
-    for (CircleSolution* s : Walk(first, last))
+    for (CircleSolution* s : solutions)
         if (fabsl(s->radius - radius) < Near && PointDistance(s->centre, centre) < Near) return s;
     return nullptr;
 }
 
-SegmentEntry* FindSegmentEntry(const Vector3& a, const Vector3& b, SegmentEntry* first,
-                               SegmentEntry* last) {
-    for (SegmentEntry* s : Walk(first, last))
+SegmentEntry* FindSegmentEntry(const Vector3& a, const Vector3& b, ListEnds<SegmentEntry> segments) {
+    for (SegmentEntry* s : segments)
         if ((PointsEqual(s->start, a) && PointsEqual(s->end, b))
             || (PointsEqual(s->start, b) && PointsEqual(s->end, a)))
             return s;
@@ -190,12 +188,12 @@ void FindEdgeUseFromPoint(FaceNode* face, const EdgeUseNode* excluded, PointNode
     }
 }
 
-EdgeUseNode* FirstEdgeUseOutsideLoops(FaceNode* face, FaceLoop* firstLoop, FaceLoop* lastLoop) {
-    if (!face || !firstLoop) return nullptr;
+EdgeUseNode* FirstEdgeUseOutsideLoops(FaceNode* face, ListEnds<FaceLoop> loops) {
+    if (!face || !loops.head) return nullptr;
     for (EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse)) {
         bool inLoop = false;
-        for (FaceLoop* loop : Walk(firstLoop, lastLoop))
-            if (EdgeRefListContains(use->edge, loop->firstEdgeRef, loop->lastEdgeRef)) {
+        for (FaceLoop* loop : loops)
+            if (EdgeRefListContains(use->edge, {loop->firstEdgeRef, loop->lastEdgeRef})) {
                 inLoop = true;
                 break;
             }

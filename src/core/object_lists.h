@@ -13,19 +13,19 @@ namespace kiv {
 
 // The last object whose visible byte equals the state; text objects take part
 // only while text objects are pickable.
-Objektdaten* LastObjectWithState(uint8_t visibleState, Objektdaten* first, Objektdaten* last);
+Objektdaten* LastObjectWithState(uint8_t visibleState, ListEnds<Objektdaten> objects);
 // The first such object, by the same rule.
-Objektdaten* FirstObjectWithState(uint8_t visibleState, Objektdaten* first, Objektdaten* last);
+Objektdaten* FirstObjectWithState(uint8_t visibleState, ListEnds<Objektdaten> objects);
 // The first object with the state that has faces.
-Objektdaten* FirstFacedObject(uint8_t visibleState, Objektdaten* first, Objektdaten* last);
+Objektdaten* FirstFacedObject(uint8_t visibleState, ListEnds<Objektdaten> objects);
 
 // ----- selections: the selection, the made objects and operand lists -----
 
 // Lists the object with a new entry. False, and nothing made, when the object is
 // nil or listed already.
 bool AppendSelectionEntry(Objektdaten* object, SelectionEntry*& head, SelectionEntry*& tail);
-SelectionEntry* FindSelectionEntry(const Objektdaten* object, SelectionEntry* first, SelectionEntry* last);
-bool SelectionListContains(const Objektdaten* object, SelectionEntry* first, SelectionEntry* last);
+SelectionEntry* FindSelectionEntry(const Objektdaten* object, ListEnds<SelectionEntry> selection);
+bool SelectionListContains(const Objektdaten* object, ListEnds<SelectionEntry> selection);
 
 enum SelectionCopyMode {
     CopyAllObjects = 0,       // any mode other than the two below
@@ -38,7 +38,7 @@ void CopySelectionList(int mode, SelectionEntry* sourceHead, SelectionEntry* sou
                        SelectionEntry*& head, SelectionEntry*& tail);
 
 // Draws every listed object highlighted.
-void HighlightObjects(SelectionEntry* first, SelectionEntry* last);
+void HighlightObjects(ListEnds<SelectionEntry> selection);
 // Highlights the selection and draws the marked points and highlighted segments.
 void HighlightSelection();
 // Frees the selection, the highlighted segments and the marked points.
@@ -46,26 +46,24 @@ void ClearSelection();
 
 // ----- edge references -----
 
-bool EdgeRefListContains(const EdgeNode* edge, EdgeRefEntry* first, EdgeRefEntry* last);
+bool EdgeRefListContains(const EdgeNode* edge, ListEnds<EdgeRefEntry> refs);
 // The last entry that refers to the edge.
-EdgeRefEntry* FindEdgeRef(const EdgeNode* edge, EdgeRefEntry* first, EdgeRefEntry* last);
+EdgeRefEntry* FindEdgeRef(const EdgeNode* edge, ListEnds<EdgeRefEntry> refs);
 // The first entry other than `excluded` whose edge starts or ends at the position.
 EdgeRefEntry* FindEdgeRefAtPoint(const Vector3& position, const EdgeRefEntry* excluded,
-                                 EdgeRefEntry* first, EdgeRefEntry* last);
+                                 ListEnds<EdgeRefEntry> refs);
 
 // ----- other searches -----
 
 // Names compared exactly, case included.
-BKSliste* FindUserSystem(const std::string& name, BKSliste* first, BKSliste* last);
+BKSliste* FindUserSystem(const std::string& name, ListEnds<BKSliste> systems);
 // The first triangle with the same three corners in any order.
 TriangleEntry* FindTriangle(const Vector3& a, const Vector3& b, const Vector3& c,
-                            TriangleEntry* first, TriangleEntry* last);
+                            ListEnds<TriangleEntry> triangles);
 // The first circle whose radius and centre both lie within 0.05 of the given ones.
-CircleSolution* FindCircleSolution(const Vector3& centre, CircleSolution* first,
-                                   CircleSolution* last, Extended radius);
+CircleSolution* FindCircleSolution(const Vector3& centre, ListEnds<CircleSolution> solutions, Extended radius);
 // The first segment joining the two positions, in either order.
-SegmentEntry* FindSegmentEntry(const Vector3& a, const Vector3& b, SegmentEntry* first,
-                               SegmentEntry* last);
+SegmentEntry* FindSegmentEntry(const Vector3& a, const Vector3& b, ListEnds<SegmentEntry> segments);
 
 // ----- face loops (the model's FaceLoopHead .. FaceLoopTail) -----
 
@@ -78,6 +76,6 @@ void FindEdgeUseFromPoint(FaceNode* face, const EdgeUseNode* excluded, PointNode
                           EdgeUseNode*& use, PointNode*& nextPoint);
 // The first use of the face whose edge is in none of the loops; nil when every
 // edge is in some loop or there are no loops.
-EdgeUseNode* FirstEdgeUseOutsideLoops(FaceNode* face, FaceLoop* firstLoop, FaceLoop* lastLoop);
+EdgeUseNode* FirstEdgeUseOutsideLoops(FaceNode* face, ListEnds<FaceLoop> loops);
 
 }  // namespace kiv

@@ -93,9 +93,9 @@ EdgeUseNode* FindCoincidentEdgeUse(const EdgeUseNode* use, const FaceNode* face)
     return nullptr;
 }
 
-bool CoincidentEdgeInList(const EdgeNode* edge, EdgeNode* first, EdgeNode* last) {
+bool CoincidentEdgeInList(const EdgeNode* edge, ListEnds<EdgeNode> edges) {
     if (!edge) return false;
-    for (const EdgeNode* e : Walk(first, last))
+    for (const EdgeNode* e : edges)
         if (SameEndpoints(e, edge)) return true;
     return false;
 }

@@ -5,6 +5,7 @@
 // endpoints when their end positions are equal in either order.
 
 #include "core/edge_face_lists.h"
+#include "core/list.h"
 #include "core/point_lists.h"
 
 namespace kiv {
@@ -40,7 +41,7 @@ inline EdgeNode* FindEdgeBetween(const Objektdaten* object, const PointNode* p, 
 }
 
 // Some edge from first to last has the endpoints of the edge.
-bool CoincidentEdgeInList(const EdgeNode* edge, EdgeNode* first, EdgeNode* last);
+bool CoincidentEdgeInList(const EdgeNode* edge, ListEnds<EdgeNode> edges);
 // Appends a reference to every edge of the object with the edge's endpoints,
 // the edge itself included.
 void CollectCoincidentEdges(const Objektdaten* object, const EdgeNode* edge, EdgeRefEntry*& head,

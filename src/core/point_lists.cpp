@@ -43,24 +43,24 @@ void CopyPointRange(const PointNode* from, const PointNode* to, PointNode*& newF
     for (const PointNode* p : Walk(from, to)) Append(NewPointAt(p->position), newFirst, newLast);
 }
 
-PointNode* FindPoint(const Vector3& position, PointNode* first, PointNode* last) {
-    for (PointNode* p : Walk(first, last))
+PointNode* FindPoint(const Vector3& position, ListEnds<PointNode> chain) {
+    for (PointNode* p : chain)
         if (PointsEqual(p->position, position)) return p;
     return nullptr;
 }
 
-PointNode* FindPointNear(const Vector3& position, PointNode* first, PointNode* last) {
-    for (PointNode* p : Walk(first, last))
+PointNode* FindPointNear(const Vector3& position, ListEnds<PointNode> chain) {
+    for (PointNode* p : chain)
         if (PointDistance(p->position, position) < Epsilon) return p;
     return nullptr;
 }
 
-long IndexOfPointOnChain(const Vector3& position, bool closed, PointNode* first, PointNode* last) {
-    if (PointNode* at = FindPoint(position, first, last)) return IndexOf(at, first, last);
+long IndexOfPointOnChain(const Vector3& position, bool closed, ListEnds<PointNode> chain) {
+    if (PointNode* at = FindPoint(position, chain)) return IndexOf(at, chain);
     long index = 0;
-    for (PointNode* p : Walk(first, last)) {
+    for (PointNode* p : chain) {
         ++index;
-        PointNode* q = (p == last) ? (closed ? first : nullptr) : p->next;
+        PointNode* q = (p == chain.tail) ? (closed ? chain.head : nullptr) : p->next;
         if (!q) break;
         const Extended length = PointDistance(p->position, q->position);
         if (PointDistance(position, p->position) <= length
@@ -71,7 +71,7 @@ long IndexOfPointOnChain(const Vector3& position, bool closed, PointNode* first,
 }
 
 bool ObjectHasPoint(const Vector3& position, const Objektdaten* object) {
-    return object && FindPoint(position, object->firstPoint, object->lastPoint);
+    return object && FindPoint(position, {object->firstPoint, object->lastPoint});
 }
 
 bool ObjectPointsContained(const Objektdaten* a, const Objektdaten* b) {
@@ -83,7 +83,7 @@ bool ObjectPointsContained(const Objektdaten* a, const Objektdaten* b) {
 
 long PointsBefore(const Vector3& position, const Objektdaten* object) {
     if (!object) return -1;
-    PointNode* at = FindPoint(position, object->firstPoint, object->lastPoint);
+    PointNode* at = FindPoint(position, {object->firstPoint, object->lastPoint});
     if (!at) return -1;
     return IndexOf(at, object->firstPoint, object->lastPoint) - 1;
 }
@@ -91,7 +91,7 @@ long PointsBefore(const Vector3& position, const Objektdaten* object) {
 long PointsAfter(const Vector3& position, const Objektdaten* object) {
     if (!object || !object->lastPoint) return -1;
     if (PointsEqual(object->lastPoint->position, position)) return 0;
-    PointNode* at = FindPoint(position, object->firstPoint, object->lastPoint);
+    PointNode* at = FindPoint(position, {object->firstPoint, object->lastPoint});
     if (!at) return -1;
     return Length(object->firstPoint, object->lastPoint)
          - IndexOf(at, object->firstPoint, object->lastPoint);
@@ -108,32 +108,32 @@ bool SameSegment(const PointNode* p, const PointNode* q) {
 }  // namespace
 
 // A segment starts at every node but the last.
-bool PolylineRepeatsSegment(PointNode* first, PointNode* last) {
-    for (PointNode* p : Walk(first, last)) {
-        if (p == last || !p->next) break;
-        for (PointNode* q : Walk(p->next, last)) {
-            if (q == last || !q->next) break;
+bool PolylineRepeatsSegment(ListEnds<PointNode> chain) {
+    for (PointNode* p : chain) {
+        if (p == chain.tail || !p->next) break;
+        for (PointNode* q : Walk(p->next, chain.tail)) {
+            if (q == chain.tail || !q->next) break;
             if (SameSegment(p, q)) return true;
         }
     }
     return false;
 }
 
-void PointNeighbours(bool closed, PointNode* point, PointNode* first, PointNode* last,
+void PointNeighbours(bool closed, PointNode* point, ListEnds<PointNode> chain,
                      PointNode*& previous, PointNode*& following) {
     previous = following = nullptr;
-    const long k = IndexOf(point, first, last);
+    const long k = IndexOf(point, chain);
     if (k == 0) return;
-    previous = (k > 1) ? At(k - 1, first, last) : (closed ? last : nullptr);
-    following = (point == last) ? (closed ? first : nullptr) : point->next;
+    previous = (k > 1) ? At(k - 1, chain) : (closed ? chain.tail : nullptr);
+    following = (point == chain.tail) ? (closed ? chain.head : nullptr) : point->next;
 }
 
-bool FourNeighbourPoints(bool closed, PointNode* point, PointNode* first, PointNode* last,
+bool FourNeighbourPoints(bool closed, PointNode* point, ListEnds<PointNode> chain,
                          PointNode*& before2, PointNode*& before1, PointNode*& after1,
                          PointNode*& after2) {
     before2 = before1 = after1 = after2 = nullptr;
-    const long n = Length(first, last);
-    const long k = IndexOf(point, first, last);
+    const long n = Length(chain);
+    const long k = IndexOf(point, chain);
     if (n < 5 || k == 0) return false;
     long wanted[4];
     if (closed) {
@@ -149,10 +149,10 @@ bool FourNeighbourPoints(bool closed, PointNode* point, PointNode* first, PointN
         for (long j = start; j < start + 5; ++j)
             if (j != k) wanted[i++] = j;
     }
-    before2 = At(wanted[0], first, last);
-    before1 = At(wanted[1], first, last);
-    after1 = At(wanted[2], first, last);
-    after2 = At(wanted[3], first, last);
+    before2 = At(wanted[0], chain);
+    before1 = At(wanted[1], chain);
+    after1 = At(wanted[2], chain);
+    after2 = At(wanted[3], chain);
     return true;
 }
 

@@ -23,13 +23,13 @@ void CopyPointRange(const PointNode* from, const PointNode* to, PointNode*& newF
                     PointNode*& newLast);
 
 // The first node at the position; nil when none.
-PointNode* FindPoint(const Vector3& position, PointNode* first, PointNode* last);
+PointNode* FindPoint(const Vector3& position, ListEnds<PointNode> chain);
 // The first node closer than Epsilon to the position; nil when none.
-PointNode* FindPointNear(const Vector3& position, PointNode* first, PointNode* last);
+PointNode* FindPointNear(const Vector3& position, ListEnds<PointNode> chain);
 // Where the position lies on the chain: the number of the node at it, else the
 // number of the first node whose segment (the closing one too when closed) has
 // both of its ends no farther from the position than its length; 0 otherwise.
-long IndexOfPointOnChain(const Vector3& position, bool closed, PointNode* first, PointNode* last);
+long IndexOfPointOnChain(const Vector3& position, bool closed, ListEnds<PointNode> chain);
 
 bool ObjectHasPoint(const Vector3& position, const Objektdaten* object);
 // Every point of a equals some point of b; false for a nil object or a without points.
@@ -42,17 +42,17 @@ long PointsBefore(const Vector3& position, const Objektdaten* object);
 long PointsAfter(const Vector3& position, const Objektdaten* object);
 
 // True when two different segments of the polyline join the same two positions.
-bool PolylineRepeatsSegment(PointNode* first, PointNode* last);
+bool PolylineRepeatsSegment(ListEnds<PointNode> chain);
 
 // The point's neighbours on the chain; a closed chain wraps round, an open one
 // gives nil past its ends. Both nil when the point is not on the chain.
-void PointNeighbours(bool closed, PointNode* point, PointNode* first, PointNode* last,
+void PointNeighbours(bool closed, PointNode* point, ListEnds<PointNode> chain,
                      PointNode*& previous, PointNode*& following);
 
 // Four other points of the chain around the point, two on each side where the
 // chain allows; an open chain's window slides inward at its ends. False, and
 // all four nil, when the chain has fewer than five points or lacks the point.
-bool FourNeighbourPoints(bool closed, PointNode* point, PointNode* first, PointNode* last,
+bool FourNeighbourPoints(bool closed, PointNode* point, ListEnds<PointNode> chain,
                          PointNode*& before2, PointNode*& before1, PointNode*& after1,
                          PointNode*& after2);
 

@@ -13,7 +13,7 @@ namespace {
 
 // Frees the first use of the edge in the face's boundary, or every use.
 void FreeUsesOfEdge(FaceNode* face, const EdgeNode* edge, bool everyUse) {
-    while (EdgeUseNode* use = EdgeUseOfEdge(edge, face->firstEdgeUse, face->lastEdgeUse)) {
+    while (EdgeUseNode* use = EdgeUseOfEdge(edge, {face->firstEdgeUse, face->lastEdgeUse})) {
         Unlink(use, face->firstEdgeUse, face->lastEdgeUse);
         FreeNode(use);
         --face->edgeCount;

@@ -6,9 +6,9 @@
 
 namespace kiv {
 
-bool ObjectInListAndActive(const Objektdaten* object, Objektdaten* first, Objektdaten* last) {
-    if (!object || !first) return false;
-    return IndexOf(object, first, last) > 0 && object->visible == 1;
+bool ObjectInListAndActive(const Objektdaten* object, ListEnds<Objektdaten> objects) {
+    if (!object || !objects.head) return false;
+    return IndexOf(object, objects) > 0 && object->visible == 1;
 }
 
 void SelectAllActiveObjects(bool includeTexts) {
@@ -21,14 +21,14 @@ void SelectAllActiveObjects(bool includeTexts) {
 
 void SelectEndObject(bool last) {
     ModelState& m = model();
-    Objektdaten* object = last ? LastObjectWithState(1, m.ObjectListHead, m.ObjectListTail)
-                               : FirstObjectWithState(1, m.ObjectListHead, m.ObjectListTail);
+    Objektdaten* object = last ? LastObjectWithState(1, {m.ObjectListHead, m.ObjectListTail})
+                               : FirstObjectWithState(1, {m.ObjectListHead, m.ObjectListTail});
     if (object) AppendSelectionEntry(object, m.SelectionHead, m.SelectionTail);
 }
 
-int CountActiveSelectedObjects(SelectionEntry* first, SelectionEntry* last) {
+int CountActiveSelectedObjects(ListEnds<SelectionEntry> selection) {
     int count = 0;
-    for (SelectionEntry* entry : Walk(first, last))
+    for (SelectionEntry* entry : selection)
         if (entry->object && entry->object->visible == 1 && !entry->object->textData) ++count;
     return count;
 }

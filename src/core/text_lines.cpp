@@ -42,17 +42,17 @@ void CopyTextLineList(const Texte* first, const Texte* last, Texte*& newFirst, T
     CopyList(first, last, newFirst, newLast);
 }
 
-Texte* FindTextLineContaining(const std::string& text, Texte* first, Texte* last) {
-    if (!first) return nullptr;
+Texte* FindTextLineContaining(const std::string& text, ListEnds<Texte> lines) {
+    if (!lines.head) return nullptr;
     const std::string wanted = LowerCase(text);
-    for (Texte* line : Walk(first, last))
+    for (Texte* line : lines)
         if (LowerCase(line->line).find(wanted) != std::string::npos) return line;
     return nullptr;
 }
 
-Texte* FindTransformationLine(Texte* first, Texte* last) {
-    if (!first || first == last) return nullptr;
-    for (Texte* line : Walk(first->next, last)) {
+Texte* FindTransformationLine(ListEnds<Texte> lines) {
+    if (!lines.head || lines.head == lines.tail) return nullptr;
+    for (Texte* line : Walk(lines.head->next, lines.tail)) {
         std::string t = UpperCase(Trim(line->line));
         if (t.find("DEF") != std::string::npos) continue;
         if (t.starts_with("T") || t.starts_with("D") || t.starts_with("SP")) return line;

@@ -18,9 +18,9 @@ Texte* InsertTextLineAfter(const std::string& text, Texte* after, Texte*& tail);
 Texte* InsertTextLineBefore(const std::string& text, Texte* before, Texte*& head, Texte*& tail);
 void CopyTextLineList(const Texte* first, const Texte* last, Texte*& newFirst, Texte*& newLast);
 // The first line containing the text, compared in lower case; nil when none.
-Texte* FindTextLineContaining(const std::string& text, Texte* first, Texte* last);
+Texte* FindTextLineContaining(const std::string& text, ListEnds<Texte> lines);
 // The first line after the header that is a translation, rotation or mirror line.
-Texte* FindTransformationLine(Texte* first, Texte* last);
+Texte* FindTransformationLine(ListEnds<Texte> lines);
 // Remembers a temporary object-text name unless a line already holds it.
 void RememberTempObjectFile(const std::string& name);
 

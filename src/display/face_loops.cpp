@@ -5,16 +5,16 @@
 
 namespace kiv {
 
-void ClassifyFaceLoops(FaceLoop* first, FaceLoop* last) {
-    for (FaceLoop* loop : Walk(first, last))
-        if (loop->kind == 0) loop->kind = IsHoleLoop(loop, first, last);
+void ClassifyFaceLoops(ListEnds<FaceLoop> loops) {
+    for (FaceLoop* loop : loops)
+        if (loop->kind == 0) loop->kind = IsHoleLoop(loop, loops);
 }
 
-int IsHoleLoop(FaceLoop* loop, FaceLoop* first, FaceLoop* last) {
+int IsHoleLoop(FaceLoop* loop, ListEnds<FaceLoop> loops) {
     if (!loop || !loop->firstEdgeRef || !loop->firstEdgeRef->edge || !loop->firstEdgeRef->edge->startPoint)
         return -1;
     const Vector3 corner = loop->firstEdgeRef->edge->startPoint->position;
-    for (FaceLoop* other : Walk(first, last)) {
+    for (FaceLoop* other : loops) {
         if (other == loop) continue;
         if (PointInEdgeLoop(1, other, corner) == 1) {
             other->kind = -1;

@@ -3,14 +3,15 @@
 // lies inside another loop of the list is a hole, and that other loop the outer
 // boundary.
 
+#include "core/list.h"
 #include "core/model_records.h"
 
 namespace kiv {
 
 // Sets the kind of every loop from first to last whose kind is still 0.
-void ClassifyFaceLoops(FaceLoop* first, FaceLoop* last);
+void ClassifyFaceLoops(ListEnds<FaceLoop> loops);
 // 1 when the loop is a hole (the loop that holds it becomes -1, the outer
 // boundary); -1 when no other loop of the list holds it.
-int IsHoleLoop(FaceLoop* loop, FaceLoop* first, FaceLoop* last);
+int IsHoleLoop(FaceLoop* loop, ListEnds<FaceLoop> loops);
 
 }  // namespace kiv

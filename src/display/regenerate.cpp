@@ -133,7 +133,7 @@ void EndFailedRun(bool redrawRemaining) {
 bool RunLines(Texte* first) {
     ModelState& m = model();
     Texte* last = m.ProtocolTail;
-    if (!RunProtocol("kvp", 0, first, last)) {
+    if (!RunProtocol("kvp", 0, {first, last})) {
         ShowMessageNear(m.ErrorText + "\n" + MessageText(14), 0, -1);
         if (!Animating()) ShowModelStatus();
         displayServices().clearDrawingImage();
@@ -141,7 +141,7 @@ bool RunLines(Texte* first) {
         return false;
     }
     if (!Animating() && displayBuild().RedrawFeedback) SetStatusText(CurrentText(DataReadingText));
-    if (!RunProtocol("kvp", 1, first, last) && !m.ErrorText.empty()) {
+    if (!RunProtocol("kvp", 1, {first, last}) && !m.ErrorText.empty()) {
         ShowMessageNear(m.ErrorText, 0, -1);
         ShowModelStatus();
         EndFailedRun(true);

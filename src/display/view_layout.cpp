@@ -69,7 +69,7 @@ void Discard(Part& part) {
 }
 
 void Shift(const Part& part, Extended dy, Extended dx) {
-    if (part.head) ShiftDisplayEntries(part.head, part.tail, dy, dx);
+    if (part.head) ShiftDisplayEntries({part.head, part.tail}, dy, dx);
 }
 
 // One view of the layout into its part. False when the build must end. A
@@ -189,8 +189,8 @@ Extended SideViewOffset(const Extents& side, const Extents& front) {
     return (0 <= t && t < e) ? -e : t - e;
 }
 
-void ShiftDisplayEntries(DisplayListEntry* first, DisplayListEntry* last, Extended dy, Extended dx) {
-    for (DisplayListEntry* entry : Walk(first, last)) {
+void ShiftDisplayEntries(ListEnds<DisplayListEntry> entries, Extended dy, Extended dx) {
+    for (DisplayListEntry* entry : entries) {
         entry->x += dx;
         entry->y += dy;
     }

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "core/list.h"
 #include "core/model_records.h"
 #include "display/view_state.h"
 
@@ -21,7 +22,7 @@ Extended PlanViewOffset(const ViewState::ViewExtents& front, const ViewState::Vi
 Extended SideViewOffset(const ViewState::ViewExtents& side, const ViewState::ViewExtents& front);
 
 // Adds dx to x and dy to y of the entries from first to last.
-void ShiftDisplayEntries(DisplayListEntry* first, DisplayListEntry* last, Extended dy, Extended dx);
+void ShiftDisplayEntries(ListEnds<DisplayListEntry> entries, Extended dy, Extended dx);
 
 // Exactly one flag is set. Projects the model once per view, removes hidden
 // lines for each, builds the joined display list and sets the image extents to

@@ -38,7 +38,7 @@ int PointSideAlongView(const Vector3& point, const Plane& plane) {
 
 bool FaceHidesPoint(FaceNode* face, const Vector3& point, const Vector2& image, const EdgeNode* ignoredEdge) {
     if (!InImageBox(face, image)) return false;
-    if (ignoredEdge && EdgeUsesContainEdge(ignoredEdge, face->firstEdgeUse, face->lastEdgeUse)) return false;
+    if (ignoredEdge && EdgeUsesContainEdge(ignoredEdge, {face->firstEdgeUse, face->lastEdgeUse})) return false;
     if (PointSideAlongView(point, face->plane) != -1) return false;
     return PointInFaceImageBridged(face, image) == 1;
 }

@@ -63,48 +63,48 @@ struct ConicFrame {
     Vector3 origin, e1, e2;
     Conic conic;
 
-    bool Fit(PointNode* head, PointNode* tail) {
-        const long k = Length(head, tail) / 5;
+    bool Fit(ListEnds<PointNode> chain) {
+        const long k = Length(chain) / 5;
         if (k < 1) return false;
         Vector2 p[5];
-        for (long s = 0; s < 5; ++s) PlaneCoordsOfPoint(origin, e1, e2, At(s * k + 1, head, tail)->position, p[s]);
+        for (long s = 0; s < 5; ++s) PlaneCoordsOfPoint(origin, e1, e2, At(s * k + 1, chain)->position, p[s]);
         int32_t flag = 0;
         ConicThroughFivePoints(p[0], p[1], p[2], p[3], p[4], conic, flag);
         return flag == 1;
     }
 
     // The point at (u, v), or the vertex of the chain that lies there.
-    void Store(Extended u, Extended v, PointNode* head, PointNode* tail, TouchingPoints& found) const {
+    void Store(Extended u, Extended v, ListEnds<PointNode> chain, TouchingPoints& found) const {
         if (found.count >= 2) return;
         Vector3 p;
         PointFromPlaneCoords(origin, e1, e2, u, v, p);
-        if (const PointNode* vertex = FindPointNear(p, head, tail)) p = vertex->position;
+        if (const PointNode* vertex = FindPointNear(p, chain)) p = vertex->position;
         found.points[found.count++] = p;
     }
 };
 
 // The tangents from P (in the conic's plane) to the conic: the lines y = m·x,
 // then x = m·y, through P that meet the conic in a double point.
-TouchingPoints TouchingPointsFromPoint(const Vector3& p, PointNode* head, PointNode* tail, const Plane& plane) {
+TouchingPoints TouchingPointsFromPoint(const Vector3& p, ListEnds<PointNode> chain, const Plane& plane) {
     TouchingPoints found;
     ConicFrame f;
     f.origin = p;
-    if (!UnitOf(Minus(head->position, p), f.e1) || !UnitOf(CrossProduct(plane.normal, f.e1), f.e2) ||
-        !f.Fit(head, tail))
+    if (!UnitOf(Minus(chain.head->position, p), f.e1) || !UnitOf(CrossProduct(plane.normal, f.e1), f.e2) ||
+        !f.Fit(chain))
         return found;
     const Conic& k = f.conic;
     auto alongY = [&](Extended m) {
         const Extended h = k.a11 + 2 * k.a12 * m + k.a22 * m * m;
         if (fabsl(h) > ZeroEpsilon) {
             const Extended x = -(k.a13 + k.a23 * m) / h;
-            f.Store(x, m * x, head, tail, found);
+            f.Store(x, m * x, chain, found);
         }
     };
     auto alongX = [&](Extended m) {
         const Extended h = k.a11 * m * m + 2 * k.a12 * m + k.a22;
         if (fabsl(h) > ZeroEpsilon) {
             const Extended y = -(k.a13 * m + k.a23) / h;
-            f.Store(m * y, y, head, tail, found);
+            f.Store(m * y, y, chain, found);
         }
     };
     const Extended b = k.a13 * k.a23 - k.a12 * k.a33;
@@ -139,14 +139,14 @@ TouchingPoints TouchingPointsFromPoint(const Vector3& p, PointNode* head, PointN
 
 // The points of the conic whose tangents are parallel to PQ (a direction of
 // the conic's plane): where the derivative across PQ vanishes.
-TouchingPoints TouchingPointsAlong(const Vector3& p, const Vector3& q, PointNode* head, PointNode* tail,
+TouchingPoints TouchingPointsAlong(const Vector3& p, const Vector3& q, ListEnds<PointNode> chain,
                                        const Plane& plane) {
     TouchingPoints found;
     ConicFrame f;
-    const long k5 = Length(head, tail) / 5;
+    const long k5 = Length(chain) / 5;
     if (k5 < 1 || !UnitOf(Minus(q, p), f.e1) || !UnitOf(CrossProduct(plane.normal, f.e1), f.e2)) return found;
-    f.origin = MidpointOf(head->position, At(3 * k5 + 1, head, tail)->position);
-    if (!f.Fit(head, tail)) return found;
+    f.origin = MidpointOf(chain.head->position, At(3 * k5 + 1, chain)->position);
+    if (!f.Fit(chain)) return found;
     const Conic& k = f.conic;
     const Extended g = k.a12 * k.a12 - k.a11 * k.a22;
     const Extended e = k.a12 * k.a13 - k.a11 * k.a23;
@@ -159,31 +159,31 @@ TouchingPoints TouchingPointsAlong(const Vector3& p, const Vector3& q, PointNode
     else if (fabsl(o) < ZeroEpsilon) roots = {-e / g};
     else roots = {(sqrtl(o) - e) / g, (-e - sqrtl(o)) / g};
     if (fabsl(k.a11) <= ZeroEpsilon) return found;
-    for (const Extended y : roots) f.Store(-(k.a12 * y + k.a13) / k.a11, y, head, tail, found);
+    for (const Extended y : roots) f.Store(-(k.a12 * y + k.a13) / k.a11, y, chain, found);
     return found;
 }
 
 // The candidates that may be partners: an open curve's must lie on its chain.
-std::vector<Vector3> OnCurve(const TouchingPoints& found, PointNode* head, PointNode* tail, bool closed) {
+std::vector<Vector3> OnCurve(const TouchingPoints& found, ListEnds<PointNode> chain, bool closed) {
     std::vector<Vector3> kept;
     for (int i = 0; i < found.count; ++i)
-        if (closed || IndexOfPointOnChain(found.points[i], false, head, tail) != 0) kept.push_back(found.points[i]);
+        if (closed || IndexOfPointOnChain(found.points[i], false, chain) != 0) kept.push_back(found.points[i]);
     return kept;
 }
 
 // The conic's candidates for P: a vertex that t1's line passes through, or the
 // touching points of the tangents that meet t1's line or run parallel to it.
-std::vector<Vector3> ConicCandidates(const Vector3& p, const Vector3& t1, PointNode* head, PointNode* tail,
+std::vector<Vector3> ConicCandidates(const Vector3& p, const Vector3& t1, ListEnds<PointNode> chain,
                                      const Plane& plane, bool closed) {
     Extended t = 0;
     Vector3 x;
     int32_t parallel = 1;
     LinePlaneIntersection(p, t1, plane, t, x, parallel);
     if (parallel != 0 && !PointInPlane(p, plane))
-        return OnCurve(TouchingPointsAlong(p, Plus(p, t1), head, tail, plane), head, tail, closed);
+        return OnCurve(TouchingPointsAlong(p, Plus(p, t1), chain, plane), chain, closed);
     if (parallel != 0) x = p;
-    if (const PointNode* vertex = FindPoint(x, head, tail)) return {vertex->position};
-    return OnCurve(TouchingPointsFromPoint(x, head, tail, plane), head, tail, closed);
+    if (const PointNode* vertex = FindPoint(x, chain)) return {vertex->position};
+    return OnCurve(TouchingPointsFromPoint(x, chain, plane), chain, closed);
 }
 
 // Of the candidates the one nearer to S (the first on equal distances).
@@ -215,20 +215,20 @@ struct Arc {
 // Curve 2 with its tangents and arcs, each worked out once when first asked for.
 class SecondCurve {
 public:
-    SecondCurve(PointNode* head, PointNode* tail, bool closed) : head_(head), tail_(tail), closed_(closed) {
-        if (head)
-            for (PointNode* p : Walk(head, tail)) nodes_.push_back(p);
+    SecondCurve(ListEnds<PointNode> chain, bool closed) : head_(chain.head), tail_(chain.tail), closed_(closed) {
+        if (chain.head)
+            for (PointNode* p : chain) nodes_.push_back(p);
         tangents_.resize(nodes_.size());
         tangentKnown_.resize(nodes_.size());
         arcs_.resize(nodes_.size());
         arcKnown_.resize(nodes_.size());
         Plane plane;
         int32_t failed = 1;
-        PlaneOfPointList(head, tail, plane, failed);
+        PlaneOfPointList(chain, plane, failed);
         if (failed == 0) {
             PlaneSnapToZero(plane);
             plane_ = plane;
-            conic_ = RecognizeCurveAsConic(head, tail).recognised;
+            conic_ = RecognizeCurveAsConic(chain).recognised;
         }
     }
 
@@ -239,7 +239,7 @@ public:
 
     // The partner of P searched from vertex s; s moves to the middle of the arc that gave it.
     bool Partner(const Vector3& p, const Vector3& t1, size_t& s, Vector3& partner) {
-        if (conic_) return NearerToS(ConicCandidates(p, t1, head_, tail_, plane_, closed_), At(s), partner);
+        if (conic_) return NearerToS(ConicCandidates(p, t1, {head_, tail_}, plane_, closed_), At(s), partner);
         return PolylinePartner(p, t1, s, partner);
     }
 
@@ -247,7 +247,7 @@ public:
     // one only when nearer by more than ZeroEpsilon).
     bool NearestPartner(const Vector3& p, const Vector3& t1, const Vector3& g, Vector3& partner) {
         std::vector<Vector3> candidates;
-        if (conic_) candidates = ConicCandidates(p, t1, head_, tail_, plane_, closed_);
+        if (conic_) candidates = ConicCandidates(p, t1, {head_, tail_}, plane_, closed_);
         else FindArcPartners(p, t1);
         Extended best = 1e32L;
         bool found = false;
@@ -343,8 +343,8 @@ private:
             Plane plane;
             Vector3 t, centre;
             Extended radius = 0;
-            if (PlaneCurveTangentByConic(nodes_[i], closed_, head_, tail_, plane, t) ||
-                CurveTangentByCircle(nodes_[i], closed_, head_, tail_, plane, t, centre, radius))
+            if (PlaneCurveTangentByConic(nodes_[i], closed_, {head_, tail_}, plane, t) ||
+                CurveTangentByCircle(nodes_[i], closed_, {head_, tail_}, plane, t, centre, radius))
                 tangents_[i] = t;
         }
         return tangents_[i];
@@ -392,64 +392,64 @@ private:
 
 // The unit tangent of curve 1 at a vertex: from its conic when it is one, else
 // (or when that fails) from the circle through the vertex and its neighbours.
-bool FirstCurveTangent(PointNode* v, bool closed, bool conic, PointNode* head, PointNode* tail, Vector3& t) {
+bool FirstCurveTangent(PointNode* v, bool closed, bool conic, ListEnds<PointNode> chain, Vector3& t) {
     Plane plane;
-    if (conic && PlaneCurveTangentByConic(v, closed, head, tail, plane, t)) return true;
+    if (conic && PlaneCurveTangentByConic(v, closed, chain, plane, t)) return true;
     Vector3 centre;
     Extended radius = 0;
-    return CurveTangentByCircle(v, closed, head, tail, plane, t, centre, radius);
+    return CurveTangentByCircle(v, closed, chain, plane, t, centre, radius);
 }
 
-bool IsConic(PointNode* head, PointNode* tail) {
+bool IsConic(ListEnds<PointNode> chain) {
     Plane plane;
     int32_t failed = 1;
-    PlaneOfPointList(head, tail, plane, failed);
-    return failed == 0 && RecognizeCurveAsConic(head, tail).recognised;
+    PlaneOfPointList(chain, plane, failed);
+    return failed == 0 && RecognizeCurveAsConic(chain).recognised;
 }
 
-void AppendPosition(const Vector3& position, PointNode*& first, PointNode*& last) {
+void AppendPosition(const Vector3& position, OwnedList<PointNode>& list) {
     PointNode* node = NewNode<PointNode>();
     node->position = position;
-    Append(node, first, last);
+    list.Append(node);
 }
 
 PointNode* After(PointNode* p, PointNode* last) { return p == last ? nullptr : p->next; }
 
 }  // namespace
 
-void ConnectingTorseRulings(bool c1Closed, bool c2Closed, PointNode* c1First, PointNode* c1Last,
-                            PointNode* c2First, PointNode* c2Last, PointNode*& l1First, PointNode*& l1Last,
-                            PointNode*& l2First, PointNode*& l2Last) {
-    l1First = l1Last = l2First = l2Last = nullptr;
-    if (!c1First || !c2First) return;
-    const bool c1Conic = IsConic(c1First, c1Last);
-    SecondCurve curve2(c2First, c2Last, c2Closed);
+void ConnectingTorseRulings(bool c1Closed, bool c2Closed, ListEnds<PointNode> c1, ListEnds<PointNode> c2,
+                            OwnedList<PointNode>& l1, OwnedList<PointNode>& l2) {
+    l1.Clear();
+    l2.Clear();
+    if (!c1.head || !c2.head) return;
+    const bool c1Conic = IsConic(c1);
+    SecondCurve curve2(c2, c2Closed);
     if (curve2.Starts() == 0) return;
 
     // The first vertex with a tangent and a partner, searched from curve 2's head.
-    PointNode* v = c1First;
+    PointNode* v = c1.head;
     Vector3 g;
-    for (; v; v = After(v, c1Last)) {
+    for (; v; v = After(v, c1.tail)) {
         Vector3 t1;
         size_t s = 0;
-        if (FirstCurveTangent(v, c1Closed, c1Conic, c1First, c1Last, t1) && curve2.Partner(v->position, t1, s, g))
+        if (FirstCurveTangent(v, c1Closed, c1Conic, c1, t1) && curve2.Partner(v->position, t1, s, g))
             break;
     }
     if (!v) return;
-    AppendPosition(v->position, l1First, l1Last);
-    AppendPosition(g, l2First, l2Last);
+    AppendPosition(v->position, l1);
+    AppendPosition(g, l2);
 
-    long indexG = c2Closed ? 0 : IndexOfPointOnChain(g, false, c2First, c2Last);
+    long indexG = c2Closed ? 0 : IndexOfPointOnChain(g, false, c2);
     bool haveDirection = false;
     int32_t direction = 0;
-    for (v = After(v, c1Last); v; v = After(v, c1Last)) {
+    for (v = After(v, c1.tail); v; v = After(v, c1.tail)) {
         Vector3 t1, o;
-        if (!FirstCurveTangent(v, c1Closed, c1Conic, c1First, c1Last, t1)) continue;
+        if (!FirstCurveTangent(v, c1Closed, c1Conic, c1, t1)) continue;
         if (!curve2.NearestPartner(v->position, t1, g, o)) break;
         if (!c2Closed) {
             // The partners keep the direction of travel along an open curve 2 that the second one set.
-            const long indexO = IndexOfPointOnChain(o, false, c2First, c2Last);
-            const int32_t step = CompareChainPositions(g, o, indexG, c2First, c2Last, indexO);
+            const long indexO = IndexOfPointOnChain(o, false, c2);
+            const int32_t step = CompareChainPositions(g, o, indexG, c2, indexO);
             if (!haveDirection) {
                 direction = step;
                 haveDirection = true;
@@ -458,29 +458,29 @@ void ConnectingTorseRulings(bool c1Closed, bool c2Closed, PointNode* c1First, Po
             }
             indexG = indexO;
         }
-        AppendPosition(v->position, l1First, l1Last);
-        AppendPosition(o, l2First, l2Last);
+        AppendPosition(v->position, l1);
+        AppendPosition(o, l2);
         g = o;
     }
 }
 
-bool PartnerOnPolyline(const Vector3& p, const Vector3& t1, PointNode*& s, PointNode* head, PointNode* tail,
+bool PartnerOnPolyline(const Vector3& p, const Vector3& t1, PointNode*& s, ListEnds<PointNode> chain,
                        bool closed, Vector3& partner) {
-    const long index = IndexOf(s, head, tail);
+    const long index = IndexOf(s, chain);
     if (index == 0) return false;
-    SecondCurve curve(head, tail, closed);
+    SecondCurve curve(chain, closed);
     size_t from = static_cast<size_t>(index - 1);
     Vector3 found;
     if (!curve.PolylinePartner(p, t1, from, found)) return false;
     partner = found;
-    s = At(static_cast<long>(from) + 1, head, tail);
+    s = At(static_cast<long>(from) + 1, chain.head, chain.tail);
     return true;
 }
 
-bool PartnerOnConic(const Vector3& p, const Vector3& t1, PointNode* s, PointNode* head, PointNode* tail,
+bool PartnerOnConic(const Vector3& p, const Vector3& t1, PointNode* s, ListEnds<PointNode> chain,
                     const Plane& plane, bool closed, Vector3& partner) {
-    if (!s || !head) return false;
-    return NearerToS(ConicCandidates(p, t1, head, tail, plane, closed), s->position, partner);
+    if (!s || !chain.head) return false;
+    return NearerToS(ConicCandidates(p, t1, chain, plane, closed), s->position, partner);
 }
 
 bool CircleTouchingPoints(bool parallel, const Plane& plane, const Vector3& m, Extended r, const Vector3& a,
@@ -507,11 +507,11 @@ bool CircleTouchingPoints(bool parallel, const Plane& plane, const Vector3& m, E
     return true;
 }
 
-int32_t CompareChainPositions(const Vector3& g, const Vector3& o, long indexG, PointNode* head, PointNode* tail,
+int32_t CompareChainPositions(const Vector3& g, const Vector3& o, long indexG, ListEnds<PointNode> chain,
                               long indexO) {
     if (indexG < indexO) return 1;
     if (indexG > indexO) return -1;
-    const PointNode* start = At(indexG, head, tail);
+    const PointNode* start = At(indexG, chain);
     if (!start) return 0;
     const Extended dg = PointDistance(g, start->position), dO = PointDistance(o, start->position);
     if (fabsl(dg - dO) < Epsilon / 10) return 0;

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "core/list.h"
 #include "core/model_records.h"
 #include "core/vectors.h"
 
@@ -14,14 +15,13 @@ namespace kiv {
 
 // For the vertices of curve 1 in order, each with its partner on curve 2:
 // list 1 receives copies of the vertices that have one, list 2 their partners,
-// as new chains of equal length that the caller frees; both stay empty when no
+// as new chains of equal length; both stay empty when no
 // vertex has a partner. Vertices before the first one with a partner and those
 // without a tangent are passed over; the walk ends at the first later vertex
 // without a partner and, on an open curve 2, where the partners would turn
 // back along it.
-void ConnectingTorseRulings(bool c1Closed, bool c2Closed, PointNode* c1First, PointNode* c1Last,
-                            PointNode* c2First, PointNode* c2Last, PointNode*& l1First, PointNode*& l1Last,
-                            PointNode*& l2First, PointNode*& l2Last);
+void ConnectingTorseRulings(bool c1Closed, bool c2Closed, ListEnds<PointNode> c1, ListEnds<PointNode> c2,
+                            OwnedList<PointNode>& l1, OwnedList<PointNode>& l2);
 
 // The partner of P, whose tangent on curve 1 is t1, on curve 2 as a polyline,
 // searched from its vertex S: S itself when its own tangent is parallel to t1
@@ -29,14 +29,14 @@ void ConnectingTorseRulings(bool c1Closed, bool c2Closed, PointNode* c1First, Po
 // three consecutive vertices within their arc where a tangent of the circle
 // meets t1's line (or runs parallel to it), and S moves to the arc's middle
 // vertex. False when neither gives one.
-bool PartnerOnPolyline(const Vector3& p, const Vector3& t1, PointNode*& s, PointNode* head, PointNode* tail,
+bool PartnerOnPolyline(const Vector3& p, const Vector3& t1, PointNode*& s, ListEnds<PointNode> chain,
                        bool closed, Vector3& partner);
 
 // The partner of P on curve 2 that is a conic in the given plane: the point
 // whose tangent meets t1's line, or runs parallel to it when t1's line is
 // parallel to the plane. Of two such points the one nearer to S; an open
 // curve's points must lie on its chain.
-bool PartnerOnConic(const Vector3& p, const Vector3& t1, PointNode* s, PointNode* head, PointNode* tail,
+bool PartnerOnConic(const Vector3& p, const Vector3& t1, PointNode* s, ListEnds<PointNode> chain,
                     const Plane& plane, bool closed, Vector3& partner);
 
 // The points X1 and X2 of the circle of centre M and radius r in the plane
@@ -49,7 +49,7 @@ bool CircleTouchingPoints(bool parallel, const Plane& plane, const Vector3& m, E
 // +1 when O lies farther along the chain than G, -1 when nearer to its head,
 // 0 at the same place; indexG and indexO are their places as
 // IndexOfPointOnChain gives them.
-int32_t CompareChainPositions(const Vector3& g, const Vector3& o, long indexG, PointNode* head, PointNode* tail,
+int32_t CompareChainPositions(const Vector3& g, const Vector3& o, long indexG, ListEnds<PointNode> chain,
                               long indexO);
 
 }  // namespace kiv

@@ -16,14 +16,14 @@ Vector2 InPlane(const Vector3& p, const Vector3& u, const Vector3& w) { return {
 
 }  // namespace
 
-void PlaneOfPointList(const PointNode* first, const PointNode* last, Plane& plane, int32_t& failed) {
+void PlaneOfPointList(ListEnds<const PointNode> chain, Plane& plane, int32_t& failed) {
     failed = 1;
     plane = Plane{};
     Plane found;
     const PointNode* third = nullptr;
-    for (const PointNode* p = first; p; p = After(p, last)) {
-        const PointNode* q = After(p, last);
-        const PointNode* r = After(q, last);
+    for (const PointNode* p = chain.head; p; p = After(p, chain.tail)) {
+        const PointNode* q = After(p, chain.tail);
+        const PointNode* r = After(q, chain.tail);
         if (!r) return;  // no triple spans a plane
         int32_t flat = 1;
         PlaneThroughPoints(p->position, q->position, r->position, found, flat);
@@ -33,17 +33,17 @@ void PlaneOfPointList(const PointNode* first, const PointNode* last, Plane& plan
         }
     }
     if (!third) return;
-    for (const PointNode* p = After(third, last); p; p = After(p, last))
+    for (const PointNode* p = After(third, chain.tail); p; p = After(p, chain.tail))
         if (!PointInPlane(p->position, found)) return;
     plane = found;
     failed = 0;
 }
 
-bool PointListCollinear(const PointNode* first, const PointNode* last) {
-    // A leading repeated point gives no direction; the first real segment does.
+bool PointListCollinear(ListEnds<const PointNode> chain) {
+    // A leading repeated point gives no direction; the chain.head real segment does.
     Vector3 d0;
-    for (const PointNode* p = first; p; p = After(p, last)) {
-        const PointNode* q = After(p, last);
+    for (const PointNode* p = chain.head; p; p = After(p, chain.tail)) {
+        const PointNode* q = After(p, chain.tail);
         if (!q) return true;
         const Vector3 d = q->position - p->position;
         if (VecLength(d0) < Epsilon) {
@@ -55,10 +55,10 @@ bool PointListCollinear(const PointNode* first, const PointNode* last) {
     return true;
 }
 
-int32_t CoordinatePlaneOfPoints(const PointNode* first, const PointNode* last) {
-    if (!first) return 0;
+int32_t CoordinatePlaneOfPoints(ListEnds<const PointNode> chain) {
+    if (!chain.head) return 0;
     bool xZero = true, yZero = true, zZero = true;
-    for (const PointNode* p = first; p; p = After(p, last)) {
+    for (const PointNode* p = chain.head; p; p = After(p, chain.tail)) {
         xZero = xZero && fabsl(p->position.x) < Epsilon;
         yZero = yZero && fabsl(p->position.y) < Epsilon;
         zZero = zZero && fabsl(p->position.z) < Epsilon;
@@ -69,9 +69,9 @@ int32_t CoordinatePlaneOfPoints(const PointNode* first, const PointNode* last) {
     return 0;
 }
 
-bool IsChainParallelToZAxis(const PointNode* first, const PointNode* last) {
-    for (const PointNode* p = first; p; p = After(p, last)) {
-        const PointNode* q = After(p, last);
+bool IsChainParallelToZAxis(ListEnds<const PointNode> chain) {
+    for (const PointNode* p = chain.head; p; p = After(p, chain.tail)) {
+        const PointNode* q = After(p, chain.tail);
         if (!q) break;
         const Vector3 d = q->position - p->position;
         if (VecLength(d) < Epsilon) continue;
@@ -81,11 +81,11 @@ bool IsChainParallelToZAxis(const PointNode* first, const PointNode* last) {
     return true;
 }
 
-bool AreChainsJoinedByParallelLines(const PointNode* first1, const PointNode* last1, const PointNode* first2,
-                                    const PointNode* last2) {
+bool AreChainsJoinedByParallelLines(ListEnds<const PointNode> chain1, ListEnds<const PointNode> chain2) {
     bool haveDirection = false;
     Vector3 d0;
-    for (const PointNode *p = first1, *q = first2; p && q; p = After(p, last1), q = After(q, last2)) {
+    for (const PointNode *p = chain1.head, *q = chain2.head; p && q;
+         p = After(p, chain1.tail), q = After(q, chain2.tail)) {
         if (PointsEqual(p->position, q->position)) continue;
         const Vector3 d = Unit(q->position - p->position);
         if (!haveDirection) {
@@ -98,19 +98,19 @@ bool AreChainsJoinedByParallelLines(const PointNode* first1, const PointNode* la
     return true;
 }
 
-int32_t IsPlaneCurveConvex(bool closed, const Plane& plane, const PointNode* first, const PointNode* last) {
+int32_t IsPlaneCurveConvex(bool closed, const Plane& plane, ListEnds<const PointNode> chain) {
     Vector3 u, w;
     VecPerpendicular(plane.normal, u);
     VecCross(plane.normal, u, w);
     Extended firstSign = 0;
-    for (const PointNode* v = first; v; v = After(v, last)) {
-        const PointNode* b = After(v, last);
-        const PointNode* c = After(b, last);
+    for (const PointNode* v = chain.head; v; v = After(v, chain.tail)) {
+        const PointNode* b = After(v, chain.tail);
+        const PointNode* c = After(b, chain.tail);
         if (!c) {
             if (!closed) break;
             // Wrapping round: (before tail, tail, head) and (tail, head, second).
-            if (!b) b = first;
-            c = After(b, last) ? After(b, last) : first;
+            if (!b) b = chain.head;
+            c = After(b, chain.tail) ? After(b, chain.tail) : chain.head;
             if (b == v || c == v || b == c) break;
         }
         Extended area = Triangle2SignedArea(InPlane(v->position, u, w), InPlane(b->position, u, w),

@@ -26,11 +26,11 @@ bool CircleThrough(const Vector3& a, const Vector3& b, const Vector3& c, Plane& 
 
 // The vertex's neighbours; an open chain's end borrows the vertex two places
 // along, so that its circle is that of the end and the next two vertices.
-void CircleNeighbours(bool closed, PointNode* vertex, PointNode* head, PointNode* tail, PointNode*& before,
+void CircleNeighbours(bool closed, PointNode* vertex, ListEnds<PointNode> chain, PointNode*& before,
                       PointNode*& after) {
-    PointNeighbours(closed, vertex, head, tail, before, after);
-    if (!before && after) before = after == tail ? nullptr : after->next;
-    if (!after && before) after = At(IndexOf(vertex, head, tail) - 2, head, tail);
+    PointNeighbours(closed, vertex, chain, before, after);
+    if (!before && after) before = after == chain.tail ? nullptr : after->next;
+    if (!after && before) after = At(IndexOf(vertex, chain) - 2, chain.head, chain.tail);
 }
 
 // v divided by its length; the zero vector stays zero.
@@ -70,28 +70,28 @@ bool SymmetricAboutVertex(const Vector3& b2, const Vector3& b1, const Vector3& v
 
 }  // namespace
 
-bool IsCurveCircle(PointNode* head, PointNode* tail, Extended& radius, Vector3& centre) {
-    if (Length(head, tail) < 4) return false;
-    PointNode* second = head->next;
+bool IsCurveCircle(ListEnds<PointNode> chain, Extended& radius, Vector3& centre) {
+    if (Length(chain) < 4) return false;
+    PointNode* second = chain.head->next;
     PointNode* third = second->next;
     Plane plane;
     Vector3 m;
     Extended r = 0;
-    if (!CircleThrough(head->position, second->position, third->position, plane, m, r)) return false;
+    if (!CircleThrough(chain.head->position, second->position, third->position, plane, m, r)) return false;
     radius = r;
     centre = m;
-    for (PointNode* p : Walk(third->next, tail))
+    for (PointNode* p : Walk(third->next, chain.tail))
         if (fabsl(PointDistance(p->position, m) - r) >= Epsilon) return false;
     return true;
 }
 
-bool CurveTangentByCircle(PointNode* vertex, bool closed, PointNode* head, PointNode* tail, Plane& plane,
+bool CurveTangentByCircle(PointNode* vertex, bool closed, ListEnds<PointNode> chain, Plane& plane,
                           Vector3& tangent, Vector3& centre, Extended& radius) {
     plane = Plane();
     PointNode* v = vertex;
     for (int attempt = 0; attempt < 2; ++attempt) {
         PointNode *before = nullptr, *after = nullptr;
-        CircleNeighbours(closed, v, head, tail, before, after);
+        CircleNeighbours(closed, v, chain, before, after);
         if (!before || !after) return false;
         Plane e;
         Vector3 m;
@@ -108,7 +108,7 @@ bool CurveTangentByCircle(PointNode* vertex, bool closed, PointNode* head, Point
             radius = r;
             return true;
         }
-        v = after == tail ? before : after;
+        v = after == chain.tail ? before : after;
     }
     return false;
 }
@@ -129,17 +129,17 @@ bool ConicTangentAtVertex(const Vector3& b2, const Vector3& b1, const Vector3& v
     return VecLength(tangent) > Epsilon;
 }
 
-bool PlaneCurveTangentByConic(PointNode* vertex, bool closed, PointNode* head, PointNode* tail, Plane& plane,
+bool PlaneCurveTangentByConic(PointNode* vertex, bool closed, ListEnds<PointNode> chain, Plane& plane,
                               Vector3& tangent) {
     plane = Plane();
     tangent = Vector3();
     Plane chainPlane;
     int32_t failed = 1;
-    PlaneOfPointList(head, tail, chainPlane, failed);
-    if (failed != 0 || Length(head, tail) < 5) return false;
+    PlaneOfPointList(chain, chainPlane, failed);
+    if (failed != 0 || Length(chain) < 5) return false;
     plane = chainPlane;
     PointNode *b2 = nullptr, *b1 = nullptr, *a1 = nullptr, *a2 = nullptr;
-    if (!FourNeighbourPoints(closed, vertex, head, tail, b2, b1, a1, a2)) return false;
+    if (!FourNeighbourPoints(closed, vertex, chain, b2, b1, a1, a2)) return false;
     const Vector3 &B2 = b2->position, &B1 = b1->position, &V = vertex->position, &A1 = a1->position,
                   &A2 = a2->position;
     Plane local;
@@ -154,29 +154,29 @@ bool PlaneCurveTangentByConic(PointNode* vertex, bool closed, PointNode* head, P
     return true;
 }
 
-ConicFit RecognizeCurveAsConic(PointNode* head, PointNode* tail) {
+ConicFit RecognizeCurveAsConic(ListEnds<PointNode> chain) {
     ConicFit fit;
     Plane plane;
     int32_t failed = 1;
-    PlaneOfPointList(head, tail, plane, failed);
-    const long count = Length(head, tail);
+    PlaneOfPointList(chain, plane, failed);
+    const long count = Length(chain);
     if (failed != 0 || count <= 4) return fit;
     const long k = count / 5;
-    const Vector3& first = head->position;
-    const Vector3& last = At(4 * k + 1, head, tail)->position;
+    const Vector3& first = chain.head->position;
+    const Vector3& last = At(4 * k + 1, chain)->position;
     const Vector3 o = Midpoint(first, last);
     Vector3 e1, e2;
     if (!PlaneFrame(last - first, plane.normal, e1, e2)) return fit;
     Vector2 samples[5];
     for (long s = 0; s < 5; ++s) {
-        samples[s] = Coordinates(o, e1, e2, At(s * k + 1, head, tail)->position);
+        samples[s] = Coordinates(o, e1, e2, At(s * k + 1, chain)->position);
         Point2SnapToZero(samples[s]);
     }
     Conic conic;
     int32_t flag = 0;
     ConicThroughFivePoints(samples[0], samples[1], samples[2], samples[3], samples[4], conic, flag);
     if (flag != 1) return fit;
-    for (PointNode* p : Walk(head, tail))
+    for (PointNode* p : chain)
         if (!PointOnConic(Coordinates(o, e1, e2, p->position), conic)) return fit;
     fit.recognised = true;
     fit.plane = plane;

@@ -6,6 +6,7 @@
 // moderate size.
 
 #include "core/conics.h"
+#include "core/list.h"
 #include "core/model_records.h"
 #include "core/vectors.h"
 
@@ -25,7 +26,7 @@ struct ConicFit {
 // True when the chain has at least four vertices and every one lies on the
 // circle through the first three (distance from the centre within Epsilon of
 // the radius). Radius and centre are those of that circle once it exists.
-bool IsCurveCircle(PointNode* head, PointNode* tail, Extended& radius, Vector3& centre);
+bool IsCurveCircle(ListEnds<PointNode> chain, Extended& radius, Vector3& centre);
 
 // The unit tangent at the vertex from the circle through it and its two
 // neighbours; an open chain's end takes the two vertices beside it. When the
@@ -33,14 +34,14 @@ bool IsCurveCircle(PointNode* head, PointNode* tail, Extended& radius, Vector3& 
 // against the chain's direction (towards an inner vertex's predecessor). plane
 // is zeroed first; tangent, centre (rounded to 6 decimals) and radius are set
 // on success only.
-bool CurveTangentByCircle(PointNode* vertex, bool closed, PointNode* head, PointNode* tail, Plane& plane,
+bool CurveTangentByCircle(PointNode* vertex, bool closed, ListEnds<PointNode> chain, Plane& plane,
                           Vector3& tangent, Vector3& centre, Extended& radius);
 
 // The unit tangent at the vertex of a plane chain of at least five vertices:
 // along the chords when the vertex and its four neighbours lie symmetrically,
 // else from the conic through the five. plane and tangent are zeroed first;
 // plane is the chain's plane once the chain is planar.
-bool PlaneCurveTangentByConic(PointNode* vertex, bool closed, PointNode* head, PointNode* tail, Plane& plane,
+bool PlaneCurveTangentByConic(PointNode* vertex, bool closed, ListEnds<PointNode> chain, Plane& plane,
                               Vector3& tangent);
 
 // The tangent, not normalised, at V of the conic through B2, B1, V, A1, A2 in
@@ -52,6 +53,6 @@ bool ConicTangentAtVertex(const Vector3& b2, const Vector3& b1, const Vector3& v
 // Recognised when the chain is planar, has more than four vertices and every
 // vertex lies on the conic through five vertices spread along it (the first and
 // those at about one to four fifths).
-ConicFit RecognizeCurveAsConic(PointNode* head, PointNode* tail);
+ConicFit RecognizeCurveAsConic(ListEnds<PointNode> chain);
 
 }  // namespace kiv

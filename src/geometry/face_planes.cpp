@@ -159,15 +159,15 @@ void ComputeFacePlanes(Objektdaten* object) {
         if (each->visible != 0 && !ComputeObjectFacePlanes(each)) return;
 }
 
-void PolygonPlaneFromInnerCorner(int mode, PointNode* first, PointNode* last, int32_t& failed, Plane& plane) {
+void PolygonPlaneFromInnerCorner(int mode, ListEnds<PointNode> chain, int32_t& failed, Plane& plane) {
     failed = 1;
-    if (!first || !last || first == last || !first->next) return;
-    const PointNode* a = first;
-    const PointNode* b = first->next;
-    if (b == last) return;
-    for (PointNode* c : Walk(b->next, last)) {
+    if (!chain.head || !chain.tail || chain.head == chain.tail || !chain.head->next) return;
+    const PointNode* a = chain.head;
+    const PointNode* b = chain.head->next;
+    if (b == chain.tail) return;
+    for (PointNode* c : Walk(b->next, chain.tail)) {
         if (PointsEqual(c->position, a->position) || PointsEqual(c->position, b->position)) continue;
-        const int inside = PointInPolygon(mode, first, last, StepTowards(a->position, c->position));
+        const int inside = PointInPolygon(mode, chain, StepTowards(a->position, c->position));
         if (inside != 1 && !(inside == 0 && mode == 3)) continue;
         if (PlaneThrough(a, b, c, plane)) {
             failed = 0;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "core/list.h"
 #include "core/model_records.h"
 
 namespace kiv {
@@ -28,6 +29,6 @@ void ComputeFacePlanes(Objektdaten* object);
 // that the polygon lies beside: the point 0.001 from the first point towards it
 // is inside the polygon (or on its boundary with mode 3). failed := 1 and the
 // plane untouched when no corner qualifies.
-void PolygonPlaneFromInnerCorner(int mode, PointNode* first, PointNode* last, int32_t& failed, Plane& plane);
+void PolygonPlaneFromInnerCorner(int mode, ListEnds<PointNode> chain, int32_t& failed, Plane& plane);
 
 }  // namespace kiv

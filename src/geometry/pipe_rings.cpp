@@ -21,10 +21,10 @@ Vector3 UnitOrZero(const Vector3& v) {
 
 bool IsZero(const Vector3& v) { return v.x == 0 && v.y == 0 && v.z == 0; }
 
-void AppendPoint(const Vector3& position, PointNode*& head, PointNode*& tail) {
+void AppendPoint(const Vector3& position, ListEnds<PointNode>& chain) {
     PointNode* point = NewNode<PointNode>();
     point->position = position;
-    Append(point, head, tail);
+    Append(point, chain);
 }
 
 // The samples of a guide held in three arrays.
@@ -120,22 +120,22 @@ Vector3 AngleBisectorDirection(const Vector3& p, const Vector3& q, const Vector3
     return UnitOrZero(a + b);
 }
 
-void BuildRingAroundLinePoint(int32_t a, int32_t count, const Vector3& d, PointNode*& head, PointNode*& tail,
-                              PointNode* guideHead, PointNode* guideTail, Extended r) {
+void BuildRingAroundLinePoint(int32_t a, int32_t count, const Vector3& d, ListEnds<PointNode>& chain,
+                              ListEnds<PointNode> guide, Extended r) {
     const int32_t n = std::abs(count);
-    const PointNode* vertex = At(static_cast<long>(a) + 1, guideHead, guideTail);
+    const PointNode* vertex = At(static_cast<long>(a) + 1, guide.head, guide.tail);
     if (!vertex || n < 1 || r < Epsilon) return;
     const Vector3& c = vertex->position;
     Vector3 point = {c.x + r * d.x, c.y + r * d.y, c.z + r * d.z};
     const Extended step = 360.0L / n;
     for (int32_t k = 0; k < n; ++k) {
-        AppendPoint(point, head, tail);
+        AppendPoint(point, chain);
         int32_t flag = 0;
-        RotatePointAboutAxis(guideHead->position, guideTail->position, point.x, step, point.y, point.z, flag);
+        RotatePointAboutAxis(guide.head->position, guide.tail->position, point.x, step, point.y, point.z, flag);
     }
 }
 
-void BuildRingAroundCurvePoint(int32_t a, int32_t count, const Vector3& e, PointNode*& head, PointNode*& tail,
+void BuildRingAroundCurvePoint(int32_t a, int32_t count, const Vector3& e, ListEnds<PointNode>& chain,
                                const matrix& xs, const matrix& ys, const matrix& zs, bool convex, bool closed,
                                Extended r) {
     const int32_t n = std::abs(count);
@@ -160,7 +160,7 @@ void BuildRingAroundCurvePoint(int32_t a, int32_t count, const Vector3& e, Point
         const Extended along = r * cosl(k * phi) / u, across = r * sinl(k * phi);
         AppendPoint({centre.x + along * f.g.x + across * f.h.x, centre.y + along * f.g.y + across * f.h.y,
                      centre.z + along * f.g.z + across * f.h.z},
-                    head, tail);
+                    chain);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "core/linear_solver.h"
+#include "core/list.h"
 #include "core/model_records.h"
 #include "core/vectors.h"
 
@@ -30,8 +31,8 @@ Vector3 AngleBisectorDirection(const Vector3& p, const Vector3& q, const Vector3
 // (from 1), starting at C + r·d and turning right-handed about the guide line
 // from its head to its tail; d is a unit direction normal to the guide.
 // Nothing is appended for r < Epsilon.
-void BuildRingAroundLinePoint(int32_t a, int32_t count, const Vector3& d, PointNode*& head, PointNode*& tail,
-                              PointNode* guideHead, PointNode* guideTail, Extended r);
+void BuildRingAroundLinePoint(int32_t a, int32_t count, const Vector3& d, ListEnds<PointNode>& chain,
+                              ListEnds<PointNode> guide, Extended r);
 
 // Appends |count| points of the ring about sample a (from 0) of a plane guide
 // given by its coordinate arrays (a closed guide repeats its first point at the
@@ -40,7 +41,7 @@ void BuildRingAroundLinePoint(int32_t a, int32_t count, const Vector3& d, PointN
 // computed; otherwise they are turned to agree with the ring before, so the
 // samples of one guide must be taken as 0, 1, 2, ... in turn. Needs three
 // samples at least.
-void BuildRingAroundCurvePoint(int32_t a, int32_t count, const Vector3& e, PointNode*& head, PointNode*& tail,
+void BuildRingAroundCurvePoint(int32_t a, int32_t count, const Vector3& e, ListEnds<PointNode>& chain,
                                const matrix& xs, const matrix& ys, const matrix& zs, bool convex, bool closed,
                                Extended r);
 

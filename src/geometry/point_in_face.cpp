@@ -248,11 +248,11 @@ int PointInEdgeLoop(int useStoredPlane, FaceLoop* loop, const Vector3& point) {
     return SteppedRays(LoopEdges{loop}, basis, point, RaysToFullTurn, 0.5L, 1.5L);
 }
 
-int PointInPolygon(int /*mode*/, PointNode* first, PointNode* last, const Vector3& point) {
-    if (!first || !last) return 0;
+int PointInPolygon(int /*mode*/, ListEnds<PointNode> chain, const Vector3& point) {
+    if (!chain.head || !chain.tail) return 0;
     PlaneBasis basis;
-    if (!BasisFromEdges(PolygonSides{first, last}, nullptr, Epsilon, basis)) return 0;
-    return SteppedRays(PolygonSides{first, last}, basis, point, FixedRays, 0.5L, 1.5L);
+    if (!BasisFromEdges(PolygonSides{chain.head, chain.tail}, nullptr, Epsilon, basis)) return 0;
+    return SteppedRays(PolygonSides{chain.head, chain.tail}, basis, point, FixedRays, 0.5L, 1.5L);
 }
 
 }  // namespace kiv

@@ -6,6 +6,7 @@
 // Results: 1 inside, -1 outside, 0 on the boundary or undecided (out of rays).
 // Only edge uses marked as boundary count; lines drawn inside a face do not.
 
+#include "core/list.h"
 #include "core/model_records.h"
 
 namespace kiv {
@@ -23,6 +24,6 @@ int PointInFaceDistinctCrossings(int useStoredPlane, FaceNode* face, const Vecto
 int PointInEdgeLoop(int useStoredPlane, FaceLoop* loop, const Vector3& point);
 // The polygon's sides, the last point joined to the first. The mode is the
 // caller's (it passes its corner count) and does not change the test.
-int PointInPolygon(int mode, PointNode* first, PointNode* last, const Vector3& point);
+int PointInPolygon(int mode, ListEnds<PointNode> chain, const Vector3& point);
 
 }  // namespace kiv

@@ -34,14 +34,14 @@ bool SupportPolygonSetSize(const Objektdaten* object, int32_t& m, int32_t& n) {
     return true;
 }
 
-void GridToCoordinateArrays(int32_t m, int32_t n, const PointNode* first, const PointNode* last, matrix& x,
+void GridToCoordinateArrays(int32_t m, int32_t n, ListEnds<const PointNode> chain, matrix& x,
                             matrix& y, matrix& z) {
     const size_t size = static_cast<size_t>(m + 1) * static_cast<size_t>(n + 1);
     x.assign(size, 0);
     y.assign(size, 0);
     z.assign(size, 0);
     size_t i = 0;
-    for (const PointNode* p : Walk<const PointNode>(first, last)) {
+    for (const PointNode* p : Walk<const PointNode>(chain.head, chain.tail)) {
         if (i == size) break;
         x[i] = p->position.x;
         y[i] = p->position.y;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/linear_solver.h"
+#include "core/list.h"
 #include "core/model_records.h"
 
 namespace kiv {
@@ -23,7 +24,7 @@ std::string SupportPolygonSetStructureText();
 
 // Three arrays of (m + 1)·(n + 1) entries with the chain's coordinates in chain
 // order; entries the chain does not reach stay 0, points beyond them are left out.
-void GridToCoordinateArrays(int32_t m, int32_t n, const PointNode* first, const PointNode* last, matrix& x,
+void GridToCoordinateArrays(int32_t m, int32_t n, ListEnds<const PointNode> chain, matrix& x,
                             matrix& y, matrix& z);
 
 }  // namespace kiv

@@ -6,7 +6,7 @@ namespace {
 struct SilentDisplay : DisplayServices {
     void highlightObject(Objektdaten*) override {}
     void drawMarkedSegments() override {}
-    void drawPointMarkers(PointNode*, PointNode*) override {}
+    void drawPointMarkers(ListEnds<PointNode>) override {}
 };
 
 SilentDisplay& fallback() {

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "core/list.h"
 #include "core/model_records.h"
 
 namespace kiv {
@@ -18,7 +19,7 @@ struct DisplayServices {
     // Draws the highlighted segments (the marked-segments list) again.
     virtual void drawMarkedSegments() = 0;
     // Draws the pick marker of every point from first to last; nothing for nil.
-    virtual void drawPointMarkers(PointNode* first, PointNode* last) = 0;
+    virtual void drawPointMarkers(ListEnds<PointNode> chain) = 0;
 
     // Fits the drawing bitmap to its control and fills it with the background colour.
     virtual void clearDrawingImage() {}

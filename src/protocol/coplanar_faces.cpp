@@ -19,17 +19,17 @@ void RenameFace(EdgeNode* edge, const FaceNode* from, FaceNode* to) {
 
 // Moves the uses of `from`'s boundary, except those of `kept`, to the end of
 // `to`'s boundary; their edges name `to` instead of `from`.
-void MoveUses(FaceNode* from, FaceNode* to, const EdgeNode* kept) {
-    EdgeUseNode* use = from->firstEdgeUse;
-    EdgeUseNode* last = from->lastEdgeUse;
+void MoveUses(ListEnds<FaceNode> list, const EdgeNode* kept) {
+    EdgeUseNode* use = list.head->firstEdgeUse;
+    EdgeUseNode* last = list.head->lastEdgeUse;
     while (use) {
         EdgeUseNode* following = (use == last) ? nullptr : use->next;
         if (use->edge != kept) {
-            Unlink(use, from->firstEdgeUse, from->lastEdgeUse);
-            Append(use, to->firstEdgeUse, to->lastEdgeUse);
-            RenameFace(use->edge, from, to);
-            --from->edgeCount;
-            ++to->edgeCount;
+            Unlink(use, list.head->firstEdgeUse, list.head->lastEdgeUse);
+            Append(use, list.tail->firstEdgeUse, list.tail->lastEdgeUse);
+            RenameFace(use->edge, list.head, list.tail);
+            --list.head->edgeCount;
+            ++list.tail->edgeCount;
         }
         use = following;
     }
@@ -78,7 +78,7 @@ void MergeCoplanarFaces(Objektdaten* object) {
         if (f->edgeCount == 0) continue;
         for (FaceNode* g : Walk(object->firstFace, object->lastFace)) {
             if (g == f || g->edgeCount == 0 || !PlanesCoincide(true, f->plane, g->plane)) continue;
-            MoveUses(g, f, nullptr);
+            MoveUses({g, f}, nullptr);
         }
     }
     RemoveEmptyFaces(object);
@@ -102,7 +102,7 @@ void RemoveCoplanarEdges(Objektdaten* object) {
             r = nullptr;
         }
         if (r && r != q) {
-            MoveUses(r, q, edge);
+            MoveUses({r, q}, edge);
             RemoveFace(object, r);
         }
         RemoveObjectEdge(edge, object, false);  // with every use left of it

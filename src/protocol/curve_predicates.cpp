@@ -32,9 +32,9 @@ Vector3 UnitOrZero(const Vector3& v, Extended tiny = 0) {
 
 bool IsZero(const Vector3& v) { return v.x == 0 && v.y == 0 && v.z == 0; }
 
-long CountPoints(const PointNode* first, const PointNode* last) {
+long CountPoints(ListEnds<const PointNode> chain) {
     long n = 0;
-    for (const PointNode* p = first; p; p = After(p, last)) ++n;
+    for (const PointNode* p = chain.head; p; p = After(p, chain.tail)) ++n;
     return n;
 }
 
@@ -42,11 +42,11 @@ long CountPoints(const PointNode* first, const PointNode* last) {
 
 // ---------------------------------------------------------------- the z axis
 
-bool PolylineCrossesAxis(const PointNode* first, const PointNode* last) {
-    const long segments = CountPoints(first, last) - 1;
+bool PolylineCrossesAxis(ListEnds<const PointNode> chain) {
+    const long segments = CountPoints(chain) - 1;
     long s = 0;
-    for (const PointNode* a = first; a; a = After(a, last)) {
-        const PointNode* b = After(a, last);
+    for (const PointNode* a = chain.head; a; a = After(a, chain.tail)) {
+        const PointNode* b = After(a, chain.tail);
         if (!b) break;
         ++s;
         Extended p = 0, q = 0;
@@ -62,16 +62,16 @@ bool PolylineCrossesAxis(const PointNode* first, const PointNode* last) {
     return false;
 }
 
-bool PolylineTouchesAxis(const PointNode* first, const PointNode* last) {
-    for (const PointNode* p = first; p; p = After(p, last))
+bool PolylineTouchesAxis(ListEnds<const PointNode> chain) {
+    for (const PointNode* p = chain.head; p; p = After(p, chain.tail))
         if (fabsl(p->position.x) < Epsilon && fabsl(p->position.y) < Epsilon) return true;
     return false;
 }
 
-bool PolylineHasConstantZ(const PointNode* first, const PointNode* last) {
-    if (!first) return true;
-    for (const PointNode* p = first; p; p = After(p, last))
-        if (fabsl(p->position.z - first->position.z) > Epsilon) return false;
+bool PolylineHasConstantZ(ListEnds<const PointNode> chain) {
+    if (!chain.head) return true;
+    for (const PointNode* p = chain.head; p; p = After(p, chain.tail))
+        if (fabsl(p->position.z - chain.head->position.z) > Epsilon) return false;
     return true;
 }
 
@@ -89,14 +89,14 @@ bool SegmentMeetsPlane(const Vector3& a, const Vector3& b, const Plane& plane, V
 
 }  // namespace
 
-void PlaneMeetsPolyline(const PointNode* first, const PointNode* last, const Vector3& p, const Vector3& n,
+void PlaneMeetsPolyline(ListEnds<const PointNode> chain, const Vector3& p, const Vector3& n,
                         int32_t& segmentIndex, Vector3& meeting, bool& notFound) {
     Plane plane;
     PlaneFromPointNormal(p, n, plane);
     segmentIndex = 0;
     notFound = true;
-    for (const PointNode* a = first; a; a = After(a, last)) {
-        const PointNode* b = After(a, last);
+    for (const PointNode* a = chain.head; a; a = After(a, chain.tail)) {
+        const PointNode* b = After(a, chain.tail);
         if (!b) return;
         ++segmentIndex;
         if (SegmentMeetsPlane(a->position, b->position, plane, meeting)) {
@@ -106,7 +106,7 @@ void PlaneMeetsPolyline(const PointNode* first, const PointNode* last, const Vec
     }
 }
 
-void PlaneMeetsPolylineNearIndex(const PointNode* first, const PointNode* last, const Vector3& p,
+void PlaneMeetsPolylineNearIndex(ListEnds<const PointNode> chain, const Vector3& p,
                                  const Vector3& n, int32_t& previousIndex, Vector3& meeting, bool& notFound) {
     Plane plane;
     PlaneFromPointNormal(p, n, plane);
@@ -114,8 +114,8 @@ void PlaneMeetsPolylineNearIndex(const PointNode* first, const PointNode* last, 
     int32_t index = 0, best = 0;
     long bestDistance = 20000;
     Vector3 bestPoint, x;
-    for (const PointNode* a = first; a; a = After(a, last)) {
-        const PointNode* b = After(a, last);
+    for (const PointNode* a = chain.head; a; a = After(a, chain.tail)) {
+        const PointNode* b = After(a, chain.tail);
         if (!b) break;
         ++index;
         if (!SegmentMeetsPlane(a->position, b->position, plane, x)) continue;
@@ -141,17 +141,17 @@ void PlaneMeetsPolylineNearIndex(const PointNode* first, const PointNode* last, 
 
 namespace {
 
-bool MeetsC2(const Vector3& p, const Vector3& n, const PointNode* c2First, const PointNode* c2Last, Vector3& x) {
+bool MeetsC2(const Vector3& p, const Vector3& n, ListEnds<const PointNode> c2, Vector3& x) {
     int32_t index = 0;
     bool notFound = true;
-    PlaneMeetsPolyline(c2First, c2Last, p, n, index, x, notFound);
+    PlaneMeetsPolyline(c2, p, n, index, x, notFound);
     return !notFound;
 }
 
-bool CurveParallelToPlane(const PointNode* first, const PointNode* last, const Vector3& n) {
+bool CurveParallelToPlane(ListEnds<const PointNode> chain, const Vector3& n) {
     Plane plane;
     int32_t failed = 1;
-    PlaneOfPointList(first, last, plane, failed);
+    PlaneOfPointList(chain, plane, failed);
     return failed == 0 && VecLength(Cross(n, plane.normal)) < Epsilon;
 }
 
@@ -167,19 +167,19 @@ ConoidCurveStatus Fail(ConoidCurveStatus status, const std::string& text) {
 
 }  // namespace
 
-ConoidCurveStatus CheckConoidCurves(const PointNode* c1First, const PointNode* c1Last, const PointNode* c2First,
-                                    const PointNode* c2Last, const Vector3& directorNormal) {
+ConoidCurveStatus CheckConoidCurves(ListEnds<const PointNode> c1, ListEnds<const PointNode> c2,
+                                    const Vector3& directorNormal) {
     using enum ConoidCurveStatus;
     const Vector3& n = directorNormal;
-    if (CurveParallelToPlane(c1First, c1Last, n)) return Fail(CurveParallel, ParallelCurveText("c1: "));
-    if (CurveParallelToPlane(c2First, c2Last, n)) return Fail(CurveParallel, ParallelCurveText("c2: "));
+    if (CurveParallelToPlane(c1, n)) return Fail(CurveParallel, ParallelCurveText("c1: "));
+    if (CurveParallelToPlane(c2, n)) return Fail(CurveParallel, ParallelCurveText("c2: "));
 
     Vector3 x;
-    const PointNode* s = c1First;
-    while (s && !MeetsC2(s->position, n, c2First, c2Last, x)) s = After(s, c1Last);
-    if (!s || s == c1Last) return Fail(Missing, MessageText(270));
+    const PointNode* s = c1.head;
+    while (s && !MeetsC2(s->position, n, c2, x)) s = After(s, c1.tail);
+    if (!s || s == c1.tail) return Fail(Missing, MessageText(270));
     const PointNode* e = nullptr;
-    for (const PointNode* p = After(s, c1Last); p && MeetsC2(p->position, n, c2First, c2Last, x); p = After(p, c1Last))
+    for (const PointNode* p = After(s, c1.tail); p && MeetsC2(p->position, n, c2, x); p = After(p, c1.tail))
         e = p;
     if (!e) return Fail(Missing, MessageText(270));
 
@@ -188,14 +188,14 @@ ConoidCurveStatus CheckConoidCurves(const PointNode* c1First, const PointNode* c
             return Fail(Ok, MessageText(272));  // a warning: the conoid can be built
 
     for (const PointNode* p = s;; p = p->next) {
-        MeetsC2(p->position, n, c2First, c2Last, x);
+        MeetsC2(p->position, n, c2, x);
         if (PointsEqual(x, p->position) && p != s && p != e) return Fail(CurvesCross, MessageText(273));
         if (p == e) break;
     }
 
     Vector3 g;
     for (const PointNode* p = s;; p = p->next) {
-        MeetsC2(p->position, n, c2First, c2Last, x);
+        MeetsC2(p->position, n, c2, x);
         const Vector3 d = x - p->position;
         if (VecLength(d) > Epsilon) {
             const Vector3 u = UnitOrZero(d);
@@ -212,22 +212,22 @@ ConoidCurveStatus CheckConoidCurves(const PointNode* c1First, const PointNode* c
 namespace {
 
 // Calls visit(A, B) for every segment; a closed chain also from its last point to its first.
-template <class Visit> bool AnySegment(bool closed, const PointNode* first, const PointNode* last, Visit visit) {
-    for (const PointNode* a = first; a; a = After(a, last)) {
-        const PointNode* b = After(a, last);
+template <class Visit> bool AnySegment(bool closed, ListEnds<const PointNode> chain, Visit visit) {
+    for (const PointNode* a = chain.head; a; a = After(a, chain.tail)) {
+        const PointNode* b = After(a, chain.tail);
         if (!b) {
-            if (!closed || a == first) break;
-            b = first;
+            if (!closed || a == chain.head) break;
+            b = chain.head;
         }
         if (visit(a->position, b->position)) return true;
     }
     return false;
 }
 
-bool CurvesShareAPoint(bool c1Closed, bool c2Closed, const PointNode* c1First, const PointNode* c1Last,
-                       const PointNode* c2First, const PointNode* c2Last) {
-    return AnySegment(c1Closed, c1First, c1Last, [&](const Vector3& a, const Vector3& b) {
-        return AnySegment(c2Closed, c2First, c2Last, [&](const Vector3& c, const Vector3& d) {
+bool CurvesShareAPoint(bool c1Closed, bool c2Closed, ListEnds<const PointNode> c1,
+                       ListEnds<const PointNode> c2) {
+    return AnySegment(c1Closed, c1, [&](const Vector3& a, const Vector3& b) {
+        return AnySegment(c2Closed, c2, [&](const Vector3& c, const Vector3& d) {
             Extended s = 0, t = 0;
             Vector3 x;
             int32_t flag = 1;
@@ -237,27 +237,26 @@ bool CurvesShareAPoint(bool c1Closed, bool c2Closed, const PointNode* c1First, c
     });
 }
 
-bool CurvesInOnePlane(const PointNode* c1First, const PointNode* c1Last, const PointNode* c2First,
-                      const PointNode* c2Last) {
+bool CurvesInOnePlane(ListEnds<const PointNode> c1, ListEnds<const PointNode> c2) {
     Plane e1, e2;
     int32_t failed1 = 1, failed2 = 1;
-    PlaneOfPointList(c1First, c1Last, e1, failed1);
-    PlaneOfPointList(c2First, c2Last, e2, failed2);
+    PlaneOfPointList(c1, e1, failed1);
+    PlaneOfPointList(c2, e2, failed2);
     return failed1 == 0 && failed2 == 0 && PlanesCoincide(true, e1, e2);
 }
 
 }  // namespace
 
-TorseCurveStatus CheckTorseCurves(bool c1Closed, bool c2Closed, const PointNode* c1First, const PointNode* c1Last,
-                                  const PointNode* c2First, const PointNode* c2Last) {
-    if (CurvesInOnePlane(c1First, c1Last, c2First, c2Last)) {
+TorseCurveStatus CheckTorseCurves(bool c1Closed, bool c2Closed, ListEnds<const PointNode> c1,
+                                  ListEnds<const PointNode> c2) {
+    if (CurvesInOnePlane(c1, c2)) {
         ShowMessageNear(
             RunText("Ruled surface, developable.\nThe planes of c1 and c2 are identical.\nIs not efficient.",
                     "Verbindungstorse.\nc1 und c2 liegen in ein und derselben Ebene.\nNicht sinnvoll."),
             0, 100);
         return TorseCurveStatus::OnePlane;
     }
-    if (CurvesShareAPoint(c1Closed, c2Closed, c1First, c1Last, c2First, c2Last)) {
+    if (CurvesShareAPoint(c1Closed, c2Closed, c1, c2)) {
         ShowMessageNear(
             RunText("Ruled surface, developable.\nAt least one point is point of c1 and c2.\nNot allowed.",
                     "Verbindungstorse.\nc1 und c2 haben mindestens 1 Punkt gemeinsam.\nDerzeit nicht zugelassen."),
@@ -292,15 +291,15 @@ bool InArrays(int32_t i, const CoordinateArrays& arrays) {
 Vector3 At(const CoordinateArrays& arrays, int32_t i) { return PointFromArrays(arrays.x, arrays.y, arrays.z, i); }
 
 // n points C + r·(cos(kφ)·m + sin(kφ)·b), φ = 360°/n.
-void AppendRing(const Vector3& c, const Vector3& m, const Vector3& b, int32_t n, Extended r, PointNode*& head,
-                PointNode*& tail) {
+void AppendRing(const Vector3& c, const Vector3& m, const Vector3& b, int32_t n, Extended r,
+                ListEnds<PointNode>& chain) {
     const Extended phi = 360.0L / n * DegToRad;
     for (int32_t k = 0; k < n; ++k) {
         const Extended cs = cosl(k * phi), sn = sinl(k * phi);
         PointNode* point = NewNode<PointNode>();
         point->position = {c.x + r * (cs * m.x + sn * b.x), c.y + r * (cs * m.y + sn * b.y),
                            c.z + r * (cs * m.z + sn * b.z)};
-        Append(point, head, tail);
+        Append(point, chain);
     }
 }
 
@@ -361,8 +360,7 @@ void AnyFrameAt(int32_t a, const CoordinateArrays& points, Vector3& normal, Vect
 }  // namespace
 
 void BuildRingCarriedFrame(int32_t a, int32_t n, const CoordinateArrays& points, const CoordinateArrays& first,
-                           const CoordinateArrays& second, Extended r, Extended s, PointNode*& head,
-                           PointNode*& tail) {
+                           const CoordinateArrays& second, Extended r, Extended s, ListEnds<PointNode>& chain) {
     if (!InArrays(a, points) || !InArrays(a, first) || n < 1) return;
     PipeRingState& state = pipeRings();
     const Vector3 c = At(points, a);
@@ -385,7 +383,7 @@ void BuildRingCarriedFrame(int32_t a, int32_t n, const CoordinateArrays& points,
     VecLinComb(c, m, state.RingReferencePoint, 1, r);
     state.PreviousRingCentre = c;
     state.PreviousRingDirection = m;
-    AppendRing(c, m, Cross(t, m), n, r, head, tail);
+    AppendRing(c, m, Cross(t, m), n, r, chain);
 }
 
 void OsculatingFrameAt(int32_t a, const CoordinateArrays& points, Vector3& normal, Vector3& binormal,
@@ -414,7 +412,7 @@ void OsculatingFrameAt(int32_t a, const CoordinateArrays& points, Vector3& norma
 }
 
 void BuildRingOsculatingFrame(int32_t a, int32_t n, const CoordinateArrays& points, Extended r,
-                              PointNode*& head, PointNode*& tail) {
+                              ListEnds<PointNode>& chain) {
     if (!InArrays(a, points) || n < 1) return;
     PipeRingState& state = pipeRings();
     Vector3 nu, b;
@@ -428,7 +426,7 @@ void BuildRingOsculatingFrame(int32_t a, int32_t n, const CoordinateArrays& poin
     }
     state.PreviousRingNormal = nu;
     state.PreviousRingBinormal = b;
-    AppendRing(At(points, a), nu, b, n, r, head, tail);
+    AppendRing(At(points, a), nu, b, n, r, chain);
 }
 
 }  // namespace kiv

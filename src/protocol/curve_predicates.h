@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "core/linear_solver.h"
+#include "core/list.h"
 #include "core/model_records.h"
 #include "core/vectors.h"
 
@@ -16,21 +17,21 @@ namespace kiv {
 // ----- polylines and the z axis
 
 // Some segment meets the z axis, not counting the polyline's own end points.
-bool PolylineCrossesAxis(const PointNode* first, const PointNode* last);
+bool PolylineCrossesAxis(ListEnds<const PointNode> chain);
 // Some point lies on the z axis.
-bool PolylineTouchesAxis(const PointNode* first, const PointNode* last);
+bool PolylineTouchesAxis(ListEnds<const PointNode> chain);
 // Every point has the z of the first one.
-bool PolylineHasConstantZ(const PointNode* first, const PointNode* last);
+bool PolylineHasConstantZ(ListEnds<const PointNode> chain);
 
 // ----- a plane through P with normal n meeting a polyline
 
 // The first segment (counting from 1) that the plane meets, with the meeting point.
-void PlaneMeetsPolyline(const PointNode* first, const PointNode* last, const Vector3& p, const Vector3& n,
+void PlaneMeetsPolyline(ListEnds<const PointNode> chain, const Vector3& p, const Vector3& n,
                         int32_t& segmentIndex, Vector3& meeting, bool& notFound);
 // Of all met segments the one nearest to previousIndex (the first on a tie), or
 // the first met one when previousIndex is 0; previousIndex becomes its index.
 // Keeps the generators of a conoid on one branch of a curve met several times.
-void PlaneMeetsPolylineNearIndex(const PointNode* first, const PointNode* last, const Vector3& p,
+void PlaneMeetsPolylineNearIndex(ListEnds<const PointNode> chain, const Vector3& p,
                                  const Vector3& n, int32_t& previousIndex, Vector3& meeting, bool& notFound);
 
 // ----- director curves
@@ -44,8 +45,8 @@ enum class ConoidCurveStatus {
 };
 // The status of the conoid between c1 and c2 with the director plane's normal;
 // its message is left in ErrorText.
-ConoidCurveStatus CheckConoidCurves(const PointNode* c1First, const PointNode* c1Last, const PointNode* c2First,
-                                    const PointNode* c2Last, const Vector3& directorNormal);
+ConoidCurveStatus CheckConoidCurves(ListEnds<const PointNode> c1, ListEnds<const PointNode> c2,
+                                    const Vector3& directorNormal);
 
 enum class TorseCurveStatus {
     Ok,
@@ -53,8 +54,8 @@ enum class TorseCurveStatus {
     SharedPoint  // the curves share a point
 };
 // Why no connecting torse joins c1 and c2, after showing it; Ok when one can.
-TorseCurveStatus CheckTorseCurves(bool c1Closed, bool c2Closed, const PointNode* c1First, const PointNode* c1Last,
-                                  const PointNode* c2First, const PointNode* c2Last);
+TorseCurveStatus CheckTorseCurves(bool c1Closed, bool c2Closed, ListEnds<const PointNode> c1,
+                                  ListEnds<const PointNode> c2);
 
 // ----- pipe rings
 
@@ -86,8 +87,7 @@ Vector3 PointFromArrays(const matrix& xs, const matrix& ys, const matrix& zs, in
 // before, so the rings of one path must be built for a = 0, 1, 2, ... in turn.
 // s is the path's end radius.
 void BuildRingCarriedFrame(int32_t a, int32_t n, const CoordinateArrays& points, const CoordinateArrays& first,
-                           const CoordinateArrays& second, Extended r, Extended s, PointNode*& head,
-                           PointNode*& tail);
+                           const CoordinateArrays& second, Extended r, Extended s, ListEnds<PointNode>& chain);
 
 // The principal normal (towards the centre of the circle through the points
 // before, at and after a) and the binormal at path point a; a closed path
@@ -99,6 +99,6 @@ void OsculatingFrameAt(int32_t a, const CoordinateArrays& points, Vector3& norma
 // osculating frame, the normal turned to agree with the ring before. Where no
 // frame exists it shows "error" and builds with the previous ring's frame.
 void BuildRingOsculatingFrame(int32_t a, int32_t n, const CoordinateArrays& points, Extended r,
-                              PointNode*& head, PointNode*& tail);
+                              ListEnds<PointNode>& chain);
 
 }  // namespace kiv

@@ -151,31 +151,30 @@ FormulaCheck CheckParameterRange(RangeTexts& range, const DialogPlacement* dialo
 namespace {
 
 // The answers of the requested checks on the sampled polyline.
-void AnswerCurveChecks(const PointNode* first, const PointNode* last, CurveChecks& checks, Plane& plane) {
-    if (checks.constantZ) checks.constantZ = PolylineHasConstantZ(first, last);
-    if (checks.crossesAxis) checks.crossesAxis = PolylineCrossesAxis(first, last);
+void AnswerCurveChecks(ListEnds<const PointNode> chain, CurveChecks& checks, Plane& plane) {
+    if (checks.constantZ) checks.constantZ = PolylineHasConstantZ(chain);
+    if (checks.crossesAxis) checks.crossesAxis = PolylineCrossesAxis(chain);
     if (checks.planar) {
         int32_t failed = 1;
-        PlaneOfPointList(first, last, plane, failed);
+        PlaneOfPointList(chain, plane, failed);
         checks.planar = failed == 0;
     }
-    const bool closed = PointsEqual(first->position, last->position);
+    const bool closed = PointsEqual(chain.head->position, chain.tail->position);
     if (checks.closed) checks.closed = closed;
     auto onAxis = [](const Vector3& p) { return sqrtl(p.x * p.x + p.y * p.y) < Epsilon; };
-    if (checks.endsOnAxis) checks.endsOnAxis = !closed && onAxis(first->position) && onAxis(last->position);
-    if (checks.closedTouchesAxis) checks.closedTouchesAxis = closed && PolylineTouchesAxis(first, last);
-    if (checks.collinear) checks.collinear = PointListCollinear(first, last);
+    if (checks.endsOnAxis) checks.endsOnAxis = !closed && onAxis(chain.head->position) && onAxis(chain.tail->position);
+    if (checks.closedTouchesAxis) checks.closedTouchesAxis = closed && PolylineTouchesAxis(chain);
+    if (checks.collinear) checks.collinear = PointListCollinear(chain);
 }
 
 void AnswerCurveChecks(const std::vector<Vector3>& points, CurveChecks& checks, Plane& plane) {
-    PointNode *head = nullptr, *tail = nullptr;
+    OwnedList<PointNode> chain;
     for (const Vector3& p : points) {
         PointNode* node = NewNode<PointNode>();
         node->position = p;
-        Append(node, head, tail);
+        chain.Append(node);
     }
-    AnswerCurveChecks(head, tail, checks, plane);
-    FreePointChain(head, tail);
+    AnswerCurveChecks(chain, checks, plane);
 }
 
 // The field (1 x, 2 y, 3 z) of the last formula that names u, v, x or y; 0 when none.
@@ -389,7 +388,7 @@ FormulaCheck ReadFormulaSurface(FormulaGridTexts& texts, bool& usesUV, const Dia
 // ---------------------------------------------------------------- sampling
 
 bool SampleFormulaCurve(const std::string& fx, const std::string& fy, const std::string& fz, Extended t0,
-                        Extended t1, Extended n, PointNode*& head, PointNode*& tail) {
+                        Extended t1, Extended n, ListEnds<PointNode>& chain) {
     const Extended rounded = nearbyintl(n);
     const int32_t count = rounded >= 1 && rounded <= LargestCount ? Nearest(rounded) : 1;
     if (!RoomForSamples(Extended(count) + 1, sizeof(PointNode))) {
@@ -416,7 +415,7 @@ bool SampleFormulaCurve(const std::string& fx, const std::string& fy, const std:
         if (!ok) continue;  // a gap: no point where the curve is not defined
         PointNode* node = NewNode<PointNode>();
         node->position = p;
-        Append(node, head, tail);
+        Append(node, chain);
     }
     SetBuiltinParameter(VariableT, t1);
     if (firstFailure.empty()) return true;

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "core/formula_compiled.h"
+#include "core/list.h"
 #include "core/model_records.h"
 #include "core/vectors.h"
 
@@ -95,7 +96,7 @@ FormulaCheck ReadFormulaSurface(FormulaGridTexts& texts, bool& usesUV, const Dia
 // n is rounded to a whole number, at least 1). A sample that cannot be evaluated
 // is left out; false then, with the first failure's message in ErrorText.
 bool SampleFormulaCurve(const std::string& fx, const std::string& fy, const std::string& fz, Extended t0,
-                        Extended t1, Extended n, PointNode*& head, PointNode*& tail);
+                        Extended t1, Extended n, ListEnds<PointNode>& chain);
 
 // One parameter range divided into steps equal parts: steps + 1 values.
 struct SampleRange {

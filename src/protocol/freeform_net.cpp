@@ -183,45 +183,32 @@ bool Differentiate(const Curve3& points, KnotCurve& curve) {
     return error.empty();
 }
 
-void AppendKnotPoints(size_t k, const matrix& xs, const matrix& ys, const matrix& zs, PointNode*& head,
-                      PointNode*& tail) {
-    for (size_t i = 0; i < xs.size(); i += k) {
+// Every k-th point of the curve.
+OwnedList<PointNode> KnotPoints(size_t k, const Curve3& curve) {
+    OwnedList<PointNode> points;
+    for (size_t i = 0; i < curve.x.size(); i += k) {
         PointNode* p = NewNode<PointNode>();
-        p->position = {xs[i], ys[i], zs[i]};
-        Append(p, head, tail);
+        p->position = {curve.x[i], curve.y[i], curve.z[i]};
+        points.Append(p);
     }
+    return points;
 }
-
-// A private point list, freed however the routine ends.
-class KnotPoints {
-public:
-    KnotPoints() = default;
-    KnotPoints(const KnotPoints&) = delete;
-    KnotPoints& operator=(const KnotPoints&) = delete;
-    ~KnotPoints() { FreePointChain(head, tail); }
-    void Refill(size_t k, const Curve3& curve) {
-        FreePointChain(head, tail);
-        AppendKnotPoints(k, curve.x, curve.y, curve.z, head, tail);
-    }
-    PointNode* head = nullptr;
-    PointNode* tail = nullptr;
-};
 
 // The tangent at point `position` (from 1) of the open curve through the
 // points, from its circle, its conic or the circle of the point's neighbours;
 // false when none of them gives one.
-bool ConstructedTangent(const KnotPoints& curve, long position, Vector3& tangent) {
-    if (Length(curve.head, curve.tail) <= 2) return false;
-    PointNode* vertex = At(position, curve.head, curve.tail);
+bool ConstructedTangent(const OwnedList<PointNode>& curve, long position, Vector3& tangent) {
+    if (Length(curve.head(), curve.tail()) <= 2) return false;
+    PointNode* vertex = At(position, curve.head(), curve.tail());
     Plane plane;
     Vector3 centre;
     Extended radius = 0;
-    if (IsCurveCircle(curve.head, curve.tail, radius, centre))
-        return CurveTangentByCircle(vertex, false, curve.head, curve.tail, plane, tangent, centre, radius);
-    if (RecognizeCurveAsConic(curve.head, curve.tail).recognised &&
-        PlaneCurveTangentByConic(vertex, false, curve.head, curve.tail, plane, tangent))
+    if (IsCurveCircle(curve, radius, centre))
+        return CurveTangentByCircle(vertex, false, curve, plane, tangent, centre, radius);
+    if (RecognizeCurveAsConic(curve).recognised &&
+        PlaneCurveTangentByConic(vertex, false, curve, plane, tangent))
         return true;
-    return CurveTangentByCircle(vertex, false, curve.head, curve.tail, plane, tangent, centre, radius);
+    return CurveTangentByCircle(vertex, false, curve, plane, tangent, centre, radius);
 }
 
 // The net normal U × V, or, where the constructions give a tangent, the normal
@@ -269,7 +256,7 @@ void OffsetFreeFormSurface(int32_t k, int32_t m, int32_t n, Extended distance, c
     const size_t step = static_cast<size_t>(k), points = static_cast<size_t>(m) + 1;
     Curve3 out;
     Resize(out, points * (static_cast<size_t>(n) + 1));
-    KnotPoints rowPoints, columnPoints;
+    OwnedList<PointNode> rowPoints, columnPoints;
     KnotCurve row;
     std::vector<KnotCurve> columns(points);  // each column's spline is the same for every polygon
     Curve3 samples;
@@ -277,7 +264,7 @@ void OffsetFreeFormSurface(int32_t k, int32_t m, int32_t n, Extended distance, c
     for (size_t i = 0; i <= static_cast<size_t>(n) && !failed; ++i) {
         NetRowArrays(net, step * i, samples);
         if (!Differentiate(samples, row)) break;
-        rowPoints.Refill(step, row.value);
+        rowPoints = KnotPoints(step, row.value);
         for (size_t j = 0; j < points; ++j) {
             if (i == 0) {
                 NetColumnArrays(net, step * j, samples);
@@ -287,7 +274,7 @@ void OffsetFreeFormSurface(int32_t k, int32_t m, int32_t n, Extended distance, c
                 }
             }
             const KnotCurve& column = columns[j];
-            columnPoints.Refill(step, column.value);
+            columnPoints = KnotPoints(step, column.value);
             Vector3 rowTangent, columnTangent;
             const bool rowValid = ConstructedTangent(rowPoints, static_cast<long>(j) + 1, rowTangent);
             const bool columnValid = ConstructedTangent(columnPoints, static_cast<long>(i) + 1, columnTangent);

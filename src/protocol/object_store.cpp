@@ -62,16 +62,16 @@ void DropAllObjectEntries() {
 }
 
 // Pointers to protocol lines that are about to be freed.
-void ForgetProtocolLines(Texte* first, Texte* last) {
+void ForgetProtocolLines(ListEnds<Texte> lines) {
     ProtocolComposition& c = protocolComposition();
-    if (IndexOf(c.LastAppendedLine, first, last) > 0) c.LastAppendedLine = nullptr;
-    if (IndexOf(c.NewObjectFirstLine, first, last) > 0) c.NewObjectFirstLine = nullptr;
+    if (IndexOf(c.LastAppendedLine, lines) > 0) c.LastAppendedLine = nullptr;
+    if (IndexOf(c.NewObjectFirstLine, lines) > 0) c.NewObjectFirstLine = nullptr;
 }
 
 void DeleteProtocolLines(Objektdaten* object) {
     ModelState& m = model();
     if (!object->firstLine) return;
-    ForgetProtocolLines(object->firstLine, object->lastLine ? object->lastLine : object->firstLine);
+    ForgetProtocolLines({object->firstLine, object->lastLine ? object->lastLine : object->firstLine});
     m.ProtocolLineCount -= FreeRun(object->firstLine, object->lastLine, m.ProtocolHead, m.ProtocolTail);
 }
 

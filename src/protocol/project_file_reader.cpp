@@ -224,7 +224,7 @@ bool CheckLoadedLines() {
     const ProjectFileState& s = projectFiles();
     const RunState saved = runState();
     m.ProtocolCheckOnly = 1;
-    const bool ok = RunProtocol("kvp", 0, s.LoadedLinesHead, s.LoadedLinesTail);
+    const bool ok = RunProtocol("kvp", 0, {s.LoadedLinesHead, s.LoadedLinesTail});
     m.ProtocolCheckOnly = 0;
     FreeProfileLists();
     const std::string message = m.ErrorText;

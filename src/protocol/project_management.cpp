@@ -118,7 +118,7 @@ void DeleteUnusedTempFiles() {
     while (entry) {
         Texte* following = entry == m.TempObjectFilesTail ? nullptr : entry->next;
         const bool kept = m.KeptTempObjectFilesHead &&
-                          FindTextLineContaining(entry->line, m.KeptTempObjectFilesHead, m.KeptTempObjectFilesTail);
+                          FindTextLineContaining(entry->line, {m.KeptTempObjectFilesHead, m.KeptTempObjectFilesTail});
         if (!kept) {
             Unlink(entry, m.TempObjectFilesHead, m.TempObjectFilesTail);
             FreeNode(entry);

@@ -117,7 +117,7 @@ bool RunHeaderLine(Texte* line, RunContext& run) {
     const std::string keyword = UpperCase(r.CurrentObjectName);
     const ParametricKind kind = ParametricKindOf(keyword);
     if (!kind.letter.empty()) {
-        Texte* def = NextDefLine(line, run.last);
+        Texte* def = NextDefLine({line, run.last});
         if (!def) return Fail(MessageText(275) + "\n" + line->line);
         if (!ProcessDefLine(kind.letter, kind.count, def->line, run.last, run.first, run.pass)) {
             if (keyword == "VBTORSE") model().ErrorText = line->line + "\n" + model().ErrorText;
@@ -227,7 +227,7 @@ bool RunLine(Texte* line, RunContext& run) {
 
 }  // namespace
 
-bool RunProtocol(const std::string& /*kind*/, int pass, Texte* first, Texte* last) {
+bool RunProtocol(const std::string& /*kind*/, int pass, ListEnds<Texte> lines) {
     ModelState& m = model();
     RunState& r = runState();
     if (m.ObjectCount == 0) {
@@ -239,13 +239,13 @@ bool RunProtocol(const std::string& /*kind*/, int pass, Texte* first, Texte* las
     if (pass == 0) FreeProfileLists();
     else m.CachedCurveCursor = m.CachedCurvesHead;
 
-    RunContext run{pass, first, last, true, nullptr};
-    if (!first) return true;
-    for (Texte* line = first;; line = line->next) {
+    RunContext run{pass, lines.head, lines.tail, true, nullptr};
+    if (!lines.head) return true;
+    for (Texte* line = lines.head;; line = line->next) {
         if (!RunLine(line, run)) return false;
-        if (line == last || !line->next) break;
+        if (line == lines.tail || !line->next) break;
     }
-    if (pass == 1) CompleteTailObject(last);  // nothing to do on an empty model
+    if (pass == 1) CompleteTailObject(lines.tail);  // nothing to do on an empty model
     return true;
 }
 
@@ -265,13 +265,13 @@ bool ValidateObjectLine(const std::string& line) {
     return FindReservedChar(rest.substr(second + 1)).empty();
 }
 
-Texte* NextDefLine(Texte* header, Texte* listTail) {
-    if (!header || header == listTail) return nullptr;
-    for (Texte* line = header->next; line; line = line->next) {
+Texte* NextDefLine(ListEnds<Texte> lines) {
+    if (!lines.head || lines.head == lines.tail) return nullptr;
+    for (Texte* line = lines.head->next; line; line = line->next) {
         const std::string t = Trim(line->line);
         if (!t.empty() && t[0] != '\'')
             return UpperCase(line->line).find("DEF") != std::string::npos ? line : nullptr;
-        if (line == listTail) break;
+        if (line == lines.tail) break;
     }
     return nullptr;
 }

@@ -5,19 +5,20 @@
 
 #include <string>
 
+#include "core/list.h"
 #include "core/model_records.h"
 
 namespace kiv {
 
 // Runs the lines from first to last inclusive. True when no line failed; else
 // model().ErrorText holds the message, and the objects built before stay.
-bool RunProtocol(const std::string& kind, int pass, Texte* first, Texte* last);
+bool RunProtocol(const std::string& kind, int pass, ListEnds<Texte> lines);
 
 // The form test of an object header line.
 bool ValidateObjectLine(const std::string& line);
 
 // The DEF line that belongs to a header, skipping empty and comment lines.
-Texte* NextDefLine(Texte* header, Texte* listTail);
+Texte* NextDefLine(ListEnds<Texte> lines);
 
 // Frees every cached curve with its point chains.
 void FreeProfileLists();

@@ -22,7 +22,7 @@ protected:
         const Vector3 corners[4] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
         for (int i = 0; i < 4; ++i) p[i] = AddPoint(tetra, corners[i]);
         const int ends[6][2] = {{0, 1}, {1, 2}, {2, 0}, {0, 3}, {1, 3}, {2, 3}};
-        for (int i = 0; i < 6; ++i) e[i] = AddEdge(tetra, p[ends[i][0]], p[ends[i][1]]);
+        for (int i = 0; i < 6; ++i) e[i] = AddEdge(tetra, {p[ends[i][0]], p[ends[i][1]]});
         const int boundaries[4][3] = {{0, 1, 2}, {0, 4, 3}, {1, 5, 4}, {2, 3, 5}};
         for (int i = 0; i < 4; ++i) {
             f[i] = NewNode<FaceNode>();
@@ -35,7 +35,7 @@ protected:
         segment = NewObject();
         PointNode* a = AddPoint(segment, {0, 1, 0});
         PointNode* b = AddPoint(segment, {1, 0, 0});
-        AddEdge(segment, a, b);
+        AddEdge(segment, {a, b});
     }
 
     static Objektdaten* NewObject() {
@@ -51,10 +51,10 @@ protected:
         object->lastPoint = point;
         return point;
     }
-    static EdgeNode* AddEdge(Objektdaten* object, PointNode* from, PointNode* to) {
+    static EdgeNode* AddEdge(Objektdaten* object, ListEnds<PointNode> chain) {
         EdgeNode* edge = NewNode<EdgeNode>();
-        edge->startPoint = from;
-        edge->endPoint = to;
+        edge->startPoint = chain.head;
+        edge->endPoint = chain.tail;
         Append(edge, model().EdgeListHead, model().EdgeListTail);
         if (!object->firstEdge) object->firstEdge = edge;
         object->lastEdge = edge;
@@ -93,12 +93,12 @@ TEST_F(EdgeFaceTest, ObjectIsClosedNeedsTwoDifferentFacesAtEveryEdge) {
 
 TEST_F(EdgeFaceTest, ObjectWithEdgeSearchesVisibleObjectsOnly) {
     ModelState& m = model();
-    EXPECT_EQ(ObjectWithEdge(e[5], m.ObjectListHead, m.ObjectListTail), tetra);
-    EXPECT_EQ(ObjectWithEdge(segment->firstEdge, m.ObjectListHead, m.ObjectListTail), segment);
+    EXPECT_EQ(ObjectWithEdge(e[5], {m.ObjectListHead, m.ObjectListTail}), tetra);
+    EXPECT_EQ(ObjectWithEdge(segment->firstEdge, {m.ObjectListHead, m.ObjectListTail}), segment);
     // The tetrahedron's stretch ends before the segment's edge.
-    EXPECT_EQ(ObjectWithEdge(segment->firstEdge, tetra, tetra), nullptr);
+    EXPECT_EQ(ObjectWithEdge(segment->firstEdge, {tetra, tetra}), nullptr);
     tetra->visible = 0;
-    EXPECT_EQ(ObjectWithEdge(e[5], m.ObjectListHead, m.ObjectListTail), nullptr);
+    EXPECT_EQ(ObjectWithEdge(e[5], {m.ObjectListHead, m.ObjectListTail}), nullptr);
 }
 
 TEST_F(EdgeFaceTest, EdgeBetweenPointNodesInEitherDirection) {
@@ -128,15 +128,15 @@ TEST_F(EdgeFaceTest, OtherFaceWithEdge) {
 
 TEST_F(EdgeFaceTest, EdgeUseSearches) {
     FaceNode* face = f[0];  // edges 0, 1, 2: the triangle in z = 0
-    EXPECT_TRUE(EdgeUsesTouchPoint({0, 1, 0}, face->firstEdgeUse, face->lastEdgeUse));
-    EXPECT_FALSE(EdgeUsesTouchPoint({0, 0, 1}, face->firstEdgeUse, face->lastEdgeUse));
-    EXPECT_TRUE(EdgeUsesContainEdge(e[2], face->firstEdgeUse, face->lastEdgeUse));
-    EXPECT_FALSE(EdgeUsesContainEdge(e[3], face->firstEdgeUse, face->lastEdgeUse));
-    EXPECT_EQ(EdgeUseOfEdge(e[1], face->firstEdgeUse, face->lastEdgeUse), face->firstEdgeUse->next);
-    EXPECT_EQ(EdgeUseOfEdge(e[3], face->firstEdgeUse, face->lastEdgeUse), nullptr);
-    EXPECT_EQ(EdgeUseOfEdge(e[1], nullptr, nullptr), nullptr);  // an empty boundary
+    EXPECT_TRUE(EdgeUsesTouchPoint({0, 1, 0}, {face->firstEdgeUse, face->lastEdgeUse}));
+    EXPECT_FALSE(EdgeUsesTouchPoint({0, 0, 1}, {face->firstEdgeUse, face->lastEdgeUse}));
+    EXPECT_TRUE(EdgeUsesContainEdge(e[2], {face->firstEdgeUse, face->lastEdgeUse}));
+    EXPECT_FALSE(EdgeUsesContainEdge(e[3], {face->firstEdgeUse, face->lastEdgeUse}));
+    EXPECT_EQ(EdgeUseOfEdge(e[1], {face->firstEdgeUse, face->lastEdgeUse}), face->firstEdgeUse->next);
+    EXPECT_EQ(EdgeUseOfEdge(e[3], {face->firstEdgeUse, face->lastEdgeUse}), nullptr);
+    EXPECT_EQ(EdgeUseOfEdge(e[1], {}), nullptr);  // an empty boundary
     // A stretch of the boundary: the search stops at its last use.
-    EXPECT_EQ(EdgeUseOfEdge(e[2], face->firstEdgeUse, face->firstEdgeUse->next), nullptr);
+    EXPECT_EQ(EdgeUseOfEdge(e[2], {face->firstEdgeUse, face->firstEdgeUse->next}), nullptr);
 }
 
 TEST_F(EdgeFaceTest, IndexOfAForeignEdgeIsZero) {
@@ -164,15 +164,15 @@ TEST_F(EdgeFaceTest, UnlinkEdgeUseReportsWhetherTheUseWasThere) {
 TEST_F(EdgeFaceTest, FaceRefListContains) {
     FaceRefEntry* head = nullptr;
     FaceRefEntry* tail = nullptr;
-    EXPECT_FALSE(FaceRefListContains(f[0], head, tail));
+    EXPECT_FALSE(FaceRefListContains(f[0], {head, tail}));
     for (FaceNode* face : {f[1], f[2]}) {
         FaceRefEntry* entry = NewNode<FaceRefEntry>();
         entry->face = face;
         Append(entry, head, tail);
     }
-    EXPECT_TRUE(FaceRefListContains(f[2], head, tail));
-    EXPECT_FALSE(FaceRefListContains(f[0], head, tail));
-    EXPECT_FALSE(FaceRefListContains(nullptr, head, tail));
+    EXPECT_TRUE(FaceRefListContains(f[2], {head, tail}));
+    EXPECT_FALSE(FaceRefListContains(f[0], {head, tail}));
+    EXPECT_FALSE(FaceRefListContains(nullptr, {head, tail}));
     FreeList(head, tail);
 }
 

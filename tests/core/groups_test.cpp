@@ -172,7 +172,7 @@ struct RecordingDisplay : DisplayServices {
     std::vector<Objektdaten*> highlighted;
     void highlightObject(Objektdaten* object) override { highlighted.push_back(object); }
     void drawMarkedSegments() override {}
-    void drawPointMarkers(PointNode*, PointNode*) override {}
+    void drawPointMarkers(ListEnds<PointNode>) override {}
 };
 
 TEST_F(GroupModelTest, HighlightGroupObjectsDrawsTheVisibleMembersOnly) {

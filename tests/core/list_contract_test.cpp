@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "support/model_fixture.h"
@@ -243,6 +244,121 @@ TYPED_TEST(ListContract, BehavesLikeAVectorUnderRandomOperations) {
             ASSERT_EQ(this->tail->next, nullptr);
         }
     }
+}
+
+// ----- the ends as one value, and the owning list
+
+// Each case starts from a list of `length` nodes, appends one node when
+// `appended`, then unlinks the node at `removed` (an index; -1 for none).
+TYPED_TEST(ListContract, EndsFollowAppendAndUnlinkAtHeadAndTail) {
+    using N = TypeParam;
+    struct Case {
+        const char* name;
+        int length;
+        bool appended;
+        int removed;
+        std::vector<int> remaining;
+    };
+    const Case cases[] = {
+        {"append to empty", 0, true, -1, {0}}, {"append to one", 1, true, -1, {0, 1}},
+        {"unlink head", 3, false, 0, {1, 2}},  {"unlink tail", 3, false, 2, {0, 1}},
+        {"unlink sole", 1, false, 0, {}},      {"append, unlink it", 2, true, 2, {0, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OwnedList<N> list;
+        std::vector<N*> nodes;
+        for (int i = 0; i < c.length + (c.appended ? 1 : 0); ++i) {
+            nodes.push_back(NewNode<N>());
+            Append(nodes.back(), list.ends());
+        }
+        if (c.removed >= 0) {
+            ASSERT_TRUE(Unlink(nodes[c.removed], list.ends()));
+            FreeNode(nodes[c.removed]);
+        }
+        std::vector<N*> expected, seen;
+        for (int i : c.remaining) expected.push_back(nodes[i]);
+        for (N* node : list) seen.push_back(node);
+        EXPECT_EQ(seen, expected);
+        EXPECT_EQ(Length(list.ends()), long(expected.size()));
+        EXPECT_EQ(list.head(), expected.empty() ? nullptr : expected.front());
+        EXPECT_EQ(list.tail(), expected.empty() ? nullptr : expected.back());
+        EXPECT_EQ(list.empty(), expected.empty());
+        if (list.tail()) {
+            EXPECT_EQ(list.tail()->next, nullptr);
+        }
+    }
+}
+
+// The ListEnds forms answer as the pair forms do, over a stretch too, and a
+// list of const nodes is made from the same ends.
+TYPED_TEST(ListContract, EndsAgreeWithThePairForms) {
+    using N = TypeParam;
+    auto nodes = this->Fill(6);
+    const ListEnds<N> stretch{nodes[1], nodes[4]};
+    const ListEnds<const N> view = stretch;
+    EXPECT_EQ(view.head, nodes[1]);
+    EXPECT_EQ(Length(view), 4);
+    EXPECT_EQ(At(2, stretch), nodes[2]);
+    EXPECT_EQ(At(5, stretch), nullptr);
+    EXPECT_EQ(IndexOf(nodes[4], view), 4);
+    EXPECT_EQ(IndexOf(nodes[5], view), 0);
+    EXPECT_EQ(Predecessor(nodes[3], stretch), nodes[2]);
+    std::vector<const N*> seen;
+    for (const N* node : view) seen.push_back(node);
+    EXPECT_EQ(seen, (std::vector<const N*>(nodes.begin() + 1, nodes.begin() + 5)));
+    EXPECT_TRUE(ListEnds<N>{}.empty());
+    EXPECT_EQ(Length(ListEnds<N>{}), 0);
+
+    OwnedList<N> copy = CopyList(view);
+    EXPECT_EQ(Length(copy.ends()), 4);
+    EXPECT_EQ(IndexOf(nodes[1], copy.ends()), 0);  // new nodes
+    EXPECT_EQ(copy.tail()->next, nullptr);
+}
+
+// Under AddressSanitizer a node left behind by any of these is a leak, and a
+// node freed twice is a fault.
+TYPED_TEST(ListContract, OwnedListFreesOnceWhenMovedAndWhenItGoes) {
+    using N = TypeParam;
+    auto fill = [](OwnedList<N>& list, int count) {
+        std::vector<N*> nodes;
+        for (int i = 0; i < count; ++i) {
+            nodes.push_back(NewNode<N>());
+            list.Append(nodes.back());
+        }
+        return nodes;
+    };
+    OwnedList<N> empty;
+    EXPECT_TRUE(empty.empty());
+    EXPECT_EQ(empty.begin(), empty.end());
+
+    OwnedList<N> source;
+    auto nodes = fill(source, 3);
+    OwnedList<N> moved(std::move(source));
+    EXPECT_TRUE(source.empty());
+    EXPECT_EQ(source.tail(), nullptr);
+    EXPECT_EQ(moved.head(), nodes[0]);
+    EXPECT_EQ(moved.tail(), nodes[2]);
+
+    OwnedList<N> target;
+    fill(target, 2);  // freed by the assignment
+    target = std::move(moved);
+    EXPECT_TRUE(moved.empty());
+    EXPECT_EQ(target.head(), nodes[0]);
+    EXPECT_EQ(Length(target.ends()), 3);
+
+    OwnedList<N>& same = target;
+    target = std::move(same);
+    EXPECT_EQ(Length(target.ends()), 3);
+
+    ListEnds<N> released = target.Release();
+    EXPECT_TRUE(target.empty());
+    EXPECT_EQ(released.tail, nodes[2]);
+    OwnedList<N> adopted(released);
+    EXPECT_EQ(adopted.head(), nodes[0]);
+    adopted.Clear();
+    EXPECT_TRUE(adopted.empty());
+    fill(adopted, 4);  // freed when the test ends
 }
 
 }  // namespace

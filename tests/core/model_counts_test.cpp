@@ -42,7 +42,7 @@ TEST_F(ModelCountsTest, EmptyModelCountsNothing) {
               0);
     EXPECT_FALSE(AnySolidGridObject());
     EXPECT_FALSE(EnoughCurvesOrSegments());
-    EXPECT_FALSE(AnyActiveTwoPointObject(nullptr, nullptr));
+    EXPECT_FALSE(AnyActiveTwoPointObject({}));
     EXPECT_FALSE(AnyObjectWithFaces(0));
     EXPECT_FALSE(HasColouredFaces());
     EXPECT_EQ(FirstVisibleGeometricObject(), nullptr);
@@ -124,11 +124,11 @@ TEST_F(ModelCountsTest, TwoPointObjectsInAStretch) {
     Objektdaten* curve = Curve();
     Objektdaten* segment = Segment();
     Objektdaten* last = Curve();
-    EXPECT_TRUE(AnyActiveTwoPointObject(curve, last));
-    EXPECT_FALSE(AnyActiveTwoPointObject(curve, curve));
-    EXPECT_FALSE(AnyActiveTwoPointObject(last, last));
+    EXPECT_TRUE(AnyActiveTwoPointObject({curve, last}));
+    EXPECT_FALSE(AnyActiveTwoPointObject({curve, curve}));
+    EXPECT_FALSE(AnyActiveTwoPointObject({last, last}));
     Fade(segment);
-    EXPECT_FALSE(AnyActiveTwoPointObject(curve, last));
+    EXPECT_FALSE(AnyActiveTwoPointObject({curve, last}));
 }
 
 TEST_F(ModelCountsTest, FirstVisibleGeometricObjectSkipsPointsTextsAndFaded) {

@@ -22,8 +22,8 @@ struct RecordingDisplay : DisplayServices {
     std::vector<std::pair<PointNode*, PointNode*>> markerRanges;
     void highlightObject(Objektdaten* object) override { highlighted.push_back(object); }
     void drawMarkedSegments() override { ++segmentDraws; }
-    void drawPointMarkers(PointNode* first, PointNode* last) override {
-        markerRanges.emplace_back(first, last);
+    void drawPointMarkers(ListEnds<PointNode> chain) override {
+        markerRanges.emplace_back(chain.head, chain.tail);
     }
 };
 
@@ -51,9 +51,9 @@ protected:
         object->textData = new textobjekt{};  // owned by the object; freed with it
         return object;
     }
-    static std::vector<Objektdaten*> Objects(SelectionEntry* head, SelectionEntry* tail) {
+    static std::vector<Objektdaten*> Objects(ListEnds<SelectionEntry> selection) {
         std::vector<Objektdaten*> out;
-        for (SelectionEntry* entry : Walk(head, tail)) out.push_back(entry->object);
+        for (SelectionEntry* entry : selection) out.push_back(entry->object);
         return out;
     }
     static PointNode* AddPoint(PointNode*& head, PointNode*& tail, const Vector3& position) {
@@ -79,15 +79,15 @@ TEST_F(ObjectListTest, StateSearchesSkipTextObjectsUnlessTheyArePickable) {
     Objektdaten* head = m.ObjectListHead;
     Objektdaten* tail = m.ObjectListTail;
 
-    EXPECT_EQ(FirstObjectWithState(1, head, tail), solid);
-    EXPECT_EQ(LastObjectWithState(1, head, tail), solid);
-    EXPECT_EQ(FirstObjectWithState(0, head, tail), faded);
+    EXPECT_EQ(FirstObjectWithState(1, {head, tail}), solid);
+    EXPECT_EQ(LastObjectWithState(1, {head, tail}), solid);
+    EXPECT_EQ(FirstObjectWithState(0, {head, tail}), faded);
     prefs().TextObjectsPickable = 1;
-    EXPECT_EQ(FirstObjectWithState(1, head, tail), text1);
-    EXPECT_EQ(LastObjectWithState(1, head, tail), text2);
+    EXPECT_EQ(FirstObjectWithState(1, {head, tail}), text1);
+    EXPECT_EQ(LastObjectWithState(1, {head, tail}), text2);
     // A stretch of the object list: the search ends at its last object.
-    EXPECT_EQ(LastObjectWithState(1, head, faded), solid);
-    EXPECT_EQ(FirstObjectWithState(1, nullptr, nullptr), nullptr);
+    EXPECT_EQ(LastObjectWithState(1, {head, faded}), solid);
+    EXPECT_EQ(FirstObjectWithState(1, {}), nullptr);
 }
 
 TEST_F(ObjectListTest, FirstFacedObjectNeedsFacesAndTheState) {
@@ -100,8 +100,8 @@ TEST_F(ObjectListTest, FirstFacedObjectNeedsFacesAndTheState) {
         Append(face, m.FaceListHead, m.FaceListTail);
         o->firstFace = o->lastFace = face;
     }
-    EXPECT_EQ(FirstFacedObject(1, m.ObjectListHead, m.ObjectListTail), solid);
-    EXPECT_EQ(FirstFacedObject(0, m.ObjectListHead, m.ObjectListTail), fadedSolid);
+    EXPECT_EQ(FirstFacedObject(1, {m.ObjectListHead, m.ObjectListTail}), solid);
+    EXPECT_EQ(FirstFacedObject(0, {m.ObjectListHead, m.ObjectListTail}), fadedSolid);
 }
 
 TEST_F(ObjectListTest, IndexOfObjectInAnEmptyListIsZero) {
@@ -120,7 +120,7 @@ TEST_F(ObjectListTest, AnObjectIsListedAtMostOnce) {
     SelectionEntry* const tailBefore = listTail;
     EXPECT_FALSE(AppendSelectionEntry(a, listHead, listTail));
     EXPECT_FALSE(AppendSelectionEntry(nullptr, listHead, listTail));
-    EXPECT_EQ(Objects(listHead, listTail), (std::vector<Objektdaten*>{a, b}));
+    EXPECT_EQ(Objects({listHead, listTail}), (std::vector<Objektdaten*>{a, b}));
     EXPECT_EQ(listTail, tailBefore);
     EXPECT_EQ(Length(listHead, listTail), 2);
 }
@@ -128,18 +128,18 @@ TEST_F(ObjectListTest, AnObjectIsListedAtMostOnce) {
 TEST_F(ObjectListTest, FindAndContains) {
     Objektdaten* a = NewObject();
     Objektdaten* b = NewObject();
-    EXPECT_FALSE(SelectionListContains(a, listHead, listTail));  // empty list
+    EXPECT_FALSE(SelectionListContains(a, {listHead, listTail}));  // empty list
     AppendSelectionEntry(a, listHead, listTail);
-    EXPECT_EQ(FindSelectionEntry(a, listHead, listTail), listHead);
-    EXPECT_EQ(FindSelectionEntry(b, listHead, listTail), nullptr);
-    EXPECT_FALSE(SelectionListContains(nullptr, listHead, listTail));
-    EXPECT_TRUE(SelectionListContains(a, listHead, listTail));
+    EXPECT_EQ(FindSelectionEntry(a, {listHead, listTail}), listHead);
+    EXPECT_EQ(FindSelectionEntry(b, {listHead, listTail}), nullptr);
+    EXPECT_FALSE(SelectionListContains(nullptr, {listHead, listTail}));
+    EXPECT_TRUE(SelectionListContains(a, {listHead, listTail}));
 
-    SelectionEntry* entry = FindSelectionEntry(a, listHead, listTail);
+    SelectionEntry* entry = FindSelectionEntry(a, {listHead, listTail});
     ASSERT_TRUE(Unlink(entry, listHead, listTail));
     FreeNode(entry);
     EXPECT_EQ(listHead, nullptr);
-    EXPECT_FALSE(SelectionListContains(a, listHead, listTail));
+    EXPECT_FALSE(SelectionListContains(a, {listHead, listTail}));
 }
 
 TEST_F(ObjectListTest, CopySelectionListFiltersByMode) {
@@ -168,7 +168,7 @@ TEST_F(ObjectListTest, CopySelectionListFiltersByMode) {
         SelectionEntry* tail = nullptr;
         AppendSelectionEntry(faded, head, tail);  // whatever the destination held goes
         CopySelectionList(c.mode, listHead, listTail, head, tail);
-        EXPECT_EQ(Objects(head, tail), c.kept);
+        EXPECT_EQ(Objects({head, tail}), c.kept);
         FreeList(head, tail);
     }
     FreeNode(gone);
@@ -180,7 +180,7 @@ TEST_F(ObjectListTest, CopySelectionListFromAnEmptySourceLeavesTheDestination) {
     SelectionEntry* const before = listHead;
     CopySelectionList(CopyAllObjects, nullptr, nullptr, listHead, listTail);
     EXPECT_EQ(listHead, before);
-    EXPECT_EQ(Objects(listHead, listTail), (std::vector<Objektdaten*>{a}));
+    EXPECT_EQ(Objects({listHead, listTail}), (std::vector<Objektdaten*>{a}));
 }
 
 TEST_F(ObjectListTest, CopySelectionListOntoItself) {
@@ -189,7 +189,7 @@ TEST_F(ObjectListTest, CopySelectionListOntoItself) {
     AppendSelectionEntry(faded, listHead, listTail);
     AppendSelectionEntry(shown, listHead, listTail);
     CopySelectionList(CopyVisible, listHead, listTail, listHead, listTail);
-    EXPECT_EQ(Objects(listHead, listTail), (std::vector<Objektdaten*>{shown}));
+    EXPECT_EQ(Objects({listHead, listTail}), (std::vector<Objektdaten*>{shown}));
 }
 
 TEST_F(ObjectListTest, HighlightSelectionDrawsObjectsMarkersAndSegments) {
@@ -208,10 +208,10 @@ TEST_F(ObjectListTest, HighlightSelectionDrawsObjectsMarkersAndSegments) {
     EXPECT_EQ(display.segmentDraws, 1);
 
     display.highlighted.clear();
-    HighlightObjects(m.SelectionHead, m.SelectionHead);  // a stretch of one entry
+    HighlightObjects({m.SelectionHead, m.SelectionHead});  // a stretch of one entry
     EXPECT_EQ(display.highlighted, (std::vector<Objektdaten*>{b}));
     display.highlighted.clear();
-    HighlightObjects(nullptr, nullptr);
+    HighlightObjects({});
     EXPECT_TRUE(display.highlighted.empty());
 }
 
@@ -276,22 +276,22 @@ TEST_F(EdgeRefTest, SearchesOverEdgeReferences) {
     EdgeNode* ab = Edge({0, 0, 0}, {1, 0, 0});
     EdgeNode* bc = Edge({1, 0, 0}, {1, 1, 0});
     EdgeNode* other = Edge({5, 5, 5}, {6, 6, 6});
-    EXPECT_FALSE(EdgeRefListContains(ab, refHead, refTail));
-    EXPECT_EQ(FindEdgeRef(ab, refHead, refTail), nullptr);
+    EXPECT_FALSE(EdgeRefListContains(ab, {refHead, refTail}));
+    EXPECT_EQ(FindEdgeRef(ab, {refHead, refTail}), nullptr);
 
     EdgeRefEntry* first = Ref(ab);
     EdgeRefEntry* second = Ref(bc);
     EdgeRefEntry* again = Ref(ab);
-    EXPECT_TRUE(EdgeRefListContains(bc, refHead, refTail));
-    EXPECT_FALSE(EdgeRefListContains(other, refHead, refTail));
-    EXPECT_EQ(FindEdgeRef(ab, refHead, refTail), again);  // the last one
-    EXPECT_EQ(FindEdgeRef(ab, first, second), first);
-    EXPECT_EQ(FindEdgeRef(nullptr, refHead, refTail), nullptr);
+    EXPECT_TRUE(EdgeRefListContains(bc, {refHead, refTail}));
+    EXPECT_FALSE(EdgeRefListContains(other, {refHead, refTail}));
+    EXPECT_EQ(FindEdgeRef(ab, {refHead, refTail}), again);  // the last one
+    EXPECT_EQ(FindEdgeRef(ab, {first, second}), first);
+    EXPECT_EQ(FindEdgeRef(nullptr, {refHead, refTail}), nullptr);
 
-    EXPECT_EQ(FindEdgeRefAtPoint({1, 0, 0}, nullptr, refHead, refTail), first);
-    EXPECT_EQ(FindEdgeRefAtPoint({1, 0, 0}, first, refHead, refTail), second);
-    EXPECT_EQ(FindEdgeRefAtPoint({1, 1, 0}, nullptr, refHead, refTail), second);
-    EXPECT_EQ(FindEdgeRefAtPoint({2, 2, 2}, nullptr, refHead, refTail), nullptr);
+    EXPECT_EQ(FindEdgeRefAtPoint({1, 0, 0}, nullptr, {refHead, refTail}), first);
+    EXPECT_EQ(FindEdgeRefAtPoint({1, 0, 0}, first, {refHead, refTail}), second);
+    EXPECT_EQ(FindEdgeRefAtPoint({1, 1, 0}, nullptr, {refHead, refTail}), second);
+    EXPECT_EQ(FindEdgeRefAtPoint({2, 2, 2}, nullptr, {refHead, refTail}), nullptr);
 }
 
 // ---------------------------------------------------------------- other searches
@@ -301,22 +301,22 @@ using SearchTest = test::ModelTest;
 TEST_F(SearchTest, FindUserSystemComparesNamesExactly) {
     BKSliste* head = nullptr;
     BKSliste* tail = nullptr;
-    EXPECT_EQ(FindUserSystem("Werkbank", head, tail), nullptr);
+    EXPECT_EQ(FindUserSystem("Werkbank", {head, tail}), nullptr);
     for (const char* name : {"Werkbank", "werkbank"}) {
         BKSliste* system = NewNode<BKSliste>();
         system->name = name;
         Append(system, head, tail);
     }
-    EXPECT_EQ(FindUserSystem("werkbank", head, tail), tail);
-    EXPECT_EQ(FindUserSystem("Werkbank", head, tail), head);
-    EXPECT_EQ(FindUserSystem("WERKBANK", head, tail), nullptr);
+    EXPECT_EQ(FindUserSystem("werkbank", {head, tail}), tail);
+    EXPECT_EQ(FindUserSystem("Werkbank", {head, tail}), head);
+    EXPECT_EQ(FindUserSystem("WERKBANK", {head, tail}), nullptr);
     FreeList(head, tail);
 }
 
 TEST_F(SearchTest, FindTriangleInAnyCornerOrder) {
     ModelState& m = model();
     const Vector3 a{0, 0, 0}, b{1, 0, 0}, c{0, 1, 0}, d{0, 0, 1};
-    EXPECT_EQ(FindTriangle(a, b, c, m.TriangleListHead, m.TriangleListTail), nullptr);
+    EXPECT_EQ(FindTriangle(a, b, c, {m.TriangleListHead, m.TriangleListTail}), nullptr);
     for (const Vector3& corner : {d, c}) {
         TriangleEntry* t = NewNode<TriangleEntry>();
         t->a = a;
@@ -324,9 +324,9 @@ TEST_F(SearchTest, FindTriangleInAnyCornerOrder) {
         t->c = corner;
         Append(t, m.TriangleListHead, m.TriangleListTail);
     }
-    EXPECT_EQ(FindTriangle(c, a, b, m.TriangleListHead, m.TriangleListTail), m.TriangleListTail);
-    EXPECT_EQ(FindTriangle(b, d, a, m.TriangleListHead, m.TriangleListTail), m.TriangleListHead);
-    EXPECT_EQ(FindTriangle(b, c, d, m.TriangleListHead, m.TriangleListTail), nullptr);
+    EXPECT_EQ(FindTriangle(c, a, b, {m.TriangleListHead, m.TriangleListTail}), m.TriangleListTail);
+    EXPECT_EQ(FindTriangle(b, d, a, {m.TriangleListHead, m.TriangleListTail}), m.TriangleListHead);
+    EXPECT_EQ(FindTriangle(b, c, d, {m.TriangleListHead, m.TriangleListTail}), nullptr);
 }
 
 TEST_F(SearchTest, FindCircleSolutionWithinFiveHundredths) {
@@ -351,7 +351,7 @@ TEST_F(SearchTest, FindCircleSolutionWithinFiveHundredths) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(FindCircleSolution(c.centre, m.CircleSolutionsHead, m.CircleSolutionsTail, c.radius),
+        EXPECT_EQ(FindCircleSolution(c.centre, {m.CircleSolutionsHead, m.CircleSolutionsTail}, c.radius),
                   c.found ? s : nullptr);
     }
 }
@@ -362,10 +362,10 @@ TEST_F(SearchTest, FindSegmentEntryInEitherOrder) {
     s->start = {0, 0, 0};
     s->end = {1, 1, 0};
     Append(s, m.SegmentsHead, m.SegmentsTail);
-    EXPECT_EQ(FindSegmentEntry({1, 1, 0}, {0, 0, 0}, m.SegmentsHead, m.SegmentsTail), s);
-    EXPECT_EQ(FindSegmentEntry({0, 0, 0}, {1, 1, 0}, m.SegmentsHead, m.SegmentsTail), s);
-    EXPECT_EQ(FindSegmentEntry({0, 0, 0}, {1, 0, 0}, m.SegmentsHead, m.SegmentsTail), nullptr);
-    EXPECT_EQ(FindSegmentEntry({0, 0, 0}, {1, 1, 0}, nullptr, nullptr), nullptr);
+    EXPECT_EQ(FindSegmentEntry({1, 1, 0}, {0, 0, 0}, {m.SegmentsHead, m.SegmentsTail}), s);
+    EXPECT_EQ(FindSegmentEntry({0, 0, 0}, {1, 1, 0}, {m.SegmentsHead, m.SegmentsTail}), s);
+    EXPECT_EQ(FindSegmentEntry({0, 0, 0}, {1, 0, 0}, {m.SegmentsHead, m.SegmentsTail}), nullptr);
+    EXPECT_EQ(FindSegmentEntry({0, 0, 0}, {1, 1, 0}, {}), nullptr);
 }
 
 // ---------------------------------------------------------------- face loops
@@ -437,13 +437,13 @@ TEST_F(FaceLoopTest, FindEdgeUseFromPointTurnsAnEdgeThatEndsThere) {
 
 TEST_F(FaceLoopTest, FirstEdgeUseOutsideLoops) {
     ModelState& m = model();
-    EXPECT_EQ(FirstEdgeUseOutsideLoops(face, m.FaceLoopHead, m.FaceLoopTail), nullptr);  // no loops
+    EXPECT_EQ(FirstEdgeUseOutsideLoops(face, {m.FaceLoopHead, m.FaceLoopTail}), nullptr);  // no loops
     Loop({edge[0]});
-    EXPECT_EQ(FirstEdgeUseOutsideLoops(face, m.FaceLoopHead, m.FaceLoopTail), use[1]);
+    EXPECT_EQ(FirstEdgeUseOutsideLoops(face, {m.FaceLoopHead, m.FaceLoopTail}), use[1]);
     Loop({edge[2], edge[1]});
-    EXPECT_EQ(FirstEdgeUseOutsideLoops(face, m.FaceLoopHead, m.FaceLoopTail), nullptr);
+    EXPECT_EQ(FirstEdgeUseOutsideLoops(face, {m.FaceLoopHead, m.FaceLoopTail}), nullptr);
     // Only the loops of the given stretch count.
-    EXPECT_EQ(FirstEdgeUseOutsideLoops(face, m.FaceLoopHead, m.FaceLoopHead), use[1]);
+    EXPECT_EQ(FirstEdgeUseOutsideLoops(face, {m.FaceLoopHead, m.FaceLoopHead}), use[1]);
 }
 
 TEST_F(FaceLoopTest, FreeFaceLoopsFreesLoopsAndTheirEdgeReferences) {

@@ -140,8 +140,8 @@ TEST_F(ObjectSearchesTest, EdgesBetweenPointsAndCoincidentEdges) {
     EXPECT_EQ(found, (std::vector<EdgeNode*>{cube.edges[5], twin}));
     FreeList(head, tail);
 
-    EXPECT_TRUE(CoincidentEdgeInList(twin, o->firstEdge, cube.edges[11]));
-    EXPECT_FALSE(CoincidentEdgeInList(twin, cube.edges[6], cube.edges[11]));
+    EXPECT_TRUE(CoincidentEdgeInList(twin, {o->firstEdge, cube.edges[11]}));
+    EXPECT_FALSE(CoincidentEdgeInList(twin, {cube.edges[6], cube.edges[11]}));
 }
 
 TEST_F(ObjectSearchesTest, TheNearestEdgeHasThePointBetweenItsEnds) {

@@ -35,9 +35,9 @@ protected:
         }
         return nodes;
     }
-    static std::vector<Vector3> Positions(const PointNode* first, const PointNode* last) {
+    static std::vector<Vector3> Positions(ListEnds<const PointNode> chain) {
         std::vector<Vector3> out;
-        for (const PointNode* p : Walk(first, last)) out.push_back(p->position);
+        for (const PointNode* p : chain) out.push_back(p->position);
         return out;
     }
     // An object of the model whose point stretch holds the positions.
@@ -104,7 +104,7 @@ TEST_F(PointListTest, CopiesOfAStretchHoldOnlyTheStretch) {
     PointNode* last;
 
     CopyPointList(nodes[1], nodes[3], first, last);
-    EXPECT_TRUE(Same(Positions(first, last), {{1, 0, 0}, {2, 0, 0}, {3, 0, 0}}));
+    EXPECT_TRUE(Same(Positions({first, last}), {{1, 0, 0}, {2, 0, 0}, {3, 0, 0}}));
     EXPECT_EQ(first->next->number, 3);  // copied whole
     EXPECT_EQ(first->next->projected.x, 7);
     EXPECT_EQ(last->next, nullptr);
@@ -112,12 +112,12 @@ TEST_F(PointListTest, CopiesOfAStretchHoldOnlyTheStretch) {
     FreePointChain(first, last);
 
     CopyPointListReversed(nodes[1], nodes[3], first, last);
-    EXPECT_TRUE(Same(Positions(first, last), {{3, 0, 0}, {2, 0, 0}, {1, 0, 0}}));
+    EXPECT_TRUE(Same(Positions({first, last}), {{3, 0, 0}, {2, 0, 0}, {1, 0, 0}}));
     EXPECT_EQ(last->next, nullptr);
     FreePointChain(first, last);
 
     CopyPointRange(nodes[3], nodes[4], first, last);
-    EXPECT_TRUE(Same(Positions(first, last), {{3, 0, 0}, {4, 0, 0}}));
+    EXPECT_TRUE(Same(Positions({first, last}), {{3, 0, 0}, {4, 0, 0}}));
     FreePointChain(first, last);
 
     CopyPointListReversed(nullptr, nullptr, first, last);
@@ -129,15 +129,15 @@ TEST_F(PointListTest, CopiesOfAStretchHoldOnlyTheStretch) {
 
 TEST_F(PointListTest, FindPointComparesPerCoordinateAndFindPointNearByDistance) {
     const Vector3 target{1, 1, 0};
-    EXPECT_EQ(FindPoint(target, nullptr, nullptr), nullptr);
-    EXPECT_EQ(FindPointNear(target, nullptr, nullptr), nullptr);  // guarded, not dereferenced
+    EXPECT_EQ(FindPoint(target, {}), nullptr);
+    EXPECT_EQ(FindPointNear(target, {}), nullptr);  // guarded, not dereferenced
 
     // Each coordinate is within 1e-5, but the distance is 1.13e-5.
     auto nodes = Chain({{0, 0, 0}, {1 + 0.8e-5L, 1 + 0.8e-5L, 0}, {1, 1 + 0.5e-5L, 0}});
-    EXPECT_EQ(FindPoint(target, head, tail), nodes[1]);
-    EXPECT_EQ(FindPointNear(target, head, tail), nodes[2]);
+    EXPECT_EQ(FindPoint(target, {head, tail}), nodes[1]);
+    EXPECT_EQ(FindPointNear(target, {head, tail}), nodes[2]);
     // A search over a stretch does not see the nodes after it.
-    EXPECT_EQ(FindPoint(target, nodes[0], nodes[0]), nullptr);
+    EXPECT_EQ(FindPoint(target, {nodes[0], nodes[0]}), nullptr);
 }
 
 TEST_F(PointListTest, IndexOfPointOnChain) {
@@ -157,9 +157,9 @@ TEST_F(PointListTest, IndexOfPointOnChain) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(IndexOfPointOnChain(c.position, c.closed, head, tail), c.expected);
+        EXPECT_EQ(IndexOfPointOnChain(c.position, c.closed, {head, tail}), c.expected);
     }
-    EXPECT_EQ(IndexOfPointOnChain({0, 0, 0}, true, nullptr, nullptr), 0);
+    EXPECT_EQ(IndexOfPointOnChain({0, 0, 0}, true, {}), 0);
 }
 
 TEST_F(PointListTest, ObjectPointQueries) {
@@ -204,34 +204,34 @@ TEST_F(PointListTest, PolylineRepeatsSegment) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Chain(c.points);
-        EXPECT_EQ(PolylineRepeatsSegment(head, tail), c.repeats);
+        EXPECT_EQ(PolylineRepeatsSegment({head, tail}), c.repeats);
         FreeList(head, tail);
     }
     // The repeat lies beyond the stretch: only the stretch's own segments count.
     auto nodes = Chain({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {1, 0, 0}});
-    EXPECT_FALSE(PolylineRepeatsSegment(nodes[0], nodes[2]));
+    EXPECT_FALSE(PolylineRepeatsSegment({nodes[0], nodes[2]}));
 }
 
 TEST_F(PointListTest, PointNeighboursWrapOnlyOnClosedChains) {
     auto n = Chain(Square);
     PointNode* previous;
     PointNode* following;
-    PointNeighbours(true, n[0], head, tail, previous, following);
+    PointNeighbours(true, n[0], {head, tail}, previous, following);
     EXPECT_EQ(previous, n[3]);
     EXPECT_EQ(following, n[1]);
-    PointNeighbours(true, n[3], head, tail, previous, following);
+    PointNeighbours(true, n[3], {head, tail}, previous, following);
     EXPECT_EQ(previous, n[2]);
     EXPECT_EQ(following, n[0]);
-    PointNeighbours(false, n[0], head, tail, previous, following);
+    PointNeighbours(false, n[0], {head, tail}, previous, following);
     EXPECT_EQ(previous, nullptr);
     EXPECT_EQ(following, n[1]);
-    PointNeighbours(false, n[3], head, tail, previous, following);
+    PointNeighbours(false, n[3], {head, tail}, previous, following);
     EXPECT_EQ(previous, n[2]);
     EXPECT_EQ(following, nullptr);
     // The end of a stretch inside a longer chain has no following point when open.
-    PointNeighbours(false, n[2], n[0], n[2], previous, following);
+    PointNeighbours(false, n[2], {n[0], n[2]}, previous, following);
     EXPECT_EQ(following, nullptr);
-    PointNeighbours(true, n[3], n[0], n[2], previous, following);  // not on the stretch
+    PointNeighbours(true, n[3], {n[0], n[2]}, previous, following);  // not on the stretch
     EXPECT_EQ(previous, nullptr);
     EXPECT_EQ(following, nullptr);
 }
@@ -259,7 +259,7 @@ TEST_F(PointListTest, FourNeighbourPointsFollowTheTableOnBothKindsOfChain) {
         for (bool closed : {true, false}) {
             SCOPED_TRACE(::testing::Message() << "point " << row.point << (closed ? " closed" : " open"));
             PointNode* got[4];
-            ASSERT_TRUE(FourNeighbourPoints(closed, At(row.point, head, tail), head, tail, got[0],
+            ASSERT_TRUE(FourNeighbourPoints(closed, At(row.point, head, tail), {head, tail}, got[0],
                                             got[1], got[2], got[3]));
             const long* want = closed ? row.closed : row.open;
             for (int i = 0; i < 4; ++i) EXPECT_EQ(IndexOf(got[i], head, tail), want[i]) << "slot " << i;
@@ -271,12 +271,12 @@ TEST_F(PointListTest, FourNeighbourPointsRefusesShortChainsAndForeignPoints) {
     auto nodes = Chain(Square);
     PointNode* got[4];
     for (bool closed : {true, false}) {
-        EXPECT_FALSE(FourNeighbourPoints(closed, nodes[0], head, tail, got[0], got[1], got[2], got[3]));
+        EXPECT_FALSE(FourNeighbourPoints(closed, nodes[0], {head, tail}, got[0], got[1], got[2], got[3]));
         for (PointNode* p : got) EXPECT_EQ(p, nullptr);
     }
     Chain({{5, 0, 0}, {6, 0, 0}});
-    EXPECT_FALSE(FourNeighbourPoints(false, nodes[0], nodes[1], tail, got[0], got[1], got[2], got[3]));
-    EXPECT_FALSE(FourNeighbourPoints(false, nodes[0], nullptr, nullptr, got[0], got[1], got[2], got[3]));
+    EXPECT_FALSE(FourNeighbourPoints(false, nodes[0], {nodes[1], tail}, got[0], got[1], got[2], got[3]));
+    EXPECT_FALSE(FourNeighbourPoints(false, nodes[0], {}, got[0], got[1], got[2], got[3]));
 }
 
 }  // namespace

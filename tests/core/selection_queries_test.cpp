@@ -45,7 +45,7 @@ TEST_F(SelectionQueriesTest, ObjectInListAndActive) {
                                            {a, b, c, false},  // outside the stretch
                                            {a, nullptr, nullptr, false},
                                            {nullptr, a, c, false}})
-        EXPECT_EQ(ObjectInListAndActive(k.object, k.first, k.last), k.result);
+        EXPECT_EQ(ObjectInListAndActive(k.object, {k.first, k.last}), k.result);
 }
 
 TEST_F(SelectionQueriesTest, SelectAllActiveObjectsAddsEachOnce) {
@@ -81,8 +81,8 @@ TEST_F(SelectionQueriesTest, CountActiveSelectedObjects) {
     Objektdaten* text = Text();
     for (Objektdaten* o : {a, b, text}) Select(o);
     ModelState& m = model();
-    EXPECT_EQ(CountActiveSelectedObjects(m.SelectionHead, m.SelectionTail), 1);
-    EXPECT_EQ(CountActiveSelectedObjects(nullptr, nullptr), 0);
+    EXPECT_EQ(CountActiveSelectedObjects({m.SelectionHead, m.SelectionTail}), 1);
+    EXPECT_EQ(CountActiveSelectedObjects({}), 0);
 }
 
 TEST_F(SelectionQueriesTest, SelectionKinds) {

@@ -23,9 +23,9 @@ protected:
     void Lines(std::initializer_list<const char*> texts) {
         for (const char* t : texts) AppendTextLine(t, head, tail);
     }
-    static std::vector<std::string> Texts(const Texte* first, const Texte* last) {
+    static std::vector<std::string> Texts(ListEnds<const Texte> lines) {
         std::vector<std::string> out;
-        for (const Texte* line : Walk(first, last)) out.push_back(line->line);
+        for (const Texte* line : lines) out.push_back(line->line);
         return out;
     }
     Texte* head = nullptr;
@@ -51,7 +51,7 @@ TEST_F(TextLineTest, FindTransformationLine) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         for (const char* t : c.lines) AppendTextLine(t, head, tail);
-        Texte* found = FindTransformationLine(head, tail);
+        Texte* found = FindTransformationLine({head, tail});
         EXPECT_EQ(found, c.expected ? At(c.expected, head, tail) : nullptr);
         FreeList(head, tail);
     }
@@ -59,31 +59,31 @@ TEST_F(TextLineTest, FindTransformationLine) {
 
 TEST_F(TextLineTest, FindTransformationLineStaysInsideTheObjectsLines) {
     Lines({"QUADER,rot,1,Projekt", "DEF(1)", "KUGEL,rot,1,Projekt", "T(1;0;0)"});
-    EXPECT_EQ(FindTransformationLine(head, At(2, head, tail)), nullptr);
+    EXPECT_EQ(FindTransformationLine({head, At(2, head, tail)}), nullptr);
 }
 
 TEST_F(TextLineTest, InsertTextLineBefore) {
     Texte* first = InsertTextLineBefore("b", nullptr, head, tail);  // into an empty list
-    EXPECT_EQ(Texts(head, tail), (std::vector<std::string>{"b"}));
+    EXPECT_EQ(Texts({head, tail}), (std::vector<std::string>{"b"}));
     EXPECT_EQ(InsertTextLineBefore("a", first, head, tail), head);
     InsertTextLineBefore("ab", first, head, tail);
-    EXPECT_EQ(Texts(head, tail), (std::vector<std::string>{"a", "ab", "b"}));
+    EXPECT_EQ(Texts({head, tail}), (std::vector<std::string>{"a", "ab", "b"}));
     EXPECT_EQ(tail, first);
 
     Texte* otherHead = nullptr;
     Texte* otherTail = nullptr;
     Texte* foreign = AppendTextLine("x", otherHead, otherTail);
     EXPECT_EQ(InsertTextLineBefore("never", foreign, head, tail), nullptr);
-    EXPECT_EQ(Texts(head, tail), (std::vector<std::string>{"a", "ab", "b"}));
+    EXPECT_EQ(Texts({head, tail}), (std::vector<std::string>{"a", "ab", "b"}));
     FreeList(otherHead, otherTail);
 }
 
 TEST_F(TextLineTest, FindTextLineContainingIgnoresCase) {
-    EXPECT_EQ(FindTextLineContaining("x", head, tail), nullptr);
+    EXPECT_EQ(FindTextLineContaining("x", {head, tail}), nullptr);
     Lines({"QUADER,rot", "Kugel,Grün", "KUGEL,blau"});
-    EXPECT_EQ(FindTextLineContaining("kugel", head, tail), At(2, head, tail));
-    EXPECT_EQ(FindTextLineContaining("GRÜN", head, tail), At(2, head, tail));
-    EXPECT_EQ(FindTextLineContaining("blau", head, At(2, head, tail)), nullptr);
+    EXPECT_EQ(FindTextLineContaining("kugel", {head, tail}), At(2, head, tail));
+    EXPECT_EQ(FindTextLineContaining("GRÜN", {head, tail}), At(2, head, tail));
+    EXPECT_EQ(FindTextLineContaining("blau", {head, At(2, head, tail)}), nullptr);
 }
 
 TEST_F(TextLineTest, RememberTempObjectFileKeepsEachNameOnce) {
@@ -91,7 +91,7 @@ TEST_F(TextLineTest, RememberTempObjectFileKeepsEachNameOnce) {
     RememberTempObjectFile("~1234567.DAT");
     RememberTempObjectFile("~1234567.dat");
     RememberTempObjectFile("~7654321.DAT");
-    EXPECT_EQ(Texts(m.TempObjectFilesHead, m.TempObjectFilesTail),
+    EXPECT_EQ(Texts({m.TempObjectFilesHead, m.TempObjectFilesTail}),
               (std::vector<std::string>{"~1234567.DAT", "~7654321.DAT"}));
 }
 

@@ -22,7 +22,7 @@ namespace kiv::test {
 struct RecordingDisplay : DisplayServices {
     void highlightObject(Objektdaten*) override {}
     void drawMarkedSegments() override {}
-    void drawPointMarkers(PointNode*, PointNode*) override {}
+    void drawPointMarkers(ListEnds<PointNode>) override {}
     void clearDrawingImage() override { ++clears; }
     void drawDisplayList() override {
         ++lists;

@@ -56,9 +56,9 @@ protected:
         ++model().DisplayListCount;
     }
 
-    static Extents ExtentsOf(DisplayListEntry* head, DisplayListEntry* tail) {
+    static Extents ExtentsOf(ListEnds<DisplayListEntry> entries) {
         Extents e{1e30L, -1e30L, 1e30L, -1e30L};
-        for (DisplayListEntry* d : Walk(head, tail)) {
+        for (DisplayListEntry* d : entries) {
             e.minX = Smaller(e.minX, d->x);
             e.maxX = Larger(e.maxX, d->x);
             e.minY = Smaller(e.minY, d->y);
@@ -138,9 +138,9 @@ TEST_F(ViewLayoutTest, ThreeArrangementsPlacePlanAndSideView) {
         const ModelState& m = model();
         ASSERT_EQ(m.ErrorCode, 0) << c.name;
         EXPECT_EQ(v.ProjectionType, ProjectionAxonometric);
-        ExpectExtents(ExtentsOf(v.FrontListHead, v.FrontListTail), {0, 1, 0, 1}, c.name);
-        ExpectExtents(ExtentsOf(v.PlanListHead, v.PlanListTail), c.plan, c.name);
-        ExpectExtents(ExtentsOf(v.SideListHead, v.SideListTail), c.side, c.name);
+        ExpectExtents(ExtentsOf({v.FrontListHead, v.FrontListTail}), {0, 1, 0, 1}, c.name);
+        ExpectExtents(ExtentsOf({v.PlanListHead, v.PlanListTail}), c.plan, c.name);
+        ExpectExtents(ExtentsOf({v.SideListHead, v.SideListTail}), c.side, c.name);
         ExpectExtents(ImageExtents(), c.layout, c.name);
         // One list: front, then plan, then side.
         EXPECT_EQ(m.DisplayListHead, v.FrontListHead) << c.name;
@@ -164,9 +164,9 @@ TEST_F(ViewLayoutTest, HiddenLineRemovalBuildsEachView) {
         const ViewState& v = view();
         ASSERT_EQ(model().ErrorCode, 0);
         ASSERT_NE(v.SideListHead, nullptr);
-        ExpectExtents(ExtentsOf(v.FrontListHead, v.FrontListTail), {0, 1, 0, 1}, "front");
-        ExpectExtents(ExtentsOf(v.PlanListHead, v.PlanListTail), {0, 1, -1.1L, -0.1L}, "plan");
-        ExpectExtents(ExtentsOf(v.SideListHead, v.SideListTail), {-1.1L, -0.1L, 0, 1}, "side");
+        ExpectExtents(ExtentsOf({v.FrontListHead, v.FrontListTail}), {0, 1, 0, 1}, "front");
+        ExpectExtents(ExtentsOf({v.PlanListHead, v.PlanListTail}), {0, 1, -1.1L, -0.1L}, "plan");
+        ExpectExtents(ExtentsOf({v.SideListHead, v.SideListTail}), {-1.1L, -0.1L, 0, 1}, "side");
         ExpectExtents(ImageExtents(), {-1.1L, 1, -1.1L, 1}, "layout");
         EXPECT_EQ(Length(model().DisplayListHead, model().DisplayListTail), model().DisplayListCount);
     }
@@ -179,7 +179,7 @@ TEST_F(ViewLayoutTest, FailingViewIsDroppedAndTheOthersStay) {
     const ViewState& v = view();
     EXPECT_EQ(model().ErrorCode, 41);
     EXPECT_EQ(v.SideListHead, nullptr);
-    ExpectExtents(ExtentsOf(v.PlanListHead, v.PlanListTail), {0, 1, -1.1L, -0.1L}, "plan placed");
+    ExpectExtents(ExtentsOf({v.PlanListHead, v.PlanListTail}), {0, 1, -1.1L, -0.1L}, "plan placed");
     ExpectExtents(ImageExtents(), {0, 1, -1.1L, 1}, "layout");
     EXPECT_EQ(Length(model().DisplayListHead, model().DisplayListTail), model().DisplayListCount);
 
@@ -220,7 +220,7 @@ TEST_F(ViewLayoutTest, AnimationFrameKeepsTheLayout) {
     BuildMultiViewDrawingKeepScale(1, 0, 0, Wireframe());
     EXPECT_NEAR(static_cast<double>(v.PlanViewOffsetY), -0.1, 1e-15);
     ExpectExtents(ImageExtents(), layout, "kept");
-    ExpectExtents(ExtentsOf(v.PlanListHead, v.PlanListTail), {0, 2, -2.1L, -0.1L}, "plan of the grown cube");
+    ExpectExtents(ExtentsOf({v.PlanListHead, v.PlanListTail}), {0, 2, -2.1L, -0.1L}, "plan of the grown cube");
 
     v.KeepAnimationScale = 0;
     BuildMultiViewDrawingKeepScale(1, 0, 0, Wireframe());

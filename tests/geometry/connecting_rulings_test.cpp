@@ -15,7 +15,7 @@ namespace kiv {
 namespace {
 
 // A private point chain, freed at the end of the test.
-class Chain {
+class Chain : public ListEnds<PointNode> {
 public:
     explicit Chain(const std::vector<Vector3>& points) {
         for (const Vector3& p : points) {
@@ -27,8 +27,6 @@ public:
     Chain(const Chain&) = delete;
     Chain& operator=(const Chain&) = delete;
     ~Chain() { FreePointChain(head, tail); }
-    PointNode* head = nullptr;
-    PointNode* tail = nullptr;
 };
 
 
@@ -53,15 +51,11 @@ struct Rulings {
 
 Rulings Find(bool c1Closed, bool c2Closed, const std::vector<Vector3>& c1, const std::vector<Vector3>& c2) {
     Chain a(c1), b(c2);
-    PointNode *f1 = nullptr, *t1 = nullptr, *f2 = nullptr, *t2 = nullptr;
-    ConnectingTorseRulings(c1Closed, c2Closed, a.head, a.tail, b.head, b.tail, f1, t1, f2, t2);
+    OwnedList<PointNode> l1, l2;
+    ConnectingTorseRulings(c1Closed, c2Closed, a, b, l1, l2);
     Rulings r;
-    if (f1)
-        for (PointNode* p : Walk(f1, t1)) r.l1.push_back(p->position);
-    if (f2)
-        for (PointNode* p : Walk(f2, t2)) r.l2.push_back(p->position);
-    FreePointChain(f1, t1);
-    FreePointChain(f2, t2);
+    for (PointNode* p : l1) r.l1.push_back(p->position);
+    for (PointNode* p : l2) r.l2.push_back(p->position);
     return r;
 }
 
@@ -247,7 +241,7 @@ TEST(ConnectingRulings, ChainPositionsCompareByIndexThenAlongTheSegment) {
         {{0.5L, 0, 0}, {0.5000001L, 0, 0}, 1, 1, 0},  // the same place
     };
     for (const Case& c : cases)
-        EXPECT_EQ(CompareChainPositions(c.g, c.o, c.indexG, chain.head, chain.tail, c.indexO), c.expected)
+        EXPECT_EQ(CompareChainPositions(c.g, c.o, c.indexG, chain, c.indexO), c.expected)
             << c.g.x << " " << c.o.x;
 }
 
@@ -258,21 +252,21 @@ TEST(ConnectingRulings, PartnerSearchesFromAVertex) {
     Plane plane;
     PlaneFromPointNormal({0, 0, 3}, {0, 0, 1}, plane);
     Vector3 partner;
-    ASSERT_TRUE(PartnerOnConic({2, 0, 0}, {0, 1, 0}, At(13, c2.head, c2.tail), c2.head, c2.tail, plane, true, partner));
+    ASSERT_TRUE(PartnerOnConic({2, 0, 0}, {0, 1, 0}, At(13, c2), c2, plane, true, partner));
     EXPECT_TRUE(PointsEqual(partner, {-1, 0, 3}));
-    ASSERT_TRUE(PartnerOnConic({2, 0, 0}, {0, 1, 0}, c2.head, c2.head, c2.tail, plane, true, partner));
+    ASSERT_TRUE(PartnerOnConic({2, 0, 0}, {0, 1, 0}, c2.head, c2, plane, true, partner));
     EXPECT_TRUE(PointsEqual(partner, {1, 0, 3}));
     // The polyline search from S: S itself when its tangent is parallel to t1.
     PointNode* s = c2.head;
-    ASSERT_TRUE(PartnerOnPolyline({2, 0, 0}, {0, 1, 0}, s, c2.head, c2.tail, true, partner));
+    ASSERT_TRUE(PartnerOnPolyline({2, 0, 0}, {0, 1, 0}, s, c2, true, partner));
     EXPECT_TRUE(PointsEqual(partner, {1, 0, 3}));
     EXPECT_EQ(s, c2.head);
     // Else the first arc from S that holds the touching point: at 40 degrees, the arc about the vertex at 30.
     const Vector3 p{2 * cosl(Degrees(40)), 2 * sinl(Degrees(40)), 0};
     s = c2.head;
-    ASSERT_TRUE(PartnerOnPolyline(p, CircleTangent(p), s, c2.head, c2.tail, true, partner));
+    ASSERT_TRUE(PartnerOnPolyline(p, CircleTangent(p), s, c2, true, partner));
     EXPECT_NEAR(static_cast<double>(AngleOf(partner) * RadToDeg), 40, 1e-6);
-    EXPECT_EQ(s, At(3, c2.head, c2.tail));
+    EXPECT_EQ(s, At(3, c2));
 }
 
 }  // namespace

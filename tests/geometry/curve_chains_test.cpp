@@ -50,7 +50,7 @@ TEST_F(CurveChains, PlaneOfPointList) {
         Chain chain(c.points);
         Plane plane{{9, 9, 9}, 9};
         int32_t failed = -1;
-        PlaneOfPointList(chain.head, chain.tail, plane, failed);
+        PlaneOfPointList(chain, plane, failed);
         EXPECT_EQ(failed, c.failed) << c.what;
         if (c.failed != 0) {
             EXPECT_EQ(VecLength(plane.normal), 0) << c.what;
@@ -70,9 +70,9 @@ TEST_F(CurveChains, PlaneOfAPartOfAChain) {
     Chain chain{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {0, 0, 7}};
     Plane plane;
     int32_t failed = 1;
-    PlaneOfPointList(chain.head, At(4L, chain.head, chain.tail), plane, failed);
+    PlaneOfPointList({chain.head, At(4L, chain)}, plane, failed);
     EXPECT_EQ(failed, 0);
-    PlaneOfPointList(chain.head, chain.tail, plane, failed);
+    PlaneOfPointList(chain, plane, failed);
     EXPECT_EQ(failed, 1);
 }
 
@@ -95,7 +95,7 @@ TEST_F(CurveChains, PointListCollinear) {
     };
     for (const Case& c : cases) {
         Chain chain(c.points);
-        EXPECT_EQ(PointListCollinear(chain.head, chain.tail), c.collinear) << c.what;
+        EXPECT_EQ(PointListCollinear(chain), c.collinear) << c.what;
     }
 }
 
@@ -114,9 +114,9 @@ TEST_F(CurveChains, CoordinatePlaneOfPoints) {
     };
     for (const Case& c : cases) {
         Chain chain(c.points);
-        EXPECT_EQ(CoordinatePlaneOfPoints(chain.head, chain.tail), c.plane) << c.plane;
+        EXPECT_EQ(CoordinatePlaneOfPoints(chain), c.plane) << c.plane;
     }
-    EXPECT_EQ(CoordinatePlaneOfPoints(nullptr, nullptr), 0);
+    EXPECT_EQ(CoordinatePlaneOfPoints({}), 0);
 }
 
 TEST_F(CurveChains, IsChainParallelToZAxis) {
@@ -134,7 +134,7 @@ TEST_F(CurveChains, IsChainParallelToZAxis) {
     };
     for (const Case& c : cases) {
         Chain chain(c.points);
-        EXPECT_EQ(IsChainParallelToZAxis(chain.head, chain.tail), c.parallel) << c.what;
+        EXPECT_EQ(IsChainParallelToZAxis(chain), c.parallel) << c.what;
     }
 }
 
@@ -162,7 +162,7 @@ TEST_F(CurveChains, AreChainsJoinedByParallelLines) {
     };
     for (const Case& c : cases) {
         Chain one(c.one), two(c.two);
-        EXPECT_EQ(AreChainsJoinedByParallelLines(one.head, one.tail, two.head, two.tail), c.parallel) << c.what;
+        EXPECT_EQ(AreChainsJoinedByParallelLines(one, two), c.parallel) << c.what;
     }
 }
 
@@ -201,7 +201,7 @@ TEST_F(CurveChains, IsPlaneCurveConvex) {
     };
     for (const Case& c : cases) {
         Chain chain(c.points);
-        EXPECT_EQ(IsPlaneCurveConvex(c.closed, c.plane, chain.head, chain.tail), c.convex) << c.what;
+        EXPECT_EQ(IsPlaneCurveConvex(c.closed, c.plane, chain), c.convex) << c.what;
     }
 }
 
@@ -210,8 +210,8 @@ TEST_F(CurveChains, ShortChainsAreConvex) {
     for (const std::vector<Vector3>& points :
          {std::vector<Vector3>{{0, 0, 0}}, std::vector<Vector3>{{0, 0, 0}, {1, 0, 0}}}) {
         Chain chain(points);
-        EXPECT_EQ(IsPlaneCurveConvex(true, xy, chain.head, chain.tail), 1);
-        EXPECT_EQ(IsPlaneCurveConvex(false, xy, chain.head, chain.tail), 1);
+        EXPECT_EQ(IsPlaneCurveConvex(true, xy, chain), 1);
+        EXPECT_EQ(IsPlaneCurveConvex(false, xy, chain), 1);
     }
 }
 

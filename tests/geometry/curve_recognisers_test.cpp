@@ -90,7 +90,7 @@ TEST(CurveRecognisersTest, IsCurveCircleAcceptsOnlyPointsOnTheCircleOfTheFirstTh
         Chain chain(circle);
         Extended radius = 0;
         Vector3 centre;
-        EXPECT_TRUE(IsCurveCircle(chain.head, chain.tail, radius, centre));
+        EXPECT_TRUE(IsCurveCircle(chain, radius, centre));
         EXPECT_NEAR(radius, 3, 1e-9L);
         EXPECT_NEAR(PointDistance(centre, frame.c), 0, 1e-12L);
     }
@@ -110,12 +110,12 @@ TEST(CurveRecognisersTest, IsCurveCircleAcceptsOnlyPointsOnTheCircleOfTheFirstTh
         Chain chain(points);
         Extended radius = 0;
         Vector3 centre;
-        EXPECT_EQ(IsCurveCircle(chain.head, chain.tail, radius, centre), row.circle) << row.what;
+        EXPECT_EQ(IsCurveCircle(chain, radius, centre), row.circle) << row.what;
     }
     Chain ellipse(Sample(Ellipse, frame, 9));
     Extended radius = 0;
     Vector3 centre;
-    EXPECT_FALSE(IsCurveCircle(ellipse.head, ellipse.tail, radius, centre));
+    EXPECT_FALSE(IsCurveCircle(ellipse, radius, centre));
 }
 
 TEST(CurveRecognisersTest, CurveTangentByCircleIsTheCircleTangentAgainstTheChain) {
@@ -136,7 +136,7 @@ TEST(CurveRecognisersTest, CurveTangentByCircleIsTheCircleTangentAgainstTheChain
         Vector3 tangent, centre;
         Extended radius = 0;
         const Vector3& v = chain.at(row.vertex)->position;
-        ASSERT_TRUE(CurveTangentByCircle(chain.at(row.vertex), row.closed, chain.head, chain.tail, plane, tangent,
+        ASSERT_TRUE(CurveTangentByCircle(chain.at(row.vertex), row.closed, chain, plane, tangent,
                                          centre, radius))
             << row.vertex;
         EXPECT_EQ(centre.x, frame.c.x);  // rounded to 6 decimals
@@ -161,7 +161,7 @@ TEST(CurveRecognisersTest, CurveTangentByCircleMovesOnOnceFromACollinearTriple) 
     Vector3 tangent, centre;
     Extended radius = 0;
     // Vertex 2 lies between collinear neighbours: the circle of vertex 3 is used.
-    ASSERT_TRUE(CurveTangentByCircle(bent.at(2), false, bent.head, bent.tail, plane, tangent, centre, radius));
+    ASSERT_TRUE(CurveTangentByCircle(bent.at(2), false, bent, plane, tangent, centre, radius));
     // The circle through (1,0), (2,0), (3,1): centre (1.5, 1.5), tangent at (2, 0).
     EXPECT_EQ(centre.x, 1.5L);
     EXPECT_EQ(centre.y, 1.5L);
@@ -170,11 +170,11 @@ TEST(CurveRecognisersTest, CurveTangentByCircleMovesOnOnceFromACollinearTriple) 
 
     Chain straight({{0, 0, 0}, {1, 1, 1}, {2, 2, 2}, {3, 3, 3}, {4, 4, 4}});
     plane.normal = {1, 2, 3};
-    EXPECT_FALSE(CurveTangentByCircle(straight.at(3), false, straight.head, straight.tail, plane, tangent, centre,
+    EXPECT_FALSE(CurveTangentByCircle(straight.at(3), false, straight, plane, tangent, centre,
                                       radius));
     EXPECT_EQ(VecLength(plane.normal), 0);
     Chain two({{0, 0, 0}, {1, 0, 0}});
-    EXPECT_FALSE(CurveTangentByCircle(two.head, false, two.head, two.tail, plane, tangent, centre, radius));
+    EXPECT_FALSE(CurveTangentByCircle(two.head, false, two, plane, tangent, centre, radius));
 }
 
 // ----- conics
@@ -184,7 +184,7 @@ TEST(CurveRecognisersTest, RecognizeCurveAsConicFindsTheClosedFormConic) {
     for (const Shape* shape : {&Ellipse, &Parabola, &Hyperbola}) {
         for (const int count : {5, 11, 23}) {
             Chain chain(Sample(*shape, frame, count));
-            const ConicFit fit = RecognizeCurveAsConic(chain.head, chain.tail);
+            const ConicFit fit = RecognizeCurveAsConic(chain);
             ASSERT_TRUE(fit.recognised) << shape->name << count;
             const int k = count / 5;
             const Vector3 middle = 0.5L * (chain.head->position + chain.at(4 * k + 1)->position);
@@ -213,14 +213,14 @@ TEST(CurveRecognisersTest, RecognizeCurveAsConicRefusesWhatIsNoConic) {
     std::vector<Vector3> four = Sample(Ellipse, frame, 4);
     for (const auto* points : {&cubic, &helix, &four}) {
         Chain chain(*points);
-        const ConicFit fit = RecognizeCurveAsConic(chain.head, chain.tail);
+        const ConicFit fit = RecognizeCurveAsConic(chain);
         EXPECT_FALSE(fit.recognised) << points->size();
     }
     // A ninth point off the ellipse through the others.
     std::vector<Vector3> moved = Sample(Ellipse, frame, 9);
     moved[6] = moved[6] + 0.001L * frame.u;
     Chain chain(moved);
-    EXPECT_FALSE(RecognizeCurveAsConic(chain.head, chain.tail).recognised);
+    EXPECT_FALSE(RecognizeCurveAsConic(chain).recognised);
 }
 
 TEST(CurveRecognisersTest, PlaneCurveTangentByConicIsTheConicsTangent) {
@@ -234,7 +234,7 @@ TEST(CurveRecognisersTest, PlaneCurveTangentByConicIsTheConicsTangent) {
         for (const long vertex : {1L, 2L, 5L, 8L, 9L}) {
             Plane plane;
             Vector3 tangent;
-            ASSERT_TRUE(PlaneCurveTangentByConic(chain.at(vertex), false, chain.head, chain.tail, plane, tangent))
+            ASSERT_TRUE(PlaneCurveTangentByConic(chain.at(vertex), false, chain, plane, tangent))
                 << shape->name << vertex;
             const Vector3 exact = Unit(shape->derivative(frame, t[static_cast<size_t>(vertex - 1)]));
             EXPECT_NEAR(fabsl(VecDot(tangent, exact)), 1, 1e-9L) << shape->name << vertex;
@@ -251,17 +251,17 @@ TEST(CurveRecognisersTest, PlaneCurveTangentByConicTakesTheChordsOfASymmetricWin
     Chain chain(points);
     Plane plane;
     Vector3 tangent;
-    ASSERT_TRUE(PlaneCurveTangentByConic(chain.at(4), false, chain.head, chain.tail, plane, tangent));
+    ASSERT_TRUE(PlaneCurveTangentByConic(chain.at(4), false, chain, plane, tangent));
     const Vector3 chord = Unit(chain.at(6)->position - chain.at(2)->position);
     EXPECT_NEAR(PointDistance(tangent, chord), 0, 1e-15L);
 
     Chain helix({{1, 0, 0}, {0, 1, 0.1L}, {-1, 0, 0.2L}, {0, -1, 0.3L}, {1, 0, 0.4L}, {0, 1, 0.5L}});
     tangent = {1, 1, 1};
-    EXPECT_FALSE(PlaneCurveTangentByConic(helix.at(3), false, helix.head, helix.tail, plane, tangent));
+    EXPECT_FALSE(PlaneCurveTangentByConic(helix.at(3), false, helix, plane, tangent));
     EXPECT_EQ(VecLength(tangent), 0);
     EXPECT_EQ(VecLength(plane.normal), 0);
     Chain four({{0, 0, 0}, {1, 1, 0}, {2, 1.5L, 0}, {3, 1.7L, 0}});
-    EXPECT_FALSE(PlaneCurveTangentByConic(four.at(2), false, four.head, four.tail, plane, tangent));
+    EXPECT_FALSE(PlaneCurveTangentByConic(four.at(2), false, four, plane, tangent));
 }
 
 }  // namespace

@@ -153,7 +153,7 @@ TEST_F(FacePlanesTest, PolygonPlaneFromInnerCorner) {
         test::MakePointChain(c.points, first, last);
         int32_t failed = -1;
         Plane plane{{9, 9, 9}, 9};
-        PolygonPlaneFromInnerCorner(c.mode, first, last, failed, plane);
+        PolygonPlaneFromInnerCorner(c.mode, {first, last}, failed, plane);
         EXPECT_EQ(failed, c.failed);
         if (c.failed == 0) {
             EXPECT_NEAR(static_cast<double>(plane.normal.x), static_cast<double>(c.normal.x), 1e-15);

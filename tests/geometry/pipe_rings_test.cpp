@@ -44,7 +44,7 @@ std::vector<std::vector<Vector3>> CurveRings(const std::vector<Vector3>& guide, 
     const int samples = static_cast<int>(guide.size()) - (closed ? 1 : 0);
     for (int k = 0; k < samples; ++k) {
         Chain ring;
-        BuildRingAroundCurvePoint(k, count, Vector3{}, ring.head, ring.tail, a.x, a.y, a.z, convex, closed, r);
+        BuildRingAroundCurvePoint(k, count, Vector3{}, ring, a.x, a.y, a.z, convex, closed, r);
         rings.push_back(ring.Points());
     }
     return rings;
@@ -73,7 +73,7 @@ TEST_F(PipeRings, AStraightGuideGetsEqualCirclesTurnedAboutIt) {
     std::vector<Vector3> first;
     for (int a = 0; a < 5; ++a) {
         Chain ring;
-        BuildRingAroundLinePoint(a, 12, d, ring.head, ring.tail, guide.head, guide.tail, 1);
+        BuildRingAroundLinePoint(a, 12, d, ring, guide, 1);
         const std::vector<Vector3> points = ring.Points();
         ASSERT_EQ(points.size(), 12u) << a;
         for (size_t k = 0; k < points.size(); ++k) {
@@ -91,7 +91,7 @@ TEST_F(PipeRings, AStraightGuideGetsEqualCirclesTurnedAboutIt) {
         EXPECT_NEAR(static_cast<double>(VecDot(turn, axis)), 0.5, 1e-15);
     }
     Chain none;
-    BuildRingAroundLinePoint(2, 12, d, none.head, none.tail, guide.head, guide.tail, 0);
+    BuildRingAroundLinePoint(2, 12, d, none, guide, 0);
     EXPECT_EQ(none.head, nullptr);
 }
 
@@ -164,7 +164,7 @@ TEST_F(PipeRings, TooFewSamplesOrAnIndexOffTheGuideGiveNoRing) {
     } cases[] = {{two, 0, false}, {three, 3, false}, {three, -1, false}, {three, 2, true}};
     for (const auto& c : cases) {
         Chain ring;
-        BuildRingAroundCurvePoint(c.a, 6, Vector3{}, ring.head, ring.tail, c.guide.x, c.guide.y, c.guide.z, false,
+        BuildRingAroundCurvePoint(c.a, 6, Vector3{}, ring, c.guide.x, c.guide.y, c.guide.z, false,
                                   c.closed, 1);
         EXPECT_EQ(ring.head, nullptr) << c.a;
     }

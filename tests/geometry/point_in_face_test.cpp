@@ -96,7 +96,7 @@ const Variant Variants[] = {
      [](Figure& f, const Vector2& p) { return PointInFaceDistinctCrossings(0, f.face, f.embed(p)); }},
     {"PointInEdgeLoop", [](Figure& f, const Vector2& p) { return PointInEdgeLoop(1, f.loop, f.embed(p)); }},
     {"PointInPolygon",
-     [](Figure& f, const Vector2& p) { return PointInPolygon(4, f.chainFirst, f.chainLast, f.embed(p)); }},
+     [](Figure& f, const Vector2& p) { return PointInPolygon(4, {f.chainFirst, f.chainLast}, f.embed(p)); }},
     {"PointInFaceImage", [](Figure& f, const Vector2& p) { return PointInFaceImage(f.face, p); }},
     {"PointInFaceImageBridged", [](Figure& f, const Vector2& p) { return PointInFaceImageBridged(f.face, p); }},
 };
@@ -244,16 +244,16 @@ TEST_F(PointInFaceTest, PolygonWithRepeatedLastPoint) {
     PointNode* first = nullptr;
     PointNode* last = nullptr;
     test::MakePointChain({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {0, 0, 0}}, first, last);
-    EXPECT_EQ(PointInPolygon(5, first, last, {0.5L, 0.5L, 0}), 1);
-    EXPECT_EQ(PointInPolygon(5, first, last, {1.5L, 0.5L, 0}), -1);
-    EXPECT_EQ(PointInPolygon(5, first, last, {0, 0, 0}), 0);
+    EXPECT_EQ(PointInPolygon(5, {first, last}, {0.5L, 0.5L, 0}), 1);
+    EXPECT_EQ(PointInPolygon(5, {first, last}, {1.5L, 0.5L, 0}), -1);
+    EXPECT_EQ(PointInPolygon(5, {first, last}, {0, 0, 0}), 0);
     FreeList(first, last);
 }
 
 TEST_F(PointInFaceTest, DegenerateFiguresAreUndecided) {
     Figure& line = Build({{0, 0}, {1, 0}, {2, 0}}, Flat);
     EXPECT_EQ(PointInFace(0, line.face, {0.5L, 0.5L, 0}), 0);
-    EXPECT_EQ(PointInPolygon(3, line.chainFirst, line.chainLast, {0.5L, 0.5L, 0}), 0);
+    EXPECT_EQ(PointInPolygon(3, {line.chainFirst, line.chainLast}, {0.5L, 0.5L, 0}), 0);
     FaceNode* empty = test::AddTestFace(model().ObjectListTail);
     EXPECT_EQ(PointInFace(0, empty, {0, 0, 0}), 0);
     EXPECT_EQ(PointInFaceBothSides(1, empty, {0, 0, 0}), 0);
@@ -265,14 +265,14 @@ TEST_F(PointInFaceTest, HoleLoopsAreClassified) {
     Figure& outer = Build({{0, 0}, {4, 0}, {4, 4}, {0, 4}}, Tilted);
     Figure& inner = Build({{1, 1}, {3, 1}, {3, 3}, {1, 3}}, Tilted);
     inner.loop->face = outer.face;  // both loops of one face
-    ClassifyFaceLoops(model().FaceLoopHead, model().FaceLoopTail);
+    ClassifyFaceLoops({model().FaceLoopHead, model().FaceLoopTail});
     EXPECT_EQ(outer.loop->kind, -1);
     EXPECT_EQ(inner.loop->kind, 1);
 
     outer.loop->kind = inner.loop->kind = 0;
-    EXPECT_EQ(IsHoleLoop(outer.loop, model().FaceLoopHead, model().FaceLoopTail), -1);
+    EXPECT_EQ(IsHoleLoop(outer.loop, {model().FaceLoopHead, model().FaceLoopTail}), -1);
     EXPECT_EQ(inner.loop->kind, 0);
-    EXPECT_EQ(IsHoleLoop(inner.loop, inner.loop, inner.loop), -1);  // alone in its list
+    EXPECT_EQ(IsHoleLoop(inner.loop, {inner.loop, inner.loop}), -1);  // alone in its list
 }
 
 }  // namespace

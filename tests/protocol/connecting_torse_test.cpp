@@ -277,7 +277,7 @@ TEST_F(ConnectingTorseTest, TheEditorsCheckShowsWhyNoTorseJoinsTheCurves) {
         model().ProtocolCheckOnly = 1;
         const std::string line = DefLine(row.params);
         Texte* first = test::AppendProtocolLines({"VBTORSE rot,1,Projekt", line});
-        EXPECT_FALSE(RunProtocol("txt", 0, first, model().ProtocolTail)) << line;
+        EXPECT_FALSE(RunProtocol("txt", 0, {first, model().ProtocolTail})) << line;
         EXPECT_EQ(model().ErrorText, "VBTORSE rot,1,Projekt\n" + line) << line;
         ASSERT_EQ(ui_.messages().size(), 1u) << line;
         EXPECT_EQ(ui_.messages()[0].text, row.shown) << line;
@@ -286,7 +286,7 @@ TEST_F(ConnectingTorseTest, TheEditorsCheckShowsWhyNoTorseJoinsTheCurves) {
     // The rulings that run back over themselves pass with a net of cells.
     ui_.clear();
     Texte* first = test::AppendProtocolLines({"VBTORSE rot,1,Projekt", DefLine(Params(back, "kreis1", "5"))});
-    EXPECT_TRUE(RunProtocol("txt", 0, first, model().ProtocolTail)) << model().ErrorText;
+    EXPECT_TRUE(RunProtocol("txt", 0, {first, model().ProtocolTail})) << model().ErrorText;
     EXPECT_TRUE(ui_.messages().empty());
 }
 

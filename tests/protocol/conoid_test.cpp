@@ -345,13 +345,13 @@ TEST_F(ConoidTest, TheEditorsCheckRefusesCurvesThatCarryNoConoid) {
     for (const Row& row : rows) {
         model().ProtocolCheckOnly = 1;
         Texte* first = test::AppendProtocolLines({"KONOID rot,1,Projekt", DefLine(row.params)});
-        EXPECT_FALSE(RunProtocol("txt", 0, first, model().ProtocolTail)) << row.params;
+        EXPECT_FALSE(RunProtocol("txt", 0, {first, model().ProtocolTail})) << row.params;
         EXPECT_EQ(model().ErrorText, row.text) << row.params;
     }
     // Chords parallel to the director plane are only a warning: the line passes.
     model().ProtocolCheckOnly = 1;
     Texte* first = test::AppendProtocolLines({"KONOID rot,1,Projekt", DefLine("5,t*t,t,-1,1,1,0,t,5,-6,6,12,0,1,0,5")});
-    EXPECT_TRUE(RunProtocol("txt", 0, first, model().ProtocolTail)) << model().ErrorText;
+    EXPECT_TRUE(RunProtocol("txt", 0, {first, model().ProtocolTail})) << model().ErrorText;
     EXPECT_EQ(model().ErrorText, "");
 }
 

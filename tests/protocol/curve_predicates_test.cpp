@@ -83,20 +83,20 @@ TEST_F(CurvePredicates, PolylineCrossesAxis) {
     };
     for (const Case& c : cases) {
         Chain chain(c.points);
-        EXPECT_EQ(PolylineCrossesAxis(chain.head, chain.tail), c.crosses) << c.what;
+        EXPECT_EQ(PolylineCrossesAxis(chain), c.crosses) << c.what;
     }
 }
 
 TEST_F(CurvePredicates, TouchesAxisAndConstantZ) {
     Chain touching{{1, 0, 0}, {0.000001L, -0.000001L, 4}, {1, 1, 1}};
     Chain apart{{1, 0, 0}, {0.0001L, 0, 4}};
-    EXPECT_TRUE(PolylineTouchesAxis(touching.head, touching.tail));
-    EXPECT_FALSE(PolylineTouchesAxis(apart.head, apart.tail));
+    EXPECT_TRUE(PolylineTouchesAxis(touching));
+    EXPECT_FALSE(PolylineTouchesAxis(apart));
 
     Chain flat{{1, 0, 2}, {5, 3, 2.000009L}, {0, 0, 1.999991L}};
     Chain notFlat{{1, 0, 2}, {5, 3, 2}, {0, 0, 2.0001L}};
-    EXPECT_TRUE(PolylineHasConstantZ(flat.head, flat.tail));
-    EXPECT_FALSE(PolylineHasConstantZ(notFlat.head, notFlat.tail));
+    EXPECT_TRUE(PolylineHasConstantZ(flat));
+    EXPECT_FALSE(PolylineHasConstantZ(notFlat));
 }
 
 // ---------------------------------------------------------------- plane meetings
@@ -113,7 +113,7 @@ TEST_F(CurvePredicates, PlaneMeetsPolyline) {
         int32_t segment = -1;
         Vector3 x{9, 9, 9};
         bool notFound = false;
-        PlaneMeetsPolyline(line.head, line.tail, {c.x, 5, 5}, {1, 0, 0}, segment, x, notFound);
+        PlaneMeetsPolyline(line, {c.x, 5, 5}, {1, 0, 0}, segment, x, notFound);
         EXPECT_EQ(!notFound, c.found) << double(c.x);
         EXPECT_EQ(segment, c.segment) << double(c.x);
         if (c.found) {
@@ -124,7 +124,7 @@ TEST_F(CurvePredicates, PlaneMeetsPolyline) {
     int32_t segment = 0;
     Vector3 x;
     bool notFound = false;
-    PlaneMeetsPolyline(line.head, line.tail, {0, 0, 0}, {0, 0, 1}, segment, x, notFound);
+    PlaneMeetsPolyline(line, {0, 0, 0}, {0, 0, 1}, segment, x, notFound);
     EXPECT_TRUE(notFound);
 }
 
@@ -155,7 +155,7 @@ TEST_F(CurvePredicates, PlaneMeetsPolylineNearIndex) {
         int32_t previous = c.previous;
         Vector3 x;
         bool notFound = true;
-        PlaneMeetsPolylineNearIndex(chain.head, chain.tail, {0.5L, 0, 0}, {1, 0, 0}, previous, x, notFound);
+        PlaneMeetsPolylineNearIndex(chain, {0.5L, 0, 0}, {1, 0, 0}, previous, x, notFound);
         EXPECT_FALSE(notFound) << c.what;
         EXPECT_EQ(previous, c.chosen) << c.what;
         EXPECT_NEAR(double(x.x), 0.5, 1e-15) << c.what;
@@ -165,7 +165,7 @@ TEST_F(CurvePredicates, PlaneMeetsPolylineNearIndex) {
     int32_t previous = 4;
     Vector3 x;
     bool notFound = false;
-    PlaneMeetsPolylineNearIndex(chain.head, chain.tail, {7, 0, 0}, {1, 0, 0}, previous, x, notFound);
+    PlaneMeetsPolylineNearIndex(chain, {7, 0, 0}, {1, 0, 0}, previous, x, notFound);
     EXPECT_TRUE(notFound);
     EXPECT_EQ(previous, 4);
 }
@@ -215,7 +215,7 @@ TEST_F(CurvePredicates, CheckConoidCurves) {
     for (const Case& c : cases) {
         Chain c1(c.c1), c2(c.c2);
         model().ErrorText = "stale";
-        EXPECT_EQ(CheckConoidCurves(c1.head, c1.tail, c2.head, c2.tail, c.normal), c.status) << c.what;
+        EXPECT_EQ(CheckConoidCurves(c1, c2, c.normal), c.status) << c.what;
         EXPECT_EQ(model().ErrorText, c.text) << c.what;
     }
 }
@@ -225,7 +225,7 @@ TEST_F(CurvePredicates, ConoidTextsFollowTheLanguage) {
     std::vector<Vector3> arc;
     for (int k = 0; k <= 4; ++k) arc.push_back({cosl(k * 20 * DegToRad), sinl(k * 20 * DegToRad), 0});
     Chain c1(arc), c2(AlongX({0, 1, 2}, 5, 3));
-    EXPECT_EQ(CheckConoidCurves(c1.head, c1.tail, c2.head, c2.tail, {0, 0, 2}), ConoidCurveStatus::CurveParallel);
+    EXPECT_EQ(CheckConoidCurves(c1, c2, {0, 0, 2}), ConoidCurveStatus::CurveParallel);
     EXPECT_EQ(model().ErrorText, "c1: Leitkurve ist parallel\nzur Richtebene.");
 }
 
@@ -267,8 +267,7 @@ TEST_F(CurvePredicates, CheckTorseCurves) {
     for (const Case& c : cases) {
         ui_.clear();
         Chain c1(c.c1), c2(c.c2);
-        EXPECT_EQ(CheckTorseCurves(c.c1Closed, c.c2Closed, c1.head, c1.tail, c2.head, c2.tail), c.status)
-            << c.what;
+        EXPECT_EQ(CheckTorseCurves(c.c1Closed, c.c2Closed, c1, c2), c.status) << c.what;
         if (c.shown.empty()) {
             EXPECT_TRUE(ui_.messages().empty()) << c.what;
             continue;
@@ -311,7 +310,7 @@ TEST_F(CurvePredicates, CarriedRingsAlongAHelix) {
     for (int a = 0; a < 20; ++a) {
         Ring ring;
         BuildRingCarriedFrame(a, 16, helix.points.View(), helix.first.View(), helix.second.View(), 0.5L, 0.5L,
-                              ring.head, ring.tail);
+                              ring);
         rings.push_back(ring.Points());
         ExpectRingAbout(rings.back(), PointFromArrays(helix.points.x, helix.points.y, helix.points.z, a),
                         PointFromArrays(helix.first.x, helix.first.y, helix.first.z, a), 0.5L, 16,
@@ -336,7 +335,7 @@ TEST_F(CurvePredicates, CarriedRingsOnAPathThatStartsStraight) {
     first.Add({1, 0, 0});
     second.Add({0, 1, 0});
     Ring ring;
-    BuildRingCarriedFrame(0, 8, points.View(), first.View(), second.View(), 1, 3, ring.head, ring.tail);
+    BuildRingCarriedFrame(0, 8, points.View(), first.View(), second.View(), 1, 3, ring);
     const std::vector<Vector3> r0 = ring.Points();
     ExpectRingAbout(r0, {0, 0, 0}, {1, 0, 0}, 1, 8, "ring 0");
     // The first bend's direction carried back to the start.
@@ -353,7 +352,7 @@ TEST_F(CurvePredicates, CarriedRingsWithoutABend) {
     }
     for (int a = 0; a < 4; ++a) {
         Ring ring;
-        BuildRingCarriedFrame(a, 6, points.View(), first.View(), second.View(), 2, 2, ring.head, ring.tail);
+        BuildRingCarriedFrame(a, 6, points.View(), first.View(), second.View(), 2, 2, ring);
         ExpectRingAbout(ring.Points(), {0, Extended(a), 0}, {0, 1, 0}, 2, 6, "ring " + std::to_string(a));
     }
 }
@@ -365,7 +364,7 @@ TEST_F(CurvePredicates, CarriedRingOfRadiusZeroKeepsTheDirection) {
     for (int a = 0; a < 4; ++a) {
         Ring ring;
         BuildRingCarriedFrame(a, 4, helix.points.View(), helix.first.View(), helix.second.View(), radii[a], 0,
-                              ring.head, ring.tail);
+                              ring);
         const std::vector<Vector3> points = ring.Points();
         ASSERT_EQ(points.size(), 4u);
         for (const Vector3& p : points) ASSERT_TRUE(Finite(p)) << a;
@@ -408,13 +407,13 @@ TEST_F(CurvePredicates, OsculatingRingsAndTheirFailure) {
     path.Add({0, 0, 0});
     {
         Ring ring;
-        BuildRingOsculatingFrame(1, 6, path.View(), 0.5L, ring.head, ring.tail);
+        BuildRingOsculatingFrame(1, 6, path.View(), 0.5L, ring);
         // The circle through the first three points has its centre at (0.5, 1.5, 0).
         ExpectRingAbout(ring.Points(), {1, 0, 0}, {3, 1, 0}, 0.5L, 6, "ring about the bend");
         EXPECT_TRUE(ui_.messages().empty());
     }
     Ring straight;
-    BuildRingOsculatingFrame(3, 6, path.View(), 0.5L, straight.head, straight.tail);
+    BuildRingOsculatingFrame(3, 6, path.View(), 0.5L, straight);
     ASSERT_EQ(ui_.messages().size(), 1u);
     EXPECT_EQ(ui_.messages()[0].text, "error");
     // Built with the frame of the ring before: the same circle, moved along.
@@ -425,7 +424,7 @@ TEST_F(CurvePredicates, OsculatingRingWithoutAnyFrameBefore) {
     Arrays line;
     for (int i = 0; i < 4; ++i) line.Add({Extended(i), Extended(i), 0});
     Ring ring;
-    BuildRingOsculatingFrame(1, 5, line.View(), 1, ring.head, ring.tail);
+    BuildRingOsculatingFrame(1, 5, line.View(), 1, ring);
     EXPECT_EQ(ui_.messages().size(), 1u);
     ExpectRingAbout(ring.Points(), {1, 1, 0}, {1, 1, 0}, 1, 5, "ring on a straight path");
 }

@@ -357,7 +357,7 @@ TEST_F(CylinderConeTest, TheEditorsCheckRefusesObjectTextsThatAreNoCurves) {
                      "5", "3 schwarz", "3", "4", "5"});
     model().ProtocolCheckOnly = 1;
     Texte* first = test::AppendProtocolLines({"ZYLINDERFLAECHE rot,1,Projekt", "  DEF(zwei,0,1,0)"});
-    EXPECT_FALSE(RunProtocol("txt", 0, first, model().ProtocolTail));
+    EXPECT_FALSE(RunProtocol("txt", 0, {first, model().ProtocolTail}));
     EXPECT_EQ(model().ErrorText, "ZWEI.dat\n" + MessageText(149));
     EXPECT_EQ(model().ObjectCount, 0);
     EXPECT_EQ(model().CachedCurvesHead, nullptr);

@@ -24,15 +24,13 @@ namespace kiv {
 namespace {
 
 // A sampled chain, freed with the test.
-struct Samples {
+struct Samples : ListEnds<PointNode> {
     ~Samples() { FreePointChain(head, tail); }
     std::vector<Vector3> Points() const {
         std::vector<Vector3> points;
         for (PointNode* p : Walk(head, tail)) points.push_back(p->position);
         return points;
     }
-    PointNode* head = nullptr;
-    PointNode* tail = nullptr;
 };
 
 // The parser's own message for a formula that cannot be evaluated.
@@ -280,7 +278,7 @@ TEST_F(FormulaCurves, CurveMessagesBesideTheDialog) {
 
 TEST_F(FormulaCurves, SampledCircleLiesOnTheUnitCircle) {
     Samples s;
-    EXPECT_TRUE(SampleFormulaCurve("cos(t)", "sin(t)", "0", 0, 360, 36, s.head, s.tail));
+    EXPECT_TRUE(SampleFormulaCurve("cos(t)", "sin(t)", "0", 0, 360, 36, s));
     const std::vector<Vector3> points = s.Points();
     ASSERT_EQ(points.size(), 37u);
     for (size_t i = 0; i < points.size(); ++i) {
@@ -294,7 +292,7 @@ TEST_F(FormulaCurves, SampledCircleLiesOnTheUnitCircle) {
 
 TEST_F(FormulaCurves, SampledHelix) {
     Samples s;
-    EXPECT_TRUE(SampleFormulaCurve("2*cos(t)", "2*sin(t)", "t/360", 0, 720, 72, s.head, s.tail));
+    EXPECT_TRUE(SampleFormulaCurve("2*cos(t)", "2*sin(t)", "t/360", 0, 720, 72, s));
     const std::vector<Vector3> points = s.Points();
     ASSERT_EQ(points.size(), 73u);
     for (size_t i = 0; i < points.size(); ++i) {
@@ -311,7 +309,7 @@ TEST_F(FormulaCurves, SampledCurveEndsExactlyAtItsEnd) {
     const Case cases[] = {{0.1L, 0.7L, 3, 4}, {0.1L, 0.7L, 1, 2}, {5, -1, 3, 4}, {0, 1, 2.4L, 3}};
     for (const Case& c : cases) {
         Samples s;
-        EXPECT_TRUE(SampleFormulaCurve("t", "0", "0", c.t0, c.t1, c.n, s.head, s.tail));
+        EXPECT_TRUE(SampleFormulaCurve("t", "0", "0", c.t0, c.t1, c.n, s));
         const std::vector<Vector3> points = s.Points();
         ASSERT_EQ(points.size(), c.count) << double(c.n);
         EXPECT_EQ(points.front().x, c.t0);
@@ -323,7 +321,7 @@ TEST_F(FormulaCurves, SampledCurveEndsExactlyAtItsEnd) {
 TEST_F(FormulaCurves, FailedSamplesAreGaps) {
     const std::string rootMessage = ParserMessage("sqrt(-1)");
     Samples s;
-    EXPECT_FALSE(SampleFormulaCurve("t", "sqrt(t)", "0", -2, 2, 4, s.head, s.tail));
+    EXPECT_FALSE(SampleFormulaCurve("t", "sqrt(t)", "0", -2, 2, 4, s));
     const std::vector<Vector3> points = s.Points();
     ASSERT_EQ(points.size(), 3u);  // t = -2 and t = -1 have no point
     EXPECT_EQ(points[0].x, 0);
@@ -332,7 +330,7 @@ TEST_F(FormulaCurves, FailedSamplesAreGaps) {
     EXPECT_EQ(model().ErrorText, rootMessage);
 
     Samples none;
-    EXPECT_FALSE(SampleFormulaCurve("t", "0", "sqrt(-1-t*t)", 0, 1, 4, none.head, none.tail));
+    EXPECT_FALSE(SampleFormulaCurve("t", "0", "sqrt(-1-t*t)", 0, 1, 4, none));
     EXPECT_EQ(none.head, nullptr);
     EXPECT_EQ(model().ErrorText, rootMessage);
 }
@@ -345,7 +343,7 @@ TEST_F(FormulaCurves, SamplingUsesUserVariables) {
     r.End = 3;
     variables().UserVariableList.push_back(r);
     Samples s;
-    EXPECT_TRUE(SampleFormulaCurve("r*cos(t)", "r*sin(t)", "r", 0, 90, 1, s.head, s.tail));
+    EXPECT_TRUE(SampleFormulaCurve("r*cos(t)", "r*sin(t)", "r", 0, 90, 1, s));
     const std::vector<Vector3> points = s.Points();
     ASSERT_EQ(points.size(), 2u);
     EXPECT_EQ(points[0].x, 3);

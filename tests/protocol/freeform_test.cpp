@@ -150,14 +150,14 @@ TEST_F(FreeFormTest, EachSurfaceTakesItsOwnCachedSet) {
     Texte* first = test::AppendProtocolLines(
         {"FREIFORM rot,1,Projekt", DefLine("eins,1"), "FREIFORM blau,1,Projekt", DefLine("zwei,1")});
     ModelState& m = model();
-    ASSERT_TRUE(RunProtocol("kvp", 0, first, m.ProtocolTail)) << m.ErrorText;
+    ASSERT_TRUE(RunProtocol("kvp", 0, {first, m.ProtocolTail})) << m.ErrorText;
     EXPECT_EQ(m.ObjectCount, 0) << "the temporary sets are gone";
     ASSERT_NE(m.CachedCurvesHead, m.CachedCurvesTail);
     EXPECT_EQ(m.CachedCurvesHead->pointCount, 3);
     EXPECT_EQ(m.CachedCurvesHead->secondCount, 2);
     EXPECT_EQ(m.CachedCurvesTail->pointCount, 1);
     EXPECT_EQ(m.CachedCurvesTail->secondCount, 4);
-    ASSERT_TRUE(RunProtocol("kvp", 1, first, m.ProtocolTail)) << m.ErrorText;
+    ASSERT_TRUE(RunProtocol("kvp", 1, {first, m.ProtocolTail})) << m.ErrorText;
     EXPECT_EQ(m.ObjectListHead->faceCount, 24);
     EXPECT_EQ(m.ObjectListTail->pointCount, 10 + 4);
     EXPECT_EQ(m.ObjectListTail->faceCount, 16);
@@ -174,8 +174,8 @@ TEST_F(FreeFormTest, AFailedRefinementIsReportedAndBuildsNothing) {
         model().ErrorText.clear();
         const std::vector<std::string> lines = {"FREIFORM rot,1,Projekt", DefLine("eng,2")};
         Texte* first = test::AppendProtocolLines(lines);
-        EXPECT_TRUE(RunProtocol("kvp", 0, first, model().ProtocolTail)) << model().ErrorText;
-        EXPECT_FALSE(RunProtocol("kvp", 1, first, model().ProtocolTail));
+        EXPECT_TRUE(RunProtocol("kvp", 0, {first, model().ProtocolTail})) << model().ErrorText;
+        EXPECT_FALSE(RunProtocol("kvp", 1, {first, model().ProtocolTail}));
         EXPECT_EQ(model().ErrorText,
                   language == 0 ? "length of some segments too small" : "es gibt zu kleine Segmente");
         EXPECT_EQ(model().ObjectCount, 0);

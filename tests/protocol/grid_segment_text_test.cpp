@@ -45,7 +45,7 @@ protected:
             ++m.ProtocolLineCount;
             if (!first) first = line;
         }
-        return RunProtocol("kvp", 0, first, m.ProtocolTail) && RunProtocol("kvp", 1, first, m.ProtocolTail);
+        return RunProtocol("kvp", 0, {first, m.ProtocolTail}) && RunProtocol("kvp", 1, {first, m.ProtocolTail});
     }
 };
 

@@ -279,11 +279,11 @@ TEST_F(HelicalTest, ASolidsProfileIsTurnedSoThatItsNormalDoesNotPointUp) {
     const std::vector<std::string> lines = {"SCHRAUBFLAECHE rot,1,Projekt", "  DEF(fuenf,2,90,2)"};
     Texte* first = test::AppendProtocolLines(lines);
     ModelState& m = model();
-    ASSERT_TRUE(RunProtocol("kvp", 0, first, m.ProtocolTail)) << m.ErrorText;
+    ASSERT_TRUE(RunProtocol("kvp", 0, {first, m.ProtocolTail})) << m.ErrorText;
     ASSERT_NE(m.CachedCurvesHead, nullptr);
     EXPECT_EQ(m.CachedCurvesHead->pointCount, 5);
     EXPECT_EQ(m.CachedCurvesHead->closed, 1);
-    ASSERT_TRUE(RunProtocol("kvp", 1, first, m.ProtocolTail)) << m.ErrorText;
+    ASSERT_TRUE(RunProtocol("kvp", 1, {first, m.ProtocolTail})) << m.ErrorText;
     EXPECT_NEAR(m.CachedCurvesHead->firstPoint->position.x, 3.3L, 1e-15L);
     EXPECT_NEAR(m.CachedCurvesHead->firstPoint->position.y, -0.95L, 1e-15L);
     EXPECT_EQ(m.ObjectListTail->modelled, 1);

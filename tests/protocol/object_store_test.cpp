@@ -201,12 +201,12 @@ TEST_F(ObjectStoreTest, DeletedObjectLeavesTheSelectionAndTheMadeObjects) {
     AppendSelectionEntry(square, m.MadeObjectsHead, m.MadeObjectsTail);
     AppendSelectionEntry(segment, m.MadeObjectsHead, m.MadeObjectsTail);
     DeleteObject(0, square);
-    EXPECT_EQ(Listed(m.SelectionHead, m.SelectionTail), std::vector<const Objektdaten*>{cube});
-    EXPECT_EQ(Listed(m.MadeObjectsHead, m.MadeObjectsTail), std::vector<const Objektdaten*>{segment});
+    EXPECT_EQ(Listed({m.SelectionHead, m.SelectionTail}), std::vector<const Objektdaten*>{cube});
+    EXPECT_EQ(Listed({m.MadeObjectsHead, m.MadeObjectsTail}), std::vector<const Objektdaten*>{segment});
     DeleteObject(0, segment);
     EXPECT_EQ(m.MadeObjectsHead, nullptr);
     EXPECT_EQ(m.MadeObjectsTail, nullptr);
-    EXPECT_EQ(Listed(m.SelectionHead, m.SelectionTail), std::vector<const Objektdaten*>{cube});
+    EXPECT_EQ(Listed({m.SelectionHead, m.SelectionTail}), std::vector<const Objektdaten*>{cube});
 }
 
 TEST_F(ObjectStoreTest, ObjectOutsideTheListIsLeftAlone) {

@@ -152,7 +152,7 @@ StringList VariableNames() {
 bool RunAppendedLines(Texte* before) {
     Texte* first = before ? (before == model().ProtocolTail ? nullptr : before->next) : model().ProtocolHead;
     if (!first) return true;
-    return RunProtocol("kvp", 0, first, model().ProtocolTail) && RunProtocol("kvp", 1, first, model().ProtocolTail);
+    return RunProtocol("kvp", 0, {first, model().ProtocolTail}) && RunProtocol("kvp", 1, {first, model().ProtocolTail});
 }
 
 // The variables window's run of a file with variables: its lines become the

@@ -325,7 +325,7 @@ TEST_F(RevolutionTest, CurveObjectsAreCachedInTheCheckingPassAndTakenInOrder) {
                                             "DREHFLAECHE blau,1,Projekt", "  DEF(Ring,-5)"};
     Texte* first = test::AppendProtocolLines(lines);
     ModelState& m = model();
-    ASSERT_TRUE(RunProtocol("kvp", 0, first, m.ProtocolTail)) << m.ErrorText;
+    ASSERT_TRUE(RunProtocol("kvp", 0, {first, m.ProtocolTail})) << m.ErrorText;
     EXPECT_EQ(m.ObjectCount, 0) << "the temporary curves are gone";
     EXPECT_EQ(m.PointCount, 0);
     ASSERT_NE(m.CachedCurvesHead, nullptr);
@@ -333,7 +333,7 @@ TEST_F(RevolutionTest, CurveObjectsAreCachedInTheCheckingPassAndTakenInOrder) {
     EXPECT_EQ(m.CachedCurvesHead->closed, 0);
     EXPECT_EQ(m.CachedCurvesTail->pointCount, 3);
     EXPECT_EQ(m.CachedCurvesTail->closed, 1);
-    ASSERT_TRUE(RunProtocol("kvp", 1, first, m.ProtocolTail)) << m.ErrorText;
+    ASSERT_TRUE(RunProtocol("kvp", 1, {first, m.ProtocolTail})) << m.ErrorText;
     EXPECT_EQ(m.CachedCurveCursor, nullptr);
     EXPECT_EQ(m.CachedCurvesHead->firstPoint->position.z, 0) << "the falling profile was turned";
 
@@ -384,11 +384,11 @@ TEST_F(RevolutionTest, TheEditorsCheckRefusesObjectTextsThatAreNoCurves) {
     CacheCurve("FLACH", {"1 0 0", "2 0 0", "2 1 0"}, false);
     model().ProtocolCheckOnly = 1;
     Texte* first = test::AppendProtocolLines({"DREHFLAECHE rot,1,Projekt", "  DEF(zwei,8)"});
-    EXPECT_FALSE(RunProtocol("txt", 0, first, model().ProtocolTail));
+    EXPECT_FALSE(RunProtocol("txt", 0, {first, model().ProtocolTail}));
     EXPECT_EQ(model().ErrorText, "ZWEI.dat\n" + MessageText(149));
     EXPECT_EQ(model().ObjectCount, 0);
     first = test::AppendProtocolLines({"DREHFLAECHE rot,1,Projekt", "  DEF(flach,8)"});
-    EXPECT_FALSE(RunProtocol("txt", 0, first, model().ProtocolTail));
+    EXPECT_FALSE(RunProtocol("txt", 0, {first, model().ProtocolTail}));
     EXPECT_EQ(model().ErrorText, MessageText(136));
     EXPECT_EQ(model().ObjectCount, 0);
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/groups.h"
+#include "core/list.h"
 #include "core/object_fixture.h"
 #include "protocol/object_store.h"
 #include "protocol/protocol_append.h"
@@ -112,9 +113,9 @@ protected:
         return texts;
     }
 
-    static std::vector<const Objektdaten*> Listed(SelectionEntry* head, SelectionEntry* tail) {
+    static std::vector<const Objektdaten*> Listed(ListEnds<SelectionEntry> selection) {
         std::vector<const Objektdaten*> objects;
-        for (const SelectionEntry* entry : Walk(head, tail)) objects.push_back(entry->object);
+        for (const SelectionEntry* entry : selection) objects.push_back(entry->object);
         return objects;
     }
 

@@ -278,13 +278,13 @@ TEST_F(TorseTest, CurveObjectsAreCachedInTheCheckingPassAndTakenInOrder) {
                                             "  DEF(kurz)"};
     Texte* first = test::AppendProtocolLines(lines);
     ModelState& m = model();
-    ASSERT_TRUE(RunProtocol("kvp", 0, first, m.ProtocolTail)) << m.ErrorText;
+    ASSERT_TRUE(RunProtocol("kvp", 0, {first, m.ProtocolTail})) << m.ErrorText;
     EXPECT_EQ(m.ObjectCount, 0) << "the temporary curves are gone";
     EXPECT_EQ(m.PointCount, 0);
     ASSERT_NE(m.CachedCurvesHead, nullptr);
     EXPECT_EQ(m.CachedCurvesHead->pointCount, 7);
     EXPECT_EQ(m.CachedCurvesTail->pointCount, 4);
-    ASSERT_TRUE(RunProtocol("kvp", 1, first, m.ProtocolTail)) << m.ErrorText;
+    ASSERT_TRUE(RunProtocol("kvp", 1, {first, m.ProtocolTail})) << m.ErrorText;
     EXPECT_EQ(m.CachedCurveCursor, nullptr);
     const Objektdaten* coarse = m.ObjectListHead;
     const Objektdaten* fine = m.ObjectListTail;

@@ -4,12 +4,13 @@
 #include <initializer_list>
 #include <vector>
 
+#include "core/list.h"
 #include "core/model_records.h"
 #include "core/vectors.h"
 
 namespace kiv::test {
 
-class PointChain {
+class PointChain : public ListEnds<PointNode> {
 public:
     PointChain() = default;
     PointChain(std::initializer_list<Vector3> points) : PointChain(std::vector<Vector3>(points)) {}
@@ -20,9 +21,6 @@ public:
 
     PointNode* at(long i) const;  // from 1
     std::vector<Vector3> Points() const;
-
-    PointNode* head = nullptr;
-    PointNode* tail = nullptr;
 };
 
 }  // namespace kiv::test

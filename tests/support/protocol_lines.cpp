@@ -20,7 +20,7 @@ Texte* AppendProtocolLines(const std::vector<std::string>& lines) {
 bool RunProtocolLines(const std::vector<std::string>& lines) {
     Texte* first = AppendProtocolLines(lines);
     Texte* last = model().ProtocolTail;
-    return RunProtocol("kvp", 0, first, last) && RunProtocol("kvp", 1, first, last);
+    return RunProtocol("kvp", 0, {first, last}) && RunProtocol("kvp", 1, {first, last});
 }
 
 }  // namespace kiv::test

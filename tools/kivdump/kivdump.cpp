@@ -107,7 +107,7 @@ bool IsProjectFile(const std::string& path, const std::vector<std::string>& line
 bool Run(Texte* first) {
     ModelState& m = model();
     if (!first) return true;
-    return RunProtocol("kvp", 0, first, m.ProtocolTail) && RunProtocol("kvp", 1, first, m.ProtocolTail);
+    return RunProtocol("kvp", 0, {first, m.ProtocolTail}) && RunProtocol("kvp", 1, {first, m.ProtocolTail});
 }
 
 // The project opened as the program opens one, then run.

@@ -41,8 +41,8 @@ void QtDisplayServices::drawMarkedSegments() {
     paint([](QPainter& painter, int, int) { DrawMarkedSegments(painter); });
 }
 
-void QtDisplayServices::drawPointMarkers(PointNode* first, PointNode* last) {
-    paint([&](QPainter& painter, int, int) { DrawPointMarkers(painter, first, last); });
+void QtDisplayServices::drawPointMarkers(ListEnds<PointNode> chain) {
+    paint([&](QPainter& painter, int, int) { DrawPointMarkers(painter, chain); });
 }
 
 void QtDisplayServices::clearDrawingImage() {

@@ -3,6 +3,7 @@
 // bitmap, which the area then shows. The shading, the menu state and the
 // windows of the main window are not drawing: a subclass adds them.
 
+#include "core/list.h"
 #include "platform/display_services.h"
 
 namespace kiv {
@@ -16,7 +17,7 @@ public:
 
     void highlightObject(Objektdaten* object) override;
     void drawMarkedSegments() override;
-    void drawPointMarkers(PointNode* first, PointNode* last) override;
+    void drawPointMarkers(ListEnds<PointNode> chain) override;
 
     void clearDrawingImage() override;
     void drawDisplayList() override;

@@ -131,9 +131,9 @@ void MarkPointCross(QPainter& painter, const Vector3& point) {
     }
 }
 
-void DrawPointMarkers(QPainter& painter, PointNode* first, PointNode* last) {
-    if (!first) return;
-    for (const PointNode* point : Walk(first, last)) MarkPointCross(painter, point->position);
+void DrawPointMarkers(QPainter& painter, ListEnds<PointNode> chain) {
+    if (!chain.head) return;
+    for (const PointNode* point : chain) MarkPointCross(painter, point->position);
 }
 
 }  // namespace kiv

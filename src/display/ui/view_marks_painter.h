@@ -8,6 +8,7 @@
 #include <QColor>
 #include <cstdint>
 
+#include "core/list.h"
 #include "core/model_records.h"
 
 class QPainter;
@@ -37,6 +38,6 @@ void DrawMarkedSegments(QPainter& painter);
 // A red pick marker on the point in every view of the layout.
 void MarkPointCross(QPainter& painter, const Vector3& point);
 // MarkPointCross for each point from first to last; nothing for nil.
-void DrawPointMarkers(QPainter& painter, PointNode* first, PointNode* last);
+void DrawPointMarkers(QPainter& painter, ListEnds<PointNode> chain);
 
 }  // namespace kiv

@@ -23,18 +23,6 @@ namespace kiv {
 
 namespace {
 
-// The rulings the check finds, freed with the scope.
-struct CheckRulings {
-    PointNode *first1 = nullptr, *last1 = nullptr, *first2 = nullptr, *last2 = nullptr;
-    CheckRulings() = default;
-    CheckRulings(const CheckRulings&) = delete;
-    CheckRulings& operator=(const CheckRulings&) = delete;
-    ~CheckRulings() {
-        FreePointChain(first1, last1);
-        FreePointChain(first2, last2);
-    }
-};
-
 bool Refuse(const std::string& text) {
     ShowMessageNear(text, 0, 100);
     return false;
@@ -44,14 +32,12 @@ bool Refuse(const std::string& text) {
 bool CheckCurves(const DirectorCurveFields& curves, int32_t signedN) {
     const CurveCopy &c1 = curves.c1.points, &c2 = curves.c2.points;
     const bool c1Closed = curves.c1.object && c1.closed, c2Closed = curves.c2.object && c2.closed;
-    if (CheckTorseCurves(c1Closed, c2Closed, c1.first, c1.last, c2.first, c2.last) != TorseCurveStatus::Ok)
-        return false;
-    CheckRulings r;
-    ConnectingTorseRulings(c1Closed, c2Closed, c1.first, c1.last, c2.first, c2.last, r.first1, r.last1, r.first2,
-                           r.last2);
-    if (Length(r.first1, r.last1) < 2) return Refuse(TooFewRulingsText());
+    if (CheckTorseCurves(c1Closed, c2Closed, c1.chain, c2.chain) != TorseCurveStatus::Ok) return false;
+    OwnedList<PointNode> l1, l2;  // the rulings the check finds
+    ConnectingTorseRulings(c1Closed, c2Closed, c1.chain, c2.chain, l1, l2);
+    if (Length(l1.ends()) < 2) return Refuse(TooFewRulingsText());
     // Two triangles per strip cannot cover rulings that run over one stretch twice.
-    if (signedN < 0 && (PolylineRepeatsSegment(r.first1, r.last1) || PolylineRepeatsSegment(r.first2, r.last2)))
+    if (signedN < 0 && (PolylineRepeatsSegment(l1) || PolylineRepeatsSegment(l2)))
         return Refuse(RunText("VB:structure developable impossible!", "VB:abwickelbare Struktur nicht möglich!"));
     return true;
 }

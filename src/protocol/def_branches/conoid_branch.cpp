@@ -34,7 +34,7 @@ bool ReadNormal(const DefFields& fields, int first, Vector3& normal) {
 // one direction.
 bool CheckCurves(const DirectorCurveFields& curves, const Vector3& normal) {
     const CurveCopy &c1 = curves.c1.points, &c2 = curves.c2.points;
-    const ConoidCurveStatus status = CheckConoidCurves(c1.first, c1.last, c2.first, c2.last, normal);
+    const ConoidCurveStatus status = CheckConoidCurves(c1.chain, c2.chain, normal);
     return status == ConoidCurveStatus::Ok || status == ConoidCurveStatus::GeneratorsParallel;
 }
 

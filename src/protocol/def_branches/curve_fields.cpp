@@ -118,8 +118,6 @@ bool ReadCurveFields(const DefFields& fields, int first, CurveChecks& checks, Pl
     return true;
 }
 
-CurveCopy::~CurveCopy() { FreePointChain(first, last); }
-
 bool FindNamedCurve(const DefFields& fields, int k, std::string& name, int32_t& mode) {
     name = UpperCase(Trim(fields.Text(k)));
     bool found = false;
@@ -140,10 +138,10 @@ bool CopyCurveObject(const DefFields& fields, const std::string& name, int32_t m
     if (!object->firstPoint || object->firstPoint == object->lastPoint)
         return FailWith(MessageText(257) + "\n" + fields.Line());
     copy.closed = CurveIsClosed(object);
-    CopyPointRange(object->firstPoint, object->lastPoint, copy.first, copy.last);
-    copy.points = static_cast<int32_t>(Length(copy.first, copy.last));
+    CopyPointRange(object->firstPoint, object->lastPoint, copy.chain.ends().head, copy.chain.ends().tail);
+    copy.points = static_cast<int32_t>(Length(copy.chain.ends()));
     int32_t failed = 1;
-    PlaneOfPointList(copy.first, copy.last, copy.plane, failed);
+    PlaneOfPointList(copy.chain, copy.plane, failed);
     copy.planar = failed == 0;
     return true;
 }
@@ -152,13 +150,15 @@ void KeepCurves(CurveCopy* first, int32_t firstCount, CurveCopy* second, int32_t
     ModelState& m = model();
     CachedCurve* record = NewNode<CachedCurve>();
     if (first) {
-        std::swap(record->firstPoint, first->first);
-        std::swap(record->lastPoint, first->last);
+        const ListEnds<PointNode> kept = first->chain.Release();
+        record->firstPoint = kept.head;
+        record->lastPoint = kept.tail;
         record->pointCount = firstCount;
     }
     if (second) {
-        std::swap(record->firstPoint2, second->first);
-        std::swap(record->lastPoint2, second->last);
+        const ListEnds<PointNode> kept = second->chain.Release();
+        record->firstPoint2 = kept.head;
+        record->lastPoint2 = kept.tail;
         record->secondCount = secondCount;
     }
     record->closed = closed ? 1 : 0;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/list.h"
 #include "core/model_records.h"
 #include "core/vectors.h"
 #include "protocol/catalogue_query.h"
@@ -64,16 +65,11 @@ bool ReadCurveFields(const DefFields& fields, int first, CurveChecks& checks, Pl
 
 // A private copy of a curve object's points.
 struct CurveCopy {
-    PointNode* first = nullptr;
-    PointNode* last = nullptr;
+    OwnedList<PointNode> chain;
     int32_t points = 0;
     bool closed = false;  // its last edge ends where its first edge starts
     bool planar = false;
     Plane plane;
-    CurveCopy() = default;
-    CurveCopy(const CurveCopy&) = delete;
-    CurveCopy& operator=(const CurveCopy&) = delete;
-    ~CurveCopy();
 };
 
 // Looks the name (field k, trimmed, any case) up among the plane figures and

@@ -67,7 +67,7 @@ bool ReadFormula(const DefFields& fields, DirectorCurveField& curve, size_t slot
     if (pass != 0 || !model().ProtocolCheckOnly) return true;
     const int k = curve.field;
     if (SampleFormulaCurve(fields.Text(k), fields.Text(k + 1), fields.Text(k + 2), range[0], range[1], range[2],
-                           curve.points.first, curve.points.last))
+                           curve.points.chain.ends()))
         return true;
     return FailWith(model().ErrorText + "\n" + fields.Line());
 }

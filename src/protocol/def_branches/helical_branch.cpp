@@ -105,9 +105,9 @@ bool CurveProfile(const DefLineContext& context, const DefFields& fields) {
     if (context.pass == 0) {
         CurveCopy copy;
         if (!CopyCurveObject(fields, name, mode, copy)) return false;
-        if (PolylineCrossesAxis(copy.first, copy.last)) return FailAtOpen(fields, MessageText(220));
-        const bool onAxis = LiesOnZAxis(copy.first->position) && LiesOnZAxis(copy.last->position);
-        if (PointListCollinear(copy.first, copy.last) && !RefuseFlatProfile(fields, copy.closed, onAxis)) return false;
+        if (PolylineCrossesAxis(copy.chain)) return FailAtOpen(fields, MessageText(220));
+        const bool onAxis = LiesOnZAxis(copy.chain.head()->position) && LiesOnZAxis(copy.chain.tail()->position);
+        if (PointListCollinear(copy.chain) && !RefuseFlatProfile(fields, copy.closed, onAxis)) return false;
         KeepCurves(&copy, copy.closed ? copy.points : copy.points - 1, nullptr, 0, copy.closed);
     } else {
         HandOver(fields.Text(1));

@@ -10,6 +10,7 @@
 
 #include "core/formula_parser.h"
 #include "core/formula_syntax.h"
+#include "core/list.h"
 #include "core/message_catalogue.h"
 #include "core/model_state.h"
 #include "core/point_lists.h"
@@ -79,7 +80,7 @@ bool ReadProfileCurve(const DefFields& fields, int k, int pass, Pipe& pipe) {
     if (!CopyCurveObject(fields, name, mode, pipe.profile)) return false;
     if (pipe.profile.closed) return FailWith(MessageText(263));
     std::vector<Extended> radii;
-    if (!ProfileRadii(pipe.profile.first, pipe.profile.last, radii) || radii.empty())
+    if (!ProfileRadii(pipe.profile.chain, radii) || radii.empty())
         return FailWith(MessageText(257) + "\n" + fields.Line());
     pipe.r1 = radii.front();
     pipe.r2 = radii.back();
@@ -101,13 +102,12 @@ bool ReadProfileFormula(const DefFields& fields, const DefLineContext& context, 
     std::string radius;
     if (!ProfileRadiusFormula(fields.Text(first), fields.Text(first + 1), fields.Text(first + 2), radius))
         return FailWith(context.params + "\n" + RadiusFunctionText());
-    PointNode *head = nullptr, *tail = nullptr;
-    const bool ends = SampleFormulaCurve("0", "t", radius, range[0], range[1], 1, head, tail);
-    if (ends && head && head != tail) {
-        pipe.r1 = head->position.z;
-        pipe.r2 = tail->position.z;
+    OwnedList<PointNode> chain;
+    const bool ends = SampleFormulaCurve("0", "t", radius, range[0], range[1], 1, chain.ends());
+    if (ends && chain.head() && chain.head() != chain.tail()) {
+        pipe.r1 = chain.head()->position.z;
+        pipe.r2 = chain.tail()->position.z;
     }
-    FreePointChain(head, tail);
     if (!ends) return FailWith(model().ErrorText + "\n" + fields.Line());
     pipe.radiiKnown = true;
     pipe.profilePoints = static_cast<int32_t>(RoundHalfEven(range[2])) + 1;

@@ -81,7 +81,7 @@ bool CacheCurveObject(const DefFields& fields, const std::string& name, int32_t 
     Objektdaten* object = temporary.get();
     if (model().ProtocolCheckOnly && mode == -1 && !CheckCurveObject(object, fileName)) return false;
     const bool closed = CurveIsClosed(object);
-    if (const int32_t fault = MeridianFault(object->firstPoint, object->lastPoint, closed); fault != 0)
+    if (const int32_t fault = MeridianFault({object->firstPoint, object->lastPoint}, closed); fault != 0)
         return FailAtOpen(fields, MessageText(fault));
     KeepCurve(object, closed);
     return true;

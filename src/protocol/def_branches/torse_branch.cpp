@@ -56,10 +56,10 @@ bool FormulaCurve(const DefFields& fields, const std::string& params, int pass) 
 bool IsSpaceCurve(const Objektdaten* object) {
     const PointNode* first = object->firstPoint;
     const PointNode* last = object->lastPoint;
-    if (!first || object->pointCount <= 2 || PointListCollinear(first, last)) return false;
+    if (!first || object->pointCount <= 2 || PointListCollinear({first, last})) return false;
     Plane plane;
     int32_t failed = 1;
-    PlaneOfPointList(first, last, plane, failed);
+    PlaneOfPointList({first, last}, plane, failed);
     if (failed == 0) return false;
     return !PointsEqual(first->position, last->position) && object->edgeCount < object->pointCount;
 }

@@ -37,14 +37,12 @@ struct Rulings {
 };
 
 bool FindRulings(const DirectorCurves& curves, Rulings& r) {
-    const ScopedPointChain c1(curves.c1, curves.c1.size()), c2(curves.c2, curves.c2.size());
-    PointNode *first1 = nullptr, *last1 = nullptr, *first2 = nullptr, *last2 = nullptr;
-    ConnectingTorseRulings(curves.c1Closed, curves.c2Closed, c1.first(), c1.last(), c2.first(), c2.last(), first1,
-                           last1, first2, last2);
-    r.l1 = PositionsOfChain(first1, last1);
-    r.l2 = PositionsOfChain(first2, last2);
-    FreePointChain(first1, last1);
-    FreePointChain(first2, last2);
+    const OwnedList<PointNode> c1 = ChainOfPoints(curves.c1, curves.c1.size());
+    const OwnedList<PointNode> c2 = ChainOfPoints(curves.c2, curves.c2.size());
+    OwnedList<PointNode> l1, l2;
+    ConnectingTorseRulings(curves.c1Closed, curves.c2Closed, c1, c2, l1, l2);
+    r.l1 = PositionsOfChain(l1);
+    r.l2 = PositionsOfChain(l2);
     if (r.l1.size() < 2 || r.l2.size() != r.l1.size()) return Fail(TooFewRulingsText());
     // A ruling of length 0 has no direction to divide along.
     if (FirstPointRuling(r.l1, r.l2) != 0) return Fail(CommonPointText());

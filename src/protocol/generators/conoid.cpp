@@ -110,13 +110,13 @@ struct Generators {
 };
 
 // The first run of c1's points whose planes meet c2: indexes of its first and last point.
-bool FindRange(const std::vector<Vector3>& c1, const ScopedPointChain& c2, const Vector3& n, size_t& first,
+bool FindRange(const std::vector<Vector3>& c1, const OwnedList<PointNode>& c2, const Vector3& n, size_t& first,
                size_t& last) {
     auto meets = [&](const Vector3& p) {
         int32_t segment = 0;
         Vector3 x;
         bool notFound = true;
-        PlaneMeetsPolyline(c2.first(), c2.last(), p, n, segment, x, notFound);
+        PlaneMeetsPolyline(c2, p, n, segment, x, notFound);
         return !notFound;
     };
     first = 0;
@@ -133,7 +133,7 @@ Vector3 MatchingEnd(const Vector3& p, const Vector3& preferred, const Vector3& o
 }
 
 bool FindGenerators(const DirectorCurves& curves, const GeneratorInput& input, Generators& g) {
-    const ScopedPointChain c2(curves.c2, curves.c2.size());
+    const OwnedList<PointNode> c2 = ChainOfPoints(curves.c2, curves.c2.size());
     const Vector3& n = input.planeNormal;
     size_t first = 0, last = 0;
     if (curves.c2.size() < 2 || !FindRange(curves.c1, c2, n, first, last)) return Fail(NoConoidMessage);
@@ -151,7 +151,7 @@ bool FindGenerators(const DirectorCurves& curves, const GeneratorInput& input, G
     for (const Vector3& p : g.from) {
         Vector3 x, onCurve;
         bool notFound = true;
-        PlaneMeetsPolylineNearIndex(c2.first(), c2.last(), p, n, segment, x, notFound);
+        PlaneMeetsPolylineNearIndex(c2, p, n, segment, x, notFound);
         if (notFound) return Fail(NoConoidMessage);
         if (exact && MeetingOnFormula(formula, p, n, segment, onCurve)) x = onCurve;
         g.to.push_back(x);
@@ -162,8 +162,8 @@ bool FindGenerators(const DirectorCurves& curves, const GeneratorInput& input, G
 }
 
 bool AllParallel(const Generators& g) {
-    const ScopedPointChain from(g.from, g.from.size()), to(g.to, g.to.size());
-    return AreChainsJoinedByParallelLines(from.first(), from.last(), to.first(), to.last());
+    const OwnedList<PointNode> from = ChainOfPoints(g.from, g.from.size()), to = ChainOfPoints(g.to, g.to.size());
+    return AreChainsJoinedByParallelLines(from, to);
 }
 
 // ----- the meshes

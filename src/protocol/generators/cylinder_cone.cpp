@@ -39,7 +39,7 @@ bool SampleDirectrix(const GeneratorInput& input, Directrix& d) {
 bool TakeDirectrix(Directrix& d) {
     d.record = TakeCachedCurve();
     if (!d.record) return false;
-    d.points = PositionsOfChain(d.record->firstPoint, d.record->lastPoint);
+    d.points = PositionsOfChain({d.record->firstPoint, d.record->lastPoint});
     d.closed = d.record->closed != 0;
     return true;
 }

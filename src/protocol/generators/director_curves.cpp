@@ -39,11 +39,11 @@ bool ReadDirectorCurves(const GeneratorInput& input, int formulaCommas, bool clo
         c1Object = record->firstPoint != nullptr;
         c2Object = record->firstPoint2 != nullptr;
         if (c1Object) {
-            curves.c1 = PositionsOfChain(record->firstPoint, record->lastPoint);
+            curves.c1 = PositionsOfChain({record->firstPoint, record->lastPoint});
             curves.c1Closed = record->closed != 0;
         }
         if (c2Object) {
-            curves.c2 = PositionsOfChain(record->firstPoint2, record->lastPoint2);
+            curves.c2 = PositionsOfChain({record->firstPoint2, record->lastPoint2});
             curves.c2Closed = closeC2 && record->secondCount == static_cast<int32_t>(curves.c2.size());
         }
     }

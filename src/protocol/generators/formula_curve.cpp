@@ -24,12 +24,10 @@ bool Sample(const GeneratorInput& input, std::vector<Vector3>& points) {
     const std::string fx = ExtractListField(',', input.defText, 1, position);
     const std::string fy = ExtractListField(',', input.defText, 2, position);
     const std::string fz = ExtractListField(',', input.defText, 3, position);
-    PointNode* head = nullptr;
-    PointNode* tail = nullptr;
+    OwnedList<PointNode> chain;
     const bool sampled = SampleFormulaCurve(fx, fy, fz, input.defValues[3], input.defValues[4],
-                                            input.defValues[5], head, tail);
-    for (const PointNode* p : Walk(head, tail)) points.push_back(p->position);
-    FreePointChain(head, tail);
+                                            input.defValues[5], chain.ends());
+    for (const PointNode* p : chain) points.push_back(p->position);
     return sampled;
 }
 

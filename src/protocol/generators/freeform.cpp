@@ -31,7 +31,7 @@ bool TakeSupportGrid(Grid& grid) {
     if (!set || !set->firstPoint || set->pointCount < 1 || set->secondCount < 1) return false;
     grid.m = set->pointCount;
     grid.n = set->secondCount;
-    GridToCoordinateArrays(grid.m, grid.n, set->firstPoint, set->lastPoint, grid.x, grid.y, grid.z);
+    GridToCoordinateArrays(grid.m, grid.n, {set->firstPoint, set->lastPoint}, grid.x, grid.y, grid.z);
     return true;
 }
 

@@ -50,7 +50,7 @@ bool ReadProfile(const GeneratorInput& input, Profile& profile) {
     } else {
         profile.record = TakeCachedCurve();
         if (!profile.record) return Refuse();
-        profile.points = PositionsOfChain(profile.record->firstPoint, profile.record->lastPoint);
+        profile.points = PositionsOfChain({profile.record->firstPoint, profile.record->lastPoint});
         profile.closed = profile.record->closed != 0;
     }
     // The DEF line refuses profiles that span no segment or no area.
@@ -66,8 +66,8 @@ void SettleProfile(Profile& profile) {
         std::reverse(profile.points.begin(), profile.points.end());
         if (profile.record) ReverseFirstChain(*profile.record);
     }
-    const ScopedPointChain chain(profile.points, count);
-    profile.vertical = IsChainParallelToZAxis(chain.first(), chain.last());
+    const OwnedList<PointNode> chain = ChainOfPoints(profile.points, count);
+    profile.vertical = IsChainParallelToZAxis(chain);
 }
 
 // The numbering of the net. Position k (1..K) holds the P profile points as

@@ -23,6 +23,7 @@
 #include "protocol/curve_objects.h"
 #include "protocol/curve_predicates.h"
 #include "protocol/formula_curves.h"
+#include "protocol/generators/sampled_curves.h"
 
 namespace kiv {
 
@@ -41,24 +42,11 @@ bool Refuse(int32_t message) {
     return false;
 }
 
-// A private point chain that frees itself.
-struct Chain {
-    PointNode* head = nullptr;
-    PointNode* tail = nullptr;
-    Chain() = default;
-    Chain(const Chain&) = delete;
-    Chain& operator=(const Chain&) = delete;
-    ~Chain() { FreePointChain(head, tail); }
-    void Add(const Vector3& p) {
-        PointNode* node = NewNode<PointNode>();
-        node->position = p;
-        Append(node, head, tail);
-    }
-};
+using Chain = OwnedList<PointNode>;
 
-std::vector<Vector3> Positions(const PointNode* first, const PointNode* last) {
+std::vector<Vector3> Positions(ListEnds<const PointNode> chain) {
     std::vector<Vector3> positions;
-    for (const PointNode* p : Walk(first, last)) positions.push_back(p->position);
+    for (const PointNode* p : chain) positions.push_back(p->position);
     return positions;
 }
 
@@ -73,9 +61,9 @@ bool SamplePath(const GeneratorInput& input, Path& path) {
     Chain chain;
     const std::string& d = input.defText;
     const bool sampled = SampleFormulaCurve(Field(d, 1), Field(d, 2), Field(d, 3), input.defValues[3],
-                                            input.defValues[4], input.defValues[5], chain.head, chain.tail);
+                                            input.defValues[4], input.defValues[5], chain.ends());
     if (!sampled) return false;  // a gap would tear the tube
-    path.points = Positions(chain.head, chain.tail);
+    path.points = Positions(chain);
     if (path.points.size() < 2) return false;
     const Vector3& a = path.points.front();
     const Vector3& b = path.points.back();
@@ -92,9 +80,9 @@ bool SampleProfile(const GeneratorInput& input, bool curvePath, std::vector<Exte
         return false;
     Chain chain;
     if (!SampleFormulaCurve("0", "t", radius, input.defValues[9], input.defValues[10], input.defValues[11],
-                            chain.head, chain.tail))
+                            chain.ends()))
         return false;
-    for (const PointNode* p : Walk(chain.head, chain.tail)) radii.push_back(p->position.z);
+    for (const PointNode* p : Walk(chain.head(), chain.tail())) radii.push_back(p->position.z);
     return true;
 }
 
@@ -206,7 +194,7 @@ int32_t ZeroCoordinateCode(const PathShape& p) {
 }
 
 bool ShapePath(const Path& path, PathShape& p) {
-    for (const Vector3& q : path.points) p.chain.Add(q);
+    p.chain = ChainOfPoints(path.points, path.points.size());
     const size_t entries = path.closed ? path.points.size() + 1 : path.points.size();
     for (size_t i = 0; i < entries; ++i) {
         const Vector3& q = path.points[i < path.points.size() ? i : 0];
@@ -214,13 +202,13 @@ bool ShapePath(const Path& path, PathShape& p) {
         p.y.push_back(q.y);
         p.z.push_back(q.z);
     }
-    p.collinear = PointListCollinear(p.chain.head, p.chain.tail);
+    p.collinear = PointListCollinear(p.chain);
     int32_t failed = 1;
-    PlaneOfPointList(p.chain.head, p.chain.tail, p.plane, failed);
+    PlaneOfPointList(p.chain, p.plane, failed);
     p.planar = failed == 0 && !p.collinear;
     if (p.planar) {
-        p.convex = IsPlaneCurveConvex(path.closed, p.plane, p.chain.head, p.chain.tail) == 1;
-        p.conic = RecognizeCurveAsConic(p.chain.head, p.chain.tail).recognised;
+        p.convex = IsPlaneCurveConvex(path.closed, p.plane, p.chain) == 1;
+        p.conic = RecognizeCurveAsConic(p.chain).recognised;
     }
     if (p.collinear || p.planar || path.closed) return true;
     std::string error;
@@ -233,24 +221,24 @@ bool ShapePath(const Path& path, PathShape& p) {
 Vector3 ConicTangent(const PathShape& p, int32_t k, bool closed) {
     Vector3 tangent;
     if (!p.conic) return tangent;
-    PointNode* vertex = At(static_cast<long>(k) + 1, p.chain.head, p.chain.tail);
+    PointNode* vertex = At(static_cast<long>(k) + 1, p.chain.head(), p.chain.tail());
     Plane plane;
-    if (!vertex || !PlaneCurveTangentByConic(vertex, closed, p.chain.head, p.chain.tail, plane, tangent)) return {};
+    if (!vertex || !PlaneCurveTangentByConic(vertex, closed, p.chain, plane, tangent)) return {};
     return tangent;
 }
 
 void BuildRing(const PathShape& p, const Tube& t, int32_t k, Extended r, Extended endRadius, Chain& ring) {
     if (p.collinear) {
-        const Vector3 d = LinePerpendicular(p.chain.head->position, p.chain.tail->position);
-        BuildRingAroundLinePoint(k, t.M, d, ring.head, ring.tail, p.chain.head, p.chain.tail, r);
+        const Vector3 d = LinePerpendicular(p.chain.head()->position, p.chain.tail()->position);
+        BuildRingAroundLinePoint(k, t.M, d, ring.ends(), p.chain, r);
     } else if (p.planar) {
-        BuildRingAroundCurvePoint(k, t.M, ConicTangent(p, k, t.closed), ring.head, ring.tail, p.x, p.y, p.z,
+        BuildRingAroundCurvePoint(k, t.M, ConicTangent(p, k, t.closed), ring.ends(), p.x, p.y, p.z,
                                   p.convex, t.closed, r);
     } else if (t.closed) {
-        BuildRingOsculatingFrame(k, t.M, CoordinateArrays{p.x, p.y, p.z}, r, ring.head, ring.tail);
+        BuildRingOsculatingFrame(k, t.M, CoordinateArrays{p.x, p.y, p.z}, r, ring.ends());
     } else {
         BuildRingCarriedFrame(k, t.M, CoordinateArrays{p.sx, p.sy, p.sz}, CoordinateArrays{p.x1, p.y1, p.z1},
-                              CoordinateArrays{p.x2, p.y2, p.z2}, r, endRadius, ring.head, ring.tail);
+                              CoordinateArrays{p.x2, p.y2, p.z2}, r, endRadius, ring.ends());
     }
 }
 
@@ -263,13 +251,13 @@ void AddRings(const PathShape& p, const Tube& t, const Radii& radii, BuiltinShap
         const Extended r = radii.profile.empty() ? radii.start + k * step : radii.profile[static_cast<size_t>(k)];
         Chain ring;
         BuildRing(p, t, k, r, radii.end, ring);
-        std::vector<Vector3> points = Positions(ring.head, ring.tail);
+        std::vector<Vector3> points = Positions(ring.ends());
         // A ring of no radius shrinks to its centre.
         const size_t k0 = static_cast<size_t>(k);
         points.resize(static_cast<size_t>(t.M), Vector3{p.x[k0], p.y[k0], p.z[k0]});
         shape.points.insert(shape.points.end(), points.begin(), points.end());
     }
-    if (t.apex) shape.points.push_back(p.chain.tail->position);
+    if (t.apex) shape.points.push_back(p.chain.tail()->position);
 }
 
 // ----- edges and faces
@@ -363,11 +351,11 @@ bool ProfileRadiusFormula(const std::string& px, const std::string& py, const st
     return true;
 }
 
-bool ProfileRadii(const PointNode* first, const PointNode* last, std::vector<Extended>& radii) {
-    const int32_t plane = CoordinatePlaneOfPoints(first, last);
+bool ProfileRadii(ListEnds<const PointNode> chain, std::vector<Extended>& radii) {
+    const int32_t plane = CoordinatePlaneOfPoints(chain);
     if (plane == 0) return false;
     radii.clear();
-    for (const PointNode* p : Walk(first, last)) radii.push_back(plane == 3 ? p->position.y : p->position.z);
+    for (const PointNode* p : chain) radii.push_back(plane == 3 ? p->position.y : p->position.z);
     return true;
 }
 
@@ -382,13 +370,14 @@ bool MakeProfileSurface(const GeneratorInput& input, BuiltinShape& shape) {
 
     Path path;
     if (form.curvePath) {
-        path.points = Positions(record->firstPoint, record->lastPoint);
+        path.points = Positions({record->firstPoint, record->lastPoint});
         path.closed = record->closed != 0;
     } else if (!SamplePath(input, path)) {
         return false;
     }
     Radii radii;
-    if (form.profileCurve && !ProfileRadii(record->firstPoint2, record->lastPoint2, radii.profile)) return Refuse(257);
+    if (form.profileCurve && !ProfileRadii({record->firstPoint2, record->lastPoint2}, radii.profile))
+        return Refuse(257);
     if (form.profileFormula && !SampleProfile(input, form.curvePath, radii.profile)) return false;
     if (!form.Linear() && radii.profile.empty()) return Refuse(257);
     SettleEnds(input, path, radii);

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "core/list.h"
 #include "core/model_records.h"
 #include "protocol/builtin_catalogue.h"
 #include "protocol/builtin_shape.h"
@@ -43,7 +44,7 @@ bool ProfileRadiusFormula(const std::string& px, const std::string& py, const st
 // The radius of each point of a profile curve: z for a profile in the plane
 // x = 0 or y = 0, y for one in the plane z = 0. False for a profile in none of
 // them, which has no radii.
-bool ProfileRadii(const PointNode* first, const PointNode* last, std::vector<Extended>& radii);
+bool ProfileRadii(ListEnds<const PointNode> chain, std::vector<Extended>& radii);
 
 // The DEF text holds the fields of the line, m the signed ring count (negative
 // when a profile gives the radii). Values 4 to 6 are the path formula's range,

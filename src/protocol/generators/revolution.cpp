@@ -31,9 +31,9 @@ struct Meridian {
     bool fromCurve = false;
 };
 
-std::vector<Vector3> ChainPositions(const PointNode* first, const PointNode* last) {
+std::vector<Vector3> ChainPositions(ListEnds<const PointNode> chain) {
     std::vector<Vector3> positions;
-    for (const PointNode* p : Walk(first, last)) positions.push_back(p->position);
+    for (const PointNode* p : chain) positions.push_back(p->position);
     return positions;
 }
 
@@ -42,11 +42,10 @@ bool SampleMeridian(const GeneratorInput& input, Meridian& meridian) {
     const std::string fx = ExtractListField(',', input.defText, 1, at);
     const std::string fy = ExtractListField(',', input.defText, 2, at);
     const std::string fz = ExtractListField(',', input.defText, 3, at);
-    PointNode *head = nullptr, *tail = nullptr;
+    OwnedList<PointNode> chain;
     const bool sampled = SampleFormulaCurve(fx, fy, fz, input.defValues[3], input.defValues[4], input.defValues[5],
-                                            head, tail);
-    meridian.points = ChainPositions(head, tail);
-    FreePointChain(head, tail);
+                                            chain.ends());
+    meridian.points = ChainPositions(chain);
     if (!sampled) return false;  // a gap in the meridian would tear the surface
     if (meridian.points.size() >= 2 && meridian.points.back().z < meridian.points.front().z)
         std::reverse(meridian.points.begin(), meridian.points.end());
@@ -73,7 +72,7 @@ bool TakeCachedMeridian(Meridian& meridian) {
     if (!curve) return false;
     if (curve->firstPoint && curve->lastPoint->position.z < curve->firstPoint->position.z)
         ReverseCachedCurve(*curve);
-    meridian.points = ChainPositions(curve->firstPoint, curve->lastPoint);
+    meridian.points = ChainPositions({curve->firstPoint, curve->lastPoint});
     if (!meridian.points.empty()) meridian.middleZ = (meridian.points.front().z + meridian.points.back().z) * 0.5L;
     meridian.closed = curve->closed != 0;
     meridian.fromCurve = true;
@@ -248,13 +247,13 @@ void AddFansAndCaps(const Net& net, BuiltinShape& shape) {
 
 bool LiesOnZAxis(const Vector3& p) { return fabsl(p.x) < Epsilon && fabsl(p.y) < Epsilon; }
 
-int32_t MeridianFault(const PointNode* first, const PointNode* last, bool closed) {
-    if (PolylineHasConstantZ(first, last)) return 136;
-    if (PolylineCrossesAxis(first, last)) return 220;
-    if (closed && PolylineTouchesAxis(first, last)) return 220;
+int32_t MeridianFault(ListEnds<const PointNode> chain, bool closed) {
+    if (PolylineHasConstantZ(chain)) return 136;
+    if (PolylineCrossesAxis(chain)) return 220;
+    if (closed && PolylineTouchesAxis(chain)) return 220;
     bool allOnAxis = true;
     long count = 0;
-    for (const PointNode* p : Walk(first, last)) {
+    for (const PointNode* p : chain) {
         allOnAxis = allOnAxis && LiesOnZAxis(p->position);
         ++count;
     }

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "core/list.h"
 #include "core/model_records.h"
 #include "protocol/builtin_catalogue.h"
 #include "protocol/builtin_shape.h"
@@ -24,6 +25,6 @@ bool LiesOnZAxis(const Vector3& p);
 // The message that refuses a meridian polyline: 136 when it keeps one z or is a
 // closed curve of fewer than three points, 220 when it crosses the axis, lies on
 // it, or is closed and touches it; 0 when it can be turned.
-int32_t MeridianFault(const PointNode* first, const PointNode* last, bool closed);
+int32_t MeridianFault(ListEnds<const PointNode> chain, bool closed);
 
 }  // namespace kiv

@@ -14,20 +14,20 @@
 
 namespace kiv {
 
-ScopedPointChain::ScopedPointChain(const std::vector<Vector3>& points, size_t count) {
+OwnedList<PointNode> ChainOfPoints(const std::vector<Vector3>& points, size_t count) {
+    OwnedList<PointNode> chain;
     for (size_t i = 0; i < count && i < points.size(); ++i) {
         PointNode* p = NewNode<PointNode>();
         p->position = points[i];
-        Append(p, first_, last_);
+        chain.Append(p);
     }
+    return chain;
 }
 
-ScopedPointChain::~ScopedPointChain() { FreePointChain(first_, last_); }
-
-std::vector<Vector3> PositionsOfChain(const PointNode* first, const PointNode* last) {
+std::vector<Vector3> PositionsOfChain(ListEnds<const PointNode> chain) {
     std::vector<Vector3> positions;
-    if (first)
-        for (const PointNode* p : Walk(first, last)) positions.push_back(p->position);
+    if (chain.head)
+        for (const PointNode* p : chain) positions.push_back(p->position);
     return positions;
 }
 
@@ -37,10 +37,9 @@ bool SampleCurveFields(const std::string& text, int field, Extended t0, Extended
     const std::string fx = ExtractListField(',', text, field, at);
     const std::string fy = ExtractListField(',', text, field + 1, at);
     const std::string fz = ExtractListField(',', text, field + 2, at);
-    PointNode *head = nullptr, *tail = nullptr;
-    const bool sampled = SampleFormulaCurve(fx, fy, fz, t0, t1, steps, head, tail);
-    points = PositionsOfChain(head, tail);
-    FreePointChain(head, tail);
+    OwnedList<PointNode> chain;
+    const bool sampled = SampleFormulaCurve(fx, fy, fz, t0, t1, steps, chain.ends());
+    points = PositionsOfChain(chain);
     return sampled;
 }
 
@@ -49,18 +48,18 @@ bool EndsMeet(const std::vector<Vector3>& points) {
 }
 
 bool IsPlanar(const std::vector<Vector3>& points) {
-    const ScopedPointChain chain(points, points.size());
+    const OwnedList<PointNode> chain = ChainOfPoints(points, points.size());
     Plane plane;
     int32_t failed = 1;
-    PlaneOfPointList(chain.first(), chain.last(), plane, failed);
+    PlaneOfPointList(chain, plane, failed);
     return failed == 0;
 }
 
 bool PolygonNormal(const std::vector<Vector3>& points, size_t count, int mode, Vector3& normal) {
-    const ScopedPointChain chain(points, count);
+    const OwnedList<PointNode> chain = ChainOfPoints(points, count);
     Plane plane;
     int32_t failed = 1;
-    PolygonPlaneFromInnerCorner(mode, chain.first(), chain.last(), failed, plane);
+    PolygonPlaneFromInnerCorner(mode, chain, failed, plane);
     normal = plane.normal;
     return failed == 0;
 }

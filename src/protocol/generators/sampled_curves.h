@@ -7,27 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "core/list.h"
 #include "core/model_records.h"
 #include "core/vectors.h"
 
 namespace kiv {
 
-// A point chain of the first count points, freed with the scope.
-class ScopedPointChain {
-public:
-    ScopedPointChain(const std::vector<Vector3>& points, size_t count);
-    ScopedPointChain(const ScopedPointChain&) = delete;
-    ScopedPointChain& operator=(const ScopedPointChain&) = delete;
-    ~ScopedPointChain();
-    PointNode* first() const { return first_; }
-    PointNode* last() const { return last_; }
+// A point chain of the first count points.
+OwnedList<PointNode> ChainOfPoints(const std::vector<Vector3>& points, size_t count);
 
-private:
-    PointNode* first_ = nullptr;
-    PointNode* last_ = nullptr;
-};
-
-std::vector<Vector3> PositionsOfChain(const PointNode* first, const PointNode* last);
+std::vector<Vector3> PositionsOfChain(ListEnds<const PointNode> chain);
 
 // The curve of the formula fields from `field` of the text (x, y, z) at steps + 1
 // values of t; false when a sample failed.

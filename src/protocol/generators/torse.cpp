@@ -18,9 +18,9 @@ namespace kiv {
 
 namespace {
 
-std::vector<Vector3> ChainPositions(const PointNode* first, const PointNode* last) {
+std::vector<Vector3> ChainPositions(ListEnds<const PointNode> chain) {
     std::vector<Vector3> positions;
-    for (const PointNode* p : Walk(first, last)) positions.push_back(p->position);
+    for (const PointNode* p : chain) positions.push_back(p->position);
     return positions;
 }
 
@@ -29,18 +29,17 @@ bool SampleCurve(const GeneratorInput& input, std::vector<Vector3>& curve) {
     const std::string fx = ExtractListField(',', input.defText, 1, at);
     const std::string fy = ExtractListField(',', input.defText, 2, at);
     const std::string fz = ExtractListField(',', input.defText, 3, at);
-    PointNode *head = nullptr, *tail = nullptr;
+    OwnedList<PointNode> chain;
     const bool sampled = SampleFormulaCurve(fx, fy, fz, input.defValues[3], input.defValues[4], input.defValues[5],
-                                            head, tail);
-    curve = ChainPositions(head, tail);
-    FreePointChain(head, tail);
+                                            chain.ends());
+    curve = ChainPositions(chain);
     return sampled;  // a gap in the curve would bend the tangents wrongly
 }
 
 bool TakeCachedEdgeOfRegression(std::vector<Vector3>& curve) {
     CachedCurve* record = TakeCachedCurve();
     if (!record) return false;
-    curve = ChainPositions(record->firstPoint, record->lastPoint);
+    curve = ChainPositions({record->firstPoint, record->lastPoint});
     return true;
 }
 

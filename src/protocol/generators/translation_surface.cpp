@@ -61,10 +61,10 @@ bool ReadCurves(const GeneratorInput& input, Curves& c) {
         c.record = TakeCachedCurve();
         if (!c.record) return false;
         if (!c.profileFormula) {
-            c.profile = PositionsOfChain(c.record->firstPoint, c.record->lastPoint);
+            c.profile = PositionsOfChain({c.record->firstPoint, c.record->lastPoint});
             c.closed = c.record->closed != 0;
         }
-        if (!c.pathFormula) c.path = PositionsOfChain(c.record->firstPoint2, c.record->lastPoint2);
+        if (!c.pathFormula) c.path = PositionsOfChain({c.record->firstPoint2, c.record->lastPoint2});
     }
     // A gap in either curve would tear the surface.
     if (c.profileFormula) {

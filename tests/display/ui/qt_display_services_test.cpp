@@ -155,12 +155,12 @@ TEST_F(QtDisplayServicesTest, ATextObjectIsFramedInBlack) {
 TEST_F(QtDisplayServicesTest, PickMarkersAreRedCrossesOnTheirPoints) {
     BuildScene(RedCube, 3);
     PointNode* first = model().ObjectListHead->firstPoint;
-    services.drawPointMarkers(first, first);
+    services.drawPointMarkers({first, first});
     const QPoint at = PixelOf(first->position);
     for (const QPoint offset : {QPoint(8, 0), QPoint(0, -8), QPoint(6, 6), QPoint(-6, 6)})
         EXPECT_EQ(image().pixel(at + offset), qRgb(255, 0, 0)) << offset.x() << ", " << offset.y();
     const QImage marked = image();
-    services.drawPointMarkers(nullptr, nullptr);
+    services.drawPointMarkers({});
     EXPECT_EQ(image(), marked);
 }
 
