@@ -27,6 +27,7 @@
 #include "protocol/project_management.h"
 #include "protocol/protocol_append.h"
 #include "support/protocol_lines.h"
+#include "support/paths.h"
 
 namespace kiv {
 namespace {
@@ -53,7 +54,7 @@ protected:
     std::string Path(const char* name) const { return QDir(dir.path()).filePath(QString::fromUtf8(name)).toStdString(); }
     std::string CopyFixture(const char* fixture, const char* name) const {
         const std::string path = Path(name);
-        std::filesystem::copy_file(std::string(KIV_FIXTURES) + "/" + fixture, path);
+        std::filesystem::copy_file(test::FixturePath(fixture), path);
         return path;
     }
     static std::string Bytes(const std::string& path) {

@@ -52,6 +52,7 @@
 #include "platform/display_services.h"
 #include "platform/headless_ui.h"
 #include "protocol/project_management.h"
+#include "support/paths.h"
 #include "support/protocol_lines.h"
 
 namespace kiv {
@@ -81,7 +82,7 @@ protected:
     }
     std::string CopyFixture(const char* fixture, const QString& name) {
         const std::string path = QDir(dir.path()).filePath(name).toStdString();
-        std::filesystem::copy_file(std::string(KIV_FIXTURES) + "/" + fixture, path);
+        std::filesystem::copy_file(test::FixturePath(fixture), path);
         return path;
     }
     static void Drop(MainWindow& window, const std::vector<std::string>& paths) {
@@ -268,7 +269,7 @@ TEST_F(MainWindowTest, ExampleProjectsOpenAndDraw) {
         MainWindow window;
         QtDisplayServices drawing(*window.drawingArea);
         setDisplayServices(&drawing);
-        const std::string path = std::string(KIV_SOURCE_DIR) + "/examples/" + name;
+        const std::string path = test::SourcePath(std::string("examples/") + name);
         window.setCommandLineArgument(path);
         ShowAndActivate(window);
         setDisplayServices(nullptr);

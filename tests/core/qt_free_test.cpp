@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "support/paths.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -88,7 +90,7 @@ std::string Joined(const std::vector<std::string>& lines) {
     return all;
 }
 
-fs::path SourceFolder() { return fs::path(KIV_SOURCE_DIR) / "src"; }
+fs::path SourceFolder() { return fs::path(kiv::test::SourcePath("src")); }
 
 TEST(QtFree, PatternRecognisesQtHeaders) {
     EXPECT_TRUE(std::regex_search("#include <QString>", QtInclude()));

@@ -32,6 +32,7 @@
 #include "protocol/variable_definitions.h"
 #include "support/model_fixture.h"
 #include "support/protocol_lines.h"
+#include "support/paths.h"
 
 namespace kiv::test {
 namespace {
@@ -101,7 +102,7 @@ const StringList VariablesProtocol = {"' Variablen: Höhe h, Breite a",
                                       "  Z(W+1,0,0,0)"};
 const StringList VariablesMemo = {"' Maße", "a=2", "h=a*3", "k=5", "w=0..1,0.1"};
 
-std::string Fixture(const std::string& name) { return std::string(KIV_FIXTURES) + "/" + name; }
+std::string Fixture(const std::string& name) { return test::FixturePath(name); }
 
 std::string ReadBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

@@ -7,6 +7,8 @@
 #include <sstream>
 #include <string>
 
+#include "support/paths.h"
+
 namespace {
 
 struct Result {
@@ -14,11 +16,11 @@ struct Result {
     std::string out;
 };
 
-std::string Fixture(const std::string& name) { return std::string(KIV_FIXTURES) + "/" + name; }
+std::string Fixture(const std::string& name) { return kiv::test::FixturePath(name); }
 
 // Runs kivdump with the arguments (each quoted); standard error goes to the given file.
 Result RunKivdump(const std::string& arguments, const std::string& errorFile) {
-    const std::string command = std::string("'") + KIV_KIVDUMP + "' " + arguments + " 2>'" + errorFile + "'";
+    const std::string command = "'" + kiv::test::KivdumpPath() + "' " + arguments + " 2>'" + errorFile + "'";
     Result result;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return result;
@@ -45,7 +47,7 @@ std::string ReadFile(const std::string& path) {
 TEST(Kivdump, PrintsHeaderAndObjectTextOfEveryObject) {
     const Result r = Dump("cube_and_torus.txt", "/dev/null");
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.out, ReadFile(std::string(KIV_FIXTURES) + "/cube_and_torus.expected"));
+    EXPECT_EQ(r.out, ReadFile(Fixture("cube_and_torus.expected")));
 }
 
 TEST(Kivdump, AFailedRunPrintsTheErrorAndExitsWithOne) {

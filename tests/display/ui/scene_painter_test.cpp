@@ -16,6 +16,7 @@
 #include "display/view_pixels.h"
 #include "display/view_state.h"
 #include "scene_fixture.h"
+#include "support/paths.h"
 
 namespace kiv {
 namespace {
@@ -31,7 +32,7 @@ constexpr QRgb Silver = 0xFFC0C0C0;
 // Set to write the reference pictures anew; look at them before committing.
 bool WriteReferencePictures() { return std::getenv("KIV_WRITE_REFERENCE_PICTURES") != nullptr; }
 
-QString ReferencePath(const char* name) { return QString(KIV_FIXTURES) + "/" + name; }
+QString ReferencePath(const char* name) { return QString::fromStdString(test::FixturePath(name)); }
 
 template <class Draw> QImage Render(QRgb background, Draw draw) {
     QImage image(Width, Height, QImage::Format_RGB32);
