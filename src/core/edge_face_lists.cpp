@@ -82,6 +82,16 @@ EdgeUseNode* EdgeUseOfEdge(const EdgeNode* edge, ListEnds<EdgeUseNode> uses) {
     return nullptr;
 }
 
+bool RedirectEdgeUses(FaceNode* face, const EdgeNode* from, EdgeNode* to) {
+    bool used = false;
+    for (EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse))
+        if (use->edge == from) {
+            use->edge = to;
+            used = true;
+        }
+    return used;
+}
+
 bool FaceRefListContains(const FaceNode* face, ListEnds<FaceRefEntry> refs) {
     if (!face) return false;
     for (const FaceRefEntry* entry : refs)

@@ -107,13 +107,7 @@ void RedirectEdgePoints(Objektdaten* object, PointNode* keep, PointNode* drop) {
 void ReplaceEdgeInFaces(Objektdaten* object, EdgeNode* keep, EdgeNode* drop) {
     if (!object || !keep || !drop || keep == drop) return;
     for (FaceNode* face : Walk(object->firstFace, object->lastFace)) {
-        bool used = false;
-        for (EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse))
-            if (use->edge == drop) {
-                use->edge = keep;
-                used = true;
-            }
-        if (!used) continue;
+        if (!RedirectEdgeUses(face, drop, keep)) continue;
         if (!keep->face1) keep->face1 = face;
         else if (!keep->face2) keep->face2 = face;
     }

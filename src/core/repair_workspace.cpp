@@ -179,13 +179,7 @@ void RepairWorkspace::ReplaceEdgeInFaces(size_t keep, size_t drop) {
     for (const uint32_t f : users) {
         if (faceRemoved_[f]) continue;
         FaceNode* face = faces_[f];
-        bool used = false;
-        for (EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse))
-            if (use->edge == dropped) {
-                use->edge = kept;
-                used = true;
-            }
-        if (!used) continue;
+        if (!RedirectEdgeUses(face, dropped, kept)) continue;
         FacesUsing(keep).push_back(f);
         FaceNode** slot = !kept->face1 ? &kept->face1 : !kept->face2 ? &kept->face2 : nullptr;
         if (!slot) continue;
