@@ -30,13 +30,8 @@ bool SphereShape(int steps, BuiltinShape& shape) {
     if (!ProcessDefLine("F", 0, "  DEF(cos(u)*cos(v),sin(u)*cos(v),sin(v),0,360," + s + ",-90,90," + s + ")",
                         nullptr, nullptr, 1))
         return false;
-    const readint& q = CatalogueQuery();
-    GeneratorInput input;
+    GeneratorInput input = InputFromQuery(CatalogueQuery());
     input.keyword = "FLAECHEUV";
-    input.n = q.n;
-    input.m = q.m;
-    std::copy(std::begin(q.defValues), std::end(q.defValues), std::begin(input.defValues));
-    input.defText = q.defText;
     return MakeFormulaSurface(input, shape);
 }
 

@@ -28,21 +28,16 @@ const std::string Def = "  DEF(" + Params + ")";
 
 bool HandOver() { return ProcessDefLine("D", 0, Def, nullptr, nullptr, 1); }
 
-GeneratorInput InputFromQuery() {
-    const readint& q = CatalogueQuery();
-    GeneratorInput input;
+GeneratorInput RevolutionInput() {
+    GeneratorInput input = InputFromQuery(CatalogueQuery());
     input.keyword = "DREHFLAECHE";
-    input.n = q.n;
-    input.m = q.m;
-    for (int i = 0; i < 12; ++i) input.defValues[i] = q.defValues[i];
-    input.defText = q.defText;
     return input;
 }
 
 void GenerateSurfaceOfRevolution(benchmark::State& state) {
     InitialiseAll();
     if (!HandOver()) state.SkipWithError(model().ErrorText.c_str());
-    const GeneratorInput input = InputFromQuery();
+    const GeneratorInput input = RevolutionInput();
     for (auto _ : state) {
         BuiltinShape shape;
         if (!MakeSurfaceOfRevolution(input, shape)) state.SkipWithError("not generated");

@@ -82,6 +82,15 @@ EdgeUseNode* EdgeUseOfEdge(const EdgeNode* edge, ListEnds<EdgeUseNode> uses) {
     return nullptr;
 }
 
+void FreeUsesOfEdge(FaceNode* face, const EdgeNode* edge, bool everyUse) {
+    while (EdgeUseNode* use = EdgeUseOfEdge(edge, {face->firstEdgeUse, face->lastEdgeUse})) {
+        Unlink(use, face->firstEdgeUse, face->lastEdgeUse);
+        FreeNode(use);
+        --face->edgeCount;
+        if (!everyUse) return;
+    }
+}
+
 bool RedirectEdgeUses(FaceNode* face, const EdgeNode* from, EdgeNode* to) {
     bool used = false;
     for (EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse))

@@ -26,6 +26,8 @@ bool EdgeUsesTouchPoint(const Vector3& position, ListEnds<EdgeUseNode> uses);
 bool EdgeUsesContainEdge(const EdgeNode* edge, ListEnds<EdgeUseNode> uses);
 // The first use of the edge (FindEdgeUse); nil when none or the chain is empty.
 EdgeUseNode* EdgeUseOfEdge(const EdgeNode* edge, ListEnds<EdgeUseNode> uses);
+// Frees the first use of the edge in the face's boundary, or every use.
+void FreeUsesOfEdge(FaceNode* face, const EdgeNode* edge, bool everyUse);
 // Points the face's uses of `from` at `to`; false when the face does not use `from`.
 bool RedirectEdgeUses(FaceNode* face, const EdgeNode* from, EdgeNode* to);
 

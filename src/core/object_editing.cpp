@@ -26,16 +26,6 @@ void AppendUse(FaceNode* face, EdgeNode* edge, uint8_t orientation) {
     ++face->edgeCount;
 }
 
-// Frees the first use of the edge in the face's boundary, or every use.
-void FreeUsesOfEdge(FaceNode* face, const EdgeNode* edge, bool everyUse) {
-    while (EdgeUseNode* use = EdgeUseOfEdge(edge, {face->firstEdgeUse, face->lastEdgeUse})) {
-        Unlink(use, face->firstEdgeUse, face->lastEdgeUse);
-        FreeNode(use);
-        --face->edgeCount;
-        if (!everyUse) return;
-    }
-}
-
 // A face may use an edge without being named in its face slots (a third face at
 // one edge); its use must go too, or it would point at a freed edge.
 void FreeRemainingUses(Objektdaten* object, const EdgeNode* edge) {

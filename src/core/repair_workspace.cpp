@@ -11,16 +11,6 @@ namespace kiv {
 
 namespace {
 
-// Frees the first use of the edge in the face's boundary, or every use.
-void FreeUsesOfEdge(FaceNode* face, const EdgeNode* edge, bool everyUse) {
-    while (EdgeUseNode* use = EdgeUseOfEdge(edge, {face->firstEdgeUse, face->lastEdgeUse})) {
-        Unlink(use, face->firstEdgeUse, face->lastEdgeUse);
-        FreeNode(use);
-        --face->edgeCount;
-        if (!everyUse) return;
-    }
-}
-
 // Relinks the stretch first..last without the removed nodes, keeps the
 // counters, and frees the removed nodes. The stretch lies in one piece in the
 // global list, so the global list is only walked to the node before it.

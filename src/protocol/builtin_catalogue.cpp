@@ -184,4 +184,20 @@ std::string DefaultFaceColour() {
     return prefs().ColourNames[index];
 }
 
+GeneratorInput InputFromQuery(const readint& q) {
+    GeneratorInput input;
+    input.keyword = q.keyword;
+    input.n = q.n;
+    input.m = q.m;
+    input.stepA = q.stepA;
+    input.stepB = q.stepB;
+    std::copy(std::begin(q.defValues), std::end(q.defValues), std::begin(input.defValues));
+    input.defText = q.defText;
+    input.fontName = q.fontName;
+    input.text = q.text;
+    input.planeNormal = q.planeNormal;
+    input.signedN = q.signedN;
+    return input;
+}
+
 }  // namespace kiv

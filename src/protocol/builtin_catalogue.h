@@ -10,6 +10,7 @@
 
 #include "core/vectors.h"
 #include "protocol/builtin_shape.h"
+#include "protocol/catalogue_query.h"
 
 namespace kiv {
 
@@ -55,6 +56,9 @@ struct GeneratorInput {
     Vector3 planeNormal;
     int signedN = 0;
 };
+
+// What the query block hands a generator: everything the DEF line or the name set.
+GeneratorInput InputFromQuery(const readint& q);
 
 // False when the kind cannot be made from its input; model().ErrorText says why.
 using GeneratorFunction = bool (*)(const GeneratorInput&, BuiltinShape&);

@@ -343,22 +343,6 @@ bool BuildFromText(const std::string& name, const std::string& fileName) {
     return BuildFromShape({text.shape, fileName, std::string(), false, std::string()}, text.stop);
 }
 
-GeneratorInput InputFromQuery(const readint& q) {
-    GeneratorInput input;
-    input.keyword = q.keyword;
-    input.n = q.n;
-    input.m = q.m;
-    input.stepA = q.stepA;
-    input.stepB = q.stepB;
-    std::copy(std::begin(q.defValues), std::end(q.defValues), std::begin(input.defValues));
-    input.defText = q.defText;
-    input.fontName = q.fontName;
-    input.text = q.text;
-    input.planeNormal = q.planeNormal;
-    input.signedN = q.signedN;
-    return input;
-}
-
 // The query block gets the keyword and, unless the DEF line set them, the
 // numbers of the name; the generator is given the same.
 GeneratorInput CatalogueInput(const std::string& name) {

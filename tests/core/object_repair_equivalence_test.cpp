@@ -34,6 +34,7 @@
 #include "protocol/protocol_run.h"
 #include "protocol/run_state.h"
 #include "start/start_up.h"
+#include "support/def_lines.h"
 #include "support/model_fixture.h"
 #include "support/protocol_lines.h"
 
@@ -704,17 +705,8 @@ BuiltinShape RawShape(const Surface& s) {
     m.ProtocolCheckOnly = 0;
     m.CachedCurveCursor = m.CachedCurvesHead;
     EXPECT_TRUE(ProcessDefLine(s.letter, 0, Def(s.params), nullptr, nullptr, 1)) << m.ErrorText;
-    const readint& q = CatalogueQuery();
-    GeneratorInput input;
-    input.keyword = s.keyword;
-    input.n = q.n;
-    input.m = q.m;
-    std::copy(std::begin(q.defValues), std::end(q.defValues), std::begin(input.defValues));
-    input.defText = q.defText;
-    input.planeNormal = q.planeNormal;
-    input.signedN = q.signedN;
     BuiltinShape shape;
-    EXPECT_TRUE(FindGenerator(s.keyword)->make(input, shape)) << m.ErrorText;
+    EXPECT_TRUE(FindGenerator(s.keyword)->make(test::InputFromQuery(s.keyword), shape)) << m.ErrorText;
     FreeProfileLists();
     return shape;
 }

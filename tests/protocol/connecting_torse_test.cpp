@@ -19,6 +19,7 @@
 #include "protocol/def_line.h"
 #include "protocol/orient_faces.h"
 #include "protocol/protocol_run.h"
+#include "support/def_lines.h"
 #include "support/model_fixture.h"
 #include "support/model_shape.h"
 #include "support/protocol_lines.h"
@@ -49,18 +50,6 @@ std::string Params(const std::string& c1, const std::string& c2, const std::stri
     return c1 + "," + c2 + "," + n;
 }
 
-GeneratorInput InputFromQuery() {
-    const readint& q = CatalogueQuery();
-    GeneratorInput input;
-    input.keyword = "VBTORSE";
-    input.n = q.n;
-    input.m = q.m;
-    std::copy(std::begin(q.defValues), std::end(q.defValues), std::begin(input.defValues));
-    input.defText = q.defText;
-    input.signedN = q.signedN;
-    return input;
-}
-
 // The DEF line through both passes of its branch (the checking pass as the
 // editor runs it), then the generator on what the building pass handed over.
 BuiltinShape Generate(const std::string& params) {
@@ -70,7 +59,7 @@ BuiltinShape Generate(const std::string& params) {
     model().CachedCurveCursor = model().CachedCurvesHead;
     EXPECT_TRUE(ProcessDefLine("V", 0, DefLine(params), nullptr, nullptr, 1)) << params << ": " << model().ErrorText;
     BuiltinShape shape;
-    EXPECT_TRUE(MakeConnectingTorse(InputFromQuery(), shape)) << params << ": " << model().ErrorText;
+    EXPECT_TRUE(MakeConnectingTorse(test::InputFromQuery("VBTORSE"), shape)) << params << ": " << model().ErrorText;
     FreeProfileLists();
     return shape;
 }
@@ -305,7 +294,7 @@ TEST_F(ConnectingTorseTest, OutsideTheEditorsCheckTheGeneratorRefusesWhatItCanno
         model().CachedCurveCursor = nullptr;
         ASSERT_TRUE(ProcessDefLine("V", 0, DefLine(row.params), nullptr, nullptr, 1)) << row.params;
         BuiltinShape shape;
-        EXPECT_FALSE(MakeConnectingTorse(InputFromQuery(), shape)) << row.params;
+        EXPECT_FALSE(MakeConnectingTorse(test::InputFromQuery("VBTORSE"), shape)) << row.params;
         EXPECT_EQ(model().ErrorText, row.text) << row.params;
         EXPECT_FALSE(test::RunProtocolLines({"VBTORSE rot,1,Projekt", DefLine(row.params)})) << row.params;
         EXPECT_EQ(model().ErrorText, row.text) << row.params;

@@ -15,6 +15,7 @@
 #include "protocol/catalogue_query.h"
 #include "protocol/def_line.h"
 #include "protocol/protocol_run.h"
+#include "support/def_lines.h"
 #include "support/model_fixture.h"
 #include "support/model_shape.h"
 #include "support/protocol_lines.h"
@@ -40,16 +41,7 @@ bool Generate(const std::string& params, BuiltinShape& shape) {
     model().ProtocolCheckOnly = 0;
     model().CachedCurveCursor = model().CachedCurvesHead;
     EXPECT_TRUE(ProcessDefLine("O", 0, DefLine(params), nullptr, nullptr, 1)) << params << ": " << model().ErrorText;
-    const readint& q = CatalogueQuery();
-    GeneratorInput input;
-    input.keyword = "KONOID";
-    input.n = q.n;
-    input.m = q.m;
-    std::copy(std::begin(q.defValues), std::end(q.defValues), std::begin(input.defValues));
-    input.defText = q.defText;
-    input.planeNormal = q.planeNormal;
-    input.signedN = q.signedN;
-    const bool made = MakeConoid(input, shape);
+    const bool made = MakeConoid(test::InputFromQuery("KONOID"), shape);
     FreeProfileLists();
     return made;
 }

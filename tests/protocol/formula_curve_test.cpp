@@ -16,6 +16,7 @@
 #include "protocol/builtin_catalogue.h"
 #include "protocol/catalogue_query.h"
 #include "protocol/def_line.h"
+#include "support/def_lines.h"
 #include "support/model_fixture.h"
 #include "support/model_shape.h"
 #include "support/protocol_lines.h"
@@ -27,23 +28,12 @@ class FormulaCurveTest : public test::ModelTest {};
 
 bool Def(const std::string& text, int pass = 1) { return ProcessDefLine("K", 0, text, nullptr, nullptr, pass); }
 
-GeneratorInput InputFromQuery() {
-    const readint& q = CatalogueQuery();
-    GeneratorInput input;
-    input.keyword = "KURVE";
-    input.m = q.m;
-    input.n = q.n;
-    input.defText = q.defText;
-    for (int k = 0; k < 12; ++k) input.defValues[k] = q.defValues[k];
-    return input;
-}
-
 // The DEF line through its branch, then the curve through the catalogue's table.
 BuiltinShape Made(const std::string& def) {
     BuiltinShape shape;
     EXPECT_TRUE(Def(def)) << def << ": " << model().ErrorText;
     const Generator* generator = FindGenerator("KURVE");
-    EXPECT_TRUE(generator && generator->make && generator->make(InputFromQuery(), shape))
+    EXPECT_TRUE(generator && generator->make && generator->make(test::InputFromQuery("KURVE"), shape))
         << def << ": " << model().ErrorText;
     return shape;
 }

@@ -21,13 +21,8 @@ void RunDefLineBothPasses(const std::string& letter, const std::string& params) 
 }
 
 GeneratorInput InputFromQuery(const std::string& keyword) {
-    const readint& q = CatalogueQuery();
-    GeneratorInput input;
+    GeneratorInput input = kiv::InputFromQuery(CatalogueQuery());
     input.keyword = keyword;
-    input.n = q.n;
-    input.m = q.m;
-    std::copy(std::begin(q.defValues), std::end(q.defValues), std::begin(input.defValues));
-    input.defText = q.defText;
     return input;
 }
 
