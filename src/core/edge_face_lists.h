@@ -8,7 +8,7 @@
 
 namespace kiv {
 
-// The first visible object from first to last whose edges include the edge.
+// The first visible object of the list whose edges include the edge.
 Objektdaten* ObjectWithEdge(const EdgeNode* edge, ListEnds<Objektdaten> objects);
 // The object's edge joining the two point nodes, in either direction.
 EdgeNode* EdgeBetween(const PointNode* p, const PointNode* q, const Objektdaten* object);

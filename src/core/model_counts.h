@@ -30,7 +30,7 @@ int CountMeshGridObjects();
 bool AnySolidGridObject();
 // At least one curve, or at least three segments.
 bool EnoughCurvesOrSegments();
-// Some visible geometric object from first to last has exactly 2 points.
+// Some visible geometric object of the list has exactly 2 points.
 bool AnyActiveTwoPointObject(ListEnds<Objektdaten> objects);
 // Some visible object of a group above 0 has at least `minimum` faces.
 bool AnyObjectWithFaces(int32_t minimum);

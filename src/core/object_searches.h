@@ -40,7 +40,7 @@ inline EdgeNode* FindEdgeBetween(const Objektdaten* object, const PointNode* p, 
     return EdgeBetween(p, q, object);
 }
 
-// Some edge from first to last has the endpoints of the edge.
+// Some edge of the list has the endpoints of the edge.
 bool CoincidentEdgeInList(const EdgeNode* edge, ListEnds<EdgeNode> edges);
 // Appends a reference to every edge of the object with the edge's endpoints,
 // the edge itself included.

@@ -7,7 +7,7 @@
 
 namespace kiv {
 
-// The object lies in the stretch first..last of the object list and is visible.
+// The object lies in the given stretch of the object list and is visible.
 bool ObjectInListAndActive(const Objektdaten* object, ListEnds<Objektdaten> objects);
 // Selects every visible object not yet selected; text objects only with includeTexts.
 void SelectAllActiveObjects(bool includeTexts);

@@ -8,7 +8,7 @@
 
 namespace kiv {
 
-// Sets the kind of every loop from first to last whose kind is still 0.
+// Sets the kind of every loop of the list whose kind is still 0.
 void ClassifyFaceLoops(ListEnds<FaceLoop> loops);
 // 1 when the loop is a hole (the loop that holds it becomes -1, the outer
 // boundary); -1 when no other loop of the list holds it.

@@ -21,7 +21,7 @@ Extended PlanViewOffset(const ViewState::ViewExtents& front, const ViewState::Vi
 // The shift along x' that puts the side view one spacing beside the front view.
 Extended SideViewOffset(const ViewState::ViewExtents& side, const ViewState::ViewExtents& front);
 
-// Adds dx to x and dy to y of the entries from first to last.
+// Adds dx to x and dy to y of the entries.
 void ShiftDisplayEntries(ListEnds<DisplayListEntry> entries, Extended dy, Extended dx);
 
 // Exactly one flag is set. Projects the model once per view, removes hidden

@@ -18,7 +18,7 @@ struct DisplayServices {
     virtual void highlightObject(Objektdaten* object) = 0;
     // Draws the highlighted segments (the marked-segments list) again.
     virtual void drawMarkedSegments() = 0;
-    // Draws the pick marker of every point from first to last; nothing for nil.
+    // Draws the pick marker of every point of the chain; nothing for an empty one.
     virtual void drawPointMarkers(ListEnds<PointNode> chain) = 0;
 
     // Fits the drawing bitmap to its control and fills it with the background colour.

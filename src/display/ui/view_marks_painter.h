@@ -37,7 +37,7 @@ void HighlightObject(QPainter& painter, Objektdaten* object);
 void DrawMarkedSegments(QPainter& painter);
 // A red pick marker on the point in every view of the layout.
 void MarkPointCross(QPainter& painter, const Vector3& point);
-// MarkPointCross for each point from first to last; nothing for nil.
+// MarkPointCross for each point of the chain; nothing for an empty one.
 void DrawPointMarkers(QPainter& painter, ListEnds<PointNode> chain);
 
 }  // namespace kiv
