@@ -58,11 +58,12 @@ bool InObjectList(const Objektdaten* object) {
     return false;
 }
 
-uint8_t ButtonCode(Qt::MouseButton button) {
+int32_t ButtonCode(Qt::MouseButton button) {
     switch (button) {
-    case Qt::RightButton: return 1;
-    case Qt::MiddleButton: return 2;
-    default: return 0;
+    case Qt::LeftButton: return LeftButton;
+    case Qt::RightButton: return RightButton;
+    case Qt::MiddleButton: return MiddleButton;
+    default: return NoButton;
     }
 }
 
@@ -207,11 +208,7 @@ void DrawingAreaInput::mouseMoved(Qt::MouseButtons buttons, int32_t x, int32_t y
         p.PointerX = x;
         p.PointerY = y;
     }
-    if (p.ReportMouseMoves) {
-        p.ClickX = x;
-        p.ClickY = y;
-        p.MouseMoved = 1;
-    }
+    if (p.ReportMouseMoves) sendPick({x, y, NoButton, 0, true});
 }
 
 void DrawingAreaInput::scheduleMove() {
@@ -288,11 +285,12 @@ void DrawingAreaInput::mouseReleased(Qt::MouseButton button, int32_t x, int32_t 
 }
 
 void DrawingAreaInput::reportClick(Qt::MouseButton button, int32_t x, int32_t y) {
-    PickState& p = pick();
-    p.ClickX = x;
-    p.ClickY = y;
-    p.ClickButton = ButtonCode(button);
-    p.ClickDone = 1;
+    sendPick({x, y, ButtonCode(button), 0, false});
+}
+
+void DrawingAreaInput::sendPick(const PickEvent& event) {
+    lastPickEvent_ = event;
+    if (deliverPick) deliverPick(event);
 }
 
 bool DrawingAreaInput::openContextMenu(int32_t x, int32_t y) {
@@ -427,8 +425,7 @@ void DrawingAreaInput::keyReleased(int32_t key, Qt::KeyboardModifiers modifiers)
     ViewState& v = view();
     switch (action.kind) {
     case KeyAction::PickKey:
-        p.KeyDone = 1;
-        p.KeyCode = static_cast<uint16_t>(key);
+        sendPick({0, 0, NoButton, static_cast<uint16_t>(key), false});
         break;
     case KeyAction::SelectView:
         if (selectView) selectView(action.viewTag);

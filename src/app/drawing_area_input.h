@@ -15,6 +15,8 @@
 #include <functional>
 #include <optional>
 
+#include "platform/ui.h"
+
 class QEvent;
 class QWidget;
 
@@ -50,6 +52,12 @@ public:
     // The existing display list drawn again with the current zoom and pan, all
     // lines thin, without projecting anew.
     void RedrawWithPanZoom();
+
+    // Clicks, pick keys and reported moves, for the waiting pick.
+    std::function<void(const PickEvent&)> deliverPick;
+    // The last event handed to the waiting pick.
+    const std::optional<PickEvent>& lastPickEvent() const { return lastPickEvent_; }
+    void forgetPickEvent() { lastPickEvent_.reset(); }
 
     // Drag and pan steps that have redrawn so far.
     int stepsDrawn() const { return stepsDrawn_; }
@@ -102,6 +110,8 @@ private:
     bool stepRunning_ = false;
     int wheelDelta_ = 0;
     int stepsDrawn_ = 0;
+    std::optional<PickEvent> lastPickEvent_;
+    void sendPick(const PickEvent& event);
 };
 
 }  // namespace kiv

@@ -54,4 +54,10 @@ void QtUi::setBusy(bool busy) { main_.drawingArea->setCursor(busy ? Qt::WaitCurs
 
 void QtUi::newProjectStarted() { main_.showNewProject(); }
 
+PickEvent QtUi::waitForDrawingClick(bool) { return {0, 0, NoButton, PickEscKey, false}; }
+
+void QtUi::cancelPick() {}
+
+SnapDialogChoice QtUi::chooseSnapMode() { return {}; }
+
 }  // namespace kiv

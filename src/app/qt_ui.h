@@ -32,6 +32,9 @@ public:
     void processEvents() override;
     void setBusy(bool busy) override;
     void newProjectStarted() override;
+    PickEvent waitForDrawingClick(bool reportMoves) override;
+    void cancelPick() override;
+    SnapDialogChoice chooseSnapMode() override;
 
     InfoWindow* infoWindow() const;
     YesNoDialog* yesNoDialog() const;

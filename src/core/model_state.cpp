@@ -59,10 +59,13 @@ void FinaliseModelState() {
     FreeList(m.MarkedPointsHead, m.MarkedPointsTail);
     FreeList(m.MarkedSegmentsHead, m.MarkedSegmentsTail);
     FreeSortTree(m.SortTreeRoot);
-    for (PointNode*& p : m.SnapDialogPoints) {
+    const auto freeScratch = [](PointNode*& p) {
         FreeNode(p);
         p = nullptr;
-    }
+    };
+    for (PointNode*& p : m.SnapDialogPoints) freeScratch(p);
+    for (PointNode*& p : m.SegmentSnapNodes) freeScratch(p);
+    freeScratch(m.SnapPointNode);
 }
 
 void InitialiseModelState() {
@@ -70,6 +73,8 @@ void InitialiseModelState() {
     ModelState& m = model();
     m = ModelState{};
     for (PointNode*& p : m.SnapDialogPoints) p = NewNode<PointNode>();
+    for (PointNode*& p : m.SegmentSnapNodes) p = NewNode<PointNode>();
+    m.SnapPointNode = NewNode<PointNode>();
 }
 
 namespace {

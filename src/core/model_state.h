@@ -84,7 +84,11 @@ struct ModelState {
     SortTreeNode* SortTreeRoot = nullptr;
     int32_t SortTreeCounter = 0;
     SortTreeNode* SortTreeFound = nullptr;
+    // Scratch nodes that carry a point typed or snapped (not a vertex) back
+    // from a pick as if it were one; they live as long as the model state.
     PointNode* SnapDialogPoints[3] = {nullptr, nullptr, nullptr};
+    PointNode* SegmentSnapNodes[4] = {nullptr, nullptr, nullptr, nullptr};  // two pairs, see UseSecondSnapNodes
+    PointNode* SnapPointNode = nullptr;
 
     // Settings of the model and its operations.
     uint16_t MemoryReserve = 52000;

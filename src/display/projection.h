@@ -16,6 +16,9 @@ void SetUpProjection();
 // the image is then left as it was.
 void ProjectPoint(const Vector3& point, Vector2& image);
 
+// The point of the image plane whose projection is the image point.
+void UnprojectImagePoint(const Vector2& image, Vector3& point);
+
 // Projects every point of the object into its projected field. No extents, no
 // face boxes, ErrorCode left alone; a point without image keeps its old one.
 void ProjectObject(Objektdaten* object);

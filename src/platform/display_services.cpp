@@ -16,6 +16,11 @@ SilentDisplay& fallback() {
 DisplayServices* current = nullptr;
 }  // namespace
 
+void AddOverlayCross(PickOverlay& overlay, int32_t x, int32_t y, int32_t n, int32_t colour) {
+    overlay.lines.push_back({x - n, y, x + n, y, colour});
+    overlay.lines.push_back({x, y - n, x, y + n, colour});
+}
+
 DisplayServices& displayServices() { return current ? *current : fallback(); }
 
 void setDisplayServices(DisplayServices* implementation) { current = implementation; }

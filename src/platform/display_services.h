@@ -5,12 +5,27 @@
 // installs its implementation; until then the calls do nothing, so the core
 // runs headless.
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/list.h"
 #include "core/model_records.h"
 
 namespace kiv {
+
+// A line between two pixels of the drawing area, in a Windows colour value.
+struct OverlayLine {
+    int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    int32_t colour = 0;
+};
+// What is drawn over the picture while a command waits: rubber bands, cross
+// hairs, the crosses of a polygon being drawn. It never touches the picture.
+struct PickOverlay {
+    std::vector<OverlayLine> lines;
+};
+// The lines of an upright cross of half-size n at a pixel.
+void AddOverlayCross(PickOverlay& overlay, int32_t x, int32_t y, int32_t n, int32_t colour);
 
 struct DisplayServices {
     virtual ~DisplayServices() = default;
@@ -20,6 +35,20 @@ struct DisplayServices {
     virtual void drawMarkedSegments() = 0;
     // Draws the pick marker of every point of the chain; nothing for an empty one.
     virtual void drawPointMarkers(ListEnds<PointNode> chain) = 0;
+
+    // Replaces the overlay; an empty one removes it.
+    virtual void setOverlay(const PickOverlay& /*overlay*/) {}
+    // A red pick marker (half-size 8) at a pixel, on the picture; the upright
+    // cross only when asked.
+    virtual void drawPickMarker(int32_t /*x*/, int32_t /*y*/, bool /*withCross*/) {}
+    // A red pick marker on a space point in every view of the layout.
+    virtual void markSpacePoint(const Vector3& /*point*/) {}
+    // The space segment in every view; remember keeps it on the marked segments.
+    virtual void drawEdgeInAllViews(const Vector3& /*a*/, const Vector3& /*b*/, uint8_t /*style*/,
+                                    bool /*remember*/) {}
+    // A solid line between two pixels, on the picture, in a Windows colour value.
+    virtual void drawPixelLine(int32_t /*x1*/, int32_t /*y1*/, int32_t /*x2*/, int32_t /*y2*/,
+                               int32_t /*colour*/) {}
 
     // Fits the drawing bitmap to its control and fills it with the background colour.
     virtual void clearDrawingImage() {}

@@ -35,6 +35,27 @@ void HeadlessUi::resetEscape() {
     escapeAfter_ = -1;
 }
 
+PickEvent HeadlessUi::waitForDrawingClick(bool reportMoves) {
+    ++picksWaited_;
+    lastReportMoves_ = reportMoves;
+    if (pickHook_) pickHook_();
+    if (cancelled_ || picks_.empty()) {
+        cancelled_ = false;
+        return {0, 0, NoButton, PickEscKey, false};
+    }
+    const PickEvent event = picks_.front();
+    picks_.pop_front();
+    return event;
+}
+
+// An unscripted dialog is cancelled.
+SnapDialogChoice HeadlessUi::chooseSnapMode() {
+    if (snapChoices_.empty()) return {};
+    const SnapDialogChoice choice = snapChoices_.front();
+    snapChoices_.pop_front();
+    return choice;
+}
+
 void HeadlessUi::clear() {
     messages_.clear();
     questions_.clear();
@@ -43,6 +64,12 @@ void HeadlessUi::clear() {
     visible_ = false;
     busy_ = false;
     newProjects_ = 0;
+    picks_.clear();
+    snapChoices_.clear();
+    pickHook_ = nullptr;
+    picksWaited_ = 0;
+    cancelled_ = false;
+    cursor_ = DrawingCursor::Arrow;
     resetEscape();
 }
 

@@ -2,6 +2,7 @@
 // The Ui of tests and tools: records what was shown and answers from a script.
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,10 +23,25 @@ public:
     void processEvents() override {}
     void setBusy(bool busy) override { busy_ = busy; }
     void newProjectStarted() override { ++newProjects_; }
+    PickEvent waitForDrawingClick(bool reportMoves) override;
+    void cancelPick() override { cancelled_ = true; }
+    void setDrawingCursor(DrawingCursor cursor) override { cursor_ = cursor; }
+    SnapDialogChoice chooseSnapMode() override;
 
     // The script: answers to later questions, and an Esc after so many polls.
     void queueAnswer(Answer answer) { answers_.push_back(answer); }
     void pressEscapeAfterPolls(int polls) { escapeAfter_ = polls; }
+    // Picks answer in order; with none left a wait ends with Esc.
+    void queuePick(const PickEvent& event) { picks_.push_back(event); }
+    void queueClick(int32_t x, int32_t y, int32_t button = LeftButton) { picks_.push_back({x, y, button, 0, false}); }
+    void queueKey(uint16_t key) { picks_.push_back({0, 0, NoButton, key, false}); }
+    void queueSnapChoice(const SnapDialogChoice& choice) { snapChoices_.push_back(choice); }
+    // Runs at every wait before it is answered, so a test sees the state of a waiting command.
+    void onPickWait(std::function<void()> hook) { pickHook_ = std::move(hook); }
+    int picksWaited() const { return picksWaited_; }
+    bool picksLeft() const { return !picks_.empty(); }
+    bool lastWaitReportedMoves() const { return lastReportMoves_; }
+    DrawingCursor cursor() const { return cursor_; }
 
     const std::vector<MessageRequest>& messages() const { return messages_; }
     const std::vector<std::string>& questions() const { return questions_; }
@@ -44,6 +60,13 @@ private:
     int escapeAfter_ = -1;  // -1: never
     bool escape_ = false;
     int newProjects_ = 0;
+    std::deque<PickEvent> picks_;
+    std::deque<SnapDialogChoice> snapChoices_;
+    std::function<void()> pickHook_;
+    int picksWaited_ = 0;
+    bool lastReportMoves_ = false;
+    bool cancelled_ = false;
+    DrawingCursor cursor_ = DrawingCursor::Arrow;
 };
 
 }  // namespace kiv

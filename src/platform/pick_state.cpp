@@ -6,6 +6,7 @@
 #include "core/object_lists.h"
 #include "core/preferences.h"
 #include "core/status_texts.h"
+#include "platform/ui.h"
 
 namespace kiv {
 
@@ -30,7 +31,8 @@ void ResetPickState() {
     prefs().SelectionPreset = 0;
 }
 
-// The waiting loop reads the key from the mailbox; no key event is needed.
+// The waiting pick returns Esc and its command unwinds; nothing new starts
+// inside it (the window queues the next command until it has returned).
 void CancelRunningCommand() {
     PickState& p = pick();
     if (p.PickActive) {
@@ -38,8 +40,7 @@ void CancelRunningCommand() {
         p.PickActive = 0;
         p.CommandCancelled = 1;
         model().LastKey = EscKey;
-        p.KeyCode = EscKey;
-        p.KeyDone = 1;
+        ui().cancelPick();
     } else {
         p.ReportMouseMoves = 0;
         p.CommandCancelled = 0;

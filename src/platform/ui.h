@@ -3,6 +3,7 @@
 // message, ask a question, write the status line or notice Esc calls ui().
 // The desktop program installs its Qt implementation; tests install HeadlessUi.
 
+#include <cstdint>
 #include <string>
 
 namespace kiv {
@@ -33,6 +34,32 @@ struct MessageRequest {
 
 enum class Answer { Yes = 6, No = 7, Cancel = 2 };
 
+// The button of a click in the drawing area, in the codes the pickers return.
+enum PickButton : int32_t { NoButton = 0, LeftButton = 1, MiddleButton = 2, RightButton = 3 };
+
+// The keys that end a wait for a pick.
+inline constexpr uint16_t PickEscKey = 27, PickEnterKey = 13, PickSpaceKey = 32;
+
+// What ended one wait for a pick: a click, one of the keys Esc, Enter and
+// Space, or a pointer move while moves are reported. A wait cancelled from
+// outside (a menu opened, the window closed) ends with Esc.
+struct PickEvent {
+    int32_t x = 0, y = 0;      // pixel of the drawing area
+    int32_t button = NoButton;  // PickButton
+    uint16_t key = 0;
+    bool moved = false;
+};
+
+// The cursor of the drawing area while a command waits.
+enum class DrawingCursor { Arrow, Point, Pick, Polygon };
+
+// The snap dialog's answer: the mode (0 to 5) and its three texts as typed.
+struct SnapDialogChoice {
+    bool ok = false;
+    int32_t mode = -1;
+    std::string ratio1 = "1", ratio2 = "2", distance = "5";
+};
+
 struct Ui {
     virtual ~Ui() = default;
 
@@ -56,6 +83,15 @@ struct Ui {
     // buttons for zoom 1, resets the drag state and the remembered menu command,
     // updates its menu and shows the caption of a new project.
     virtual void newProjectStarted() {}
+
+    // Waits for the next click, pick key or (with reportMoves) pointer move in
+    // the drawing area while the window stays responsive.
+    virtual PickEvent waitForDrawingClick(bool reportMoves) = 0;
+    // Ends a waiting pick as if Esc had been pressed; nothing when none waits.
+    virtual void cancelPick() = 0;
+    virtual void setDrawingCursor(DrawingCursor /*cursor*/) {}
+    // The snap dialog, modal; the last choice's texts are shown again.
+    virtual SnapDialogChoice chooseSnapMode() = 0;
 };
 
 // The implementation in use; a HeadlessUi until the program installs its own.

@@ -171,8 +171,8 @@ TEST_F(DrawingAreaInputTest, ARightDragTurnsTheViewRedrawsAndWritesTheAnglesBack
     EXPECT_EQ(drawingInput().RotationDragged, 0);
     EXPECT_EQ(ShownMenu(), nullptr);
     // The end of a drag is reported like a right click.
-    EXPECT_EQ(pick().ClickDone, 1);
-    EXPECT_EQ(pick().ClickButton, 1);
+    ASSERT_TRUE(input->lastPickEvent());
+    EXPECT_EQ(input->lastPickEvent()->button, RightButton);
 }
 
 TEST_F(DrawingAreaInputTest, MovesFasterThanTheRedrawsMakeOneStepToTheLastPosition) {
@@ -244,11 +244,11 @@ TEST_F(DrawingAreaInputTest, ATwoPixelDragIsAClickAndALongerOnePans) {
     Settle();
     EXPECT_EQ(view().PanOffsetX, 0);
     EXPECT_EQ(input->stepsDrawn(), 0);
-    EXPECT_EQ(pick().ClickDone, 1);
-    EXPECT_EQ(pick().ClickX, 32);
-    EXPECT_EQ(pick().ClickButton, 0);
+    ASSERT_TRUE(input->lastPickEvent());
+    EXPECT_EQ(input->lastPickEvent()->x, 32);
+    EXPECT_EQ(input->lastPickEvent()->button, LeftButton);
 
-    pick().ClickDone = 0;
+    input->forgetPickEvent();
     const QImage before = area->drawingImage().copy();
     Press(area, start, Qt::LeftButton);
     Move(area, start + QPoint(50, 20), Qt::LeftButton);
@@ -260,7 +260,7 @@ TEST_F(DrawingAreaInputTest, ATwoPixelDragIsAClickAndALongerOnePans) {
     EXPECT_NE(area->drawingImage(), before);
     Release(area, start + QPoint(50, 20), Qt::LeftButton);
     Settle();
-    EXPECT_EQ(pick().ClickDone, 0);  // the end of a pan is no click
+    EXPECT_FALSE(input->lastPickEvent());  // the end of a pan is no click
     EXPECT_EQ(drawingInput().Panned, 0);
 }
 
@@ -270,7 +270,7 @@ TEST_F(DrawingAreaInputTest, NothingHappensWithoutVisibleObjects) {
     KeyUp(window.get(), Qt::Key_Plus);
     Wheel(area, -120);
     Settle();
-    EXPECT_EQ(pick().ClickDone, 0);
+    EXPECT_FALSE(input->lastPickEvent());
     EXPECT_EQ(view().ZoomFactor, 1);
 }
 
@@ -296,7 +296,7 @@ TEST_F(DrawingAreaInputTest, ARightClickOnASolidOpensItsMenuWithTheObjectSelecte
         if (!action->objectName().isEmpty() && !action->menu()) {
             EXPECT_FALSE(action->isEnabled()) << action->objectName().toStdString();
         }
-    EXPECT_EQ(pick().ClickDone, 0);  // a menu is no click
+    EXPECT_FALSE(input->lastPickEvent());  // a menu is no click
     shown->hide();
 }
 
@@ -377,8 +377,8 @@ TEST_F(DrawingAreaInputTest, ARightClickIntoEmptySpaceRestoresTheDefaultView) {
     EXPECT_EQ(view().ViewLongitude, view().AxoLongitude);
     EXPECT_EQ(view().ZoomFactor, 1);
     EXPECT_EQ(view().PanOffsetX, 0);
-    EXPECT_EQ(pick().ClickDone, 1);
-    EXPECT_EQ(pick().ClickButton, 1);
+    ASSERT_TRUE(input->lastPickEvent());
+    EXPECT_EQ(input->lastPickEvent()->button, RightButton);
 }
 
 TEST_F(DrawingAreaInputTest, WhileAPickWaitsARightClickOpensNoMenu) {
@@ -390,8 +390,8 @@ TEST_F(DrawingAreaInputTest, WhileAPickWaitsARightClickOpensNoMenu) {
     Settle();
     EXPECT_EQ(ShownMenu(), nullptr);
     EXPECT_EQ(pick().PickedObject, nullptr);  // a waiting command picks for itself
-    EXPECT_EQ(pick().ClickDone, 1);
-    EXPECT_EQ(pick().ClickX, edge.x());
+    ASSERT_TRUE(input->lastPickEvent());
+    EXPECT_EQ(input->lastPickEvent()->x, edge.x());
 }
 
 TEST_F(DrawingAreaInputTest, TheWheelAndTheKeysZoomAndPan) {
@@ -432,8 +432,8 @@ TEST_F(DrawingAreaInputTest, KeysEndAPickAndChooseViewsByTheirButtons) {
     EXPECT_EQ(view().PanOffsetX, 0);
     pick().PickActive = 1;
     KeyUp(window.get(), Qt::Key_Space);
-    EXPECT_EQ(pick().KeyDone, 1);
-    EXPECT_EQ(pick().KeyCode, 32);
+    ASSERT_TRUE(input->lastPickEvent());
+    EXPECT_EQ(input->lastPickEvent()->key, PickSpaceKey);
     // The delete command picks for itself: not while another command waits.
     int deletes = 0;
     input->deleteObjects = [&] { ++deletes; };
@@ -524,7 +524,7 @@ TEST_F(MainWindowInputTest, ANewWindowSizeIsNoRightClick) {
     window->resize(700, 500);
     test::ProcessEventsFor(100);
     EXPECT_FALSE(AnyMenuShown());
-    EXPECT_EQ(pick().ClickDone, 0);
+    EXPECT_FALSE(window->findChild<DrawingAreaInput*>()->lastPickEvent());
     EXPECT_EQ(pick().PickedObject, model().ObjectListHead);
     EXPECT_EQ(v.ViewLongitude, 60);
     EXPECT_EQ(window->drawingArea->drawingImage().size(), window->drawingArea->size());

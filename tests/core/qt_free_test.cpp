@@ -38,10 +38,11 @@ int Floor(const fs::path& relative) {
         {"geometry", 2},
         {"protocol", 3},
         {"display", 4},   {"dialogs", 4},
-        {"modelling", 5}, {"constructions", 5}, {"export", 5}, {"i18n", 5}, {"commands", 5},
-        {"start", 6},     {"app", 6}};
+        {"picking", 5},
+        {"modelling", 6}, {"constructions", 6}, {"export", 6}, {"i18n", 6}, {"commands", 6},
+        {"start", 7},     {"app", 7}};
     for (const fs::path& part : relative)
-        if (part == "ui") return 6;
+        if (part == "ui") return 7;
     const auto found = floors.find(relative.begin()->string());
     return found == floors.end() ? 0 : found->second;
 }
@@ -121,7 +122,8 @@ TEST(Layers, FloorsFollowTheOrder) {
     EXPECT_LT(Floor("geometry/face_planes.h"), Floor("protocol/generators/torus.cpp"));
     EXPECT_LT(Floor("protocol/object_store.h"), Floor("display/view_state.h"));
     EXPECT_EQ(Floor("display/view_state.h"), Floor("dialogs/form_services.h"));
-    EXPECT_LT(Floor("dialogs/form_services.h"), Floor("export/metafile_writer.h"));
+    EXPECT_LT(Floor("dialogs/form_services.h"), Floor("picking/pickers.h"));
+    EXPECT_LT(Floor("picking/pickers.h"), Floor("export/metafile_writer.h"));
     EXPECT_LT(Floor("i18n/main_window_texts.h"), Floor("start/start_up.h"));
     EXPECT_EQ(Floor("start/start_up.h"), Floor("app/main_window.h"));
     EXPECT_EQ(Floor("display/ui/plot_painter.h"), Floor("app/main_window.h"));

@@ -1,0 +1,25 @@
+#pragma once
+// Points, segments and planes entered point by point through the snap dialog
+// while the extended snap option is on.
+
+#include <cstdint>
+#include <string>
+
+#include "core/model_records.h"
+#include "core/vectors.h"
+
+namespace kiv {
+
+// Picks or constructs one point by the mode of the snap dialog's last choice
+// (a plain vertex pick with snapping while the dialog is not in use) and
+// writes its coordinates as FormatNumber texts: which -1 all three, 1, 2 or
+// 0 only x, y or z into zText. False when no point resulted.
+bool PickPointIntoEdits(const std::string& prompt, int32_t which, bool inUserSystem, std::string& xText,
+                        std::string& yText, std::string& zText);
+
+void PickSegmentBySnapDialog(const std::string& prompt, PointNode*& point1, PointNode*& point2, EdgeNode*& edge,
+                             Objektdaten*& object, uint8_t& ok, uint16_t& key);
+void PickPlaneBySnapDialog(const std::string& prompt, Plane& plane, Vector3& normal, Objektdaten*& object,
+                           uint8_t& ok, uint16_t& key);
+
+}  // namespace kiv
