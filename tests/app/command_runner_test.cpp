@@ -49,10 +49,11 @@ TEST_F(CommandRunnerTest, AMenuOpenedDuringAWaitEndsItWithEsc) {
 TEST_F(CommandRunnerTest, ACommandAskedForDuringAWaitStartsAfterTheWaitingOneReturned) {
     CommandRunner& commands = window->commands();
     WhileWaiting([&] {
-        commands.run(WaitingCommand("B"));
+        commands.run([&] {
+            WhileWaiting([&] { Click({50, 60}, Qt::LeftButton); });  // B's own wait is answered as usual
+            WaitingCommand("B")();
+        });
         log.push_back("B asked for");
-        // B's own wait is answered as usual.
-        QTimer::singleShot(20, [&] { Click({50, 60}, Qt::LeftButton); });
     });
     commands.run(WaitingCommand("A"));
     log.push_back("A back");
