@@ -209,6 +209,10 @@ TEST_F(ClickSearchTest, TheCrossingOfTwoEdgesNearTheClickIsTakenWhenSnapping) {
     EXPECT_EQ(vertex, nullptr);
     EXPECT_EQ(pick().SnapEdge, vertical);
     EXPECT_EQ(std::make_pair(x, y), std::make_pair(121, 499));
+    PointNode crossing;
+    crossing.position = pick().SnapPoint;
+    EXPECT_TRUE(IsAt(&crossing, 0, 6, 5));
+    EXPECT_TRUE(IsAt(model().MarkedPointsTail, 0, 6, 5));
 }
 
 TEST_F(ClickSearchTest, FiltersRefuseObjectsWithTheirMessageAndTheSearchGoesOn) {
