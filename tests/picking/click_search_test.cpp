@@ -375,12 +375,12 @@ TEST_F(ClickSearchTest, TheLayoutOfThreeViewsIsSearchedViewByView) {
 }
 
 TEST_F(ClickSearchTest, AnEdgeInThePlanOfALayoutComesBackInThePlansFrame) {
-    AppendAndRegenerate({"STRECKE rot,1,Projekt", "  DEF(4,0,3,4,6,3)"});
+    AppendAndRegenerate({"STRECKE rot,1,Projekt", "  DEF(4,0,3,6,6,5)"});
     ChooseViewLayout(PlanFrontViewTag);
     RegenerateScene(nullptr);
     ResetZoom();
     ASSERT_TRUE(FitDrawingToDevice(800, 600));
-    const Vector3 middle{4, 3, 3};
+    const Vector3 middle{5, 3, 4};
     int32_t x = 0, y = 0, planX = 0, planY = 0;
     ASSERT_TRUE(LayoutPixel(middle, PlanView, x, y));
     const int32_t clickY = y;
