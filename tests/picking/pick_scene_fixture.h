@@ -39,12 +39,13 @@ protected:
         setDisplayServices(&recorder);
     }
 
-    void Build(const std::vector<std::string>& lines) {
+    void Build(const std::vector<std::string>& lines, int32_t viewTag = FrontViewTag) {
         AppendAndRegenerate(lines);
         ASSERT_EQ(model().ErrorCode, 0) << model().ErrorText;
-        ChooseParallelView(FrontViewTag);
+        ChooseParallelView(viewTag);
         RegenerateScene(nullptr);
         ViewState& v = view();
+        v.HiddenLineMode = WireFrameMode;
         v.ImageMinX = v.ImageMinY = 0;
         v.ScaleCorrection = 1;
         v.UnitFactor = 10;
@@ -55,10 +56,11 @@ protected:
 
     static Objektdaten* ObjectNumber(int n) { return At(n, model().ObjectListHead, model().ObjectListTail); }
 
-    void ClickAt(const Vector3& point, int32_t button = LeftButton) {
+    // A click on the pixel of the space point, moved by dx pixels to the right.
+    void ClickAt(const Vector3& point, int32_t button = LeftButton, int32_t dx = 0) {
         int32_t x = 0, y = 0;
         ASSERT_TRUE(SpacePointToPixel(point, x, y));
-        ui.queueClick(x, y, button);
+        ui.queueClick(x + dx, y, button);
     }
 
     // The numbers of the pick messages shown, in order.
