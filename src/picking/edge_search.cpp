@@ -1,22 +1,23 @@
 #include "picking/edge_search.h"
 
-#include <cmath>
-
 #include "core/intersections.h"
 #include "core/list.h"
 #include "core/model_state.h"
 #include "core/preferences.h"
 #include "display/hidden_lines.h"
-#include "display/pixel_conversion.h"
 #include "display/view_pixels.h"
 #include "display/view_state.h"
 #include "picking/pick_filters.h"
+#include "picking/pick_reach.h"
 
 namespace kiv {
 
 namespace {
 
-Extended Distance(const Vector2& a, const Vector2& b) { return hypotl(a.x - b.x, a.y - b.y); }
+Extended Distance2(const Vector2& a, const Vector2& b) {
+    const Extended dx = a.x - b.x, dy = a.y - b.y;
+    return dx * dx + dy * dy;
+}
 
 struct Candidate {
     Vector2 start, end;  // the edge's image
@@ -29,21 +30,24 @@ bool WithinTolerance(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
 }
 
 // The click lies beside the edge's image, within the tolerance of its foot
-// and away from both ends: a click on an end is meant for the vertex.
-bool IsCandidate(const EdgeNode* edge, const Vector2& click, int32_t x, int32_t y, Candidate& c) {
+// and away from both ends: a click on an end is meant for the vertex. The
+// distances are compared squared.
+bool IsCandidate(const EdgeNode* edge, const PickReach& reach, int32_t x, int32_t y, Candidate& c) {
     if (!edge->startPoint || !edge->endPoint) return false;
     c.start = edge->startPoint->projected;
     c.end = edge->endPoint->projected;
-    const Extended length = Distance(c.start, c.end);
-    if (length < Epsilon) return false;
-    const Extended d1 = Distance(click, c.start), d2 = Distance(click, c.end);
-    if (d1 >= length || d2 >= length || d1 <= Epsilon || d2 <= Epsilon) return false;
+    if (reach.beyond(c.start, c.end)) return false;
+    const Vector2& click = reach.click();
+    const Extended length2 = Distance2(c.start, c.end);
+    if (length2 < Epsilon * Epsilon) return false;
+    const Extended d1 = Distance2(click, c.start), d2 = Distance2(click, c.end);
+    if (d1 >= length2 || d2 >= length2 || d1 <= Epsilon * Epsilon || d2 <= Epsilon * Epsilon) return false;
     Extended distance = 0;
     Vector2 foot;
     if (Point2LineDistance(click, c.start, c.end, distance, foot) != 0) return false;
     ImagePointToPixel(foot, c.footX, c.footY);
     if (!WithinTolerance(c.footX, c.footY, x, y)) return false;
-    c.startIsNear = Distance(foot, c.start) <= length / 2;
+    c.startIsNear = 4 * Distance2(foot, c.start) <= length2;
     return true;
 }
 
@@ -58,13 +62,13 @@ bool Drawn(EdgeNode* edge) {
 
 class EdgeSearch {
 public:
-    EdgeSearch(int32_t& x, int32_t& y, bool snap) : x_(x), y_(y), snap_(snap) { PixelToImagePoint(x, y, click_); }
+    EdgeSearch(int32_t& x, int32_t& y, bool snap) : x_(x), y_(y), snap_(snap), reach_(x, y) {}
 
     // True when the search is over.
     bool searchObject(Objektdaten* object) {
         for (EdgeNode* edge : Walk(object->firstEdge, object->lastEdge)) {
             Candidate c;
-            if (!IsCandidate(edge, click_, x_, y_, c) || !Drawn(edge)) continue;
+            if (!IsCandidate(edge, reach_, x_, y_, c) || !Drawn(edge)) continue;
             if (!PassesPickFilters(object)) return false;
             if (take(edge, object, c)) return true;
         }
@@ -109,7 +113,7 @@ private:
     int32_t& x_;
     int32_t& y_;
     bool snap_;
-    Vector2 click_;
+    PickReach reach_;
     Candidate first_;
     EdgeSearchResult result_;
 };

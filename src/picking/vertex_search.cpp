@@ -8,13 +8,15 @@
 #include "display/view_pixels.h"
 #include "display/view_state.h"
 #include "picking/pick_filters.h"
+#include "picking/pick_reach.h"
 #include "platform/pick_state.h"
 
 namespace kiv {
 
 namespace {
 
-bool NearClick(const PointNode* point, int32_t x, int32_t y) {
+bool NearClick(const PointNode* point, int32_t x, int32_t y, const PickReach& reach) {
+    if (reach.beyond(point->projected)) return false;
     int32_t px = 0, py = 0;
     ImagePointToPixel(point->projected, px, py);
     return PixelDistance(px, py, x, y) < prefs().PickTolerance;
@@ -43,10 +45,11 @@ bool OnDrawnEdge(const PointNode* point) {
 
 enum class ObjectOutcome { Hit, Refused, Missed };
 
-ObjectOutcome SearchObject(Objektdaten* object, int32_t x, int32_t y, PointNode*& vertex) {
+ObjectOutcome SearchObject(Objektdaten* object, int32_t x, int32_t y, const PickReach& reach,
+                           PointNode*& vertex) {
     bool filtered = false;
     for (PointNode* point : Walk(object->firstPoint, object->lastPoint)) {
-        if (!NearClick(point, x, y)) continue;
+        if (!NearClick(point, x, y, reach)) continue;
         if (!filtered) {
             if (!PassesPickFilters(object)) return ObjectOutcome::Missed;
             if (CornersRefused(object)) return ObjectOutcome::Refused;
@@ -66,10 +69,11 @@ PointNode* SearchVertexAtPixel(int32_t x, int32_t y, Objektdaten*& object) {
     Objektdaten* first = object ? object : m.ObjectListHead;
     Objektdaten* last = object ? object : m.ObjectListTail;
     if (!first) return nullptr;
+    const PickReach reach(x, y);
     for (Objektdaten* candidate : Walk(first, last)) {
         if (!SearchedForPicks(candidate) || !candidate->firstPoint) continue;
         PointNode* vertex = nullptr;
-        const ObjectOutcome outcome = SearchObject(candidate, x, y, vertex);
+        const ObjectOutcome outcome = SearchObject(candidate, x, y, reach, vertex);
         if (outcome == ObjectOutcome::Refused) object = candidate;
         if (outcome != ObjectOutcome::Hit) continue;
         if (IsPointObjectByName(candidate)) vertex = candidate->lastPoint;

@@ -15,6 +15,7 @@
 #include "display/layout_views.h"
 #include "display/drawing_frame.h"
 #include "display/plot_mapping.h"
+#include "display/projection.h"
 #include "display/view_commands.h"
 #include "display/view_pixels.h"
 #include "display/view_state.h"
@@ -131,6 +132,24 @@ TEST_F(ClickSearchTest, TheFirstVertexInModelOrderWinsNotTheNearest) {
         ASSERT_NE(m.MarkedPointsTail, nullptr);
         EXPECT_NE(m.MarkedPointsTail, vertex);
         EXPECT_TRUE(IsAt(m.MarkedPointsTail, c.found.x, c.found.y, c.found.z));
+    }
+}
+
+TEST_F(ClickSearchTest, AVertexIsHitExactlyWithinTheToleranceAtAnyScale) {
+    Build({"STRECKE rot,1,Projekt", "  DEF(0.123,1.377,2.911,0,9,9)"});
+    RegenerateScene(nullptr);  // the frame of the drawing, not whole pixels
+    view().ZoomFactor = 1.37L;
+    ASSERT_TRUE(FitDrawingToDevice(777, 555));
+    view().PanOffsetX = -13;
+    prefs().PickTolerance = 5;
+    PointNode* start = ObjectNumber(1)->firstPoint;
+    int32_t vx = 0, vy = 0;
+    ImagePointToPixel(start->projected, vx, vy);
+    for (int32_t dx = -7; dx <= 7; ++dx) {
+        for (int32_t dy = -7; dy <= 7; ++dy) {
+            const bool within = PixelDistance(vx + dx, vy + dy, vx, vy) < 5;
+            EXPECT_EQ(PickVertex(vx + dx, vy + dy), within ? start : nullptr) << dx << "," << dy;
+        }
     }
 }
 
@@ -353,6 +372,27 @@ TEST_F(ClickSearchTest, TheLayoutOfThreeViewsIsSearchedViewByView) {
         EXPECT_EQ(std::make_tuple(v.ImageMinX, v.ImageMinY, v.ImageMaxX, v.ImageMaxY),
                   std::make_tuple(minX, minY, maxX, maxY));
     }
+}
+
+TEST_F(ClickSearchTest, AnEdgeInThePlanOfALayoutComesBackInThePlansFrame) {
+    AppendAndRegenerate({"STRECKE rot,1,Projekt", "  DEF(4,0,3,6,6,5)"});
+    ChooseViewLayout(PlanFrontViewTag);
+    RegenerateScene(nullptr);
+    ResetZoom();
+    ASSERT_TRUE(FitDrawingToDevice(800, 600));
+    const Vector3 middle{5, 3, 4};
+    int32_t x = 0, y = 0, planX = 0, planY = 0;
+    ASSERT_TRUE(LayoutPixel(middle, PlanView, x, y));
+    const int32_t clickY = y;
+    EdgeNode* edge = PickEdge(x, y);
+    EXPECT_EQ(edge, ObjectNumber(1)->firstEdge);
+    // The plan's own image of the middle, without the layout's shift (the projection is left at the plan).
+    Vector2 image;
+    ProjectPoint(middle, image);
+    ImagePointToPixel(image, planX, planY);
+    EXPECT_NEAR(x, planX, 1);
+    EXPECT_NEAR(y, planY, 1);
+    EXPECT_GT(std::abs(y - clickY), 20);
 }
 
 }  // namespace
