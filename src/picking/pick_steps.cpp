@@ -11,6 +11,11 @@ namespace kiv {
 VertexClick WaitForVertex(Objektdaten* restriction, DrawingCursor cursor) {
     VertexClick click;
     click.object = restriction;
+    const ModelState& m = model();
+    if (m.ObjectCount == m.HiddenObjectCount) {
+        click.key = PickEscKey;  // nothing to pick: as if the user had given up
+        return click;
+    }
     PickState& p = pick();
     const uint8_t wasActive = p.PickActive;
     ui().setDrawingCursor(cursor);

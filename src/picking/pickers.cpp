@@ -130,19 +130,17 @@ FirstPick PickFirstEnd(Objektdaten* restriction, PointNode*& point1, PointNode*&
             SnapToCurveEnd(false, click.x, click.y, point1, object);
             return FirstPick::Point;
         }
-        if (click.button == LeftButton) {
+        if (click.leftClick()) {
             const EdgeClick hit = EdgeAtClick(click, restriction);
-            if (hit.edge) {
-                point1 = hit.nearEnd;
-                point2 = hit.farEnd;
-                edge = hit.edge;
-                object = hit.object;
-                return FirstPick::Edge;
-            }
-            if (key == 0) {
+            if (!hit.edge) {
                 ShowPickMessage(InvalidPickMessage);
                 continue;
             }
+            point1 = hit.nearEnd;
+            point2 = hit.farEnd;
+            edge = hit.edge;
+            object = hit.object;
+            return FirstPick::Edge;
         }
         if (click.button == RightButton && key == 0) continue;
         return FirstPick::Ended;
@@ -224,11 +222,11 @@ void PickSegment(const std::string& prompt, PointNode*& point1, PointNode*& poin
             break;
         }
         if (click.button == RightButton && key == 0) continue;
+        Objektdaten* secondObject = click.object;
+        if (point2) SnapToCurveEnd(false, click.x, click.y, point2, secondObject);
         if (point2 && PointsEqual(point2->position, point1->position)) {
             ShowPickMessage(SamePointMessage);
         } else if (point2) {
-            Objektdaten* secondObject = click.object;
-            SnapToCurveEnd(false, click.x, click.y, point2, secondObject);
             ok = 1;
             if (firstObject && secondObject == firstObject) edge = EdgeJoining(firstObject, point1, point2);
             TakeSegmentObject(point1, point2, object);

@@ -96,9 +96,10 @@ PointPick PickByDialogMode(const std::string& prompt) {
 bool AskSnapMode(const std::string& status) {
     SetStatusText(status);
     PickState& p = pick();
-    p.LastSnapChoice = ui().chooseSnapMode();
-    p.SnapDialogConfirmed = p.LastSnapChoice.ok ? 1 : 0;
-    return p.LastSnapChoice.ok;
+    const SnapDialogChoice choice = ui().chooseSnapMode();
+    if (choice.ok) p.LastSnapChoice = choice;
+    p.SnapDialogConfirmed = choice.ok ? 1 : 0;
+    return choice.ok;
 }
 
 enum class DialogPoint { Taken, Skipped, Cancelled, Missed };

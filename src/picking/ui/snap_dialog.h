@@ -15,6 +15,8 @@ namespace kiv {
 // Modes 0, 1 and 5 close the dialog at once; 2 to 4 enable their edits and
 // wait for OK, which checks them. Esc cancels only while no mode is chosen.
 class SnapDialog : public QDialog {
+    Q_OBJECT
+
 public:
     SnapDialog(QWidget* mainWindow, const SnapDialogChoice& last);
 
