@@ -1,0 +1,78 @@
+#pragma once
+// A small scene built from protocol lines and shown in the front view
+// (x' = y, y' = z) at 20 pixels a unit, picked by scripted clicks and keys;
+// the display records the marks and highlights the pickers ask for.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/list.h"
+#include "core/message_catalogue.h"
+#include "core/model_state.h"
+#include "display/plot_mapping.h"
+#include "display/regenerate_fixture.h"
+#include "display/view_commands.h"
+#include "display/view_pixels.h"
+#include "display/view_state.h"
+#include "platform/pick_state.h"
+
+namespace kiv::test {
+
+struct PickRecorder : RecordingDisplay {
+    void highlightObject(Objektdaten* object) override { highlighted.push_back(object); }
+    void markSpacePoint(const Vector3& point) override { marked.push_back(point); }
+    void drawEdgeInAllViews(const Vector3& a, const Vector3& b, uint8_t, bool) override {
+        segments.push_back({a, b});
+    }
+    std::vector<Objektdaten*> highlighted;
+    std::vector<Vector3> marked;
+    std::vector<std::pair<Vector3, Vector3>> segments;
+};
+
+class PickSceneTest : public RegenerateTest {
+protected:
+    void SetUp() override {
+        RegenerateTest::SetUp();
+        InitialisePickState();
+        setDisplayServices(&recorder);
+    }
+
+    void Build(const std::vector<std::string>& lines) {
+        AppendAndRegenerate(lines);
+        ASSERT_EQ(model().ErrorCode, 0) << model().ErrorText;
+        ChooseParallelView(FrontViewTag);
+        RegenerateScene(nullptr);
+        ViewState& v = view();
+        v.ImageMinX = v.ImageMinY = 0;
+        v.ScaleCorrection = 1;
+        v.UnitFactor = 10;
+        v.PrintScale = 0;
+        ResetZoom();
+        SetPlotWindow(800, 600, 0, 0, 0, 30, 40, 0);
+    }
+
+    static Objektdaten* ObjectNumber(int n) { return At(n, model().ObjectListHead, model().ObjectListTail); }
+
+    void ClickAt(const Vector3& point, int32_t button = LeftButton) {
+        int32_t x = 0, y = 0;
+        ASSERT_TRUE(SpacePointToPixel(point, x, y));
+        ui.queueClick(x, y, button);
+    }
+
+    // The numbers of the pick messages shown, in order.
+    std::vector<int> MessagesShown() const {
+        std::vector<int> numbers;
+        for (const MessageRequest& request : ui.messages())
+            for (const int n : {77, 78, 82, 105})
+                if (request.text == MessageText(n)) numbers.push_back(n);
+        return numbers;
+    }
+
+    PickRecorder recorder;
+};
+
+inline bool Near(const Vector3& p, const Vector3& q) { return PointDistance(p, q) < 1e-9L; }
+
+}  // namespace kiv::test
