@@ -113,9 +113,9 @@ MainWindow::MainWindow(QWidget* parent)
     connectFileCommands();
     connectViewCommands();
     cancelPickWhenMenusOpen();
-    recentItems_ = std::make_unique<RecentProjectsMenuItems>(menu(QStringLiteral("Hdatei")), [this](const std::string& fileName) {
-        commands_->run([this, fileName] { openRecentProject(fileName); });
-    });
+    recentItems_ = std::make_unique<RecentProjectsMenuItems>(
+        menu(QStringLiteral("Hdatei")),
+        [this](const std::string& fileName) { commands_->run([this, fileName] { openRecentProject(fileName); }); });
     setRecentProjectsMenu(recentItems_.get());
     chooseSaveFile = [this](const SaveFileRequest& request) { return ChooseSaveFileInDialog(this, request); };
     chooseFolder = [this](const std::string& startFolder) { return ChooseFolderInDialog(this, startFolder); };

@@ -1,6 +1,7 @@
 // The display services on the drawing area: the bitmap fitted and cleared,
 // the message for an empty display list, the driver's drawing arriving on the
-// area, highlights that come back after a redraw, and pick markers.
+// area, highlights that come back after a redraw, pick markers and the marks
+// of commands on the picture.
 
 #include "display/ui/qt_display_services.h"
 
@@ -162,6 +163,24 @@ TEST_F(QtDisplayServicesTest, PickMarkersAreRedCrossesOnTheirPoints) {
     const QImage marked = image();
     services.drawPointMarkers({});
     EXPECT_EQ(image(), marked);
+}
+
+TEST_F(QtDisplayServicesTest, CommandMarksLandOnThePictureWhereAsked) {
+    BuildScene(RedCube, 3);
+    const QImage plain = image();
+    services.drawPickMarker(40, 30, false);
+    EXPECT_EQ(image().pixel(46, 36), qRgb(255, 0, 0));
+    EXPECT_NE(image().pixel(48, 30), qRgb(255, 0, 0));  // no upright cross
+    services.drawPixelLine(10, 140, 60, 140, 0x00FF00);
+    for (const int x : {10, 35, 60}) EXPECT_EQ(image().pixel(x, 140), qRgb(0, 255, 0)) << x;
+
+    const Vector3 corner{1, 0, 1};
+    services.markSpacePoint(corner);
+    EXPECT_EQ(image().pixel(PixelOf(corner) + QPoint(0, 8)), qRgb(255, 0, 0));
+    // Only a remembered edge comes back after a redraw.
+    for (const bool remember : {false, true}) services.drawEdgeInAllViews({0, 0, 0}, {1, 1, 1}, 0, remember);
+    EXPECT_EQ(Length(model().MarkedSegmentsHead, model().MarkedSegmentsTail), 2);
+    EXPECT_GT(ChangedPixels(plain), 100);
 }
 
 }  // namespace

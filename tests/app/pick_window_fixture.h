@@ -1,0 +1,90 @@
+#pragma once
+// The main window shown offscreen with its own Ui and display services, a cube
+// drawn, and synthetic mouse and key events for its drawing area, so that
+// tests drive real waits for picks.
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+#include "app/drawing_area.h"
+#include "app/main_window.h"
+#include "app/pick_sessions.h"
+#include "app/qt_test_environment.h"
+#include "app/qt_ui.h"
+#include "app/window_test_fixture.h"
+#include "core/model_state.h"
+#include "display/regenerate.h"
+#include "display/ui/qt_display_services.h"
+#include "platform/display_services.h"
+#include "protocol/protocol_append.h"
+#include "support/protocol_lines.h"
+
+namespace kiv::test {
+
+class PickWindowTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        window = std::make_unique<MainWindow>();
+        services = std::make_unique<QtDisplayServices>(*window->drawingArea);
+        setDisplayServices(services.get());
+        window->resize(700, 500);
+        window->show();
+        ProcessEventsFor(30);
+        qtUi = std::make_unique<QtUi>(*window);
+        setUi(qtUi.get());
+        Texte* first = AppendProtocolLines({"EW rot,1,Projekt"});
+        model().ReinterpretPending = 1;
+        protocolComposition().NewObjectFirstLine = first;
+        RegenerateScene(first);
+        ASSERT_EQ(model().ObjectCount, 1) << model().ErrorText;
+        // A wait that its test never answers fails the test instead of hanging it.
+        watchdog.setSingleShot(true);
+        QObject::connect(&watchdog, &QTimer::timeout, [this] {
+            timedOut = true;
+            window->pickSessions().cancel();
+        });
+        watchdog.start(WatchdogMilliseconds);
+    }
+    void TearDown() override {
+        watchdog.stop();
+        EXPECT_FALSE(timedOut) << "a wait was never answered";
+        setUi(&headless);
+        qtUi.reset();
+        setDisplayServices(nullptr);
+        services.reset();
+        window.reset();
+        WindowTest::TearDown();
+    }
+
+    QWidget* area() const { return window->drawingArea; }
+
+    void Mouse(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
+        QMouseEvent event(type, QPointF(at), QPointF(area()->mapToGlobal(at)), button, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(area(), &event);
+    }
+    void Click(QPoint at, Qt::MouseButton button) {
+        Mouse(QEvent::MouseButtonPress, at, button, button);
+        Mouse(QEvent::MouseButtonRelease, at, button, Qt::NoButton);
+    }
+    void MoveTo(QPoint at) { Mouse(QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton); }
+    void KeyUp(int key) {
+        QKeyEvent event(QEvent::KeyRelease, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(window.get(), &event);
+    }
+    // Runs once the next wait has begun.
+    static void WhileWaiting(std::function<void()> step) { QTimer::singleShot(0, std::move(step)); }
+
+    static constexpr int WatchdogMilliseconds = 5000;
+    QTimer watchdog;
+    bool timedOut = false;
+    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<QtDisplayServices> services;
+    std::unique_ptr<QtUi> qtUi;
+};
+
+}  // namespace kiv::test
