@@ -114,6 +114,7 @@ protected:
     void Show(const std::vector<std::string>& lines) {
         ASSERT_TRUE(test::RunProtocolLines(lines)) << model().ErrorText;
         ChooseParallelView(PlanViewTag);
+        model().ReinterpretPending = 1;
         RegenerateScene(nullptr);
         ASSERT_TRUE(FitDrawingToDevice(640, 480));
         ASSERT_EQ(model().ErrorCode, 0) << model().ErrorText;
@@ -170,6 +171,34 @@ TEST_F(PolygonInputTest, ClickedPointsBecomeImagePlanePointsAndRepeatsAreDropped
     EXPECT_EQ(display.pictureLines.size(), 4u);
     ASSERT_EQ(display.markers.size(), 1u);
     EXPECT_FALSE(display.markers[0].withCross);
+}
+
+TEST_F(PolygonInputTest, ASnappedClickTakesTheVertexOntoTheImagePlaneOnlyInPlaneModeZero) {
+    const Vector3 corner{10, 10, 2};
+    for (uint8_t planeMode : {0, 1}) {
+        display.markers.clear();
+        Click(PixelOf(corner));
+        Click(PixelOf({4, 4, 0}));
+        headless.queueKey(PickEnterKey);
+        const Drawn drawn = Draw(planeMode, -1);
+        ASSERT_EQ(drawn.count, 2);
+        ExpectNear(drawn.points[0], planeMode == 0 ? Vector3{10, 10, 0} : corner, "mode " + std::to_string(planeMode));
+        ASSERT_EQ(display.markers.size(), 1u);
+        EXPECT_TRUE(display.markers[0].withCross);
+    }
+}
+
+TEST_F(PolygonInputTest, ClosingTheWindowStopsTheDrawingAtOnce) {
+    Click(PixelOf({3, 3, 0}));
+    Click(PixelOf({6, 4, 0}));
+    headless.queueKey(PickEnterKey);
+    headless.onPickWait([this] {
+        if (headless.picksWaited() == 3) pick().MainWindowClosing = 1;
+    });
+    const Drawn drawn = Draw(0, 1);
+    EXPECT_EQ(drawn.count, 0);
+    EXPECT_TRUE(display.pictureLines.empty());
+    EXPECT_EQ(pick().ReportMouseMoves, 0);
 }
 
 TEST_F(PolygonInputTest, RubberBandAndCrossHairFollowThePointer) {
