@@ -93,6 +93,7 @@ void PickPointBySnapDialog(const std::string& prompt, PointNode*& point, uint16_
         return;
     }
     p.LastSnapChoice = choice;
+    p.SnapPointSkipped = 0;
     std::string x, y, z;
     if (!PickPointIntoEdits(prompt, -1, false, x, y, z)) {
         // The pick ended with a key: Enter skips the point, Esc ends the command.
