@@ -2,6 +2,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPen>
 #include <QRegion>
 #include <cmath>
 
@@ -26,6 +27,12 @@ void DrawingArea::clearDrawingImage(const QColor& colour) {
     image_.setDotsPerMeterX(static_cast<int>(std::lround(logicalDpiX() * InchesPerMetre)));
     image_.setDotsPerMeterY(static_cast<int>(std::lround(logicalDpiY() * InchesPerMetre)));
     image_.fill(colour);
+    overlay_.lines.clear();
+    update();
+}
+
+void DrawingArea::setOverlay(const PickOverlay& overlay) {
+    overlay_ = overlay;
     update();
 }
 
@@ -35,6 +42,10 @@ void DrawingArea::paintEvent(QPaintEvent* event) {
     if (!image_.isNull()) painter.drawImage(event->rect().topLeft(), image_, event->rect());
     const QColor background = ColourFromWindowsValue(prefs().BackgroundColour);
     for (const QRect& rect : uncovered) painter.fillRect(rect, background);
+    for (const OverlayLine& line : overlay_.lines) {
+        painter.setPen(QPen(ColourFromWindowsValue(line.colour), 0));
+        painter.drawLine(line.x1, line.y1, line.x2, line.y2);
+    }
 }
 
 void DrawingArea::resizeEvent(QResizeEvent* event) {

@@ -1,6 +1,7 @@
 #pragma once
 // The drawing area of the main window: it keeps the drawing on a bitmap
-// of its own size, which the display draws on and the area shows as it stands.
+// of its own size, which the display draws on and the area shows as it stands,
+// with the overlay of a waiting command (rubber bands, crosses) over it.
 
 #include <QImage>
 #include <QWidget>
@@ -20,6 +21,9 @@ public:
     // fills it with the colour.
     void clearDrawingImage(const QColor& colour) override;
     void showDrawing() override { update(); }
+    // A new picture takes the overlay of the old one away.
+    void setOverlay(const PickOverlay& overlay) override;
+    const PickOverlay& overlay() const { return overlay_; }
 
 signals:
     // The area took a new size; the bitmap keeps its old one until it is cleared.
@@ -31,6 +35,7 @@ protected:
 
 private:
     QImage image_;
+    PickOverlay overlay_;
 };
 
 }  // namespace kiv

@@ -99,7 +99,7 @@ void MainWindow::connectFileCommands() {
     for (const auto& [name, command] : commands) {
         QAction* action = menuItem(QString::fromLatin1(name));
         action->setEnabled(true);
-        connect(action, &QAction::triggered, this, command);
+        connectCommand(action, [this, command] { (this->*command)(); });
     }
     chooseOpenFile = [this](const OpenFileRequest& request) { return ChooseOpenFileInDialog(this, request); };
 }

@@ -14,11 +14,13 @@
 #include <QTimer>
 #include <exception>
 
+#include "app/command_runner.h"
 #include "app/drawing_area.h"
 #include "app/drawing_area_input.h"
 #include "app/font_check.h"
 #include "app/help_pages.h"
 #include "app/main_menu.h"
+#include "app/pick_sessions.h"
 #include "app/project_opening.h"
 #include "app/recent_projects_menu.h"
 #include "app/settings_folder.h"
@@ -94,7 +96,9 @@ MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent),
       drawingArea(new DrawingArea(this)),
       statusLabel(new QLabel(this)),
-      redrawTimer_(new QTimer(this)) {
+      redrawTimer_(new QTimer(this)),
+      pickSessions_(std::make_unique<PickSessions>(drawingArea)),
+      commands_(new CommandRunner(*pickSessions_, this)) {
     setCentralWidget(drawingArea);
     redrawTimer_->setSingleShot(true);
     redrawTimer_->setInterval(RedrawDelayMilliseconds);
@@ -108,12 +112,15 @@ MainWindow::MainWindow(QWidget* parent)
     connectCommands();
     connectFileCommands();
     connectViewCommands();
-    recentItems_ = std::make_unique<RecentProjectsMenuItems>(
-        menu(QStringLiteral("Hdatei")), [this](const std::string& fileName) { openRecentProject(fileName); });
+    cancelPickWhenMenusOpen();
+    recentItems_ = std::make_unique<RecentProjectsMenuItems>(menu(QStringLiteral("Hdatei")), [this](const std::string& fileName) {
+        commands_->run([this, fileName] { openRecentProject(fileName); });
+    });
     setRecentProjectsMenu(recentItems_.get());
     chooseSaveFile = [this](const SaveFileRequest& request) { return ChooseSaveFileInDialog(this, request); };
     chooseFolder = [this](const std::string& startFolder) { return ChooseFolderInDialog(this, startFolder); };
-    new DrawingAreaInput(this, drawingArea);  // the mouse, wheel and keys of the drawing
+    auto* input = new DrawingAreaInput(this, drawingArea);  // the mouse, wheel and keys of the drawing
+    input->deliverPick = [this](const PickEvent& event) { pickSessions_->deliver(event); };
     startUp();
 }
 

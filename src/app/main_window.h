@@ -24,7 +24,9 @@ class QTimer;
 
 namespace kiv {
 
+class CommandRunner;
 class DrawingArea;
+class PickSessions;
 class RecentProjectsMenuItems;
 
 class MainWindow : public QMainWindow {
@@ -47,6 +49,10 @@ public:
     QMenu* menu(const QString& name) const;
     QAction* menuItem(const QString& name) const;
     const RecentProjectsMenuItems& recentProjectItems() const { return *recentItems_; }
+
+    // The waits of commands for picks, and the door every command starts by.
+    PickSessions& pickSessions() { return *pickSessions_; }
+    CommandRunner& commands() { return *commands_; }
 
     // Commands.
     void switchToGerman();
@@ -135,6 +141,9 @@ private:
     void applyUserFont();
     void activateFirstTime();
     void connectCommands();
+    // The item starts the command through the command runner.
+    void connectCommand(QAction* action, std::function<void()> command);
+    void cancelPickWhenMenusOpen();
     void connectFileCommands();
     void connectViewCommands();
     void showViewOptionTicks();
@@ -152,6 +161,8 @@ private:
     std::string commandLineArgument_;
     std::unique_ptr<RecentProjectsMenuItems> recentItems_;
     QTimer* const redrawTimer_;
+    std::unique_ptr<PickSessions> pickSessions_;
+    CommandRunner* const commands_;
     int32_t shownLanguage_ = 1;
     bool shownOnce_ = false;
     bool askingToLeave_ = false;

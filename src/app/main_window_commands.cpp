@@ -10,17 +10,20 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QTimer>
 #include <QUrl>
 #include <array>
 #include <utility>
 
+#include "app/command_runner.h"
 #include "app/drawing_area.h"
 #include "app/help_pages.h"
 #include "app/main_menu.h"
 #include "app/main_window.h"
 #include "app/menu_texts.h"
+#include "app/pick_sessions.h"
 #include "app/project_opening.h"
 #include "app/recent_projects_menu.h"
 #include "app/save_question.h"
@@ -29,6 +32,7 @@
 #include "core/preferences.h"
 #include "display/regenerate.h"
 #include "platform/display_services.h"
+#include "platform/pick_state.h"
 #include "protocol/project_management.h"
 
 namespace kiv {
@@ -73,13 +77,25 @@ void MainWindow::connectCommands() {
     for (const auto& [name, command] : commands) {
         QAction* action = menuItem(QString::fromLatin1(name));
         action->setEnabled(true);
-        connect(action, &QAction::triggered, this, command);
+        connectCommand(action, [this, command] { (this->*command)(); });
     }
     QAction* saveAs = menuItem(QStringLiteral("Projektspeichernunter1"));
     saveAs->setEnabled(true);
-    connect(saveAs, &QAction::triggered, this, [this] { saveProjectAs(); });
+    connectCommand(saveAs, [this] { saveProjectAs(); });
     for (const char* name : {"Deutsch1", "Englisch1"}) menuItem(QString::fromLatin1(name))->setCheckable(true);
     menuItem(QStringLiteral("Deutsch1"))->setChecked(true);
+}
+
+void MainWindow::connectCommand(QAction* action, std::function<void()> command) {
+    connect(action, &QAction::triggered, this, [this, command = std::move(command)] { commands_->run(command); });
+}
+
+// Whoever opens a menu leaves the waiting command, as the first step of the next one.
+void MainWindow::cancelPickWhenMenusOpen() {
+    for (QMenu* top : menuBar()->findChildren<QMenu*>(Qt::FindDirectChildrenOnly))
+        connect(top, &QMenu::aboutToShow, this, [this] {
+            if (pickSessions_->waiting() || pick().PickActive) commands_->cancelWaitingPick();
+        });
 }
 
 // ----- language -----
@@ -180,7 +196,7 @@ void MainWindow::dropEvent(QDropEvent* event) {
     for (const QUrl& url : event->mimeData()->urls())
         if (url.isLocalFile()) fileNames.push_back(url.toLocalFile().toStdString());
     event->acceptProposedAction();
-    openDroppedFiles(fileNames);
+    commands_->run([this, fileNames] { openDroppedFiles(fileNames); });
 }
 
 void MainWindow::showNewProject() {
@@ -201,11 +217,23 @@ bool MainWindow::leaving() {
     WriteSettingsFile(SettingsDirectory, windowSettings());
     ReleaseFilesOnExit();
     ProgramClosing = 1;
+    pick().MainWindowClosing = 1;
     return true;
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     if (ProgramClosing) return event->accept();
+    // A command that waits for picks or runs returns first, and the close
+    // comes again after it: nothing it still uses is freed under it.
+    if (commands_->busy()) {
+        event->ignore();
+        if (RunUnderWay()) {
+            model().LastKey = EscKey;
+            emit escapeReleased();
+        }
+        commands_->runLast([this] { close(); });
+        return;
+    }
     // A run of the protocol is stopped first; the close comes again once it
     // has returned, so that nothing it uses is freed under it.
     if (RunUnderWay()) {

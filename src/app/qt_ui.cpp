@@ -3,10 +3,14 @@
 #include <QCoreApplication>
 #include <QLabel>
 
+#include "app/command_runner.h"
 #include "app/drawing_area.h"
 #include "app/info_window.h"
 #include "app/main_window.h"
+#include "app/pick_sessions.h"
 #include "app/yes_no_dialog.h"
+#include "picking/ui/snap_dialog.h"
+#include "platform/pick_state.h"
 
 namespace kiv {
 
@@ -54,10 +58,29 @@ void QtUi::setBusy(bool busy) { main_.drawingArea->setCursor(busy ? Qt::WaitCurs
 
 void QtUi::newProjectStarted() { main_.showNewProject(); }
 
-PickEvent QtUi::waitForDrawingClick(bool) { return {0, 0, NoButton, PickEscKey, false}; }
+// Once the window closes, or while a command unwinds for the next one, no
+// wait may hold the program: each ends at once with Esc.
+PickEvent QtUi::waitForDrawingClick(bool reportMoves) {
+    if (pick().MainWindowClosing || main_.commands().unwinding()) return {0, 0, NoButton, PickEscKey, false};
+    return main_.pickSessions().wait(reportMoves);
+}
 
-void QtUi::cancelPick() {}
+void QtUi::cancelPick() { main_.pickSessions().cancel(); }
 
-SnapDialogChoice QtUi::chooseSnapMode() { return {}; }
+void QtUi::setDrawingCursor(DrawingCursor cursor) {
+    switch (cursor) {
+    case DrawingCursor::Arrow: return main_.drawingArea->setCursor(Qt::ArrowCursor);
+    case DrawingCursor::Point:
+    case DrawingCursor::Polygon: return main_.drawingArea->setCursor(Qt::CrossCursor);  // a pixel to aim at
+    case DrawingCursor::Pick: return main_.drawingArea->setCursor(Qt::PointingHandCursor);
+    }
+}
+
+// A cancelled dialog keeps the texts of the last confirmed choice.
+SnapDialogChoice QtUi::chooseSnapMode() {
+    const SnapDialogChoice choice = ChooseSnapMode(&main_, pick().LastSnapChoice);
+    if (choice.ok) pick().LastSnapChoice = choice;
+    return choice;
+}
 
 }  // namespace kiv

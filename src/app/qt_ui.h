@@ -1,6 +1,7 @@
 #pragma once
-// The Ui of the desktop program: the message window, the yes/no question and
-// the status line of the main window.
+// The Ui of the desktop program: the message window, the yes/no question, the
+// status line of the main window, the waits for picks in its drawing area and
+// the snap dialog.
 
 #include <QMetaObject>
 #include <QPointer>
@@ -34,6 +35,7 @@ public:
     void newProjectStarted() override;
     PickEvent waitForDrawingClick(bool reportMoves) override;
     void cancelPick() override;
+    void setDrawingCursor(DrawingCursor cursor) override;
     SnapDialogChoice chooseSnapMode() override;
 
     InfoWindow* infoWindow() const;

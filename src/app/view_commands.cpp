@@ -84,7 +84,7 @@ void MainWindow::connectViewCommands() {
     for (const auto& [name, command] : MenuCommands) {
         QAction* action = menuItem(QString::fromLatin1(name));
         action->setEnabled(true);
-        connect(action, &QAction::triggered, this, command);
+        connectCommand(action, [this, command] { (this->*command)(); });
     }
     for (const auto& items : {EdgeDisplayItems, ArrangementItems}) {
         auto* group = new QActionGroup(this);  // one of them is ticked

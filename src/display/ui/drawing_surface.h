@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QImage>
 
+#include "platform/display_services.h"
+
 namespace kiv {
 
 class DrawingSurface {
@@ -16,6 +18,8 @@ public:
     virtual void clearDrawingImage(const QColor& colour) = 0;
     // The bitmap shown as it stands.
     virtual void showDrawing() = 0;
+    // Lines shown over the bitmap without changing it; an empty overlay removes them.
+    virtual void setOverlay(const PickOverlay& overlay) = 0;
 
 protected:
     ~DrawingSurface() = default;

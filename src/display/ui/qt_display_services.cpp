@@ -5,6 +5,7 @@
 #include "core/message_window.h"
 #include "core/preferences.h"
 #include "display/ui/drawing_surface.h"
+#include "display/ui/plot_painter.h"
 #include "display/ui/scene_painter.h"
 #include "display/ui/view_marks_painter.h"
 #include "display/ui/windows_colour.h"
@@ -13,6 +14,7 @@ namespace kiv {
 
 namespace {
 constexpr int AllEdgesArePointsMessage = 95;
+constexpr int PickMarkerSize = 8;
 }
 
 QtDisplayServices::QtDisplayServices(DrawingSurface& area) : area_(area) {}
@@ -43,6 +45,27 @@ void QtDisplayServices::drawMarkedSegments() {
 
 void QtDisplayServices::drawPointMarkers(ListEnds<PointNode> chain) {
     paint([&](QPainter& painter, int, int) { DrawPointMarkers(painter, chain); });
+}
+
+void QtDisplayServices::setOverlay(const PickOverlay& overlay) { area_.setOverlay(overlay); }
+
+void QtDisplayServices::drawPickMarker(int32_t x, int32_t y, bool withCross) {
+    paint([&](QPainter& painter, int, int) { DrawPointMarker(painter, withCross, Qt::red, x, y, PickMarkerSize); });
+}
+
+void QtDisplayServices::markSpacePoint(const Vector3& point) {
+    paint([&](QPainter& painter, int, int) { MarkPointCross(painter, point); });
+}
+
+void QtDisplayServices::drawEdgeInAllViews(const Vector3& a, const Vector3& b, uint8_t style, bool remember) {
+    paint([&](QPainter& painter, int, int) { DrawEdgeInAllViews(painter, style, a, b, remember); });
+}
+
+void QtDisplayServices::drawPixelLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t colour) {
+    paint([&](QPainter& painter, int, int) {
+        painter.setPen(QPen(ColourFromWindowsValue(colour), 0));
+        DrawCanvasLine(painter, x1, y1, x2, y2);
+    });
 }
 
 void QtDisplayServices::clearDrawingImage() {

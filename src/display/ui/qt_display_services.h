@@ -19,6 +19,12 @@ public:
     void drawMarkedSegments() override;
     void drawPointMarkers(ListEnds<PointNode> chain) override;
 
+    void setOverlay(const PickOverlay& overlay) override;
+    void drawPickMarker(int32_t x, int32_t y, bool withCross) override;
+    void markSpacePoint(const Vector3& point) override;
+    void drawEdgeInAllViews(const Vector3& a, const Vector3& b, uint8_t style, bool remember) override;
+    void drawPixelLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t colour) override;
+
     void clearDrawingImage() override;
     void drawDisplayList() override;
     void drawDisplayListBorders() override;

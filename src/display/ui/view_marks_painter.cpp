@@ -20,15 +20,6 @@ namespace {
 constexpr int PickMarkerSize = 8;
 const QColor PickMarkerColour(255, 0, 0);
 
-void DrawXorLines(QPainter& painter, const QColor& colour, std::initializer_list<QLine> lines) {
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-    painter.setPen(QPen(colour, 0));
-    for (const QLine& line : lines) painter.drawLine(line);
-    painter.restore();
-}
-
 QPoint Pixel(const Vector2& image) {
     int32_t x = 0, y = 0;
     ImagePointToPixel(image, x, y);
@@ -49,14 +40,6 @@ void DrawHighlightSegmentPen(QPainter& painter, uint8_t style, const QPoint& fro
 }  // namespace
 
 QColor MarkColour() { return ColourFromWindowsValue(MarkColourFor(prefs().BackgroundColour)); }
-
-void DrawXorCross(QPainter& painter, const QColor& colour, int x, int y, int n) {
-    DrawXorLines(painter, colour, {QLine(x - n, y, x + n, y), QLine(x, y - n, x, y + n)});
-}
-
-void DrawXorLine(QPainter& painter, const QColor& colour, int x1, int y1, int x2, int y2) {
-    DrawXorLines(painter, colour, {QLine(x1, y1, x2, y2)});
-}
 
 void DrawScreenLine(QPainter& painter, int x1, int y1, int x2, int y2) { DrawCanvasLine(painter, x1, y1, x2, y2); }
 

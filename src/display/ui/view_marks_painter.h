@@ -1,9 +1,8 @@
 #pragma once
 // What interactive commands draw over the finished drawing: highlighted edges
 // and objects in every view of the layout, the highlighted segments again after
-// a redraw, pick markers, and the crosses and rubber-band lines drawn in XOR
-// so that drawing them twice leaves the drawing as it was. XOR needs a bitmap
-// device; the drawing area's is one.
+// a redraw and pick markers. Crosses and rubber bands that come and go are no
+// part of the picture: the drawing area paints them over it.
 
 #include <QColor>
 #include <cstdint>
@@ -18,8 +17,6 @@ namespace kiv {
 // The colour of highlights on the current background.
 QColor MarkColour();
 
-void DrawXorCross(QPainter& painter, const QColor& colour, int x, int y, int n);
-void DrawXorLine(QPainter& painter, const QColor& colour, int x1, int y1, int x2, int y2);
 void DrawScreenLine(QPainter& painter, int x1, int y1, int x2, int y2);
 // The line between the pixels of two space points, with the painter's pen;
 // nothing when either has no image.

@@ -1,6 +1,6 @@
 // The line and pixel primitives on a bitmap: where the pixels of thin, thick
-// and dashed lines fall, the segments too short to draw, the canvas pens, and
-// the XOR crosses that a second drawing takes away again.
+// and dashed lines fall, the segments too short to draw, the canvas pens and
+// the pick markers.
 
 #include "display/ui/plot_painter.h"
 
@@ -112,24 +112,6 @@ TEST(PlotPainter, CanvasPensFollowTheLineStyle) {
     EXPECT_EQ(penOf(2, 1).dashPattern(), QList<qreal>({3, 3}));
     EXPECT_EQ(penOf(7, 1), QPen(Qt::red, 3));
     EXPECT_EQ(penOf(1, 1).color(), QColor(Qt::red));
-}
-
-TEST(ViewMarksPainter, XorCrossesAndLinesDrawnTwiceLeaveThePictureAsItWas) {
-    QImage picture = Render([](QPainter& p) { p.fillRect(0, 0, 20, 24, QColor(30, 120, 200)); });
-    const QImage before = picture;
-    {
-        QPainter p(&picture);
-        DrawXorCross(p, QColor(255, 255, 255), 18, 12, 10);
-        DrawXorLine(p, QColor(0, 255, 0), 2, 3, 35, 20);
-    }
-    EXPECT_NE(picture, before);
-    EXPECT_EQ(picture.pixel(10, 12), qRgb(30 ^ 255, 120 ^ 255, 200 ^ 255));
-    {
-        QPainter p(&picture);
-        DrawXorLine(p, QColor(0, 255, 0), 2, 3, 35, 20);
-        DrawXorCross(p, QColor(255, 255, 255), 18, 12, 10);
-    }
-    EXPECT_EQ(picture, before);
 }
 
 TEST(ViewMarksPainter, APointMarkerHasItsDiagonalCrossAndTheUprightOneWhenAsked) {
