@@ -37,6 +37,8 @@ TEST_F(CommandLoopTest, RunsEachResultAndEndsOnEscWithTheDrawingClean) {
     ui.queueClick(10, 20);
     ui.queueClick(15, 5, RightButton);  // no point: the message, then the next pick
     ui.queueClick(30, 0);
+    int waitsInPickMode = 0;
+    ui.onPickWait([&] { waitsInPickMode += pick().PickActive && !regenerate().DrawingUpToDate; });
 
     RunRepeatingCommand(SegmentToClick);
 
@@ -49,6 +51,7 @@ TEST_F(CommandLoopTest, RunsEachResultAndEndsOnEscWithTheDrawingClean) {
     ASSERT_EQ(ui.messages().size(), 1u);
     EXPECT_NE(ui.messages()[0].text.find("(76)"), std::string::npos);
     EXPECT_EQ(ui.picksWaited(), 4);
+    EXPECT_EQ(waitsInPickMode, 4);
     EXPECT_EQ(pick().PickActive, 0);
     EXPECT_EQ(regenerate().DrawingUpToDate, 1);
     EXPECT_EQ(drawing.overlayLines, 0);
