@@ -21,7 +21,6 @@
 #include "core/status_texts.h"
 #include "display/drag_rotation.h"
 #include "display/drawing_frame.h"
-#include "display/object_at_pixel.h"
 #include "display/plot_mapping.h"
 #include "display/regenerate.h"
 #include "display/ui/scene_painter.h"
@@ -30,6 +29,7 @@
 #include "display/view_drag.h"
 #include "display/view_redraw.h"
 #include "display/view_state.h"
+#include "picking/pickers.h"
 #include "platform/display_services.h"
 #include "platform/pick_state.h"
 
@@ -177,10 +177,9 @@ void DrawingAreaInput::mousePressed(Qt::MouseButton button, int32_t x, int32_t y
         }
     }
     if (!prefsNow.Pick2DOnly && !prefsNow.PickSolidsOnly && !s.RotationDragged && !p.PickActive) {
-        const PixelPick hit = NearestObjectAtPixel(x, y, prefsNow.PickTolerance);
-        p.PickedObject = hit.object;
-        p.PickedPoint = hit.point;
-        p.PickedEdge = hit.edge;
+        Objektdaten* object = nullptr;
+        FindObjectAtPixel(x, y, ButtonCode(button), object);  // sets PickedPoint or PickedEdge as well
+        p.PickedObject = object;
     }
     if (button == Qt::LeftButton) {
         s.PanLastX = x;

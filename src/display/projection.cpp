@@ -183,6 +183,47 @@ void ProjectPoint(const Vector3& point, Vector2& image) {
     if (!Project(view(), point, image)) m.ErrorCode = NoImage;
 }
 
+namespace {
+
+// The point of the plane n·q = 0 with u·q = x and a·q = y, u and a being the
+// image axes. The sines are rounded, so the axes are a hair off unit length
+// and off the plane; solving keeps the projection of the point exact.
+Vector3 InImagePlane(const Vector2& image, const Vector3& u, const Vector3& a, const Vector3& n) {
+    const Extended nn = VecDot(n, n);
+    const Vector3 w = nn > 0 ? a - (VecDot(a, n) / nn) * n : a;
+    const Extended uu = VecDot(u, u), aw = VecDot(a, w);
+    const Extended s = uu != 0 ? image.x / uu : 0;
+    const Extended t = aw != 0 ? image.y / aw : 0;
+    return s * u + t * w;
+}
+
+}  // namespace
+
+void UnprojectImagePoint(const Vector2& image, Vector3& point) {
+    const ViewState& v = view();
+    const Extended sl = v.SinLongitude, cl = v.CosLongitude;
+    switch (v.ProjectionType) {
+        case ProjectionFrontalOblique:
+            point = {0, image.x, image.y};
+            return;
+        case ProjectionHorizontalOblique: {
+            const Extended a = sl * sl + cl * cl;
+            if (a == 0) {
+                point = {0, 0, 0};
+                return;
+            }
+            point = {-(image.x * sl + image.y * cl) / a, (image.x * cl - image.y * sl) / a, 0};
+            return;
+        }
+        default:
+            break;
+    }
+    const Vector3 across{-sl, cl, 0};
+    const Vector3 up{-v.SinLatitude * cl, -v.SinLatitude * sl, v.CosLatitude};
+    point = InImagePlane(image, across, up, v.ImagePlaneNormal);
+    if (v.ProjectionType == ProjectionCentral) point = point + v.PrincipalPoint;
+}
+
 void ProjectObject(Objektdaten* object) {
     if (!object) return;
     const ViewState& v = view();

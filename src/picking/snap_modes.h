@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/vectors.h"
+#include "dialogs/form_services.h"
 
 namespace kiv {
 
@@ -18,6 +19,7 @@ enum SnapMode : int32_t {
     SnapAtDistance = 4,      // T3 along the segment
     SnapObjectCentre = 5
 };
+inline constexpr int32_t SnapModeCount = 6;
 
 // Which edits a mode enables, and whether it waits for OK.
 struct SnapModeEdits {
@@ -26,16 +28,23 @@ struct SnapModeEdits {
 SnapModeEdits EditsOfSnapMode(int32_t mode);
 
 // The edit to focus when OK is refused (1 T1, 2 T2, 3 T3), 0 when the entries
-// serve; the texts are formulas.
-int32_t RefusedSnapEdit(int32_t mode, const std::string& ratio1, const std::string& ratio2,
-                        const std::string& distance);
+// serve. The texts are formulas; the enabled ones get the comma rule written
+// back, and a formula that fails is shown beside the dialog's frame.
+int32_t RefusedSnapEdit(int32_t mode, std::string& ratio1, std::string& ratio2, std::string& distance,
+                        const DialogFrame& frame = {});
 
-// The point of modes 1 to 4 on the segment P1 P2; none when the segment has
-// no length for the mode, or the ratio divides by zero.
+// The values of the three texts as they stand, unchecked; a text that fails gives 0.
+struct SnapValues {
+    Extended ratio1 = 0, ratio2 = 0, distance = 0;
+};
+SnapValues ReadSnapValues(const std::string& ratio1, const std::string& ratio2, const std::string& distance);
+
+// The point of modes 1 to 4 on the segment P1 P2; none when the ends
+// coincide, or the ratio divides by zero.
 std::optional<Vector3> SnapPointOnSegment(int32_t mode, const Vector3& p1, const Vector3& p2, Extended ratio1,
                                           Extended ratio2, Extended distance);
 
-// The dialog's texts, English and German, by mode.
+// The dialog's texts, English (0) and German (1), by mode.
 const char* SnapModeText(int32_t mode, int32_t language);
 
 }  // namespace kiv
