@@ -6,15 +6,38 @@
 #include <vector>
 
 #include "command_fixture.h"
+#include "constructions/command_prompts.h"
 #include "core/message_catalogue.h"
 #include "core/message_window.h"
 #include "core/preferences.h"
+#include "display/view_pixels.h"
 #include "support/protocol_lines.h"
 
 namespace kiv {
 namespace {
 
 using test::CommandTest;
+
+// A command that joins two picked points.
+bool PickConstructionPosition(const std::string& prompt, Vector3& position, uint16_t& key) {
+    PointNode* point = nullptr;
+    Objektdaten* object = nullptr;
+    uint8_t ok = 0, created = 0;
+    PickConstructionPoint(prompt, point, object, key, ok, created);
+    if (ok) position = point->position;
+    if (created) FreeNode(point);
+    return ok && key == 0;
+}
+
+CommandStep SegmentBetweenPoints() {
+    Vector3 start, end;
+    uint16_t key = 0;
+    if (!PickConstructionPosition(CommandPrompt(CommandPromptsA[43]), start, key) ||
+        !PickConstructionPosition(CommandPrompt(CommandPromptsA[44]), end, key))
+        return AfterInvalidPick(key, 76);
+    AppendSegmentObject(start, end, "rot", 1, 1);
+    return CommandStep::Appended;
+}
 
 // A command that joins the origin to every left click (a tenth of its pixel).
 CommandStep SegmentToClick() {
@@ -34,24 +57,29 @@ protected:
 };
 
 TEST_F(CommandLoopTest, RunsEachResultAndEndsOnEscWithTheDrawingClean) {
-    ui.queueClick(10, 20);
-    ui.queueClick(15, 5, RightButton);  // no point: the message, then the next pick
-    ui.queueClick(30, 0);
+    int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    ASSERT_TRUE(SpacePointToPixel({1, 0, 0}, x1, y1));
+    ASSERT_TRUE(SpacePointToPixel({0, 1, 1}, x2, y2));
+    ui.queueClick(x1, y1);
+    ui.queueClick(x2, y2);
+    ui.queueClick(1, 1);  // no point there: the message, then a new start
+    ui.queueClick(x2, y2);
+    ui.queueClick(x1, y1);
     int waitsInPickMode = 0;
     ui.onPickWait([&] { waitsInPickMode += pick().PickActive && !regenerate().DrawingUpToDate; });
 
-    RunRepeatingCommand(SegmentToClick);
+    RunRepeatingCommand(SegmentBetweenPoints);
 
     const std::vector<std::string> expected = {"EW rot,1,Projekt", "STRECKE rot,1,Projekt",
-                                               "  DEF( 0.0, 0.0, 0.0, 1.0, 2.0, 0.0)", "STRECKE rot,1,Projekt",
-                                               "  DEF( 0.0, 0.0, 0.0, 3.0, 0.0, 0.0)"};
+                                               "  DEF( 1.0, 0.0, 0.0, 0.0, 1.0, 1.0)", "STRECKE rot,1,Projekt",
+                                               "  DEF( 0.0, 1.0, 1.0, 1.0, 0.0, 0.0)"};
     EXPECT_EQ(ProtocolTexts(), expected);
     EXPECT_EQ(model().ObjectCount, 3);  // each result was run at once
-    EXPECT_TRUE(PointsEqual(model().ObjectListTail->lastPoint->position, {3, 0, 0}));
+    EXPECT_TRUE(PointsEqual(model().ObjectListTail->lastPoint->position, {1, 0, 0}));
     ASSERT_EQ(ui.messages().size(), 1u);
     EXPECT_NE(ui.messages()[0].text.find("(76)"), std::string::npos);
-    EXPECT_EQ(ui.picksWaited(), 4);
-    EXPECT_EQ(waitsInPickMode, 4);
+    EXPECT_EQ(ui.picksWaited(), 6);
+    EXPECT_EQ(waitsInPickMode, 6);
     EXPECT_EQ(pick().PickActive, 0);
     EXPECT_EQ(regenerate().DrawingUpToDate, 1);
     EXPECT_EQ(drawing.overlayLines, 0);
