@@ -1,18 +1,228 @@
 #include "constructions/command_framework.h"
 
+#include "constructions/point_texts.h"
+#include "core/groups.h"
+#include "core/list.h"
+#include "core/message_window.h"
+#include "core/model_bounds.h"
+#include "core/model_state.h"
+#include "core/number_format.h"
+#include "core/point_lists.h"
+#include "core/preferences.h"
+#include "core/status_texts.h"
+#include "core/text_case.h"
+#include "core/text_lines.h"
+#include "display/regenerate.h"
+#include "geometry/face_planes.h"
+#include "picking/pickers.h"
+#include "picking/snap_dialog_picks.h"
+#include "platform/display_services.h"
+#include "platform/pick_state.h"
+#include "platform/ui.h"
+#include "protocol/builtin_catalogue.h"
+#include "protocol/object_builder.h"
+#include "protocol/object_store.h"
+#include "protocol/project_management.h"
+#include "protocol/protocol_append.h"
+#include "protocol/save_object_text.h"
+
 namespace kiv {
 
 CommandState& commandState() {
     static CommandState instance;
     return instance;
 }
-void EndPickAndRedraw() {}
-void PickConstructionPoint(const std::string&, PointNode*&, Objektdaten*&, uint16_t&, uint8_t& ok, uint8_t& created) {
-    ok = created = 0;
+
+namespace {
+
+// The marked pick points go too: they may stand without any segment.
+void FreeMarkedSegments() {
+    ModelState& m = model();
+    FreePointList(m.MarkedSegmentsHead, m.MarkedSegmentsTail);
+    FreeList(m.MarkedPointsHead, m.MarkedPointsTail);
 }
-void AppendSegmentObject(const Vector3&, const Vector3&, const std::string&, int32_t, int32_t) {}
-void AppendPointObject(const Vector3&, const std::string&) {}
-void AddObjectFromTemplate(const std::string&, const std::string&, const std::string&, bool, PointNode*&, PointNode*&,
-                           const Vector3&, int32_t, int32_t) {}
+
+std::string NumberText(Extended x) { return FormatNumber(NumberDecimals, x); }
+
+std::string CoordinateTexts(const Vector3& p) {
+    return NumberText(p.x) + "," + NumberText(p.y) + "," + NumberText(p.z);
+}
+
+void AppendLine(const std::string& text) {
+    protocolComposition().CurrentLine = text;
+    AppendProtocolLine();
+}
+
+void AppendHeaderLine(const std::string& text) {
+    AppendLine(text);
+    ProtocolComposition& c = protocolComposition();
+    c.NewObjectFirstLine = c.LastAppendedLine;
+}
+
+bool IsPointMarkerAt(const Objektdaten* object, const Vector3& point) {
+    return object->firstLine && Trim(object->firstLine->line).starts_with("PUNKT") &&
+           PointsEqual(object->insidePoint, point);
+}
+
+bool PointMarkerStandsAt(const Vector3& point) {
+    const ModelState& m = model();
+    if (!m.ObjectListHead) return false;
+    for (const Objektdaten* object : Walk(m.ObjectListHead, m.ObjectListTail))
+        if (IsPointMarkerAt(object, point)) return true;
+    return false;
+}
+
+void PickPointWithEdgeSnap(const std::string& prompt, PointNode*& point, Objektdaten*& object, uint16_t& key,
+                           uint8_t& ok) {
+    PickState& p = pick();
+    p.SnapToEdges = 1;
+    p.SnapEdge = nullptr;
+    PickPoint(prompt, point, ok, object, key);
+    p.SnapToEdges = 0;
+    p.SnapEdge = nullptr;
+}
+
+void PickPointBySnapDialog(const std::string& prompt, PointNode*& point, uint16_t& key, uint8_t& ok,
+                           uint8_t& created) {
+    PickState& p = pick();
+    SetStatusText(prompt);
+    const SnapDialogChoice choice = ui().chooseSnapMode();
+    p.SnapDialogConfirmed = choice.ok ? 1 : 0;
+    if (!choice.ok) {
+        key = PickEscKey;
+        return;
+    }
+    p.LastSnapChoice = choice;
+    p.SnapPointSkipped = 0;
+    std::string x, y, z;
+    if (!PickPointIntoEdits(prompt, -1, false, x, y, z)) {
+        // The pick ended with a key: Enter skips the point, Esc ends the command.
+        key = p.SnapPointSkipped ? PickEnterKey : PickEscKey;
+        return;
+    }
+    point = NewNode<PointNode>();
+    created = 1;
+    ok = PointFromTexts(x, y, z, point->position) ? 1 : 0;
+    key = 0;
+}
+
+// The template object at the tail gets the listed vertices; false, with the
+// object removed, when their counts differ.
+bool TakeVertices(Objektdaten* object, PointNode* head, PointNode* tail) {
+    const long listed = head ? Length(head, tail) : 0;
+    const long own = object->firstPoint ? Length(object->firstPoint, object->lastPoint) : 0;
+    if (listed != own) {
+        DeleteObject(0, object);
+        model().ErrorCode = DataErrorCode;
+        return false;
+    }
+    if (!head) return true;
+    PointNode* target = object->firstPoint;
+    for (const PointNode* vertex : Walk(head, tail)) {
+        target->position = vertex->position;
+        target->projected = vertex->projected;
+        target = target->next;
+    }
+    return true;
+}
+
+// The new template object at the tail of the object list; nil, with the
+// builder's error, when none was made.
+Objektdaten* BuildTemplate(const std::string& templateName, const std::string& colour) {
+    ModelState& m = model();
+    if (BuiltinObjectType(templateName) <= 0) {
+        m.ErrorCode = DataErrorCode;
+        return nullptr;
+    }
+    Objektdaten* before = m.ObjectListTail;
+    if (!BuildObject(nullptr, 1, templateName + ".DAT", colour) || m.ObjectListTail == before) return nullptr;
+    return m.ObjectListTail;
+}
+
+Texte* AppendTemplateHeader(const std::string& templateName, int32_t group, int32_t lineWidth) {
+    ModelState& m = model();
+    const Preferences& p = prefs();
+    const std::string colour = p.ColourNames.at(static_cast<size_t>(p.CurrentColourIndex));
+    Texte* line = AppendTextLine(templateName + " " + colour + "," + IntToText(lineWidth) + "," + GroupName(group),
+                                 m.ProtocolHead, m.ProtocolTail);
+    protocolComposition().LastAppendedLine = line;
+    ++m.ProtocolLineCount;
+    m.ProjectModified = 1;
+    return line;
+}
+
+void SettleTemplateObject(Objektdaten* object, Texte* line, const Vector3& innerPoint, int32_t group,
+                          int32_t lineWidth) {
+    object->visible = 1;
+    object->convex = 0;
+    object->modelled = 0;
+    object->firstLine = object->lastLine = line;
+    object->insidePoint = innerPoint;
+    FreeNode(object->textData);
+    object->textData = nullptr;
+    object->lineWidth = lineWidth;
+    object->group = group;
+    ComputeFacePlanes(object);
+    UpdateObjectBounds(object);
+}
+
+}  // namespace
+
+void EndPickAndRedraw() {
+    pick().PickActive = 0;
+    regenerate().DrawingUpToDate = 1;
+    DisplayServices& display = displayServices();
+    display.setOverlay({});
+    display.clearDrawingImage();
+    FreeMarkedSegments();
+    if (!model().DisplayListHead) return;
+    display.drawDisplayList();
+    display.drawTextObjects();
+    display.drawCoordinateAxes();
+    SetStatusText(ModelStatusText());
+}
+
+void PickConstructionPoint(const std::string& prompt, PointNode*& point, Objektdaten*& object, uint16_t& key,
+                           uint8_t& ok, uint8_t& created) {
+    ok = created = 0;
+    object = nullptr;
+    if (prefs().ExtendedSnap) PickPointBySnapDialog(prompt, point, key, ok, created);
+    else PickPointWithEdgeSnap(prompt, point, object, key, ok);
+    pick().SnapDialogConfirmed = 0;
+}
+
+void AppendSegmentObject(const Vector3& start, const Vector3& end, const std::string& colour, int32_t group,
+                         int32_t lineWidth) {
+    AppendHeaderLine("STRECKE " + colour + "," + IntToText(lineWidth) + "," + GroupName(group));
+    AppendLine("  DEF(" + CoordinateTexts(start) + "," + CoordinateTexts(end) + ")");
+    FreeMarkedSegments();
+}
+
+void AppendPointObject(const Vector3& point, const std::string& colour) {
+    CommandState& state = commandState();
+    state.PointObjectCreated = 0;
+    if (!PointMarkerStandsAt(point)) {
+        state.PointObjectCreated = 1;
+        const std::string& s = state.PointSizeText;
+        AppendHeaderLine("PUNKT " + colour + ",1," + prefs().ActiveGroupName);
+        AppendLine("  S(" + s + "," + s + "," + s + ")");
+        AppendLine("  T(" + CoordinateTexts(point) + ")");
+    }
+    FreeMarkedSegments();
+}
+
+void AddObjectFromTemplate(const std::string& objectFile, const std::string& templateName, const std::string& colour,
+                           bool freeVertices, PointNode*& head, PointNode*& tail, const Vector3& innerPoint,
+                           int32_t group, int32_t lineWidth) {
+    Objektdaten* object = BuildTemplate(templateName, colour);
+    if (object && TakeVertices(object, head, tail)) {
+        SettleTemplateObject(object, AppendTemplateHeader(templateName, group, lineWidth), innerPoint, group,
+                             lineWidth);
+        protocolComposition().CurrentLine = objectFile.empty() ? TempObjectName(NewTempNumber()) : objectFile;
+        SaveObjectAsDatFile(object);
+    }
+    if (freeVertices) FreePointList(head, tail);
+    FreeMarkedSegments();
+}
 
 }  // namespace kiv

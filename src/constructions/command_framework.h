@@ -13,6 +13,9 @@ namespace kiv {
 
 struct CommandState {
     uint8_t PointObjectCreated = 0;  // AppendPointObject wrote a new marker
+    // The point dialog's marker size, as typed (a formula too); written
+    // three times into the scale line of every new marker.
+    std::string PointSizeText = "0.2";
 };
 CommandState& commandState();
 
