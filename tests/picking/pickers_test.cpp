@@ -205,7 +205,9 @@ TEST_F(PickersTest, APointInAPlaneComesAlongTheViewOntoThePlane) {
         PickPointInPlane("point", c.plane, vertex, point, ok, object, key);
         EXPECT_EQ(ok, c.ok);
         EXPECT_EQ(vertex, nullptr);
-        if (c.ok) EXPECT_TRUE(test::Near(point, {2, 6, 3}));
+        if (c.ok) {
+            EXPECT_TRUE(test::Near(point, {2, 6, 3}));
+        }
         EXPECT_EQ(pick().PickActive, 0);
     }
 }

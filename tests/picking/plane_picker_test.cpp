@@ -98,9 +98,10 @@ TEST_F(PlanePickerTest, PicksThatSpanNoPlaneAreRefusedAndAskedAgain) {
         EXPECT_EQ(MessagesShown(), c.messages) << c.name;
         EXPECT_EQ(ui.picksWaited(), c.waits) << c.name;
         const auto& points = pick().PickedPlanePoints;
-        if (c.ok)
+        if (c.ok) {
             for (size_t i = 0; i < (pick().PickedPlaneHasFourthPoint ? 4u : 3u); ++i)
                 EXPECT_TRUE(InPlane(r.plane, points[i])) << c.name << " " << i;
+        }
     }
 }
 

@@ -142,7 +142,9 @@ protected:
 
     // Every loop leaves the drawing as it found it: no overlay, the arrow, idle.
     void ExpectLoopEnded(const std::string& what) {
-        if (!display.overlays.empty()) EXPECT_TRUE(display.overlays.back().lines.empty()) << what;
+        if (!display.overlays.empty()) {
+            EXPECT_TRUE(display.overlays.back().lines.empty()) << what;
+        }
         EXPECT_EQ(headless.cursor(), DrawingCursor::Arrow) << what;
         EXPECT_EQ(regenerate().DrawingIdle, 1) << what;
         EXPECT_FALSE(headless.picksLeft()) << what;
