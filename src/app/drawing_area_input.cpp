@@ -50,6 +50,10 @@ bool ObjectsVisible() { return model().ObjectCount != model().HiddenObjectCount;
 
 bool DrawingIdle() { return regenerate().DrawingIdle != 0; }
 
+// The polygon and drag loops clear DrawingIdle too, so that nothing pans under
+// them; their clicks must still come through.
+bool RedrawRunning() { return !DrawingIdle() && !pick().ReportMouseMoves; }
+
 bool InObjectList(const Objektdaten* object) {
     const ModelState& m = model();
     if (!object || !m.ObjectListHead) return false;
@@ -160,7 +164,7 @@ bool DrawingAreaInput::mouseIgnored() const {
 void DrawingAreaInput::mousePressed(Qt::MouseButton button, int32_t x, int32_t y) {
     if (button != Qt::LeftButton && button != Qt::RightButton) return;
     // A redraw lets events through; a press inside it would start a second one.
-    if (stepRunning_ || !DrawingIdle() || pendingRelease_) return;
+    if (stepRunning_ || RedrawRunning() || pendingRelease_) return;
     PickState& p = pick();
     if (mouseIgnored() || p.FaceColouringActive || p.PolylineInputActive) return;
     DrawingInputState& s = drawingInput();
@@ -225,7 +229,7 @@ void DrawingAreaInput::retryLater() {
 void DrawingAreaInput::runPendingMove() {
     moveScheduled_ = false;
     if (stepRunning_) return;  // the running step looks after what came in
-    if (!DrawingIdle()) return retryLater();
+    if (RedrawRunning()) return retryLater();
     if (pendingMove_) {
         const PendingMove move = *pendingMove_;
         pendingMove_.reset();
@@ -255,7 +259,7 @@ void DrawingAreaInput::runMove(const PendingMove& move) {
 void DrawingAreaInput::mouseReleased(Qt::MouseButton button, int32_t x, int32_t y) {
     if (button != Qt::LeftButton && button != Qt::RightButton && button != Qt::MiddleButton) return;
     // The moves before the release come first, and no release inside a redraw.
-    if (stepRunning_ || !DrawingIdle() || pendingMove_) {
+    if (stepRunning_ || RedrawRunning() || pendingMove_) {
         pendingRelease_ = PendingRelease{button, x, y};
         return scheduleMove();
     }

@@ -17,6 +17,7 @@ constexpr size_t CancelSuffix = 10;  // ", cancel <esc>"
 
 void RunAppendedLines(CommandStep outcome) {
     ProtocolComposition& c = protocolComposition();
+    if (outcome == CommandStep::Built) c.NewObjectFirstLine = nullptr;
     if (outcome == CommandStep::PointAppended) {
         const uint8_t created = commandState().PointObjectCreated;
         model().UndoSnapshotPending = created;

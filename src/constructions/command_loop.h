@@ -16,7 +16,8 @@ enum class CommandStep {
     Stop,          // a pick ended with Esc
     Again,         // nothing to append (an invalid pick, a failed computation)
     Appended,      // lines appended from NewObjectFirstLine on
-    PointAppended  // AppendPointObject ran; when it made no marker only a redraw follows
+    PointAppended, // AppendPointObject ran; when it made no marker only a redraw follows
+    Built          // an object was built at once (AddObjectFromTemplate): only a redraw follows
 };
 
 // The entry of a prompt table in the current language with the ending
