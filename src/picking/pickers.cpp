@@ -149,7 +149,12 @@ FirstPick PickFirstEnd(Objektdaten* restriction, PointNode*& point1, PointNode*&
 
 }  // namespace
 
-void PickPoint(const std::string& prompt, PointNode*& vertex, uint8_t& ok, Objektdaten*& object, uint16_t& key) {
+namespace {
+
+// The wait of both point pickers: a vertex, or else the crossing of two edges
+// that the click snapped to, carried back in the scratch node.
+VertexClick PickVertexOrSnapPoint(const std::string& prompt, PointNode*& vertex, uint8_t& ok, Objektdaten*& object,
+                                  uint16_t& key) {
     ok = 0;
     ShowPrompt(prompt);
     displayServices().drawMarkedSegments();
@@ -159,29 +164,26 @@ void PickPoint(const std::string& prompt, PointNode*& vertex, uint8_t& ok, Objek
     key = click.key;
     if (vertex) {
         ok = 1;
-        SnapToCurveEnd(false, click.x, click.y, vertex, object);
     } else if (pick().SnapEdge) {
         vertex = FillScratchNode(model().SnapPointNode, pick().SnapPoint);
         ok = 1;
     }
+    return click;
+}
+
+}  // namespace
+
+void PickPoint(const std::string& prompt, PointNode*& vertex, uint8_t& ok, Objektdaten*& object, uint16_t& key) {
+    const VertexClick click = PickVertexOrSnapPoint(prompt, vertex, ok, object, key);
+    if (click.vertex) SnapToCurveEnd(false, click.x, click.y, vertex, object);
     SetStatusText("");
 }
 
+// Without a vertex or a snap, the click is taken along the view onto the plane.
 void PickPointInPlane(const std::string& prompt, const Plane& plane, PointNode*& vertex, Vector3& point, uint8_t& ok,
                       Objektdaten*& object, uint16_t& key) {
-    ok = 0;
-    ShowPrompt(prompt);
-    displayServices().drawMarkedSegments();
-    const VertexClick click = WaitForVertex(object, DrawingCursor::Point);
-    vertex = click.vertex;
-    object = click.object;
-    key = click.key;
-    if (vertex) {
-        ok = 1;
-    } else if (pick().SnapEdge) {
-        vertex = FillScratchNode(model().SnapPointNode, pick().SnapPoint);
-        ok = 1;
-    } else if (key == 0) {
+    const VertexClick click = PickVertexOrSnapPoint(prompt, vertex, ok, object, key);
+    if (!ok && key == 0) {
         Vector3 onImage, meet;
         PixelToSpacePoint(click.x, click.y, onImage);
         Extended t = 0;

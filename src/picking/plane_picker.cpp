@@ -77,6 +77,19 @@ struct PlanePicks {
         }
         ok = PlaneFromPositions(a, b, c, plane, normal);
     }
+    // The edge at a click that hit no vertex; message 78 when there is none.
+    static EdgeClick edgeAt(const VertexClick& click, Objektdaten* restriction) {
+        const EdgeClick hit = EdgeAtClick(click, restriction);
+        if (!hit.edge) ShowPickMessage(InvalidPickMessage);
+        return hit;
+    }
+    // A second edge after two points or a first edge: D its near end, C its far end.
+    void takeSecondEdge(const EdgeClick& hit) {
+        d = hit.nearEnd->position;
+        c = hit.farEnd->position;
+        nodes[2] = hit.farEnd;
+        DrawSegment(d, c);
+    }
     void takeDerivedThird() {
         c = PointTowardsViewer(a);
         nodes[2] = nullptr;
@@ -97,15 +110,9 @@ void PickThirdAfterTwoPoints(PlanePicks& s) {
             s.nodes[2] = click.vertex;
             s.ok = 1;
         } else if (click.leftClick()) {
-            const EdgeClick hit = EdgeAtClick(click, s.laterRestriction());
-            if (!hit.edge) {
-                ShowPickMessage(InvalidPickMessage);
-                continue;
-            }
-            s.d = hit.nearEnd->position;
-            s.c = hit.farEnd->position;
-            s.nodes[2] = hit.farEnd;
-            DrawSegment(s.d, s.c);
+            const EdgeClick hit = PlanePicks::edgeAt(click, s.laterRestriction());
+            if (!hit.edge) continue;
+            s.takeSecondEdge(hit);
             Extended u = 0, w = 0;
             Vector3 meet;
             int32_t flag = 1;
@@ -129,11 +136,8 @@ void PickAfterFirstPoint(PlanePicks& s) {
             DrawSegment(s.a, s.b);
             PickThirdAfterTwoPoints(s);
         } else if (click.leftClick()) {
-            const EdgeClick hit = EdgeAtClick(click, s.laterRestriction());
-            if (!hit.edge) {
-                ShowPickMessage(InvalidPickMessage);
-                continue;
-            }
+            const EdgeClick hit = PlanePicks::edgeAt(click, s.laterRestriction());
+            if (!hit.edge) continue;
             s.b = hit.farEnd->position;
             s.c = hit.nearEnd->position;
             s.nodes[1] = hit.farEnd;
@@ -157,15 +161,10 @@ void PickAfterFirstEdge(PlanePicks& s) {
             s.nodes[2] = click.vertex;
             s.makePlane();
         } else if (click.leftClick()) {
-            const EdgeClick hit = EdgeAtClick(click, s.laterRestriction());
-            if (!hit.edge) {
-                ShowPickMessage(InvalidPickMessage);
-                continue;
-            }
-            s.d = hit.nearEnd->position;
-            s.c = hit.farEnd->position;
+            const EdgeClick hit = PlanePicks::edgeAt(click, s.laterRestriction());
+            if (!hit.edge) continue;
+            s.takeSecondEdge(hit);
             s.hasD = true;
-            DrawSegment(s.d, s.c);
             Plane plane;
             FourPointsCoplanar(s.a, s.b, s.c, s.d, s.ok, plane);
             if (s.ok) {
@@ -187,11 +186,8 @@ void PickFirstElement(PlanePicks& s) {
         s.nodes[0] = click.vertex;
         PickAfterFirstPoint(s);
     } else if (click.leftClick()) {
-        const EdgeClick hit = EdgeAtClick(click, s.callerObject);
-        if (!hit.edge) {
-            ShowPickMessage(InvalidPickMessage);
-            return;
-        }
+        const EdgeClick hit = PlanePicks::edgeAt(click, s.callerObject);
+        if (!hit.edge) return;
         s.firstObject = hit.object;
         s.a = hit.farEnd->position;
         s.b = hit.nearEnd->position;

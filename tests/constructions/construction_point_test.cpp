@@ -8,6 +8,14 @@
 namespace kiv {
 namespace {
 
+// The snap dialog closed on its first mode: a vertex, end point or crossing.
+SnapDialogChoice VertexMode() {
+    SnapDialogChoice choice;
+    choice.ok = true;
+    choice.mode = 0;
+    return choice;
+}
+
 class ConstructionPointTest : public test::CommandTest {
 protected:
     void SetUp() override {
@@ -42,10 +50,7 @@ TEST_F(ConstructionPointTest, AClickOnAVertexGivesItsPosition) {
     for (const uint8_t extended : {0, 1}) {
         SCOPED_TRACE(extended ? "snap dialog" : "drawing");
         prefs().ExtendedSnap = extended;
-        SnapDialogChoice vertexMode;
-        vertexMode.ok = true;
-        vertexMode.mode = 0;
-        ui.queueSnapChoice(vertexMode);
+        ui.queueSnapChoice(VertexMode());
         ui.queueClick(x, y);
 
         Result r = Pick();
@@ -66,10 +71,7 @@ TEST_F(ConstructionPointTest, EscAtThePickEndsIt) {
     for (const uint8_t extended : {0, 1}) {
         SCOPED_TRACE(extended ? "snap dialog" : "drawing");
         prefs().ExtendedSnap = extended;
-        SnapDialogChoice vertexMode;
-        vertexMode.ok = true;
-        vertexMode.mode = 0;
-        ui.queueSnapChoice(vertexMode);
+        ui.queueSnapChoice(VertexMode());
         ui.queueKey(PickEscKey);
 
         Result r = Pick();

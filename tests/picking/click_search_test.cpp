@@ -19,7 +19,7 @@
 #include "display/view_commands.h"
 #include "display/view_pixels.h"
 #include "display/view_state.h"
-#include "display/regenerate_fixture.h"
+#include "picking/pick_scene_fixture.h"
 #include "platform/pick_state.h"
 
 namespace kiv {
@@ -34,25 +34,11 @@ struct MarkRecorder : test::RecordingDisplay {
 
 // The front view (x' = y, y' = z) drawn at 20 pixels a unit: the point
 // (y, z) lies on pixel (20 y, 600 - 20 z), and whole pixels are exact.
-class ClickSearchTest : public test::RegenerateTest {
+class ClickSearchTest : public test::PickSceneTest {
 protected:
     void SetUp() override {
-        RegenerateTest::SetUp();
+        PickSceneTest::SetUp();
         setDisplayServices(&marks);
-    }
-
-    void Build(const std::vector<std::string>& lines) {
-        AppendAndRegenerate(lines);
-        ChooseParallelView(FrontViewTag);
-        RegenerateScene(nullptr);
-        ViewState& v = view();
-        v.HiddenLineMode = WireFrameMode;
-        v.ImageMinX = v.ImageMinY = 0;
-        v.ScaleCorrection = 1;
-        v.UnitFactor = 10;
-        v.PrintScale = 0;
-        ResetZoom();
-        SetPlotWindow(800, 600, 0, 0, 0, 30, 40, 0);
     }
 
     // A new model for the next case of a table.
@@ -63,8 +49,6 @@ protected:
         ResetRegenerateState();
         ui.clear();
     }
-
-    static Objektdaten* ObjectNumber(int n) { return At(n, model().ObjectListHead, model().ObjectListTail); }
 
     PointNode* PickVertex(int32_t x, int32_t y, Objektdaten* only = nullptr) {
         PointNode* vertex = nullptr;

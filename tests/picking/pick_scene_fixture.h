@@ -31,6 +31,15 @@ struct PickRecorder : RecordingDisplay {
     std::vector<std::pair<Vector3, Vector3>> segments;
 };
 
+// What a segment picker returned; the start values show what it left alone.
+struct SegmentPick {
+    PointNode *point1 = nullptr, *point2 = nullptr;
+    EdgeNode* edge = nullptr;
+    Objektdaten* object = nullptr;
+    uint8_t ok = 9;
+    uint16_t key = 99;
+};
+
 class PickSceneTest : public RegenerateTest {
 protected:
     void SetUp() override {

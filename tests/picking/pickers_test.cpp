@@ -9,7 +9,7 @@
 #include <algorithm>
 
 #include "core/preferences.h"
-#include "pick_scene_fixture.h"
+#include "picking/pick_scene_fixture.h"
 
 namespace kiv {
 namespace {
@@ -23,13 +23,7 @@ const std::vector<std::string> CurveAndSegment = {"KURVE rot,1,Projekt", "  DEF(
 
 class PickersTest : public test::PickSceneTest {
 protected:
-    struct Segment {
-        PointNode *point1 = nullptr, *point2 = nullptr;
-        EdgeNode* edge = nullptr;
-        Objektdaten* object = nullptr;
-        uint8_t ok = 9;
-        uint16_t key = 99;
-    };
+    using Segment = test::SegmentPick;
     Segment PickSegmentNow(const std::string& prompt = "segment") {
         Segment s;
         PickSegment(prompt, s.point1, s.point2, s.edge, s.object, s.ok, s.key);

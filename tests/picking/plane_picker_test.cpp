@@ -11,7 +11,7 @@
 
 #include "display/projection.h"
 #include "display/view_state.h"
-#include "pick_scene_fixture.h"
+#include "picking/pick_scene_fixture.h"
 
 namespace kiv {
 namespace {

@@ -10,7 +10,7 @@
 
 #include "core/number_format.h"
 #include "core/preferences.h"
-#include "pick_scene_fixture.h"
+#include "picking/pick_scene_fixture.h"
 #include "picking/snap_modes.h"
 
 namespace kiv {
@@ -158,13 +158,7 @@ TEST_F(SnapDialogPicksTest, ASegmentWithoutSecondPointGivesNoConstructedPoint) {
 
 class SnapDialogSegmentTest : public SnapDialogPicksTest {
 protected:
-    struct Segment {
-        PointNode *point1 = nullptr, *point2 = nullptr;
-        EdgeNode* edge = nullptr;
-        Objektdaten* object = nullptr;
-        uint8_t ok = 9;
-        uint16_t key = 99;
-    };
+    using Segment = test::SegmentPick;
     Segment PickNow() {
         Segment s;
         PickSegmentBySnapDialog("line", s.point1, s.point2, s.edge, s.object, s.ok, s.key);
