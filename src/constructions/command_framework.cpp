@@ -1,7 +1,6 @@
 #include "constructions/command_framework.h"
 
 #include "constructions/point_texts.h"
-#include "core/groups.h"
 #include "core/list.h"
 #include "core/message_window.h"
 #include "core/model_bounds.h"
@@ -20,6 +19,7 @@
 #include "platform/pick_state.h"
 #include "platform/ui.h"
 #include "protocol/builtin_catalogue.h"
+#include "protocol/definition_lines.h"
 #include "protocol/object_builder.h"
 #include "protocol/object_store.h"
 #include "protocol/project_management.h"
@@ -143,7 +143,7 @@ Texte* AppendTemplateHeader(const std::string& templateName, int32_t group, int3
     ModelState& m = model();
     const Preferences& p = prefs();
     const std::string colour = p.ColourNames.at(static_cast<size_t>(p.CurrentColourIndex));
-    Texte* line = AppendTextLine(templateName + " " + colour + "," + IntToText(lineWidth) + "," + GroupName(group),
+    Texte* line = AppendTextLine(ObjectHeaderLine(templateName, colour, lineWidth, group),
                                  m.ProtocolHead, m.ProtocolTail);
     protocolComposition().LastAppendedLine = line;
     ++m.ProtocolLineCount;
@@ -193,7 +193,7 @@ void PickConstructionPoint(const std::string& prompt, PointNode*& point, Objektd
 
 void AppendSegmentObject(const Vector3& start, const Vector3& end, const std::string& colour, int32_t group,
                          int32_t lineWidth) {
-    AppendHeaderLine("STRECKE " + colour + "," + IntToText(lineWidth) + "," + GroupName(group));
+    AppendHeaderLine(ObjectHeaderLine("STRECKE", colour, lineWidth, group));
     AppendLine("  DEF(" + CoordinateTexts(start) + "," + CoordinateTexts(end) + ")");
     FreeMarkedSegments();
 }

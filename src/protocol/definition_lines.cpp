@@ -1,6 +1,7 @@
 #include "protocol/definition_lines.h"
 
 #include <array>
+#include <cstdlib>
 #include <string_view>
 
 #include "core/colour_text.h"
@@ -123,6 +124,10 @@ int FirstOpenParenthesis(const std::string& text) {
 int LastCloseParenthesis(const std::string& text) {
     const size_t p = text.rfind(')');
     return p == std::string::npos ? 0 : static_cast<int>(p) + 1;
+}
+
+std::string ObjectHeaderLine(const std::string& name, const std::string& colour, int32_t lineWidth, int32_t group) {
+    return name + " " + colour + "," + IntToText(lineWidth) + "," + GroupName(std::abs(group));
 }
 
 }  // namespace kiv

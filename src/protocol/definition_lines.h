@@ -3,6 +3,7 @@
 // lines and parentheses. A header line reads  <name> <colour>,<line width>,<group>
 // (TORUS rot,1,Projekt); positions are 1-based byte positions, 0 when absent.
 
+#include <cstdint>
 #include <string>
 
 namespace kiv {
@@ -36,6 +37,10 @@ void ParseObjectLine(const std::string& line, std::string& name, std::string& co
 
 // The name with its folder dropped; "\" and "/" both separate folders.
 std::string FileNamePart(const std::string& path);
+
+// The header line of an object: name, colour, line width and group name. A
+// locked group's negated number names the same group.
+std::string ObjectHeaderLine(const std::string& name, const std::string& colour, int32_t lineWidth, int32_t group);
 // True when the header names a temporary object: "~" followed by an integer.
 bool IsTempObjectName(const std::string& line);
 

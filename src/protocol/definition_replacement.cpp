@@ -1,8 +1,5 @@
 #include "protocol/definition_replacement.h"
 
-#include <cstdlib>
-
-#include "core/groups.h"
 #include "core/list.h"
 #include "core/model_state.h"
 #include "protocol/definition_lines.h"
@@ -38,8 +35,7 @@ void ReplaceDefinitionByFileReference(Objektdaten* object, const std::string& co
     if (!object || !object->firstLine) return;
     std::string name = FileNamePart(protocolComposition().CurrentLine);
     if (name.size() >= 4 && name[name.size() - 4] == '.') name.resize(name.size() - 4);
-    object->firstLine->line = name + " " + colour + "," + std::to_string(object->lineWidth) + "," +
-                              GroupName(std::abs(object->group));
+    object->firstLine->line = ObjectHeaderLine(name, colour, object->lineWidth, object->group);
     DropLinesAfterHeader(object);
 }
 

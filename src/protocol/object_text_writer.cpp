@@ -31,9 +31,7 @@ std::string PointLine(const Vector3& p) {
 
 std::string HeaderLine(const Objektdaten& object, const std::string& name) {
     if (object.colourName.empty()) return name;
-    // A locked group keeps its number negated; the name is the same.
-    return name + " " + object.colourName + "," + IntToText(object.lineWidth) + "," +
-           GroupName(std::abs(object.group));
+    return ObjectHeaderLine(name, object.colourName, object.lineWidth, object.group);
 }
 
 std::string TitleLine(const std::string& name) {

@@ -1,12 +1,10 @@
 #include "protocol/save_object_text.h"
 
-#include <cstdlib>
 #include <string>
 
-#include "core/groups.h"
 #include "core/list.h"
-#include "core/number_format.h"
 #include "core/text_case.h"
+#include "protocol/definition_lines.h"
 #include "protocol/object_text_writer.h"
 #include "protocol/protocol_append.h"
 
@@ -17,8 +15,7 @@ bool SaveObjectAsDatFile(Objektdaten* object) {
     std::string& current = protocolComposition().CurrentLine;
     const std::string name = Trim(current);
     current = name + ".DAT";
-    object->firstLine->line = name + " " + object->colourName + "," + IntToText(object->lineWidth) + "," +
-                              GroupName(std::abs(object->group));
+    object->firstLine->line = ObjectHeaderLine(name, object->colourName, object->lineWidth, object->group);
     FreeNode(object->textData);
     object->textData = nullptr;
     return WriteObjectFile(current, object);
