@@ -39,13 +39,6 @@ bool PlaneFromPositions(const Vector3& a, const Vector3& b, const Vector3& c, Pl
     return true;
 }
 
-// The third point that Enter stands for: one unit towards the viewer, or
-// halfway to the eye of the central projection.
-Vector3 PointTowardsViewer(const Vector3& a) {
-    const ViewState& v = view();
-    return CentralProjectionActive() ? Midpoint(a, v.ProjectionCentre) : a - v.ViewDirection;
-}
-
 // What the picks of one plane have gathered so far.
 struct PlanePicks {
     Objektdaten* callerObject = nullptr;
@@ -274,6 +267,11 @@ bool PlaneFromPickedPoints(const PointNode* point1, const PointNode* point2, con
         return false;
     }
     return PlaneFromPositions(point1->position, point2->position, point3->position, plane, normal);
+}
+
+Vector3 PointTowardsViewer(const Vector3& a) {
+    const ViewState& v = view();
+    return CentralProjectionActive() ? Midpoint(a, v.ProjectionCentre) : a - v.ViewDirection;
 }
 
 }  // namespace kiv

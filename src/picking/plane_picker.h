@@ -23,4 +23,8 @@ void PickPlane(const std::string& prompt, uint8_t& ok, Vector3& normal, Plane& p
 bool PlaneFromPickedPoints(const PointNode* point1, const PointNode* point2, const PointNode* point3, Plane& plane,
                            Vector3& normal);
 
+// The third point that Enter stands for: one unit towards the viewer, or
+// halfway to the eye of the central projection.
+Vector3 PointTowardsViewer(const Vector3& a);
+
 }  // namespace kiv

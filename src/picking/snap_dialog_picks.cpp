@@ -7,7 +7,6 @@
 #include "core/number_format.h"
 #include "core/preferences.h"
 #include "core/user_systems.h"
-#include "display/view_culling.h"
 #include "display/view_state.h"
 #include "picking/pick_steps.h"
 #include "picking/pickers.h"
@@ -196,10 +195,7 @@ void PickPlaneBySnapDialog(const std::string& prompt, Plane& plane, Vector3& nor
     }
     // Enter is a point only at the third pick.
     const bool derived = count == 2 && last == DialogPoint::Skipped;
-    if (derived) {
-        const ViewState& v = view();
-        points[2] = CentralProjectionActive() ? Midpoint(points[0], v.ProjectionCentre) : points[0] - v.ViewDirection;
-    }
+    if (derived) points[2] = PointTowardsViewer(points[0]);
     key = PickEscKey;
     if (count == 3 || derived) {
         for (size_t i = 0; i < 3; ++i) FillScratchNode(m.SnapDialogPoints[i], points[i]);
