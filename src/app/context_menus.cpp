@@ -7,12 +7,13 @@
 #include <array>
 #include <string>
 
+#include "app/menu_building.h"
+#include "commands/command_table.h"
 #include "core/groups.h"
 #include "core/model_counts.h"
 #include "core/model_state.h"
 #include "core/preferences.h"
 #include "core/text_case.h"
-#include "i18n/popup_menu_texts.h"
 
 namespace kiv {
 
@@ -117,29 +118,18 @@ Rules ContextMenuItemRules(ContextMenuKind kind, const Objektdaten* object) {
 }
 
 ContextMenus::ContextMenus(QWidget* window) : QObject(window) {
-    std::map<std::string_view, QMenu*> byName;
     for (const auto& [kind, name] : MenuNames) {
         auto* menu = new QMenu(window);
         menu->setObjectName(Name(name));
+        AddMenuEntries(menu, name);
         menus_[kind] = menu;
-        byName[name] = menu;
-    }
-    for (const WindowTextRow& row : PopupMenuTexts()) {
-        QMenu* parent = byName[row.parent];
-        if (!parent) continue;  // a parent row comes first
-        const bool isMenu = row.control.starts_with("transformieren") || row.control.starts_with("modellieren");
-        if (isMenu) {
-            QMenu* sub = parent->addMenu(QString());
-            sub->setObjectName(Name(row.control));
-            byName[row.control] = sub;
-            continue;
+        for (QAction* action : menu->findChildren<QAction*>()) {
+            if (action->objectName().isEmpty()) continue;
+            const QString item = action->objectName();
+            connect(action, &QAction::triggered, this, [this, item] {
+                if (auto found = commands_.find(item); found != commands_.end() && found->second) found->second();
+            });
         }
-        QAction* action = parent->addAction(QString());
-        action->setObjectName(Name(row.control));
-        const QString item = action->objectName();
-        connect(action, &QAction::triggered, this, [this, item] {
-            if (auto found = commands_.find(item); found != commands_.end() && found->second) found->second();
-        });
     }
 }
 
@@ -153,16 +143,7 @@ void ContextMenus::setCommand(const QString& item, std::function<void()> command
 }
 
 void ContextMenus::applyTexts() {
-    const int32_t language = prefs().CurrentLanguage;
-    std::map<QString, QString> texts;
-    for (const WindowTextRow& row : PopupMenuTexts())
-        texts[Name(row.control)] = QString::fromStdString(TextInLanguage(row, language));
-    for (const auto& [kind, menu] : menus_) {
-        for (QMenu* sub : menu->findChildren<QMenu*>())
-            if (const auto text = texts.find(sub->objectName()); text != texts.end()) sub->setTitle(text->second);
-        for (QAction* action : menu->findChildren<QAction*>())
-            if (const auto text = texts.find(action->objectName()); text != texts.end()) action->setText(text->second);
-    }
+    for (const auto& [kind, menu] : menus_) ApplyMenuCaptions(menu, prefs().CurrentLanguage, true);
 }
 
 void ContextMenus::open(ContextMenuKind kind, const Objektdaten* object, const QPoint& at) {

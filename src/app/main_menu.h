@@ -1,7 +1,7 @@
 #pragma once
-// The main window's menu bar, built from the rows of its texts: the top menus,
-// then each menu's items and sub-menus in the order of the rows. Every menu and
-// item is named after its control, so that commands and texts find it by name.
+// The main window's menu bar, built from the command table: the top menus in
+// order, each with its entries and sub-menus. Every menu and item is named
+// after its id, so that commands and texts find it by name.
 
 #include <cstdint>
 

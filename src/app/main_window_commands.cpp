@@ -22,7 +22,6 @@
 #include "app/help_pages.h"
 #include "app/main_menu.h"
 #include "app/main_window.h"
-#include "app/menu_texts.h"
 #include "app/pick_sessions.h"
 #include "app/project_opening.h"
 #include "app/recent_projects_menu.h"
@@ -31,6 +30,7 @@
 #include "core/model_state.h"
 #include "core/preferences.h"
 #include "display/regenerate.h"
+#include "i18n/main_window_texts.h"
 #include "platform/display_services.h"
 #include "platform/pick_state.h"
 #include "protocol/project_management.h"
@@ -123,7 +123,7 @@ void MainWindow::applyLanguage(int32_t language) {
     ApplyMenuTexts(this, language, EnhancedMetafiles);
     applyHints(language);
     for (const WindowTextRow& row : MainWindowTexts()) {
-        if (row.kind != TextKind::Caption || !row.parent.empty() || row.control == MainWindowName) continue;
+        if (row.kind != TextKind::Caption || row.control == MainWindowName) continue;
         if (QObject* control = findChild<QObject*>(Text(row.control)))
             SetWidgetText(control, QString::fromStdString(TextInLanguage(row, language)));
     }

@@ -1,0 +1,22 @@
+#pragma once
+// Qt menus built from the command table: each entry of a menu in the table's
+// order, every menu and item named after its id, so that commands, texts and
+// rules find it by name.
+
+#include <cstdint>
+#include <string_view>
+
+class QMenu;
+class QObject;
+
+namespace kiv {
+
+// Appends the table's entries below the parent id to the menu, sub-menus with
+// their own entries.
+void AddMenuEntries(QMenu* menu, std::string_view parent);
+
+// The captions, in the language, of every menu and item below the root that
+// the table knows.
+void ApplyMenuCaptions(QObject* root, int32_t language, bool enhancedMetafiles);
+
+}  // namespace kiv
