@@ -131,6 +131,7 @@ ContextMenus::ContextMenus(QWidget* window) : QObject(window) {
             });
         }
     }
+    applyTexts();
 }
 
 QMenu* ContextMenus::menu(ContextMenuKind kind) const {
