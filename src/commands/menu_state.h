@@ -1,0 +1,44 @@
+#pragma once
+// The state of the main menu drawn from the model: which items are open, which
+// stay hidden, and what the basic module takes away. Items are named by their
+// control names; a sub-menu or top menu by the name of its menu.
+
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "commands/menu_counts.h"
+
+namespace kiv {
+
+struct ItemState {
+    std::string_view id;
+    bool enabled = false;
+};
+
+// Every item whose state follows the model, in menu order; items not listed
+// keep theirs.
+std::vector<ItemState> MenuEnableStates(const MenuCounts& counts);
+// The state of one item; false for an item the rules do not name.
+bool MenuItemEnabled(const MenuCounts& counts, std::string_view id);
+
+// Items never shown.
+std::span<const std::string_view> AlwaysHiddenItems();
+
+// What the basic module hides: items, the separator just before some items
+// (the separator stands in the same menu), the menus that lose every
+// separator, the icons of the main window, and the dialogs whose object
+// choice loses its fourth entry "Gruppe".
+std::span<const std::string_view> BasicModuleHiddenItems();
+std::span<const std::string_view> BasicModuleSeparatorsBefore();
+std::span<const std::string_view> BasicModuleMenusWithoutSeparators();
+std::span<const std::string_view> BasicModuleHiddenIcons();
+std::span<const std::string_view> BasicModuleGroupChoiceDialogs();
+inline constexpr int GroupChoiceEntry = 3;
+
+inline constexpr std::string_view BasicModuleItem = "BASISMODUL1";
+
+// The view dialogs that are closed together.
+std::span<const std::string_view> ViewDialogNames();
+
+}  // namespace kiv
