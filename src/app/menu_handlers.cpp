@@ -19,6 +19,10 @@ constexpr const char* RepeatItem = "letztenBefehlwiederholen1";
 
 QString Name(std::string_view name) { return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())); }
 
+// The view dialogs and the flyout panels do not exist yet; these are their places.
+void CloseViewDialogs() {}
+void HideAllFlyouts() {}
+
 MenuOpeningSteps WindowSteps(MainWindow& window) {
     MenuOpeningSteps steps;
     steps.closeToolDialog = CloseOpenToolDialog;
@@ -26,9 +30,8 @@ MenuOpeningSteps WindowSteps(MainWindow& window) {
         if (pick().PickActive || window.pickSessions().waiting()) window.commands().cancelWaitingPick();
         else CancelRunningCommand();  // forgets the marks of the last command and the selection
     };
-    // The view dialogs and the flyout panels are not built yet: nothing to close or hide.
-    steps.closeViewDialogs = nullptr;
-    steps.hideAllFlyouts = nullptr;
+    steps.closeViewDialogs = CloseViewDialogs;
+    steps.hideAllFlyouts = HideAllFlyouts;
     return steps;
 }
 
@@ -42,22 +45,22 @@ void ConnectMenuOpening(MainWindow& window) {
     }
 }
 
-// The remembered item is triggered as a click would; its command starts
-// through the runner once the repeat has returned.
 void ConnectRepeatCommand(MainWindow& window) {
     QAction* repeat = window.menuItem(QString::fromLatin1(RepeatItem));
     if (!repeat) return;
     repeat->setEnabled(true);
-    QObject::connect(repeat, &QAction::triggered, &window, [&window] {
-        window.commands().run([&window] {
-            RepeatLastCommand([&window](const std::string& item) {
-                if (QAction* action = window.menuItem(QString::fromStdString(item))) action->trigger();
-            });
-        });
-    });
+    QObject::connect(repeat, &QAction::triggered, &window, [&window] { RepeatLastMenuCommand(window); });
 }
 
 }  // namespace
+
+void RepeatLastMenuCommand(MainWindow& window) {
+    window.commands().run([&window] {
+        RepeatLastCommand([&window](const std::string& item) {
+            if (QAction* action = window.menuItem(QString::fromStdString(item))) action->trigger();
+        });
+    });
+}
 
 void ConnectMenuHandlers(MainWindow& window) {
     ConnectMenuOpening(window);

@@ -10,4 +10,10 @@ class MainWindow;
 // cancelled when a menu's preparations run.
 void ConnectMenuHandlers(MainWindow& window);
 
+// The handler of "repeat the last command": the remembered item is triggered
+// as a click would, so that its command, too, starts through the window's
+// command runner, after the repeat has returned. Connected to the item when
+// the menu has one.
+void RepeatLastMenuCommand(MainWindow& window);
+
 }  // namespace kiv
