@@ -37,9 +37,9 @@ TEST_F(RepeatCommandTest, RunsTheRememberedItemOnlyWhenItHasObjectsToWorkOn) {
         {"", 2, false},        // nothing remembered
         {"Wue", 0, false},     // no visible object
         {"Wue", 1, true},      // the cube dialog
-        {"Ver", 1, false},     // a union needs two objects
-        {"all", 1, false},     //
-        {"Dif", 2, true},      //
+        {"Ver", 1, false},     // the Boolean operations need two objects
+        {"all", 1, false},
+        {"Dif", 2, true},
         {"Punkt1", 1, true},   // measuring
     };
     for (const Case& c : cases) {
