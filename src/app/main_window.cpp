@@ -20,6 +20,7 @@
 #include "app/font_check.h"
 #include "app/help_pages.h"
 #include "app/main_menu.h"
+#include "app/menu_handlers.h"
 #include "app/pick_sessions.h"
 #include "app/project_opening.h"
 #include "app/recent_projects_menu.h"
@@ -113,6 +114,7 @@ MainWindow::MainWindow(QWidget* parent)
     connectFileCommands();
     connectViewCommands();
     cancelPickWhenMenusOpen();
+    ConnectMenuHandlers(*this);
     recentItems_ = std::make_unique<RecentProjectsMenuItems>(
         menu(QStringLiteral("Hdatei")),
         [this](const std::string& fileName) { commands_->run([this, fileName] { openRecentProject(fileName); }); });

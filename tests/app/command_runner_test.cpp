@@ -43,7 +43,7 @@ TEST_F(CommandRunnerTest, AMenuOpenedDuringAWaitEndsItWithEsc) {
     file->hide();
     EXPECT_EQ(log, (std::vector<std::string>{"A waits", "A returns 27"}));
     EXPECT_EQ(pick().PickActive, 0);
-    EXPECT_EQ(model().LastKey, EscKey);
+    EXPECT_EQ(model().LastKey, 0);  // the opened menu forgets the Esc that ended the wait
 }
 
 TEST_F(CommandRunnerTest, ACommandAskedForDuringAWaitStartsAfterTheWaitingOneReturned) {

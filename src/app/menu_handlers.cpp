@@ -1,0 +1,70 @@
+#include "app/menu_handlers.h"
+
+#include <QAction>
+#include <QMenu>
+
+#include "app/command_runner.h"
+#include "app/main_window.h"
+#include "app/pick_sessions.h"
+#include "app/tool_dialogs.h"
+#include "commands/repeat_command.h"
+#include "commands/top_menu_opening.h"
+#include "platform/pick_state.h"
+
+namespace kiv {
+
+namespace {
+
+constexpr const char* RepeatItem = "letztenBefehlwiederholen1";
+
+QString Name(std::string_view name) { return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())); }
+
+// The view dialogs and the flyout panels do not exist yet; these are their places.
+void CloseViewDialogs() {}
+void HideAllFlyouts() {}
+
+MenuOpeningSteps WindowSteps(MainWindow& window) {
+    MenuOpeningSteps steps;
+    steps.closeToolDialog = CloseOpenToolDialog;
+    steps.cancelRunningCommand = [&window] {
+        if (pick().PickActive || window.pickSessions().waiting()) window.commands().cancelWaitingPick();
+        else CancelRunningCommand();  // forgets the marks of the last command and the selection
+    };
+    steps.closeViewDialogs = CloseViewDialogs;
+    steps.hideAllFlyouts = HideAllFlyouts;
+    return steps;
+}
+
+void ConnectMenuOpening(MainWindow& window) {
+    for (std::string_view name : TopMenuNames()) {
+        QMenu* menu = window.menu(Name(name));
+        if (!menu) continue;
+        const TopMenu top = *TopMenuNamed(name);
+        QObject::connect(menu, &QMenu::aboutToShow, &window,
+                         [&window, top] { PrepareTopMenu(top, WindowSteps(window)); });
+    }
+}
+
+void ConnectRepeatCommand(MainWindow& window) {
+    QAction* repeat = window.menuItem(QString::fromLatin1(RepeatItem));
+    if (!repeat) return;
+    repeat->setEnabled(true);
+    QObject::connect(repeat, &QAction::triggered, &window, [&window] { RepeatLastMenuCommand(window); });
+}
+
+}  // namespace
+
+void RepeatLastMenuCommand(MainWindow& window) {
+    window.commands().run([&window] {
+        RepeatLastCommand([&window](const std::string& item) {
+            if (QAction* action = window.menuItem(QString::fromStdString(item))) action->trigger();
+        });
+    });
+}
+
+void ConnectMenuHandlers(MainWindow& window) {
+    ConnectMenuOpening(window);
+    ConnectRepeatCommand(window);
+}
+
+}  // namespace kiv

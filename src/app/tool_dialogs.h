@@ -1,0 +1,26 @@
+#pragma once
+// The non-modal tool dialogs started from the menus: one is open at a time,
+// and opening a top menu closes it.
+
+#include <string>
+
+class QDialog;
+class QWidget;
+
+namespace kiv {
+
+// The client area shrinks or grows to the visible controls plus a margin.
+void FitFormToControls(QWidget& form);
+// Without minimise and maximise buttons, centred on the main window.
+void CentreDialogOnMainForm(QWidget& form, const QWidget& mainWindow);
+
+// Fitted (before the dialog's own show changes what is visible), centred,
+// remembered with its item for the repeat, and shown without blocking.
+void ShowToolDialog(QDialog& dialog, const QWidget& mainWindow, const std::string& sender);
+
+// The tool dialog shown last while it is visible; nil otherwise.
+QDialog* OpenToolDialog();
+// Closes the open tool dialog as its close button would.
+void CloseOpenToolDialog();
+
+}  // namespace kiv
