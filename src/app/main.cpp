@@ -1,10 +1,9 @@
 #include <QApplication>
 #include <QStringList>
 
-#include "app/drawing_area.h"
 #include "app/main_window.h"
 #include "app/qt_ui.h"
-#include "display/ui/qt_display_services.h"
+#include "app/window_display_services.h"
 #include "platform/display_services.h"
 #include "platform/ui.h"
 #include "start/start_up.h"
@@ -20,7 +19,7 @@ int main(int argc, char** argv) {
         kiv::MainWindow mainWindow;
         kiv::QtUi qtUi(mainWindow);
         kiv::setUi(&qtUi);
-        kiv::QtDisplayServices displayServices(*mainWindow.drawingArea);
+        kiv::WindowDisplayServices displayServices(mainWindow);
         kiv::setDisplayServices(&displayServices);
         const QStringList arguments = QCoreApplication::arguments();
         if (arguments.size() > 1) mainWindow.setCommandLineArgument(arguments.at(1).toStdString());

@@ -176,7 +176,7 @@ void MainWindow::startUpSteps() {
     log += "\n  Drucker installiert?";
     NoPrinter = QPrinterInfo::availablePrinters().isEmpty() ? 1 : 0;
     if (NoPrinter) log += " Nein";
-    displayServices().updateMenuState();
+    updateMenuState();
     drawingArea->setCursor(Qt::ArrowCursor);
 
     EnhancedMetafiles = 1;

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,10 @@ public:
 
     // The empty project: no drawing, the menus that fit and its caption.
     void showNewProject();
+    // Each menu item opens when its rule holds for the model and it has a command.
+    void updateMenuState();
+    // The item starts the command through the command runner and counts as one with a command.
+    void connectCommand(QAction* action, std::function<void()> command);
 
     // How the window asks for names; tests answer in their place.
     SaveFileChooser chooseSaveFile;
@@ -141,8 +146,6 @@ private:
     void applyUserFont();
     void activateFirstTime();
     void connectCommands();
-    // The item starts the command through the command runner.
-    void connectCommand(QAction* action, std::function<void()> command);
     void cancelPickWhenMenusOpen();
     void connectFileCommands();
     void connectViewCommands();
@@ -158,6 +161,7 @@ private:
     std::string caption() const;
     void setCaption(const std::string& text);
 
+    std::set<std::string> commandItems_;  // the menu items connected to a command
     std::string commandLineArgument_;
     std::unique_ptr<RecentProjectsMenuItems> recentItems_;
     QTimer* const redrawTimer_;

@@ -22,10 +22,12 @@
 #include "app/help_pages.h"
 #include "app/main_menu.h"
 #include "app/main_window.h"
+#include "app/menu_enabling.h"
 #include "app/pick_sessions.h"
 #include "app/project_opening.h"
 #include "app/recent_projects_menu.h"
 #include "app/save_question.h"
+#include "commands/last_command.h"
 #include "core/message_window.h"
 #include "core/model_state.h"
 #include "core/preferences.h"
@@ -84,9 +86,18 @@ void MainWindow::connectCommands() {
     connectCommand(saveAs, [this] { saveProjectAs(); });
     for (const char* name : {"Deutsch1", "Englisch1"}) menuItem(QString::fromLatin1(name))->setCheckable(true);
     menuItem(QStringLiteral("Deutsch1"))->setChecked(true);
+    QAction* basicModule = menuItem(QStringLiteral("BASISMODUL1"));
+    basicModule->setEnabled(true);
+    connectCommand(basicModule, [this] {
+        SwitchOnBasicModule(this);
+        redrawForNewSize();
+    });
 }
 
+void MainWindow::updateMenuState() { UpdateMenuState(this, commandItems_, NoPrinter == 0); }
+
 void MainWindow::connectCommand(QAction* action, std::function<void()> command) {
+    commandItems_.insert(action->objectName().toStdString());
     connect(action, &QAction::triggered, this, [this, command = std::move(command)] { commands_->run(command); });
 }
 
@@ -139,6 +150,7 @@ void MainWindow::applyHints(int32_t language) {
         if (QObject* control = findChild<QObject*>(Text(row.control)))
             SetHint(control, QString::fromStdString(TextInLanguage(row, language)));
     }
+    SetMainHints(this, language, false);  // no hover-opened panels yet
     if (QWidget* group = findChild<QWidget*>(QString::fromLatin1(GroupButton)))
         group->setToolTip(QString::fromStdString(std::string(ActiveGroupHint[language == 0 ? 0 : 1]) +
                                                  prefs().ActiveGroupName));
@@ -200,6 +212,7 @@ void MainWindow::dropEvent(QDropEvent* event) {
 }
 
 void MainWindow::showNewProject() {
+    lastCommand().LastMenuItem.clear();  // nothing of the old project to repeat
     displayServices().clearDrawingImage();
     drawingArea->update();
     displayServices().updateMenuState();

@@ -5,6 +5,7 @@
 
 #include "app/command_runner.h"
 #include "app/main_window.h"
+#include "app/menu_enabling.h"
 #include "app/pick_sessions.h"
 #include "app/tool_dialogs.h"
 #include "commands/repeat_command.h"
@@ -19,8 +20,7 @@ constexpr const char* RepeatItem = "letztenBefehlwiederholen1";
 
 QString Name(std::string_view name) { return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())); }
 
-// The view dialogs and the flyout panels do not exist yet; these are their places.
-void CloseViewDialogs() {}
+// The flyout panels do not exist yet; this is their place.
 void HideAllFlyouts() {}
 
 MenuOpeningSteps WindowSteps(MainWindow& window) {
@@ -48,17 +48,14 @@ void ConnectMenuOpening(MainWindow& window) {
 void ConnectRepeatCommand(MainWindow& window) {
     QAction* repeat = window.menuItem(QString::fromLatin1(RepeatItem));
     if (!repeat) return;
-    repeat->setEnabled(true);
-    QObject::connect(repeat, &QAction::triggered, &window, [&window] { RepeatLastMenuCommand(window); });
+    window.connectCommand(repeat, [&window] { RepeatLastMenuCommand(window); });
 }
 
 }  // namespace
 
 void RepeatLastMenuCommand(MainWindow& window) {
-    window.commands().run([&window] {
-        RepeatLastCommand([&window](const std::string& item) {
-            if (QAction* action = window.menuItem(QString::fromStdString(item))) action->trigger();
-        });
+    RepeatLastCommand([&window](const std::string& item) {
+        if (QAction* action = window.menuItem(QString::fromStdString(item))) action->trigger();
     });
 }
 

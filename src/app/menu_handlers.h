@@ -12,8 +12,7 @@ void ConnectMenuHandlers(MainWindow& window);
 
 // The handler of "repeat the last command": the remembered item is triggered
 // as a click would, so that its command, too, starts through the window's
-// command runner, after the repeat has returned. Connected to the item when
-// the menu has one.
+// command runner, after the repeat has returned.
 void RepeatLastMenuCommand(MainWindow& window);
 
 }  // namespace kiv

@@ -1,6 +1,9 @@
 // The one place that knows every owner of state, so it sits above every floor.
 #include "start/start_up.h"
 
+#include "commands/circle_commands.h"
+#include "commands/last_command.h"
+#include "constructions/command_framework.h"
 #include "core/formula_parser.h"
 #include "core/groups.h"
 #include "core/message_window.h"
@@ -51,6 +54,9 @@ void InitialiseAll() {
     ResetProjectFileState();
     ResetFunctionAnalysis();
     InitialisePickState();
+    commandState() = CommandState{};
+    lastCommand() = LastCommandState{};
+    circleCommands() = CircleCommandState{};
     ResetDrawingInputState();
     ResetViewDialogFields();
     setViewServices(&runViewServices());

@@ -27,6 +27,7 @@
 #include "app/context_menus.h"
 #include "app/drawing_area.h"
 #include "app/main_window.h"
+#include "app/window_display_services.h"
 #include "app/qt_test_environment.h"
 #include "core/groups.h"
 #include "core/list.h"
@@ -472,7 +473,7 @@ protected:
         prefs().UserFontName = QFontInfo(QFont()).family().toStdString();
         setUi(&ui);
         window = std::make_unique<MainWindow>();
-        services = std::make_unique<QtDisplayServices>(*window->drawingArea);
+        services = std::make_unique<WindowDisplayServices>(*window);
         setDisplayServices(services.get());
         window->resize(900, 700);
         window->show();
@@ -504,7 +505,7 @@ protected:
     QByteArray savedConfigHome;
     HeadlessUi ui;
     std::unique_ptr<MainWindow> window;
-    std::unique_ptr<QtDisplayServices> services;
+    std::unique_ptr<WindowDisplayServices> services;
 };
 
 TEST_F(MainWindowInputTest, TheWindowHandsTheDrawingAreasInputToItsHandlers) {

@@ -18,7 +18,7 @@
 #include "app/window_test_fixture.h"
 #include "core/model_state.h"
 #include "display/regenerate.h"
-#include "display/ui/qt_display_services.h"
+#include "app/window_display_services.h"
 #include "platform/display_services.h"
 #include "protocol/protocol_append.h"
 #include "support/protocol_lines.h"
@@ -30,7 +30,7 @@ protected:
     void SetUp() override {
         WindowTest::SetUp();
         window = std::make_unique<MainWindow>();
-        services = std::make_unique<QtDisplayServices>(*window->drawingArea);
+        services = std::make_unique<WindowDisplayServices>(*window);
         setDisplayServices(services.get());
         window->resize(700, 500);
         window->show();
@@ -83,7 +83,7 @@ protected:
     QTimer watchdog;
     bool timedOut = false;
     std::unique_ptr<MainWindow> window;
-    std::unique_ptr<QtDisplayServices> services;
+    std::unique_ptr<WindowDisplayServices> services;
     std::unique_ptr<QtUi> qtUi;
 };
 

@@ -9,6 +9,7 @@
 
 #include "app/main_window.h"
 #include "app/qt_test_environment.h"
+#include "app/window_display_services.h"
 #include "app/window_test_fixture.h"
 #include "core/message_window.h"
 #include "core/model_state.h"
@@ -29,8 +30,12 @@ protected:
     void SetUp() override {
         WindowTest::SetUp();
         window = std::make_unique<MainWindow>();
+        services = std::make_unique<WindowDisplayServices>(*window);
+        setDisplayServices(services.get());
     }
     void TearDown() override {
+        setDisplayServices(nullptr);
+        services.reset();
         window.reset();
         WindowTest::TearDown();
     }
@@ -56,6 +61,7 @@ protected:
     }
 
     std::unique_ptr<MainWindow> window;
+    std::unique_ptr<WindowDisplayServices> services;
 };
 
 TEST_F(ViewMenuTest, TheViewAndFileMenusCarryTheirItemsWithTheirCaptions) {
@@ -120,6 +126,7 @@ TEST_F(ViewMenuTest, TheOptionsMenuCarriesTheEdgeDisplayAndTheArrangements) {
 }
 
 TEST_F(ViewMenuTest, CommandsNotBuiltYetStayDisabled) {
+    DrawCube();
     for (const char* name : {"Grund", "Auf", "Kreuz", "Axo1", "GA", "AK", "GAK", "FRONT", "Hor", "ZENT", "Draht", "verd",
                              "ohne", "umr", "europischeDarstellung1", "europischeRissanardnungDIN61",
                              "amerikanischeDarstellung1", "Neu1", "oeff", "ProtSpei", "Projektspeichernunter1"})
@@ -151,13 +158,14 @@ TEST_F(ViewMenuTest, AViewItemRedrawsTheViewAndKeepsTheStatusLine) {
     EXPECT_EQ(model().ErrorCode, 0) << model().ErrorText;
 }
 
-TEST_F(ViewMenuTest, WithoutObjectsAViewIsChosenButNothingIsDrawn) {
+TEST_F(ViewMenuTest, WithoutObjectsTheViewsAreClosed) {
+    for (const char* name : {"Grund", "Auf", "Kreuz", "Axo1", "GA", "AK", "GAK", "FRONT", "Hor", "ZENT"})
+        EXPECT_FALSE(Item(name)->isEnabled()) << name;
     Trigger("Auf");
-    EXPECT_EQ(view().ViewFront, 1);
+    EXPECT_EQ(view().ViewFront, 0);
     EXPECT_EQ(regenerate().SeenViewFront, 0);
-    Trigger("ZENT");  // the perspective needs objects
-    EXPECT_EQ(view().ViewFront, 1);
-    EXPECT_EQ(view().ViewPerspective, 0);
+    DrawCube();
+    EXPECT_TRUE(Item("Auf")->isEnabled());
 }
 
 TEST_F(ViewMenuTest, EdgeDisplayItemsAreTickedOneAtATimeAndRedrawTheViewShown) {

@@ -1,0 +1,22 @@
+#pragma once
+// The display services of the running program: the drawing on the main
+// window's drawing area, and the main window's menu state.
+
+#include "app/drawing_area.h"
+#include "app/main_window.h"
+#include "display/ui/qt_display_services.h"
+
+namespace kiv {
+
+class WindowDisplayServices : public QtDisplayServices {
+public:
+    // The window must outlive the services.
+    explicit WindowDisplayServices(MainWindow& window) : QtDisplayServices(*window.drawingArea), window_(window) {}
+
+    void updateMenuState() override { window_.updateMenuState(); }
+
+private:
+    MainWindow& window_;
+};
+
+}  // namespace kiv
