@@ -24,8 +24,10 @@ struct CommandRow {
     std::string_view shortcut;     // as QKeySequence reads it; empty for none
     bool basicHidden = false;      // hidden while the basic module is on
     bool neverShown = false;       // kept in the menu, never visible
-    std::string_view rule;         // the enable rule's name; empty: enabled whenever its command exists
 };
+// What else belongs to an entry is kept by its id beside the table: its enable
+// rule (menu_state.h), its panel icon (panel_table.h) and its handler (the
+// main window connects it to the item of that id).
 
 inline constexpr std::string_view MainMenuBar = "MainMenu1";
 
