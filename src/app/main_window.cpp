@@ -26,6 +26,7 @@
 #include "app/recent_projects_menu.h"
 #include "app/settings_folder.h"
 #include "app/start_up_rules.h"
+#include "app/tool_column.h"
 #include "core/message_window.h"
 #include "core/model_state.h"
 #include "core/preferences.h"
@@ -115,6 +116,7 @@ MainWindow::MainWindow(QWidget* parent)
     connectViewCommands();
     cancelPickWhenMenusOpen();
     ConnectMenuHandlers(*this);
+    AddToolColumn(*this);  // the tool column and its flyout panels, left of the drawing
     recentItems_ = std::make_unique<RecentProjectsMenuItems>(
         menu(QStringLiteral("Hdatei")),
         [this](const std::string& fileName) { commands_->run([this, fileName] { openRecentProject(fileName); }); });

@@ -7,6 +7,7 @@
 #include "app/main_window.h"
 #include "app/menu_enabling.h"
 #include "app/pick_sessions.h"
+#include "app/tool_column.h"
 #include "app/tool_dialogs.h"
 #include "commands/repeat_command.h"
 #include "commands/top_menu_opening.h"
@@ -20,9 +21,6 @@ constexpr const char* RepeatItem = "letztenBefehlwiederholen1";
 
 QString Name(std::string_view name) { return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())); }
 
-// The flyout panels do not exist yet; this is their place.
-void HideAllFlyouts() {}
-
 MenuOpeningSteps WindowSteps(MainWindow& window) {
     MenuOpeningSteps steps;
     steps.closeToolDialog = CloseOpenToolDialog;
@@ -31,7 +29,7 @@ MenuOpeningSteps WindowSteps(MainWindow& window) {
         else CancelRunningCommand();  // forgets the marks of the last command and the selection
     };
     steps.closeViewDialogs = CloseViewDialogs;
-    steps.hideAllFlyouts = HideAllFlyouts;
+    steps.hideAllFlyouts = [&window] { HideToolPanels(window); };
     return steps;
 }
 
@@ -41,7 +39,7 @@ void ConnectMenuOpening(MainWindow& window) {
         if (!menu) continue;
         const TopMenu top = *TopMenuNamed(name);
         QObject::connect(menu, &QMenu::aboutToShow, &window,
-                         [&window, top] { PrepareTopMenu(top, WindowSteps(window)); });
+                         [&window, top] { PrepareWindowTopMenu(window, top); });
     }
 }
 
@@ -52,6 +50,8 @@ void ConnectRepeatCommand(MainWindow& window) {
 }
 
 }  // namespace
+
+void PrepareWindowTopMenu(MainWindow& window, TopMenu menu) { PrepareTopMenu(menu, WindowSteps(window)); }
 
 void RepeatLastMenuCommand(MainWindow& window) {
     RepeatLastCommand([&window](const std::string& item) {

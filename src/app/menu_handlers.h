@@ -2,9 +2,14 @@
 // The handlers the main window shares between its menus: what opening any top
 // menu does first, and "repeat the last command".
 
+#include "commands/top_menu_opening.h"
+
 namespace kiv {
 
 class MainWindow;
+
+// What opening the top menu does first, also run by the openers of the tool column.
+void PrepareWindowTopMenu(MainWindow& window, TopMenu menu);
 
 // After the window's own connections, so that a waiting pick is already
 // cancelled when a menu's preparations run.
