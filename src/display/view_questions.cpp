@@ -4,8 +4,10 @@
 #include <utility>
 #include <vector>
 
+#include "core/model_state.h"
 #include "display/layout_views.h"
 #include "display/pixel_conversion.h"
+#include "display/projection.h"
 #include "display/view_culling.h"
 #include "display/view_pixels.h"
 #include "display/view_state.h"
@@ -48,6 +50,18 @@ void FartherPointFirst(Vector3& p1, Vector3& p2, int32_t x, int32_t y) {
     Vector2 click;
     PixelToImagePoint(x, y, click);
     if (Point2Distance(deciding->images[0], click) <= Point2Distance(deciding->images[1], click)) std::swap(p1, p2);
+}
+
+void PutFartherEndFirst(Objektdaten* segment, int32_t x, int32_t y) {
+    if (!segment || !segment->firstEdge) return;
+    PointNode* start = segment->firstEdge->startPoint;
+    PointNode* end = segment->firstEdge->endPoint;
+    if (!start || !end) return;
+    FartherPointFirst(start->position, end->position, x, y);
+    const int32_t errorCode = model().ErrorCode;
+    ProjectPoint(start->position, start->projected);
+    ProjectPoint(end->position, end->projected);
+    model().ErrorCode = errorCode;
 }
 
 }  // namespace kiv

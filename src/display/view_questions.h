@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "core/model_records.h"
 #include "core/vectors.h"
 
 namespace kiv {
@@ -18,5 +19,10 @@ bool IsPlaneNearlyEdgeOn(const Plane& plane);
 // In the associated-view layouts the side view decides when shown, else the
 // plan, else the front view. Unchanged when a point has no image.
 void FartherPointFirst(Vector3& p1, Vector3& p2, int32_t x, int32_t y);
+
+// For the pop-up of a segment: the end of its first edge farther from the
+// click moves to the edge's start point, and both ends are projected again, so
+// that the commands of the pop-up find the near end second.
+void PutFartherEndFirst(Objektdaten* segment, int32_t x, int32_t y);
 
 }  // namespace kiv
