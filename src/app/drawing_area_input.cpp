@@ -27,6 +27,7 @@
 #include "display/ui/view_marks_painter.h"
 #include "display/ui/windows_colour.h"
 #include "display/view_drag.h"
+#include "display/view_questions.h"
 #include "display/view_redraw.h"
 #include "display/view_state.h"
 #include "picking/pickers.h"
@@ -308,6 +309,7 @@ bool DrawingAreaInput::openContextMenu(int32_t x, int32_t y) {
     }
     if (kind == ContextMenuKind::Solid || kind == ContextMenuKind::FacedObject || kind == ContextMenuKind::Polyline)
         markPickedElements();
+    if (kind == ContextMenuKind::Segment) PutFartherEndFirst(p.PickedObject, x, y);
     SelectPickedForPopup();
     menus_->open(kind, p.PickedObject, area_->mapToGlobal(QPoint(x, y)));
     return true;

@@ -17,6 +17,7 @@
 #include "app/command_runner.h"
 #include "app/drawing_area.h"
 #include "app/drawing_area_input.h"
+#include "app/edit_commands.h"
 #include "app/font_check.h"
 #include "app/help_pages.h"
 #include "app/main_menu.h"
@@ -114,6 +115,7 @@ MainWindow::MainWindow(QWidget* parent)
     connectCommands();
     connectFileCommands();
     connectViewCommands();
+    ConnectEditCommands(*this);
     cancelPickWhenMenusOpen();
     ConnectMenuHandlers(*this);
     AddToolColumn(*this);  // the tool column and its flyout panels, left of the drawing
