@@ -3,7 +3,6 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QLabel>
-#include <QMenu>
 #include <QPixmap>
 #include <array>
 #include <utility>
@@ -25,7 +24,6 @@ namespace {
 
 constexpr const char* ExtendedSnapItem = "erweiterterPunktfang1";
 constexpr const char* ExtendedSnapIcon = "Ierwpf";
-constexpr const char* OptionsMenu = "Hoptionen";
 constexpr TextPair ActiveHint = {"extended snap, active", "erweiterter Punktfang, aktiv"};
 constexpr TextPair InactiveHint = {"extended snap, not active", "erweiterter Punktfang, nicht aktiv"};
 constexpr int DefaultIconWidth = 32, DefaultIconHeight = 20;
@@ -75,11 +73,6 @@ void ToggleExtendedSnap(MainWindow& window) {
     uint8_t& on = prefs().ExtendedSnap;
     on = on ? 0 : 1;
     ShowExtendedSnap(window);
-}
-
-void ToggleExtendedSnapFromIcon(MainWindow& window) {
-    if (QMenu* options = window.menu(QString::fromLatin1(OptionsMenu))) emit options->aboutToShow();
-    window.menuItem(QString::fromLatin1(ExtendedSnapItem))->trigger();
 }
 
 void ShowExtendedSnap(MainWindow& window) {

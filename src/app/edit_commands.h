@@ -11,9 +11,6 @@ void ConnectEditCommands(MainWindow& window);
 
 // Switches the extended snap over, as its menu item does.
 void ToggleExtendedSnap(MainWindow& window);
-// The click on the extended-snap icon: opening the Options menu ends a waiting
-// command first, then the item's command runs.
-void ToggleExtendedSnapFromIcon(MainWindow& window);
 // The tick of the item, the picture and the hint of the icon "Ierwpf" (when
 // there is one) as the preference stands, in the current language.
 void ShowExtendedSnap(MainWindow& window);

@@ -119,6 +119,7 @@ MainWindow::MainWindow(QWidget* parent)
     cancelPickWhenMenusOpen();
     ConnectMenuHandlers(*this);
     AddToolColumn(*this);  // the tool column and its flyout panels, left of the drawing
+    ShowExtendedSnap(*this);  // the column's snap icon shows the option
     recentItems_ = std::make_unique<RecentProjectsMenuItems>(
         menu(QStringLiteral("Hdatei")),
         [this](const std::string& fileName) { commands_->run([this, fileName] { openRecentProject(fileName); }); });

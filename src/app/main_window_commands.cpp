@@ -21,6 +21,7 @@
 #include "app/drawing_area.h"
 #include "app/help_pages.h"
 #include "app/main_menu.h"
+#include "app/edit_commands.h"
 #include "app/main_window.h"
 #include "app/menu_enabling.h"
 #include "app/pick_sessions.h"
@@ -151,6 +152,7 @@ void MainWindow::applyHints(int32_t language) {
             SetHint(control, QString::fromStdString(TextInLanguage(row, language)));
     }
     SetMainHints(this, language, false);  // no hover-opened panels yet
+    ShowExtendedSnap(*this);             // the snap icon's hint tells whether it is on
     if (QWidget* group = findChild<QWidget*>(QString::fromLatin1(GroupButton)))
         group->setToolTip(QString::fromStdString(std::string(ActiveGroupHint[language == 0 ? 0 : 1]) +
                                                  prefs().ActiveGroupName));

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QLabel>
+#include <QToolButton>
 #include <string>
 #include <vector>
 
@@ -73,11 +73,10 @@ TEST_F(EditCommandsTest, RedrawFitsTheDrawingAgain) {
 }
 
 TEST_F(EditCommandsTest, TheExtendedSnapTicksItsItemSetsThePreferenceAndRepaintsItsIcon) {
-    auto* icon = new QLabel(window.get());
-    icon->setObjectName(QStringLiteral("Ierwpf"));
-    icon->resize(32, 20);
-    ShowExtendedSnap(*window);
-    const QImage off = icon->pixmap().toImage();
+    auto* icon = window->findChild<QToolButton*>(QStringLiteral("Ierwpf"));  // in the tool column
+    ASSERT_NE(icon, nullptr);
+    const auto picture = [icon] { return icon->icon().pixmap(icon->iconSize()).toImage(); };
+    const QImage off = picture();
     EXPECT_FALSE(Item("erweiterterPunktfang1")->isChecked());
     EXPECT_EQ(icon->toolTip(), QStringLiteral("erweiterter Punktfang, nicht aktiv"));
 
@@ -85,13 +84,13 @@ TEST_F(EditCommandsTest, TheExtendedSnapTicksItsItemSetsThePreferenceAndRepaints
     EXPECT_EQ(prefs().ExtendedSnap, 1);
     EXPECT_TRUE(Item("erweiterterPunktfang1")->isChecked());
     EXPECT_EQ(icon->toolTip(), QStringLiteral("erweiterter Punktfang, aktiv"));
-    EXPECT_NE(icon->pixmap().toImage(), off);
+    EXPECT_NE(picture(), off);
 
-    ToggleExtendedSnapFromIcon(*window);
+    icon->click();  // the icon prepares the Options menu, then toggles
     test::ProcessEventsFor(10);
     EXPECT_EQ(prefs().ExtendedSnap, 0);
     EXPECT_FALSE(Item("erweiterterPunktfang1")->isChecked());
-    EXPECT_EQ(icon->pixmap().toImage(), off);
+    EXPECT_EQ(picture(), off);
 }
 
 // The undo starts once the waiting command has returned, never inside it.
