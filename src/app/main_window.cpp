@@ -26,6 +26,7 @@
 #include "app/recent_projects_menu.h"
 #include "app/settings_folder.h"
 #include "app/start_up_rules.h"
+#include "app/view_column.h"
 #include "core/message_window.h"
 #include "core/model_state.h"
 #include "core/preferences.h"
@@ -123,6 +124,7 @@ MainWindow::MainWindow(QWidget* parent)
     chooseFolder = [this](const std::string& startFolder) { return ChooseFolderInDialog(this, startFolder); };
     auto* input = new DrawingAreaInput(this, drawingArea);  // the mouse, wheel and keys of the drawing
     input->deliverPick = [this](const PickEvent& event) { pickSessions_->deliver(event); };
+    AddViewColumn(*this);  // after the view items' commands and the zoom input it drives
     startUp();
 }
 
