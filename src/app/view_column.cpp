@@ -4,7 +4,9 @@
 #include <QButtonGroup>
 #include <QDockWidget>
 #include <QEvent>
+#include <QApplication>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QToolButton>
 #include <algorithm>
@@ -16,7 +18,10 @@
 #include "app/pick_sessions.h"
 #include "app/view_column_pictures.h"
 #include "core/preferences.h"
+#include "core/status_texts.h"
+#include "commands/group_list_box.h"
 #include "core/message_window.h"
+#include "core/model_state.h"
 #include "display/hidden_lines.h"
 #include "display/option_icons.h"
 #include "display/plot_mapping.h"
@@ -101,15 +106,6 @@ QString StyleWithBackground(int32_t windowsColour) {
         .arg(ColourFromWindowsValue(windowsColour).name());
 }
 
-int32_t ColourOfIndex(int32_t index) {
-    return prefs().ColourValues[static_cast<size_t>(std::clamp(index, 0, ColourTableSize - 1))];
-}
-
-IconRgb IconColour(int32_t windowsColour) {
-    const QColor c = ColourFromWindowsValue(windowsColour);
-    return {static_cast<uint8_t>(c.red()), static_cast<uint8_t>(c.green()), static_cast<uint8_t>(c.blue())};
-}
-
 bool PickWaits(MainWindow& window) { return pick().PickActive || window.pickSessions().waiting(); }
 
 // What opening the View menu does: a waiting command ends, open dialogs close.
@@ -134,6 +130,7 @@ ViewColumn::ViewColumn(MainWindow& window)
             drawingInput().SavedStatusText = GetStatusText();
             RedrawView();
         };
+    addGroupList();
     connectViewItems();
     window_.drawingArea->installEventFilter(this);
     ProgressLabel = findChild<QLabel*>(QStringLiteral("Lproz"));
@@ -183,7 +180,8 @@ void ViewColumn::addViewButtons() {
 
 void ViewColumn::addOptionControls() {
     QToolButton* sideViews = addButton("ansSR", SideViewsTag, QStringLiteral("S"), ViewButtonSize);
-    connect(sideViews, &QToolButton::clicked, this, [this, sideViews] { openPanel(panels_.sideViews, sideViews, true); });
+    connect(sideViews, &QToolButton::clicked, this,
+            [this, sideViews] { openPanel(panels_.sideViews, sideViews, true); });
 
     QToolButton* drawingColour = addButton("ZF", DrawingColourTag, QStringLiteral("Of"), ColourButtonSize);
     connect(drawingColour, &QToolButton::clicked, this,
@@ -217,6 +215,8 @@ void ViewColumn::addOptionControls() {
     group->setProperty("tag", static_cast<int32_t>(ActiveGroupTag));
     group->setWordWrap(true);
     group->setFixedSize(GroupLabelSize);
+    group->installEventFilter(this);
+    groupLabel_ = group;
     stacked_.push_back(group);
 }
 
@@ -295,6 +295,41 @@ void ViewColumn::hidePanels() {
     for (FlyoutPanel* panel : {panels_.drawingColour, panels_.background, panels_.edgeDisplay, panels_.axes,
                                panels_.sideViews, panels_.lineWidths})
         if (panel) panel->hide();
+    if (groupList_) groupList_->hide();
+}
+
+void ViewColumn::addGroupList() {
+    groupList_ = new QListWidget(&window_);
+    groupList_->setObjectName(QStringLiteral("LBgru"));
+    groupList_->hide();
+    connect(groupList_, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { chooseGroup(groupList_->row(item)); });
+}
+
+// A waiting command ends first; a second click opens the list.
+void ViewColumn::openGroupList() {
+    if (PickWaits(window_)) return RunViewMenuOpening(window_);
+    if (!groupList_->isHidden()) return;
+    hidePanels();
+    if (hideOtherFlyouts) hideOtherFlyouts();
+    groupList_->clear();
+    for (const std::string& entry : GroupListEntries()) groupList_->addItem(QString::fromStdString(entry));
+    const QPoint labelTop = groupLabel_->mapTo(&window_, QPoint(0, 0));
+    const int columnLeft = mapTo(&window_, QPoint(0, 0)).x();
+    const ListBoxBounds b = LayoutGroupListBox(groupList_->fontMetrics().height(), labelTop.y(), columnLeft);
+    groupList_->setGeometry(std::max(0, b.left), std::max(0, b.top), b.width, b.height);
+    groupList_->show();
+    groupList_->raise();
+}
+
+// A locked group cannot become the active one.
+void ViewColumn::chooseGroup(int row) {
+    groupList_->hide();
+    if (!ActivateListedGroup(row + 1)) return QApplication::beep();
+    groupLabel_->setToolTip(QString::fromStdString(ActiveGroupHint()));
+    const ModelState& m = model();
+    SetStatusText(m.ObjectCount == m.HiddenObjectCount ? NoObjectsStatusText() : ModelStatusText());
+    drawingInput().SavedStatusText = GetStatusText();
 }
 
 void ViewColumn::HighlightViewButton(int32_t tag) {
@@ -309,9 +344,11 @@ void ViewColumn::markViewButton(int32_t tag) {
 }
 
 // The view may change without a click here (a dialog, a stopped removal of
-// hidden lines): each new picture brings the column up to date.
+// hidden lines): each new picture brings the column up to date. A click on
+// the active-group label drops the group list down.
 bool ViewColumn::eventFilter(QObject* watched, QEvent* event) {
     if (watched == window_.drawingArea && event->type() == QEvent::Paint) showCurrentState();
+    if (watched == groupLabel_ && event->type() == QEvent::MouseButtonPress) openGroupList();
     return QFrame::eventFilter(watched, event);
 }
 
@@ -365,7 +402,8 @@ void ViewColumn::showColours() {
     const Preferences& p = prefs();
     if (p.CurrentColourIndex != shown_.colourIndex) {
         shown_.colourIndex = p.CurrentColourIndex;
-        findChild<QToolButton*>(QStringLiteral("ZF"))->setStyleSheet(StyleWithBackground(ColourOfIndex(p.CurrentColourIndex)));
+        const QString style = StyleWithBackground(ColourOfIndex(p.CurrentColourIndex));
+        findChild<QToolButton*>(QStringLiteral("ZF"))->setStyleSheet(style);
     }
     if (p.BackgroundColour != shown_.background) {
         shown_.background = p.BackgroundColour;

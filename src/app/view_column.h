@@ -16,6 +16,7 @@
 class QAbstractButton;
 class QButtonGroup;
 class QLabel;
+class QListWidget;
 class QToolButton;
 
 namespace kiv {
@@ -36,6 +37,7 @@ public:
     void showCurrentState();
     void hidePanels();
     const ViewColumnPanels& panels() const { return panels_; }
+    QListWidget* groupList() const { return groupList_; }
 
     // Hides the flyouts of other columns before a panel of this one opens.
     std::function<void()> hideOtherFlyouts;
@@ -51,6 +53,9 @@ private:
     void layOut();
     void connectViewItems();
     void openPanel(FlyoutPanel* panel, QWidget* opener, bool endWaitingCommand);
+    void addGroupList();
+    void openGroupList();
+    void chooseGroup(int row);
     void markViewButton(int32_t tag);
     void showEdgeDisplay();
     void showAxesPicture();
@@ -60,6 +65,8 @@ private:
     MainWindow& window_;
     ViewColumnPanels panels_;
     QButtonGroup* viewButtons_;
+    QLabel* groupLabel_ = nullptr;
+    QListWidget* groupList_ = nullptr;  // LBgru, a child of the window like the panels
     std::vector<QWidget*> stacked_;  // the controls in their order from the top
     QWidget* besideZF_ = nullptr;    // HF stands on the row of ZF
     struct Shown {

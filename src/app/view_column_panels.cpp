@@ -44,11 +44,6 @@ void PaintSwatch(QToolButton* swatch, int32_t windowsColour) {
                               .arg(ColourFromWindowsValue(windowsColour).name()));
 }
 
-IconRgb IconColour(int32_t windowsColour) {
-    const QColor c = ColourFromWindowsValue(windowsColour);
-    return {static_cast<uint8_t>(c.red()), static_cast<uint8_t>(c.green()), static_cast<uint8_t>(c.blue())};
-}
-
 QIcon EdgeDisplayIcon(int32_t tag) {
     const int32_t mode = EdgeModes[static_cast<size_t>(tag % 3)];
     return IconAtBothRatios([tag, mode](int ratio) {
@@ -201,8 +196,7 @@ void FlyoutPanel::mousePressEvent(QMouseEvent* event) {
 }
 
 void PaintAxesPictures(FlyoutPanel& panel) {
-    const Preferences& p = prefs();
-    const IconRgb pen = IconColour(p.ColourValues[static_cast<size_t>(std::clamp(p.CurrentColourIndex, 0, ColourTableSize - 1))]);
+    const IconRgb pen = IconColour(ColourOfIndex(prefs().CurrentColourIndex));
     for (int option = 0; option < 5; ++option) {
         auto* picture = panel.findChild<QToolButton*>(option < 4 ? QStringLiteral("Paeb%1").arg(option)
                                                                  : QStringLiteral("Pnix"));

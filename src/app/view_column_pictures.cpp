@@ -4,9 +4,11 @@
 #include <QPainterPath>
 #include <QPixmap>
 #include <QPolygonF>
+#include <algorithm>
 #include <cmath>
 
-#include "display/icon_shapes.h"
+#include "core/preferences.h"
+#include "display/ui/windows_colour.h"
 
 namespace kiv {
 
@@ -39,6 +41,15 @@ void Arrow(QPainter& painter, QPointF a, QPointF b) {
 }
 
 }  // namespace
+
+int32_t ColourOfIndex(int32_t index) {
+    return prefs().ColourValues[static_cast<size_t>(std::clamp(index, 0, ColourTableSize - 1))];
+}
+
+IconRgb IconColour(int32_t windowsColour) {
+    const QColor c = ColourFromWindowsValue(windowsColour);
+    return {static_cast<uint8_t>(c.red()), static_cast<uint8_t>(c.green()), static_cast<uint8_t>(c.blue())};
+}
 
 QImage LineWidthPicture(float penWidth, int devicePixelRatio) {
     QImage image = BlankPicture(LineWidthPictureWidth, LineWidthPictureHeight, devicePixelRatio);

@@ -4,13 +4,21 @@
 
 #include <QIcon>
 #include <QImage>
+#include <QPixmap>
 #include <cstdint>
+
+#include "display/icon_shapes.h"
 
 namespace kiv {
 
 inline constexpr int LineWidthPictureWidth = 36;
 inline constexpr int LineWidthPictureHeight = 22;
 inline constexpr int SideViewPictureSide = 32;
+
+// The Windows colour value of a colour index of the colour table.
+int32_t ColourOfIndex(int32_t index);
+// A Windows colour value as an icon pen colour.
+IconRgb IconColour(int32_t windowsColour);
 
 // A grey dashed frame around one diagonal line of the pen width, on the panel colour.
 QImage LineWidthPicture(float penWidth, int devicePixelRatio);

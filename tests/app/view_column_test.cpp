@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QLabel>
+#include <QListWidget>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QToolButton>
@@ -10,11 +11,15 @@
 #include <functional>
 #include <memory>
 
+#include "app/command_runner.h"
 #include "app/main_window.h"
+#include "app/pick_sessions.h"
+#include "app/pick_window_fixture.h"
 #include "app/qt_test_environment.h"
 #include "app/view_column.h"
 #include "app/window_display_services.h"
 #include "app/window_test_fixture.h"
+#include "core/groups.h"
 #include "core/model_state.h"
 #include "core/preferences.h"
 #include "display/regenerate.h"
@@ -61,7 +66,8 @@ protected:
     std::vector<QString> MarkedViewButtons() const {
         std::vector<QString> marked;
         for (const char* name : ViewButtonNames)
-            if (qobject_cast<QAbstractButton*>(Control(name))->isChecked()) marked.emplace_back(QString::fromLatin1(name));
+            if (qobject_cast<QAbstractButton*>(Control(name))->isChecked())
+                marked.emplace_back(QString::fromLatin1(name));
         return marked;
     }
 
@@ -124,7 +130,8 @@ TEST_F(ViewColumnTest, AViewButtonShowsItsViewAndIsTheOnlyOneMarked) {
     for (int32_t tag : {0, 1, 2, 3, 4, 5, 7, 8, 9, 6}) {
         Click(ViewButtonNames[static_cast<size_t>(tag)]);
         EXPECT_EQ(CurrentViewTag(), tag);
-        EXPECT_EQ(MarkedViewButtons(), std::vector<QString>{QString::fromLatin1(ViewButtonNames[static_cast<size_t>(tag)])});
+        const char* button = ViewButtonNames[static_cast<size_t>(tag)];
+        EXPECT_EQ(MarkedViewButtons(), std::vector<QString>{QString::fromLatin1(button)});
     }
     // The menu and the keys run the same items: the mark follows them too.
     window->menuItem(QStringLiteral("Kreuz"))->trigger();
@@ -285,6 +292,59 @@ TEST_F(ViewColumnTest, TheProgressLabelCountsTheHiddenLineRemovalInTensOfPercent
     // Twelve edges in steps of 1.2: the tenth past each step.
     EXPECT_EQ(shown.texts.back(), QStringLiteral("90 %"));
     EXPECT_TRUE(progress->isHidden());  // gone when the drawing is done
+}
+
+TEST_F(ViewColumnTest, TheGroupLabelDropsTheGroupListDownAndAnEntryBecomesTheActiveGroup) {
+    AddGroup("Dach");
+    window->resize(900, 800);
+    window->show();
+    test::ProcessEventsFor(10);
+    QWidget* label = Control("Stgru");
+    auto* list = qobject_cast<QListWidget*>(Control("LBgru"));
+    const auto pressLabel = [label] {
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), label->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(label, &press);
+    };
+    Click("ZF");
+    pressLabel();
+    EXPECT_TRUE(OpenPanels().empty());
+    ASSERT_FALSE(list->isHidden());
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->item(1)->text(), QStringLiteral("  Dach"));
+    EXPECT_EQ(list->geometry().right() + 1, Control("Abb")->mapTo(window.get(), QPoint(0, 0)).x() - 6);
+
+    emit list->itemClicked(list->item(1));
+    EXPECT_TRUE(list->isHidden());
+    EXPECT_EQ(prefs().ActiveGroupName, "Dach");
+    EXPECT_EQ(prefs().ActiveGroup, 2);
+    EXPECT_EQ(label->toolTip(), QStringLiteral("aktive Gruppe: Dach"));
+
+    pressLabel();
+    Click("HF");  // one open at a time
+    EXPECT_TRUE(list->isHidden());
+}
+
+using ViewColumnPickTest = test::PickWindowTest;
+
+TEST_F(ViewColumnPickTest, AViewButtonPressedDuringAPickEndsTheCommandAndASecondPressSwitches) {
+    auto* plan = window->findChild<QAbstractButton*>(QStringLiteral("ansG"));
+    bool commandEnded = false;
+    int viewWhenCommandEnded = -2;
+    WhileWaiting([plan] { plan->click(); });
+    window->commands().run([&] {
+        window->pickSessions().wait(false);
+        commandEnded = true;
+        viewWhenCommandEnded = CurrentViewTag();
+    });
+    test::ProcessEventsFor(30);
+    EXPECT_TRUE(commandEnded);
+    EXPECT_EQ(viewWhenCommandEnded, AxonometricViewTag);
+    EXPECT_EQ(CurrentViewTag(), AxonometricViewTag);
+    EXPECT_FALSE(plan->isChecked());
+    plan->click();
+    EXPECT_EQ(CurrentViewTag(), PlanViewTag);
+    EXPECT_TRUE(plan->isChecked());
 }
 
 }  // namespace
