@@ -161,13 +161,17 @@ TEST_F(ViewColumnTest, ZoomButtonsZoomAndShowOnlyTheStepsTheLimitsAllow) {
     Click("zminus");
     EXPECT_NEAR(static_cast<double>(v.ZoomFactor), 0.9, 1e-9);
 
-    v.ZoomFactor = 9.9L;
+    v.ZoomFactor = 9.8L;
+    Click("zplus");
+    EXPECT_TRUE(shown("zplus"));  // 9.9: one more step reaches 10 exactly
     Click("zplus");
     EXPECT_NEAR(static_cast<double>(v.ZoomFactor), 10, 1e-9);
     EXPECT_FALSE(shown("zplus"));
     EXPECT_TRUE(shown("zminus"));
 
-    v.ZoomFactor = 0.4L;
+    v.ZoomFactor = 0.5L;
+    Click("zminus");
+    EXPECT_TRUE(shown("zminus"));  // 0.4: one more step reaches 0.3 exactly
     Click("zminus");
     EXPECT_NEAR(static_cast<double>(v.ZoomFactor), 0.3, 1e-9);
     EXPECT_FALSE(shown("zminus"));
