@@ -28,6 +28,7 @@
 #include "app/settings_folder.h"
 #include "app/start_up_rules.h"
 #include "app/tool_column.h"
+#include "app/view_column.h"
 #include "core/message_window.h"
 #include "core/model_state.h"
 #include "core/preferences.h"
@@ -128,6 +129,8 @@ MainWindow::MainWindow(QWidget* parent)
     chooseFolder = [this](const std::string& startFolder) { return ChooseFolderInDialog(this, startFolder); };
     auto* input = new DrawingAreaInput(this, drawingArea);  // the mouse, wheel and keys of the drawing
     input->deliverPick = [this](const PickEvent& event) { pickSessions_->deliver(event); };
+    AddViewColumn(*this);  // after the view items' commands and the zoom input it drives
+    FindViewColumn(*this)->hideOtherFlyouts = [this] { HideToolPanels(*this); };  // one panel open in all
     startUp();
 }
 

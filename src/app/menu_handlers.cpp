@@ -9,6 +9,7 @@
 #include "app/pick_sessions.h"
 #include "app/tool_column.h"
 #include "app/tool_dialogs.h"
+#include "app/view_column.h"
 #include "commands/repeat_command.h"
 #include "commands/top_menu_opening.h"
 #include "platform/pick_state.h"
@@ -29,7 +30,10 @@ MenuOpeningSteps WindowSteps(MainWindow& window) {
         else CancelRunningCommand();  // forgets the marks of the last command and the selection
     };
     steps.closeViewDialogs = CloseViewDialogs;
-    steps.hideAllFlyouts = [&window] { HideToolPanels(window); };
+    steps.hideAllFlyouts = [&window] {
+        HideToolPanels(window);
+        HideViewColumnPanels(window);
+    };
     return steps;
 }
 

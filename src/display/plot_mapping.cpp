@@ -12,6 +12,9 @@ namespace {
 
 constexpr int64_t Int32Low = std::numeric_limits<int32_t>::min();
 constexpr int64_t Int32High = std::numeric_limits<int32_t>::max();
+// The zoom steps land on the grid of the step, but in floating point: a step
+// that reaches a limit exactly must still count as within it.
+constexpr Extended ZoomTolerance = 1e-9L;
 // Far beyond any pixel, yet small enough that adding offsets cannot overflow.
 constexpr int64_t PixelLimit = int64_t{1} << 40;
 
@@ -123,7 +126,8 @@ void ResetZoom() {
 
 ZoomButtons UpdateZoomButtons() {
     const ViewState& v = view();
-    return {v.ZoomMax >= v.ZoomFactor + v.ZoomStep, v.ZoomMin <= v.ZoomFactor - v.ZoomStep};
+    return {v.ZoomMax + ZoomTolerance >= v.ZoomFactor + v.ZoomStep,
+            v.ZoomMin - ZoomTolerance <= v.ZoomFactor - v.ZoomStep};
 }
 
 void SaveZoomState() {

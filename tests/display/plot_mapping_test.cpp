@@ -122,7 +122,9 @@ TEST_F(PlotMappingTest, ZoomButtonsShowWhileAStepStaysWithinTheLimits) {
         bool zoomIn, zoomOut;
     };
     const Case cases[] = {{10, false, true}, {0.3L, true, false}, {1, true, true}, {9.95L, false, true},
-                          {0.35L, true, false}, {0.5L, true, true}};
+                          {0.35L, true, false}, {0.5L, true, true},
+                          // as the steps leave them, a hair off the decimal value
+                          {99 * 0.1L, true, true}, {4 * 0.1L, true, true}};
     for (const Case& c : cases) {
         view().ZoomFactor = c.zoom;
         const ZoomButtons b = UpdateZoomButtons();
