@@ -282,7 +282,10 @@ TEST_F(MainWindowTest, ExampleProjectsOpenAndDraw) {
         for (int y = 0; y < image.height(); y += 2)
             for (int x = 0; x < image.width(); x += 2) drawn += image.pixelColor(x, y) != background;
         EXPECT_GT(drawn, 100) << name;
-        if (qEnvironmentVariableIsSet("KIV_SAVE_EXAMPLE_PICTURES")) image.save(QString("/tmp/%1.png").arg(name));
+        if (qEnvironmentVariableIsSet("KIV_SAVE_EXAMPLE_PICTURES")) {
+            image.save(QString("/tmp/%1.png").arg(name));
+            window.grab().save(QString("/tmp/%1.window.png").arg(name));
+        }
     }
 }
 
