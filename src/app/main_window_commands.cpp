@@ -19,15 +19,16 @@
 
 #include "app/command_runner.h"
 #include "app/drawing_area.h"
+#include "app/edit_commands.h"
 #include "app/help_pages.h"
 #include "app/main_menu.h"
-#include "app/edit_commands.h"
 #include "app/main_window.h"
 #include "app/menu_enabling.h"
 #include "app/pick_sessions.h"
 #include "app/project_opening.h"
 #include "app/recent_projects_menu.h"
 #include "app/save_question.h"
+#include "app/tool_column.h"
 #include "commands/last_command.h"
 #include "core/message_window.h"
 #include "core/model_state.h"
@@ -57,11 +58,6 @@ bool RunUnderWay() { return regenerate().DrawingIdle == 0; }
 void SetWidgetText(QObject* control, const QString& text) {
     if (auto* label = qobject_cast<QLabel*>(control)) label->setText(text);
     else if (auto* button = qobject_cast<QAbstractButton*>(control)) button->setText(text);
-}
-
-void SetHint(QObject* control, const QString& text) {
-    if (auto* widget = qobject_cast<QWidget*>(control)) widget->setToolTip(text);
-    else if (auto* action = qobject_cast<QAction*>(control)) action->setToolTip(text);
 }
 
 }  // namespace
@@ -139,6 +135,7 @@ void MainWindow::applyLanguage(int32_t language) {
         if (QObject* control = findChild<QObject*>(Text(row.control)))
             SetWidgetText(control, QString::fromStdString(TextInLanguage(row, language)));
     }
+    ApplyToolColumnLanguage(*this, language);
     setCaption(MainWindowCaptionAfterSwitch(caption(), language));
     if (const std::optional<std::string> status = StatusTextAfterSwitch())
         statusLabel->setText(QString::fromStdString(*status));
@@ -146,11 +143,6 @@ void MainWindow::applyLanguage(int32_t language) {
 
 // The hints of the buttons and icons, and the active group on its button.
 void MainWindow::applyHints(int32_t language) {
-    for (const WindowTextRow& row : MainWindowTexts()) {
-        if (row.kind != TextKind::Hint) continue;
-        if (QObject* control = findChild<QObject*>(Text(row.control)))
-            SetHint(control, QString::fromStdString(TextInLanguage(row, language)));
-    }
     SetMainHints(this, language, false);  // no hover-opened panels yet
     ShowExtendedSnap(*this);             // the snap icon's hint tells whether it is on
     if (QWidget* group = findChild<QWidget*>(QString::fromLatin1(GroupButton)))

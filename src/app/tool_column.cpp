@@ -95,12 +95,12 @@ void ToolColumn::addOpener(const OpenerRow& row) {
     button->setObjectName(Text(row.name));
     button->setProperty(TagProperty, row.tag);
     button->setAutoRaise(true);
-    if (row.caption.empty()) {
+    if (row.german.empty()) {
         button->setIcon(PanelIcon(std::string(row.name)));
         button->setIconSize(QSize(IconSide, IconSide));
         button->setFixedSize(ToolColumnWidth - 2, IconOpenerHeight);
     } else {
-        button->setText(Text(row.caption));
+        button->setText(Text(prefs().CurrentLanguage == 0 ? row.english : row.german));
         button->setFixedSize(ToolColumnWidth - 2, OpenerHeight);
     }
     layout()->addWidget(button);
@@ -228,6 +228,17 @@ void ToolColumn::resizeEvent(QResizeEvent* event) {
 
 void HideToolPanels(MainWindow& window) {
     if (auto* column = window.findChild<ToolColumn*>(QString::fromLatin1(ColumnName))) column->hidePanels();
+}
+
+void ApplyToolColumnLanguage(MainWindow& window, int32_t language) {
+    if (auto* column = window.findChild<ToolColumn*>(QString::fromLatin1(ColumnName))) column->applyLanguage(language);
+}
+
+void ToolColumn::applyLanguage(int32_t language) {
+    for (const auto& [control, row] : openers_)
+        if (!row->german.empty())
+            static_cast<QToolButton*>(control)->setText(Text(language == 0 ? row->english : row->german));
+    if (FlyoutPanel* shown = openPanel()) shown->applyLanguage(language);
 }
 
 ToolColumn* AddToolColumn(MainWindow& window) {

@@ -28,6 +28,8 @@ public:
     QToolButton* opener(std::string_view name) const;
 
     void hidePanels();
+    // The openers' captions and the open panel's texts in the language (0 English, 1 German).
+    void applyLanguage(int32_t language);
     // The opener's click.
     void runOpener(const OpenerRow& opener);
 
@@ -59,6 +61,8 @@ private:
 
 // Every flyout panel of the window closes.
 void HideToolPanels(MainWindow& window);
+// The tool column speaks the language (0 English, 1 German).
+void ApplyToolColumnLanguage(MainWindow& window, int32_t language);
 // Adds the tool column at the left of the window's drawing.
 ToolColumn* AddToolColumn(MainWindow& window);
 

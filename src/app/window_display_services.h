@@ -14,6 +14,9 @@ public:
     explicit WindowDisplayServices(MainWindow& window) : QtDisplayServices(*window.drawingArea), window_(window) {}
 
     void updateMenuState() override { window_.updateMenuState(); }
+    void setActiveGroupHint(const std::string& hint) override {
+        if (QWidget* group = window_.findChild<QWidget*>(QStringLiteral("Stgru"))) group->setToolTip(QString::fromStdString(hint));
+    }
 
 private:
     MainWindow& window_;

@@ -72,7 +72,8 @@ enum class OpenerAction : uint8_t { OpenPanel, ToggleExtendedSnap, StartAnimatio
 
 struct OpenerRow {
     std::string_view name;
-    std::string_view caption;  // empty: a picture (the icon of the same name)
+    std::string_view german;   // the caption; empty: a picture (the icon of the same name)
+    std::string_view english;
     int32_t tag;               // selects its hint
     OpenerAction action;
     std::optional<ToolPanel> panel;

@@ -125,5 +125,19 @@ TEST_F(ToolColumnTest, WithFlyupsTheHoverOpensAPanel) {
     EXPECT_EQ(open(), column().panel(ToolPanel::Transform));
 }
 
+// The openers and the open panel speak the language chosen, and back.
+TEST_F(ToolColumnTest, TheLanguageSwitchReachesTheOpenersAndTheOpenPanel) {
+    opener("STproj")->click();
+    ASSERT_NE(open(), nullptr);
+    window->menuItem(QStringLiteral("Englisch1"))->trigger();
+    test::ProcessEventsFor(10);
+    EXPECT_EQ(opener("STproj")->text(), QStringLiteral("Project"));
+    EXPECT_EQ(opener("STobjekt")->text(), QStringLiteral("Object"));
+    EXPECT_EQ(open()->iconButton("Pzruck")->toolTip(), QStringLiteral("one step back"));
+    window->menuItem(QStringLiteral("Deutsch1"))->trigger();
+    test::ProcessEventsFor(10);
+    EXPECT_EQ(opener("STproj")->text(), QStringLiteral("Projekt"));
+}
+
 }  // namespace
 }  // namespace kiv

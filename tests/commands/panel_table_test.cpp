@@ -112,6 +112,8 @@ TEST(PanelTableTest, EveryIconRunsAMenuItemOrAnUndoStepAndHasBothHints) {
     }
     EXPECT_EQ(FindPanelIcon("PU3D")->item, "U3D1");
     EXPECT_EQ(FindPanelIcon("Pzruck")->english, "one step back");
+    EXPECT_EQ(FindPanelIcon("Pprojspei")->german, "Projekt speichern ");  // the blank belongs to it
+    EXPECT_EQ(FindPanelIcon("Pzwisch")->german, "Zeichnung -> Windows Zwischenablage (EMF)");
     for (const FlyoutPanelRow& panel : FlyoutPanels())
         for (const PanelIconRow& icon : panel.icons)
             EXPECT_EQ(icon.keepsPanelOpen, icon.name == "Pschatt") << icon.name;

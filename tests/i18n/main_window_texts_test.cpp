@@ -38,12 +38,8 @@ TEST_F(MainWindowTextsTest, QuotedTextsStandByteForByte) {
     };
     const Quoted quoted[] = {
         {MainWindowName, TextKind::Caption, "new project", "neues Projekt"},
-        {"ansGAK", TextKind::Hint, "Top-,Front-,Sideview(6)", "Grund-, Auf- und Kreuzriss(6)"},
-        {"ansZ", TextKind::Hint, "Perspective(0)", "Zentralriss(0)"},
         {"Panlstext", TextKind::Caption, "Line sizes", "Linienst\xC3\xA4rken"},
         {"StaticText1", TextKind::Caption, "Hiddenlines", "Sichtbarkeit"},
-        {"Pprojspei", TextKind::Hint, nullptr, "Projekt speichern "},  // the blank belongs to it
-        {"Pzwisch", TextKind::Hint, nullptr, "Zeichnung -> Windows Zwischenablage (EMF)"},
     };
     for (const Quoted& q : quoted) {
         SCOPED_TRACE(std::string(q.control));
@@ -58,11 +54,8 @@ TEST_F(MainWindowTextsTest, QuotedTextsStandByteForByte) {
 
 TEST_F(MainWindowTextsTest, LookupFollowsTheCurrentLanguage) {
     EXPECT_EQ(MainWindowText("Label2"), "Objektfarbe");  // every start is German
-    EXPECT_EQ(MainWindowText("ansG", TextKind::Hint), "Grundriss(1)");
     prefs().CurrentLanguage = 0;
     EXPECT_EQ(MainWindowText("Label2"), "Objectcolor");
-    EXPECT_EQ(MainWindowText("ansG", TextKind::Hint), "Top view(1)");
-    EXPECT_EQ(MainWindowText("ansG"), "");  // a button has a hint, no caption row
     EXPECT_EQ(MainWindowText("keinSolches"), "");
     EXPECT_EQ(FindMainWindowText("keinSolches"), nullptr);
 }
