@@ -116,7 +116,7 @@ void RunViewMenuOpening(MainWindow& window) {
 }  // namespace
 
 ViewColumn::ViewColumn(MainWindow& window)
-    : QFrame(&window), window_(window), viewButtons_(new QButtonGroup(this)) {
+    : QFrame(&window), window_(window), drawingArea_(window.drawingArea), viewButtons_(new QButtonGroup(this)) {
     setObjectName(QStringLiteral("Abb"));
     setFixedWidth(ColumnWidth);
     setFrameShape(QFrame::NoFrame);
@@ -132,7 +132,7 @@ ViewColumn::ViewColumn(MainWindow& window)
         };
     addGroupList();
     connectViewItems();
-    window_.drawingArea->installEventFilter(this);
+    drawingArea_->installEventFilter(this);
     ProgressLabel = findChild<QLabel*>(QStringLiteral("Lproz"));
     SetHiddenLineProgress(ShowHiddenLineProgress);
     showCurrentState();
@@ -347,7 +347,7 @@ void ViewColumn::markViewButton(int32_t tag) {
 // hidden lines): each new picture brings the column up to date. A click on
 // the active-group label drops the group list down.
 bool ViewColumn::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == window_.drawingArea && event->type() == QEvent::Paint) showCurrentState();
+    if (watched == drawingArea_ && event->type() == QEvent::Paint) showCurrentState();
     if (watched == groupLabel_ && event->type() == QEvent::MouseButtonPress) openGroupList();
     return QFrame::eventFilter(watched, event);
 }

@@ -63,6 +63,7 @@ private:
     void showColours();
 
     MainWindow& window_;
+    QWidget* const drawingArea_;  // watched for new pictures; the filter must not reach it through the window, which may be going
     ViewColumnPanels panels_;
     QButtonGroup* viewButtons_;
     QLabel* groupLabel_ = nullptr;
