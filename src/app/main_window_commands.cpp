@@ -143,7 +143,7 @@ void MainWindow::applyLanguage(int32_t language) {
 
 // The hints of the buttons and icons, and the active group on its button.
 void MainWindow::applyHints(int32_t language) {
-    SetMainHints(this, language, false);  // no hover-opened panels yet
+    SetMainHints(this, language, prefs().FlyoutsOnHover != 0);
     ShowExtendedSnap(*this);             // the snap icon's hint tells whether it is on
     if (QWidget* group = findChild<QWidget*>(QString::fromLatin1(GroupButton)))
         group->setToolTip(QString::fromStdString(std::string(ActiveGroupHint[language == 0 ? 0 : 1]) +

@@ -206,12 +206,15 @@ void ToolColumn::connectOptions() {
     if (QAction* flyouts = window_.menuItem(QString::fromLatin1(FlyoutsItem))) {
         flyouts->setCheckable(true);
         flyouts->setEnabled(true);
-        window_.connectCommand(flyouts, [this, flyouts] { setFlyoutsOnHover(flyouts->isChecked()); });
+        window_.connectCommand(flyouts, [this, flyouts] {
+            prefs().FlyoutsOnHover = flyouts->isChecked() ? 1 : 0;
+            SetMainHints(&window_, prefs().CurrentLanguage, prefs().FlyoutsOnHover != 0);
+        });
     }
 }
 
 bool ToolColumn::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Enter && flyoutsOnHover_) {
+    if (event->type() == QEvent::Enter && prefs().FlyoutsOnHover) {
         const auto found = openers_.find(watched);
         if (found != openers_.end() && found->second->action == OpenerAction::OpenPanel &&
             !panel(*found->second->panel)->isVisible())

@@ -33,8 +33,6 @@ public:
     // The opener's click.
     void runOpener(const OpenerRow& opener);
 
-    bool flyoutsOnHover() const { return flyoutsOnHover_; }
-    void setFlyoutsOnHover(bool on) { flyoutsOnHover_ = on; }
     bool constructionIconsShown() const { return constructionIcons_; }
     // The construction icons, cut to three in the basic module.
     void showConstructionIcons(bool shown);
@@ -55,7 +53,6 @@ private:
     MainWindow& window_;
     std::map<ToolPanel, FlyoutPanel*> panels_;
     std::map<QObject*, const OpenerRow*> openers_;
-    bool flyoutsOnHover_ = false;
     bool constructionIcons_ = false;
 };
 

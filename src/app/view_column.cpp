@@ -210,6 +210,11 @@ void ViewColumn::addOptionControls() {
     connect(lineWidth, &QToolButton::clicked, this,
             [this, lineWidth] { openPanel(panels_.lineWidths, lineWidth, false); });
 
+    for (QToolButton* opensOnHover : {drawingColour, background, edges, axes, lineWidth}) {
+        hoverOpeners_.push_back(opensOnHover);
+        opensOnHover->installEventFilter(this);
+    }
+
     auto* group = new QLabel(QStringLiteral("Gruppe aktivieren"), this);
     group->setObjectName(QStringLiteral("Stgru"));
     group->setProperty("tag", static_cast<int32_t>(ActiveGroupTag));
@@ -345,9 +350,13 @@ void ViewColumn::markViewButton(int32_t tag) {
 
 // The view may change without a click here (a dialog, a stopped removal of
 // hidden lines): each new picture brings the column up to date. A click on
-// the active-group label drops the group list down.
+// the active-group label drops the group list down; with "flyups" the pointer
+// resting on an opener opens its panel.
 bool ViewColumn::eventFilter(QObject* watched, QEvent* event) {
     if (watched == drawingArea_ && event->type() == QEvent::Paint) showCurrentState();
+    if (event->type() == QEvent::Enter && prefs().FlyoutsOnHover)
+        for (QToolButton* opener : hoverOpeners_)
+            if (watched == opener) opener->click();
     if (watched == groupLabel_ && event->type() == QEvent::MouseButtonPress) openGroupList();
     return QFrame::eventFilter(watched, event);
 }

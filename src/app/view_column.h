@@ -70,6 +70,7 @@ private:
     QListWidget* groupList_ = nullptr;  // LBgru, a child of the window like the panels
     std::vector<QWidget*> stacked_;  // the controls in their order from the top
     QWidget* besideZF_ = nullptr;    // HF stands on the row of ZF
+    std::vector<QToolButton*> hoverOpeners_;  // open their panels on hover with the option "flyups"
     struct Shown {
         int32_t hiddenLineMode = 0, outlineOnly = -1, axesMode = -1, colourIndex = -1, lineWidth = -1;
         int32_t axesColourIndex = -1, background = -1;

@@ -48,6 +48,7 @@ struct Preferences {
     int32_t PickTolerance = 4;
     uint8_t PickSolidsOnly = 0, PickNetsOnly = 0, Pick2DOnly = 0, PickPlaneObjectsOnly = 0;
     uint8_t PickPolygonCornersOnly = 0;
+    uint8_t FlyoutsOnHover = 0;  // the panels of both columns open when the pointer rests on their openers
     uint8_t ExtendedSnap = 0, SelectionPreset = 0, TextObjectsPickable = 0, NegativeGroupsPickable = 0;
 };
 

@@ -120,7 +120,7 @@ TEST_F(ToolColumnTest, WithFlyupsTheHoverOpensAPanel) {
     EXPECT_EQ(open(), nullptr);
     opener("ST2D")->click();
     window->menuItem(QStringLiteral("flyups1"))->trigger();
-    ASSERT_TRUE(column().flyoutsOnHover());
+    ASSERT_EQ(prefs().FlyoutsOnHover, 1);
     Hover("STtransf");
     EXPECT_EQ(open(), column().panel(ToolPanel::Transform));
 }

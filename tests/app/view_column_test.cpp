@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QApplication>
+#include <QEnterEvent>
 #include <QMouseEvent>
 #include <QToolButton>
 #include <array>
@@ -242,6 +243,23 @@ TEST_F(ViewColumnTest, OnePanelIsOpenAtATimeBesideTheColumnAndAClickOnItClosesIt
     Click("HF");
     HideViewColumnPanels(*window);  // as opening a top menu does
     EXPECT_TRUE(OpenPanels().empty());
+}
+
+// With "flyups" ticked, resting on an opener opens its panel; without, nothing.
+TEST_F(ViewColumnTest, WithFlyupsTheHoverOpensAPanel) {
+    DrawCube();
+    const auto hover = [this](const char* name) {
+        QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+        QApplication::sendEvent(Control(name), &enter);
+    };
+    hover("ZF");
+    EXPECT_TRUE(OpenPanels().empty());
+    window->menuItem(QStringLiteral("flyups1"))->trigger();
+    hover("KOORD");
+    EXPECT_EQ(OpenPanels(), std::vector<QString>{QStringLiteral("PANKOORD")});
+    hover("ansSR");  // the side views open by a click only
+    EXPECT_EQ(OpenPanels(), std::vector<QString>{QStringLiteral("PANKOORD")});
+    window->menuItem(QStringLiteral("flyups1"))->trigger();
 }
 
 TEST_F(ViewColumnTest, TheAxesPanelIsRefusedInTheCentralProjection) {
