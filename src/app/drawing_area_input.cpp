@@ -19,6 +19,7 @@
 #include "core/point_lists.h"
 #include "core/preferences.h"
 #include "core/status_texts.h"
+#include "display/axes.h"
 #include "display/drag_rotation.h"
 #include "display/drawing_frame.h"
 #include "display/plot_mapping.h"
@@ -31,6 +32,7 @@
 #include "display/view_redraw.h"
 #include "display/view_state.h"
 #include "picking/pickers.h"
+#include "picking/text_object_pick.h"
 #include "platform/display_services.h"
 #include "platform/pick_state.h"
 
@@ -183,7 +185,9 @@ void DrawingAreaInput::mousePressed(Qt::MouseButton button, int32_t x, int32_t y
     }
     if (!prefsNow.Pick2DOnly && !prefsNow.PickSolidsOnly && !s.RotationDragged && !p.PickActive) {
         Objektdaten* object = nullptr;
-        FindObjectAtPixel(x, y, ButtonCode(button), object);  // sets PickedPoint or PickedEdge as well
+        // A text stands in every view of a layout, but its frame is known in one only.
+        if (!IsMultiViewLayout()) FindTextObjectAtPixel(x, y, object);
+        if (!object) FindObjectAtPixel(x, y, ButtonCode(button), object);  // sets PickedPoint or PickedEdge as well
         p.PickedObject = object;
     }
     if (button == Qt::LeftButton) {

@@ -17,6 +17,7 @@
 #include "picking/pick_steps.h"
 #include "picking/pick_wait.h"
 #include "picking/snap_points.h"
+#include "picking/text_object_pick.h"
 #include "platform/display_services.h"
 #include "platform/pick_state.h"
 #include "protocol/definition_lines.h"
@@ -282,6 +283,7 @@ bool PickObjectAtClick(bool withMessage, Objektdaten*& object, uint16_t& key) {
     bool found = false;
     if (button == LeftButton && key == 0) {
         FindObjectAtPixel(x, y, button, object);
+        if (!object && prefs().TextObjectsPickable) FindTextObjectAtPixel(x, y, object);
         found = object != nullptr;
         if (!found && withMessage) ShowPickMessage(NoObjectMessage);
     } else if (key == PickSpaceKey) {

@@ -49,6 +49,8 @@ struct DisplayServices {
     // A solid line between two pixels, on the picture, in a Windows colour value.
     virtual void drawPixelLine(int32_t /*x1*/, int32_t /*y1*/, int32_t /*x2*/, int32_t /*y2*/,
                                int32_t /*colour*/) {}
+    // The pixels per inch the text objects are drawn at.
+    virtual int32_t drawingPixelsPerInch() { return 96; }
 
     // Fits the drawing bitmap to its control and fills it with the background colour.
     virtual void clearDrawingImage() {}

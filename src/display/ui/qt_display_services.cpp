@@ -68,6 +68,11 @@ void QtDisplayServices::drawPixelLine(int32_t x1, int32_t y1, int32_t x2, int32_
     });
 }
 
+int32_t QtDisplayServices::drawingPixelsPerInch() {
+    const QImage& image = area_.drawingImage();
+    return image.isNull() ? 96 : image.logicalDpiY();
+}
+
 void QtDisplayServices::clearDrawingImage() {
     area_.clearDrawingImage(ColourFromWindowsValue(prefs().BackgroundColour));
 }

@@ -24,6 +24,7 @@ public:
     void markSpacePoint(const Vector3& point) override;
     void drawEdgeInAllViews(const Vector3& a, const Vector3& b, uint8_t style, bool remember) override;
     void drawPixelLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t colour) override;
+    int32_t drawingPixelsPerInch() override;
 
     void clearDrawingImage() override;
     void drawDisplayList() override;
