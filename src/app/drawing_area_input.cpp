@@ -24,6 +24,7 @@
 #include "display/drawing_frame.h"
 #include "display/plot_mapping.h"
 #include "display/regenerate.h"
+#include "display/text_object_move.h"
 #include "display/ui/scene_painter.h"
 #include "display/ui/view_marks_painter.h"
 #include "display/ui/windows_colour.h"
@@ -357,6 +358,12 @@ void DrawingAreaInput::RedrawWithPanZoom() {
         const std::string status = GetStatusText();
         UpdateZoomOrPanActive(v);
         area_->clearDrawingImage(ColourFromWindowsValue(prefs().BackgroundColour));
+        // A drag on a picked text object moves the text, not the drawing.
+        const Objektdaten* picked = pick().PickedObject;
+        if (picked && picked->textData && !IsMultiViewLayout()) {
+            MoveTextObjectByPan();
+            v.PanOffsetX = v.PanOffsetY = 0;
+        }
         const int32_t width = prefs().CurrentLineWidth;
         prefs().CurrentLineWidth = AllLinesThin;
         {
