@@ -356,7 +356,6 @@ void DrawingAreaInput::RedrawWithPanZoom() {
         if (auto* item = window_->findChild<QAction*>(QString::fromLatin1(HideRestItem))) item->setEnabled(false);
     } else {
         const std::string status = GetStatusText();
-        UpdateZoomOrPanActive(v);
         area_->clearDrawingImage(ColourFromWindowsValue(prefs().BackgroundColour));
         // A drag on a picked text object moves the text, not the drawing.
         const Objektdaten* picked = pick().PickedObject;
@@ -364,6 +363,7 @@ void DrawingAreaInput::RedrawWithPanZoom() {
             MoveTextObjectByPan();
             v.PanOffsetX = v.PanOffsetY = 0;
         }
+        UpdateZoomOrPanActive(v);
         const int32_t width = prefs().CurrentLineWidth;
         prefs().CurrentLineWidth = AllLinesThin;
         {
