@@ -301,6 +301,39 @@ TEST_F(DrawingAreaInputTest, ARightClickOnASolidOpensItsMenuWithTheObjectSelecte
     shown->hide();
 }
 
+TEST_F(DrawingAreaInputTest, ARightClickOnATextOpensItsMenuAndALeftDragMovesIt) {
+    Build({"EW rot,1,Projekt", "TEXT 0,1,Projekt", "  DEF(0,3,3,0,0,0,0,12,Arial,Text)"});
+    Objektdaten* text = model().ObjectListTail;
+    const QPoint anchor = PixelOf(text->firstPoint->position);
+    const QPoint inside = anchor + QPoint(3, 3);  // the frame reaches right and down
+    Press(area, inside, Qt::RightButton);
+    Release(area, inside, Qt::RightButton);
+    Settle();
+    EXPECT_EQ(pick().PickedObject, text);
+    QMenu* shown = ShownMenu();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->objectName(), QStringLiteral("PopupText"));
+    for (QAction* action : shown->findChildren<QAction*>())
+        if (!action->objectName().isEmpty() && !action->menu()) {
+            EXPECT_FALSE(action->isEnabled()) << action->objectName().toStdString();
+        }
+    shown->hide();
+
+    const std::string defLine = text->firstLine->next->line;
+    Press(area, inside, Qt::LeftButton);
+    ASSERT_EQ(pick().PickedObject, text);
+    Move(area, inside + QPoint(40, 20), Qt::LeftButton);
+    Settle();
+    Release(area, inside + QPoint(40, 20), Qt::LeftButton);
+    Settle();
+    EXPECT_EQ(view().PanOffsetX, 0);  // the drawing stays, the text moved
+    EXPECT_EQ(view().PanOffsetY, 0);
+    EXPECT_EQ(view().ZoomOrPanActive, 0);
+    EXPECT_NE(text->firstLine->next->line, defLine);
+    EXPECT_EQ(PixelOf(text->firstPoint->position), anchor + QPoint(40, 20));
+    EXPECT_EQ(model().UndoSnapshotPending, 1);
+}
+
 TEST_F(DrawingAreaInputTest, AnItemWithACommandFollowsItsRule) {
     Build(TwoObjects);
     int runs = 0;
