@@ -12,7 +12,9 @@ namespace kiv {
 
 namespace {
 
-int32_t Span(int32_t from, int32_t to) { return static_cast<int32_t>(std::clamp<int64_t>(int64_t{to} - from, 0, INT32_MAX)); }
+int32_t Span(int32_t from, int32_t to) {
+    return static_cast<int32_t>(std::clamp<int64_t>(int64_t{to} - from, 0, INT32_MAX));
+}
 
 bool GeometricObjectVisible() { return model().ObjectCount - model().HiddenObjectCount > 0; }
 
