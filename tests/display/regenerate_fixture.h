@@ -10,7 +10,10 @@
 #include "core/list.h"
 #include "core/model_state.h"
 #include "display/display_list.h"
+#include "display/plot_mapping.h"
 #include "display/regenerate.h"
+#include "display/view_commands.h"
+#include "display/view_state.h"
 #include "platform/display_services.h"
 #include "platform/headless_ui.h"
 #include "protocol/protocol_append.h"
@@ -81,6 +84,21 @@ protected:
         model().UndoSnapshotPending = 1;
         protocolComposition().NewObjectFirstLine = first;
         RegenerateScene(first);
+    }
+
+    // A parallel view drawn at 20 pixels a unit on an 800 × 600 device; in the
+    // front view (x' = y, y' = z) the point (y, z) lies on pixel (20 y, 600 - 20 z),
+    // and whole pixels are exact.
+    static void ShowViewAt20PixelsPerUnit(int32_t viewTag = FrontViewTag) {
+        ChooseParallelView(viewTag);
+        RegenerateScene(nullptr);
+        ViewState& v = view();
+        v.ImageMinX = v.ImageMinY = 0;
+        v.ScaleCorrection = 1;
+        v.UnitFactor = 10;
+        v.PrintScale = 0;
+        ResetZoom();
+        SetPlotWindow(800, 600, 0, 0, 0, 30, 40, 0);
     }
 
     static std::vector<std::string> ProtocolTexts() {

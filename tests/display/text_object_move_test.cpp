@@ -30,15 +30,7 @@ protected:
     void Build(const std::vector<std::string>& lines, int picked) {
         AppendAndRegenerate(lines);
         ASSERT_EQ(model().ErrorCode, 0) << model().ErrorText;
-        ChooseParallelView(FrontViewTag);
-        RegenerateScene(nullptr);
-        ViewState& v = view();
-        v.ImageMinX = v.ImageMinY = 0;
-        v.ScaleCorrection = 1;
-        v.UnitFactor = 10;
-        v.PrintScale = 0;
-        ResetZoom();
-        SetPlotWindow(800, 600, 0, 0, 0, 30, 40, 0);
+        ShowViewAt20PixelsPerUnit();
         pick().PickedObject = At(picked, model().ObjectListHead, model().ObjectListTail);
         model().UndoSnapshotPending = 0;
     }

@@ -51,16 +51,8 @@ protected:
     void Build(const std::vector<std::string>& lines, int32_t viewTag = FrontViewTag) {
         AppendAndRegenerate(lines);
         ASSERT_EQ(model().ErrorCode, 0) << model().ErrorText;
-        ChooseParallelView(viewTag);
-        RegenerateScene(nullptr);
-        ViewState& v = view();
-        v.HiddenLineMode = WireFrameMode;
-        v.ImageMinX = v.ImageMinY = 0;
-        v.ScaleCorrection = 1;
-        v.UnitFactor = 10;
-        v.PrintScale = 0;
-        ResetZoom();
-        SetPlotWindow(800, 600, 0, 0, 0, 30, 40, 0);
+        ShowViewAt20PixelsPerUnit(viewTag);
+        view().HiddenLineMode = WireFrameMode;
     }
 
     static Objektdaten* ObjectNumber(int n) { return At(n, model().ObjectListHead, model().ObjectListTail); }
