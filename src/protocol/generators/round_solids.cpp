@@ -238,19 +238,24 @@ bool MakeTorus(const GeneratorInput& input, BuiltinShape& shape) {
     return true;
 }
 
-int TorusValuesFault(Extended r, Extended mValue, Extended R, Extended W, Extended nValue) {
+TorusFault TorusRangeFault(Extended r, Extended mValue, Extended R, Extended W, Extended nValue) {
     // Written so that a value that is not a number is refused too.
-    if (!(r >= Epsilon)) return 112;
-    if (R > Epsilon && R - r <= Epsilon) return 52;
+    if (!(r >= Epsilon)) return {112, 0};
+    if (R > Epsilon && R - r <= Epsilon) return {52, 0};
     const int64_t m = RoundHalfEven(mValue);
-    if (!IsWhole(mValue, m) || m % 4 != 0 || m < 8) return 113;
-    if (!(R >= Epsilon)) return 112;
-    if (r > Epsilon && R - r <= Epsilon) return 52;
-    if (!(W >= Epsilon) || W > 360) return 11;
+    if (!IsWhole(mValue, m) || m % 4 != 0 || m < 8) return {113, 1};
+    if (!(R >= Epsilon)) return {112, 2};
+    if (r > Epsilon && R - r <= Epsilon) return {52, 2};
+    if (!(W >= Epsilon) || W > 360) return {11, 3};
     const int64_t n = RoundHalfEven(nValue);
-    if (!IsWhole(nValue, n) || n < 1) return 24;
+    if (!IsWhole(nValue, n) || n < 1) return {24, 4};
+    return {};
+}
+
+int TorusValuesFault(Extended r, Extended mValue, Extended R, Extended W, Extended nValue) {
+    if (const TorusFault fault = TorusRangeFault(r, mValue, R, W, nValue); fault.message != 0) return fault.message;
     // A closed ring of one segment folds onto itself, and one of two lies flat.
-    if (W >= 360 && n < 3) return 109;
+    if (W >= 360 && RoundHalfEven(nValue) < 3) return 109;
     return 0;
 }
 

@@ -16,6 +16,14 @@ bool MakeDome(const GeneratorInput& input, BuiltinShape& shape);
 // TORUS: r, R and W (degrees) in values 1, 3 and 4; m meridian divisions, n segments.
 bool MakeTorus(const GeneratorInput& input, BuiltinShape& shape);
 
+// The message that refuses a torus value and the index (0 to 4) of the value
+// to correct; message 0 when the values are in range.
+struct TorusFault {
+    int message = 0;
+    int value = -1;
+};
+TorusFault TorusRangeFault(Extended r, Extended mValue, Extended R, Extended W, Extended nValue);
+
 // The number of the message that refuses the torus values (value 2 and value 5
 // as evaluated, before rounding), or 0 when they build a torus.
 int TorusValuesFault(Extended r, Extended mValue, Extended R, Extended W, Extended nValue);

@@ -1,0 +1,85 @@
+#pragma once
+// A dialog that creates an object, as data: its edit fields, its choices, its
+// checks in order and the protocol lines it writes. One window lays out any
+// such description; the rules of reading, checking and writing live here.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/model_records.h"
+
+namespace kiv {
+
+// A text in both languages; CurrentLanguage 1 is German.
+struct Caption {
+    std::string german;
+    std::string english;
+    const std::string& in(int32_t language) const { return language == 1 ? german : english; }
+};
+
+// A scroll bar beside a field that copies its position into it.
+struct FieldStepper {
+    int min = 0;
+    int max = 0;  // 0: none
+    int step = 1;
+};
+
+struct FieldSpec {
+    std::string name;  // the control's name
+    int tag = 0;       // 1..15: a counted field evaluated into that slot
+    std::string defaultText;
+    Caption label;
+    FieldStepper stepper;
+};
+
+struct ChoiceSpec {
+    std::string name;
+    Caption title;
+    std::vector<Caption> items;
+    int defaultIndex = 0;
+    bool hiddenInBasicMode = false;
+};
+
+// What the user entered, looked up by control name: the texts, the values of
+// the counted fields and the chosen items.
+struct DialogEntries {
+    std::vector<std::string> fieldNames;
+    std::vector<std::string> texts;
+    std::vector<Extended> values;
+    std::vector<std::string> choiceNames;
+    std::vector<int> choices;
+    bool basicMode = false;
+
+    const std::string& text(std::string_view field) const;
+    Extended value(std::string_view field) const;
+    int choice(std::string_view group) const;
+};
+
+// A refused entry: the field to focus and what to show beside the dialog,
+// a catalogue message or a short text; neither for a silent refusal.
+struct CheckFailure {
+    std::string field;
+    int message = 0;
+    std::string literal;
+    int offset = 15;  // pixels right of the dialog
+};
+using DialogCheck = std::function<std::optional<CheckFailure>(const DialogEntries&)>;
+
+struct DialogDescription {
+    std::string windowName;
+    Caption caption;
+    std::string menuItem;
+    std::vector<FieldSpec> fields;
+    std::vector<ChoiceSpec> choices;
+    std::vector<DialogCheck> checks;  // in order; the first failure refuses
+    // The header's keyword without its blank, and the lines after the header.
+    std::function<std::string(const DialogEntries&)> keyword;
+    std::function<std::vector<std::string>(const DialogEntries&)> parameterLines;
+    int infoMessage = 0;  // 0: no info button
+};
+
+}  // namespace kiv

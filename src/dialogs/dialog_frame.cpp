@@ -1,0 +1,125 @@
+#include "dialogs/dialog_frame.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "core/message_window.h"
+#include "core/model_state.h"
+#include "core/preferences.h"
+#include "display/regenerate.h"
+#include "protocol/protocol_append.h"
+
+namespace kiv {
+
+namespace {
+
+template <typename T>
+size_t IndexOf(const std::vector<std::string>& names, std::string_view name, const std::vector<T>& items) {
+    const auto at = std::find(names.begin(), names.end(), name);
+    if (at == names.end() || static_cast<size_t>(at - names.begin()) >= items.size())
+        throw std::out_of_range("no entry " + std::string(name));
+    return static_cast<size_t>(at - names.begin());
+}
+
+int FieldIndexOfTag(const DialogDescription& dialog, int tag) {
+    for (size_t i = 0; i < dialog.fields.size(); ++i)
+        if (dialog.fields[i].tag == tag) return static_cast<int>(i);
+    return -1;
+}
+
+int FieldIndexOfName(const DialogDescription& dialog, const std::string& name) {
+    for (size_t i = 0; i < dialog.fields.size(); ++i)
+        if (dialog.fields[i].name == name) return static_cast<int>(i);
+    return -1;
+}
+
+void AppendLine(const std::string& text) {
+    protocolComposition().CurrentLine = text;
+    AppendProtocolLine();
+}
+
+}  // namespace
+
+const std::string& DialogEntries::text(std::string_view field) const { return texts[IndexOf(fieldNames, field, texts)]; }
+Extended DialogEntries::value(std::string_view field) const { return values[IndexOf(fieldNames, field, values)]; }
+int DialogEntries::choice(std::string_view group) const { return choices[IndexOf(choiceNames, group, choices)]; }
+
+std::vector<FormField> DefaultFormFields(const DialogDescription& dialog) {
+    std::vector<FormField> fields;
+    for (const FieldSpec& f : dialog.fields) fields.push_back({f.tag, f.defaultText, true});
+    return fields;
+}
+
+std::vector<int> DefaultChoices(const DialogDescription& dialog) {
+    std::vector<int> choices;
+    for (const ChoiceSpec& c : dialog.choices) choices.push_back(c.defaultIndex);
+    return choices;
+}
+
+DialogEntries EntriesOf(const DialogDescription& dialog, const std::vector<FormField>& fields,
+                        const std::vector<int>& choices, bool basicMode) {
+    FormValues slots;
+    ReadFormValuesQuiet(fields, slots);
+    DialogEntries e;
+    for (size_t i = 0; i < dialog.fields.size() && i < fields.size(); ++i) {
+        e.fieldNames.push_back(dialog.fields[i].name);
+        e.texts.push_back(fields[i].text);
+        const int tag = fields[i].tag;
+        e.values.push_back(tag >= 1 && tag <= FormValueCount ? slots.slot(tag) : 0);
+    }
+    for (const ChoiceSpec& c : dialog.choices) e.choiceNames.push_back(c.name);
+    e.choices = choices;
+    e.basicMode = basicMode;
+    return e;
+}
+
+DialogVerdict ValidateDialog(const DialogDescription& dialog, std::vector<FormField>& fields,
+                             const std::vector<int>& choices, const DialogFrame& frame, bool basicMode) {
+    if (const int tag = FirstEmptyEdit(fields); tag > 0) return {false, FieldIndexOfTag(dialog, tag), {}};
+    FormValues slots;
+    const FormReadResult read = ReadFormValues(fields, frame, slots);
+    if (!read.ok) return {false, read.fieldIndex, {}};
+    const DialogEntries entries = EntriesOf(dialog, fields, choices, basicMode);
+    for (const DialogCheck& check : dialog.checks)
+        if (std::optional<CheckFailure> failure = check(entries))
+            return {false, FieldIndexOfName(dialog, failure->field), *failure};
+    return {true, -1, {}};
+}
+
+void ShowCheckFailure(const CheckFailure& failure, const DialogFrame& frame) {
+    const int x = frame.left + frame.width + failure.offset;
+    if (failure.message != 0)
+        ShowNumberedMessageNear(failure.message, x, frame.top);
+    else if (!failure.literal.empty())
+        ShowMessageNear(failure.literal, x, frame.top);
+}
+
+HeaderStyle CurrentHeaderStyle() {
+    const Preferences& p = prefs();
+    const auto index = static_cast<size_t>(std::clamp(p.CurrentColourIndex, 0, ColourTableSize - 1));
+    return {p.ColourNames[index], p.CurrentLineWidth, p.ActiveGroupName};
+}
+
+std::vector<std::string> ComposeDialogLines(const DialogDescription& dialog, const DialogEntries& entries,
+                                            const HeaderStyle& style) {
+    std::vector<std::string> lines = {dialog.keyword(entries) + " " + style.colour + "," +
+                                      std::to_string(style.width) + "," + style.group};
+    for (std::string& line : dialog.parameterLines(entries)) lines.push_back(std::move(line));
+    return lines;
+}
+
+Texte* WriteDialogObject(const DialogDescription& dialog, std::vector<FormField>& fields,
+                         const std::vector<int>& choices, bool worldCoordinates, bool basicMode) {
+    TrimFormEdits(fields);
+    const DialogEntries entries = EntriesOf(dialog, fields, choices, basicMode);
+    const std::vector<std::string> lines = ComposeDialogLines(dialog, entries, CurrentHeaderStyle());
+    ProtocolComposition& c = protocolComposition();
+    AppendLine(lines.front());
+    c.NewObjectFirstLine = c.LastAppendedLine;
+    for (size_t i = 1; i < lines.size(); ++i) AppendLine(lines[i]);
+    if (!worldCoordinates) AppendUserSystemLines(model().ActiveUserSystem);
+    RegenerateScene(c.NewObjectFirstLine);
+    return c.NewObjectFirstLine;
+}
+
+}  // namespace kiv
