@@ -1,0 +1,209 @@
+#include "dialogs/ui/form_dialog.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include "core/message_window.h"
+#include "core/model_state.h"
+#include "core/preferences.h"
+#include "dialogs/dialog_frame.h"
+#include "display/regenerate.h"
+
+namespace kiv {
+
+namespace {
+
+QString Text(const std::string& s) { return QString::fromStdString(s); }
+
+const Caption OkCaption{"&OK", "&OK"};
+const Caption CancelCaption{"&abbrechen", "&cancel"};
+const Caption InfoCaption{"&Info", "&Info"};
+
+QScrollBar* Stepper(const FieldStepper& s, QLineEdit* edit, QWidget* parent) {
+    auto* bar = new QScrollBar(Qt::Horizontal, parent);
+    bar->setRange(s.min, s.max);
+    bar->setSingleStep(s.step);
+    bar->setPageStep(s.step);
+    bar->setFocusPolicy(Qt::NoFocus);  // the tab order runs through the fields
+    bar->setValue(edit->text().toInt());
+    QObject::connect(bar, &QScrollBar::valueChanged, edit, [edit, s](int v) {
+        edit->setText(QString::number(v - (v - s.min) % s.step));  // snapped to the bar's steps
+    });
+    return bar;
+}
+
+}  // namespace
+
+FormDialog::FormDialog(const DialogDescription& description, QWidget* parent)
+    : QDialog(parent), description_(description) {
+    setObjectName(Text(description.windowName));
+    setModal(false);
+    auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);  // the window fits its visible controls
+    auto* grid = new QGridLayout;
+    layout->addLayout(grid);
+    int row = 0;
+    for (const FieldSpec& f : description.fields) {
+        auto* label = new QLabel(this);
+        auto* edit = new QLineEdit(Text(f.defaultText), this);
+        edit->setObjectName(Text(f.name));
+        edit->setProperty("tag", f.tag);
+        label->setBuddy(edit);
+        grid->addWidget(label, row, 0);
+        grid->addWidget(edit, row, 1);
+        if (f.stepper.max > 0) grid->addWidget(Stepper(f.stepper, edit, this), row, 2);
+        labels_.push_back(label);
+        edits_.push_back(edit);
+        ++row;
+    }
+    for (const ChoiceSpec& c : description.choices) {
+        auto* box = new QGroupBox(this);
+        box->setObjectName(Text(c.name));
+        auto* column = new QVBoxLayout(box);
+        auto* group = new QButtonGroup(box);
+        for (size_t i = 0; i < c.items.size(); ++i) {
+            auto* button = new QRadioButton(box);
+            button->setObjectName(Text(c.name + std::to_string(i)));
+            group->addButton(button, static_cast<int>(i));
+            column->addWidget(button);
+        }
+        if (QAbstractButton* chosen = group->button(c.defaultIndex)) chosen->setChecked(true);
+        connect(group, &QButtonGroup::idClicked, this, [this] { ok_->setFocus(); });
+        layout->addWidget(box);
+        groups_.push_back(box);
+        buttons_.push_back(group);
+    }
+    worldSystem_ = new QCheckBox(this);
+    worldSystem_->setObjectName(QStringLiteral("CBKS"));
+    worldSystem_->hide();
+    layout->addWidget(worldSystem_);
+    auto* row2 = new QHBoxLayout;
+    ok_ = new QPushButton(this);
+    ok_->setObjectName(QStringLiteral("BOK"));
+    ok_->setDefault(true);  // Enter
+    cancel_ = new QPushButton(this);
+    cancel_->setObjectName(QStringLiteral("Babbr"));
+    row2->addWidget(ok_);
+    row2->addWidget(cancel_);
+    if (description.infoMessage != 0) {
+        info_ = new QPushButton(this);
+        info_->setObjectName(QStringLiteral("BHI"));
+        info_->setAutoDefault(false);
+        row2->addWidget(info_);
+        connect(info_, &QPushButton::clicked, this, &FormDialog::showInfo);
+    }
+    layout->addLayout(row2);
+    connect(ok_, &QPushButton::clicked, this, &FormDialog::confirm);
+    connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
+    applyLanguage(prefs().CurrentLanguage);
+}
+
+void FormDialog::applyLanguage(int32_t language) {
+    setWindowTitle(Text(description_.caption.in(language)));
+    for (size_t i = 0; i < labels_.size(); ++i) labels_[i]->setText(Text(description_.fields[i].label.in(language)));
+    for (size_t g = 0; g < groups_.size(); ++g) {
+        const ChoiceSpec& c = description_.choices[g];
+        groups_[g]->setTitle(Text(c.title.in(language)));
+        for (size_t i = 0; i < c.items.size(); ++i)
+            buttons_[g]->button(static_cast<int>(i))->setText(Text(c.items[i].in(language)));
+    }
+    ok_->setText(Text(OkCaption.in(language)));
+    cancel_->setText(Text(CancelCaption.in(language)));
+    if (info_) info_->setText(Text(InfoCaption.in(language)));
+    const WorldSystemOption world = ShowWorldSystemOption();
+    worldSystem_->setText(Text(world.caption));
+}
+
+void FormDialog::prepareToShow() {
+    confirmed_ = false;
+    applyLanguage(prefs().CurrentLanguage);
+    worldSystem_->setVisible(ShowWorldSystemOption().shown);
+    const bool basic = prefs().BasicModuleMode != 0;
+    for (size_t g = 0; g < groups_.size(); ++g)
+        groups_[g]->setVisible(!(basic && description_.choices[g].hiddenInBasicMode));
+    layout()->activate();
+}
+
+void FormDialog::showEvent(QShowEvent* event) {
+    prepareToShow();
+    QDialog::showEvent(event);
+    if (!edits_.empty()) {
+        edits_.front()->setFocus();
+        edits_.front()->selectAll();
+    }
+}
+
+void FormDialog::mouseReleaseEvent(QMouseEvent* event) {
+    // A right click on the window's free area confirms, with the same checks.
+    if (event->button() == Qt::RightButton && childAt(event->position().toPoint()) == nullptr) {
+        confirm();
+        return;
+    }
+    QDialog::mouseReleaseEvent(event);
+}
+
+std::vector<FormField> FormDialog::formFields() const {
+    std::vector<FormField> fields;
+    for (size_t i = 0; i < edits_.size(); ++i)
+        fields.push_back({description_.fields[i].tag, edits_[i]->text().toStdString(), edits_[i]->isEnabled()});
+    return fields;
+}
+
+std::vector<int> FormDialog::choices() const {
+    std::vector<int> chosen;
+    for (const QButtonGroup* g : buttons_) chosen.push_back(std::max(0, g->checkedId()));
+    return chosen;
+}
+
+DialogFrame FormDialog::frameOnScreen() const {
+    const QRect f = frameGeometry();
+    return {f.left(), f.top(), f.width()};
+}
+
+void FormDialog::showInfo() {
+    const DialogFrame f = frameOnScreen();
+    ShowNumberedMessageNear(description_.infoMessage, f.left + f.width + 10, f.top);
+}
+
+void FormDialog::confirm() {
+    std::vector<FormField> fields = formFields();
+    const std::vector<int> chosen = choices();
+    const bool basic = prefs().BasicModuleMode != 0;
+    const DialogVerdict verdict = ValidateDialog(description_, fields, chosen, frameOnScreen(), basic);
+    for (size_t i = 0; i < edits_.size(); ++i) edits_[i]->setText(Text(fields[i].text));  // the comma rule
+    if (!verdict.ok) {
+        if (verdict.failure.message == 0 && verdict.failure.literal.empty()) QApplication::beep();
+        ShowCheckFailure(verdict.failure, frameOnScreen());
+        if (verdict.fieldIndex >= 0) {
+            QLineEdit* edit = edits_[static_cast<size_t>(verdict.fieldIndex)];
+            edit->setFocus();
+            edit->selectAll();
+        }
+        return;
+    }
+    confirmed_ = true;
+    const bool world = worldSystem_->isVisible() && worldSystem_->isChecked();
+    accept();
+    WriteDialogObject(description_, fields, chosen, world, basic);
+    for (size_t i = 0; i < edits_.size(); ++i) edits_[i]->setText(Text(fields[i].text));  // trimmed
+}
+
+void FormDialog::done(int result) {
+    HideMessageWindow();
+    QDialog::done(result);
+    // A redraw removes what was marked while the dialog was open; OK runs its own.
+    if (!confirmed_ && model().ObjectListHead) RegenerateScene(nullptr);
+}
+
+}  // namespace kiv

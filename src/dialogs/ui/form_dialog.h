@@ -1,0 +1,61 @@
+#pragma once
+// The one window of every object dialog described as data: labelled edit
+// fields, choice groups, the world-system box, OK, cancel and info. It stays
+// open while the user works in the drawing; OK checks, writes and runs.
+
+#include <QDialog>
+#include <cstdint>
+#include <vector>
+
+#include "dialogs/dialog_description.h"
+#include "dialogs/form_services.h"
+
+class QButtonGroup;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace kiv {
+
+class FormDialog : public QDialog {
+    Q_OBJECT
+public:
+    FormDialog(const DialogDescription& description, QWidget* parent);
+
+    const DialogDescription& description() const { return description_; }
+    // Every caption in the language (1 German, else English).
+    void applyLanguage(int32_t language);
+    // The captions, the world-system box and the groups the mode shows, and the
+    // size that follows from them; before the window is placed.
+    void prepareToShow();
+    // The checks, then the lines and the run; a refusal keeps the window open.
+    void confirm();
+
+    QLineEdit* field(int index) const { return edits_[static_cast<size_t>(index)]; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void done(int result) override;
+
+private:
+    std::vector<FormField> formFields() const;
+    std::vector<int> choices() const;
+    DialogFrame frameOnScreen() const;
+    void showInfo();
+
+    const DialogDescription& description_;
+    std::vector<QLabel*> labels_;
+    std::vector<QLineEdit*> edits_;
+    std::vector<QGroupBox*> groups_;
+    std::vector<QButtonGroup*> buttons_;
+    QCheckBox* worldSystem_ = nullptr;
+    QPushButton* ok_ = nullptr;
+    QPushButton* cancel_ = nullptr;
+    QPushButton* info_ = nullptr;
+    bool confirmed_ = false;
+};
+
+}  // namespace kiv

@@ -1,0 +1,127 @@
+// The solid dialogs in the shown main window: opened from their menu items,
+// typed into, confirmed with Enter or left with Esc; the object lands in the
+// model, a refusal keeps the window open, and undo takes the lines back.
+
+#include "app/solid_dialog_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLineEdit>
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "app/pick_window_fixture.h"
+#include "core/list.h"
+#include "dialogs/dialog_frame.h"
+#include "dialogs/ui/form_dialog.h"
+#include "display/undo_history.h"
+#include "platform/ui.h"
+
+namespace kiv {
+namespace {
+
+class SolidDialogWindowTest : public test::PickWindowTest {
+protected:
+    void SetUp() override {
+        PickWindowTest::SetUp();
+        SaveUndoSnapshot();  // the protocol before any dialog, for undo to return to
+    }
+    FormDialog* Open(const char* item) {
+        QAction* action = window->menuItem(QString::fromLatin1(item));
+        EXPECT_TRUE(action->isEnabled()) << item;
+        action->trigger();
+        test::ProcessEventsFor(20);
+        FormDialog* dialog = SolidDialogOfItem(*window, item);
+        EXPECT_TRUE(dialog && dialog->isVisible()) << item;
+        return dialog;
+    }
+    static QLineEdit* Field(FormDialog* dialog, const char* name) {
+        return dialog->findChild<QLineEdit*>(QString::fromLatin1(name));
+    }
+    static void Type(QLineEdit* edit, const char* text) {
+        edit->selectAll();
+        QTest::keyClicks(edit, QString::fromUtf8(text));
+    }
+    static void Press(QWidget* widget, Qt::Key key) {
+        QTest::keyClick(widget, key);
+        test::ProcessEventsFor(20);
+    }
+    static std::vector<std::string> Protocol() {
+        std::vector<std::string> lines;
+        for (Texte* line : Walk(model().ProtocolHead, model().ProtocolTail)) lines.push_back(line->line);
+        return lines;
+    }
+    static std::string Header(const std::string& keyword) {
+        const HeaderStyle s = CurrentHeaderStyle();
+        return keyword + " " + s.colour + "," + std::to_string(s.width) + "," + s.group;
+    }
+};
+
+TEST_F(SolidDialogWindowTest, TheCubeDialogWritesItsCubeAndUndoTakesItBack) {
+    const std::vector<std::string> before = Protocol();
+    FormDialog* dialog = Open("Wue");
+    ASSERT_TRUE(dialog);
+    EXPECT_FALSE(dialog->isModal());
+    EXPECT_LE((dialog->frameGeometry().center() - window->frameGeometry().center()).manhattanLength(), 4);
+    EXPECT_EQ(dialog->focusWidget(), Field(dialog, "Seite"));
+
+    Type(Field(dialog, "Seite"), "0");
+    Press(Field(dialog, "Seite"), Qt::Key_Return);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->focusWidget(), Field(dialog, "Seite"));
+    EXPECT_TRUE(ui().messageVisible());
+    EXPECT_EQ(Protocol(), before);
+
+    Type(Field(dialog, "Seite"), "2,5");
+    Press(Field(dialog, "Seite"), Qt::Key_Return);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_FALSE(ui().messageVisible());
+    std::vector<std::string> expected = before;
+    expected.push_back(Header("EW"));
+    expected.push_back("  S(2.5,2.5,2.5)");
+    EXPECT_EQ(Protocol(), expected);
+    EXPECT_EQ(model().ObjectCount, 2);
+
+    window->menuItem(QStringLiteral("zurck1"))->trigger();
+    test::ProcessEventsFor(20);
+    EXPECT_EQ(Protocol(), before);
+    EXPECT_EQ(model().ObjectCount, 1);
+}
+
+TEST_F(SolidDialogWindowTest, EscapeWritesNothing) {
+    const std::vector<std::string> before = Protocol();
+    FormDialog* dialog = Open("Quad");
+    ASSERT_TRUE(dialog);
+    Type(Field(dialog, "seitex"), "4");
+    Press(dialog, Qt::Key_Escape);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(Protocol(), before);
+}
+
+TEST_F(SolidDialogWindowTest, AfterTheSwitchToEnglishTheSphereDialogSpeaksEnglishAndWritesItsSphere) {
+    window->menuItem(QStringLiteral("Englisch1"))->trigger();
+    test::ProcessEventsFor(20);
+    FormDialog* dialog = Open("Kug");
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Sphere"));
+    Type(Field(dialog, "tr"), "1,5");
+    Type(Field(dialog, "tm"), "4*6");
+    Press(Field(dialog, "tm"), Qt::Key_Enter);
+    const std::vector<std::string> lines = Protocol();
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[lines.size() - 2], Header("KUGEL24"));
+    EXPECT_EQ(lines.back(), "  S(1.5,1.5,1.5)");
+    EXPECT_EQ(model().ObjectCount, 2);
+
+    // An open dialog follows the switch back.
+    Open("Torus1");
+    window->menuItem(QStringLiteral("Deutsch1"))->trigger();
+    test::ProcessEventsFor(20);
+    EXPECT_EQ(SolidDialogOfItem(*window, "Torus1")->findChild<QWidget*>(QStringLiteral("Babbr"))->property("text"),
+              QStringLiteral("&abbrechen"));
+}
+
+}  // namespace
+}  // namespace kiv
