@@ -119,9 +119,9 @@ TEST_F(ObjectSelectionTest, TheObjectsOfAPopUpAreTakenAsTheyAre) {
 
 // Two segments and three unit cubes, the second cube in a locked group.
 const std::vector<std::string> SegmentsAndCubes = {
-    "STRECKE rot,1,Projekt", "  DEF(0,1,1,0,5,1)", "QUADER rot,1,Projekt", "  DEF(1,1,1)", "  T(0,7,0)",
-    "QUADER rot,1,Projekt",  "  DEF(1,1,1)",       "  T(0,9,0)",           "QUADER rot,1,Projekt", "  DEF(1,1,1)",
-    "  T(0,11,0)",           "PUNKT rot,1,Projekt", "  S(0.2,0.2,0.2)",    "  T(0,3,3)"};
+    "STRECKE rot,1,Projekt", "  DEF(0,1,1,0,5,1)", "EW rot,1,Projekt",    "  T(0,7,0)",      "EW rot,1,Projekt",
+    "  T(0,9,0)",            "EW rot,1,Projekt",    "  T(0,11,0)",         "PUNKT rot,1,Projekt", "  S(0.2,0.2,0.2)",
+    "  T(0,3,3)"};
 
 TEST_F(ObjectSelectionTest, TheTwoOperandsAreFoundOnlyWhenThereAreExactlyTwo) {
     struct Case {
@@ -139,6 +139,7 @@ TEST_F(ObjectSelectionTest, TheTwoOperandsAreFoundOnlyWhenThereAreExactlyTwo) {
         TearDown();
         SetUp();
         Build(SegmentsAndCubes);
+        ASSERT_EQ(Length(model().ObjectListHead, model().ObjectListTail), 5) << model().ErrorText;
         if (c.lockSecondCube) ObjectNumber(3)->group = -1;
         EXPECT_EQ(AutoSelectTwoObjects(c.kind), c.result);
         EXPECT_EQ(Selected(), c.selected);
@@ -161,7 +162,7 @@ TEST_F(ObjectSelectionTest, AnOperandIsRefusedWhenLockedNoSolidOrChosenTwice) {
 
 TEST_F(ObjectSelectionTest, ChainsAreSegmentsAndSortedPolylines) {
     Build({"STRECKE rot,1,Projekt", "  DEF(0,1,1,0,5,1)", "KURVE rot,1,Projekt", "  DEF(0,t,1,0,4,4)",
-           "QUADER rot,1,Projekt", "  DEF(1,1,1)"});
+           "EW rot,1,Projekt"});
     EXPECT_FALSE(AllSelectedAreChains());  // nothing selected
     ModelState& m = model();
     AppendSelectionEntry(ObjectNumber(1), m.SelectionHead, m.SelectionTail);
