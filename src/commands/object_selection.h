@@ -1,0 +1,34 @@
+#pragma once
+// How a command on several objects lets the user choose them: picks that add
+// to the selection or take an object out again, Enter for all, Esc to cancel;
+// and the choice of the two operands of a Boolean operation.
+
+#include <cstdint>
+#include <string>
+
+#include "core/model_records.h"
+
+namespace kiv {
+
+// Fills the selection by picks. The prompt's text up to its first ":" names the
+// command in the status line once something is chosen. A lone visible object
+// is taken without asking. Enter with nothing chosen takes every visible object
+// that passes the filters, except for a fade-out command (its prompt holds
+// "FADE OUT" or "AUSBLENDEN"), where it cancels. ok 1 when the selection holds
+// the choice; key is the key that ended it (0 for the lone object).
+void SelectObjects(const std::string& prompt, uint8_t& ok, uint16_t& key);
+// The objects a pop-up was opened on when that set the preset, else SelectObjects.
+void SelectObjectsUnlessPreset(const std::string& prompt, uint8_t& ok, uint16_t& key);
+
+// Appends the candidates of the kind (1 any non-point object, 2 and 3 solids),
+// visible and not locked, until a third is found: true for exactly two. With
+// three or more the three stay in the selection.
+bool AutoSelectTwoObjects(uint8_t kind);
+// 1 when the object was added as an operand; a locked object, or one that is no
+// solid for kinds above 1, and an object chosen twice are refused with a message.
+uint8_t AddOperandToSelection(Objektdaten* object, uint8_t kind);
+// Every selected object is a single segment or a sorted polyline; false for an
+// empty selection.
+bool AllSelectedAreChains();
+
+}  // namespace kiv

@@ -1,0 +1,85 @@
+#include "core/model_chains.h"
+
+#include <cassert>
+
+#include "core/list.h"
+#include "core/model_state.h"
+#include "core/object_lists.h"
+
+namespace kiv {
+
+namespace {
+
+// The chain head..tail is closed into a ring and opened again so that it runs
+// from newHead to newTail.
+template <class N> void ReopenChain(N*& head, N*& tail, N* newHead, N* newTail) {
+    tail->next = head;
+    head = newHead;
+    tail = newTail;
+    tail->next = nullptr;
+}
+
+bool OwnsAllStretches(const Objektdaten* o) { return o && o->firstPoint && o->firstEdge && o->firstFace; }
+
+// The next object with the state after `object`, up to the chain's last one.
+Objektdaten* NextInChain(Objektdaten* object, const ChainTotals& chain) {
+    if (object == chain.last || !object->next) return nullptr;
+    return FirstObjectWithState(object->visible, {object->next, chain.last});
+}
+
+Objektdaten* NextFacedInChain(Objektdaten* object, const ChainTotals& chain) {
+    if (object == chain.last || !object->next) return nullptr;
+    return FirstFacedObject(object->visible, {object->next, chain.last});
+}
+
+void LinkIntoChain(Objektdaten* object, ChainTotals& chain) {
+    ++chain.objects;
+    chain.points += object->pointCount;
+    chain.edges += object->edgeCount;
+    chain.faces += object->faceCount;
+    Objektdaten* next = NextInChain(object, chain);
+    if (object->lastPoint) object->lastPoint->next = next ? next->firstPoint : nullptr;
+    if (object->lastEdge) object->lastEdge->next = next ? next->firstEdge : nullptr;
+    if (!object->lastFace) return;
+    Objektdaten* faced = NextFacedInChain(object, chain);
+    object->lastFace->next = faced ? faced->firstFace : nullptr;
+}
+
+ChainTotals ChainEnds(uint8_t state) {
+    const ModelState& m = model();
+    ChainTotals chain;
+    chain.first = FirstObjectWithState(state, {m.ObjectListHead, m.ObjectListTail});
+    chain.last = LastObjectWithState(state, {m.ObjectListHead, m.ObjectListTail});
+    return chain;
+}
+
+}  // namespace
+
+void SwapObjectOrder(Objektdaten* a, Objektdaten* b) {
+    ModelState& m = model();
+    // An empty stretch would leave a chain end pointing at the other object's nodes.
+    assert(OwnsAllStretches(a) && OwnsAllStretches(b));
+    assert(m.ObjectListHead == a && m.ObjectListTail == b && a->next == b);
+    if (!OwnsAllStretches(a) || !OwnsAllStretches(b) || m.ObjectListHead != a || m.ObjectListTail != b) return;
+    ReopenChain(m.PointListHead, m.PointListTail, b->firstPoint, a->lastPoint);
+    ReopenChain(m.EdgeListHead, m.EdgeListTail, b->firstEdge, a->lastEdge);
+    ReopenChain(m.FaceListHead, m.FaceListTail, b->firstFace, a->lastFace);
+    b->next = a;
+    a->next = nullptr;
+    m.ObjectListHead = b;
+    m.ObjectListTail = a;
+}
+
+VisibilitySplit SplitModelListsByVisibility() {
+    ModelState& m = model();
+    VisibilitySplit split{ChainEnds(1), ChainEnds(0)};
+    Objektdaten* object = m.ObjectListHead;
+    while (object) {
+        Objektdaten* following = object == m.ObjectListTail ? nullptr : object->next;
+        LinkIntoChain(object, object->visible == 1 ? split.visible : split.faded);
+        object = following;
+    }
+    return split;
+}
+
+}  // namespace kiv
