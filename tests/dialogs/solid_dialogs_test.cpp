@@ -131,8 +131,12 @@ TEST_F(SolidDialogsTest, TextsGiveTheExactLinesAndTheSolidOfThatSize) {
         const Extended extent[3] = {built.extent.x, built.extent.y, built.extent.z};
         const Extended expected[3] = {c.extent.x, c.extent.y, c.extent.z};
         for (int i = 0; i < 3; ++i)
-            if (!std::isnan(expected[i])) EXPECT_NEAR(extent[i], expected[i], 1e-6) << name << " axis " << i;
-        if (!std::isnan(c.volume)) EXPECT_NEAR(built.volume, c.volume, c.volumeTolerance) << name;
+            if (!std::isnan(expected[i])) {
+                EXPECT_NEAR(extent[i], expected[i], 1e-6) << name << " axis " << i;
+            }
+        if (!std::isnan(c.volume)) {
+            EXPECT_NEAR(built.volume, c.volume, c.volumeTolerance) << name;
+        }
     }
 }
 
@@ -186,7 +190,9 @@ TEST_F(SolidDialogsTest, EveryRefusalNamesItsMessageAndFieldAndWritesNothing) {
         EXPECT_EQ(c.dialog.fields[static_cast<size_t>(v.fieldIndex)].name, c.field) << name;
         EXPECT_EQ(v.failure.message, c.message) << name;
         EXPECT_EQ(v.failure.literal, c.literal) << name;
-        if (c.message || !c.literal.empty()) EXPECT_EQ(v.failure.offset, c.offset) << name;
+        if (c.message || !c.literal.empty()) {
+            EXPECT_EQ(v.failure.offset, c.offset) << name;
+        }
     }
     EXPECT_EQ(model().ProtocolHead, nullptr);
 }
