@@ -206,8 +206,8 @@ TEST_F(SolidDialogsTest, TheTorusDialogRefusesWhatTheProtocolRunRefuses) {
         const bool accepted = ValidateDialog(TorusDialog(), fields, {}, {}, false).ok;
         const bool runs = test::RunProtocolLines({"TORUS rot,1,Projekt", "  DEF(" + t[0] + "," + t[1] + "," + t[2] +
                                                                              "," + t[3] + "," + t[4] + ")"});
-        if (accepted) EXPECT_TRUE(runs) << t[3] << " " << t[4];
-        if (!runs) EXPECT_FALSE(accepted) << t[3] << " " << t[4];
+        // What the dialog accepts, the run builds.
+        EXPECT_TRUE(!accepted || runs) << t[3] << " " << t[4];
     }
 }
 
