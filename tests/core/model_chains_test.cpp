@@ -74,6 +74,15 @@ TEST_F(ModelChainsTest, TheSplitGivesOneChainOfVisibleAndOneOfFadedObjects) {
     }
     EXPECT_EQ(split.visible.points, 8 + 2 + 8);
     EXPECT_EQ(split.faded.faces, 6);
+
+    // As the caller does: the faded chain after the visible one, so that every node is in the lists again.
+    ModelState& m = model();
+    Object(5)->lastPoint->next = Object(2)->firstPoint;
+    Object(5)->lastEdge->next = Object(2)->firstEdge;
+    Object(5)->lastFace->next = Object(3)->firstFace;
+    m.PointListTail = Object(3)->lastPoint;
+    m.EdgeListTail = Object(3)->lastEdge;
+    m.FaceListTail = Object(3)->lastFace;
 }
 
 TEST_F(ModelChainsTest, DeletingTheLinesOfTheOnlyObjectEmptiesTheProtocol) {
