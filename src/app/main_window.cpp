@@ -18,6 +18,7 @@
 #include "app/drawing_area.h"
 #include "app/drawing_area_input.h"
 #include "app/edit_commands.h"
+#include "app/view_dialog_commands.h"
 #include "app/font_check.h"
 #include "app/help_pages.h"
 #include "app/main_menu.h"
@@ -117,6 +118,7 @@ MainWindow::MainWindow(QWidget* parent)
     connectFileCommands();
     connectViewCommands();
     ConnectEditCommands(*this);
+    ConnectViewDialogs(*this);  // the View menu's dialogs and side views by picking
     cancelPickWhenMenusOpen();
     ConnectMenuHandlers(*this);
     AddToolColumn(*this);  // the tool column and its flyout panels, left of the drawing
