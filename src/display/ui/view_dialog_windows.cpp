@@ -208,12 +208,8 @@ void ViewDialogWindow::showEvent(QShowEvent* event) {
     loadFields();
     QDialog::showEvent(event);
     focusField(1);
-    activatedSinceShow_ = false;
     // Opening the dialog shows its view with the values shown.
-    if (!ownViewShown()) {
-        activatedSinceShow_ = true;
-        confirm();
-    }
+    if (!ownViewShown()) confirm();
 }
 
 void ViewDialogWindow::changeEvent(QEvent* event) {

@@ -45,7 +45,6 @@ protected:
 
     ViewDialog kind_;
     std::vector<QLineEdit*> edits_;  // in tag order
-    bool activatedSinceShow_ = false;
 };
 
 // The four view-angle dialogs.
