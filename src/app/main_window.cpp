@@ -18,7 +18,6 @@
 #include "app/drawing_area.h"
 #include "app/drawing_area_input.h"
 #include "app/edit_commands.h"
-#include "app/solid_dialog_commands.h"
 #include "app/font_check.h"
 #include "app/help_pages.h"
 #include "app/main_menu.h"
@@ -27,9 +26,11 @@
 #include "app/project_opening.h"
 #include "app/recent_projects_menu.h"
 #include "app/settings_folder.h"
+#include "app/solid_dialog_commands.h"
 #include "app/start_up_rules.h"
 #include "app/tool_column.h"
 #include "app/view_column.h"
+#include "app/view_dialog_commands.h"
 #include "core/message_window.h"
 #include "core/model_state.h"
 #include "core/preferences.h"
@@ -119,6 +120,7 @@ MainWindow::MainWindow(QWidget* parent)
     connectViewCommands();
     ConnectEditCommands(*this);
     ConnectSolidDialogs(*this);  // the 3D objects menu opens the solid dialogs
+    ConnectViewDialogs(*this);   // the View menu's dialogs and side views by picking
     cancelPickWhenMenusOpen();
     ConnectMenuHandlers(*this);
     AddToolColumn(*this);  // the tool column and its flyout panels, left of the drawing

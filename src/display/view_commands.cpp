@@ -5,6 +5,7 @@
 #include "core/preferences.h"
 #include "display/projection.h"
 #include "display/regenerate.h"
+#include "display/view_settings.h"
 #include "display/view_state.h"
 
 namespace kiv {
@@ -38,17 +39,6 @@ void SelectFlag(int32_t tag) {
     ResetViewSelection(v.*FlagOfTag[tag]);
 }
 
-// The projection under test only: no image point is stored. True when every
-// visible point has an image.
-bool EveryPointHasAnImage() {
-    ViewState& v = view();
-    SetUpProjection();
-    v.ProjectionTestOnly = 1;
-    ProjectAllObjects();
-    v.ProjectionTestOnly = 0;
-    return model().ErrorCode == 0;
-}
-
 // The projection state the central view changes, to be put back when it fails.
 struct KeptProjection {
     int32_t type;
@@ -76,6 +66,15 @@ struct KeptProjection {
 
 }  // namespace
 
+bool EveryPointHasAnImage() {
+    ViewState& v = view();
+    SetUpProjection();
+    v.ProjectionTestOnly = 1;
+    ProjectAllObjects();
+    v.ProjectionTestOnly = 0;
+    return model().ErrorCode == 0;
+}
+
 void ChooseParallelView(int32_t tag) {
     const ViewState& v = view();
     switch (tag) {
@@ -93,9 +92,11 @@ void ChooseParallelView(int32_t tag) {
             SetParallelProjection(ProjectionAxonometric, v.AxoLongitude, v.AxoLatitude);
             break;
         case FrontalObliqueViewTag:
+            ApplyViewDialog(ProjectionFrontalOblique);
             SetParallelProjection(ProjectionFrontalOblique, v.FrontalObliqueLongitude, v.FrontalObliqueLatitude);
             break;
         case HorizontalObliqueViewTag:
+            ApplyViewDialog(ProjectionHorizontalOblique);
             SetParallelProjection(ProjectionHorizontalOblique, v.HorizontalObliqueLongitude,
                                   v.HorizontalObliqueLatitude);
             break;
@@ -116,6 +117,7 @@ bool ChooseCentralView() {
     if (!model().ObjectListHead) return false;
     ViewState& v = view();
     const KeptProjection kept = KeptProjection::now();
+    ApplyViewDialog(ProjectionCentral);
     v.ProjectionType = ProjectionCentral;
     v.ViewLongitude = v.CentralLongitude;
     v.ViewLatitude = v.CentralLatitude;

@@ -26,11 +26,13 @@ enum ViewTag : int32_t {
 
 // A single parallel view (plan, front, side, axonometry, the two oblique
 // views): its projection type and angles, and its view flag as the only one.
+// The oblique views take their dialog's fields first.
 void ChooseParallelView(int32_t tag);
 // An associated-view layout: its flag becomes the only one unless it is set
 // already. True when it was newly chosen.
 bool ChooseViewLayout(int32_t tag);
-// The central projection, when there are objects. A point without image under
+// The central projection, when there are objects, with its dialog's fields
+// taken first. A point without image under
 // the kept settings (KeepCentralSettings) lets the projection be taken anew
 // from the model's centre and size; when a point still has no image, message
 // 16 is shown and the view stays as it was. True when the view was chosen.
@@ -38,6 +40,9 @@ bool ChooseCentralView();
 // The tag of the first view flag set, in the order plan, front, side,
 // axonometry, the three layouts, frontal oblique, horizontal oblique, central.
 int32_t CurrentViewTag();
+// The projection as set now, under test only (nothing stored): true when
+// every visible point has an image.
+bool EveryPointHasAnImage();
 // A new project does not start in the central projection: it starts in the
 // normal axonometry instead.
 void LeavePerspectiveForNewProject();

@@ -23,16 +23,6 @@ std::vector<FormField> Fields(std::initializer_list<const char*> texts) {
     return fields;
 }
 
-ViewDialogFields DefaultViewDialogFields() {
-    ViewDialogFields d;
-    d.axonometry = Fields({"34.3", "23.2"});
-    d.axisAngles = Fields({"120", "-105"});
-    d.frontalOblique = Fields({"135", "0.5"});
-    d.horizontalOblique = Fields({"120", "0.5"});
-    d.central = Fields({"0", "0", "0", "100", "40", "0"});
-    return d;
-}
-
 FormValues Read(const std::vector<FormField>& fields) {
     FormValues values;
     ReadFormValuesQuiet(fields, values);
@@ -122,6 +112,16 @@ void ShowParallelView(int32_t type, Extended longitude, Extended latitude, uint8
 }
 
 }  // namespace
+
+ViewDialogFields DefaultViewDialogFields() {
+    ViewDialogFields d;
+    d.axonometry = Fields({"34.3", "23.2"});
+    d.axisAngles = Fields({"120", "-105"});
+    d.frontalOblique = Fields({"135", "0.5"});
+    d.horizontalOblique = Fields({"120", "0.5"});
+    d.central = Fields({"0", "0", "0", "100", "40", "0"});
+    return d;
+}
 
 ViewDialogFields& viewDialogs() {
     static ViewDialogFields instance = DefaultViewDialogFields();

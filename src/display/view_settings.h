@@ -24,6 +24,8 @@ struct ViewDialogFields {
 };
 
 ViewDialogFields& viewDialogs();
+// The fields as a new run starts with them.
+ViewDialogFields DefaultViewDialogFields();
 // Every field back to its default text.
 void ResetViewDialogFields();
 

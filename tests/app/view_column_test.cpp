@@ -272,8 +272,12 @@ TEST_F(ViewColumnTest, TheAxesPanelIsRefusedInTheCentralProjection) {
 
 TEST_F(ViewColumnTest, SideViewBoxesWaitForTheirCommands) {
     DrawCube();
-    for (const char* box : {"PSR0", "PSR1", "PSR2"}) EXPECT_FALSE(Control(box)->isEnabled()) << box;
+    for (const char* box : {"PSR0", "PSR1", "PSR2"}) EXPECT_TRUE(Control(box)->isEnabled()) << box;
     QAction* along = window->menuItem(QStringLiteral("SeitenrizuKante2"));
+    along->setEnabled(false);
+    EXPECT_FALSE(Control("PSR0")->isEnabled());
+    // Counted in place of the command, which would wait for a pick.
+    QObject::disconnect(along, &QAction::triggered, nullptr, nullptr);
     int runs = 0;
     QObject::connect(along, &QAction::triggered, [&runs] { ++runs; });
     along->setEnabled(true);

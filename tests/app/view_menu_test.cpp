@@ -129,13 +129,12 @@ TEST_F(ViewMenuTest, CommandsNotBuiltYetStayDisabled) {
     DrawCube();
     for (const char* name : {"Grund", "Auf", "Kreuz", "Axo1", "GA", "AK", "GAK", "FRONT", "Hor", "ZENT", "Draht", "verd",
                              "ohne", "umr", "europischeDarstellung1", "europischeRissanardnungDIN61",
-                             "amerikanischeDarstellung1", "Neu1", "oeff", "ProtSpei", "Projektspeichernunter1"})
+                             "amerikanischeDarstellung1", "Neu1", "oeff", "ProtSpei", "Projektspeichernunter1",
+                             "normaleAxonometrie1", "Frontalri1", "Horizontalri1", "allgemeineBlickrichtung2",
+                             "Zentralri1", "SeitenrizuKante2", "SeitenrinormalzuKante1", "normalzuEbene1"})
         EXPECT_TRUE(Item(name)->isEnabled()) << name;
-    // The view dialogs, the side views by picking and saving one object come later.
-    for (const char* name : {"normaleAxonometrie1", "Frontalri1", "Horizontalri1", "allgemeineBlickrichtung2",
-                             "Zentralri1", "SeitenrizuKante2", "SeitenrinormalzuKante1", "normalzuEbene1",
-                             "Objektspeichernunter1"})
-        EXPECT_FALSE(Item(name)->isEnabled()) << name;
+    // Saving one object comes later.
+    EXPECT_FALSE(Item("Objektspeichernunter1")->isEnabled());
 }
 
 TEST_F(ViewMenuTest, AViewItemRedrawsTheViewAndKeepsTheStatusLine) {

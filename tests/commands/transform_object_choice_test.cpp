@@ -81,7 +81,9 @@ TEST_F(TransformObjectChoiceTest, EachItemChoosesItsObjectsAndShowsTheirCount) {
         EXPECT_EQ(state.colour, c.colour);
         EXPECT_EQ(state.itemIndex, c.itemAfter);
         const ModelState& m = model();
-        if (m.SelectionHead) EXPECT_EQ(Length(m.MadeObjectsHead, m.MadeObjectsTail), long(c.selected.size()));
+        if (m.SelectionHead) {
+            EXPECT_EQ(Length(m.MadeObjectsHead, m.MadeObjectsTail), long(c.selected.size()));
+        }
         EXPECT_EQ(prefs().TextObjectsPickable, 0);
     }
 }

@@ -8,6 +8,7 @@
 #include "core/message_catalogue.h"
 #include "core/preferences.h"
 #include "display/projection.h"
+#include "display/view_settings.h"
 #include "display/view_state.h"
 #include "regenerate_fixture.h"
 
@@ -43,14 +44,26 @@ void StartInPerspective() {
     ResetViewSelection(v.ViewPerspective);
 }
 
-class ViewCommandsTest : public RegenerateTest {};
+class ViewCommandsTest : public RegenerateTest {
+protected:
+    void SetUp() override {
+        RegenerateTest::SetUp();
+        ResetViewDialogFields();
+    }
+    // The central dialog's fields: H, distance, L and B.
+    static void CentralFields(std::initializer_list<const char*> texts) {
+        size_t i = 0;
+        for (const char* text : texts) viewDialogs().central[i++].text = text;
+    }
+};
 
 TEST_F(ViewCommandsTest, EachParallelViewSetsItsProjectionAnglesAndOnlyItsFlag) {
     ViewState& v = view();
     // Kept angles unlike every default, so that the test sees where they come from.
     v.AxoLongitude = 12.5L, v.AxoLatitude = 33.25L;
-    v.FrontalObliqueLongitude = 19.471L, v.FrontalObliqueLatitude = 18.435L;
-    v.HorizontalObliqueLongitude = 31, v.HorizontalObliqueLatitude = 63.435L;
+    // The oblique views take their dialogs' fields: angle and shortening.
+    viewDialogs().frontalOblique[0].text = "135";
+    viewDialogs().horizontalOblique[0].text = "121";
     struct Case {
         int32_t tag;
         int32_t type;
@@ -61,15 +74,15 @@ TEST_F(ViewCommandsTest, EachParallelViewSetsItsProjectionAnglesAndOnlyItsFlag) 
         {FrontViewTag, ProjectionAxonometric, 0, 0},
         {SideViewTag, ProjectionAxonometric, 90, 0},
         {AxonometricViewTag, ProjectionAxonometric, 12.5L, 33.25L},
-        {FrontalObliqueViewTag, ProjectionFrontalOblique, 19.471L, 18.435L},
-        {HorizontalObliqueViewTag, ProjectionHorizontalOblique, 31, 63.435L},
+        {FrontalObliqueViewTag, ProjectionFrontalOblique, 19.4712206L, 18.4349488L},
+        {HorizontalObliqueViewTag, ProjectionHorizontalOblique, 31, 63.4349488L},
     };
     for (const Case& c : cases) {
         StartInPerspective();
         ChooseParallelView(c.tag);
         EXPECT_EQ(v.ProjectionType, c.type) << c.tag;
-        EXPECT_EQ(v.ViewLongitude, c.longitude) << c.tag;
-        EXPECT_EQ(v.ViewLatitude, c.latitude) << c.tag;
+        EXPECT_NEAR(static_cast<double>(v.ViewLongitude), static_cast<double>(c.longitude), 1e-7) << c.tag;
+        EXPECT_NEAR(static_cast<double>(v.ViewLatitude), static_cast<double>(c.latitude), 1e-7) << c.tag;
         EXPECT_EQ(v.PrincipalDistanceSquared, 0) << c.tag;
         EXPECT_EQ(OnlyFlagSet(), c.tag);
         EXPECT_EQ(CurrentViewTag(), c.tag);
@@ -125,10 +138,7 @@ TEST_F(ViewCommandsTest, TheCentralViewTakesItsKeptAnglesAndDistance) {
     AppendAndRegenerate(Cube);
     ViewState& v = view();
     v.KeepCentralSettings = 1;
-    v.PrincipalPoint = {0.5L, 0.5L, 0.5L};
-    v.PrincipalDistance = 20;
-    v.CentralLongitude = 30;
-    v.CentralLatitude = 10;
+    CentralFields({"0.5", "0.5", "0.5", "20", "30", "10"});
     ASSERT_TRUE(ChooseCentralView());
     EXPECT_EQ(OnlyFlagSet(), CentralViewTag);
     EXPECT_EQ(v.ProjectionType, ProjectionCentral);
@@ -144,8 +154,7 @@ TEST_F(ViewCommandsTest, KeptCentralSettingsWithoutAnImageGiveWayToTheModelsCent
     ViewState& v = view();
     // The eye inside the cube: some corners lie behind it.
     v.KeepCentralSettings = 1;
-    v.PrincipalPoint = {0.5L, 0.5L, 0.5L};
-    v.PrincipalDistance = 0.1L;
+    CentralFields({"0.5", "0.5", "0.5", "0.1"});
     ASSERT_TRUE(ChooseCentralView());
     EXPECT_EQ(v.KeepCentralSettings, 0);
     EXPECT_EQ(OnlyFlagSet(), CentralViewTag);
@@ -161,9 +170,7 @@ TEST_F(ViewCommandsTest, ACentralViewThatCannotImageTheModelKeepsTheViewShown) {
     ViewState& v = view();
     ChooseParallelView(FrontViewTag);
     v.KeepCentralSettings = 1;
-    v.PrincipalPoint = {-4.5L, -4.5L, 0};
-    v.PrincipalDistance = 0.1L;
-    v.CentralLatitude = 90;
+    CentralFields({"-4.5", "-4.5", "0", "0.1", "40", "90"});
     EXPECT_FALSE(ChooseCentralView());
     ASSERT_EQ(ui.messages().size(), 1u);
     EXPECT_EQ(ui.messages()[0].text, MessageText(16));
