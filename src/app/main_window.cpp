@@ -31,6 +31,7 @@
 #include "app/tool_column.h"
 #include "app/view_column.h"
 #include "app/view_dialog_commands.h"
+#include "app/transform_dialog_commands.h"
 #include "core/message_window.h"
 #include "core/model_state.h"
 #include "core/preferences.h"
@@ -121,6 +122,7 @@ MainWindow::MainWindow(QWidget* parent)
     ConnectEditCommands(*this);
     ConnectSolidDialogs(*this);  // the 3D objects menu opens the solid dialogs
     ConnectViewDialogs(*this);   // the View menu's dialogs and side views by picking
+    ConnectTransformDialogs(*this);  // move, mirror, dilate and matrix dialogs
     cancelPickWhenMenusOpen();
     ConnectMenuHandlers(*this);
     AddToolColumn(*this);  // the tool column and its flyout panels, left of the drawing

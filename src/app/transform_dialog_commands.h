@@ -1,0 +1,16 @@
+#pragma once
+// The Transform menu's dialogs that move, mirror, dilate or map objects, and
+// the pop-up items that open the same dialogs.
+
+#include <string>
+
+namespace kiv {
+
+class MainWindow;
+class TransformDialog;
+
+void ConnectTransformDialogs(MainWindow& window);
+// The dialog that the item opens; nil when none.
+TransformDialog* TransformDialogOfItem(const MainWindow& window, const std::string& item);
+
+}  // namespace kiv

@@ -1,0 +1,44 @@
+#pragma once
+// The texts of transformation lines: the parameters of the k-th copy, a copy's
+// header, the animation variable, and the parameters typed in a user system
+// written in world coordinates.
+
+#include <string>
+#include <vector>
+
+#include "core/model_records.h"
+
+namespace kiv {
+
+// The parameters split at the commas outside parentheses.
+std::vector<std::string> SplitParameters(const std::string& parameters);
+// The lines "  code(...)" of copy k (1 = the parameters as they are): T and D
+// multiply each parameter by k, DG its angle only, Z raises the factor to the
+// k-th power, M repeats its line k times, SP stays.
+std::vector<std::string> CopyTransformLines(const std::string& code, const std::string& parameters, int k);
+
+// How a copy's header differs from its source's; empty colour, width 0 and
+// empty group keep the source's own.
+struct CopyStyle {
+    std::string colour;
+    int width = 0;
+    std::string group;
+};
+std::string CopyHeader(const std::string& header, const CopyStyle& style);
+
+// The first range variable's name, "w" (or w1, w2, ...) created when there is none.
+std::string AnimationVariableName();
+
+// x·X + y·Y + z·Z of the system's unit axes, per component, as formula texts.
+std::string TranslationInUserSystem(const std::string& x, const std::string& y, const std::string& z,
+                                    const BKSliste& system);
+// The coordinate plane (0 [xy], 1 [yz], 2 [zx]) of the system as "a,b,c,d".
+std::string MirrorPlaneInUserSystem(int plane, const BKSliste& system);
+
+// Appends count copies of the object after the end of the protocol, each
+// followed by its transformation lines (a second code may follow); returns the
+// first line written.
+Texte* AppendTransformedCopies(const Objektdaten& object, const std::string& code, const std::string& parameters,
+                               int count, const CopyStyle& style);
+
+}  // namespace kiv

@@ -1,0 +1,77 @@
+#pragma once
+// The window of the dialogs that move, mirror, dilate or map objects: the
+// fields of their description, the objects group with its count, the plane
+// choice, the copy options, the animation and world-system boxes. It stays
+// open while the user chooses objects in the drawing.
+
+#include <QDialog>
+#include <cstdint>
+#include <vector>
+
+#include "commands/transform_object_choice.h"
+#include "dialogs/transform_dialogs.h"
+
+class QButtonGroup;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QScrollBar;
+
+namespace kiv {
+
+class TransformDialog : public QDialog {
+    Q_OBJECT
+public:
+    TransformDialog(const TransformDescription& description, QWidget* parent);
+
+    const TransformDescription& description() const { return description_; }
+    void applyLanguage(int32_t language);
+    void prepareToShow();
+    void confirm();
+
+    QLineEdit* field(int index) const { return edits_[static_cast<size_t>(index)]; }
+    QCheckBox* copyBox() const { return copy_; }
+    QLabel* countLabel() const { return count_; }
+    void chooseObjects(int item);
+    void choosePlane(int item);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void done(int result) override;
+
+private:
+    void addObjectsGroup(QLayout* layout);
+    void addCopyOptions(QLayout* layout);
+    void showChoice();
+    void followCopyBox();
+    std::vector<FormField> formFields() const;
+    std::vector<int> choices() const;
+    TransformOptions options() const;
+
+    const TransformDescription& description_;
+    ObjectChoiceState objects_;
+    std::vector<QLabel*> labels_;
+    std::vector<QLineEdit*> edits_;
+    QGroupBox* objectsBox_ = nullptr;
+    QButtonGroup* objectsButtons_ = nullptr;
+    QLabel* count_ = nullptr;
+    QGroupBox* planeBox_ = nullptr;
+    QButtonGroup* planeButtons_ = nullptr;
+    QCheckBox* copy_ = nullptr;
+    QScrollBar* countBar_ = nullptr;
+    QLabel* countCaption_ = nullptr;
+    QCheckBox* keepColour_ = nullptr;
+    QCheckBox* keepWidth_ = nullptr;
+    QCheckBox* keepGroup_ = nullptr;
+    QCheckBox* animated_ = nullptr;
+    QCheckBox* worldSystem_ = nullptr;
+    QPushButton* ok_ = nullptr;
+    QPushButton* cancel_ = nullptr;
+    QPushButton* info_ = nullptr;
+    bool confirmed_ = false;
+};
+
+}  // namespace kiv
