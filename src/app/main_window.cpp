@@ -26,6 +26,7 @@
 #include "app/project_opening.h"
 #include "app/recent_projects_menu.h"
 #include "app/settings_folder.h"
+#include "app/scaling_dialog_commands.h"
 #include "app/solid_dialog_commands.h"
 #include "app/start_up_rules.h"
 #include "app/tool_column.h"
@@ -121,6 +122,7 @@ MainWindow::MainWindow(QWidget* parent)
     ConnectEditCommands(*this);
     ConnectSolidDialogs(*this);  // the 3D objects menu opens the solid dialogs
     ConnectViewDialogs(*this);   // the View menu's dialogs and side views by picking
+    ConnectScalingDialogs(*this);  // the scaling and shear dialogs of one chosen object
     cancelPickWhenMenusOpen();
     ConnectMenuHandlers(*this);
     AddToolColumn(*this);  // the tool column and its flyout panels, left of the drawing
