@@ -35,11 +35,13 @@ void ConnectScalingDialogs(MainWindow& window) {
         auto* dialog = new ObjectChangeDialog(*description, run, &window);
         dialog->setProperty(DialogItemProperty, QString::fromStdString(description->menuItem));
         for (const std::string& name : ItemsOf(*description))
-            if (QAction* item = window.menuItem(QString::fromStdString(name)))
+            if (QAction* item = window.menuItem(QString::fromStdString(name))) {
+                item->setEnabled(true);  // the menu's own rule asks for an object
                 window.connectCommand(item, [&window, dialog, name] {
                     dialog->prepareToShow();
                     ShowToolDialog(*dialog, window, name);
                 });
+            }
     }
     for (const char* language : {"Deutsch1", "Englisch1"})
         if (QAction* item = window.menuItem(QString::fromLatin1(language)))

@@ -29,6 +29,7 @@ protected:
     void SetUp() override {
         PickWindowTest::SetUp();
         SaveUndoSnapshot();  // the protocol before the dialog, for undo to return to
+        window->updateMenuState();  // the transformation items open once there is an object
     }
     static QLineEdit* Field(QWidget* dialog, const char* name) {
         return dialog->findChild<QLineEdit*>(QString::fromLatin1(name));
@@ -60,7 +61,9 @@ protected:
 
 TEST_F(ScalingDialogWindowTest, TheScalingDialogScalesTheChosenCubeAndUndoTakesItBack) {
     const std::vector<std::string> before = Protocol();
-    window->menuItem(QStringLiteral("Skalxyz"))->trigger();
+    QAction* item = window->menuItem(QStringLiteral("Skalxyz"));
+    ASSERT_TRUE(item->isEnabled());
+    item->trigger();
     test::ProcessEventsFor(20);
     ObjectChangeDialog* dialog = ScalingDialogOfItem(*window, "Skalxyz");
     ASSERT_TRUE(dialog && dialog->isVisible());
