@@ -19,6 +19,7 @@
 #include "core/object_lists.h"
 #include "core/variables.h"
 #include "dialogs/dialog_frame.h"
+#include "display/undo_history.h"
 #include "support/headless_fixture.h"
 #include "support/protocol_lines.h"
 
@@ -111,15 +112,23 @@ TEST_F(ScalingDialogsTest, TextsAndTheChosenObjectGiveTheExactLinesAndTheNewExte
         for (const std::string& line : ProtocolTexts()) joined += (joined.empty() ? "" : "|") + line;
         EXPECT_TRUE(std::regex_match(joined, std::regex(c.after))) << name << "\n" << joined;
         EXPECT_EQ(model().SelectionHead, nullptr) << name;
-        const Box b = ExtentsOf(model().ObjectListTail);
-        const Extended got[3] = {b.high.x - b.low.x, b.high.y - b.low.y, b.high.z - b.low.z};
-        const Extended want[3] = {c.extent.x, c.extent.y, c.extent.z};
-        for (int i = 0; i < 3; ++i)
-            if (!std::isnan(want[i])) {
-                EXPECT_NEAR(got[i], want[i], 1e-6) << name << " axis " << i;
+        // Applied at once and run again from the protocol, the object agrees.
+        for (int run = 0; run < 2; ++run) {
+            if (run == 1) {
+                SaveUndoSnapshot();
+                RestoreSnapshot(model().CurrentSnapshot);
+                ASSERT_EQ(model().ObjectCount, 1) << name << " " << model().ErrorText;
             }
-        if (!std::isnan(c.lowX)) {
-            EXPECT_NEAR(b.low.x, c.lowX, 1e-6) << name;
+            const Box b = ExtentsOf(model().ObjectListTail);
+            const Extended got[3] = {b.high.x - b.low.x, b.high.y - b.low.y, b.high.z - b.low.z};
+            const Extended want[3] = {c.extent.x, c.extent.y, c.extent.z};
+            for (int i = 0; i < 3; ++i)
+                if (!std::isnan(want[i])) {
+                    EXPECT_NEAR(got[i], want[i], 1e-6) << name << " axis " << i << " run " << run;
+                }
+            if (!std::isnan(c.lowX)) {
+                EXPECT_NEAR(b.low.x, c.lowX, 1e-6) << name << " run " << run;
+            }
         }
         TearDown();
     }
@@ -134,6 +143,16 @@ TEST_F(ScalingDialogsTest, AnAnimatedChangeCreatesOneRangeVariableAndReusesIt) {
     int named = 0;
     for (const Tvarliste& v : variables().UserVariableList) named += v.Name.starts_with("w");
     EXPECT_EQ(named, 1);
+}
+
+TEST_F(ScalingDialogsTest, OfTwoChosenObjectsTheFirstChanges) {
+    Build({Cube, "  T(5,0,0)", Cube});
+    ModelState& m = model();
+    AppendSelectionEntry(m.ObjectListHead, m.SelectionHead, m.SelectionTail);  // the first cube, second in the selection
+    ASSERT_TRUE(Confirm(ScalingDialog(), {"2", "2", "2"}, 0, false).ok);
+    EXPECT_EQ(ProtocolTexts(), (std::vector<std::string>{Cube, "  T(5,0,0)", Cube, "  S(2,2,2)"}));
+    EXPECT_NEAR(ExtentsOf(m.ObjectListTail).high.z - ExtentsOf(m.ObjectListTail).low.z, 2, 1e-6);
+    EXPECT_NEAR(ExtentsOf(m.ObjectListHead).high.z - ExtentsOf(m.ObjectListHead).low.z, 1, 1e-6);
 }
 
 TEST_F(ScalingDialogsTest, EveryRefusalNamesItsMessageAndFieldAndWritesNothing) {

@@ -176,15 +176,10 @@ bool ObjectChangeDialog::writeConfirmed(std::vector<FormField>& fields, const st
 }
 
 void ObjectChangeDialog::done(int result) {
-    PickState& p = pick();
-    if (change_ != ObjectChange::Scale && p.PickActive) CancelRunningCommand();  // a height pick still waits
-    prefs().SelectionPreset = 0;
-    p.PickedObject = nullptr;
-    if (change_ == ObjectChange::Shear) {
-        ResetPickState();
-        if (p.PickActive) CancelRunningCommand();
-    }
-    FormDialog::done(result);
+    // A height pick that still waits ends; what was picked for the dialog is forgotten.
+    if (change_ != ObjectChange::Scale && pick().PickActive) CancelRunningCommand();
+    ResetPickState();
+    FormDialog::done(result);  // redraws
 }
 
 }  // namespace kiv
