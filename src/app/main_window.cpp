@@ -25,13 +25,14 @@
 #include "app/pick_sessions.h"
 #include "app/project_opening.h"
 #include "app/recent_projects_menu.h"
+#include "app/scaling_dialog_commands.h"
 #include "app/settings_folder.h"
 #include "app/solid_dialog_commands.h"
 #include "app/start_up_rules.h"
 #include "app/tool_column.h"
+#include "app/transform_dialog_commands.h"
 #include "app/view_column.h"
 #include "app/view_dialog_commands.h"
-#include "app/transform_dialog_commands.h"
 #include "core/message_window.h"
 #include "core/model_state.h"
 #include "core/preferences.h"
@@ -123,6 +124,7 @@ MainWindow::MainWindow(QWidget* parent)
     ConnectSolidDialogs(*this);  // the 3D objects menu opens the solid dialogs
     ConnectViewDialogs(*this);   // the View menu's dialogs and side views by picking
     ConnectTransformDialogs(*this);  // move, mirror, dilate and matrix dialogs
+    ConnectScalingDialogs(*this);  // the scaling and shear dialogs of one chosen object
     cancelPickWhenMenusOpen();
     ConnectMenuHandlers(*this);
     AddToolColumn(*this);  // the tool column and its flyout panels, left of the drawing

@@ -85,7 +85,7 @@ std::string AnimationVariableName() {
     Extended value = 0, end = 0, step = 0;
     int32_t index = FindRangeVariable(list, text, value, end, step);
     if (index < 0) index = AddRangeVariable("w");
-    return index < 0 ? std::string("w") : list[static_cast<size_t>(index)].Name;
+    return index >= 0 && static_cast<size_t>(index) < list.size() ? list[static_cast<size_t>(index)].Name : "w";
 }
 
 std::string TranslationInUserSystem(const std::string& x, const std::string& y, const std::string& z,

@@ -192,11 +192,16 @@ void FormDialog::confirm() {
         }
         return;
     }
+    if (!writeConfirmed(fields, chosen)) return;
+    for (size_t i = 0; i < edits_.size(); ++i) edits_[i]->setText(Text(fields[i].text));  // trimmed
+}
+
+bool FormDialog::writeConfirmed(std::vector<FormField>& fields, const std::vector<int>& chosen) {
     confirmed_ = true;
     const bool world = worldSystem_->isVisible() && worldSystem_->isChecked();
     accept();
-    WriteDialogObject(description_, fields, chosen, world, basic);
-    for (size_t i = 0; i < edits_.size(); ++i) edits_[i]->setText(Text(fields[i].text));  // trimmed
+    WriteDialogObject(description_, fields, chosen, world, prefs().BasicModuleMode != 0);
+    return true;
 }
 
 void FormDialog::done(int result) {

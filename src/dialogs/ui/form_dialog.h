@@ -34,11 +34,15 @@ public:
     void confirm();
 
     QLineEdit* field(int index) const { return edits_[static_cast<size_t>(index)]; }
+    QLabel* label(int index) const { return labels_[static_cast<size_t>(index)]; }
 
 protected:
     void showEvent(QShowEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void done(int result) override;
+    // After the checks passed: writes and closes; false keeps the window open.
+    // The object dialogs write a new object; others change chosen ones.
+    virtual bool writeConfirmed(std::vector<FormField>& fields, const std::vector<int>& chosen);
 
 private:
     std::vector<FormField> formFields() const;

@@ -1,0 +1,107 @@
+// The scaling dialog in the shown main window: opened from its item with one
+// cube, the cube chosen as the last object, factors typed and confirmed; the
+// cube's extents change, and undo takes the line back.
+
+#include "app/scaling_dialog_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/pick_window_fixture.h"
+#include "core/list.h"
+#include "dialogs/ui/object_change_dialog.h"
+#include "display/undo_history.h"
+#include "platform/ui.h"
+
+namespace kiv {
+namespace {
+
+class ScalingDialogWindowTest : public test::PickWindowTest {
+protected:
+    void SetUp() override {
+        PickWindowTest::SetUp();
+        SaveUndoSnapshot();  // the protocol before the dialog, for undo to return to
+        window->updateMenuState();  // the transformation items open once there is an object
+    }
+    static QLineEdit* Field(QWidget* dialog, const char* name) {
+        return dialog->findChild<QLineEdit*>(QString::fromLatin1(name));
+    }
+    static void Type(QLineEdit* edit, const char* text) {
+        edit->selectAll();
+        QTest::keyClicks(edit, QString::fromUtf8(text));
+    }
+    static void Press(QWidget* widget, Qt::Key key) {
+        QTest::keyClick(widget, key);
+        test::ProcessEventsFor(20);
+    }
+    static std::vector<std::string> Protocol() {
+        std::vector<std::string> lines;
+        for (Texte* line : Walk(model().ProtocolHead, model().ProtocolTail)) lines.push_back(line->line);
+        return lines;
+    }
+    static Extended Extent(int axis) {
+        const Objektdaten* cube = model().ObjectListTail;
+        Extended low = 1e9, high = -1e9;
+        for (PointNode* p : Walk(cube->firstPoint, cube->lastPoint)) {
+            const Extended v = axis == 0 ? p->position.x : axis == 1 ? p->position.y : p->position.z;
+            low = std::min(low, v);
+            high = std::max(high, v);
+        }
+        return high - low;
+    }
+};
+
+TEST_F(ScalingDialogWindowTest, TheScalingDialogScalesTheChosenCubeAndUndoTakesItBack) {
+    const std::vector<std::string> before = Protocol();
+    QAction* item = window->menuItem(QStringLiteral("Skalxyz"));
+    ASSERT_TRUE(item->isEnabled());
+    item->trigger();
+    test::ProcessEventsFor(20);
+    ObjectChangeDialog* dialog = ScalingDialogOfItem(*window, "Skalxyz");
+    ASSERT_TRUE(dialog && dialog->isVisible());
+    auto* count = dialog->findChild<QLabel*>(QStringLiteral("Ln"));
+    EXPECT_EQ(count->text(), QStringLiteral("0 !"));  // nothing preselected
+
+    // OK with nothing chosen keeps the window open and writes nothing.
+    Press(Field(dialog, "sx"), Qt::Key_Return);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(Protocol(), before);
+
+    dialog->findChild<QRadioButton*>(QStringLiteral("RGOBJ0"))->click();
+    test::ProcessEventsFor(20);
+    EXPECT_EQ(count->text(), QStringLiteral("1"));
+
+    Type(Field(dialog, "sx"), "0");
+    Press(Field(dialog, "sx"), Qt::Key_Return);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(ui().messageVisible());
+    EXPECT_EQ(Protocol(), before);
+
+    Type(Field(dialog, "sx"), "2");
+    Type(Field(dialog, "sy"), "1,5");
+    Type(Field(dialog, "sz"), "3");
+    Press(Field(dialog, "sz"), Qt::Key_Return);
+    EXPECT_FALSE(dialog->isVisible());
+    std::vector<std::string> expected = before;
+    expected.push_back("  S(2,1.5,3)");
+    EXPECT_EQ(Protocol(), expected);
+    EXPECT_NEAR(Extent(0), 2, 1e-9);
+    EXPECT_NEAR(Extent(1), 1.5, 1e-9);
+    EXPECT_NEAR(Extent(2), 3, 1e-9);
+
+    window->menuItem(QStringLiteral("zurck1"))->trigger();
+    test::ProcessEventsFor(20);
+    EXPECT_EQ(Protocol(), before);
+    EXPECT_NEAR(Extent(0), 1, 1e-9);
+}
+
+}  // namespace
+}  // namespace kiv
