@@ -1,0 +1,51 @@
+#pragma once
+// What every object dialog of the main window shares with its menu items: the
+// item opens the dialog as a tool dialog with itself as the sender, the open
+// dialogs follow a language switch, and a dialog is found by its item.
+
+#include <QAction>
+#include <QTimer>
+#include <QVariant>
+#include <cstdint>
+#include <string>
+
+#include "app/main_window.h"
+#include "app/tool_dialogs.h"
+#include "core/preferences.h"
+
+namespace kiv {
+
+inline constexpr const char* DialogItemProperty = "kivMenuItem";
+
+// The dialog remembers its own item, by which DialogOfItem finds it.
+template <class Dialog> void MarkDialogItem(Dialog* dialog, const std::string& item) {
+    dialog->setProperty(DialogItemProperty, QString::fromStdString(item));
+}
+
+// The item shows the dialog, prepared, through the command runner.
+template <class Dialog> void OpenDialogFromItem(MainWindow& window, QAction* item, Dialog* dialog) {
+    const std::string sender = item->objectName().toStdString();
+    window.connectCommand(item, [&window, dialog, sender] {
+        dialog->prepareToShow();
+        ShowToolDialog(*dialog, window, sender);
+    });
+}
+
+// Open dialogs of the class take the language after the switch itself has run.
+template <class Dialog> void FollowLanguageSwitch(MainWindow& window, void (Dialog::*apply)(int32_t)) {
+    for (const char* language : {"Deutsch1", "Englisch1"})
+        if (QAction* item = window.menuItem(QString::fromLatin1(language)))
+            QObject::connect(item, &QAction::triggered, &window, [&window, apply] {
+                QTimer::singleShot(0, &window, [&window, apply] {
+                    for (Dialog* dialog : window.findChildren<Dialog*>()) (dialog->*apply)(prefs().CurrentLanguage);
+                });
+            });
+}
+
+template <class Dialog> Dialog* DialogOfItem(const MainWindow& window, const std::string& item) {
+    for (Dialog* dialog : window.findChildren<Dialog*>())
+        if (dialog->property(DialogItemProperty).toString().toStdString() == item) return dialog;
+    return nullptr;
+}
+
+}  // namespace kiv
