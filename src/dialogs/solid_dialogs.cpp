@@ -87,6 +87,15 @@ DialogDescription MakeRectangularPyramid() {
     d.menuItem = "rechtPyr";
     d.choices = {AxisChoice()};
     d.keyword = [](const DialogEntries&) { return std::string("QPZ"); };
+    // Each label names the world axis its dimension ends up on.
+    d.fieldLabels = [](const std::vector<int>& choices) {
+        const Caption lengthX{"Länge(&x):", "Length(&x):"}, widthZ{"Breite(&z):", "Width(&z):"};
+        switch (choices.empty() ? 2 : choices[0]) {
+            case 0: return std::vector<Caption>{widthZ, {"Länge(&y):", "Length(&y):"}, {"Höhe(&x):", "Height(&x):"}};
+            case 1: return std::vector<Caption>{lengthX, widthZ, {"Höhe(&y):", "Height(&y):"}};
+            default: return std::vector<Caption>{lengthX, {"Breite(&y):", "Width(&y):"}, {"Höhe(&z):", "Height(&z):"}};
+        }
+    };
     d.parameterLines = [](const DialogEntries& e) {
         Lines lines = BoxScaling(e);
         for (std::string& l : AxisLines(e)) lines.push_back(l);
@@ -256,7 +265,7 @@ const DialogDescription& TorusDialog() { static const DialogDescription d = Make
 std::vector<const DialogDescription*> SolidDialogs() {
     return {&CubeDialog(),      &CubeByDiagonalDialog(), &CuboidDialog(), &RectangularPyramidDialog(),
             &RegularPolyhedronDialog(), &SphereDialog(), &ParaboloidDialog(), &CylinderDialog(),
-            &ConeDialog(),      &TorusDialog()};
+            &ConeDialog(),      &TorusDialog(), &WedgeDialog(), &RegularPrismDialog(), &RegularPyramidDialog()};
 }
 
 }  // namespace kiv

@@ -18,6 +18,7 @@
 #include "core/model_state.h"
 #include "core/preferences.h"
 #include "dialogs/dialog_frame.h"
+#include "dialogs/ui/sketch_view.h"
 #include "display/regenerate.h"
 
 namespace kiv {
@@ -67,6 +68,10 @@ FormDialog::FormDialog(const DialogDescription& description, QWidget* parent)
         edits_.push_back(edit);
         ++row;
     }
+    if (description.sketch) {
+        sketch_ = new SketchView(this);
+        grid->addWidget(sketch_, 0, 3, std::max(row, 1), 1);
+    }
     for (const ChoiceSpec& c : description.choices) {
         auto* box = new QGroupBox(this);
         box->setObjectName(Text(c.name));
@@ -79,7 +84,10 @@ FormDialog::FormDialog(const DialogDescription& description, QWidget* parent)
             column->addWidget(button);
         }
         if (QAbstractButton* chosen = group->button(c.defaultIndex)) chosen->setChecked(true);
-        connect(group, &QButtonGroup::idClicked, this, [this] { ok_->setFocus(); });
+        connect(group, &QButtonGroup::idClicked, this, [this] {
+            followChoices(prefs().CurrentLanguage);
+            ok_->setFocus();
+        });
         layout->addWidget(box);
         groups_.push_back(box);
         buttons_.push_back(group);
@@ -118,11 +126,22 @@ void FormDialog::applyLanguage(int32_t language) {
         for (size_t i = 0; i < c.items.size(); ++i)
             buttons_[g]->button(static_cast<int>(i))->setText(Text(c.items[i].in(language)));
     }
+    followChoices(language);
     ok_->setText(Text(OkCaption.in(language)));
     cancel_->setText(Text(CancelCaption.in(language)));
     if (info_) info_->setText(Text(InfoCaption.in(language)));
     const WorldSystemOption world = ShowWorldSystemOption();
     worldSystem_->setText(Text(world.caption));
+}
+
+void FormDialog::followChoices(int32_t language) {
+    const std::vector<int> chosen = choices();
+    if (description_.fieldLabels) {
+        const std::vector<Caption> captions = description_.fieldLabels(chosen);
+        for (size_t i = 0; i < labels_.size() && i < captions.size(); ++i)
+            labels_[i]->setText(Text(captions[i].in(language)));
+    }
+    if (sketch_) sketch_->setSketch(description_.sketch(chosen));
 }
 
 void FormDialog::prepareToShow() {

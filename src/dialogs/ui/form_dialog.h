@@ -19,6 +19,8 @@ class QPushButton;
 
 namespace kiv {
 
+class SketchView;
+
 class FormDialog : public QDialog {
     Q_OBJECT
 public:
@@ -45,12 +47,15 @@ private:
     std::vector<int> choices() const;
     DialogFrame frameOnScreen() const;
     void showInfo();
+    // The labels and the sketch that follow the chosen items.
+    void followChoices(int32_t language);
 
     const DialogDescription& description_;
     std::vector<QLabel*> labels_;
     std::vector<QLineEdit*> edits_;
     std::vector<QGroupBox*> groups_;
     std::vector<QButtonGroup*> buttons_;
+    SketchView* sketch_ = nullptr;
     QCheckBox* worldSystem_ = nullptr;
     QPushButton* ok_ = nullptr;
     QPushButton* cancel_ = nullptr;
