@@ -35,6 +35,7 @@ struct FieldSpec {
     std::string defaultText;
     Caption label;
     FieldStepper stepper;
+    bool pickLength = false;  // a double click appends a length picked in the drawing
 };
 
 struct ChoiceSpec {

@@ -85,9 +85,9 @@ DialogDescription MakeRegularPrism(bool pyramid) {
                         : Caption{"regelmäßiges Prisma", "regular prism"};
     d.menuItem = pyramid ? "Pyramide" : "Prisma";
     d.fields = {{"tn", 1, "3", {"&Eckenzahl n:", "&corners n:"}, {3, 200, 1}},
-                {"tr", 2, "1", {"Umkreis&radius r:", "circum&radius r:"}, {}},
-                {"ts", 3, "", {"&Seite s:", "&side s:"}, {}},
-                {"th", 4, "2", {"&Höhe h:", "&height h:"}, {}}};
+                {"tr", 2, "1", {"Umkreis&radius r:", "circum&radius r:"}, {}, true},
+                {"ts", 3, "", {"&Seite s:", "&side s:"}, {}, true},
+                {"th", 4, "2", {"&Höhe h:", "&height h:"}, {}, true}};
     const Caption solid{"Volumen", "solid"};
     d.choices = {pyramid ? ChoiceSpec{"modell", {"Modell", "model"}, {{" nur Mantel", "only mantle"}, solid}, 1}
                          : ChoiceSpec{"modell",

@@ -61,9 +61,9 @@ DialogDescription MakeWedge() {
     d.windowName = "TFkeil";
     d.caption = {"Keil", "Wedge"};
     d.menuItem = "Keil1";
-    d.fields = {{"seitex", 1, "3", {"Länge(&x):", "Length(&x):"}, {}},
-                {"Seitey", 2, "1", {"Breite(&y):", "Width(&y):"}, {}},
-                {"Seitez", 3, "2", {"Höhe(&z):", "Height(&z):"}, {}}};
+    d.fields = {{"seitex", 1, "3", {"Länge(&x):", "Length(&x):"}, {}, true},
+                {"Seitey", 2, "1", {"Breite(&y):", "Width(&y):"}, {}, true},
+                {"Seitez", 3, "2", {"Höhe(&z):", "Height(&z):"}, {}, true}};
     d.choices = {{"RGABS",
                   {"Abschrägung", "slope"},
                   {{"rechts", "right"}, {"links", "left"}, {"vorne", "front"}, {"hinten", "back"}},

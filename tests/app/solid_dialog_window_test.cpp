@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "dialogs/ui/form_dialog.h"
 #include "dialogs/ui/sketch_view.h"
 #include "display/undo_history.h"
+#include "display/view_pixels.h"
 #include "platform/ui.h"
 
 namespace kiv {
@@ -179,6 +181,35 @@ TEST_F(SolidDialogWindowTest, ThePrismFillsInItsRadiusFromTheSide) {
     EXPECT_EQ(lines[lines.size() - 2], Header("PR6G2"));
     EXPECT_EQ(lines.back(), "  S(1.0,1.0,2)");
     EXPECT_EQ(model().ObjectCount, 2);
+}
+
+TEST_F(SolidDialogWindowTest, ADoubleClickOnALengthAppendsTheLengthOfAPickedEdge) {
+    window->showFront();
+    test::ProcessEventsFor(20);
+    FormDialog* dialog = Open("Wue");
+    ASSERT_TRUE(dialog);
+    Type(Field(dialog, "Seite"), "2*");
+    int32_t x = 0, y = 0;
+    ASSERT_TRUE(SpacePointToPixel({1, 0.5L, 0}, x, y));  // on an edge of the unit cube along y
+    QTimer clicker;
+    bool clicked = false;
+    QObject::connect(&clicker, &QTimer::timeout, [&] {
+        if (clicked || !window->pickSessions().waiting()) return;
+        clicked = true;
+        Click({x, y}, Qt::LeftButton);
+    });
+    clicker.start(5);
+    QTest::mouseDClick(Field(dialog, "Seite"), Qt::LeftButton);
+    test::ProcessEventsFor(20);
+    clicker.stop();
+    EXPECT_TRUE(clicked);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(Field(dialog, "Seite")->text(), QStringLiteral("2*  1.0"));
+
+    Press(Field(dialog, "Seite"), Qt::Key_Return);
+    const std::vector<std::string> lines = Protocol();
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines.back(), "  S(2*  1.0,2*  1.0,2*  1.0)");
 }
 
 }  // namespace

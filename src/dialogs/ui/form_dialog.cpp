@@ -20,6 +20,7 @@
 #include "dialogs/dialog_frame.h"
 #include "dialogs/ui/sketch_view.h"
 #include "display/regenerate.h"
+#include "picking/picked_length.h"
 
 namespace kiv {
 
@@ -61,6 +62,7 @@ FormDialog::FormDialog(const DialogDescription& description, QWidget* parent)
         edit->setObjectName(Text(f.name));
         edit->setProperty("tag", f.tag);
         label->setBuddy(edit);
+        if (f.pickLength) edit->installEventFilter(this);
         grid->addWidget(label, row, 0);
         grid->addWidget(edit, row, 1);
         if (f.stepper.max > 0) grid->addWidget(Stepper(f.stepper, edit, this), row, 2);
@@ -216,6 +218,29 @@ void FormDialog::confirm() {
     accept();
     WriteDialogObject(description_, fields, chosen, world, basic);
     for (size_t i = 0; i < edits_.size(); ++i) edits_[i]->setText(Text(fields[i].text));  // trimmed
+}
+
+bool FormDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonDblClick && model().PointCount > 1)
+        for (size_t i = 0; i < edits_.size(); ++i)
+            if (edits_[i] == watched) {
+                appendPickedLength(i);
+                return true;
+            }
+    return QDialog::eventFilter(watched, event);
+}
+
+void FormDialog::appendPickedLength(size_t index) {
+    if (parentWidget()) parentWidget()->activateWindow();  // the drawing takes the clicks
+    runCommand([this, index] {
+        QLineEdit* edit = edits_[index];
+        std::string text = edit->text().toStdString();
+        if (AppendPickedLength(text)) edit->setText(Text(text));
+        show();
+        raise();
+        activateWindow();
+        edit->setFocus();
+    });
 }
 
 void FormDialog::done(int result) {

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "dialogs/dialog_description.h"
@@ -36,11 +37,14 @@ public:
     void confirm();
 
     QLineEdit* field(int index) const { return edits_[static_cast<size_t>(index)]; }
+    // Runs a pick in the drawing as a command; by default at once.
+    std::function<void(std::function<void()>)> runCommand = [](std::function<void()> command) { command(); };
 
 protected:
     void showEvent(QShowEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void done(int result) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     std::vector<FormField> formFields() const;
@@ -49,6 +53,7 @@ private:
     void showInfo();
     // The labels and the sketch that follow the chosen items.
     void followChoices(int32_t language);
+    void appendPickedLength(size_t index);
 
     const DialogDescription& description_;
     std::vector<QLabel*> labels_;
