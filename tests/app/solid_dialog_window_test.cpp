@@ -149,6 +149,11 @@ TEST_F(SolidDialogWindowTest, TheWedgeFollowsItsSlopeInLabelsAndSketchAndWritesT
     EXPECT_FALSE(redAt(20, 70));
     for (QLabel* label : dialog->findChildren<QLabel*>())
         if (label->buddy() == Field(dialog, "seitex")) EXPECT_EQ(label->text(), QStringLiteral("Breite(&x):"));
+    // A switch of the language keeps the labels of the chosen slope.
+    window->menuItem(QStringLiteral("Englisch1"))->trigger();
+    test::ProcessEventsFor(20);
+    for (QLabel* label : dialog->findChildren<QLabel*>())
+        if (label->buddy() == Field(dialog, "seitex")) EXPECT_EQ(label->text(), QStringLiteral("Width(&x):"));
 
     Type(Field(dialog, "seitex"), "-1");
     Press(Field(dialog, "seitex"), Qt::Key_Return);
