@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QTimer>
 
+#include "app/command_runner.h"
 #include "app/main_window.h"
 #include "app/tool_dialogs.h"
 #include "core/preferences.h"
@@ -24,6 +25,7 @@ void ConnectSolidDialogs(MainWindow& window) {
         // Made once, hidden, and shown again by every use of its item.
         auto* dialog = new FormDialog(*description, &window);
         dialog->setProperty(DialogItemProperty, QString::fromStdString(description->menuItem));
+        dialog->runCommand = [&window](std::function<void()> command) { window.commands().run(std::move(command)); };
         const std::string sender = description->menuItem;
         item->setEnabled(true);  // no rule: a solid can always be added
         window.connectCommand(item, [&window, dialog, sender] {

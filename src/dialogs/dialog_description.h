@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/model_records.h"
@@ -34,6 +35,7 @@ struct FieldSpec {
     std::string defaultText;
     Caption label;
     FieldStepper stepper;
+    bool pickLength = false;  // a double click appends a length picked in the drawing
 };
 
 struct ChoiceSpec {
@@ -69,6 +71,24 @@ struct CheckFailure {
 };
 using DialogCheck = std::function<std::optional<CheckFailure>(const DialogEntries&)>;
 
+// A small drawing beside the fields, in pixels of its box: lines in red or
+// black, solid or dotted, and letters.
+struct SketchStroke {
+    std::vector<std::pair<int, int>> points;  // one polyline
+    bool red = false;
+    int width = 1;
+    bool dotted = false;
+};
+struct SketchLetter {
+    int x = 0, y = 0;
+    std::string text;
+};
+struct DialogSketch {
+    int width = 0, height = 0;
+    std::vector<SketchStroke> strokes;
+    std::vector<SketchLetter> letters;
+};
+
 struct DialogDescription {
     std::string windowName;
     Caption caption;
@@ -80,6 +100,15 @@ struct DialogDescription {
     std::function<std::string(const DialogEntries&)> keyword;
     std::function<std::vector<std::string>(const DialogEntries&)> parameterLines;
     int infoMessage = 0;  // 0: no info button
+
+    // Fields of which one at least must hold text; each alone may stay empty (and counts 0).
+    std::vector<std::string> oneOfFields;
+    // Labels that follow the choices: one per field; none keeps the design labels.
+    std::function<std::vector<Caption>(const std::vector<int>& choices)> fieldLabels;
+    // Texts filled in from the others after the checks, before the lines.
+    std::function<void(DialogEntries&)> complete;
+    // A sketch of the chosen variant.
+    std::function<DialogSketch(const std::vector<int>& choices)> sketch;
 };
 
 }  // namespace kiv

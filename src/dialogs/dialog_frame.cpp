@@ -6,6 +6,7 @@
 #include "core/message_window.h"
 #include "core/model_state.h"
 #include "core/preferences.h"
+#include "core/text_case.h"
 #include "display/regenerate.h"
 #include "protocol/protocol_append.h"
 
@@ -31,6 +32,10 @@ int FieldIndexOfName(const DialogDescription& dialog, const std::string& name) {
     for (size_t i = 0; i < dialog.fields.size(); ++i)
         if (dialog.fields[i].name == name) return static_cast<int>(i);
     return -1;
+}
+
+bool IsOneOf(const DialogDescription& dialog, const std::string& name) {
+    return std::find(dialog.oneOfFields.begin(), dialog.oneOfFields.end(), name) != dialog.oneOfFields.end();
 }
 
 void AppendLine(const std::string& text) {
@@ -73,11 +78,32 @@ DialogEntries EntriesOf(const DialogDescription& dialog, const std::vector<FormF
     return e;
 }
 
+DialogEntries CompletedEntries(const DialogDescription& dialog, std::vector<FormField>& fields,
+                               const std::vector<int>& choices, bool basicMode) {
+    DialogEntries entries = EntriesOf(dialog, fields, choices, basicMode);
+    if (!dialog.complete) return entries;
+    dialog.complete(entries);
+    for (size_t i = 0; i < fields.size() && i < entries.texts.size(); ++i) fields[i].text = entries.texts[i];
+    return EntriesOf(dialog, fields, choices, basicMode);  // the values of the filled-in texts
+}
+
 DialogVerdict ValidateDialog(const DialogDescription& dialog, std::vector<FormField>& fields,
                              const std::vector<int>& choices, const DialogFrame& frame, bool basicMode) {
-    if (const int tag = FirstEmptyEdit(fields); tag > 0) return {false, FieldIndexOfTag(dialog, tag), {}};
+    std::vector<FormField> required = fields, reading = fields;
+    bool allOptionalEmpty = true;
+    for (size_t i = 0; i < fields.size() && i < dialog.fields.size(); ++i) {
+        if (!IsOneOf(dialog, dialog.fields[i].name)) continue;
+        required[i].enabled = false;
+        const bool empty = Trim(fields[i].text).empty();
+        reading[i].enabled = reading[i].enabled && !empty;  // an empty one counts 0
+        allOptionalEmpty = allOptionalEmpty && empty;
+    }
+    if (const int tag = FirstEmptyEdit(required); tag > 0) return {false, FieldIndexOfTag(dialog, tag), {}};
+    if (!dialog.oneOfFields.empty() && allOptionalEmpty)
+        return {false, FieldIndexOfName(dialog, dialog.oneOfFields.front()), {}};
     FormValues slots;
-    const FormReadResult read = ReadFormValues(fields, frame, slots);
+    const FormReadResult read = ReadFormValues(reading, frame, slots);
+    for (size_t i = 0; i < fields.size(); ++i) fields[i].text = reading[i].text;  // the comma rule
     if (!read.ok) return {false, read.fieldIndex, {}};
     const DialogEntries entries = EntriesOf(dialog, fields, choices, basicMode);
     for (const DialogCheck& check : dialog.checks)
@@ -111,7 +137,7 @@ std::vector<std::string> ComposeDialogLines(const DialogDescription& dialog, con
 Texte* WriteDialogObject(const DialogDescription& dialog, std::vector<FormField>& fields,
                          const std::vector<int>& choices, bool worldCoordinates, bool basicMode) {
     TrimFormEdits(fields);
-    const DialogEntries entries = EntriesOf(dialog, fields, choices, basicMode);
+    const DialogEntries entries = CompletedEntries(dialog, fields, choices, basicMode);
     const std::vector<std::string> lines = ComposeDialogLines(dialog, entries, CurrentHeaderStyle());
     ProtocolComposition& c = protocolComposition();
     AppendLine(lines.front());

@@ -26,7 +26,12 @@ std::vector<int> DefaultChoices(const DialogDescription& dialog);
 DialogEntries EntriesOf(const DialogDescription& dialog, const std::vector<FormField>& fields,
                         const std::vector<int>& choices, bool basicMode);
 
-// An empty field refuses first, then a formula error (shown beside the dialog,
+// The entries with the dialog's completion applied: filled-in texts are
+// written back into the fields and evaluated.
+DialogEntries CompletedEntries(const DialogDescription& dialog, std::vector<FormField>& fields,
+                               const std::vector<int>& choices, bool basicMode);
+
+// An empty field refuses first (but for one of the dialog's alternatives), then a formula error (shown beside the dialog,
 // texts rewritten by the comma rule), then the dialog's checks in order.
 DialogVerdict ValidateDialog(const DialogDescription& dialog, std::vector<FormField>& fields,
                              const std::vector<int>& choices, const DialogFrame& frame, bool basicMode);

@@ -17,14 +17,20 @@ FieldSpec Field(const char* name, int tag, const char* text, Caption label, Fiel
     return {name, tag, text, std::move(label), stepper};
 }
 
+// A length that a double click may take from the drawing.
+FieldSpec Length(const char* name, int tag, const char* text, Caption label) {
+    return {name, tag, text, std::move(label), {}, true};
+}
+
 const FieldSpec& EdgeField() {
-    static const FieldSpec field = Field("Seite", 1, "1", {"&Kantenlänge:", "&edge length:"});
+    static const FieldSpec field = Length("Seite", 1, "1", {"&Kantenlänge:", "&edge length:"});
     return field;
 }
 
 std::vector<FieldSpec> BoxFields() {
-    return {Field("seitex", 1, "1", {"Länge(&x):", "Length(&x):"}), Field("Seitey", 2, "2", {"Breite(&y):", "Width(&y):"}),
-            Field("Seitez", 3, "3", {"Höhe(&z):", "Height(&z):"})};
+    return {Length("seitex", 1, "1", {"Länge(&x):", "Length(&x):"}),
+            Length("Seitey", 2, "2", {"Breite(&y):", "Width(&y):"}),
+            Length("Seitez", 3, "3", {"Höhe(&z):", "Height(&z):"})};
 }
 
 ChoiceSpec AxisChoice() { return {"RGxyz", {"auf - Achse", "on - axis"}, {{"x", "x"}, {"y", "y"}, {"z", "z"}}, 2, true}; }
@@ -87,6 +93,15 @@ DialogDescription MakeRectangularPyramid() {
     d.menuItem = "rechtPyr";
     d.choices = {AxisChoice()};
     d.keyword = [](const DialogEntries&) { return std::string("QPZ"); };
+    // Each label names the world axis its dimension ends up on.
+    d.fieldLabels = [](const std::vector<int>& choices) {
+        const Caption lengthX{"Länge(&x):", "Length(&x):"}, widthZ{"Breite(&z):", "Width(&z):"};
+        switch (choices.empty() ? 2 : choices[0]) {
+            case 0: return std::vector<Caption>{widthZ, {"Länge(&y):", "Length(&y):"}, {"Höhe(&x):", "Height(&x):"}};
+            case 1: return std::vector<Caption>{lengthX, widthZ, {"Höhe(&y):", "Height(&y):"}};
+            default: return std::vector<Caption>{lengthX, {"Breite(&y):", "Width(&y):"}, {"Höhe(&z):", "Height(&z):"}};
+        }
+    };
     d.parameterLines = [](const DialogEntries& e) {
         Lines lines = BoxScaling(e);
         for (std::string& l : AxisLines(e)) lines.push_back(l);
@@ -130,7 +145,7 @@ DialogDescription MakeSphere() {
     d.windowName = "TFkugel";
     d.caption = {"Kugel", "Sphere"};
     d.menuItem = "Kug";
-    d.fields = {Field("tr", 1, "1", {"&Radius:", "&radius:"}),
+    d.fields = {Length("tr", 1, "1", {"&Radius:", "&radius:"}),
                 Field("tm", 2, "40", {"&Unterteilung:", "&subdivisions:"}, RoundSubdivisions)};
     d.choices = {{"Modell",
                   {"Modell", "model"},
@@ -160,7 +175,7 @@ DialogDescription MakeParaboloid() {
     d.windowName = "TFdrehpar";
     d.caption = {"Drehparaboloid", "Parab. surface of rotation"};
     d.menuItem = "Drehparaboloid1";
-    d.fields = {Field("tr", 1, "1", {"&Radius:", "&radius:"}), Field("th", 2, "1", {"&Höhe:", "&height:"}),
+    d.fields = {Length("tr", 1, "1", {"&Radius:", "&radius:"}), Length("th", 2, "1", {"&Höhe:", "&height:"}),
                 Field("tm", 3, "40", {"&Unterteilung:", "&subdivisions:"}, RoundSubdivisions)};
     d.choices = {{"Modell", {"Modell", "model"}, {{"Volumen ", "solid "}, {"Fläche", "surface"}}, 0}};
     d.checks = {PositiveValue("tr", 112), PositiveValue("th", 112), SubdivisionCheck("tm", 8, 113)};
@@ -177,7 +192,7 @@ DialogDescription MakeCylinderOrCone(bool cone) {
     d.windowName = "TFzyl";
     d.caption = cone ? Caption{"Kegel", "Cone"} : Caption{"Zylinder", "Cylinder"};
     d.menuItem = cone ? "Keg" : "Zyl";
-    d.fields = {Field("Radius", 1, "1", {"&Radius:", "&radius:"}), Field("Hoehe", 2, "1", {"&Höhe:", "&height:"}),
+    d.fields = {Length("Radius", 1, "1", {"&Radius:", "&radius:"}), Length("Hoehe", 2, "1", {"&Höhe:", "&height:"}),
                 Field("tm", 3, "40", {"&Unterteilung:", "&subdivisions:"}, {40, 120, 4})};
     const Caption mantle{" nur Mantel", "only mantle"}, solid{"Volumen", "solid"};
     d.choices = {cone ? ChoiceSpec{"modell", {"Modell", "model"}, {mantle, solid}, 1}
@@ -219,10 +234,10 @@ DialogDescription MakeTorus() {
     d.windowName = "TFtorus";
     d.caption = {"Torus", "Torus"};
     d.menuItem = "Torus1";
-    d.fields = {Field("Trm", 1, "1", {"&Meridiankreisradius:", "&meridian radius:"}),
+    d.fields = {Length("Trm", 1, "1", {"&Meridiankreisradius:", "&meridian radius:"}),
                 Field("Tm", 2, "40", {"Unterteilung des &Meridiankreises:", "subdivisions of the meridian:"},
                       RoundSubdivisions),
-                Field("Tr", 3, "3", {"&Radius des Mittenkreises:", "&radius of the middle circle:"}),
+                Length("Tr", 3, "3", {"&Radius des Mittenkreises:", "&radius of the middle circle:"}),
                 Field("Talpha", 4, "360", {"&Sektorwinkel:", "sector &angle:"}),
                 Field("Tn", 5, "40", {"Unterteilung im &Sektor:", "subdivisions in the &sector:"}, {1, 100, 1})};
     d.checks = {TorusCheck};
@@ -256,7 +271,7 @@ const DialogDescription& TorusDialog() { static const DialogDescription d = Make
 std::vector<const DialogDescription*> SolidDialogs() {
     return {&CubeDialog(),      &CubeByDiagonalDialog(), &CuboidDialog(), &RectangularPyramidDialog(),
             &RegularPolyhedronDialog(), &SphereDialog(), &ParaboloidDialog(), &CylinderDialog(),
-            &ConeDialog(),      &TorusDialog()};
+            &ConeDialog(),      &TorusDialog(), &WedgeDialog(), &RegularPrismDialog(), &RegularPyramidDialog()};
 }
 
 }  // namespace kiv

@@ -19,6 +19,9 @@ const DialogDescription& ParaboloidDialog();
 const DialogDescription& CylinderDialog();
 const DialogDescription& ConeDialog();
 const DialogDescription& TorusDialog();
+const DialogDescription& WedgeDialog();
+const DialogDescription& RegularPrismDialog();
+const DialogDescription& RegularPyramidDialog();
 
 // Every solid dialog, each with its menu item.
 std::vector<const DialogDescription*> SolidDialogs();

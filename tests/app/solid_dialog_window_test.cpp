@@ -7,8 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 #include <string>
 #include <vector>
 
@@ -16,7 +20,9 @@
 #include "core/list.h"
 #include "dialogs/dialog_frame.h"
 #include "dialogs/ui/form_dialog.h"
+#include "dialogs/ui/sketch_view.h"
 #include "display/undo_history.h"
+#include "display/view_pixels.h"
 #include "platform/ui.h"
 
 namespace kiv {
@@ -121,6 +127,98 @@ TEST_F(SolidDialogWindowTest, AfterTheSwitchToEnglishTheSphereDialogSpeaksEnglis
     test::ProcessEventsFor(20);
     EXPECT_EQ(SolidDialogOfItem(*window, "Torus1")->findChild<QWidget*>(QStringLiteral("Babbr"))->property("text"),
               QStringLiteral("&abbrechen"));
+}
+
+TEST_F(SolidDialogWindowTest, TheWedgeFollowsItsSlopeInLabelsAndSketchAndWritesThatWedge) {
+    const std::vector<std::string> before = Protocol();
+    FormDialog* dialog = Open("Keil1");
+    ASSERT_TRUE(dialog);
+    auto* sketch = dialog->findChild<SketchView*>(QStringLiteral("PB"));
+    ASSERT_TRUE(sketch);
+    EXPECT_EQ(sketch->size(), QSize(130, 120));
+    const auto redAt = [sketch](int x, int y) {
+        const QColor c = sketch->grab().toImage().pixelColor(x, y);
+        return c.red() > 200 && c.green() < 80 && c.blue() < 80;
+    };
+    EXPECT_TRUE(redAt(20, 70));   // the right slope's back edge
+    EXPECT_FALSE(redAt(70, 80));
+
+    dialog->findChild<QRadioButton*>(QStringLiteral("RGABS2"))->click();
+    test::ProcessEventsFor(20);
+    EXPECT_TRUE(redAt(70, 80));   // the front slope's base edge
+    EXPECT_FALSE(redAt(20, 70));
+    for (QLabel* label : dialog->findChildren<QLabel*>())
+        if (label->buddy() == Field(dialog, "seitex")) {
+            EXPECT_EQ(label->text(), QStringLiteral("Breite(&x):"));
+        }
+    // A switch of the language keeps the labels of the chosen slope.
+    window->menuItem(QStringLiteral("Englisch1"))->trigger();
+    test::ProcessEventsFor(20);
+    for (QLabel* label : dialog->findChildren<QLabel*>())
+        if (label->buddy() == Field(dialog, "seitex")) {
+            EXPECT_EQ(label->text(), QStringLiteral("Width(&x):"));
+        }
+
+    Type(Field(dialog, "seitex"), "-1");
+    Press(Field(dialog, "seitex"), Qt::Key_Return);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_FALSE(ui().messageVisible());  // refused without a word
+    EXPECT_EQ(dialog->focusWidget(), Field(dialog, "seitex"));
+    EXPECT_EQ(Protocol(), before);
+
+    Type(Field(dialog, "seitex"), "2");
+    Press(Field(dialog, "seitex"), Qt::Key_Return);
+    EXPECT_FALSE(dialog->isVisible());
+    std::vector<std::string> expected = before;
+    expected.push_back(Header("EKV"));
+    expected.push_back("  S(2,1,2)");
+    EXPECT_EQ(Protocol(), expected);
+}
+
+TEST_F(SolidDialogWindowTest, ThePrismFillsInItsRadiusFromTheSide) {
+    FormDialog* dialog = Open("Prisma");
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("regelmäßiges Prisma"));
+    Type(Field(dialog, "tn"), "6");
+    Field(dialog, "tr")->clear();
+    Type(Field(dialog, "ts"), "1");
+    Press(Field(dialog, "ts"), Qt::Key_Return);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(Field(dialog, "tr")->text(), QStringLiteral("1.0"));
+    const std::vector<std::string> lines = Protocol();
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[lines.size() - 2], Header("PR6G2"));
+    EXPECT_EQ(lines.back(), "  S(1.0,1.0,2)");
+    EXPECT_EQ(model().ObjectCount, 2);
+}
+
+TEST_F(SolidDialogWindowTest, ADoubleClickOnALengthAppendsTheLengthOfAPickedEdge) {
+    window->showFront();
+    test::ProcessEventsFor(20);
+    FormDialog* dialog = Open("Wue");
+    ASSERT_TRUE(dialog);
+    Type(Field(dialog, "Seite"), "2*");
+    int32_t x = 0, y = 0;
+    ASSERT_TRUE(SpacePointToPixel({1, 0.5L, 0}, x, y));  // on an edge of the unit cube along y
+    QTimer clicker;
+    bool clicked = false;
+    QObject::connect(&clicker, &QTimer::timeout, [&] {
+        if (clicked || !window->pickSessions().waiting()) return;
+        clicked = true;
+        Click({x, y}, Qt::LeftButton);
+    });
+    clicker.start(5);
+    QTest::mouseDClick(Field(dialog, "Seite"), Qt::LeftButton);
+    test::ProcessEventsFor(20);
+    clicker.stop();
+    EXPECT_TRUE(clicked);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(Field(dialog, "Seite")->text(), QStringLiteral("2*  1.0"));
+
+    Press(Field(dialog, "Seite"), Qt::Key_Return);
+    const std::vector<std::string> lines = Protocol();
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines.back(), "  S(2*  1.0,2*  1.0,2*  1.0)");
 }
 
 }  // namespace

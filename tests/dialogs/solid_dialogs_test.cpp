@@ -48,7 +48,7 @@ protected:
         const std::vector<int> choices = Choices(d, chosen);
         if (!ValidateDialog(d, fields, choices, {}, basicMode).ok) return {};
         TrimFormEdits(fields);
-        return ComposeDialogLines(d, EntriesOf(d, fields, choices, basicMode), Red);
+        return ComposeDialogLines(d, CompletedEntries(d, fields, choices, basicMode), Red);
     }
 
     // The extent along x, y, z and the volume of the object the lines build.
@@ -121,6 +121,23 @@ TEST_F(SolidDialogsTest, TextsGiveTheExactLinesAndTheSolidOfThatSize) {
          {8, 8, 2}, 2 * Pi * Pi * 3, 0.02 * 2 * Pi * Pi * 3},
         {TorusDialog(), {"1", "8", "3", "270", "2"}, {}, {"TORUS rot,1,Projekt", "  DEF(1,8,3,270,2)"},
          {nan, nan, 2}, nan},
+        {WedgeDialog(), {"3", "1", "2"}, {0}, {"EKR rot,1,Projekt", "  S(3,1,2)"}, {3, 1, 2}, 3},
+        {WedgeDialog(), {"1", "1", "1"}, {2}, {"EKV rot,1,Projekt"}, {1, 1, 1}, 0.5},
+        {WedgeDialog(), {"3", "1", "-2"}, {1}, {"EKL rot,1,Projekt", "  S(3,1,-2)"}, {3, 1, 2}, 3},
+        {WedgeDialog(), {"2", "4", "1"}, {3}, {"EKH rot,1,Projekt", "  S(2,4,1)"}, {2, 4, 1}, 4},
+        // The radius from the side: a number from a number, the number it prints.
+        {RegularPrismDialog(), {"6", "", "1", "2"}, {}, {"PR6G2 rot,1,Projekt", "  S(1.0,1.0,2)"}, {nan, nan, 2},
+         3 * std::sqrt(3.0L)},
+        // From a formula, a formula that evaluates to the same radius.
+        {RegularPrismDialog(), {"6", "", "2*1", "2"}, {},
+         {"PR6G2 rot,1,Projekt", "  S((2*1)/2/sin(180/(6)),(2*1)/2/sin(180/(6)),2)"}, {nan, nan, 2},
+         12 * std::sqrt(3.0L), 1e-6},
+        {RegularPrismDialog(), {"4", "1", "", "1"}, {}, {"PR4G2 rot,1,Projekt"}, {nan, nan, 1}, 2},
+        // Radius and side that agree; the count typed as a formula names the solid by its value.
+        {RegularPrismDialog(), {"2*2", "1", "1.414213562373", "1"}, {0}, {"PR4G0 rot,1,Projekt"}, {nan, nan, 1}, nan},
+        {RegularPrismDialog(), {"4", "1", "2*sin(45)", "1"}, {}, {"PR4G2 rot,1,Projekt", "  S(1,1,1)"}, {nan, nan, 1}, 2},
+        {RegularPyramidDialog(), {"3", "2", "", "3"}, {1, 0},
+         {"PY3G1 rot,1,Projekt", "  S(2,2,3)", "  D(0,90,0)"}, {3, nan, nan}, 3 * std::sqrt(3.0L)},
     };
     for (const Case& c : cases) {
         const std::string name = c.dialog.windowName + " " + c.texts.front();
@@ -180,6 +197,21 @@ TEST_F(SolidDialogsTest, EveryRefusalNamesItsMessageAndFieldAndWritesNothing) {
         {TorusDialog(), {"1", "40", "3", "360", "2"}, {}, "Talpha", 69, ""},
         {TorusDialog(), {"1", "40", "3", "180", "1"}, {}, "Talpha", 69, ""},
         {TorusDialog(), {"1", "40", "3", "360", "1"}, {}, "Talpha", 69, ""},
+        {WedgeDialog(), {"3", "0", "2"}, {0}, "Seitey", 97, ""},
+        // A negative length or width: the focus alone, no message.
+        {WedgeDialog(), {"-3", "1", "2"}, {0}, "seitex", 0, ""},
+        {WedgeDialog(), {"3", "-1", "2"}, {0}, "Seitey", 0, ""},
+        {WedgeDialog(), {"-3", "-1", "2"}, {0}, "seitex", 0, ""},
+        {RegularPrismDialog(), {"", "1", "", "2"}, {}, "tn", 0, ""},
+        {RegularPrismDialog(), {"3", "1", "", " "}, {}, "th", 0, ""},
+        {RegularPrismDialog(), {"3", " ", "", "2"}, {}, "tr", 0, ""},
+        {RegularPrismDialog(), {"2.5", "1", "", "2"}, {}, "tn", 109, "", 10},
+        {RegularPrismDialog(), {"2", "1", "", "2"}, {}, "tn", 109, "", 10},
+        {RegularPrismDialog(), {"4", "1", "1", "2"}, {}, "tr", 110, "", 10},
+        {RegularPrismDialog(), {"4", "0", "", "2"}, {}, "tr", 111, "", 10},
+        {RegularPyramidDialog(), {"4", "", "0", "2"}, {}, "tr", 111, "", 10},
+        // A missing height focuses the height, not the side left empty beside a radius.
+        {RegularPrismDialog(), {"4", "1", "", "0"}, {}, "th", 111, "", 10},
     };
     for (const Case& c : cases) {
         const std::string name = c.dialog.windowName + " " + c.texts.back() + " " + c.field;
@@ -209,6 +241,48 @@ TEST_F(SolidDialogsTest, TheTorusDialogRefusesWhatTheProtocolRunRefuses) {
         // What the dialog accepts, the run builds.
         EXPECT_TRUE(!accepted || runs) << t[3] << " " << t[4];
     }
+}
+
+TEST_F(SolidDialogsTest, TheRectangularPyramidsLabelsNameTheAxisEachSizeEndsUpOn) {
+    const DialogDescription& d = RectangularPyramidDialog();
+    const std::vector<std::string> sizes = {"1", "2", "3"};
+    for (int axis = 0; axis < 3; ++axis) {
+        const Built built = Build(Lines(d, sizes, {axis}));
+        const Extended extent[3] = {built.extent.x, built.extent.y, built.extent.z};
+        const std::vector<Caption> labels = d.fieldLabels({axis});
+        ASSERT_EQ(labels.size(), 3u);
+        for (size_t i = 0; i < 3; ++i)
+            for (const std::string& label : {labels[i].german, labels[i].english}) {
+                const size_t amp = label.find('&');
+                ASSERT_NE(amp, std::string::npos) << label;
+                const int world = label[amp + 1] - 'x';
+                ASSERT_TRUE(world >= 0 && world < 3) << label;
+                EXPECT_NEAR(extent[world], static_cast<Extended>(i + 1), 1e-9) << label << " axis " << axis;
+            }
+    }
+}
+
+TEST_F(SolidDialogsTest, TheWedgesLabelsAndSketchFollowTheSlope) {
+    const DialogDescription& d = WedgeDialog();
+    for (int side = 0; side < 4; ++side) {
+        const std::vector<Caption> labels = d.fieldLabels({side});
+        const bool sideways = side < 2;
+        EXPECT_EQ(labels[0].german, sideways ? "Länge(&x):" : "Breite(&x):") << side;
+        EXPECT_EQ(labels[1].english, sideways ? "Width(&y):" : "Length(&y):") << side;
+        EXPECT_EQ(labels[2].english, "Height(&z):");
+        // Every sketch fits its box and has one thick red outline.
+        const DialogSketch sketch = d.sketch({side});
+        EXPECT_EQ(sketch.width, 130);
+        EXPECT_EQ(sketch.height, 120);
+        int outlines = 0;
+        for (const SketchStroke& stroke : sketch.strokes) {
+            outlines += stroke.red && stroke.width == 2;
+            for (const auto& [x, y] : stroke.points) EXPECT_TRUE(x >= 0 && x <= 130 && y >= 0 && y <= 120);
+        }
+        EXPECT_EQ(outlines, 1) << side;
+        EXPECT_EQ(sketch.letters.size(), 3u);
+    }
+    EXPECT_NE(d.sketch({0}).strokes[0].points, d.sketch({1}).strokes[0].points);
 }
 
 TEST_F(SolidDialogsTest, BasicModeWritesNoAxisLine) {

@@ -18,7 +18,9 @@
 #include "core/model_state.h"
 #include "core/preferences.h"
 #include "dialogs/dialog_frame.h"
+#include "dialogs/ui/sketch_view.h"
 #include "display/regenerate.h"
+#include "picking/picked_length.h"
 
 namespace kiv {
 
@@ -60,12 +62,17 @@ FormDialog::FormDialog(const DialogDescription& description, QWidget* parent)
         edit->setObjectName(Text(f.name));
         edit->setProperty("tag", f.tag);
         label->setBuddy(edit);
+        if (f.pickLength) edit->installEventFilter(this);
         grid->addWidget(label, row, 0);
         grid->addWidget(edit, row, 1);
         if (f.stepper.max > 0) grid->addWidget(Stepper(f.stepper, edit, this), row, 2);
         labels_.push_back(label);
         edits_.push_back(edit);
         ++row;
+    }
+    if (description.sketch) {
+        sketch_ = new SketchView(this);
+        grid->addWidget(sketch_, 0, 3, std::max(row, 1), 1);
     }
     for (const ChoiceSpec& c : description.choices) {
         auto* box = new QGroupBox(this);
@@ -79,7 +86,10 @@ FormDialog::FormDialog(const DialogDescription& description, QWidget* parent)
             column->addWidget(button);
         }
         if (QAbstractButton* chosen = group->button(c.defaultIndex)) chosen->setChecked(true);
-        connect(group, &QButtonGroup::idClicked, this, [this] { ok_->setFocus(); });
+        connect(group, &QButtonGroup::idClicked, this, [this] {
+            followChoices(prefs().CurrentLanguage);
+            ok_->setFocus();
+        });
         layout->addWidget(box);
         groups_.push_back(box);
         buttons_.push_back(group);
@@ -118,11 +128,22 @@ void FormDialog::applyLanguage(int32_t language) {
         for (size_t i = 0; i < c.items.size(); ++i)
             buttons_[g]->button(static_cast<int>(i))->setText(Text(c.items[i].in(language)));
     }
+    followChoices(language);
     ok_->setText(Text(OkCaption.in(language)));
     cancel_->setText(Text(CancelCaption.in(language)));
     if (info_) info_->setText(Text(InfoCaption.in(language)));
     const WorldSystemOption world = ShowWorldSystemOption();
     worldSystem_->setText(Text(world.caption));
+}
+
+void FormDialog::followChoices(int32_t language) {
+    const std::vector<int> chosen = choices();
+    if (description_.fieldLabels) {
+        const std::vector<Caption> captions = description_.fieldLabels(chosen);
+        for (size_t i = 0; i < labels_.size() && i < captions.size(); ++i)
+            labels_[i]->setText(Text(captions[i].in(language)));
+    }
+    if (sketch_) sketch_->setSketch(description_.sketch(chosen));
 }
 
 void FormDialog::prepareToShow() {
@@ -202,6 +223,29 @@ bool FormDialog::writeConfirmed(std::vector<FormField>& fields, const std::vecto
     accept();
     WriteDialogObject(description_, fields, chosen, world, prefs().BasicModuleMode != 0);
     return true;
+}
+
+bool FormDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonDblClick && model().PointCount > 1)
+        for (size_t i = 0; i < edits_.size(); ++i)
+            if (edits_[i] == watched) {
+                appendPickedLength(i);
+                return true;
+            }
+    return QDialog::eventFilter(watched, event);
+}
+
+void FormDialog::appendPickedLength(size_t index) {
+    if (parentWidget()) parentWidget()->activateWindow();  // the drawing takes the clicks
+    runCommand([this, index] {
+        QLineEdit* edit = edits_[index];
+        std::string text = edit->text().toStdString();
+        if (AppendPickedLength(text)) edit->setText(Text(text));
+        show();
+        raise();
+        activateWindow();
+        edit->setFocus();
+    });
 }
 
 void FormDialog::done(int result) {

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "dialogs/dialog_description.h"
@@ -18,6 +19,8 @@ class QLineEdit;
 class QPushButton;
 
 namespace kiv {
+
+class SketchView;
 
 class FormDialog : public QDialog {
     Q_OBJECT
@@ -35,6 +38,8 @@ public:
 
     QLineEdit* field(int index) const { return edits_[static_cast<size_t>(index)]; }
     QLabel* label(int index) const { return labels_[static_cast<size_t>(index)]; }
+    // Runs a pick in the drawing as a command; by default at once.
+    std::function<void(std::function<void()>)> runCommand = [](std::function<void()> command) { command(); };
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -43,18 +48,23 @@ protected:
     // After the checks passed: writes and closes; false keeps the window open.
     // The object dialogs write a new object; others change chosen ones.
     virtual bool writeConfirmed(std::vector<FormField>& fields, const std::vector<int>& chosen);
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     std::vector<FormField> formFields() const;
     std::vector<int> choices() const;
     DialogFrame frameOnScreen() const;
     void showInfo();
+    // The labels and the sketch that follow the chosen items.
+    void followChoices(int32_t language);
+    void appendPickedLength(size_t index);
 
     const DialogDescription& description_;
     std::vector<QLabel*> labels_;
     std::vector<QLineEdit*> edits_;
     std::vector<QGroupBox*> groups_;
     std::vector<QButtonGroup*> buttons_;
+    SketchView* sketch_ = nullptr;
     QCheckBox* worldSystem_ = nullptr;
     QPushButton* ok_ = nullptr;
     QPushButton* cancel_ = nullptr;

@@ -1,0 +1,48 @@
+#include "picking/picked_length.h"
+
+#include <exception>
+
+#include "core/number_format.h"
+#include "core/preferences.h"
+#include "picking/pick_steps.h"
+#include "picking/pickers.h"
+#include "picking/snap_dialog_picks.h"
+#include "platform/display_services.h"
+#include "platform/pick_state.h"
+
+namespace kiv {
+
+namespace {
+
+constexpr uint8_t HighlightStyle = 2;
+
+}  // namespace
+
+bool AppendPickedLength(std::string& text) {
+    PointNode *point1 = nullptr, *point2 = nullptr;
+    EdgeNode* edge = nullptr;
+    Objektdaten* object = nullptr;
+    uint8_t ok = 0;
+    uint16_t key = 0;
+    const std::string prompt = PromptText(SegmentPrompt) + PromptText(CancelPrompt);
+    PickState& p = pick();
+    try {
+        if (prefs().ExtendedSnap) {
+            PickSegmentBySnapDialog(prompt, point1, point2, edge, object, ok, key);
+        } else {
+            p.SnapToEdges = 1;
+            p.SnapEdge = nullptr;
+            PickSegment(prompt, point1, point2, edge, object, ok, key);
+        }
+    } catch (const std::exception&) {
+        ok = 0;  // a failed pick leaves the dialog as it was
+    }
+    p.SnapToEdges = 0;
+    p.SnapEdge = nullptr;
+    if (!ok || !point1 || !point2) return false;
+    displayServices().drawEdgeInAllViews(point1->position, point2->position, HighlightStyle, true);
+    text += " " + FormatNumber(NumberDecimals, PointDistance(point1->position, point2->position));
+    return true;
+}
+
+}  // namespace kiv
