@@ -1,20 +1,14 @@
 #include "app/transform_dialog_commands.h"
 
-#include <QAction>
-#include <QTimer>
 #include <vector>
 
-#include "app/main_window.h"
-#include "app/tool_dialogs.h"
-#include "core/preferences.h"
+#include "app/dialog_items.h"
 #include "dialogs/transform_dialogs.h"
 #include "dialogs/ui/transform_dialog.h"
 
 namespace kiv {
 
 namespace {
-
-const char* const DialogItemProperty = "kivMenuItem";
 
 // The menu item first, then the pop-up items with the same handler.
 struct DialogItems {
@@ -42,31 +36,15 @@ void ConnectTransformDialogs(MainWindow& window) {
     for (const DialogItems& entry : AllItems()) {
         // Made once, hidden, and shown again by every use of its items.
         auto* dialog = new TransformDialog(entry.dialog, &window);
-        dialog->setProperty(DialogItemProperty, QString::fromStdString(entry.dialog.form.menuItem));
-        for (const char* name : entry.items) {
-            QAction* item = window.menuItem(QString::fromLatin1(name));
-            if (!item) continue;
-            const std::string sender = name;
-            window.connectCommand(item, [&window, dialog, sender] {
-                dialog->prepareToShow();
-                ShowToolDialog(*dialog, window, sender);
-            });
-        }
+        MarkDialogItem(dialog, entry.dialog.form.menuItem);
+        for (const char* name : entry.items)
+            if (QAction* item = window.menuItem(QString::fromLatin1(name))) OpenDialogFromItem(window, item, dialog);
     }
-    for (const char* language : {"Deutsch1", "Englisch1"})
-        if (QAction* item = window.menuItem(QString::fromLatin1(language)))
-            QObject::connect(item, &QAction::triggered, &window, [&window] {
-                QTimer::singleShot(0, &window, [&window] {
-                    for (TransformDialog* dialog : window.findChildren<TransformDialog*>())
-                        dialog->applyLanguage(prefs().CurrentLanguage);
-                });
-            });
+    FollowLanguageSwitch(window, &TransformDialog::applyLanguage);
 }
 
 TransformDialog* TransformDialogOfItem(const MainWindow& window, const std::string& item) {
-    for (TransformDialog* dialog : window.findChildren<TransformDialog*>())
-        if (dialog->property(DialogItemProperty).toString().toStdString() == item) return dialog;
-    return nullptr;
+    return DialogOfItem<TransformDialog>(window, item);
 }
 
 }  // namespace kiv
