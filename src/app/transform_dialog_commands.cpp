@@ -43,7 +43,10 @@ void ConnectTransformDialogs(MainWindow& window) {
         auto* dialog = new TransformDialog(entry.dialog, &window);
         MarkDialogItem(dialog, entry.dialog.form.menuItem);
         for (const char* name : entry.items)
-            if (QAction* item = window.menuItem(QString::fromLatin1(name))) OpenDialogFromItem(window, item, dialog);
+            if (QAction* item = window.menuItem(QString::fromLatin1(name))) {
+                item->setEnabled(true);  // the menu's own rule asks for an object
+                OpenDialogFromItem(window, item, dialog);
+            }
     }
     FollowLanguageSwitch(window, &TransformDialog::applyLanguage);
 }
