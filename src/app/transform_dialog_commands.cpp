@@ -27,6 +27,11 @@ std::vector<DialogItems> AllItems() {
          {"zentrischeStreckung1", "zentrischeStreckung3", "zentrischeStreckung4", "zentrischeStreckung5",
           "zentrischeStreckung6", "zentrischeStreckung7"}},
         {MatrixDialog(), {"Matrix331", "Matrix1", "Matrix2", "Matrix3x31", "Matrix3x32", "Matrix3x33", "Matrix3"}},
+        {RotationDialog(), {"Drehen1", "drehen2", "drehen3", "drehen4", "drehen5", "drehen6", "drehen7"}},
+        {ScrewDialog(),
+         {"Verschrauben1", "verschrauben2", "verschrauben3", "verschrauben4", "verschrauben5", "verschrauben6",
+          "schrauben1"}},
+        {MotionDialog(), {"Bewegen1", "bewegen2", "bewegen3", "bewegen4", "bewegen5", "bewegen6", "bewegen7"}},
     };
 }
 
@@ -38,7 +43,10 @@ void ConnectTransformDialogs(MainWindow& window) {
         auto* dialog = new TransformDialog(entry.dialog, &window);
         MarkDialogItem(dialog, entry.dialog.form.menuItem);
         for (const char* name : entry.items)
-            if (QAction* item = window.menuItem(QString::fromLatin1(name))) OpenDialogFromItem(window, item, dialog);
+            if (QAction* item = window.menuItem(QString::fromLatin1(name))) {
+                item->setEnabled(true);  // the menu's own rule asks for an object
+                OpenDialogFromItem(window, item, dialog);
+            }
     }
     FollowLanguageSwitch(window, &TransformDialog::applyLanguage);
 }

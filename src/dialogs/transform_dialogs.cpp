@@ -164,6 +164,93 @@ TransformDescription MakeMatrix() {
     return d;
 }
 
+const ChoiceSpec AxisChoice(const Caption& title) {
+    return {"Achse",
+            title,
+            {{"x - Achse", "x - axis"}, {"y - Achse", "y - axis"}, {"z - Achse", "z - axis"},
+             {"beliebige Gerade", "any line"}},
+            0};
+}
+
+// The six axis point fields, counted from the first tag.
+void AddAxisFields(TransformDescription& d, int firstTag) {
+    const char* names[6] = {"Tx1", "Ty1", "Tz1", "Tx2", "Ty2", "Tz2"};
+    for (int i = 0; i < 6; ++i) {
+        const std::string label = std::string(1, "xyz"[i % 3]) + std::to_string(i / 3 + 1) + ":";
+        d.form.fields.push_back({names[i], firstTag + i, "", {label, label}, {}});
+        d.axisFields.push_back(names[i]);
+    }
+}
+
+std::array<std::string, 6> AxisTexts(const DialogEntries& e) {
+    return {e.text("Tx1"), e.text("Ty1"), e.text("Tz1"), e.text("Tx2"), e.text("Ty2"), e.text("Tz2")};
+}
+
+TransformLines Rotation(const DialogEntries& e, const TransformOptions& o, const std::string& w) {
+    const std::string angle = o.animated ? Animated(e.text("Winkel"), w) : e.text("Winkel");
+    return RotationLines(e.choice("Achse"), angle, AxisTexts(e), UserSystemInUse(o));
+}
+
+TransformLines Screw(const DialogEntries& e, const TransformOptions& o, const std::string& w) {
+    std::string angle = e.text("Winkel"), shift = e.text("versch");
+    if (o.animated) angle = Animated(angle, w), shift = Animated(shift, w);
+    const Vector3 p1{e.value("Tx1"), e.value("Ty1"), e.value("Tz1")};
+    const Vector3 p2{e.value("Tx2"), e.value("Ty2"), e.value("Tz2")};
+    return ScrewLines(e.choice("Achse"), angle, shift, p1, p2);
+}
+
+TransformDescription MakeRotation() {
+    TransformDescription d;
+    d.form.windowName = "FDrehen";
+    d.form.caption = {"Drehung um Achse", "Rotation about axis"};
+    d.form.menuItem = "Drehen1";
+    d.form.fields = {{"Winkel", 1, "", {"&Winkel:", "&angle:"}, {}}, Count(0, 100)};
+    AddAxisFields(d, 3);
+    d.form.choices = {AxisChoice({"&Drehachse", "&rotation axis"})};
+    d.form.infoMessage = 266;
+    d.code = "D";
+    d.parameterCount = 3;
+    d.countField = "UDpos";
+    d.countSlot = 2;
+    d.countMessageOffset = 15;
+    d.animation = d.userSystem = true;
+    d.lines = Rotation;
+    return d;
+}
+
+TransformDescription MakeScrew() {
+    TransformDescription d;
+    d.form.windowName = "FSchraubung";
+    d.form.caption = {"Schraubung um Achse", "Screw motion about axis"};
+    d.form.menuItem = "Verschrauben1";
+    d.form.fields = {{"Winkel", 1, "", {"&Winkel:", "&angle:"}, {}},
+                     {"versch", 2, "", {"Ver&schiebung:", "&shift:"}, {}},
+                     Count(0, 100)};
+    AddAxisFields(d, 4);
+    d.form.choices = {AxisChoice({"&Schraubachse", "&screw axis"})};
+    d.form.infoMessage = 266;
+    d.code = "D";
+    d.parameterCount = 3;
+    d.countField = "UDpos";
+    d.countSlot = 3;
+    d.animation = true;
+    d.lines = Screw;
+    return d;
+}
+
+TransformDescription MakeMotion() {
+    TransformDescription d;
+    d.form.windowName = "FBewegen";
+    d.form.caption = {"Bewegen", "Move"};
+    d.form.menuItem = "Bewegen1";
+    d.code = "T";
+    d.parameterCount = 3;
+    d.animation = true;
+    d.copyOptionsOnClick = true;
+    d.picksMotion = true;
+    return d;
+}
+
 int FieldIndex(const TransformDescription& d, const std::string& name) {
     for (size_t i = 0; i < d.form.fields.size(); ++i)
         if (d.form.fields[i].name == name) return static_cast<int>(i);
@@ -182,6 +269,14 @@ std::optional<TransformVerdict> CheckPlane(const TransformDescription& d, std::v
     if (r.fault == PlaneEditFault::None) return std::nullopt;
     const size_t faulty = r.fault == PlaneEditFault::NoPlane ? 0 : static_cast<size_t>(r.fault) - 1;
     return Refuse(static_cast<int>(at[faulty]), {"", 0, r.errorText, 10});
+}
+
+bool AxisPointsCoincide(const TransformDescription& d, const std::vector<FormField>& fields,
+                        const FormValues& values) {
+    const auto value = [&](int i) {
+        return values.slot(fields[static_cast<size_t>(FieldIndex(d, d.axisFields[static_cast<size_t>(i)]))].tag);
+    };
+    return PointDistance({value(0), value(1), value(2)}, {value(3), value(4), value(5)}) < Epsilon;
 }
 
 bool IsWholeCount(Extended n) { return n >= 1 && std::floor(n) == n; }
@@ -204,9 +299,22 @@ const TransformDescription& MatrixDialog() {
     static const TransformDescription d = MakeMatrix();
     return d;
 }
+const TransformDescription& RotationDialog() {
+    static const TransformDescription d = MakeRotation();
+    return d;
+}
+const TransformDescription& ScrewDialog() {
+    static const TransformDescription d = MakeScrew();
+    return d;
+}
+const TransformDescription& MotionDialog() {
+    static const TransformDescription d = MakeMotion();
+    return d;
+}
 const std::vector<const TransformDescription*>& TransformDialogs() {
-    static const std::vector<const TransformDescription*> all = {&TranslationDialog(), &MirrorDialog(),
-                                                                 &DilationDialog(), &MatrixDialog()};
+    static const std::vector<const TransformDescription*> all = {
+        &TranslationDialog(), &MirrorDialog(), &DilationDialog(), &MatrixDialog(),
+        &RotationDialog(),    &ScrewDialog(),  &MotionDialog()};
     return all;
 }
 
@@ -226,6 +334,11 @@ std::vector<FormField> TransformFormFields(const TransformDescription& dialog, c
     const bool anyPlane = !choices.empty() && choices.front() == AnyPlane;
     for (const std::string& name : dialog.planeFields)
         fields[static_cast<size_t>(FieldIndex(dialog, name))].enabled = anyPlane;
+    for (const std::string& name : dialog.axisFields) {
+        FormField& f = fields[static_cast<size_t>(FieldIndex(dialog, name))];
+        f.enabled = anyPlane;
+        if (!anyPlane) f.tag = 0;
+    }
     return fields;
 }
 
@@ -252,6 +365,8 @@ TransformVerdict ValidateTransform(const TransformDescription& d, std::vector<Fo
         return Refuse(count, {"", CountMessage, "", d.countMessageOffset});
     if (!d.planeFields.empty() && choices.front() == AnyPlane)
         if (std::optional<TransformVerdict> refused = CheckPlane(d, fields)) return *refused;
+    if (!d.axisFields.empty() && choices.front() == AnyAxis && AxisPointsCoincide(d, fields, values))
+        return Refuse(FieldIndex(d, d.axisFields.front()));
     if (d.code == "Z") {
         const Extended edge = ShortestEdgeLength(nullptr, 1);
         if (std::fabs(values.slot(4)) * edge < 0.0005L)
@@ -267,47 +382,49 @@ TransformVerdict ValidateTransform(const TransformDescription& d, std::vector<Fo
     return verdict;
 }
 
-std::string ComposeTransformLine(const TransformDescription& d, std::vector<FormField>& fields,
-                                 const std::vector<int>& choices, const TransformOptions& options) {
+TransformLines ComposeTransformLines(const TransformDescription& d, std::vector<FormField>& fields,
+                                     const std::vector<int>& choices, const TransformOptions& options) {
     TrimFormEdits(fields);
     const std::string w = d.animation && options.animated ? AnimationVariableName() : std::string();
     TransformOptions used = options;
     used.animated = d.animation && options.animated;
     if (!d.userSystem) used.worldCoordinates = true;
     const DialogEntries entries = EntriesOf(d.form, fields, choices, false);
-    return "  " + d.code + "(" + d.parameters(entries, used, w) + ")";
+    if (d.lines) return d.lines(entries, used, w);
+    return {d.code, d.parameters(entries, used, w), "", ""};
+}
+
+std::string ComposeTransformLine(const TransformDescription& d, std::vector<FormField>& fields,
+                                 const std::vector<int>& choices, const TransformOptions& options) {
+    const TransformLines lines = ComposeTransformLines(d, fields, choices, options);
+    return "  " + lines.code + "(" + lines.parameters + ")";
+}
+
+CopyStyle TransformCopyStyle(const TransformOptions& options) {
+    const Preferences& p = prefs();
+    const HeaderStyle current = CurrentHeaderStyle();
+    return {options.keepColour ? "" : current.colour, options.keepWidth ? 0 : p.CurrentLineWidth,
+            options.keepGroup || p.BasicModuleMode ? "" : current.group};
 }
 
 void WriteTransform(const TransformDescription& d, std::vector<FormField>& fields, const std::vector<int>& choices,
                     const TransformOptions& options, bool singular) {
-    const std::string line = ComposeTransformLine(d, fields, choices, options);
-    const std::string parameters = line.substr(d.code.size() + 3, line.size() - d.code.size() - 4);
+    const TransformLines lines = ComposeTransformLines(d, fields, choices, options);
     int count = 1;
     if (const int at = FieldIndex(d, d.countField); at >= 0) {
         FormValues values;
         ReadFormValuesQuiet(fields, values);
         count = static_cast<int>(values.slot(d.countSlot));
     }
-    const Preferences& p = prefs();
-    const HeaderStyle current = CurrentHeaderStyle();
-    const CopyStyle style{options.keepColour ? "" : current.colour, options.keepWidth ? 0 : p.CurrentLineWidth,
-                          options.keepGroup || p.BasicModuleMode ? "" : current.group};
-    Texte* firstCopy = nullptr;
     ModelState& m = model();
-    for (SelectionEntry* e = m.SelectionHead; e; e = e->next) {
-        if (!e->object) continue;
-        if (options.copying) {
-            Texte* first = AppendTransformedCopies(*e->object, d.code, parameters, count, style);
-            if (!firstCopy) firstCopy = first;
-        } else {
-            protocolComposition().CurrentLine = line;
-            AppendTransformToObject(e->object, d.parameterCount);
-            bool done = false;
-            if (singular) RemoveObjectFaces(e->object, nullptr, done);
-        }
-        if (e == m.SelectionTail) break;
-    }
     Objektdaten* lastBefore = m.ObjectListTail;
+    Texte* firstCopy = ApplyTransformLines(lines, options.copying ? count : 0, TransformCopyStyle(options));
+    if (singular && !options.copying)
+        for (SelectionEntry* e = m.SelectionHead; e; e = e->next) {
+            bool done = false;
+            if (e->object) RemoveObjectFaces(e->object, nullptr, done);
+            if (e == m.SelectionTail) break;
+        }
     RegenerateScene(firstCopy);
     if (!singular || !firstCopy) return;
     // The flattened copies keep no faces.

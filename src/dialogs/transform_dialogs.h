@@ -9,6 +9,7 @@
 
 #include "dialogs/dialog_description.h"
 #include "dialogs/form_services.h"
+#include "dialogs/rotation_lines.h"
 
 namespace kiv {
 
@@ -36,6 +37,12 @@ struct TransformDescription {
     std::vector<std::string> planeFields;
     // The parameter texts from the trimmed entries; w names the animation variable.
     std::function<std::string(const DialogEntries&, const TransformOptions&, const std::string& w)> parameters;
+    // Instead of code and parameters: the rotation's, the screw's lines.
+    std::function<TransformLines(const DialogEntries&, const TransformOptions&, const std::string& w)> lines;
+    // The axis points, counted and shown only with the axis choice "any line";
+    // they must differ.
+    std::vector<std::string> axisFields;
+    bool picksMotion = false;  // OK hands over to the picks of the motion
 };
 
 struct TransformVerdict {
@@ -50,6 +57,9 @@ const TransformDescription& TranslationDialog();
 const TransformDescription& MirrorDialog();
 const TransformDescription& DilationDialog();
 const TransformDescription& MatrixDialog();
+const TransformDescription& RotationDialog();
+const TransformDescription& ScrewDialog();
+const TransformDescription& MotionDialog();
 const std::vector<const TransformDescription*>& TransformDialogs();
 
 // The fields as the window shows them for the choices (the plane fields'
@@ -69,6 +79,11 @@ TransformVerdict ValidateTransform(const TransformDescription& dialog, std::vect
 // variable when animated.
 std::string ComposeTransformLine(const TransformDescription& dialog, std::vector<FormField>& fields,
                                  const std::vector<int>& choices, const TransformOptions& options);
+// The lines of the trimmed entries, one or two.
+TransformLines ComposeTransformLines(const TransformDescription& dialog, std::vector<FormField>& fields,
+                                     const std::vector<int>& choices, const TransformOptions& options);
+// The copy settings of the boxes.
+CopyStyle TransformCopyStyle(const TransformOptions& options);
 // After a successful check: the line attached to every chosen object, or the
 // copies written and built; the redraw follows.
 void WriteTransform(const TransformDescription& dialog, std::vector<FormField>& fields,

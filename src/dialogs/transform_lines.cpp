@@ -109,7 +109,8 @@ std::string MirrorPlaneInUserSystem(int plane, const BKSliste& system) {
 }
 
 Texte* AppendTransformedCopies(const Objektdaten& object, const std::string& code, const std::string& parameters,
-                               int count, const CopyStyle& style) {
+                               int count, const CopyStyle& style, const std::string& secondCode,
+                               const std::string& secondParameters) {
     ProtocolComposition& c = protocolComposition();
     Texte* first = nullptr;
     for (int k = 1; k <= count; ++k) {
@@ -121,7 +122,10 @@ Texte* AppendTransformedCopies(const Objektdaten& object, const std::string& cod
             if (!first) first = c.LastAppendedLine;
             if (line == object.lastLine) break;
         }
-        for (const std::string& line : CopyTransformLines(code, parameters, k)) {
+        std::vector<std::string> lines = CopyTransformLines(code, parameters, k);
+        if (!secondCode.empty())
+            for (std::string& line : CopyTransformLines(secondCode, secondParameters, k)) lines.push_back(line);
+        for (const std::string& line : lines) {
             c.CurrentLine = line;
             AppendProtocolLine();
         }

@@ -39,6 +39,7 @@ std::string MirrorPlaneInUserSystem(int plane, const BKSliste& system);
 // followed by its transformation lines (a second code may follow); returns the
 // first line written.
 Texte* AppendTransformedCopies(const Objektdaten& object, const std::string& code, const std::string& parameters,
-                               int count, const CopyStyle& style);
+                               int count, const CopyStyle& style, const std::string& secondCode = "",
+                               const std::string& secondParameters = "");
 
 }  // namespace kiv

@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include "constructions/rigid_motion.h"
 #include "core/message_window.h"
 #include "core/model_state.h"
 #include "core/object_lists.h"
@@ -105,6 +106,13 @@ TransformDialog::TransformDialog(const TransformDescription& description, QWidge
     worldSystem_ = Box("CBKS", false, this);
     worldSystem_->hide();
     layout->addWidget(worldSystem_);
+    if (!description.axisFields.empty() && !description.userSystem) {
+        // Only shows that the axis points are world coordinates.
+        QCheckBox* world = Box("CWKS", true, this);
+        world->setText(QStringLiteral("WKS"));
+        world->setEnabled(false);
+        layout->addWidget(world);
+    }
     auto* buttons = new QHBoxLayout;
     ok_ = new QPushButton(this);
     ok_->setObjectName(QStringLiteral("BOK"));
@@ -192,10 +200,9 @@ void TransformDialog::prepareToShow() {
     worldSystem_->setVisible(description_.userSystem && ShowWorldSystemOption().shown);
     ShowPreselectedCount(PresetAnyCount, objects_);
     showChoice();
-    if (planeBox_) {
-        const bool any = planeButtons_->checkedId() == AnyPlane;
-        for (QLineEdit* edit : edits_) edit->setEnabled(any);
-    }
+    // The axis choice is applied again; a typed plane stays.
+    if (planeBox_ && description_.planeFields.empty()) choosePlane(planeButtons_->checkedId());
+    else if (planeBox_) followChoice();
     followCopyBox();
     layout()->activate();
 }
@@ -223,17 +230,28 @@ void TransformDialog::chooseObjects(int item) {
 }
 
 void TransformDialog::choosePlane(int item) {
-    const std::vector<std::string> texts = MirrorPlaneTexts(item);
     const bool any = item == AnyPlane;
-    for (size_t i = 0; i < edits_.size() && i < texts.size(); ++i) {
-        edits_[i]->setText(Text(texts[i]));
-        edits_[i]->setEnabled(any);
+    const bool plane = !description_.planeFields.empty();
+    if (plane) {
+        const std::vector<std::string> texts = MirrorPlaneTexts(item);
+        for (size_t i = 0; i < edits_.size() && i < texts.size(); ++i) edits_[i]->setText(Text(texts[i]));
     }
+    followChoice();
+    // Typed planes and lines are in world coordinates.
     worldSystem_->setEnabled(!any);
-    if (any) {
-        worldSystem_->setChecked(true);
-        edits_.front()->setFocus();
-    }
+    if (any) worldSystem_->setChecked(true);
+    if (any && plane) edits_.front()->setFocus();
+}
+
+void TransformDialog::followChoice() {
+    const std::vector<FormField> fields = formFields();
+    for (size_t i = 0; i < edits_.size(); ++i) edits_[i]->setEnabled(fields[i].enabled);
+    for (const std::string& name : description_.axisFields)
+        for (size_t i = 0; i < edits_.size(); ++i)
+            if (description_.form.fields[i].name == name) {
+                edits_[i]->setVisible(fields[i].enabled);
+                labels_[i]->setVisible(fields[i].enabled);
+            }
 }
 
 void TransformDialog::followCopyBox() {
@@ -318,6 +336,12 @@ void TransformDialog::confirm() {
     }
     confirmed_ = true;
     accept();
+    if (description_.picksMotion) {
+        if (parentWidget()) parentWidget()->activateWindow();
+        ApplyRigidMotion(chosenOptions.copying, TransformCopyStyle(chosenOptions), chosenOptions.animated);
+        if (animated_) animated_->setChecked(false);
+        return;
+    }
     WriteTransform(description_, fields, chosen, chosenOptions, verdict.singular);
     for (size_t i = 0; i < edits_.size(); ++i) edits_[i]->setText(Text(fields[i].text));
     if (animated_) animated_->setChecked(false);

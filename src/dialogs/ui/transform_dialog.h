@@ -47,6 +47,7 @@ private:
     void addCopyOptions(QLayout* layout);
     void showChoice();
     void followCopyBox();
+    void followChoice();
     std::vector<FormField> formFields() const;
     std::vector<int> choices() const;
     TransformOptions options() const;
