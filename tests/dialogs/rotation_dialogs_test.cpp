@@ -16,23 +16,14 @@
 #include "core/user_systems.h"
 #include "core/variables.h"
 #include "dialogs/transform_dialogs.h"
-#include "support/headless_fixture.h"
+#include "dialogs/transform_fixture.h"
 #include "support/protocol_lines.h"
 
 namespace kiv {
 namespace {
 
-class RotationDialogsTest : public test::HeadlessModelTest {
+class RotationDialogsTest : public test::TransformTest {
 protected:
-    void SelectLastObject() {
-        ModelState& m = model();
-        AppendSelectionEntry(m.ObjectListTail, m.SelectionHead, m.SelectionTail);
-    }
-    std::vector<std::string> Protocol() const {
-        std::vector<std::string> lines;
-        for (Texte* t = model().ProtocolHead; t; t = t->next) lines.push_back(t->line);
-        return lines;
-    }
     static std::vector<Vector3> Points(const Objektdaten* o) {
         std::vector<Vector3> points;
         for (PointNode* p = o->firstPoint; p; p = p->next) {

@@ -13,23 +13,14 @@
 #include "core/model_state.h"
 #include "core/object_lists.h"
 #include "dialogs/transform_lines.h"
-#include "support/headless_fixture.h"
+#include "dialogs/transform_fixture.h"
 #include "support/protocol_lines.h"
 
 namespace kiv {
 namespace {
 
-class TransformDialogsTest : public test::HeadlessModelTest {
+class TransformDialogsTest : public test::TransformTest {
 protected:
-    void SelectLastObject() {
-        ModelState& m = model();
-        AppendSelectionEntry(m.ObjectListTail, m.SelectionHead, m.SelectionTail);
-    }
-    std::vector<std::string> Protocol() const {
-        std::vector<std::string> lines;
-        for (Texte* t = model().ProtocolHead; t; t = t->next) lines.push_back(t->line);
-        return lines;
-    }
     TransformVerdict Check(const TransformDescription& d, std::vector<FormField>& fields,
                            const std::vector<int>& choices = {}, TransformOptions o = {}) {
         return ValidateTransform(d, fields, choices, o, {});
