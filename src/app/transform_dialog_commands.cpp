@@ -1,7 +1,10 @@
 #include "app/transform_dialog_commands.h"
 
+#include <functional>
+#include <utility>
 #include <vector>
 
+#include "app/command_runner.h"
 #include "app/dialog_items.h"
 #include "dialogs/transform_dialogs.h"
 #include "dialogs/ui/transform_dialog.h"
@@ -42,6 +45,7 @@ void ConnectTransformDialogs(MainWindow& window) {
         // Made once, hidden, and shown again by every use of its items.
         auto* dialog = new TransformDialog(entry.dialog, &window);
         MarkDialogItem(dialog, entry.dialog.form.menuItem);
+        dialog->runCommand = [&window](std::function<void()> command) { window.commands().run(std::move(command)); };
         for (const char* name : entry.items)
             if (QAction* item = window.menuItem(QString::fromLatin1(name))) {
                 item->setEnabled(true);  // the menu's own rule asks for an object

@@ -1,5 +1,6 @@
 // The translation dialog in the shown main window: a typed vector moves the
-// last object, copies add objects, and undo gives back the protocol exactly.
+// last object, copies add objects, undo gives back the protocol exactly, and
+// a segment picked in the drawing gives the vector.
 
 #include <gtest/gtest.h>
 
@@ -7,8 +8,10 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -16,7 +19,9 @@
 #include "app/transform_dialog_commands.h"
 #include "core/list.h"
 #include "dialogs/ui/transform_dialog.h"
+#include "core/number_format.h"
 #include "display/undo_history.h"
+#include "display/view_pixels.h"
 
 namespace kiv {
 namespace {
@@ -90,6 +95,57 @@ TEST_F(TranslationDialogWindowTest, VectorMovesTheCubeCopiesAddObjectsUndoRestor
     test::ProcessEventsFor(20);
     EXPECT_EQ(Protocol(), before);
     EXPECT_EQ(model().ObjectCount, 1);
+}
+
+// Two corners of the cube whose pixels no other corner shares.
+std::vector<Vector3> ClearCorners() {
+    std::vector<Vector3> corners, clear;
+    for (const PointNode* p = model().ObjectListHead->firstPoint; p; p = p->next) corners.push_back(p->position);
+    for (const Vector3& c : corners) {
+        int32_t x = 0, y = 0, u = 0, v = 0;
+        SpacePointToPixel(c, x, y);
+        int near = 0;
+        for (const Vector3& d : corners)
+            if (SpacePointToPixel(d, u, v) && std::abs(u - x) + std::abs(v - y) < 12) ++near;
+        if (near == 1) clear.push_back(c);
+    }
+    return clear;
+}
+
+TEST_F(TranslationDialogWindowTest, PickedSegmentGivesTheVectorAndEscKeepsTheEdits) {
+    const std::vector<Vector3> corners = ClearCorners();
+    ASSERT_GE(corners.size(), 2u);
+    const Vector3 a = corners[0], b = corners[1];
+    TransformDialog* dialog = Open();
+    ASSERT_TRUE(dialog);
+    TypeVector(dialog, "7", "8", "9");
+    const auto pixel = [](const Vector3& p) {
+        int32_t x = 0, y = 0;
+        SpacePointToPixel(p, x, y);
+        return QPoint(x, y);
+    };
+    const auto texts = [dialog] {
+        std::vector<std::string> t;
+        for (const char* name : {"tx", "ty", "tz"})
+            t.push_back(dialog->findChild<QLineEdit*>(QString::fromLatin1(name))->text().toStdString());
+        return t;
+    };
+
+    WhileWaiting([&] { KeyUp(Qt::Key_Escape); });
+    dialog->pickLabel()->click();
+    test::ProcessEventsFor(40);
+    EXPECT_EQ(texts(), (std::vector<std::string>{"7", "8", "9"}));
+
+    WhileWaiting([&] {
+        Click(pixel(a), Qt::LeftButton);
+        WhileWaiting([&] { Click(pixel(b), Qt::LeftButton); });
+    });
+    dialog->pickLabel()->click();
+    test::ProcessEventsFor(40);
+    EXPECT_EQ(texts(), (std::vector<std::string>{FormatNumber(NumberDecimals, b.x - a.x),
+                                                 FormatNumber(NumberDecimals, b.y - a.y),
+                                                 FormatNumber(NumberDecimals, b.z - a.z)}));
+    EXPECT_TRUE(dialog->isVisible());
 }
 
 }  // namespace

@@ -98,6 +98,7 @@ TransformDialog::TransformDialog(const TransformDescription& description, QWidge
         edits_.push_back(edit);
         ++row;
     }
+    addPickLabel(layout);
     addCopyOptions(layout);
     if (description.animation) {
         animated_ = Box("Canim", false, this);
@@ -192,6 +193,7 @@ void TransformDialog::applyLanguage(int32_t language) {
     ok_->setText(in(OkCaption));
     cancel_->setText(in(CancelCaption));
     if (info_) info_->setText(in(InfoCaption));
+    applyPickLanguage(language);
 }
 
 void TransformDialog::prepareToShow() {
@@ -252,6 +254,10 @@ void TransformDialog::followChoice() {
                 edits_[i]->setVisible(fields[i].enabled);
                 labels_[i]->setVisible(fields[i].enabled);
             }
+    if (pick_ && planeBox_) {
+        const bool any = planeButtons_->checkedId() == AnyPlane;
+        pick_->setVisible(any && (description_.planeFields.empty() || model().PointCount > 2));
+    }
 }
 
 void TransformDialog::followCopyBox() {

@@ -6,6 +6,8 @@
 
 #include <QDialog>
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "commands/transform_object_choice.h"
@@ -36,6 +38,9 @@ public:
     QLabel* countLabel() const { return count_; }
     void chooseObjects(int item);
     void choosePlane(int item);
+    // Picks run as commands through it, never inside a click handler.
+    std::function<void(std::function<void()>)> runCommand = [](std::function<void()> command) { command(); };
+    QPushButton* pickLabel() const { return pick_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -48,6 +53,16 @@ private:
     void showChoice();
     void followCopyBox();
     void followChoice();
+    void addPickLabel(QLayout* layout);
+    void applyPickLanguage(int32_t language);
+    void startPick();
+    void pickVector();
+    void pickAxis();
+    void pickCentre();
+    void pickPlane();
+    void setEdit(const char* name, const std::string& text);
+    QLineEdit* edit(const char* name) const;
+    bool pickInWorld() const;
     std::vector<FormField> formFields() const;
     std::vector<int> choices() const;
     TransformOptions options() const;
@@ -72,6 +87,7 @@ private:
     QPushButton* ok_ = nullptr;
     QPushButton* cancel_ = nullptr;
     QPushButton* info_ = nullptr;
+    QPushButton* pick_ = nullptr;
     bool confirmed_ = false;
 };
 

@@ -1,0 +1,166 @@
+// The pick labels of the transformation dialogs: a vector, an axis, a centre
+// or a plane taken from the drawing into the dialog's edits.
+
+#include <QLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QString>
+#include <string>
+
+#include "core/model_state.h"
+#include "core/number_format.h"
+#include "core/preferences.h"
+#include "core/vectors.h"
+#include "dialogs/ui/transform_dialog.h"
+#include "picking/pick_steps.h"
+#include "picking/picked_vector.h"
+#include "picking/plane_picker.h"
+#include "picking/snap_dialog_picks.h"
+#include "platform/pick_state.h"
+
+namespace kiv {
+
+namespace {
+
+enum class PickKind { None, Vector, Axis, Centre, Plane };
+
+struct PickLabel {
+    const char* window;
+    const char* name;
+    PickKind kind;
+    Caption caption;
+};
+
+const PickLabel PickLabels[] = {
+    {"FVerschieben", "TLSV", PickKind::Vector, {"wähle   Schiebvektor", "select   translation vector"}},
+    {"FDrehen", "TLDA", PickKind::Axis, {"wähle   Drehachse", "select   rotation axis"}},
+    {"FSchraubung", "TLDA", PickKind::Axis, {"wähle   Schraubachse", "select   screw axis"}},
+    {"FStreck", "LP1", PickKind::Centre, {"wähle     Zentrum", "select     center"}},
+    {"FSpiegeln", "Label11", PickKind::Plane, {"wähle   Ebene", "select   plane"}},
+};
+
+const PickLabel* LabelOf(const TransformDescription& d) {
+    for (const PickLabel& l : PickLabels)
+        if (d.form.windowName == l.window) return &l;
+    return nullptr;
+}
+
+const Caption CentrePrompt{"wähle ZENTRUM, abbrechen <esc>", "select CENTER point, cancel <esc>"};
+const Caption PlanePrompt{"wähle Ebene..., wähle Strecke oder 1.Punkt..., abbrechen <esc>",
+                          "select plane..., select line or 1.point..., cancel <esc>"};
+
+QString Text(const std::string& s) { return QString::fromStdString(s); }
+
+}  // namespace
+
+void TransformDialog::addPickLabel(QLayout* layout) {
+    const PickLabel* label = LabelOf(description_);
+    if (!label) return;
+    pick_ = new QPushButton(this);
+    pick_->setObjectName(QString::fromLatin1(label->name));
+    pick_->setAutoDefault(false);
+    pick_->setStyleSheet(QStringLiteral("background: white; color: navy; font-style: italic;"));
+    connect(pick_, &QPushButton::clicked, this, &TransformDialog::startPick);
+    layout->addWidget(pick_);
+}
+
+void TransformDialog::applyPickLanguage(int32_t language) {
+    if (const PickLabel* label = LabelOf(description_); label && pick_)
+        pick_->setText(Text(label->caption.in(language)));
+}
+
+void TransformDialog::startPick() {
+    if (parentWidget()) parentWidget()->activateWindow();  // the drawing takes the clicks
+    switch (LabelOf(description_)->kind) {
+        case PickKind::Vector: runCommand([this] { pickVector(); }); break;
+        case PickKind::Axis: runCommand([this] { pickAxis(); }); break;
+        case PickKind::Centre: runCommand([this] { pickCentre(); }); break;
+        case PickKind::Plane: runCommand([this] { pickPlane(); }); break;
+        case PickKind::None: break;
+    }
+}
+
+QLineEdit* TransformDialog::edit(const char* name) const {
+    for (size_t i = 0; i < edits_.size(); ++i)
+        if (description_.form.fields[i].name == name) return edits_[i];
+    return nullptr;
+}
+
+void TransformDialog::setEdit(const char* name, const std::string& text) { edit(name)->setText(Text(text)); }
+
+bool TransformDialog::pickInWorld() const { return !description_.userSystem || options().worldCoordinates; }
+
+void TransformDialog::pickVector() {
+    std::string x, y, z;
+    Vector3 vector;
+    const bool taken = PickVectorIntoEdits(PromptText(SegmentPrompt), false, pickInWorld(), x, y, z, vector);
+    if (!isVisible()) return;  // closed from the main window meanwhile
+    activateWindow();
+    if (!taken) return;
+    setEdit("tx", x);
+    setEdit("ty", y);
+    setEdit("tz", z);
+}
+
+void TransformDialog::pickAxis() {
+    std::string x, y, z;
+    Vector3 vector;
+    const bool taken = PickVectorIntoEdits(PromptText(SegmentPrompt), true, pickInWorld(), x, y, z, vector);
+    if (!isVisible()) return;
+    activateWindow();
+    if (!taken) return;
+    setEdit("Tx1", x);
+    setEdit("Ty1", y);
+    setEdit("Tz1", z);
+    // The second point from the first as written, so that both agree.
+    Extended first[3] = {0, 0, 0};
+    TryParseNumber(x, first[0]);
+    TryParseNumber(y, first[1]);
+    TryParseNumber(z, first[2]);
+    setEdit("Tx2", FormatNumber(NumberDecimals, first[0] + vector.x));
+    setEdit("Ty2", FormatNumber(NumberDecimals, first[1] + vector.y));
+    setEdit("Tz2", FormatNumber(NumberDecimals, first[2] + vector.z));
+}
+
+void TransformDialog::pickCentre() {
+    hide();
+    pick().SnapDialogConfirmed = 0;
+    std::string x, y, z;
+    const bool taken = PickPointIntoEdits(CentrePrompt.in(prefs().CurrentLanguage), -1, !pickInWorld(), x, y, z);
+    show();
+    raise();
+    activateWindow();
+    if (taken) {
+        setEdit("tx", x);
+        setEdit("ty", y);
+        setEdit("tz", z);
+    }
+    edit(taken ? "tf" : "tx")->setFocus();
+}
+
+void TransformDialog::pickPlane() {
+    uint8_t ok = 0;
+    uint16_t key = 0;
+    Vector3 normal;
+    Plane plane;
+    Objektdaten* object = nullptr;
+    FaceNode* face = nullptr;
+    EdgeUseNode* edgeUse = nullptr;
+    if (prefs().ExtendedSnap)
+        PickPlaneBySnapDialog("", plane, normal, object, ok, key);
+    else
+        PickPlane(PlanePrompt.in(prefs().CurrentLanguage), ok, normal, plane, object, face, edgeUse, key);
+    if (!isVisible()) return;
+    activateWindow();
+    if (ok && (key == 0 || key == 13)) {
+        Extended values[4] = {plane.normal.x, plane.normal.y, plane.normal.z, plane.d};
+        const char* names[4] = {"EDa", "EDb", "EDc", "EDd"};
+        for (int i = 0; i < 4; ++i) {
+            RoundDecimals(NumberDecimals, values[i]);
+            setEdit(names[i], FormatNumber(NumberDecimals, values[i]));
+        }
+    }
+    ok_->setFocus();
+}
+
+}  // namespace kiv
