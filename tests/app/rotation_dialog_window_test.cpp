@@ -9,12 +9,16 @@
 #include <QAction>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <string>
+#include <vector>
 
+#include "app/cube_corners.h"
 #include "app/pick_window_fixture.h"
 #include "core/list.h"
+#include "core/number_format.h"
 #include "dialogs/ui/transform_dialog.h"
 #include "display/undo_history.h"
 
@@ -56,6 +60,37 @@ TEST_F(RotationDialogWindowTest, AxisChoiceAndOkTurnTheCube) {
     test::ProcessEventsFor(20);
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(model().ProtocolTail->line, "  D(0,0,90)");
+}
+
+TEST_F(RotationDialogWindowTest, AxisPickShownForAnyLineFillsBothPoints) {
+    const std::vector<Vector3> corners = test::ClearCubeCorners();
+    ASSERT_GE(corners.size(), 2u);
+    const Vector3 a = corners[0], b = corners[1];
+    window->menuItem(QStringLiteral("Drehen1"))->trigger();
+    test::ProcessEventsFor(20);
+    TransformDialog* dialog = TransformDialogOfItem(*window, "Drehen1");
+    ASSERT_TRUE(dialog && dialog->isVisible());
+    Item(dialog, "Achse", 2)->click();
+    EXPECT_FALSE(dialog->pickLabel()->isVisible());
+    Item(dialog, "Achse", 3)->click();
+    ASSERT_TRUE(dialog->pickLabel()->isVisible());
+
+    WhileWaiting([&] {
+        Click(test::PixelOfPoint(a), Qt::LeftButton);
+        WhileWaiting([&] { Click(test::PixelOfPoint(b), Qt::LeftButton); });
+    });
+    dialog->pickLabel()->click();
+    test::ProcessEventsFor(40);
+    const auto text = [dialog](const char* name) {
+        return dialog->findChild<QLineEdit*>(QString::fromLatin1(name))->text().toStdString();
+    };
+    const auto number = [](Extended v) { return FormatNumber(NumberDecimals, v); };
+    EXPECT_EQ(text("Tx1"), number(a.x));
+    EXPECT_EQ(text("Ty1"), number(a.y));
+    EXPECT_EQ(text("Tz1"), number(a.z));
+    EXPECT_EQ(text("Tx2"), number(b.x));
+    EXPECT_EQ(text("Ty2"), number(b.y));
+    EXPECT_EQ(text("Tz2"), number(b.z));
 }
 
 }  // namespace

@@ -11,17 +11,16 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "app/cube_corners.h"
 #include "app/pick_window_fixture.h"
 #include "app/transform_dialog_commands.h"
 #include "core/list.h"
 #include "dialogs/ui/transform_dialog.h"
 #include "core/number_format.h"
 #include "display/undo_history.h"
-#include "display/view_pixels.h"
 
 namespace kiv {
 namespace {
@@ -97,33 +96,13 @@ TEST_F(TranslationDialogWindowTest, VectorMovesTheCubeCopiesAddObjectsUndoRestor
     EXPECT_EQ(model().ObjectCount, 1);
 }
 
-// Two corners of the cube whose pixels no other corner shares.
-std::vector<Vector3> ClearCorners() {
-    std::vector<Vector3> corners, clear;
-    for (const PointNode* p = model().ObjectListHead->firstPoint; p; p = p->next) corners.push_back(p->position);
-    for (const Vector3& c : corners) {
-        int32_t x = 0, y = 0, u = 0, v = 0;
-        SpacePointToPixel(c, x, y);
-        int near = 0;
-        for (const Vector3& d : corners)
-            if (SpacePointToPixel(d, u, v) && std::abs(u - x) + std::abs(v - y) < 12) ++near;
-        if (near == 1) clear.push_back(c);
-    }
-    return clear;
-}
-
 TEST_F(TranslationDialogWindowTest, PickedSegmentGivesTheVectorAndEscKeepsTheEdits) {
-    const std::vector<Vector3> corners = ClearCorners();
+    const std::vector<Vector3> corners = test::ClearCubeCorners();
     ASSERT_GE(corners.size(), 2u);
     const Vector3 a = corners[0], b = corners[1];
     TransformDialog* dialog = Open();
     ASSERT_TRUE(dialog);
     TypeVector(dialog, "7", "8", "9");
-    const auto pixel = [](const Vector3& p) {
-        int32_t x = 0, y = 0;
-        SpacePointToPixel(p, x, y);
-        return QPoint(x, y);
-    };
     const auto texts = [dialog] {
         std::vector<std::string> t;
         for (const char* name : {"tx", "ty", "tz"})
@@ -137,8 +116,8 @@ TEST_F(TranslationDialogWindowTest, PickedSegmentGivesTheVectorAndEscKeepsTheEdi
     EXPECT_EQ(texts(), (std::vector<std::string>{"7", "8", "9"}));
 
     WhileWaiting([&] {
-        Click(pixel(a), Qt::LeftButton);
-        WhileWaiting([&] { Click(pixel(b), Qt::LeftButton); });
+        Click(test::PixelOfPoint(a), Qt::LeftButton);
+        WhileWaiting([&] { Click(test::PixelOfPoint(b), Qt::LeftButton); });
     });
     dialog->pickLabel()->click();
     test::ProcessEventsFor(40);
