@@ -1,6 +1,6 @@
 // The translation dialog in the shown main window: a typed vector moves the
 // last object, copies add objects, undo gives back the protocol exactly, and
-// a segment picked in the drawing gives the vector.
+// a segment picked in the drawing gives the vector or a length.
 
 #include <gtest/gtest.h>
 
@@ -96,7 +96,7 @@ TEST_F(TranslationDialogWindowTest, VectorMovesTheCubeCopiesAddObjectsUndoRestor
     EXPECT_EQ(model().ObjectCount, 1);
 }
 
-TEST_F(TranslationDialogWindowTest, PickedSegmentGivesTheVectorAndEscKeepsTheEdits) {
+TEST_F(TranslationDialogWindowTest, PickedSegmentGivesTheVectorOrALengthAndEscKeepsTheEdits) {
     const std::vector<Vector3> corners = test::ClearCubeCorners();
     ASSERT_GE(corners.size(), 2u);
     const Vector3 a = corners[0], b = corners[1];
@@ -125,6 +125,17 @@ TEST_F(TranslationDialogWindowTest, PickedSegmentGivesTheVectorAndEscKeepsTheEdi
                                                  FormatNumber(NumberDecimals, b.y - a.y),
                                                  FormatNumber(NumberDecimals, b.z - a.z)}));
     EXPECT_TRUE(dialog->isVisible());
+
+    // A double click appends a picked length to the edit's text.
+    auto* z = dialog->findChild<QLineEdit*>(QStringLiteral("tz"));
+    const std::string zBefore = z->text().toStdString();
+    WhileWaiting([&] {
+        Click(test::PixelOfPoint(a), Qt::LeftButton);
+        WhileWaiting([&] { Click(test::PixelOfPoint(b), Qt::LeftButton); });
+    });
+    QTest::mouseDClick(z, Qt::LeftButton);
+    test::ProcessEventsFor(40);
+    EXPECT_EQ(z->text().toStdString(), zBefore + " " + FormatNumber(NumberDecimals, VecLength(b - a)));
 }
 
 }  // namespace

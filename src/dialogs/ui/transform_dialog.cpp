@@ -99,6 +99,7 @@ TransformDialog::TransformDialog(const TransformDescription& description, QWidge
         ++row;
     }
     addPickLabel(layout);
+    watchLengthEdits();
     addCopyOptions(layout);
     if (description.animation) {
         animated_ = Box("Canim", false, this);

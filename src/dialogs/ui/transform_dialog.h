@@ -45,6 +45,7 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void done(int result) override;
 
 private:
@@ -60,6 +61,8 @@ private:
     void pickAxis();
     void pickCentre();
     void pickPlane();
+    void watchLengthEdits();
+    void appendPickedLength(QLineEdit* edit);
     void setEdit(const char* name, const std::string& text);
     QLineEdit* edit(const char* name) const;
     bool pickInWorld() const;

@@ -1,6 +1,7 @@
 // The pick labels of the transformation dialogs: a vector, an axis, a centre
 // or a plane taken from the drawing into the dialog's edits.
 
+#include <QEvent>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,6 +14,7 @@
 #include "core/vectors.h"
 #include "dialogs/ui/transform_dialog.h"
 #include "picking/pick_steps.h"
+#include "picking/picked_length.h"
 #include "picking/picked_vector.h"
 #include "picking/plane_picker.h"
 #include "picking/snap_dialog_picks.h"
@@ -43,6 +45,17 @@ const PickLabel* LabelOf(const TransformDescription& d) {
     for (const PickLabel& l : PickLabels)
         if (d.form.windowName == l.window) return &l;
     return nullptr;
+}
+
+// The edits that take a length picked in the drawing by a double click.
+const char* const LengthEdits[] = {"tx", "ty", "tz", "tf", "versch"};
+
+bool TakesLength(const TransformDescription& d, const std::string& field) {
+    if (d.form.windowName != "FVerschieben" && d.form.windowName != "FStreck" && d.form.windowName != "FSchraubung")
+        return false;
+    for (const char* name : LengthEdits)
+        if (field == name) return true;
+    return false;
 }
 
 const Caption CentrePrompt{"wähle ZENTRUM, abbrechen <esc>", "select CENTER point, cancel <esc>"};
@@ -78,6 +91,35 @@ void TransformDialog::startPick() {
         case PickKind::Plane: runCommand([this] { pickPlane(); }); break;
         case PickKind::None: break;
     }
+}
+
+void TransformDialog::watchLengthEdits() {
+    for (size_t i = 0; i < edits_.size(); ++i)
+        if (TakesLength(description_, description_.form.fields[i].name)) edits_[i]->installEventFilter(this);
+}
+
+bool TransformDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonDblClick)
+        for (QLineEdit* e : edits_)
+            if (e == watched) {
+                // The screw's shift takes a length only once there is a segment to pick.
+                if (e->objectName() == QStringLiteral("versch") && model().PointCount <= 1) break;
+                appendPickedLength(e);
+                return true;
+            }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TransformDialog::appendPickedLength(QLineEdit* target) {
+    if (parentWidget()) parentWidget()->activateWindow();
+    runCommand([this, target] {
+        std::string text = target->text().toStdString();
+        const bool taken = AppendPickedLength(text);
+        if (!isVisible()) return;
+        activateWindow();
+        if (taken) target->setText(Text(text));
+        target->setFocus();
+    });
 }
 
 QLineEdit* TransformDialog::edit(const char* name) const {
