@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -70,10 +71,13 @@ TEST_F(RotationDialogWindowTest, AxisPickShownForAnyLineFillsBothPoints) {
     test::ProcessEventsFor(20);
     TransformDialog* dialog = TransformDialogOfItem(*window, "Drehen1");
     ASSERT_TRUE(dialog && dialog->isVisible());
+    auto* snap = dialog->findChild<QCheckBox*>(QStringLiteral("CHpf"));
     Item(dialog, "Achse", 2)->click();
     EXPECT_FALSE(dialog->pickLabel()->isVisible());
+    EXPECT_FALSE(snap->isVisible());
     Item(dialog, "Achse", 3)->click();
     ASSERT_TRUE(dialog->pickLabel()->isVisible());
+    EXPECT_TRUE(snap->isVisible());
 
     WhileWaiting([&] {
         Click(test::PixelOfPoint(a), Qt::LeftButton);

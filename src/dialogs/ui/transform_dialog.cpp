@@ -258,6 +258,7 @@ void TransformDialog::followChoice() {
     if (pick_ && planeBox_) {
         const bool any = planeButtons_->checkedId() == AnyPlane;
         pick_->setVisible(any && (description_.planeFields.empty() || model().PointCount > 2));
+        extendedSnap_->setVisible(pick_->isVisibleTo(this));
     }
 }
 

@@ -63,6 +63,7 @@ private:
     void pickPlane();
     void watchLengthEdits();
     void appendPickedLength(QLineEdit* edit);
+    void runPick(std::function<void()> pick);
     void setEdit(const char* name, const std::string& text);
     QLineEdit* edit(const char* name) const;
     bool pickInWorld() const;
@@ -91,6 +92,7 @@ private:
     QPushButton* cancel_ = nullptr;
     QPushButton* info_ = nullptr;
     QPushButton* pick_ = nullptr;
+    QCheckBox* extendedSnap_ = nullptr;
     bool confirmed_ = false;
 };
 

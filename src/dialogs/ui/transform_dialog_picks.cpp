@@ -1,12 +1,14 @@
 // The pick labels of the transformation dialogs: a vector, an axis, a centre
 // or a plane taken from the drawing into the dialog's edits.
 
+#include <QCheckBox>
 #include <QEvent>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QString>
 #include <string>
+#include <utility>
 
 #include "core/model_state.h"
 #include "core/number_format.h"
@@ -75,6 +77,9 @@ void TransformDialog::addPickLabel(QLayout* layout) {
     pick_->setStyleSheet(QStringLiteral("background: white; color: navy; font-style: italic;"));
     connect(pick_, &QPushButton::clicked, this, &TransformDialog::startPick);
     layout->addWidget(pick_);
+    extendedSnap_ = new QCheckBox(QStringLiteral("erw.Punktfang"), this);
+    extendedSnap_->setObjectName(QStringLiteral("CHpf"));
+    layout->addWidget(extendedSnap_);
 }
 
 void TransformDialog::applyPickLanguage(int32_t language) {
@@ -85,12 +90,22 @@ void TransformDialog::applyPickLanguage(int32_t language) {
 void TransformDialog::startPick() {
     if (parentWidget()) parentWidget()->activateWindow();  // the drawing takes the clicks
     switch (LabelOf(description_)->kind) {
-        case PickKind::Vector: runCommand([this] { pickVector(); }); break;
-        case PickKind::Axis: runCommand([this] { pickAxis(); }); break;
-        case PickKind::Centre: runCommand([this] { pickCentre(); }); break;
-        case PickKind::Plane: runCommand([this] { pickPlane(); }); break;
+        case PickKind::Vector: runPick([this] { pickVector(); }); break;
+        case PickKind::Axis: runPick([this] { pickAxis(); }); break;
+        case PickKind::Centre: runPick([this] { pickCentre(); }); break;
+        case PickKind::Plane: runPick([this] { pickPlane(); }); break;
         case PickKind::None: break;
     }
+}
+
+void TransformDialog::runPick(std::function<void()> pick) {
+    runCommand([this, pick = std::move(pick)] {
+        // The dialog's own snapping option holds for its picks only.
+        const auto saved = prefs().ExtendedSnap;
+        if (extendedSnap_) prefs().ExtendedSnap = extendedSnap_->isChecked() ? 1 : 0;
+        pick();
+        prefs().ExtendedSnap = saved;
+    });
 }
 
 void TransformDialog::watchLengthEdits() {
@@ -112,7 +127,7 @@ bool TransformDialog::eventFilter(QObject* watched, QEvent* event) {
 
 void TransformDialog::appendPickedLength(QLineEdit* target) {
     if (parentWidget()) parentWidget()->activateWindow();
-    runCommand([this, target] {
+    runPick([this, target] {
         std::string text = target->text().toStdString();
         const bool taken = AppendPickedLength(text);
         if (!isVisible()) return;
