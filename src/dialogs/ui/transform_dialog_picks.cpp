@@ -10,6 +10,7 @@
 #include <string>
 #include <utility>
 
+#include "core/message_window.h"
 #include "core/model_state.h"
 #include "core/number_format.h"
 #include "core/preferences.h"
@@ -203,10 +204,12 @@ void TransformDialog::pickPlane() {
     Objektdaten* object = nullptr;
     FaceNode* face = nullptr;
     EdgeUseNode* edgeUse = nullptr;
+    const std::string status = GetStatusText();
     if (prefs().ExtendedSnap)
         PickPlaneBySnapDialog("", plane, normal, object, ok, key);
     else
         PickPlane(PlanePrompt.in(prefs().CurrentLanguage), ok, normal, plane, object, face, edgeUse, key);
+    SetStatusText(status);
     if (!isVisible()) return;
     activateWindow();
     if (ok && (key == 0 || key == 13)) {
