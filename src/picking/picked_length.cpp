@@ -18,13 +18,12 @@ constexpr uint8_t HighlightStyle = 2;
 
 }  // namespace
 
-bool AppendPickedLength(std::string& text) {
+bool PickSegmentForDialog(const std::string& prompt, Vector3& start, Vector3& end) {
     PointNode *point1 = nullptr, *point2 = nullptr;
     EdgeNode* edge = nullptr;
     Objektdaten* object = nullptr;
     uint8_t ok = 0;
     uint16_t key = 0;
-    const std::string prompt = PromptText(SegmentPrompt) + PromptText(CancelPrompt);
     PickState& p = pick();
     try {
         if (prefs().ExtendedSnap) {
@@ -40,8 +39,16 @@ bool AppendPickedLength(std::string& text) {
     p.SnapToEdges = 0;
     p.SnapEdge = nullptr;
     if (!ok || !point1 || !point2) return false;
-    displayServices().drawEdgeInAllViews(point1->position, point2->position, HighlightStyle, true);
-    text += " " + FormatNumber(NumberDecimals, PointDistance(point1->position, point2->position));
+    start = point1->position;
+    end = point2->position;
+    displayServices().drawEdgeInAllViews(start, end, HighlightStyle, true);
+    return true;
+}
+
+bool AppendPickedLength(std::string& text) {
+    Vector3 a, b;
+    if (!PickSegmentForDialog(PromptText(SegmentPrompt) + PromptText(CancelPrompt), a, b)) return false;
+    text += " " + FormatNumber(NumberDecimals, PointDistance(a, b));
     return true;
 }
 
