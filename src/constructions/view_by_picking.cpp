@@ -41,17 +41,7 @@ bool PickSegmentEnds(const std::string& prompt, Vector3& first, Vector3& second)
     Objektdaten* object = nullptr;
     uint8_t ok = 0;
     uint16_t key = 0;
-    PickState& p = pick();
-    if (prefs().ExtendedSnap) {
-        PickSegmentBySnapDialog(prompt, p1, p2, edge, object, ok, key);
-        p.SnapDialogConfirmed = 0;
-    } else {
-        p.SnapToEdges = 1;
-        p.SnapEdge = nullptr;
-        PickSegment(prompt, p1, p2, edge, object, ok, key);
-        p.SnapToEdges = 0;
-        p.SnapEdge = nullptr;
-    }
+    PickSegmentWithSnap(prompt, p1, p2, edge, object, ok, key);
     if (!ok || key != 0 || !p1 || !p2 || p1 == p2) return false;
     first = p1->position;
     second = p2->position;
@@ -65,7 +55,6 @@ bool PickPlaneNormal(const std::string& prompt, Vector3& normal) {
     Objektdaten* object = nullptr;
     if (prefs().ExtendedSnap) {
         PickPlaneBySnapDialog(CurrentText(CommandPromptsA[NormalToPlanePrompt]), plane, normal, object, ok, key);
-        pick().SnapDialogConfirmed = 0;
     } else {
         FaceNode* face = nullptr;
         EdgeUseNode* use = nullptr;

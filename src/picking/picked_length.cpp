@@ -3,9 +3,7 @@
 #include <exception>
 
 #include "core/number_format.h"
-#include "core/preferences.h"
 #include "picking/pick_steps.h"
-#include "picking/pickers.h"
 #include "picking/snap_dialog_picks.h"
 #include "platform/display_services.h"
 #include "platform/pick_state.h"
@@ -24,20 +22,13 @@ bool PickSegmentForDialog(const std::string& prompt, Vector3& start, Vector3& en
     Objektdaten* object = nullptr;
     uint8_t ok = 0;
     uint16_t key = 0;
-    PickState& p = pick();
     try {
-        if (prefs().ExtendedSnap) {
-            PickSegmentBySnapDialog(prompt, point1, point2, edge, object, ok, key);
-        } else {
-            p.SnapToEdges = 1;
-            p.SnapEdge = nullptr;
-            PickSegment(prompt, point1, point2, edge, object, ok, key);
-        }
+        PickSegmentWithSnap(prompt, point1, point2, edge, object, ok, key);
     } catch (const std::exception&) {
         ok = 0;  // a failed pick leaves the dialog as it was
+        pick().SnapToEdges = 0;
+        pick().SnapEdge = nullptr;
     }
-    p.SnapToEdges = 0;
-    p.SnapEdge = nullptr;
     if (!ok || !point1 || !point2) return false;
     start = point1->position;
     end = point2->position;

@@ -149,6 +149,17 @@ bool PickPointIntoEdits(const std::string& prompt, int32_t which, bool inUserSys
     return true;
 }
 
+void PickSegmentWithSnap(const std::string& prompt, PointNode*& point1, PointNode*& point2, EdgeNode*& edge,
+                         Objektdaten*& object, uint8_t& ok, uint16_t& key) {
+    if (prefs().ExtendedSnap) return PickSegmentBySnapDialog(prompt, point1, point2, edge, object, ok, key);
+    PickState& p = pick();
+    p.SnapToEdges = 1;
+    p.SnapEdge = nullptr;
+    PickSegment(prompt, point1, point2, edge, object, ok, key);
+    p.SnapToEdges = 0;
+    p.SnapEdge = nullptr;
+}
+
 void PickSegmentBySnapDialog(const std::string& prompt, PointNode*& point1, PointNode*& point2, EdgeNode*& edge,
                              Objektdaten*& object, uint8_t& ok, uint16_t& key) {
     point1 = point2 = nullptr;

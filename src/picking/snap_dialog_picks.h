@@ -17,6 +17,11 @@ namespace kiv {
 bool PickPointIntoEdits(const std::string& prompt, int32_t which, bool inUserSystem, std::string& xText,
                         std::string& yText, std::string& zText);
 
+// A segment by the snap dialog while extended snapping is on, else picked in
+// the drawing with snapping to edges and their crossings.
+void PickSegmentWithSnap(const std::string& prompt, PointNode*& point1, PointNode*& point2, EdgeNode*& edge,
+                         Objektdaten*& object, uint8_t& ok, uint16_t& key);
+
 void PickSegmentBySnapDialog(const std::string& prompt, PointNode*& point1, PointNode*& point2, EdgeNode*& edge,
                              Objektdaten*& object, uint8_t& ok, uint16_t& key);
 void PickPlaneBySnapDialog(const std::string& prompt, Plane& plane, Vector3& normal, Objektdaten*& object,
