@@ -44,6 +44,8 @@ struct ChoiceSpec {
     std::vector<Caption> items;
     int defaultIndex = 0;
     bool hiddenInBasicMode = false;
+    // A single box instead of a group: the title is its caption, the choice 1 while ticked.
+    bool checkBox = false;
 };
 
 // What the user entered, looked up by control name: the texts, the values of

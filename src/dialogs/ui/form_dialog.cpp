@@ -74,26 +74,7 @@ FormDialog::FormDialog(const DialogDescription& description, QWidget* parent)
         sketch_ = new SketchView(this);
         grid->addWidget(sketch_, 0, 3, std::max(row, 1), 1);
     }
-    for (const ChoiceSpec& c : description.choices) {
-        auto* box = new QGroupBox(this);
-        box->setObjectName(Text(c.name));
-        auto* column = new QVBoxLayout(box);
-        auto* group = new QButtonGroup(box);
-        for (size_t i = 0; i < c.items.size(); ++i) {
-            auto* button = new QRadioButton(box);
-            button->setObjectName(Text(c.name + std::to_string(i)));
-            group->addButton(button, static_cast<int>(i));
-            column->addWidget(button);
-        }
-        if (QAbstractButton* chosen = group->button(c.defaultIndex)) chosen->setChecked(true);
-        connect(group, &QButtonGroup::idClicked, this, [this] {
-            followChoices(prefs().CurrentLanguage);
-            ok_->setFocus();
-        });
-        layout->addWidget(box);
-        groups_.push_back(box);
-        buttons_.push_back(group);
-    }
+    for (const ChoiceSpec& c : description.choices) addChoice(c, layout);
     worldSystem_ = new QCheckBox(this);
     worldSystem_->setObjectName(QStringLiteral("CBKS"));
     worldSystem_->hide();
@@ -119,12 +100,48 @@ FormDialog::FormDialog(const DialogDescription& description, QWidget* parent)
     applyLanguage(prefs().CurrentLanguage);
 }
 
+void FormDialog::addChoice(const ChoiceSpec& c, QLayout* layout) {
+    const auto follow = [this] {
+        followChoices(prefs().CurrentLanguage);
+        ok_->setFocus();
+    };
+    if (c.checkBox) {
+        auto* box = new QCheckBox(this);
+        box->setObjectName(Text(c.name));
+        box->setChecked(c.defaultIndex == 1);
+        connect(box, &QCheckBox::clicked, this, [this] { followChoices(prefs().CurrentLanguage); });
+        layout->addWidget(box);
+        groups_.push_back(box);
+        buttons_.push_back(nullptr);
+        return;
+    }
+    auto* box = new QGroupBox(this);
+    box->setObjectName(Text(c.name));
+    auto* column = new QVBoxLayout(box);
+    auto* group = new QButtonGroup(box);
+    for (size_t i = 0; i < c.items.size(); ++i) {
+        auto* button = new QRadioButton(box);
+        button->setObjectName(Text(c.name + std::to_string(i)));
+        group->addButton(button, static_cast<int>(i));
+        column->addWidget(button);
+    }
+    if (QAbstractButton* chosen = group->button(c.defaultIndex)) chosen->setChecked(true);
+    connect(group, &QButtonGroup::idClicked, this, follow);
+    layout->addWidget(box);
+    groups_.push_back(box);
+    buttons_.push_back(group);
+}
+
 void FormDialog::applyLanguage(int32_t language) {
     setWindowTitle(Text(description_.caption.in(language)));
     for (size_t i = 0; i < labels_.size(); ++i) labels_[i]->setText(Text(description_.fields[i].label.in(language)));
     for (size_t g = 0; g < groups_.size(); ++g) {
         const ChoiceSpec& c = description_.choices[g];
-        groups_[g]->setTitle(Text(c.title.in(language)));
+        if (!buttons_[g]) {
+            static_cast<QCheckBox*>(groups_[g])->setText(Text(c.title.in(language)));
+            continue;
+        }
+        static_cast<QGroupBox*>(groups_[g])->setTitle(Text(c.title.in(language)));
         for (size_t i = 0; i < c.items.size(); ++i)
             buttons_[g]->button(static_cast<int>(i))->setText(Text(c.items[i].in(language)));
     }
@@ -183,7 +200,9 @@ std::vector<FormField> FormDialog::formFields() const {
 
 std::vector<int> FormDialog::choices() const {
     std::vector<int> chosen;
-    for (const QButtonGroup* g : buttons_) chosen.push_back(std::max(0, g->checkedId()));
+    for (size_t g = 0; g < buttons_.size(); ++g)
+        chosen.push_back(buttons_[g] ? std::max(0, buttons_[g]->checkedId())
+                                     : static_cast<int>(static_cast<QCheckBox*>(groups_[g])->isChecked()));
     return chosen;
 }
 

@@ -58,12 +58,13 @@ private:
     // The labels and the sketch that follow the chosen items.
     void followChoices(int32_t language);
     void appendPickedLength(size_t index);
+    void addChoice(const ChoiceSpec& choice, QLayout* layout);
 
     const DialogDescription& description_;
     std::vector<QLabel*> labels_;
     std::vector<QLineEdit*> edits_;
-    std::vector<QGroupBox*> groups_;
-    std::vector<QButtonGroup*> buttons_;
+    std::vector<QWidget*> groups_;        // a group box, or the check box of a two-state choice
+    std::vector<QButtonGroup*> buttons_;  // null for a check box
     SketchView* sketch_ = nullptr;
     QCheckBox* worldSystem_ = nullptr;
     QPushButton* ok_ = nullptr;
