@@ -98,6 +98,8 @@ struct DialogDescription {
     std::vector<FieldSpec> fields;
     std::vector<ChoiceSpec> choices;
     std::vector<DialogCheck> checks;  // in order; the first failure refuses
+    // Checks of texts the formulas do not need, run before the empty-field test.
+    std::vector<DialogCheck> firstChecks;
     // The header's keyword without its blank, and the lines after the header.
     std::function<std::string(const DialogEntries&)> keyword;
     std::function<std::vector<std::string>(const DialogEntries&)> parameterLines;

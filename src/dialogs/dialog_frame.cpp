@@ -89,6 +89,12 @@ DialogEntries CompletedEntries(const DialogDescription& dialog, std::vector<Form
 
 DialogVerdict ValidateDialog(const DialogDescription& dialog, std::vector<FormField>& fields,
                              const std::vector<int>& choices, const DialogFrame& frame, bool basicMode) {
+    if (!dialog.firstChecks.empty()) {
+        const DialogEntries typed = EntriesOf(dialog, fields, choices, basicMode);
+        for (const DialogCheck& check : dialog.firstChecks)
+            if (std::optional<CheckFailure> failure = check(typed))
+                return {false, FieldIndexOfName(dialog, failure->field), *failure};
+    }
     std::vector<FormField> required = fields, reading = fields;
     bool allOptionalEmpty = true;
     for (size_t i = 0; i < fields.size() && i < dialog.fields.size(); ++i) {

@@ -31,7 +31,7 @@ DialogEntries EntriesOf(const DialogDescription& dialog, const std::vector<FormF
 DialogEntries CompletedEntries(const DialogDescription& dialog, std::vector<FormField>& fields,
                                const std::vector<int>& choices, bool basicMode);
 
-// An empty field refuses first (but for one of the dialog's alternatives), then a formula error (shown beside the dialog,
+// The dialog's first checks refuse first, then an empty field (but for one of the dialog's alternatives), then a formula error (shown beside the dialog,
 // texts rewritten by the comma rule), then the dialog's checks in order.
 DialogVerdict ValidateDialog(const DialogDescription& dialog, std::vector<FormField>& fields,
                              const std::vector<int>& choices, const DialogFrame& frame, bool basicMode);

@@ -6,7 +6,10 @@
 #include "core/model_state.h"
 #include "core/preferences.h"
 #include "display/highlight_segments.h"
+#include "picking/pick_wait.h"
 #include "platform/display_services.h"
+#include "platform/pick_state.h"
+#include "platform/ui.h"
 
 namespace kiv {
 
@@ -49,6 +52,20 @@ void FindTextObjectAtPixel(int32_t x, int32_t y, Objektdaten*& object) {
         DrawTextFrame(frame);
         return;
     }
+}
+
+bool PickTextObject(Objektdaten*& object, uint16_t& key) {
+    object = nullptr;
+    key = 0;
+    int32_t x = 0, y = 0, button = NoButton;
+    pick().WaitingForClick = 1;
+    ui().setDrawingCursor(DrawingCursor::Pick);
+    WaitForDrawingClick(false, x, y, button, key);
+    ui().setDrawingCursor(DrawingCursor::Arrow);
+    pick().WaitingForClick = 0;
+    if (button != LeftButton || key != 0) return false;
+    FindTextObjectAtPixel(x, y, object);
+    return object != nullptr;
 }
 
 }  // namespace kiv

@@ -16,4 +16,7 @@ bool PointInTextFrame(int32_t x, int32_t y, int32_t left, int32_t top, int32_t w
 // object is visible (text alone has no drawing to lie on).
 void FindTextObjectAtPixel(int32_t x, int32_t y, Objektdaten*& object);
 
+// Waits for one click: true when a left click without a key hit a text object.
+bool PickTextObject(Objektdaten*& object, uint16_t& key);
+
 }  // namespace kiv

@@ -11,4 +11,7 @@ namespace kiv {
 // a range or animated user variable. False for an object without a DEF line.
 bool TextObjectUsesVariables(const Objektdaten* object);
 
+// The same fields, true as soon as one is not a plain number.
+bool TextObjectHasFormulas(const Objektdaten* object);
+
 }  // namespace kiv

@@ -40,6 +40,10 @@ protected:
         AppendTextLine("  T(w,w,w)", head, tail);
         return TextObjectUsesVariables(object);
     }
+    bool HasFormulas(const std::vector<std::string>& lines) {
+        UsesVariables(lines);
+        return TextObjectHasFormulas(object);
+    }
 
     Objektdaten* object = NewNode<Objektdaten>();
     Texte* head = nullptr;
@@ -62,6 +66,23 @@ TEST_F(TextObjectVariablesTest, OnlyPositionsAndLaterLinesThatFollowARangeCount)
         {{"TEXT 0,1,P"}, false},  // no DEF line
     };
     for (const Case& c : cases) EXPECT_EQ(UsesVariables(c.lines), c.uses) << c.lines.back();
+}
+
+TEST_F(TextObjectVariablesTest, AnyPositionOrLaterFieldThatIsNoNumberIsAFormula) {
+    struct Case {
+        std::vector<std::string> lines;
+        bool formulas;
+    };
+    const Case cases[] = {
+        {{"TEXT 0,1,P", "  DEF(1,-2.5,3e2,0,0,0,0,12,Arial,abc)"}, false},
+        {{"TEXT 0,1,P", "  DEF(1,2,1+2,0,0,0,0,12,Arial,abc)"}, true},
+        {{"TEXT 0,1,P", "  DEF(k,2,3,0,0,0,0,12,Arial,abc)"}, true},     // any variable
+        {{"TEXT 0,1,P", "  DEF(1,2,3,0,0,0,0,12,Arial,a,b)"}, false},    // font and text are no numbers
+        {{"TEXT 0,1,P", "  DEF(1,2,3,0,0,0,0,12,Arial,abc)", "  T(0,0,1)"}, false},
+        {{"TEXT 0,1,P", "  DEF(1,2,3,0,0,0,0,12,Arial,abc)", "  T(0,0,k)"}, true},
+        {{"TEXT 0,1,P"}, false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(HasFormulas(c.lines), c.formulas) << c.lines.back();
 }
 
 }  // namespace
