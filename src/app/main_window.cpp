@@ -23,6 +23,7 @@
 #include "app/main_menu.h"
 #include "app/menu_handlers.h"
 #include "app/pick_sessions.h"
+#include "app/plane_figure_dialog_commands.h"
 #include "app/project_opening.h"
 #include "app/recent_projects_menu.h"
 #include "app/scaling_dialog_commands.h"
@@ -125,6 +126,7 @@ MainWindow::MainWindow(QWidget* parent)
     ConnectViewDialogs(*this);   // the View menu's dialogs and side views by picking
     ConnectTransformDialogs(*this);  // move, mirror, dilate and matrix dialogs
     ConnectScalingDialogs(*this);  // the scaling and shear dialogs of one chosen object
+    ConnectPlaneFigureDialogs(*this);  // the 2D objects menu opens the plane figure dialogs
     cancelPickWhenMenusOpen();
     ConnectMenuHandlers(*this);
     AddToolColumn(*this);  // the tool column and its flyout panels, left of the drawing
