@@ -114,7 +114,8 @@ DialogDescription MakeEllipse() {
     d.windowName = "TFellipse";
     d.caption = {"Ellipse", "Ellipse"};
     d.menuItem = "Ell";
-    d.fields = {Length("Ta", 1, "2", {"Achse (&x):", "Axis (&x):"}), Length("Tb", 2, "1", {"Achse (&y):", "Axis (&y):"})};
+    d.fields = {Length("Ta", 1, "2", {"Achse (&x):", "Axis (&x):"}),
+                Length("Tb", 2, "1", {"Achse (&y):", "Axis (&y):"})};
     d.fieldLabels = [](const std::vector<int>& choices) {
         return AxisLabels(choices, {"Achse (&?):", "Axis (&?):"}, {"Achse (&?):", "Axis (&?):"});
     };

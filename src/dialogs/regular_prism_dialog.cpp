@@ -13,7 +13,8 @@ std::vector<std::string> PrismLines(const DialogEntries& e) {
     std::vector<std::string> lines;
     // A side that is a formula keeps the scaling, so that the solid follows it.
     std::optional<std::string> scaling = ScalingLine(e, {"tr", "tr", "th"});
-    if (!scaling && !IsPlainNumber(e.text("ts"))) scaling = ParameterLine("S", {e.text("tr"), e.text("tr"), e.text("th")});
+    if (!scaling && !IsPlainNumber(e.text("ts")))
+        scaling = ParameterLine("S", {e.text("tr"), e.text("tr"), e.text("th")});
     if (scaling) lines.push_back(*scaling);
     for (std::string& l : AxisLines(e)) lines.push_back(l);
     return lines;
