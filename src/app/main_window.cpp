@@ -23,13 +23,14 @@
 #include "app/main_menu.h"
 #include "app/menu_handlers.h"
 #include "app/pick_sessions.h"
+#include "app/plane_figure_dialog_commands.h"
 #include "app/project_opening.h"
 #include "app/recent_projects_menu.h"
 #include "app/scaling_dialog_commands.h"
-#include "app/text_object_dialog_commands.h"
 #include "app/settings_folder.h"
 #include "app/solid_dialog_commands.h"
 #include "app/start_up_rules.h"
+#include "app/text_object_dialog_commands.h"
 #include "app/tool_column.h"
 #include "app/transform_dialog_commands.h"
 #include "app/view_column.h"
@@ -127,6 +128,7 @@ MainWindow::MainWindow(QWidget* parent)
     ConnectTransformDialogs(*this);  // move, mirror, dilate and matrix dialogs
     ConnectScalingDialogs(*this);  // the scaling and shear dialogs of one chosen object
     ConnectTextObjectDialog(*this);
+    ConnectPlaneFigureDialogs(*this);  // the 2D objects menu opens the plane figure dialogs
     cancelPickWhenMenusOpen();
     ConnectMenuHandlers(*this);
     AddToolColumn(*this);  // the tool column and its flyout panels, left of the drawing

@@ -91,6 +91,14 @@ struct DialogSketch {
     std::vector<SketchLetter> letters;
 };
 
+// An object written after the dialog's own, with its own header keyword,
+// a line width of its own (0: the current one) and its lines.
+struct FurtherObject {
+    std::string keyword;
+    int lineWidth = 0;
+    std::vector<std::string> lines;
+};
+
 struct DialogDescription {
     std::string windowName;
     Caption caption;
@@ -113,6 +121,8 @@ struct DialogDescription {
     std::function<void(DialogEntries&)> complete;
     // A sketch of the chosen variant.
     std::function<DialogSketch(const std::vector<int>& choices)> sketch;
+    // Objects that follow the dialog's own, each placed by the user system too.
+    std::function<std::vector<FurtherObject>(const DialogEntries&)> furtherObjects;
 };
 
 }  // namespace kiv

@@ -43,6 +43,10 @@ void AppendLine(const std::string& text) {
     AppendProtocolLine();
 }
 
+std::string HeaderLine(const std::string& keyword, const HeaderStyle& style, int width) {
+    return keyword + " " + style.colour + "," + std::to_string(width) + "," + style.group;
+}
+
 }  // namespace
 
 const std::string& DialogEntries::text(std::string_view field) const { return texts[IndexOf(fieldNames, field, texts)]; }
@@ -134,10 +138,22 @@ HeaderStyle CurrentHeaderStyle() {
 
 std::vector<std::string> ComposeDialogLines(const DialogDescription& dialog, const DialogEntries& entries,
                                             const HeaderStyle& style) {
-    std::vector<std::string> lines = {dialog.keyword(entries) + " " + style.colour + "," +
-                                      std::to_string(style.width) + "," + style.group};
+    std::vector<std::string> lines = {HeaderLine(dialog.keyword(entries), style, style.width)};
     for (std::string& line : dialog.parameterLines(entries)) lines.push_back(std::move(line));
     return lines;
+}
+
+std::vector<std::vector<std::string>> ComposeFurtherObjects(const DialogDescription& dialog,
+                                                            const DialogEntries& entries, const HeaderStyle& style) {
+    std::vector<std::vector<std::string>> objects;
+    if (!dialog.furtherObjects) return objects;
+    for (FurtherObject& object : dialog.furtherObjects(entries)) {
+        std::vector<std::string> lines = {
+            HeaderLine(object.keyword, style, object.lineWidth > 0 ? object.lineWidth : style.width)};
+        for (std::string& line : object.lines) lines.push_back(std::move(line));
+        objects.push_back(std::move(lines));
+    }
+    return objects;
 }
 
 Texte* WriteDialogObject(const DialogDescription& dialog, std::vector<FormField>& fields,
@@ -150,6 +166,10 @@ Texte* WriteDialogObject(const DialogDescription& dialog, std::vector<FormField>
     c.NewObjectFirstLine = c.LastAppendedLine;
     for (size_t i = 1; i < lines.size(); ++i) AppendLine(lines[i]);
     if (!worldCoordinates) AppendUserSystemLines(model().ActiveUserSystem);
+    for (const std::vector<std::string>& object : ComposeFurtherObjects(dialog, entries, CurrentHeaderStyle())) {
+        for (const std::string& line : object) AppendLine(line);
+        if (!worldCoordinates) AppendUserSystemLines(model().ActiveUserSystem);
+    }
     RegenerateScene(c.NewObjectFirstLine);
     return c.NewObjectFirstLine;
 }

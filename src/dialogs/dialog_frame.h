@@ -50,9 +50,14 @@ HeaderStyle CurrentHeaderStyle();
 std::vector<std::string> ComposeDialogLines(const DialogDescription& dialog, const DialogEntries& entries,
                                             const HeaderStyle& style);
 
+// The further objects' lines, each list headed by its own header line.
+std::vector<std::vector<std::string>> ComposeFurtherObjects(const DialogDescription& dialog,
+                                                            const DialogEntries& entries, const HeaderStyle& style);
+
 // The steps after a successful check: the fields trimmed, the lines appended
 // (the user system's lines after them unless the entries are world
-// coordinates) and run from the header. Returns the header line.
+// coordinates), then each further object's lines with the user system's
+// after them, and all run from the header. Returns the header line.
 Texte* WriteDialogObject(const DialogDescription& dialog, std::vector<FormField>& fields,
                          const std::vector<int>& choices, bool worldCoordinates, bool basicMode);
 

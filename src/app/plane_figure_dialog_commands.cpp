@@ -1,0 +1,28 @@
+#include "app/plane_figure_dialog_commands.h"
+
+#include "app/command_runner.h"
+#include "app/dialog_items.h"
+#include "dialogs/plane_figure_dialogs.h"
+#include "dialogs/ui/form_dialog.h"
+
+namespace kiv {
+
+void ConnectPlaneFigureDialogs(MainWindow& window) {
+    for (const DialogDescription* description : PlaneFigureDialogs()) {
+        QAction* item = window.menuItem(QString::fromStdString(description->menuItem));
+        if (!item) continue;
+        // Made once, hidden, and shown again by every use of its item.
+        auto* dialog = new FormDialog(*description, &window);
+        MarkDialogItem(dialog, description->menuItem);
+        dialog->runCommand = [&window](std::function<void()> command) { window.commands().run(std::move(command)); };
+        item->setEnabled(true);  // no rule: a figure can always be added
+        OpenDialogFromItem(window, item, dialog);
+    }
+    FollowLanguageSwitch(window, &FormDialog::applyLanguage);
+}
+
+FormDialog* PlaneFigureDialogOfItem(const MainWindow& window, const std::string& item) {
+    return DialogOfItem<FormDialog>(window, item);
+}
+
+}  // namespace kiv
