@@ -346,8 +346,11 @@ void TransformDialog::confirm() {
     accept();
     if (description_.picksMotion) {
         if (parentWidget()) parentWidget()->activateWindow();
-        ApplyRigidMotion(chosenOptions.copying, TransformCopyStyle(chosenOptions), chosenOptions.animated);
         if (animated_) animated_->setChecked(false);
+        // The picks wait as a command of their own, not inside this click.
+        runCommand([chosenOptions] {
+            ApplyRigidMotion(chosenOptions.copying, TransformCopyStyle(chosenOptions), chosenOptions.animated);
+        });
         return;
     }
     WriteTransform(description_, fields, chosen, chosenOptions, verdict.singular);
