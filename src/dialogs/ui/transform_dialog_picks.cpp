@@ -22,6 +22,7 @@
 #include "picking/plane_picker.h"
 #include "picking/snap_dialog_picks.h"
 #include "platform/pick_state.h"
+#include "platform/ui.h"
 
 namespace kiv {
 
@@ -182,9 +183,22 @@ void TransformDialog::pickAxis() {
 
 void TransformDialog::pickCentre() {
     hide();
-    pick().SnapDialogConfirmed = 0;
+    std::string prompt = CentrePrompt.in(prefs().CurrentLanguage);
+    PickState& p = pick();
+    p.SnapDialogConfirmed = 0;
+    if (prefs().ExtendedSnap) {
+        // How the centre is obtained is asked before it is picked.
+        SetStatusText(prompt);
+        const SnapDialogChoice choice = ui().chooseSnapMode();
+        if (choice.ok) {
+            p.LastSnapChoice = choice;
+            p.SnapDialogConfirmed = 1;
+            prompt.clear();
+        }
+    }
     std::string x, y, z;
-    const bool taken = PickPointIntoEdits(CentrePrompt.in(prefs().CurrentLanguage), -1, !pickInWorld(), x, y, z);
+    const bool taken = PickPointIntoEdits(prompt, -1, !pickInWorld(), x, y, z);
+    p.SnapDialogConfirmed = 0;
     show();
     raise();
     activateWindow();
