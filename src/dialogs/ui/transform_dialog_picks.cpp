@@ -62,6 +62,7 @@ bool TakesLength(const TransformDescription& d, const std::string& field) {
     return false;
 }
 
+const Caption ExtendedSnapCaption{"erw.Punktfang", "ext.snap"};
 const Caption CentrePrompt{"wähle ZENTRUM, abbrechen <esc>", "select CENTER point, cancel <esc>"};
 const Caption PlanePrompt{"wähle Ebene..., wähle Strecke oder 1.Punkt..., abbrechen <esc>",
                           "select plane..., select line or 1.point..., cancel <esc>"};
@@ -79,7 +80,7 @@ void TransformDialog::addPickLabel(QLayout* layout) {
     pick_->setStyleSheet(QStringLiteral("background: white; color: navy; font-style: italic;"));
     connect(pick_, &QPushButton::clicked, this, &TransformDialog::startPick);
     layout->addWidget(pick_);
-    extendedSnap_ = new QCheckBox(QStringLiteral("erw.Punktfang"), this);
+    extendedSnap_ = new QCheckBox(this);
     extendedSnap_->setObjectName(QStringLiteral("CHpf"));
     layout->addWidget(extendedSnap_);
 }
@@ -87,6 +88,8 @@ void TransformDialog::addPickLabel(QLayout* layout) {
 void TransformDialog::applyPickLanguage(int32_t language) {
     if (const PickLabel* label = LabelOf(description_); label && pick_)
         pick_->setText(Text(label->caption.in(language)));
+    if (extendedSnap_)
+        extendedSnap_->setText(Text(ExtendedSnapCaption.in(keepsDesignText("CHpf") ? 1 : language)));
 }
 
 void TransformDialog::startPick() {
