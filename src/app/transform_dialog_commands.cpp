@@ -4,8 +4,14 @@
 #include <utility>
 #include <vector>
 
+#include <QMenu>
+#include <QTimer>
+
 #include "app/command_runner.h"
+#include "app/context_menus.h"
 #include "app/dialog_items.h"
+#include "app/drawing_area_input.h"
+#include "app/tool_dialogs.h"
 #include "dialogs/transform_dialogs.h"
 #include "dialogs/ui/transform_dialog.h"
 
@@ -28,7 +34,7 @@ std::vector<DialogItems> AllItems() {
           "spiegelnanEbene4", "spiegelnanEbene5"}},
         {DilationDialog(),
          {"zentrischeStreckung1", "zentrischeStreckung3", "zentrischeStreckung4", "zentrischeStreckung5",
-          "zentrischeStreckung6", "zentrischeStreckung7"}},
+          "zentrischeStreckung6", "zentrischeStreckung7", "N50"}},
         {MatrixDialog(), {"Matrix331", "Matrix1", "Matrix2", "Matrix3x31", "Matrix3x32", "Matrix3x33", "Matrix3"}},
         {RotationDialog(), {"Drehen1", "drehen2", "drehen3", "drehen4", "drehen5", "drehen6", "drehen7"}},
         {ScrewDialog(),
@@ -36,6 +42,26 @@ std::vector<DialogItems> AllItems() {
           "schrauben1"}},
         {MotionDialog(), {"Bewegen1", "bewegen2", "bewegen3", "bewegen4", "bewegen5", "bewegen6", "bewegen7"}},
     };
+}
+
+// Pop-up menus hang from the window itself, the main menus from its menu bar.
+bool InContextMenu(const MainWindow& window, const QAction* item) {
+    const QObject* top = item->parent();
+    while (top && qobject_cast<const QMenu*>(top->parent())) top = top->parent();
+    return top && top->parent() == &window;
+}
+
+// The pop-up runs its items itself, with the right-clicked object chosen.
+void OpenDialogFromContextItem(MainWindow& window, QAction* item, TransformDialog* dialog) {
+    auto* input = window.findChild<DrawingAreaInput*>();
+    if (!input) return;
+    const std::string sender = item->objectName().toStdString();
+    input->contextMenus().setCommand(item->objectName(), [&window, dialog, sender] {
+        window.commands().run([&window, dialog, sender] {
+            dialog->prepareToShow();
+            ShowToolDialog(*dialog, window, sender);
+        });
+    });
 }
 
 }  // namespace
@@ -46,11 +72,16 @@ void ConnectTransformDialogs(MainWindow& window) {
         auto* dialog = new TransformDialog(entry.dialog, &window);
         MarkDialogItem(dialog, entry.dialog.form.menuItem);
         dialog->runCommand = [&window](std::function<void()> command) { window.commands().run(std::move(command)); };
-        for (const char* name : entry.items)
-            if (QAction* item = window.menuItem(QString::fromLatin1(name))) {
-                item->setEnabled(true);  // the menu's own rule asks for an object
-                OpenDialogFromItem(window, item, dialog);
-            }
+        if (QAction* item = window.menuItem(QString::fromLatin1(entry.items.front()))) {
+            item->setEnabled(true);  // the menu's own rule asks for an object
+            OpenDialogFromItem(window, item, dialog);
+        }
+        // The pop-up menus are made after the dialogs: their items are wired once the window stands.
+        QTimer::singleShot(0, &window, [&window, dialog, items = entry.items] {
+            for (size_t i = 1; i < items.size(); ++i)
+                if (QAction* item = window.menuItem(QString::fromLatin1(items[i])); item && InContextMenu(window, item))
+                    OpenDialogFromContextItem(window, item, dialog);
+        });
     }
     FollowLanguageSwitch(window, &TransformDialog::applyLanguage);
 }

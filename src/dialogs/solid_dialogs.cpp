@@ -56,7 +56,7 @@ DialogDescription MakeCube() {
 DialogDescription MakeCubeByDiagonal() {
     DialogDescription d = MakeCube();
     d.windowName = "TFWuerfelsp";
-    d.caption = {"Würfel, M(0/0/0)", "Cube, M(0/0/0)"};
+    d.caption = {"Würfel,M(0/0/0)", "Cube,M(0/0/0)"};
     d.menuItem = "Wrfelspezial1";
     d.choices = {{"Auswahl",
                   {"Auswahl", "choice"},

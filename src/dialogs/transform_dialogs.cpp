@@ -115,6 +115,7 @@ TransformDescription MakeMirror() {
     d.parameterCount = 4;
     d.userSystem = true;
     d.copyOptionsOnClick = true;
+    d.keptDesignTexts = {"CHgru", "CHpf"};
     d.planeFields = {"EDa", "EDb", "EDc", "EDd"};
     d.parameters = MirrorPlane;
     return d;
@@ -160,6 +161,7 @@ TransformDescription MakeMatrix() {
     d.countSlot = 10;
     d.countTagKept = true;
     d.countMessageOffset = 15;
+    d.keptDesignTexts = {"RGOBJ"};
     d.parameters = Matrix;
     return d;
 }
@@ -202,7 +204,7 @@ TransformLines Screw(const DialogEntries& e, const TransformOptions& o, const st
 TransformDescription MakeRotation() {
     TransformDescription d;
     d.form.windowName = "FDrehen";
-    d.form.caption = {"Drehung um Achse", "Rotation about axis"};
+    d.form.caption = {"Drehung um Achse", "Rotation about an axis"};
     d.form.menuItem = "Drehen1";
     d.form.fields = {{"Winkel", 1, "", {"&Winkel:", "&angle:"}, {}}, Count(0, 100)};
     AddAxisFields(d, 3);
@@ -221,7 +223,7 @@ TransformDescription MakeRotation() {
 TransformDescription MakeScrew() {
     TransformDescription d;
     d.form.windowName = "FSchraubung";
-    d.form.caption = {"Schraubung um Achse", "Screw motion about axis"};
+    d.form.caption = {"Schraubung um Achse", "helical motion"};
     d.form.menuItem = "Verschrauben1";
     d.form.fields = {{"Winkel", 1, "", {"&Winkel:", "&angle:"}, {}},
                      {"versch", 2, "", {"Ver&schiebung:", "&shift:"}, {}},
@@ -241,7 +243,8 @@ TransformDescription MakeScrew() {
 TransformDescription MakeMotion() {
     TransformDescription d;
     d.form.windowName = "FBewegen";
-    d.form.caption = {"Bewegen", "Move"};
+    d.form.caption = {"Bewegen", "Move, align"};
+    d.keptDesignTexts = {"CHgru"};
     d.form.menuItem = "Bewegen1";
     d.code = "T";
     d.parameterCount = 3;

@@ -43,6 +43,8 @@ struct TransformDescription {
     // they must differ.
     std::vector<std::string> axisFields;
     bool picksMotion = false;  // OK hands over to the picks of the motion
+    // Controls whose German design text stays in English too.
+    std::vector<std::string> keptDesignTexts;
 };
 
 struct TransformVerdict {

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,8 +17,13 @@
 #include "app/cube_corners.h"
 #include "app/pick_window_fixture.h"
 #include "app/transform_dialog_commands.h"
+#include "core/message_window.h"
 #include "core/number_format.h"
+#include "core/preferences.h"
+#include "platform/pick_state.h"
 #include "dialogs/ui/transform_dialog.h"
+#include "picking/snap_modes.h"
+#include "picking/ui/snap_dialog.h"
 
 namespace kiv {
 namespace {
@@ -63,6 +70,50 @@ TEST_F(DilationCentrePickTest, PickedCornerIsTheCentreOfTheDilation) {
     // Doubled about the centre: each bound moves away from it to twice the distance.
     EXPECT_DOUBLE_EQ(cube->xMin, 2 * xMin - centre.x);
     EXPECT_DOUBLE_EQ(cube->xMax, 2 * xMax - centre.x);
+}
+
+// With extended snapping the snap dialog asks first how the centre is found:
+// the midpoint of two picked corners.
+TEST_F(DilationCentrePickTest, ExtendedSnapAsksTheSnapDialogFirst) {
+    const std::vector<Vector3> corners = test::ClearCubeCorners();
+    ASSERT_GE(corners.size(), 2u);
+    const Vector3 a = corners[0], b = corners[1];
+    window->updateMenuState();
+    window->menuItem(QStringLiteral("zentrischeStreckung1"))->trigger();
+    test::ProcessEventsFor(20);
+    TransformDialog* dialog = TransformDialogOfItem(*window, "zentrischeStreckung1");
+    ASSERT_TRUE(dialog && dialog->isVisible());
+    dialog->findChild<QCheckBox*>(QStringLiteral("CHpf"))->setChecked(true);
+    const auto savedSnap = prefs().ExtendedSnap;
+
+    bool snapDialogFirst = false;
+    std::string statusMeanwhile;
+    WhileWaiting([&] {
+        auto* snap = qobject_cast<SnapDialog*>(QApplication::activeModalWidget());
+        snapDialogFirst = snap != nullptr;
+        statusMeanwhile = GetStatusText();
+        if (!snap) return KeyUp(Qt::Key_Escape);
+        snap->chooseMode(SnapMidpoint);
+        WhileWaiting([&] {
+            Click(test::PixelOfPoint(a), Qt::LeftButton);
+            WhileWaiting([&] { Click(test::PixelOfPoint(b), Qt::LeftButton); });
+        });
+    });
+    dialog->pickLabel()->click();
+    test::ProcessEventsFor(40);
+    EXPECT_TRUE(snapDialogFirst);
+    EXPECT_TRUE(statusMeanwhile.rfind("wähle ZENTRUM", 0) == 0 || statusMeanwhile.rfind("select CENTER", 0) == 0)
+        << statusMeanwhile;
+    EXPECT_TRUE(dialog->isVisible());
+    const auto text = [dialog](const char* name) {
+        return dialog->findChild<QLineEdit*>(QString::fromLatin1(name))->text().toStdString();
+    };
+    const Vector3 mid = 0.5L * (a + b);
+    EXPECT_EQ(text("tx"), FormatNumber(NumberDecimals, mid.x));
+    EXPECT_EQ(text("ty"), FormatNumber(NumberDecimals, mid.y));
+    EXPECT_EQ(text("tz"), FormatNumber(NumberDecimals, mid.z));
+    EXPECT_EQ(prefs().ExtendedSnap, savedSnap);
+    EXPECT_EQ(pick().SnapDialogConfirmed, 0);
 }
 
 }  // namespace

@@ -262,7 +262,8 @@ TEST_F(MainWindowTest, CommandLineProjectOpensAtTheFirstActivation) {
 // Each example project opens from the command line and is drawn.
 TEST_F(MainWindowTest, ExampleProjectsOpenAndDraw) {
     const std::pair<const char*, int32_t> examples[] = {
-        {"house.kvp", 3}, {"surface_of_revolution.kvp", 1}, {"torus_and_sphere.kvp", 2}, {"picking.kvp", 5}};
+        {"house.kvp", 3}, {"surface_of_revolution.kvp", 1}, {"torus_and_sphere.kvp", 2}, {"picking.kvp", 5},
+        {"transformations.kvp", 12}};
     for (const auto& [name, objects] : examples) {
         InitialiseAll();
         prefs().UserFontName = QFontInfo(QFont()).family().toStdString();

@@ -34,6 +34,7 @@ QString Text(const TextPair& t, int32_t language) {
 }
 
 constexpr int AnyPlane = 3;
+constexpr int32_t GermanLanguage = 1;
 const Caption CopyCaption{"&kopieren", "&copy"};
 const Caption KeepColourCaption{"&Farbe beibehalten", "&keep color"};
 const Caption KeepWidthCaption{"&Linienstärke beibehalten", "keep &linethickness"};
@@ -170,13 +171,20 @@ void TransformDialog::addCopyOptions(QLayout* layout) {
     connect(copy_, &QCheckBox::toggled, this, &TransformDialog::followCopyBox);
 }
 
+bool TransformDialog::keepsDesignText(const char* control) const {
+    for (const std::string& name : description_.keptDesignTexts)
+        if (name == control) return true;
+    return false;
+}
+
 void TransformDialog::applyLanguage(int32_t language) {
     const auto in = [language](const Caption& c) { return Text(c.in(language)); };
+    const int32_t objectsLanguage = keepsDesignText("RGOBJ") ? GermanLanguage : language;
     setWindowTitle(in(description_.form.caption));
     for (size_t i = 0; i < labels_.size(); ++i) labels_[i]->setText(in(description_.form.fields[i].label));
-    objectsBox_->setTitle(Text(ObjectsRadioTexts.caption, language));
+    objectsBox_->setTitle(Text(ObjectsRadioTexts.caption, objectsLanguage));
     for (int i = 0; i < ObjectsRadioTexts.itemCount; ++i)
-        objectsButtons_->button(i)->setText(Text(ObjectsRadioTexts.items[static_cast<size_t>(i)], language));
+        objectsButtons_->button(i)->setText(Text(ObjectsRadioTexts.items[static_cast<size_t>(i)], objectsLanguage));
     if (planeBox_) {
         const ChoiceSpec& c = description_.form.choices.front();
         planeBox_->setTitle(in(c.title));
@@ -187,7 +195,7 @@ void TransformDialog::applyLanguage(int32_t language) {
         copy_->setText(in(CopyCaption));
         keepColour_->setText(in(KeepColourCaption));
         keepWidth_->setText(in(KeepWidthCaption));
-        keepGroup_->setText(in(KeepGroupCaption));
+        keepGroup_->setText(Text(KeepGroupCaption.in(keepsDesignText("CHgru") ? GermanLanguage : language)));
     }
     if (animated_) animated_->setText(in(AnimatedCaption));
     worldSystem_->setText(Text(ShowWorldSystemOption().caption));
@@ -346,8 +354,11 @@ void TransformDialog::confirm() {
     accept();
     if (description_.picksMotion) {
         if (parentWidget()) parentWidget()->activateWindow();
-        ApplyRigidMotion(chosenOptions.copying, TransformCopyStyle(chosenOptions), chosenOptions.animated);
         if (animated_) animated_->setChecked(false);
+        // The picks wait as a command of their own, not inside this click.
+        runCommand([chosenOptions] {
+            ApplyRigidMotion(chosenOptions.copying, TransformCopyStyle(chosenOptions), chosenOptions.animated);
+        });
         return;
     }
     WriteTransform(description_, fields, chosen, chosenOptions, verdict.singular);

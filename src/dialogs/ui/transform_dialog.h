@@ -56,6 +56,7 @@ private:
     void followChoice();
     void addPickLabel(QLayout* layout);
     void applyPickLanguage(int32_t language);
+    bool keepsDesignText(const char* control) const;
     void startPick();
     void pickVector();
     void pickAxis();

@@ -22,6 +22,7 @@
 #include "picking/plane_picker.h"
 #include "picking/snap_dialog_picks.h"
 #include "platform/pick_state.h"
+#include "platform/ui.h"
 
 namespace kiv {
 
@@ -61,6 +62,7 @@ bool TakesLength(const TransformDescription& d, const std::string& field) {
     return false;
 }
 
+const Caption ExtendedSnapCaption{"erw.Punktfang", "ext.snap"};
 const Caption CentrePrompt{"wähle ZENTRUM, abbrechen <esc>", "select CENTER point, cancel <esc>"};
 const Caption PlanePrompt{"wähle Ebene..., wähle Strecke oder 1.Punkt..., abbrechen <esc>",
                           "select plane..., select line or 1.point..., cancel <esc>"};
@@ -78,7 +80,7 @@ void TransformDialog::addPickLabel(QLayout* layout) {
     pick_->setStyleSheet(QStringLiteral("background: white; color: navy; font-style: italic;"));
     connect(pick_, &QPushButton::clicked, this, &TransformDialog::startPick);
     layout->addWidget(pick_);
-    extendedSnap_ = new QCheckBox(QStringLiteral("erw.Punktfang"), this);
+    extendedSnap_ = new QCheckBox(this);
     extendedSnap_->setObjectName(QStringLiteral("CHpf"));
     layout->addWidget(extendedSnap_);
 }
@@ -86,6 +88,8 @@ void TransformDialog::addPickLabel(QLayout* layout) {
 void TransformDialog::applyPickLanguage(int32_t language) {
     if (const PickLabel* label = LabelOf(description_); label && pick_)
         pick_->setText(Text(label->caption.in(language)));
+    if (extendedSnap_)
+        extendedSnap_->setText(Text(ExtendedSnapCaption.in(keepsDesignText("CHpf") ? 1 : language)));
 }
 
 void TransformDialog::startPick() {
@@ -182,9 +186,22 @@ void TransformDialog::pickAxis() {
 
 void TransformDialog::pickCentre() {
     hide();
-    pick().SnapDialogConfirmed = 0;
+    std::string prompt = CentrePrompt.in(prefs().CurrentLanguage);
+    PickState& p = pick();
+    p.SnapDialogConfirmed = 0;
+    if (prefs().ExtendedSnap) {
+        // How the centre is obtained is asked before it is picked.
+        SetStatusText(prompt);
+        const SnapDialogChoice choice = ui().chooseSnapMode();
+        if (choice.ok) {
+            p.LastSnapChoice = choice;
+            p.SnapDialogConfirmed = 1;
+            prompt.clear();
+        }
+    }
     std::string x, y, z;
-    const bool taken = PickPointIntoEdits(CentrePrompt.in(prefs().CurrentLanguage), -1, !pickInWorld(), x, y, z);
+    const bool taken = PickPointIntoEdits(prompt, -1, !pickInWorld(), x, y, z);
+    p.SnapDialogConfirmed = 0;
     show();
     raise();
     activateWindow();
