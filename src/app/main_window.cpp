@@ -19,6 +19,7 @@
 #include "app/drawing_area_input.h"
 #include "app/edit_commands.h"
 #include "app/font_check.h"
+#include "app/function_values_dialog_commands.h"
 #include "app/help_pages.h"
 #include "app/main_menu.h"
 #include "app/menu_handlers.h"
@@ -125,6 +126,7 @@ MainWindow::MainWindow(QWidget* parent)
     ConnectViewDialogs(*this);   // the View menu's dialogs and side views by picking
     ConnectTransformDialogs(*this);  // move, mirror, dilate and matrix dialogs
     ConnectScalingDialogs(*this);  // the scaling and shear dialogs of one chosen object
+    ConnectFunctionValuesDialog(*this);  // tables, zeros and extrema of a formula
     cancelPickWhenMenusOpen();
     ConnectMenuHandlers(*this);
     AddToolColumn(*this);  // the tool column and its flyout panels, left of the drawing
