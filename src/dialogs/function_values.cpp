@@ -36,7 +36,9 @@ enum RangeTag { StartTag = 1, EndTag = 2, StepsTag = 3 };
 
 int MessageLeft(const DialogFrame& frame) { return frame.left + frame.width + MessageOffset; }
 
-void ShowBeside(const std::string& text, const DialogFrame& frame) { ShowMessageNear(text, MessageLeft(frame), frame.top); }
+void ShowBeside(const std::string& text, const DialogFrame& frame) {
+    ShowMessageNear(text, MessageLeft(frame), frame.top);
+}
 
 // The variable the formula is studied in, with the text its definition line had.
 struct StudiedVariable {
@@ -219,7 +221,9 @@ std::string ZerosButtonCaption(const std::string& name) { return "&f(" + name + 
 
 std::string SolutionWord(int32_t count) { return CurrentText(count == 1 ? OneSolutionText : SolutionsText); }
 
-std::string ValueTableLine(Extended x, Extended fx) { return Rounded(TableDecimals, x) + "/" + Rounded(TableDecimals, fx); }
+std::string ValueTableLine(Extended x, Extended fx) {
+    return Rounded(TableDecimals, x) + "/" + Rounded(TableDecimals, fx);
+}
 
 std::string ZeroLine(Extended x) { return Rounded(ResultDecimals, x); }
 

@@ -108,6 +108,7 @@ QPlainTextEdit* FunctionValuesDialog::addList(const char* name) {
     list->setObjectName(QString::fromLatin1(name));
     list->setFixedSize(ListWidth, ListHeight);
     list->setLineWrapMode(QPlainTextEdit::NoWrap);
+    list->setReadOnly(true);  // results, to copy from
     return list;
 }
 
