@@ -19,6 +19,7 @@
 #include "app/drawing_area_input.h"
 #include "app/edit_commands.h"
 #include "app/font_check.h"
+#include "app/function_values_dialog_commands.h"
 #include "app/help_pages.h"
 #include "app/main_menu.h"
 #include "app/menu_handlers.h"
@@ -129,6 +130,7 @@ MainWindow::MainWindow(QWidget* parent)
     ConnectScalingDialogs(*this);  // the scaling and shear dialogs of one chosen object
     ConnectTextObjectDialog(*this);
     ConnectPlaneFigureDialogs(*this);  // the 2D objects menu opens the plane figure dialogs
+    ConnectFunctionValuesDialog(*this);  // tables, zeros and extrema of a formula
     cancelPickWhenMenusOpen();
     ConnectMenuHandlers(*this);
     AddToolColumn(*this);  // the tool column and its flyout panels, left of the drawing

@@ -4,6 +4,7 @@
 
 #include "core/formula_compiled.h"
 #include "core/formula_parser.h"
+#include "core/message_catalogue.h"
 #include "core/model_state.h"
 #include "core/number_format.h"
 #include "core/status_texts.h"
@@ -326,6 +327,29 @@ void FunctionExtrema(const std::string& name, const std::string& formula, Extend
     for (size_t i = 0; i < positions.size(); ++i)
         if (sampler.Take(positions[i], values[i]) == Sample::Stop) return;
     sampler.Finish();
+}
+
+bool SampleFunction(const std::string& name, const std::string& formula, int32_t steps, Extended start,
+                    Extended end, std::vector<Extended>& arguments, std::vector<Extended>& values) {
+    arguments.clear();
+    values.clear();
+    if (steps < 1) {
+        model().ErrorText = MessageText(141);
+        return false;
+    }
+    if (!std::isfinite(start) || !std::isfinite(end)) {
+        model().ErrorText = CurrentText(InvalidIntervalText);
+        return false;
+    }
+    FunctionSampler sampler(name, formula);
+    for (int32_t i = 0; i <= steps; ++i) {
+        const Extended x = StepPoint(start, end, i, steps);
+        Extended fx = 0;
+        if (sampler.Take(x, fx) != Sample::Value) return false;
+        arguments.push_back(x);
+        values.push_back(fx);
+    }
+    return true;
 }
 
 void SecantRoot(const std::string& formula, Extended t0, Extended t1, Extended& t, uint8_t& failed) {

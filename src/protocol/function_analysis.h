@@ -44,6 +44,13 @@ void FunctionRoots(const std::string& name, const std::string& formula, Extended
 void FunctionExtrema(const std::string& name, const std::string& formula, Extended start, Extended end,
                      int32_t& count, std::vector<Extended>& positions, std::vector<Extended>& values);
 
+// The formula at steps + 1 arguments evenly spaced from start to end, taken as
+// the scans take them (through the VariableMemoLine its caller set). False at the
+// first sample that fails, its message in ErrorText; the lists then hold the
+// samples before it. Fewer than one step is refused with message 141.
+bool SampleFunction(const std::string& name, const std::string& formula, int32_t steps, Extended start,
+                    Extended end, std::vector<Extended>& arguments, std::vector<Extended>& values);
+
 // One zero of the formula in t by the secant method from t0 and t1. failed 0 and
 // t the zero when found; else failed 1, t unchanged and the reason in ErrorText.
 void SecantRoot(const std::string& formula, Extended t0, Extended t1, Extended& t, uint8_t& failed);

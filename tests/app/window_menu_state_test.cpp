@@ -27,7 +27,7 @@ TEST_F(WindowMenuStateTest, ItemsFollowTheModelAndTheCommandsThatExist) {
     test::ProcessEventsFor(20);  // the first activation sets the menu
     auto enabled = [&](const char* id) { return window.menuItem(QString::fromLatin1(id))->isEnabled(); };
     EXPECT_FALSE(enabled("ProtSpei"));       // nothing to save yet
-    EXPECT_FALSE(enabled("Funktionswerte1"));  // its rule holds, but its command comes later
+    EXPECT_TRUE(enabled("Funktionswerte1"));   // its rule holds in an empty model, and it has a command
     EXPECT_TRUE(enabled("Deutsch1"));          // no rule: it has a command
 
     Texte* first = test::AppendProtocolLines({"EW rot,1,Projekt"});

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/formula_parser.h"
+#include "core/message_catalogue.h"
 #include "core/model_state.h"
 #include "core/number_format.h"
 #include "core/preferences.h"
@@ -232,6 +233,28 @@ TEST_F(FunctionAnalysisTest, FailingVariableLinesEndTheScan) {
 
     EXPECT_TRUE(Roots("alpha", "beta", 0, 3).empty());
     EXPECT_NE(model().ErrorText, "");
+}
+
+// A table ends at its first failed sample and keeps the samples before it.
+TEST_F(FunctionAnalysisTest, SampleFunctionStopsAtTheFirstFailure) {
+    std::vector<Extended> arguments, values;
+    ASSERT_TRUE(SampleFunction("x", "x*x", 4, -1, 1, arguments, values));
+    ExpectNear(arguments, {-1, -0.5L, 0, 0.5L, 1}, 1e-18L);
+    ExpectNear(values, {1, 0.25L, 0, 0.25L, 1}, 1e-18L);
+
+    EXPECT_FALSE(SampleFunction("x", "sqrt(x)", 4, -1, 1, arguments, values));
+    EXPECT_TRUE(arguments.empty());
+    EXPECT_NE(model().ErrorText, "");
+    EXPECT_FALSE(SampleFunction("x", "sqrt(1-x)", 2, 0, 2, arguments, values));
+    ExpectNear(values, {1, 0}, 1e-18L);
+
+    DefineVariables({"alpha = 1", "beta = alpha*3"});
+    functionAnalysis().VariableMemoLine = FindVariableMemoLine("alpha");
+    ASSERT_TRUE(SampleFunction("alpha", "beta", 2, 0, 1, arguments, values));
+    ExpectNear(values, {0, 1.5L, 3}, 1e-15L);
+
+    EXPECT_FALSE(SampleFunction("x", "x", 0, 0, 1, arguments, values));
+    EXPECT_EQ(model().ErrorText, MessageText(141));
 }
 
 TEST_F(FunctionAnalysisTest, SecantRootFindsAZeroOrSaysWhyNot) {

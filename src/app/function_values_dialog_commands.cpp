@@ -1,0 +1,30 @@
+#include "app/function_values_dialog_commands.h"
+
+#include "app/command_runner.h"
+#include "app/dialog_items.h"
+#include "dialogs/ui/function_values_dialog.h"
+
+namespace kiv {
+
+namespace {
+
+constexpr const char* FunctionValuesItem = "Funktionswerte1";
+
+}  // namespace
+
+void ConnectFunctionValuesDialog(MainWindow& window) {
+    QAction* item = window.menuItem(QString::fromLatin1(FunctionValuesItem));
+    if (!item) return;
+    // Made once, hidden, and shown again by every use of its item.
+    auto* dialog = new FunctionValuesDialog(&window);
+    MarkDialogItem(dialog, FunctionValuesItem);
+    dialog->runCommand = [&window](std::function<void()> command) { window.commands().run(std::move(command)); };
+    OpenDialogFromItem(window, item, dialog);
+    FollowLanguageSwitch(window, &FunctionValuesDialog::applyLanguage);
+}
+
+FunctionValuesDialog* FunctionValuesDialogOf(const MainWindow& window) {
+    return DialogOfItem<FunctionValuesDialog>(window, FunctionValuesItem);
+}
+
+}  // namespace kiv
