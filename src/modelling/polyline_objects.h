@@ -2,7 +2,8 @@
 // New objects whose geometry a command or dialog computed itself: polylines,
 // polygons, plane figures copied from a face and point grids. Each gets a
 // generated name "~nnnnnnn", one header line at the end of the protocol and
-// its object text in the cache under that name with ".DAT".
+// its object text in the cache under that name with ".DAT". A group is
+// given by its name (or number); an empty text means the active group.
 
 #include <cstdint>
 #include <string>
