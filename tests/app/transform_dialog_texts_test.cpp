@@ -41,7 +41,9 @@ TEST(TransformDialogTexts, EnglishCaptionsAndKeptDesignTexts) {
         EXPECT_EQ(dialog.windowTitle().toStdString(), e.title);
         const auto* snap = dialog.findChild<QCheckBox*>(QStringLiteral("CHpf"));
         ASSERT_EQ(snap != nullptr, e.snapBox != nullptr);
-        if (snap) EXPECT_EQ(snap->text().toStdString(), e.snapBox);
+        if (snap) {
+            EXPECT_EQ(snap->text().toStdString(), e.snapBox);
+        }
         EXPECT_EQ(dialog.findChild<QGroupBox*>(QStringLiteral("RGOBJ"))->title().toStdString(), e.objects);
         EXPECT_EQ(dialog.findChild<QCheckBox*>(QStringLiteral("CHgru"))->text().toStdString(), e.keepGroup);
     }

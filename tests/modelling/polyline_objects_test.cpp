@@ -60,7 +60,9 @@ TEST_F(PolylineObjectTest, FaceModeDecidesTheFaceOfAClosedPlanarPolygon) {
         const Objektdaten* object = Polyline(c.faceMode, closed);
         EXPECT_EQ(object->faceCount, c.faces) << "mode " << c.faceMode;
         ASSERT_EQ(headless.questions().size(), c.questions);
-        if (c.questions) EXPECT_EQ(headless.questions().front(), MessageText(250));
+        if (c.questions) {
+            EXPECT_EQ(headless.questions().front(), MessageText(250));
+        }
         if (c.faces == 1) {
             const FaceNode* face = object->firstFace;
             EXPECT_EQ(face->edgeCount, 4);
