@@ -101,10 +101,14 @@ DialogVerdict ValidateDialog(const DialogDescription& dialog, std::vector<FormFi
     if (const int tag = FirstEmptyEdit(required); tag > 0) return {false, FieldIndexOfTag(dialog, tag), {}};
     if (!dialog.oneOfFields.empty() && allOptionalEmpty)
         return {false, FieldIndexOfName(dialog, dialog.oneOfFields.front()), {}};
-    FormValues slots;
-    const FormReadResult read = ReadFormValues(reading, frame, slots);
-    for (size_t i = 0; i < fields.size(); ++i) fields[i].text = reading[i].text;  // the comma rule
-    if (!read.ok) return {false, read.fieldIndex, {}};
+    if (dialog.readFields) {
+        if (const int refused = dialog.readFields(fields, frame); refused >= 0) return {false, refused, {}};
+    } else {
+        FormValues slots;
+        const FormReadResult read = ReadFormValues(reading, frame, slots);
+        for (size_t i = 0; i < fields.size(); ++i) fields[i].text = reading[i].text;  // the comma rule
+        if (!read.ok) return {false, read.fieldIndex, {}};
+    }
     const DialogEntries entries = EntriesOf(dialog, fields, choices, basicMode);
     for (const DialogCheck& check : dialog.checks)
         if (std::optional<CheckFailure> failure = check(entries))
@@ -138,7 +142,10 @@ Texte* WriteDialogObject(const DialogDescription& dialog, std::vector<FormField>
                          const std::vector<int>& choices, bool worldCoordinates, bool basicMode) {
     TrimFormEdits(fields);
     const DialogEntries entries = CompletedEntries(dialog, fields, choices, basicMode);
-    const std::vector<std::string> lines = ComposeDialogLines(dialog, entries, CurrentHeaderStyle());
+    return WriteObjectLines(ComposeDialogLines(dialog, entries, CurrentHeaderStyle()), worldCoordinates);
+}
+
+Texte* WriteObjectLines(const std::vector<std::string>& lines, bool worldCoordinates) {
     ProtocolComposition& c = protocolComposition();
     AppendLine(lines.front());
     c.NewObjectFirstLine = c.LastAppendedLine;

@@ -55,5 +55,7 @@ std::vector<std::string> ComposeDialogLines(const DialogDescription& dialog, con
 // coordinates) and run from the header. Returns the header line.
 Texte* WriteDialogObject(const DialogDescription& dialog, std::vector<FormField>& fields,
                          const std::vector<int>& choices, bool worldCoordinates, bool basicMode);
+// Those steps for lines composed already: header first.
+Texte* WriteObjectLines(const std::vector<std::string>& lines, bool worldCoordinates);
 
 }  // namespace kiv
