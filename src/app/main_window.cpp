@@ -25,6 +25,7 @@
 #include "app/pick_sessions.h"
 #include "app/project_opening.h"
 #include "app/recent_projects_menu.h"
+#include "app/point_dialog_commands.h"
 #include "app/scaling_dialog_commands.h"
 #include "app/settings_folder.h"
 #include "app/solid_dialog_commands.h"
@@ -125,6 +126,7 @@ MainWindow::MainWindow(QWidget* parent)
     ConnectViewDialogs(*this);   // the View menu's dialogs and side views by picking
     ConnectTransformDialogs(*this);  // move, mirror, dilate and matrix dialogs
     ConnectScalingDialogs(*this);  // the scaling and shear dialogs of one chosen object
+    ConnectPointDialogs(*this);  // the point, segment, space curve, grid and axes dialogs
     cancelPickWhenMenusOpen();
     ConnectMenuHandlers(*this);
     AddToolColumn(*this);  // the tool column and its flyout panels, left of the drawing

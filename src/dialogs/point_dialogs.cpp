@@ -8,6 +8,8 @@
 #include "core/number_format.h"
 #include "core/vectors.h"
 #include "dialogs/dialog_lines.h"
+#include "display/regenerate.h"
+#include "protocol/object_store.h"
 #include "protocol/formula_curves.h"
 
 namespace kiv {
@@ -54,7 +56,10 @@ DialogDescription MakePoint() {
     d.pointPicks = {{"TLSV", {"  wähle  Punkt ", "  select  point "}, {"wähle Punkt", "select point"},
                      {"Tx", "Ty", "Tz"}, "Tg", ""}};
     d.buttons = {{"Banp", {"&Punktgröße anpassen", "&fit point size"}, [](DialogEntries& e) {
+                      if (!model().ProtocolHead) return;
                       e.texts[3] = FitPointSizes();
+                      ClearModel();
+                      RegenerateScene(model().ProtocolHead);
                   }}};
     d.onShow = [](DialogEntries& e) {
         e.texts[3] = VisibleObjects() ? FormatFixed(4, 2, DefaultPointSize()) : "0.2";

@@ -15,6 +15,7 @@
 #include "core/number_format.h"
 #include "core/preferences.h"
 #include "core/vectors.h"
+#include "dialogs/ui/dialog_point_pick.h"
 #include "dialogs/ui/transform_dialog.h"
 #include "picking/pick_steps.h"
 #include "picking/picked_length.h"
@@ -100,13 +101,7 @@ void TransformDialog::startPick() {
 }
 
 void TransformDialog::runPick(std::function<void()> pick) {
-    runCommand([this, pick = std::move(pick)] {
-        // The dialog's own snapping option holds for its picks only.
-        const auto saved = prefs().ExtendedSnap;
-        if (extendedSnap_) prefs().ExtendedSnap = extendedSnap_->isChecked() ? 1 : 0;
-        pick();
-        prefs().ExtendedSnap = saved;
-    });
+    runCommand([this, pick = std::move(pick)] { WithDialogSnap(extendedSnap_, pick); });
 }
 
 void TransformDialog::watchLengthEdits() {
@@ -181,18 +176,9 @@ void TransformDialog::pickAxis() {
 }
 
 void TransformDialog::pickCentre() {
-    hide();
     pick().SnapDialogConfirmed = 0;
-    std::string x, y, z;
-    const bool taken = PickPointIntoEdits(CentrePrompt.in(prefs().CurrentLanguage), -1, !pickInWorld(), x, y, z);
-    show();
-    raise();
-    activateWindow();
-    if (taken) {
-        setEdit("tx", x);
-        setEdit("ty", y);
-        setEdit("tz", z);
-    }
+    const bool taken = PickPointIntoDialogEdits(*this, CentrePrompt.in(prefs().CurrentLanguage), !pickInWorld(),
+                                                edit("tx"), edit("ty"), edit("tz"));
     edit(taken ? "tf" : "tx")->setFocus();
 }
 
