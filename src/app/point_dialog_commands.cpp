@@ -34,6 +34,7 @@ FormDialog* ToolDialog(MainWindow& window, const DialogDescription& description)
     auto* dialog = new FormDialog(description, &window);
     MarkDialogItem(dialog, description.menuItem);
     dialog->runCommand = [&window](std::function<void()> command) { window.commands().run(std::move(command)); };
+    item->setEnabled(true);  // no rule but the window's own: these objects can always be added
     OpenDialogFromItem(window, item, dialog);
     return dialog;
 }
