@@ -25,6 +25,7 @@
 #include "app/menu_handlers.h"
 #include "app/pick_sessions.h"
 #include "app/plane_figure_dialog_commands.h"
+#include "app/point_dialog_commands.h"
 #include "app/project_opening.h"
 #include "app/recent_projects_menu.h"
 #include "app/scaling_dialog_commands.h"
@@ -131,6 +132,7 @@ MainWindow::MainWindow(QWidget* parent)
     ConnectTextObjectDialog(*this);
     ConnectPlaneFigureDialogs(*this);  // the 2D objects menu opens the plane figure dialogs
     ConnectFunctionValuesDialog(*this);  // tables, zeros and extrema of a formula
+    ConnectPointDialogs(*this);  // the point, segment, space curve, grid and axes dialogs
     cancelPickWhenMenusOpen();
     ConnectMenuHandlers(*this);
     AddToolColumn(*this);  // the tool column and its flyout panels, left of the drawing

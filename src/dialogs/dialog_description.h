@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/model_records.h"
+#include "dialogs/form_services.h"
 
 namespace kiv {
 
@@ -99,6 +100,26 @@ struct FurtherObject {
     std::vector<std::string> lines;
 };
 
+// A label that picks a point in the drawing into three fields (x, y, z), in
+// world coordinates or, unless the world-system box is ticked, in the active
+// user system; double clicks on those fields pick too. The window adds the
+// extended-snap box CHpf while visible objects exist.
+struct PointPickSpec {
+    std::string name;
+    Caption caption;
+    Caption prompt;  // the status line's request, without the cancel hint
+    std::vector<std::string> fields;
+    std::string focusAfter;  // the field focused after a pick; empty: OK
+    std::string hiddenBy;    // a check box whose tick hides the label and stops its picks
+};
+
+// A further button beside OK; it may change the texts of the fields.
+struct ButtonSpec {
+    std::string name;
+    Caption caption;
+    std::function<void(DialogEntries&)> press;
+};
+
 struct DialogDescription {
     std::string windowName;
     Caption caption;
@@ -123,6 +144,20 @@ struct DialogDescription {
     std::function<DialogSketch(const std::vector<int>& choices)> sketch;
     // Objects that follow the dialog's own, each placed by the user system too.
     std::function<std::vector<FurtherObject>(const DialogEntries&)> furtherObjects;
+
+    std::vector<PointPickSpec> pointPicks;
+    std::vector<ButtonSpec> buttons;
+    // Texts set each time the window shows, from the texts it holds.
+    std::function<void(DialogEntries&)> onShow;
+    // After OK wrote the object: true keeps the window open for the next one,
+    // with the texts it changed in the entries (read before the write).
+    std::function<bool(DialogEntries&)> staysOpen;
+    // Reads formulas that ReadFormValues cannot (another parameter than the
+    // user's variables): the index of the refused field, shown beside the
+    // frame, or -1.
+    std::function<int(std::vector<FormField>& fields, const DialogFrame& frame)> readFields;
+    // Which fields take input under the choices; none: all.
+    std::function<std::vector<bool>(const std::vector<int>& choices)> enabledFields;
 };
 
 }  // namespace kiv

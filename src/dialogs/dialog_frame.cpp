@@ -111,10 +111,14 @@ DialogVerdict ValidateDialog(const DialogDescription& dialog, std::vector<FormFi
     if (const int tag = FirstEmptyEdit(required); tag > 0) return {false, FieldIndexOfTag(dialog, tag), {}};
     if (!dialog.oneOfFields.empty() && allOptionalEmpty)
         return {false, FieldIndexOfName(dialog, dialog.oneOfFields.front()), {}};
-    FormValues slots;
-    const FormReadResult read = ReadFormValues(reading, frame, slots);
-    for (size_t i = 0; i < fields.size(); ++i) fields[i].text = reading[i].text;  // the comma rule
-    if (!read.ok) return {false, read.fieldIndex, {}};
+    if (dialog.readFields) {
+        if (const int refused = dialog.readFields(fields, frame); refused >= 0) return {false, refused, {}};
+    } else {
+        FormValues slots;
+        const FormReadResult read = ReadFormValues(reading, frame, slots);
+        for (size_t i = 0; i < fields.size(); ++i) fields[i].text = reading[i].text;  // the comma rule
+        if (!read.ok) return {false, read.fieldIndex, {}};
+    }
     const DialogEntries entries = EntriesOf(dialog, fields, choices, basicMode);
     for (const DialogCheck& check : dialog.checks)
         if (std::optional<CheckFailure> failure = check(entries))
@@ -160,13 +164,19 @@ Texte* WriteDialogObject(const DialogDescription& dialog, std::vector<FormField>
                          const std::vector<int>& choices, bool worldCoordinates, bool basicMode) {
     TrimFormEdits(fields);
     const DialogEntries entries = CompletedEntries(dialog, fields, choices, basicMode);
-    const std::vector<std::string> lines = ComposeDialogLines(dialog, entries, CurrentHeaderStyle());
+    const HeaderStyle style = CurrentHeaderStyle();
+    return WriteObjectLines(ComposeDialogLines(dialog, entries, style), worldCoordinates,
+                            ComposeFurtherObjects(dialog, entries, style));
+}
+
+Texte* WriteObjectLines(const std::vector<std::string>& lines, bool worldCoordinates,
+                        const std::vector<std::vector<std::string>>& furtherObjects) {
     ProtocolComposition& c = protocolComposition();
     AppendLine(lines.front());
     c.NewObjectFirstLine = c.LastAppendedLine;
     for (size_t i = 1; i < lines.size(); ++i) AppendLine(lines[i]);
     if (!worldCoordinates) AppendUserSystemLines(model().ActiveUserSystem);
-    for (const std::vector<std::string>& object : ComposeFurtherObjects(dialog, entries, CurrentHeaderStyle())) {
+    for (const std::vector<std::string>& object : furtherObjects) {
         for (const std::string& line : object) AppendLine(line);
         if (!worldCoordinates) AppendUserSystemLines(model().ActiveUserSystem);
     }

@@ -60,5 +60,8 @@ std::vector<std::vector<std::string>> ComposeFurtherObjects(const DialogDescript
 // after them, and all run from the header. Returns the header line.
 Texte* WriteDialogObject(const DialogDescription& dialog, std::vector<FormField>& fields,
                          const std::vector<int>& choices, bool worldCoordinates, bool basicMode);
+// Those steps for lines composed already: header first.
+Texte* WriteObjectLines(const std::vector<std::string>& lines, bool worldCoordinates,
+                        const std::vector<std::vector<std::string>>& furtherObjects = {});
 
 }  // namespace kiv

@@ -31,6 +31,7 @@ QString Text(const std::string& s) { return QString::fromStdString(s); }
 const Caption OkCaption{"&OK", "&OK"};
 const Caption CancelCaption{"&abbrechen", "&cancel"};
 const Caption InfoCaption{"&Info", "&Info"};
+const Caption ExtendedSnapCaption{"&erw.Punktfang", "&ext.snap"};
 
 QScrollBar* Stepper(const FieldStepper& s, QLineEdit* edit, QWidget* parent) {
     auto* bar = new QScrollBar(Qt::Horizontal, parent);
@@ -56,6 +57,7 @@ FormDialog::FormDialog(const DialogDescription& description, QWidget* parent)
     auto* grid = new QGridLayout;
     layout->addLayout(grid);
     int row = 0;
+    pickOfEdit_.assign(description.fields.size(), -1);
     for (const FieldSpec& f : description.fields) {
         auto* label = new QLabel(this);
         auto* edit = new QLineEdit(Text(f.defaultText), this);
@@ -75,6 +77,7 @@ FormDialog::FormDialog(const DialogDescription& description, QWidget* parent)
         grid->addWidget(sketch_, 0, 3, std::max(row, 1), 1);
     }
     for (const ChoiceSpec& c : description.choices) addChoice(c, layout);
+    addPointPicks(layout);
     worldSystem_ = new QCheckBox(this);
     worldSystem_->setObjectName(QStringLiteral("CBKS"));
     worldSystem_->hide();
@@ -94,6 +97,7 @@ FormDialog::FormDialog(const DialogDescription& description, QWidget* parent)
         row2->addWidget(info_);
         connect(info_, &QPushButton::clicked, this, &FormDialog::showInfo);
     }
+    addButtons(row2);
     layout->addLayout(row2);
     connect(ok_, &QPushButton::clicked, this, &FormDialog::confirm);
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
@@ -151,6 +155,11 @@ void FormDialog::applyLanguage(int32_t language) {
     if (info_) info_->setText(Text(InfoCaption.in(language)));
     const WorldSystemOption world = ShowWorldSystemOption();
     worldSystem_->setText(Text(world.caption));
+    for (size_t k = 0; k < pickLabels_.size(); ++k)
+        pickLabels_[k]->setText(Text(description_.pointPicks[k].caption.in(language)));
+    if (extendedSnap_) extendedSnap_->setText(Text(ExtendedSnapCaption.in(language)));
+    for (size_t k = 0; k < buttons2_.size(); ++k)
+        buttons2_[k]->setText(Text(description_.buttons[k].caption.in(language)));
 }
 
 void FormDialog::followChoices(int32_t language) {
@@ -161,6 +170,11 @@ void FormDialog::followChoices(int32_t language) {
             labels_[i]->setText(Text(captions[i].in(language)));
     }
     if (sketch_) sketch_->setSketch(description_.sketch(chosen));
+    if (description_.enabledFields) {
+        const std::vector<bool> enabled = description_.enabledFields(chosen);
+        for (size_t i = 0; i < edits_.size() && i < enabled.size(); ++i) edits_[i]->setEnabled(enabled[i]);
+    }
+    followPickLabels();
 }
 
 void FormDialog::prepareToShow() {
@@ -170,6 +184,13 @@ void FormDialog::prepareToShow() {
     const bool basic = prefs().BasicModuleMode != 0;
     for (size_t g = 0; g < groups_.size(); ++g)
         groups_[g]->setVisible(!(basic && description_.choices[g].hiddenInBasicMode));
+    if (extendedSnap_) extendedSnap_->setChecked(prefs().ExtendedSnap != 0);
+    followPickLabels();
+    if (description_.onShow) {
+        DialogEntries shown = entries();
+        description_.onShow(shown);
+        setTexts(shown);
+    }
     layout()->activate();
 }
 
@@ -237,14 +258,31 @@ void FormDialog::confirm() {
 }
 
 bool FormDialog::writeConfirmed(std::vector<FormField>& fields, const std::vector<int>& chosen) {
-    confirmed_ = true;
     const bool world = worldSystem_->isVisible() && worldSystem_->isChecked();
+    const bool basic = prefs().BasicModuleMode != 0;
+    if (description_.staysOpen) {
+        const DialogEntries before = EntriesOf(description_, fields, chosen, basic);
+        DialogEntries next = before;
+        if (description_.staysOpen(next)) {
+            WriteDialogObject(description_, fields, chosen, world, basic);
+            for (size_t i = 0; i < fields.size() && i < next.texts.size(); ++i)
+                if (next.texts[i] != before.texts[i]) fields[i].text = next.texts[i];
+            return true;
+        }
+    }
+    confirmed_ = true;
     accept();
     WriteDialogObject(description_, fields, chosen, world, prefs().BasicModuleMode != 0);
     return true;
 }
 
 bool FormDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonDblClick)
+        for (size_t i = 0; i < edits_.size(); ++i)
+            if (edits_[i] == watched && pickOfEdit_[i] >= 0) {
+                pickPoint(static_cast<size_t>(pickOfEdit_[i]));
+                return true;
+            }
     if (event->type() == QEvent::MouseButtonDblClick && model().PointCount > 1)
         for (size_t i = 0; i < edits_.size(); ++i)
             if (edits_[i] == watched) {

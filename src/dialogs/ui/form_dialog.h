@@ -38,6 +38,10 @@ public:
 
     QLineEdit* field(int index) const { return edits_[static_cast<size_t>(index)]; }
     QLabel* label(int index) const { return labels_[static_cast<size_t>(index)]; }
+    // The texts and choices as they stand.
+    DialogEntries entries() const;
+    // Picks a point into the fields of the description's point pick.
+    void pickPoint(size_t pick);
     // Runs a pick in the drawing as a command; by default at once.
     std::function<void(std::function<void()>)> runCommand = [](std::function<void()> command) { command(); };
 
@@ -59,6 +63,12 @@ private:
     void followChoices(int32_t language);
     void appendPickedLength(size_t index);
     void addChoice(const ChoiceSpec& choice, QLayout* layout);
+    void addPointPicks(QLayout* layout);
+    void addButtons(QLayout* row);
+    void followPickLabels();
+    QLineEdit* edit(const std::string& name) const;
+    QCheckBox* choiceBox(const std::string& name) const;
+    void setTexts(const DialogEntries& entries);
 
     const DialogDescription& description_;
     std::vector<QLabel*> labels_;
@@ -70,6 +80,10 @@ private:
     QPushButton* ok_ = nullptr;
     QPushButton* cancel_ = nullptr;
     QPushButton* info_ = nullptr;
+    std::vector<QPushButton*> pickLabels_;
+    std::vector<int> pickOfEdit_;  // the point pick of each field's double click; -1 none
+    QCheckBox* extendedSnap_ = nullptr;
+    std::vector<QPushButton*> buttons2_;
     bool confirmed_ = false;
 };
 

@@ -15,6 +15,7 @@
 #include "core/number_format.h"
 #include "core/preferences.h"
 #include "core/vectors.h"
+#include "dialogs/ui/dialog_point_pick.h"
 #include "dialogs/ui/transform_dialog.h"
 #include "picking/pick_steps.h"
 #include "picking/picked_length.h"
@@ -104,13 +105,7 @@ void TransformDialog::startPick() {
 }
 
 void TransformDialog::runPick(std::function<void()> pick) {
-    runCommand([this, pick = std::move(pick)] {
-        // The dialog's own snapping option holds for its picks only.
-        const auto saved = prefs().ExtendedSnap;
-        if (extendedSnap_) prefs().ExtendedSnap = extendedSnap_->isChecked() ? 1 : 0;
-        pick();
-        prefs().ExtendedSnap = saved;
-    });
+    runCommand([this, pick = std::move(pick)] { WithDialogSnap(extendedSnap_, pick); });
 }
 
 void TransformDialog::watchLengthEdits() {
@@ -185,31 +180,10 @@ void TransformDialog::pickAxis() {
 }
 
 void TransformDialog::pickCentre() {
-    hide();
-    std::string prompt = CentrePrompt.in(prefs().CurrentLanguage);
-    PickState& p = pick();
-    p.SnapDialogConfirmed = 0;
-    if (prefs().ExtendedSnap) {
-        // How the centre is obtained is asked before it is picked.
-        SetStatusText(prompt);
-        const SnapDialogChoice choice = ui().chooseSnapMode();
-        if (choice.ok) {
-            p.LastSnapChoice = choice;
-            p.SnapDialogConfirmed = 1;
-            prompt.clear();
-        }
-    }
-    std::string x, y, z;
-    const bool taken = PickPointIntoEdits(prompt, -1, !pickInWorld(), x, y, z);
-    p.SnapDialogConfirmed = 0;
-    show();
-    raise();
-    activateWindow();
-    if (taken) {
-        setEdit("tx", x);
-        setEdit("ty", y);
-        setEdit("tz", z);
-    }
+    // How the centre is obtained is asked before it is picked.
+    const std::string prompt = AskSnapModeForPoint(CentrePrompt.in(prefs().CurrentLanguage));
+    const bool taken = PickPointIntoDialogEdits(*this, prompt, !pickInWorld(), edit("tx"), edit("ty"), edit("tz"));
+    pick().SnapDialogConfirmed = 0;
     edit(taken ? "tf" : "tx")->setFocus();
 }
 

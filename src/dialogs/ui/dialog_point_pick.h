@@ -1,0 +1,28 @@
+#pragma once
+// What a dialog's pick label does around the pick itself: the dialog's own
+// extended-snap box holds for its picks only, the snap dialog is asked first
+// while extended snapping is on, and the dialog steps aside for the pick.
+
+#include <functional>
+#include <string>
+
+class QCheckBox;
+class QDialog;
+class QLineEdit;
+
+namespace kiv {
+
+// Runs the pick with ExtendedSnap following the box (when there is one) and
+// restores it afterwards.
+void WithDialogSnap(const QCheckBox* box, const std::function<void()>& pick);
+
+// While extended snapping is on: the prompt on the status line and the snap
+// dialog's choice taken; a confirmed choice leaves no prompt.
+std::string AskSnapModeForPoint(const std::string& prompt);
+
+// Hides the dialog, picks one point into the three edits (as numbers written
+// without the locale) and shows the dialog again; true when a point was taken.
+bool PickPointIntoDialogEdits(QDialog& dialog, const std::string& prompt, bool inUserSystem, QLineEdit* x,
+                              QLineEdit* y, QLineEdit* z);
+
+}  // namespace kiv
