@@ -95,34 +95,32 @@ SplineObjectsOutcome SampleSplineCurve(const std::vector<Vector3>& points, const
     return outcome;
 }
 
-SplineObjectsOutcome MakeSplineObjects(const std::vector<Vector3>& points, const SplineCurveRequest& request) {
+SplineObjectsOutcome MakeSplinePolygon(const std::vector<Vector3>& points) {
     SplineDialogState& s = splineDialog();
     SplineObjectsOutcome outcome;
     outcome.polygon = MakePolygon(points);
-    s.polygon = outcome.polygon;  // a refused curve leaves it to be replaced by the next OK
-    if (outcome.polygon) {
-        int32_t failed = 1;
-        PlaneOfPointList({outcome.polygon->firstPoint, outcome.polygon->lastPoint}, outcome.plane, failed);
-        outcome.planar = failed == 0;
-        if (outcome.planar) s.plane = outcome.plane;
-    }
+    s.polygon = outcome.polygon;
     s.pointListEdited = false;
-    if (!request.smooth) {
-        outcome.ok = true;
-        return outcome;
-    }
+    if (!outcome.polygon) return outcome;
+    int32_t failed = 1;
+    PlaneOfPointList({outcome.polygon->firstPoint, outcome.polygon->lastPoint}, outcome.plane, failed);
+    outcome.planar = failed == 0;
+    if (outcome.planar) s.plane = outcome.plane;
+    outcome.ok = true;
+    return outcome;
+}
+
+SplineObjectsOutcome MakeSplineCurve(const std::vector<Vector3>& points, const SplineCurveRequest& request) {
+    SplineDialogState& s = splineDialog();
     std::vector<Vector3> samples;
-    SplineObjectsOutcome sampled = SampleSplineCurve(points, request, samples);
-    if (!sampled.ok) {
-        sampled.polygon = outcome.polygon;
-        return sampled;
-    }
-    if (s.curve) DeleteObject(1, s.curve);
+    SplineObjectsOutcome outcome = SampleSplineCurve(points, request, samples);
+    if (!outcome.ok) return outcome;
     const std::string colour = s.curve ? s.curveColour : CurrentHeaderStyle().colour;
+    if (s.curve) DeleteObject(1, s.curve);
     s.curve = nullptr;
     outcome.curve = CreateFromPoints(samples, colour);
     s.curveColour = colour;
-    outcome.ok = true;
+    outcome.ok = outcome.curve != nullptr;
     return outcome;
 }
 

@@ -30,7 +30,6 @@ SplineDialogState& splineDialog();
 void ResetSplineDialogState();
 
 struct SplineCurveRequest {
-    bool smooth = false;
     bool bezier = false;
     int32_t partsPerEdge = 8;
     int32_t planeCode = 4;  // of SplineCurveSamples
@@ -46,9 +45,12 @@ struct SplineObjectsOutcome {
     Plane plane;
 };
 
-// The polygon (unless the picked one was moved and the list not edited) and
-// the curve, each replacing a picked one in its colour. No redraw.
-SplineObjectsOutcome MakeSplineObjects(const std::vector<Vector3>& points, const SplineCurveRequest& request);
+// The polygon, unless the picked one was moved and the list not edited;
+// it replaces a picked one in its colour and becomes the picked one, so that
+// a refused curve leaves it to the next OK. planar and plane tell its plane.
+SplineObjectsOutcome MakeSplinePolygon(const std::vector<Vector3>& points);
+// The curve of the request, replacing a picked one in its colour.
+SplineObjectsOutcome MakeSplineCurve(const std::vector<Vector3>& points, const SplineCurveRequest& request);
 
 // The curve samples alone: message 240 when no cubic spline joins the points,
 // the Bezier sampler's text when its samples come too close.
