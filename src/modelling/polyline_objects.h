@@ -24,6 +24,27 @@ Objektdaten* CreateOpenPolylineObject(const std::string& colour, int32_t lineWid
                                       const matrix& x, const matrix& y, const matrix& z, PointNode* first,
                                       PointNode* last);
 
+// A point grid of rows x columns points: from the chain head..tail, which the
+// object takes over (head and tail come back nil), or, with head nil, from the
+// selected curves, one row each, which must all have the same point count.
+// Row edges, then column edges; no faces. deleteSources 1 deletes the selected
+// curves and empties the selection. Nil, and nothing changed, when the points
+// do not make the grid.
+Objektdaten* CreateGridObject(int32_t deleteSources, int32_t lineWidth, const std::string& group, int32_t& rows,
+                              int32_t& columns, PointNode*& tail, PointNode*& head);
+
+// A plane figure copying the face: its points, edges, plane and colour.
+Objektdaten* FaceToObject(int32_t lineWidth, const std::string& group, const FaceNode& face);
+
+// A smoothed curve may have no segment shorter than this.
+inline constexpr Extended ShortSegmentLimit = 0.025L;
+// A new open polyline of n segments, evenly taken from sampleCount samples of
+// the spline through the object's points, in the object's colour, width and
+// group. Nil with errorText set when the spline fails, n < 1, or a segment
+// would be shorter than ShortSegmentLimit.
+Objektdaten* SplineObjectFromPolyline(const Objektdaten& object, int32_t n, int32_t sampleCount,
+                                      std::string& errorText);
+
 // n + 1 points of the Bezier curve of the control polygon first..last;
 // errorText set (and the rest left unset) when two samples come closer than 0.05.
 void BezierCurveSamples(const PointNode* first, const PointNode* last, int32_t n, matrix& x, matrix& y, matrix& z,
@@ -43,5 +64,16 @@ void CoordinateArraysToPolyline(const matrix& x, const matrix& y, const matrix& 
 // |n| entries, or |n| + 1 for a closed polyline (n negative): the last repeats the first point.
 void PolylineToCoordinateArrays(int32_t n, const PointNode* first, const PointNode* last, matrix& x, matrix& y,
                                 matrix& z);
+// Frees the chain, then builds n·m projected points from the arrays' first entries.
+void CoordinateArraysToPoints(int32_t n, int32_t m, const matrix& x, const matrix& y, const matrix& z,
+                              PointNode*& tail, PointNode*& head);
+// The (n + 1)(m + 1) grid points of the chain first..last, fewer when it ends sooner.
+void GridToCoordinateArrays(int32_t n, int32_t m, const PointNode* first, const PointNode* last, matrix& x,
+                            matrix& y, matrix& z);
+// A new chain (the old one is freed) of whole copies of every step-th point of
+// every step-th row of the object's grid, whose rows have step·(pointsPerRow - 1)
+// + 1 points; it stops where the grid ends.
+void SubsampleGridPoints(const Objektdaten& object, int32_t pointsPerRow, int32_t rows, int32_t step,
+                         PointNode*& tail, PointNode*& head);
 
 }  // namespace kiv

@@ -50,8 +50,8 @@ Extended FaceWidthAlongLine(const Objektdaten* object, FaceNode* face, const Edg
     return width;
 }
 
-// Some point strictly inside the face, found beside the first edge across
-// which the face has room.
+}  // namespace
+
 bool PointInsideFace(const Objektdaten* object, FaceNode* face, Vector3& point) {
     for (EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse)) {
         const Vector3& a = use->edge->startPoint->position;
@@ -71,6 +71,8 @@ bool PointInsideFace(const Objektdaten* object, FaceNode* face, Vector3& point) 
     }
     return false;
 }
+
+namespace {
 
 Vector3 RandomDirection(std::mt19937& random) {
     std::uniform_real_distribution<double> unit(0.0, 1.0);
