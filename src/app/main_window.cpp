@@ -26,6 +26,7 @@
 #include "app/project_opening.h"
 #include "app/recent_projects_menu.h"
 #include "app/scaling_dialog_commands.h"
+#include "app/spline_dialog_commands.h"
 #include "app/settings_folder.h"
 #include "app/solid_dialog_commands.h"
 #include "app/start_up_rules.h"
@@ -125,6 +126,7 @@ MainWindow::MainWindow(QWidget* parent)
     ConnectViewDialogs(*this);   // the View menu's dialogs and side views by picking
     ConnectTransformDialogs(*this);  // move, mirror, dilate and matrix dialogs
     ConnectScalingDialogs(*this);  // the scaling and shear dialogs of one chosen object
+    ConnectSplineDialog(*this);  // the polygon and spline dialog
     cancelPickWhenMenusOpen();
     ConnectMenuHandlers(*this);
     AddToolColumn(*this);  // the tool column and its flyout panels, left of the drawing
