@@ -13,9 +13,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 
 #include "app/pick_window_fixture.h"
 #include "core/list.h"
+#include "dialogs/point_list_lines.h"
 #include "dialogs/ui/spline_dialog.h"
 #include "platform/ui.h"
 
@@ -98,6 +100,34 @@ TEST_F(SplineDialogWindowTest, AFaultyLineMakesNothingAndTakesTheCaret) {
     EXPECT_EQ(model().ObjectCount, 1);
     EXPECT_EQ(dialog->pointList()->textCursor().blockNumber(), 1);
     EXPECT_TRUE(dialog->isVisible());
+}
+
+TEST_F(SplineDialogWindowTest, APolygonDrawnInTheZxChoiceLandsOnItsPlane) {
+    SplineDialog* dialog = Open();
+    ASSERT_TRUE(dialog);
+    Click(Child<QRadioButton>(dialog, "KEb2"));
+    Child<QLineEdit>(dialog, "EDd")->setText(QStringLiteral("1"));
+    // Each event once the drawing waits for it: three corners, then Enter.
+    const std::vector<std::function<void()>> events = {
+        [this] { PickWindowTest::Click({40, 40}, Qt::LeftButton); },
+        [this] { PickWindowTest::Click({140, 50}, Qt::LeftButton); },
+        [this] { PickWindowTest::Click({90, 140}, Qt::LeftButton); },
+        [this] { KeyUp(Qt::Key_Return); }};
+    size_t next = 0;
+    QTimer feed;
+    QObject::connect(&feed, &QTimer::timeout, [&] {
+        if (next < events.size() && window->pickSessions().waiting()) events[next++]();
+    });
+    feed.start(5);
+    Click(Child<QPushButton>(dialog, "Label1"));
+    test::ProcessEventsFor(30);
+    feed.stop();
+    EXPECT_EQ(next, events.size());
+    const std::vector<std::string> lines = TrimPointListLines(dialog->pointListLines());
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[2].rfind("P3(", 0), 0u);
+    for (const std::string& line : lines) EXPECT_NEAR(static_cast<double>(PointOfEntry(line).y), 1.0, 1e-9) << line;
+    EXPECT_EQ(Child<QLineEdit>(dialog, "z2")->text(), QStringLiteral("21"));  // 40 div 2 + 1
 }
 
 }  // namespace
