@@ -1,6 +1,7 @@
 // The polygon and spline dialog in the shown main window: opened from its
-// item, a list typed, OK makes the polygon and its spline and keeps the
-// window open; a faulty line keeps the objects out and puts the caret on it.
+// item, a typed list becomes a polygon and its spline (a near point dropped
+// from the list) with the window still open; a drawn polygon lands on the
+// plane; a faulty line makes nothing and takes the caret.
 
 #include "app/spline_dialog_commands.h"
 
@@ -66,11 +67,11 @@ TEST_F(SplineDialogWindowTest, ATypedClosedListBecomesAPolygonAndItsSpline) {
     EXPECT_FALSE(Child<QLineEdit>(dialog, "z2")->isVisible());
     Click(Child<QRadioButton>(dialog, "KEb4"));
     EXPECT_FALSE(Child<QLineEdit>(dialog, "EDd")->isEnabled());
-    TypeLines(dialog->pointList(), {"P1(0, 0, 0)", "P2(2*2, 0, 1)", "P3(5, 3, -1)", "P4(1, 5, 2)"});
+    TypeLines(dialog->pointList(), {"P1(0, 0, 0)", "P2(2*2, 0, 1)", "P3(5, 3, -1)", "P4(1, 5, 2)", "P5(1, 5.01, 2)"});
     Click(Child<QCheckBox>(dialog, "Chgeschl"));
     Click(Child<QCheckBox>(dialog, "CHglaett"));
     EXPECT_TRUE(Child<QLineEdit>(dialog, "z2")->isVisible());
-    EXPECT_EQ(Child<QLineEdit>(dialog, "z2")->text(), QStringLiteral("14"));  // about forty points
+    EXPECT_EQ(Child<QLineEdit>(dialog, "z2")->text(), QStringLiteral("11"));  // about forty points
 
     Click(Child<QPushButton>(dialog, "BOK"));
     EXPECT_TRUE(dialog->isVisible());
@@ -82,12 +83,16 @@ TEST_F(SplineDialogWindowTest, ATypedClosedListBecomesAPolygonAndItsSpline) {
     EXPECT_EQ(polygon->edgeCount, 4);
     const std::vector<Vector3> corners = PointsOf(polygon);
     for (size_t i = 0; i < Bent.size(); ++i) EXPECT_TRUE(PointsEqual(corners[i], Bent[i])) << i;
-    // The closed spline: 14 parts per edge, its first point again at the end left out.
-    ASSERT_EQ(curve->pointCount, 56);
-    EXPECT_EQ(curve->edgeCount, 56);
+    // The closed spline: 11 parts per edge, its first point again at the end left out.
+    ASSERT_EQ(curve->pointCount, 44);
+    EXPECT_EQ(curve->edgeCount, 44);
     const std::vector<Vector3> samples = PointsOf(curve);
-    for (size_t i = 0; i < Bent.size(); ++i) EXPECT_LT(PointDistance(samples[i * 14], Bent[i]), 1e-6L) << i;
-    EXPECT_EQ(dialog->pointList()->toPlainText().count(QLatin1Char('\n')), 3);  // no closing copy
+    for (size_t i = 0; i < Bent.size(); ++i) EXPECT_LT(PointDistance(samples[i * 11], Bent[i]), 1e-6L) << i;
+    // The near fifth point dropped; the list rewritten without a copy of the first line.
+    const std::vector<std::string> lines = dialog->pointListLines();
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines.back().rfind("P4(", 0), 0u);
+    EXPECT_TRUE(PointsEqual(PointOfEntry(lines.back()), Bent.back()));
 }
 
 TEST_F(SplineDialogWindowTest, AFaultyLineMakesNothingAndTakesTheCaret) {
