@@ -40,7 +40,9 @@ std::vector<Field> FieldsOf(const std::string& entry, const Parentheses& p) {
     return fields;
 }
 
-PointListFault Fault(size_t line, size_t column, std::string message) { return {true, line, column, std::move(message)}; }
+PointListFault Fault(size_t line, size_t column, std::string message) {
+    return {true, line, column, std::move(message)};
+}
 
 PointListFault CheckEntry(const std::string& entry, size_t line, int32_t language) {
     const Parentheses p = ParenthesesOf(entry);

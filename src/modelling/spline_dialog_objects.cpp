@@ -34,7 +34,8 @@ Arrays ArraysOf(const std::vector<Vector3>& points) {
 
 std::vector<Vector3> PointsOf(const Arrays& a) {
     std::vector<Vector3> points;
-    for (size_t i = 0; i < a.x.size() && i < a.y.size() && i < a.z.size(); ++i) points.push_back({a.x[i], a.y[i], a.z[i]});
+    for (size_t i = 0; i < a.x.size() && i < a.y.size() && i < a.z.size(); ++i)
+        points.push_back({a.x[i], a.y[i], a.z[i]});
     return points;
 }
 

@@ -18,7 +18,9 @@
 
 #include "app/pick_window_fixture.h"
 #include "core/list.h"
+#include "core/preferences.h"
 #include "dialogs/point_list_lines.h"
+#include "dialogs/spline_dialog_description.h"
 #include "dialogs/ui/spline_dialog.h"
 #include "platform/ui.h"
 
@@ -63,6 +65,8 @@ TEST_F(SplineDialogWindowTest, ATypedClosedListBecomesAPolygonAndItsSpline) {
     SplineDialog* dialog = Open();
     ASSERT_TRUE(dialog);
     EXPECT_FALSE(dialog->isModal());
+    EXPECT_EQ(Child<QPushButton>(dialog, "Babbr")->text().toStdString(),
+              SplineTexts().close.in(prefs().CurrentLanguage));
     EXPECT_TRUE(Child<QRadioButton>(dialog, "KEb0")->isChecked());
     EXPECT_FALSE(Child<QLineEdit>(dialog, "z2")->isVisible());
     Click(Child<QRadioButton>(dialog, "KEb4"));

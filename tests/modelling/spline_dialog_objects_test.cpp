@@ -50,7 +50,8 @@ TEST_F(SplineObjectsTest, APlanarPolygonGivesItsPlane) {
     const std::vector<Vector3> square{{0, 0, 2}, {3, 0, 2}, {3, 3, 2}, {0, 3, 2}};
     const SplineObjectsOutcome made = MakeSplinePolygon(Closed(square));
     ASSERT_TRUE(made.planar);
-    for (const Vector3& p : square) EXPECT_NEAR(static_cast<double>(PointPlaneDistance(p, splineDialog().plane)), 0, 1e-12);
+    for (const Vector3& p : square)
+        EXPECT_NEAR(static_cast<double>(PointPlaneDistance(p, splineDialog().plane)), 0, 1e-12);
     EXPECT_EQ(made.polygon->faceCount, 0);
 }
 

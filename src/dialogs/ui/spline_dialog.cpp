@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,8 +9,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSignalBlocker>
-#include <QTextBlock>
 #include <QVBoxLayout>
 
 #include "core/list.h"
@@ -214,6 +211,7 @@ void SplineDialog::followSmoothing() {
 
 void SplineDialog::showEvent(QShowEvent* event) {
     FormDialog::showEvent(event);
+    applyLanguage(prefs().CurrentLanguage);  // the form's own captions came back with its show
     const bool on = smoothBox()->isChecked();
     for (QWidget* w : {static_cast<QWidget*>(label(SplineFieldParts)), static_cast<QWidget*>(field(SplineFieldParts)),
                        static_cast<QWidget*>(partsCaption_), static_cast<QWidget*>(info_)})

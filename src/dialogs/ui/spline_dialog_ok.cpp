@@ -58,9 +58,7 @@ bool SplineDialog::writeConfirmed(std::vector<FormField>& fields, const std::vec
     const DialogEntries entries = EntriesOf(description(), fields, chosen, prefs().BasicModuleMode != 0);
     const auto parts = static_cast<int>(std::lround(entries.value("z2")));
     const std::vector<std::string> memo = TrimPointListLines(pointListLines());
-    const bool edited = splineDialog().pointListEdited;
     setPointList(memo);
-    splineDialog().pointListEdited = edited;
     if (memo.size() < 2) {
         refuseNumbered(TooFewPointsMessage, points_);
         return false;
