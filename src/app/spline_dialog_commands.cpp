@@ -1,0 +1,25 @@
+#include "app/spline_dialog_commands.h"
+
+#include "app/command_runner.h"
+#include "app/dialog_items.h"
+#include "dialogs/spline_dialog_description.h"
+#include "dialogs/ui/spline_dialog.h"
+
+namespace kiv {
+
+void ConnectSplineDialog(MainWindow& window) {
+    const std::string name = SplineDialogDescription().menuItem;
+    QAction* item = window.menuItem(QString::fromStdString(name));
+    if (!item) return;
+    auto* dialog = new SplineDialog(&window);
+    MarkDialogItem(dialog, name);
+    dialog->runCommand = [&window](std::function<void()> command) { window.commands().run(std::move(command)); };
+    OpenDialogFromItem(window, item, dialog);
+    FollowLanguageSwitch(window, &SplineDialog::applyLanguage);
+}
+
+SplineDialog* SplineDialogOf(const MainWindow& window) {
+    return DialogOfItem<SplineDialog>(window, SplineDialogDescription().menuItem);
+}
+
+}  // namespace kiv
