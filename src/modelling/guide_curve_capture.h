@@ -26,10 +26,12 @@ struct GuideCurveFields {
     bool fromDrawing = false;  // the dialog's box "taken from the drawing": ticked and disabled once taken
 };
 
-// Picks the curve (the prompt first, a leading blank asks for a pick near the
-// begin point) and fills the fields. Returns the object when the dialog is to
-// use it itself; null when nothing was taken, and null with the fields filled
-// for a curve given by formulas.
-Objektdaten* CaptureGuideCurve(const std::string& prompt, GuideCurveDialog dialog, GuideCurveFields& fields);
+struct GuideCurveCapture {
+    bool taken = false;              // the fields were filled
+    Objektdaten* object = nullptr;  // set when the dialog is to use the curve object itself
+};
+// Picks the curve (the prompt first; a leading blank asks for a pick near the
+// begin point) and fills the fields.
+GuideCurveCapture CaptureGuideCurve(const std::string& prompt, GuideCurveDialog dialog, GuideCurveFields& fields);
 
 }  // namespace kiv
