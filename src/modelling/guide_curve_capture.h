@@ -23,7 +23,9 @@ struct GuideCurveFields {
     bool formulasShown = true;
     bool rangeEnabled = true;  // start and end
     bool countEnabled = true;
-    bool fromDrawing = false;  // the dialog's box "taken from the drawing": ticked and disabled once taken
+    // The world-system box: ticked and disabled once a curve is taken, whose
+    // points are world coordinates already.
+    bool worldSystemLocked = false;
 };
 
 struct GuideCurveCapture {
