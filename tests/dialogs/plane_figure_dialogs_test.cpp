@@ -59,7 +59,7 @@ protected:
         std::vector<FormField> fields = DefaultFormFields(d);
         for (size_t i = 0; i < texts.size(); ++i) fields[i].text = texts[i];
         std::vector<int> choices = DefaultChoices(d);
-        for (size_t i = 0; i < chosen.size(); ++i) choices[i] = chosen[i];
+        for (size_t i = 0; i < chosen.size() && i < choices.size(); ++i) choices[i] = chosen[i];  // a table may name more
         Written w;
         w.verdict = ValidateDialog(d, fields, choices, {}, false);
         w.accepted = w.verdict.ok;
