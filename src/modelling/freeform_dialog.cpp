@@ -66,8 +66,9 @@ ChoiceOutcome ResampleCurves(const std::vector<SelectionEntry*>& entries, int32_
         std::string error;
         Objektdaten* curve = SplineObjectFromPolyline(*entry->object, segments, samples, error);
         if (!curve) return {};
-        DeleteObject(1, entry->object);
-        entry->object = curve;
+        Objektdaten* old = entry->object;
+        entry->object = curve;  // before the delete, which drops the old object's entries
+        DeleteObject(1, old);
     }
     return {true};
 }
@@ -166,17 +167,18 @@ std::string CurrentHeaderStyleText() {
 }  // namespace
 
 FreeFormWriteOutcome WriteFreeFormSurface(bool keepCurves, int32_t subdivision, const std::string& subdivisionText) {
-    const std::vector<SelectionEntry*> chosen = SelectionEntries();
+    std::vector<Objektdaten*> curves;
+    for (const SelectionEntry* entry : SelectionEntries()) curves.push_back(entry->object);
     int32_t columns = 0, rows = 0;
     Objektdaten* support = SupportObjectOfSelection(columns, rows);
     if (!support || !support->firstLine) return {false, MessageText(282)};
-    const bool madeHere = chosen.size() > 1;
+    const bool madeHere = curves.size() > 1;
     if (std::string error = MeshErrorOf(support, subdivision, columns, rows); !error.empty()) {
         if (madeHere) DeleteObject(1, support);  // a chosen stored set stays the user's
         return {false, error};
     }
     if (madeHere && !keepCurves)
-        for (SelectionEntry* entry : chosen) DeleteObject(1, entry->object);
+        for (Objektdaten* curve : curves) DeleteObject(1, curve);
     ProtocolComposition& p = protocolComposition();
     AppendLine("FREIFORM " + CurrentHeaderStyleText());
     p.NewObjectFirstLine = p.LastAppendedLine;
