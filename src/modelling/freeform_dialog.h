@@ -59,7 +59,7 @@ bool IsFreeFormObject(const Objektdaten* object);
 SupportGridOfSurface FindSupportGrid(Objektdaten* surface);
 
 // The parallel surface at the distance as a new FREIFORM object over a stored
-// offset grid; the support grid leaves the model. False when it failed.
+// offset grid; the support grid leaves the model either way. False when it failed.
 bool WriteOffsetSurface(SupportGridOfSurface& found, Extended distance, const std::string& subdivisionText);
 
 // Polylines along the surface's four grid borders, or the two ends of a tube;

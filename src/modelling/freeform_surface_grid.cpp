@@ -144,17 +144,17 @@ bool WriteOffsetSurface(SupportGridOfSurface& found, Extended distance, const st
     Objektdaten* grid = found.grid;
     ModelState& model_ = model();
     int32_t m = 0, n = 0;
-    if (!grid || !SupportPolygonSetSize(grid, m, n)) {
+    const auto fail = [&] {
         model_.ErrorText.clear();
+        if (found.grid) DeleteObject(1, found.grid);
+        found.grid = nullptr;
         return false;
-    }
+    };
+    if (!grid || !SupportPolygonSetSize(grid, m, n)) return fail();
     matrix x, y, z, ox, oy, oz;
     GridToCoordinateArrays(m, n, grid->firstPoint, grid->lastPoint, x, y, z);
     OffsetFreeFormSurface(found.step, m, n, distance, x, y, z, ox, oy, oz);
-    if (!model_.ErrorText.empty()) {
-        model_.ErrorText.clear();
-        return false;
-    }
+    if (!model_.ErrorText.empty()) return fail();
     PointNode* head = nullptr;
     PointNode* tail = nullptr;
     CoordinateArraysToPoints(m + 1, n + 1, ox, oy, oz, tail, head);
@@ -163,7 +163,7 @@ bool WriteOffsetSurface(SupportGridOfSurface& found, Extended distance, const st
         CreateGridObject(0, grid->lineWidth, GroupName(std::abs(grid->group)), rows, columns, tail, head);
     if (!offset) {
         if (head) FreeList(head, tail);
-        return false;
+        return fail();
     }
     std::string name, colour;
     int width = 1;
