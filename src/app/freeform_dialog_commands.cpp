@@ -1,0 +1,26 @@
+#include "app/freeform_dialog_commands.h"
+
+#include "app/command_runner.h"
+#include "app/dialog_items.h"
+#include "app/main_window.h"
+#include "dialogs/ui/freeform_dialog.h"
+#include "modelling/freeform_dialog_description.h"
+
+namespace kiv {
+
+void ConnectFreeFormDialog(MainWindow& window) {
+    const std::string name = FreeFormDialogDescription().menuItem;
+    QAction* item = window.menuItem(QString::fromStdString(name));
+    if (!item) return;
+    auto* dialog = new FreeFormDialog(&window);
+    MarkDialogItem(dialog, name);
+    dialog->runCommand = [&window](std::function<void()> command) { window.commands().run(std::move(command)); };
+    OpenDialogFromItem(window, item, dialog);
+    FollowLanguageSwitch(window, &FreeFormDialog::applyLanguage);
+}
+
+FreeFormDialog* FreeFormDialogOf(const MainWindow& window) {
+    return DialogOfItem<FreeFormDialog>(window, FreeFormDialogDescription().menuItem);
+}
+
+}  // namespace kiv
