@@ -70,7 +70,7 @@ ChoiceOutcome ResampleCurves(const std::vector<SelectionEntry*>& entries, int32_
         entry->object = curve;  // before the delete, which drops the old object's entries
         DeleteObject(1, old);
     }
-    return {true};
+    return ChoiceOutcome{true, 0, {}};
 }
 
 }  // namespace
@@ -92,7 +92,7 @@ ChoiceOutcome TakeSupportChoice(int32_t segmentsWanted, SupportChoice& choice) {
             FreeSelection();
             return {false, 282, {}};
         }
-        return {true};
+        return ChoiceOutcome{true, 0, {}};
     }
     choice.pointsPerPolygon = SamePointCount(entries);
     if (choice.pointsPerPolygon != segmentsWanted + 1) {
@@ -101,7 +101,7 @@ ChoiceOutcome TakeSupportChoice(int32_t segmentsWanted, SupportChoice& choice) {
         choice.pointsPerPolygon = segmentsWanted + 1;
         choice.modified = true;
     }
-    return {true};
+    return ChoiceOutcome{true, 0, {}};
 }
 
 std::string SupportChoiceText(const SupportChoice& choice) {
@@ -187,7 +187,7 @@ FreeFormWriteOutcome WriteFreeFormSurface(bool keepCurves, int32_t subdivision, 
     AppendLine("  DEF(" + name + "," + subdivisionText + ")");
     FreeSelection();
     RegenerateScene(p.NewObjectFirstLine);
-    return {true};
+    return FreeFormWriteOutcome{true, {}};
 }
 
 }  // namespace kiv
