@@ -16,7 +16,11 @@
 #include <string>
 #include <vector>
 
+#include "app/cube_corners.h"
 #include "app/pick_window_fixture.h"
+#include "core/number_format.h"
+#include "display/regenerate.h"
+#include "protocol/protocol_append.h"
 #include "core/list.h"
 #include "dialogs/dialog_frame.h"
 #include "dialogs/ui/form_dialog.h"
@@ -113,6 +117,48 @@ TEST_F(FormulaSurfaceDialogWindowTest, AfterTheSwitchToEnglishTheGraphDialogSpea
     Press(hp, Qt::Key_Escape);
     EXPECT_FALSE(hp->isVisible());
     EXPECT_EQ(model().ObjectCount, 2);
+}
+
+TEST_F(FormulaSurfaceDialogWindowTest, APickedSegmentObjectFillsC1AndGoesWhenNotKept) {
+    const std::vector<Vector3> corners = test::ClearCubeCorners();
+    ASSERT_GE(corners.size(), 2u);
+    const Vector3 start = corners[0], end = corners[1];
+    auto text = [](Extended v) { return FormatNumber(NumberDecimals, v); };
+    Texte* first = test::AppendProtocolLines({"STRECKE rot,1,Projekt", "  DEF(" + text(start.x) + "," + text(start.y) +
+                                              "," + text(start.z) + "," + text(end.x) + "," + text(end.y) + "," +
+                                              text(end.z) + ")"});
+    protocolComposition().NewObjectFirstLine = first;
+    RegenerateScene(first);
+    ASSERT_EQ(model().ObjectCount, 2) << model().ErrorText;
+
+    FormDialog* dialog = Open("HPFlche1");
+    ASSERT_TRUE(dialog);
+    WhileWaiting([&] {
+        Click(test::PixelOfPoint(start), Qt::LeftButton);
+        WhileWaiting([&] { Click(test::PixelOfPoint(end), Qt::LeftButton); });
+    });
+    dialog->findChild<QPushButton*>(QStringLiteral("LP1"))->click();
+    test::ProcessEventsFor(60);
+    ASSERT_TRUE(dialog->isVisible());
+    EXPECT_EQ(Field(dialog, "x1")->text().toStdString(), FormatNumberDefault(start.x));
+    EXPECT_EQ(Field(dialog, "z2")->text().toStdString(), FormatNumberDefault(end.z));
+    auto* keep = dialog->findChild<QCheckBox*>(QStringLiteral("CHbei1"));
+    ASSERT_TRUE(keep->isVisible());
+    EXPECT_TRUE(keep->isChecked());
+
+    keep->setChecked(false);
+    // c2 far off the cube, skew to any of its segments.
+    const char* c2[6] = {"5", "7", "11", "13", "2", "-3"};
+    const char* names[6] = {"x3", "y3", "z3", "x4", "y4", "z4"};
+    for (int i = 0; i < 6; ++i) Type(Field(dialog, names[i]), c2[i]);
+    Press(Field(dialog, "z4"), Qt::Key_Return);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(model().ObjectCount, 2);  // the cube and the surface; the segment went
+    const std::vector<std::string> lines = LastObjectLines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines.front(), Header("KONOID"));
+    for (Texte* line : Walk(model().ProtocolHead, model().ProtocolTail))
+        EXPECT_EQ(line->line.rfind("STRECKE", 0), std::string::npos) << line->line;
 }
 
 }  // namespace
