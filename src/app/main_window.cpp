@@ -19,6 +19,7 @@
 #include "app/drawing_area_input.h"
 #include "app/edit_commands.h"
 #include "app/font_check.h"
+#include "app/formula_surface_dialog_commands.h"
 #include "app/freeform_dialog_commands.h"
 #include "app/function_values_dialog_commands.h"
 #include "app/help_pages.h"
@@ -137,6 +138,7 @@ MainWindow::MainWindow(QWidget* parent)
     ConnectPointDialogs(*this);  // the point, segment, space curve, grid and axes dialogs
     ConnectSplineDialog(*this);  // the polygon and spline dialog
     ConnectFreeFormDialog(*this);  // the free-form surface dialog
+    ConnectFormulaSurfaceDialogs(*this);  // surfaces from formulas and the hyperbolic paraboloid
     cancelPickWhenMenusOpen();
     ConnectMenuHandlers(*this);
     AddToolColumn(*this);  // the tool column and its flyout panels, left of the drawing

@@ -385,6 +385,25 @@ FormulaCheck ReadFormulaSurface(FormulaGridTexts& texts, bool& usesUV, const Dia
     return {};
 }
 
+FormulaCheck ReadFormulaSurfaces(FormulaSurfaceTexts& texts, int32_t& formula, const DialogPlacement* dialog) {
+    FormulaGridTexts grid{std::string(), texts.u, texts.v};
+    std::string* formulas[3] = {&texts.x, &texts.y, &texts.z};
+    int32_t usingUV = 0;
+    for (formula = 1; formula <= 3; ++formula) {
+        grid.formula = *formulas[formula - 1];
+        bool usesUV = false;
+        const FormulaCheck check = ReadFormulaSurface(grid, usesUV, dialog);
+        *formulas[formula - 1] = grid.formula;
+        texts.u = grid.first;  // the comma rule holds also when a check fails
+        texts.v = grid.second;
+        if (check.status != 0) return check;
+        usingUV += usesUV ? 1 : 0;
+    }
+    formula = 0;
+    if (usingUV < 2) return Failure(TooFewSurfaceParameters, 1, 1, MessageText(134));
+    return {};
+}
+
 // ---------------------------------------------------------------- sampling
 
 bool SampleFormulaCurve(const std::string& fx, const std::string& fy, const std::string& fz, Extended t0,

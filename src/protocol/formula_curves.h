@@ -90,6 +90,20 @@ FormulaCheck ReadFormulaGraph(FormulaGridTexts& texts, Vector3& lowest, const Di
 // usesUV: whether the formula uses u or v.
 FormulaCheck ReadFormulaSurface(FormulaGridTexts& texts, bool& usesUV, const DialogPlacement* dialog = nullptr);
 
+// The three coordinate formulas of a surface in u and v over its two ranges.
+struct FormulaSurfaceTexts {
+    std::string x, y, z;
+    RangeTexts u, v;
+};
+// The status of a surface of which fewer than two formulas use u or v: message
+// 134 in ErrorText, not shown (it is no fault of one field).
+inline constexpr int32_t TooFewSurfaceParameters = 8;
+// ReadFormulaSurface for x, y and z in turn (their numbering of fields), then
+// the count of formulas using u or v; formula is the one (1 x, 2 y, 3 z) whose
+// check failed.
+FormulaCheck ReadFormulaSurfaces(FormulaSurfaceTexts& texts, int32_t& formula,
+                                 const DialogPlacement* dialog = nullptr);
+
 // ----- sampling
 
 // Appends the points at n + 1 values of t from t0 to t1 (the last exactly t1;

@@ -43,20 +43,6 @@ RangeTexts RangeFrom(const DefFields& fields, int k) {
     return {fields.Text(k), fields.Text(k + 1), fields.Text(k + 2)};
 }
 
-// The three formulas of a parametric surface, each over the whole grid; how
-// many of them use u or v.
-FormulaCheck ReadSurfaceFormulas(const DefFields& fields, FormulaGridTexts& texts, int& usingUV) {
-    usingUV = 0;
-    FormulaCheck check;
-    for (int k = 1; k <= 3 && check.status == 0; ++k) {
-        texts.formula = fields.Text(k);
-        bool usesUV = false;
-        check = ReadFormulaSurface(texts, usesUV);
-        if (check.status == 0 && usesUV) ++usingUV;
-    }
-    return check;
-}
-
 }  // namespace
 
 bool FormulaSurfaceDefBranch(const DefLineContext& context) {
@@ -76,9 +62,12 @@ bool FormulaSurfaceDefBranch(const DefLineContext& context) {
         texts.formula = fields.Text(1);
         check = ReadFormulaGraph(texts, lowest);
     } else {
-        int usingUV = 0;
-        check = ReadSurfaceFormulas(fields, texts, usingUV);
-        if (check.status == 0 && usingUV < 2) return FailWith(MessageText(134));
+        FormulaSurfaceTexts surface{fields.Text(1), fields.Text(2), fields.Text(3), texts.first, texts.second};
+        int32_t formula = 0;
+        check = ReadFormulaSurfaces(surface, formula);
+        if (check.status == TooFewSurfaceParameters) return FailWith(MessageText(134));
+        texts.first = surface.u;
+        texts.second = surface.v;
     }
     if (check.status == 1) return FailWith(model().ErrorText + "\n" + context.defText);
     if (check.status >= 2)
