@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QDesktopServices>
@@ -263,7 +265,13 @@ TEST_F(MainWindowTest, CommandLineProjectOpensAtTheFirstActivation) {
 TEST_F(MainWindowTest, ExampleProjectsOpenAndDraw) {
     const std::pair<const char*, int32_t> examples[] = {
         {"house.kvp", 3}, {"surface_of_revolution.kvp", 1}, {"torus_and_sphere.kvp", 2}, {"picking.kvp", 5},
-        {"transformations.kvp", 12}};
+        {"transformations.kvp", 12}, {"figures_and_curves.kvp", 11}};  // its text object is no geometric object
+    // None may be forgotten here.
+    const QDir folder(QString::fromStdString(test::SourcePath("examples")));
+    for (const QString& file : folder.entryList({QStringLiteral("*.kvp")}, QDir::Files))
+        EXPECT_TRUE(std::any_of(std::begin(examples), std::end(examples),
+                                [&file](const auto& e) { return file == QLatin1String(e.first); }))
+            << file.toStdString();
     for (const auto& [name, objects] : examples) {
         InitialiseAll();
         prefs().UserFontName = QFontInfo(QFont()).family().toStdString();
