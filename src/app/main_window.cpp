@@ -26,6 +26,7 @@
 #include "app/pick_sessions.h"
 #include "app/plane_figure_dialog_commands.h"
 #include "app/point_dialog_commands.h"
+#include "app/polygon_change_commands.h"
 #include "app/project_opening.h"
 #include "app/recent_projects_menu.h"
 #include "app/scaling_dialog_commands.h"
@@ -135,6 +136,7 @@ MainWindow::MainWindow(QWidget* parent)
     ConnectFunctionValuesDialog(*this);  // tables, zeros and extrema of a formula
     ConnectPointDialogs(*this);  // the point, segment, space curve, grid and axes dialogs
     ConnectSplineDialog(*this);  // the polygon and spline dialog
+    ConnectPolygonChange(*this);  // its change of a picked polygon
     cancelPickWhenMenusOpen();
     ConnectMenuHandlers(*this);
     AddToolColumn(*this);  // the tool column and its flyout panels, left of the drawing
