@@ -160,13 +160,22 @@ Objektdaten* PickCurve(const std::string& prompt, const GuideCurveFields& fields
     return ok ? object : nullptr;
 }
 
+GuideCurveCapture TakeAsObject(Objektdaten* object, GuideCurveFields& fields) {
+    FreezeTransformed(object);
+    const bool sorted = SortAndCleanPolygonObject(object);
+    ModelState& m = model();
+    FreePointList(m.MarkedSegmentsHead, m.MarkedSegmentsTail);
+    if (!sorted) return {};
+    ConvertToStoredObject(1, object);
+    TakeCurveObject(object, fields);
+    return {true, object};
+}
+
 GuideCurveCapture Capture(Objektdaten* object, GuideCurveDialog dialog, GuideCurveFields& fields) {
     if (IsParametricCurve(object)) {
-        if (fields.hasLabel && DefinitionLineCount(object) <= 2) {
-            TakeCurveFormulas(object, fields);
-            return {true, nullptr};
-        }
-        FreezeTransformed(object);
+        if (!fields.hasLabel || DefinitionLineCount(object) > 2) return TakeAsObject(object, fields);
+        TakeCurveFormulas(object, fields);
+        return {true, nullptr};
     }
     if (object->pointCount == 2 && object->edgeCount == 1) {
         TakeSegment(object, dialog, fields);
@@ -176,14 +185,7 @@ GuideCurveCapture Capture(Objektdaten* object, GuideCurveDialog dialog, GuideCur
         ShowNumberedMessageNear(149, 0, 0);
         return {};
     }
-    FreezeTransformed(object);
-    const bool sorted = SortAndCleanPolygonObject(object);
-    ModelState& m = model();
-    FreePointList(m.MarkedSegmentsHead, m.MarkedSegmentsTail);
-    if (!sorted) return {};
-    ConvertToStoredObject(1, object);
-    TakeCurveObject(object, fields);
-    return {true, object};
+    return TakeAsObject(object, fields);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "core/formula_parser.h"
 #include "core/number_format.h"
 #include "core/preferences.h"
 #include "modelling/guide_curve_texts.h"
@@ -82,24 +83,21 @@ TEST_F(GuideCurveCaptureTest, ASegmentBecomesLinearFormulasAndItsCountFollowsThe
     }
 }
 
-TEST_F(GuideCurveCaptureTest, TheSegmentTextsRunFromTheFirstToTheLastPoint) {
-    const Extended ends[][2] = {{1, 3}, {0, 2}, {3, -1}, {0, -2}, {2.5, 2.5}, {0, 0}};
+TEST_F(GuideCurveCaptureTest, TheFormulaParserTakesTheSegmentTextsFromTheFirstToTheLastPoint) {
+    const Extended ends[][2] = {{1, 3}, {0, 2}, {3, -1}, {0, -2}, {2.5L, 2.5L}, {0, 0}, {-1.25L, 0}};
     for (const auto& e : ends) {
-        Extended at0 = 0, at1 = 0;
-        std::string text = LinearCoordinateText(e[0], e[1] - e[0]);
-        for (auto [t, out] : {std::pair<const char*, Extended*>{"0", &at0}, {"1", &at1}}) {
-            std::string s = text;
-            for (size_t i; (i = s.find('t')) != std::string::npos;) s.replace(i, 1, t);
-            Extended p = 0, d = 0, v = 0;
-            char sign = '+';
-            // "p + d*t", "p - d*t", "d*t" or "p": evaluate by hand.
-            if (sscanf(s.c_str(), "%Lf %c %Lf*%Lf", &p, &sign, &d, &v) == 4) *out = sign == '+' ? p + d * v : p - d * v;
-            else if (sscanf(s.c_str(), "%Lf*%Lf", &d, &v) == 2) *out = d * v;
-            else *out = std::stold(s);
+        const std::string text = LinearCoordinateText(e[0], e[1] - e[0]);
+        for (const int t : {0, 1}) {
+            Extended value = 0;
+            std::string message;
+            ASSERT_TRUE(EvaluateFormulaAt("t", text, value, t, message)) << text << ": " << message;
+            EXPECT_NEAR(static_cast<double>(value), static_cast<double>(e[t]), 1e-12) << text << " at " << t;
         }
-        EXPECT_NEAR(static_cast<double>(at0), static_cast<double>(e[0]), 1e-12) << text;
-        EXPECT_NEAR(static_cast<double>(at1), static_cast<double>(e[1]), 1e-12) << text;
     }
+    Extended value = 0;
+    std::string message;
+    ASSERT_TRUE(EvaluateFormulaAt("t", FormulaSegmentText("2*3", "1-5"), value, 1, message));
+    EXPECT_NEAR(static_cast<double>(value), -4, 1e-12);
 }
 
 TEST_F(GuideCurveCaptureTest, ASolidIsRefused) {
