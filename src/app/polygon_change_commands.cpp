@@ -1,0 +1,13 @@
+#include "app/polygon_change_commands.h"
+
+#include "app/spline_dialog_commands.h"
+#include "dialogs/ui/polygon_change.h"
+#include "dialogs/ui/spline_dialog.h"
+
+namespace kiv {
+
+void ConnectPolygonChange(MainWindow& window) {
+    if (SplineDialog* dialog = SplineDialogOf(window)) AttachPolygonChange(*dialog);
+}
+
+}  // namespace kiv
