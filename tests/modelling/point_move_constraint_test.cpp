@@ -38,8 +38,9 @@ protected:
 };
 
 TEST_F(PointMoveConstraintTest, AReleaseOnTheViewingRayOfAPlaceReachesThatPlace) {
-    const PointNode before{.position = {0, 0, 3}};
-    const PointNode after{.position = {2, 0, 3}};
+    PointNode before, after;
+    before.position = {0, 0, 3};
+    after.position = {2, 0, 3};
     struct Case {
         int32_t mode;
         Vector3 vector;  // mode 7
