@@ -20,6 +20,16 @@ void SelectObjects(const std::string& prompt, uint8_t& ok, uint16_t& key);
 // The objects a pop-up was opened on when that set the preset, else SelectObjects.
 void SelectObjectsUnlessPreset(const std::string& prompt, uint8_t& ok, uint16_t& key);
 
+// The support curves of a free-form surface, in the order picked and all
+// running from the picked end: a curve picked nearer its last point is
+// reversed (replaced by a new object). A point grid is taken only as the first
+// and only choice; an unsorted polyline is stored and sorted first, and one
+// that cannot be sorted, or an odd one picked at its middle point, is refused
+// on the status line. Enter with nothing chosen takes every visible curve; ok
+// is then 1 only when each is a segment or a sorted polyline. Esc empties the
+// selection.
+void SelectSupportCurves(const std::string& prompt, uint8_t& ok, uint16_t& key);
+
 // Appends the candidates of the kind (1 any non-point object, 2 and 3 solids),
 // visible and not locked, until a third is found: true for exactly two. With
 // three or more the three stay in the selection.

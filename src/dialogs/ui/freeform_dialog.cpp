@@ -146,8 +146,10 @@ void FreeFormDialog::chooseSupports() {
     FreeList(m.SelectionHead, m.SelectionTail);
     uint8_t ok = 0;
     uint16_t key = 0;
-    SelectObjects(choose_->text().remove('&').toStdString() + ":" + Said(FreeFormTexts().choicePrompt), ok, key);
+    SelectSupportCurves(choose_->text().remove('&').toStdString() + ":" + Said(FreeFormTexts().choicePrompt), ok,
+                        key);
     activateWindow();
+    prefs().Pick2DOnly = 0;
     if (!ok || !m.SelectionHead) {
         FreeList(m.SelectionHead, m.SelectionTail);
         choice_->show();

@@ -1,0 +1,17 @@
+#pragma once
+// Turning a curve object round, so that a surface built over several curves
+// finds them all running the same way.
+
+#include <cstdint>
+
+#include "core/model_records.h"
+
+namespace kiv {
+
+// The object is replaced by a new one with its points in reverse order; a
+// closed curve (as many edges as points) keeps its first point first. The new
+// object keeps colour, line width, group and inner point; faceMode is that of
+// CreatePolylineObject. On return object is the new one, the list's tail.
+void ReverseCurveObject(int32_t faceMode, Objektdaten*& object);
+
+}  // namespace kiv
