@@ -115,9 +115,10 @@ DialogDescription MakeSegment() {
         return Lines{ParameterLine("DEF", texts)};
     };
     d.pointPicks = {{"LP1", {"wähle    P1", "select    P1"}, {" wähle 1.PUNKT", " select 1.POINT"},
-                     {"x1", "y1", "z1"}, "x2", ""},
+                     {"x1", "y1", "z1"}, "x2", "", "CHrel", false},
                     {"LP2", {"wähle    P2", "select    P2"}, {" wähle 2.PUNKT", " select 2.POINT"},
-                     {"x2", "y2", "z2"}, "", "CHrel"}};
+                     {"x2", "y2", "z2"}, "", "CHrel", "", true}};
+    d.excludesSnap = "CHrel";
     d.onShow = [](DialogEntries& e) {
         if (Relative(e)) ChainStart(e);
     };
