@@ -62,6 +62,12 @@ void SetWidgetText(QObject* control, const QString& text) {
     else if (auto* button = qobject_cast<QAbstractButton*>(control)) button->setText(text);
 }
 
+bool IsPopupItem(const std::string& item) {
+    for (const CommandRow& row : PopupMenuRows())
+        if (row.id == item) return true;
+    return false;
+}
+
 }  // namespace
 
 void MainWindow::connectCommands() {
@@ -99,16 +105,6 @@ void MainWindow::connectCommand(QAction* action, std::function<void()> command) 
     commandItems_.insert(action->objectName().toStdString());
     connect(action, &QAction::triggered, this, [this, command = std::move(command)] { commands_->run(command); });
 }
-
-namespace {
-
-bool IsPopupItem(const std::string& item) {
-    for (const CommandRow& row : PopupMenuRows())
-        if (row.id == item) return true;
-    return false;
-}
-
-}  // namespace
 
 void MainWindow::connectCommand(const std::string& item, std::function<void()> command) {
     if (!IsPopupItem(item)) {
