@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -26,6 +27,7 @@ class QTimer;
 namespace kiv {
 
 class CommandRunner;
+class ContextMenus;
 class DrawingArea;
 class PickSessions;
 class RecentProjectsMenuItems;
@@ -111,6 +113,9 @@ public:
     void updateMenuState();
     // The item starts the command through the command runner and counts as one with a command.
     void connectCommand(QAction* action, std::function<void()> command);
+    // The same by the item's name. The pop-up menus are made after the commands
+    // are connected: their items take the command once the menus stand.
+    void connectCommand(const std::string& item, std::function<void()> command);
 
     // How the window asks for names; tests answer in their place.
     SaveFileChooser chooseSaveFile;
@@ -157,11 +162,14 @@ private:
     Settings windowSettings() const;
     void applyLanguage(int32_t language);
     void applyHints(int32_t language);
+    void takeContextMenus(ContextMenus& menus);
     bool leaving();
     std::string caption() const;
     void setCaption(const std::string& text);
 
     std::set<std::string> commandItems_;  // the menu items connected to a command
+    std::map<std::string, std::function<void()>> contextCommands_;  // until the pop-up menus stand
+    ContextMenus* contextMenus_ = nullptr;
     std::string commandLineArgument_;
     std::unique_ptr<RecentProjectsMenuItems> recentItems_;
     QTimer* const redrawTimer_;

@@ -18,6 +18,7 @@
 #include <utility>
 
 #include "app/command_runner.h"
+#include "app/context_menus.h"
 #include "app/drawing_area.h"
 #include "app/edit_commands.h"
 #include "app/help_pages.h"
@@ -29,6 +30,7 @@
 #include "app/recent_projects_menu.h"
 #include "app/save_question.h"
 #include "app/tool_column.h"
+#include "commands/command_table.h"
 #include "commands/last_command.h"
 #include "core/message_window.h"
 #include "core/model_state.h"
@@ -58,6 +60,12 @@ bool RunUnderWay() { return regenerate().DrawingIdle == 0; }
 void SetWidgetText(QObject* control, const QString& text) {
     if (auto* label = qobject_cast<QLabel*>(control)) label->setText(text);
     else if (auto* button = qobject_cast<QAbstractButton*>(control)) button->setText(text);
+}
+
+bool IsPopupItem(const std::string& item) {
+    for (const CommandRow& row : PopupMenuRows())
+        if (row.id == item) return true;
+    return false;
 }
 
 }  // namespace
@@ -96,6 +104,24 @@ void MainWindow::updateMenuState() { UpdateMenuState(this, commandItems_, NoPrin
 void MainWindow::connectCommand(QAction* action, std::function<void()> command) {
     commandItems_.insert(action->objectName().toStdString());
     connect(action, &QAction::triggered, this, [this, command = std::move(command)] { commands_->run(command); });
+}
+
+void MainWindow::connectCommand(const std::string& item, std::function<void()> command) {
+    if (!IsPopupItem(item)) {
+        if (QAction* action = menuItem(QString::fromStdString(item))) connectCommand(action, std::move(command));
+        return;
+    }
+    auto run = [this, command = std::move(command)] { commands_->run(command); };
+    if (contextMenus_)
+        contextMenus_->setCommand(QString::fromStdString(item), std::move(run));
+    else
+        contextCommands_[item] = std::move(run);
+}
+
+void MainWindow::takeContextMenus(ContextMenus& menus) {
+    contextMenus_ = &menus;
+    for (auto& [item, command] : contextCommands_) menus.setCommand(QString::fromStdString(item), std::move(command));
+    contextCommands_.clear();
 }
 
 // Whoever opens a menu leaves the waiting command, as the first step of the next one.

@@ -28,14 +28,17 @@ protected:
     }
 };
 
-FormDialog* ToolDialog(MainWindow& window, const DialogDescription& description) {
+// The pop-up items named follow the menu item.
+FormDialog* ToolDialog(MainWindow& window, const DialogDescription& description,
+                       std::vector<std::string> popupItems = {}) {
     QAction* item = window.menuItem(QString::fromStdString(description.menuItem));
     if (!item) return nullptr;
     auto* dialog = new FormDialog(description, &window);
     MarkDialogItem(dialog, description.menuItem);
     dialog->runCommand = [&window](std::function<void()> command) { window.commands().run(std::move(command)); };
     item->setEnabled(true);  // no rule but the window's own: these objects can always be added
-    OpenDialogFromItem(window, item, dialog);
+    popupItems.insert(popupItems.begin(), description.menuItem);
+    OpenDialogFromItems(window, dialog, popupItems);
     return dialog;
 }
 
@@ -82,7 +85,7 @@ void ConnectValueDialog(MainWindow& window, const DialogDescription& description
 }  // namespace
 
 void ConnectPointDialogs(MainWindow& window) {
-    if (FormDialog* point = ToolDialog(window, PointDialog())) FollowPointSize(point);
+    if (FormDialog* point = ToolDialog(window, PointDialog(), {"neuerPunkt1"})) FollowPointSize(point);
     ToolDialog(window, SegmentDialog());
     ToolDialog(window, SpaceCurveDialog());
     ConnectValueDialog(window, GridDialog(), true);

@@ -12,7 +12,8 @@ namespace {
 // The pop-up items that open the same dialog as the main-menu item.
 std::vector<std::string> ItemsOf(const DialogDescription& d) {
     switch (ChangeOfDialog(d)) {
-    case ObjectChange::Scale: return {d.menuItem, "skalierenxyz1", "skalierenxyz2", "skalierenxyz3"};
+    case ObjectChange::Scale:
+        return {d.menuItem, "skalierenxyz1", "skalierenxyz2", "skalierenxyz3", "skalierenxyz4", "verschieben3"};
     case ObjectChange::ScaleXy: return {d.menuItem, "skalierenxy3", "skalierenxy4", "skalierenxy5"};
     case ObjectChange::Shear: return {d.menuItem, "Scherung3", "Scherung4", "Scherung5"};
     }
@@ -27,11 +28,9 @@ void ConnectScalingDialogs(MainWindow& window) {
         // Made once, hidden, and shown again by every use of its items.
         auto* dialog = new ObjectChangeDialog(*description, run, &window);
         MarkDialogItem(dialog, description->menuItem);
-        for (const std::string& name : ItemsOf(*description))
-            if (QAction* item = window.menuItem(QString::fromStdString(name))) {
-                item->setEnabled(true);  // the menu's own rule asks for an object
-                OpenDialogFromItem(window, item, dialog);
-            }
+        if (QAction* item = window.menuItem(QString::fromStdString(description->menuItem)))
+            item->setEnabled(true);  // the menu's own rule asks for an object
+        OpenDialogFromItems(window, dialog, ItemsOf(*description));
     }
     FollowLanguageSwitch(window, &ObjectChangeDialog::applyChangeLanguage);
 }

@@ -20,24 +20,22 @@ void ConnectTextObjectDialog(MainWindow& window) {
     auto* dialog = new TextObjectWindow(&window);
     MarkDialogItem(dialog, NewItem);
     dialog->runCommand = [&window](std::function<void()> command) { window.commands().run(std::move(command)); };
-    if (QAction* item = window.menuItem(QString::fromLatin1(NewItem))) {
-        window.connectCommand(item, [&window, dialog] {
-            if (IsMultiViewLayout()) return;  // a text has no one place in several views
-            ResetPickState();
-            dialog->openForNew();
-            dialog->prepareToShow();
-            ShowToolDialog(*dialog, window, NewItem);
-        });
-        item->setEnabled(true);  // its menu's rule decides
-    }
-    if (QAction* item = window.menuItem(QString::fromLatin1(ChangeItem)))
-        window.connectCommand(item, [&window, dialog] {
-            if (IsMultiViewLayout()) return;
-            dialog->openForChange();
-            dialog->prepareToShow();
-            ShowToolDialog(*dialog, window, ChangeItem);
-            ResetPickState();  // after a text object picked beforehand was loaded
-        });
+    ConnectItems(window, {NewItem, "neuestextobjekt2"}, [&window, dialog](const std::string& sender) {
+        if (IsMultiViewLayout()) return;  // a text has no one place in several views
+        ResetPickState();
+        dialog->openForNew();
+        dialog->prepareToShow();
+        ShowToolDialog(*dialog, window, sender);
+    });
+    if (QAction* item = window.menuItem(QString::fromLatin1(NewItem))) item->setEnabled(true);  // its menu's rule decides
+    // From the pop-up the right-clicked text object is the one loaded.
+    ConnectItems(window, {ChangeItem, "ndern3"}, [&window, dialog](const std::string& sender) {
+        if (IsMultiViewLayout()) return;
+        dialog->openForChange();
+        dialog->prepareToShow();
+        ShowToolDialog(*dialog, window, sender);
+        ResetPickState();  // after a text object picked beforehand was loaded
+    });
     FollowLanguageSwitch(window, &TextObjectWindow::applyTextLanguage);
 }
 

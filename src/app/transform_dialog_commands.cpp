@@ -1,17 +1,12 @@
 #include "app/transform_dialog_commands.h"
 
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
-#include <QMenu>
-#include <QTimer>
-
 #include "app/command_runner.h"
-#include "app/context_menus.h"
 #include "app/dialog_items.h"
-#include "app/drawing_area_input.h"
-#include "app/tool_dialogs.h"
 #include "dialogs/transform_dialogs.h"
 #include "dialogs/ui/transform_dialog.h"
 
@@ -22,7 +17,7 @@ namespace {
 // The menu item first, then the pop-up items with the same handler.
 struct DialogItems {
     const TransformDescription& dialog;
-    std::vector<const char*> items;
+    std::vector<std::string> items;
 };
 
 std::vector<DialogItems> AllItems() {
@@ -44,26 +39,6 @@ std::vector<DialogItems> AllItems() {
     };
 }
 
-// Pop-up menus hang from the window itself, the main menus from its menu bar.
-bool InContextMenu(const MainWindow& window, const QAction* item) {
-    const QObject* top = item->parent();
-    while (top && qobject_cast<const QMenu*>(top->parent())) top = top->parent();
-    return top && top->parent() == &window;
-}
-
-// The pop-up runs its items itself, with the right-clicked object chosen.
-void OpenDialogFromContextItem(MainWindow& window, QAction* item, TransformDialog* dialog) {
-    auto* input = window.findChild<DrawingAreaInput*>();
-    if (!input) return;
-    const std::string sender = item->objectName().toStdString();
-    input->contextMenus().setCommand(item->objectName(), [&window, dialog, sender] {
-        window.commands().run([&window, dialog, sender] {
-            dialog->prepareToShow();
-            ShowToolDialog(*dialog, window, sender);
-        });
-    });
-}
-
 }  // namespace
 
 void ConnectTransformDialogs(MainWindow& window) {
@@ -72,16 +47,9 @@ void ConnectTransformDialogs(MainWindow& window) {
         auto* dialog = new TransformDialog(entry.dialog, &window);
         MarkDialogItem(dialog, entry.dialog.form.menuItem);
         dialog->runCommand = [&window](std::function<void()> command) { window.commands().run(std::move(command)); };
-        if (QAction* item = window.menuItem(QString::fromLatin1(entry.items.front()))) {
+        if (QAction* item = window.menuItem(QString::fromStdString(entry.items.front())))
             item->setEnabled(true);  // the menu's own rule asks for an object
-            OpenDialogFromItem(window, item, dialog);
-        }
-        // The pop-up menus are made after the dialogs: their items are wired once the window stands.
-        QTimer::singleShot(0, &window, [&window, dialog, items = entry.items] {
-            for (size_t i = 1; i < items.size(); ++i)
-                if (QAction* item = window.menuItem(QString::fromLatin1(items[i])); item && InContextMenu(window, item))
-                    OpenDialogFromContextItem(window, item, dialog);
-        });
+        OpenDialogFromItems(window, dialog, entry.items);
     }
     FollowLanguageSwitch(window, &TransformDialog::applyLanguage);
 }

@@ -21,10 +21,6 @@ using Lines = std::vector<std::string>;
 // The least size the catalogue's arcs accept.
 constexpr Extended SmallestArcSize = 0.001L;
 
-FieldSpec Field(const char* name, int tag, const char* text, Caption label, bool pickLength = true) {
-    return {name, tag, text, std::move(label), {}, pickLength};
-}
-
 // The texts of the fields, then the plane and model indexes.
 std::string ArcDefinition(const DialogEntries& e, std::initializer_list<const char*> fields) {
     std::vector<std::string> texts;
@@ -36,20 +32,20 @@ std::string ArcDefinition(const DialogEntries& e, std::initializer_list<const ch
 
 DialogCheck AtLeast(const char* field, Extended least, const char* text) {
     return [=](const DialogEntries& e) -> std::optional<CheckFailure> {
-        if (!(e.value(field) >= least)) return Refused(field, text);
+        if (!(e.value(field) >= least)) return Refusal(field, 0, text);
         return std::nullopt;
     };
 }
 
 DialogCheck NotNear0(const char* field, Extended least, const char* text) {
     return [=](const DialogEntries& e) -> std::optional<CheckFailure> {
-        if (!(std::fabs(e.value(field)) >= least)) return Refused(field, text);
+        if (!(std::fabs(e.value(field)) >= least)) return Refusal(field, 0, text);
         return std::nullopt;
     };
 }
 
 std::optional<CheckFailure> SectorSpanCheck(const DialogEntries& e) {
-    if (!(e.value("Tc") - e.value("Tb") >= 2)) return Refused("Tb", "w2 - w1 > 2 !");
+    if (!(e.value("Tc") - e.value("Tb") >= 2)) return Refusal("Tb", 0, "w2 - w1 > 2 !");
     return std::nullopt;
 }
 
@@ -72,9 +68,9 @@ DialogDescription MakeSector() {
     d.windowName = "TFKreissek";
     d.caption = {"Kreissektor", "Sector"};
     d.menuItem = "Kreissektor1";
-    d.fields = {Field("Ta", 1, "1", {"&Radius r:", "&radius r:"}),
-                Field("Tb", 2, "45", {"Winkel w&1:", "angle w&1:"}, false),
-                Field("Tc", 3, "120", {"Winkel w&2:", "angle w&2:"}, false)};
+    d.fields = {LengthField("Ta", 1, "1", {"&Radius r:", "&radius r:"}),
+                DialogField("Tb", 2, "45", {"Winkel w&1:", "angle w&1:"}),
+                DialogField("Tc", 3, "120", {"Winkel w&2:", "angle w&2:"})};
     d.choices = {PlaneChoice(), ModelChoice({"Sektor ", "sector "})};
     d.checks = {AtLeast("Ta", Epsilon, "r > 0 !"), SectorSpanCheck};
     d.complete = SnapSectorEnd;
@@ -88,7 +84,8 @@ DialogDescription MakeSegment() {
     d.windowName = "TFKreisseg";
     d.caption = {"Kreissegment", "Segment"};
     d.menuItem = "Kreissegmenr1";
-    d.fields = {Field("Ta", 1, "3", {"Sehne &w:", "chord &w:"}), Field("Tb", 2, "1", {"&Höhe h:", "&height h:"})};
+    d.fields = {LengthField("Ta", 1, "3", {"Sehne &w:", "chord &w:"}),
+                LengthField("Tb", 2, "1", {"&Höhe h:", "&height h:"})};
     d.choices = {PlaneChoice(), ModelChoice({"Segment ", "segment "})};
     d.checks = {AtLeast("Ta", SmallestArcSize, "w > 0 !"), NotNear0("Tb", SmallestArcSize, "h <> 0 !")};
     d.keyword = [](const DialogEntries&) { return std::string("SEGMENT"); };
@@ -102,7 +99,8 @@ DialogDescription MakeParabola() {
     d.windowName = "TFparabel";
     d.caption = {"Parabelsegment", "Parabola segment"};
     d.menuItem = "Parabel1";
-    d.fields = {Field("Ta", 1, "2", {"&Breite w:", "&width w:"}), Field("Tb", 2, "1", {"&Höhe h:", "&height h:"})};
+    d.fields = {LengthField("Ta", 1, "2", {"&Breite w:", "&width w:"}),
+                LengthField("Tb", 2, "1", {"&Höhe h:", "&height h:"})};
     d.choices = {PlaneChoice(), ModelChoice({"Segment ", "segment "})};
     d.checks = {AtLeast("Ta", Epsilon, "w > 0 !"), NotNear0("Tb", Epsilon, "|h| > 0 !")};
     d.keyword = [](const DialogEntries& e) { return PlaneKeyword("P", e) + std::to_string(ModelOf(e)); };
@@ -147,9 +145,9 @@ DialogDescription MakeHyperbola() {
     d.windowName = "TFhypsegment";
     d.caption = {"Hyperbel", "Hyperbola"};
     d.menuItem = "Hyperbel1";
-    d.fields = {Field("Ta", 1, "4", {"Halbachse &a:", "semi-axis &a:"}),
-                Field("Tb", 2, "3", {"Halbachse &b:", "semi-axis &b:"}),
-                Field("Tw", 3, "8", {"Sehne &w:", "chord &w:"})};
+    d.fields = {LengthField("Ta", 1, "4", {"Halbachse &a:", "semi-axis &a:"}),
+                LengthField("Tb", 2, "3", {"Halbachse &b:", "semi-axis &b:"}),
+                LengthField("Tw", 3, "8", {"Sehne &w:", "chord &w:"})};
     d.choices = {PlaneChoice(), ModelChoice({"Segment ", "segment "}),
                  {"Casym", {"As&ymptoten", "as&ymptotes"}, {}, 0, false, true}};
     d.checks = {AtLeast("Ta", SmallestArcSize, "a > 0 !"), AtLeast("Tb", SmallestArcSize, "b > 0 !"),

@@ -111,6 +111,8 @@ struct PointPickSpec {
     std::vector<std::string> fields;
     std::string focusAfter;  // the field focused after a pick; empty: OK
     std::string hiddenBy;    // a check box whose tick hides the label and stops its picks
+    std::string unticks = {};  // a check box the pick unticks before it starts
+    bool promptEndsWithSnapDialog = false;  // the snap dialog empties the prompt, confirmed or not
 };
 
 // A further button beside OK; it may change the texts of the fields.
@@ -146,6 +148,9 @@ struct DialogDescription {
     std::function<std::vector<FurtherObject>(const DialogEntries&)> furtherObjects;
 
     std::vector<PointPickSpec> pointPicks;
+    // A check box that the extended-snap box unticks when ticked, and that
+    // unticks it on every click, focusing the first field of the pick it hides.
+    std::string excludesSnap;
     std::vector<ButtonSpec> buttons;
     // Texts set each time the window shows, from the texts it holds.
     std::function<void(DialogEntries&)> onShow;

@@ -8,13 +8,17 @@
 
 namespace kiv {
 
-namespace {
-
-CheckFailure Refusal(std::string field, int message, std::string literal = {}, int offset = 15) {
-    return CheckFailure{std::move(field), message, std::move(literal), offset};
+FieldSpec DialogField(const char* name, int tag, const char* text, Caption label, FieldStepper stepper) {
+    return {name, tag, text, std::move(label), stepper, false};
 }
 
-}  // namespace
+FieldSpec LengthField(const char* name, int tag, const char* text, Caption label) {
+    return {name, tag, text, std::move(label), {}, true};
+}
+
+CheckFailure Refusal(std::string field, int message, std::string literal, int offset) {
+    return CheckFailure{std::move(field), message, std::move(literal), offset};
+}
 
 DialogCheck NonZeroLength(std::string field, int message, int offset) {
     return [=](const DialogEntries& e) -> std::optional<CheckFailure> {

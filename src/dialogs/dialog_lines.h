@@ -1,6 +1,6 @@
 #pragma once
-// Pieces the object dialogs share: their usual checks and the lines that give
-// a unit solid its size and its axis.
+// Pieces the object dialogs share: their fields, refusals and usual checks,
+// and the lines that give a unit solid its size and its axis.
 
 #include <initializer_list>
 #include <optional>
@@ -10,6 +10,15 @@
 #include "dialogs/dialog_description.h"
 
 namespace kiv {
+
+// A field with its label, and a stepper when given one.
+FieldSpec DialogField(const char* name, int tag, const char* text, Caption label = {}, FieldStepper stepper = {});
+// A length field: a double click appends a length picked in the drawing.
+FieldSpec LengthField(const char* name, int tag, const char* text, Caption label);
+
+// The field focused and, beside the dialog, the catalogue message or else the
+// literal text; neither: only a beep.
+CheckFailure Refusal(std::string field, int message = 0, std::string literal = {}, int offset = 15);
 
 // |value| below Epsilon refuses with the message.
 DialogCheck NonZeroLength(std::string field, int message, int offset = 15);

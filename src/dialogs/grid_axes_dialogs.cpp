@@ -14,15 +14,14 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-FieldSpec Field(const char* name, int tag, const char* text) { return {name, tag, text, {}, {}}; }
 
 constexpr Extended LeastStep = 0.1L;
 
 // The step must be at least 0.1 and fit into its range.
 DialogCheck GridRange(const char* low, const char* high, const char* step) {
     return [=](const DialogEntries& e) -> std::optional<CheckFailure> {
-        if (e.value(step) < LeastStep) return CheckFailure{step, 125, {}};
-        if (e.value(step) > e.value(high) - e.value(low)) return CheckFailure{low, 126, {}};
+        if (e.value(step) < LeastStep) return Refusal(step, 125);
+        if (e.value(step) > e.value(high) - e.value(low)) return Refusal(low, 126);
         return std::nullopt;
     };
 }
@@ -32,8 +31,8 @@ DialogDescription MakeGrid() {
     d.windowName = "TFraster";
     d.caption = {"Raster", "Raster"};
     d.menuItem = "Ra";
-    d.fields = {Field("Tmi1", 1, "0"), Field("Tma1", 2, "10"), Field("Te1", 3, "1"),
-                Field("Tmi2", 4, "0"), Field("Tma2", 5, "10"), Field("Te2", 6, "1")};
+    d.fields = {DialogField("Tmi1", 1, "0"), DialogField("Tma1", 2, "10"), DialogField("Te1", 3, "1"),
+                DialogField("Tmi2", 4, "0"), DialogField("Tma2", 5, "10"), DialogField("Te2", 6, "1")};
     d.choices = {{"KEb",
                   {"&Raster in", "&grid in"},
                   {{"[xy] - Ebene", "[xy] - plane"}, {"[yz] - Ebene", "[yz] - plane"}, {"[zx] - Ebene", "[zx] - plane"}},
@@ -82,7 +81,7 @@ bool Optimal(const std::vector<int>& chosen) { return chosen.at(0) == 1; }
 
 DialogCheck PositiveAxis(const char* field) {
     return [=](const DialogEntries& e) -> std::optional<CheckFailure> {
-        if (!Optimal(e.choices) && e.value(field) <= 0) return CheckFailure{field, 0, "> 0 !"};
+        if (!Optimal(e.choices) && e.value(field) <= 0) return Refusal(field, 0, "> 0 !");
         return std::nullopt;
     };
 }

@@ -15,10 +15,6 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-FieldSpec Length(const char* name, int tag, const char* text, Caption label) {
-    return {name, tag, text, std::move(label), {}, true};
-}
-
 Lines Optional(std::optional<std::string> line) { return line ? Lines{*line} : Lines{}; }
 
 // The header keyword names the plane; one scaling line gives the size.
@@ -46,7 +42,7 @@ DialogDescription MakeSquare() {
     d.windowName = "TFquadrat";
     d.caption = {"Quadrat", "Square"};
     d.menuItem = "Quadr";
-    d.fields = {Length("Seite", 1, "1", {"&Seite:", "&side:"})};
+    d.fields = {LengthField("Seite", 1, "1", {"&Seite:", "&side:"})};
     d.checks = {NonZeroLength("Seite", 122)};
     d.infoMessage = 5;
     return d;
@@ -57,8 +53,8 @@ DialogDescription MakeRectangle() {
     d.windowName = "TFrechteck";
     d.caption = {"Rechteck", "Rectangle"};
     d.menuItem = "Recht";
-    d.fields = {Length("Tl", 1, "1", {"&Länge (x):", "&Length(x):"}),
-                Length("Tb", 2, "2", {"&Breite (y):", "&Width (y):"})};
+    d.fields = {LengthField("Tl", 1, "1", {"&Länge (x):", "&Length(x):"}),
+                LengthField("Tb", 2, "2", {"&Breite (y):", "&Width (y):"})};
     d.fieldLabels = [](const std::vector<int>& choices) {
         return AxisLabels(choices, {"&Länge (?):", "&Length(?):"}, {"&Breite (?):", "&Width (?):"});
     };
@@ -85,8 +81,8 @@ DialogDescription MakeRegularPolygon() {
     d.caption = {"regelm. Vieleck", "regular polygon"};
     d.menuItem = "Vieleck";
     d.fields = {{"tn", 1, "3", {"&Eckenzahl n:", "&corners n:"}, {3, 200, 1}},
-                Length("tr", 2, "1", {"Umkreis&radius r:", "circum&radius r:"}),
-                Length("ts", 3, "", {"&Seite s:", "&side s:"})};
+                LengthField("tr", 2, "1", {"Umkreis&radius r:", "circum&radius r:"}),
+                LengthField("ts", 3, "", {"&Seite s:", "&side s:"})};
     d.choices = {PlaneChoice()};
     d.oneOfFields = {"tr", "ts"};
     d.checks = {CornerCountCheck(15), RadiusMatchesSideCheck(15), RadiusOrSideCheck(123, 15)};
@@ -103,7 +99,7 @@ DialogDescription MakeCircle() {
     d.windowName = "TFkreis";
     d.caption = {"Kreis", "Circle"};
     d.menuItem = "Krei";
-    d.fields = {Length("Tr", 1, "1", {"&Radius:", "&radius:"})};
+    d.fields = {LengthField("Tr", 1, "1", {"&Radius:", "&radius:"})};
     d.checks = {PositiveValue("Tr", 112)};
     d.infoMessage = 132;
     return d;
@@ -114,8 +110,8 @@ DialogDescription MakeEllipse() {
     d.windowName = "TFellipse";
     d.caption = {"Ellipse", "Ellipse"};
     d.menuItem = "Ell";
-    d.fields = {Length("Ta", 1, "2", {"Achse (&x):", "Axis (&x):"}),
-                Length("Tb", 2, "1", {"Achse (&y):", "Axis (&y):"})};
+    d.fields = {LengthField("Ta", 1, "2", {"Achse (&x):", "Axis (&x):"}),
+                LengthField("Tb", 2, "1", {"Achse (&y):", "Axis (&y):"})};
     d.fieldLabels = [](const std::vector<int>& choices) {
         return AxisLabels(choices, {"Achse (&?):", "Axis (&?):"}, {"Achse (&?):", "Axis (&?):"});
     };

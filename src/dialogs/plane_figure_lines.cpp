@@ -36,6 +36,5 @@ std::optional<std::string> PlaneScalingLine(const DialogEntries& e, const char* 
     }
 }
 
-CheckFailure Refused(const char* field, const char* text) { return {field, 0, text, 15}; }
 
 }  // namespace kiv

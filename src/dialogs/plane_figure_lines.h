@@ -26,7 +26,5 @@ std::string PlaneKeyword(const std::string& stem, const DialogEntries& e);
 // nothing when both values are exactly 1 and both texts plain numbers.
 std::optional<std::string> PlaneScalingLine(const DialogEntries& e, const char* p, const char* q);
 
-// A literal refusal beside the dialog.
-CheckFailure Refused(const char* field, const char* text);
 
 }  // namespace kiv

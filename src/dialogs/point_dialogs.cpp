@@ -20,28 +20,21 @@ using Lines = std::vector<std::string>;
 
 bool VisibleObjects() { return model().ObjectCount - model().HiddenObjectCount > 0; }
 
-FieldSpec Field(const char* name, int tag, const char* text, Caption label) {
-    return {name, tag, text, std::move(label), {}};
-}
-
 bool IsPlain(const std::string& text) {
     Extended v = 0;
     return TryParseNumber(text, v);
 }
 
-std::optional<CheckFailure> Literal(const char* field, const char* text) {
-    return CheckFailure{field, 0, text};
-}
 
 DialogDescription MakePoint() {
     DialogDescription d;
     d.windowName = "TFpunkt";
     d.caption = {"Punkt P(x/y/z)", "Point P(x/y/z)"};
     d.menuItem = "Pxyz1";
-    d.fields = {Field("Tx", 1, "0", {"&x:", "&x:"}), Field("Ty", 2, "0", {"&y:", "&y:"}),
-                Field("Tz", 3, "0", {"&z:", "&z:"}), Field("Tg", 4, "0.2", {"&Größe:", "&size:"})};
+    d.fields = {DialogField("Tx", 1, "0", {"&x:", "&x:"}), DialogField("Ty", 2, "0", {"&y:", "&y:"}),
+                DialogField("Tz", 3, "0", {"&z:", "&z:"}), DialogField("Tg", 4, "0.2", {"&Größe:", "&size:"})};
     d.checks = {[](const DialogEntries& e) -> std::optional<CheckFailure> {
-        if (e.value("Tg") < Epsilon) return Literal("Tg", ">0 !");
+        if (e.value("Tg") < Epsilon) return Refusal("Tg", 0, ">0 !");
         return std::nullopt;
     }};
     d.keyword = [](const DialogEntries&) { return std::string("PUNKT"); };
@@ -84,9 +77,9 @@ DialogDescription MakeSegment() {
     d.windowName = "TFstrecke";
     d.caption = {"Strecke", "Line Segment"};
     d.menuItem = "streck";
-    d.fields = {Field("x1", 1, "0", {"x1:", "x1:"}), Field("y1", 2, "0", {"y1:", "y1:"}),
-                Field("z1", 3, "0", {"z1:", "z1:"}), Field("x2", 4, "1", {"x2:", "x2:"}),
-                Field("y2", 5, "1", {"y2:", "y2:"}), Field("z2", 6, "1", {"z2:", "z2:"})};
+    d.fields = {DialogField("x1", 1, "0", {"x1:", "x1:"}), DialogField("y1", 2, "0", {"y1:", "y1:"}),
+                DialogField("z1", 3, "0", {"z1:", "z1:"}), DialogField("x2", 4, "1", {"x2:", "x2:"}),
+                DialogField("y2", 5, "1", {"y2:", "y2:"}), DialogField("z2", 6, "1", {"z2:", "z2:"})};
     d.choices = {{"CHrel", {"relativ P1", "relative P1"}, {}, 0, false, true}};
     d.fieldLabels = [](const std::vector<int>& chosen) {
         std::vector<Caption> labels = {{"x1:", "x1:"}, {"y1:", "y1:"}, {"z1:", "z1:"}};
@@ -102,7 +95,7 @@ DialogDescription MakeSegment() {
             const Extended end = e.value(EndFields[i]);
             same = same && std::fabs(Relative(e) ? end : e.value(StartFields[i]) - end) < Epsilon;
         }
-        if (same) return CheckFailure{"x1", 100, {}};
+        if (same) return Refusal("x1", 100);
         return std::nullopt;
     }};
     d.keyword = [](const DialogEntries&) { return std::string("STRECKE"); };
@@ -115,9 +108,10 @@ DialogDescription MakeSegment() {
         return Lines{ParameterLine("DEF", texts)};
     };
     d.pointPicks = {{"LP1", {"wähle    P1", "select    P1"}, {" wähle 1.PUNKT", " select 1.POINT"},
-                     {"x1", "y1", "z1"}, "x2", ""},
+                     {"x1", "y1", "z1"}, "x2", "", "CHrel", false},
                     {"LP2", {"wähle    P2", "select    P2"}, {" wähle 2.PUNKT", " select 2.POINT"},
-                     {"x2", "y2", "z2"}, "", "CHrel"}};
+                     {"x2", "y2", "z2"}, "", "CHrel", "", true}};
+    d.excludesSnap = "CHrel";
     d.onShow = [](DialogEntries& e) {
         if (Relative(e)) ChainStart(e);
     };
@@ -134,9 +128,12 @@ DialogDescription MakeSpaceCurve() {
     d.windowName = "TFRaumkurve";
     d.caption = {"Kurve x(t),y(t),z(t)", "Curve x(t),y(t),z(t)"};
     d.menuItem = "Raumkurven1";
-    d.fields = {Field("x1", 1, "5*cos(t)", {"x(t) =", "x(t) ="}), Field("y1", 2, "5*sin(t)", {"y(t) =", "y(t) ="}),
-                Field("z1", 3, "t/360*8", {"z(t) =", "z(t) ="}), Field("x2", 4, "0", {"&Start:", "&start:"}),
-                Field("y2", 5, "360", {"&Ende:", "&end:"}), Field("z2", 6, "40", {"&m:", "&m:"})};
+    d.fields = {DialogField("x1", 1, "5*cos(t)", {"x(t) =", "x(t) ="}),
+                DialogField("y1", 2, "5*sin(t)", {"y(t) =", "y(t) ="}),
+                DialogField("z1", 3, "t/360*8", {"z(t) =", "z(t) ="}),
+                DialogField("x2", 4, "0", {"&Start:", "&start:"}),
+                DialogField("y2", 5, "360", {"&Ende:", "&end:"}),
+                DialogField("z2", 6, "40", {"&m:", "&m:"})};
     d.readFields = [](std::vector<FormField>& f, const DialogFrame& frame) {
         FormulaCurveTexts texts{f[0].text, f[1].text, f[2].text, {f[3].text, f[4].text, f[5].text}};
         const DialogPlacement placement{frame.left, frame.top, frame.width};

@@ -23,7 +23,6 @@ std::string& TextOf(DialogEntries& e, const std::string& field) {
 // The side of the regular n-gon with circumradius 1.
 Extended UnitSide(Extended n) { return 2 * std::sin(Pi / n); }
 
-CheckFailure Refusal(const char* field, int message, int offset) { return {field, message, {}, offset}; }
 
 }  // namespace
 
@@ -35,7 +34,7 @@ bool IsPlainNumber(const std::string& text) {
 DialogCheck CornerCountCheck(int offset) {
     return [offset](const DialogEntries& e) -> std::optional<CheckFailure> {
         const Extended n = e.value("tn");
-        if (n < 3 || n != static_cast<Extended>(RoundHalfEven(n))) return Refusal("tn", 109, offset);
+        if (n < 3 || n != static_cast<Extended>(RoundHalfEven(n))) return Refusal("tn", 109, {}, offset);
         return std::nullopt;
     };
 }
@@ -44,7 +43,7 @@ DialogCheck RadiusMatchesSideCheck(int offset) {
     return [offset](const DialogEntries& e) -> std::optional<CheckFailure> {
         if (!Given(e, "tr") || !Given(e, "ts")) return std::nullopt;
         if (std::fabs(e.value("tr") - e.value("ts") / UnitSide(e.value("tn"))) > Epsilon)
-            return Refusal("tr", 110, offset);
+            return Refusal("tr", 110, {}, offset);
         return std::nullopt;
     };
 }
@@ -52,7 +51,7 @@ DialogCheck RadiusMatchesSideCheck(int offset) {
 DialogCheck RadiusOrSideCheck(int message, int offset) {
     return [message, offset](const DialogEntries& e) -> std::optional<CheckFailure> {
         if (std::fabs(e.value("tr")) < Epsilon && std::fabs(e.value("ts")) < Epsilon)
-            return Refusal("tr", message, offset);
+            return Refusal("tr", message, {}, offset);
         return std::nullopt;
     };
 }

@@ -11,34 +11,30 @@ namespace kiv {
 
 namespace {
 
-FieldSpec Field(const char* name, int tag, const char* text, Caption label) {
-    return {name, tag, text, std::move(label), {}};
-}
-
-std::optional<CheckFailure> Refuse(std::string field, int message, std::string literal = {}) {
-    return CheckFailure{std::move(field), message, std::move(literal), 10};
-}
+// These refusals stand closer to the dialog.
+constexpr int RefusalOffset = 10;
 
 // Any factor near zero flattens the object: the first such field is focused.
 std::optional<CheckFailure> CheckFactors(const DialogEntries& e) {
     for (const char* f : {"sx", "sy", "sz"})
-        if (std::fabs(e.value(f)) < Epsilon) return Refuse(f, 104);
+        if (std::fabs(e.value(f)) < Epsilon) return Refusal(f, 104, {}, RefusalOffset);
     return std::nullopt;
 }
 
 std::optional<CheckFailure> CheckXyFactors(const DialogEntries& e) {
     const Extended x = std::fabs(e.value("sx")), y = std::fabs(e.value("sy"));
     if (x >= 0.01 && y >= 0.01) return std::nullopt;
-    return Refuse(x > y ? "sy" : "sx", 131);
+    return Refusal(x > y ? "sy" : "sx", 131, {}, RefusalOffset);
 }
 
 std::optional<CheckFailure> CheckShear(const DialogEntries& e) {
-    if (std::fabs(e.value("tx")) < Epsilon && std::fabs(e.value("ty")) < Epsilon) return Refuse("tx", 129);
+    if (std::fabs(e.value("tx")) < Epsilon && std::fabs(e.value("ty")) < Epsilon)
+        return Refusal("tx", 129, {}, RefusalOffset);
     if (std::fabs(e.value("z")) >= Epsilon) return std::nullopt;
     std::string text = MessageText(130);
     if (const size_t at = text.find('z'); at != std::string::npos)
         text.replace(at, 1, ShearHeightLetter(e.choice(ShearPlaneGroup)));
-    return Refuse("z", 0, text);
+    return Refusal("z", 0, text, RefusalOffset);
 }
 
 ChoiceSpec PlaneChoice() {
@@ -53,8 +49,8 @@ DialogDescription MakeScaling() {
     d.windowName = "TFskalieren";
     d.caption = {"Skalieren (x,y,z)", "Scale (x,y,z)"};
     d.menuItem = "Skalxyz";
-    d.fields = {Field("sx", 1, "1", {"s&x:", "s&x:"}), Field("sy", 2, "1", {"s&y:", "s&y:"}),
-                Field("sz", 3, "1", {"s&z:", "s&z:"})};
+    d.fields = {DialogField("sx", 1, "1", {"s&x:", "s&x:"}), DialogField("sy", 2, "1", {"s&y:", "s&y:"}),
+                DialogField("sz", 3, "1", {"s&z:", "s&z:"})};
     d.checks = {CheckFactors};
     d.infoMessage = 47;
     return d;
@@ -65,8 +61,8 @@ DialogDescription MakeXyScaling() {
     d.windowName = "TFskalxy";
     d.caption = {"Skalieren (x,y)", "Scale(x,y)"};
     d.menuItem = "Skalierenxy1";
-    d.fields = {Field("sx", 1, "1", {"s&x:", "s&x:"}), Field("sy", 2, "1", {"s&y:", "s&y:"}),
-                Field("z", 3, "1", {"&z:", "&z:"})};
+    d.fields = {DialogField("sx", 1, "1", {"s&x:", "s&x:"}), DialogField("sy", 2, "1", {"s&y:", "s&y:"}),
+                DialogField("z", 3, "1", {"&z:", "&z:"})};
     d.checks = {CheckXyFactors};
     d.infoMessage = 48;
     return d;
@@ -78,7 +74,8 @@ DialogDescription MakeShear() {
     d.caption = {"Scherung", "shear"};
     d.menuItem = "Scherung1";
     const std::vector<Caption> labels = ShearLabels(0);
-    d.fields = {Field("tx", 1, "0", labels[0]), Field("ty", 2, "0", labels[1]), Field("z", 3, "1", labels[2])};
+    d.fields = {DialogField("tx", 1, "0", labels[0]), DialogField("ty", 2, "0", labels[1]),
+                DialogField("z", 3, "1", labels[2])};
     d.choices = {PlaneChoice()};
     d.checks = {CheckShear};
     d.infoMessage = 8;

@@ -13,24 +13,15 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-FieldSpec Field(const char* name, int tag, const char* text, Caption label, FieldStepper stepper = {}) {
-    return {name, tag, text, std::move(label), stepper};
-}
-
-// A length that a double click may take from the drawing.
-FieldSpec Length(const char* name, int tag, const char* text, Caption label) {
-    return {name, tag, text, std::move(label), {}, true};
-}
-
 const FieldSpec& EdgeField() {
-    static const FieldSpec field = Length("Seite", 1, "1", {"&Kantenlänge:", "&edge length:"});
+    static const FieldSpec field = LengthField("Seite", 1, "1", {"&Kantenlänge:", "&edge length:"});
     return field;
 }
 
 std::vector<FieldSpec> BoxFields() {
-    return {Length("seitex", 1, "1", {"Länge(&x):", "Length(&x):"}),
-            Length("Seitey", 2, "2", {"Breite(&y):", "Width(&y):"}),
-            Length("Seitez", 3, "3", {"Höhe(&z):", "Height(&z):"})};
+    return {LengthField("seitex", 1, "1", {"Länge(&x):", "Length(&x):"}),
+            LengthField("Seitey", 2, "2", {"Breite(&y):", "Width(&y):"}),
+            LengthField("Seitez", 3, "3", {"Höhe(&z):", "Height(&z):"})};
 }
 
 ChoiceSpec AxisChoice() { return {"RGxyz", {"auf - Achse", "on - axis"}, {{"x", "x"}, {"y", "y"}, {"z", "z"}}, 2, true}; }
@@ -145,8 +136,8 @@ DialogDescription MakeSphere() {
     d.windowName = "TFkugel";
     d.caption = {"Kugel", "Sphere"};
     d.menuItem = "Kug";
-    d.fields = {Length("tr", 1, "1", {"&Radius:", "&radius:"}),
-                Field("tm", 2, "40", {"&Unterteilung:", "&subdivisions:"}, RoundSubdivisions)};
+    d.fields = {LengthField("tr", 1, "1", {"&Radius:", "&radius:"}),
+                DialogField("tm", 2, "40", {"&Unterteilung:", "&subdivisions:"}, RoundSubdivisions)};
     d.choices = {{"Modell",
                   {"Modell", "model"},
                   {{"Kugel", "sphere"}, {"Halbkugel ", "hemisphere "}, {"Halbkugelschale", "hemispherical shell"}},
@@ -175,8 +166,8 @@ DialogDescription MakeParaboloid() {
     d.windowName = "TFdrehpar";
     d.caption = {"Drehparaboloid", "Parab. surface of rotation"};
     d.menuItem = "Drehparaboloid1";
-    d.fields = {Length("tr", 1, "1", {"&Radius:", "&radius:"}), Length("th", 2, "1", {"&Höhe:", "&height:"}),
-                Field("tm", 3, "40", {"&Unterteilung:", "&subdivisions:"}, RoundSubdivisions)};
+    d.fields = {LengthField("tr", 1, "1", {"&Radius:", "&radius:"}), LengthField("th", 2, "1", {"&Höhe:", "&height:"}),
+                DialogField("tm", 3, "40", {"&Unterteilung:", "&subdivisions:"}, RoundSubdivisions)};
     d.choices = {{"Modell", {"Modell", "model"}, {{"Volumen ", "solid "}, {"Fläche", "surface"}}, 0}};
     d.checks = {PositiveValue("tr", 112), PositiveValue("th", 112), SubdivisionCheck("tm", 8, 113)};
     d.keyword = [](const DialogEntries& e) {
@@ -192,8 +183,8 @@ DialogDescription MakeCylinderOrCone(bool cone) {
     d.windowName = "TFzyl";
     d.caption = cone ? Caption{"Kegel", "Cone"} : Caption{"Zylinder", "Cylinder"};
     d.menuItem = cone ? "Keg" : "Zyl";
-    d.fields = {Length("Radius", 1, "1", {"&Radius:", "&radius:"}), Length("Hoehe", 2, "1", {"&Höhe:", "&height:"}),
-                Field("tm", 3, "40", {"&Unterteilung:", "&subdivisions:"}, {40, 120, 4})};
+    d.fields = {LengthField("Radius", 1, "1", {"&Radius:", "&radius:"}), LengthField("Hoehe", 2, "1", {"&Höhe:", "&height:"}),
+                DialogField("tm", 3, "40", {"&Unterteilung:", "&subdivisions:"}, {40, 120, 4})};
     const Caption mantle{" nur Mantel", "only mantle"}, solid{"Volumen", "solid"};
     d.choices = {cone ? ChoiceSpec{"modell", {"Modell", "model"}, {mantle, solid}, 1}
                       : ChoiceSpec{"modell",
@@ -222,10 +213,10 @@ std::optional<CheckFailure> TorusCheck(const DialogEntries& e) {
     static const char* const fields[] = {"Trm", "Tm", "Tr", "Talpha", "Tn"};
     const Extended alpha = e.value("Talpha");
     const TorusFault fault = TorusRangeFault(e.value("Trm"), e.value("Tm"), e.value("Tr"), alpha, e.value("Tn"));
-    if (fault.message != 0) return CheckFailure{fields[fault.value], fault.message, {}, 15};
+    if (fault.message != 0) return Refusal(fields[fault.value], fault.message);
     const int64_t k = RoundHalfEven(e.value("Tn")), angle = RoundHalfEven(alpha);
     if ((k == 1 && (angle == 360 || angle == 180)) || (k == 2 && angle == 360))
-        return CheckFailure{"Talpha", 69, {}, 15};
+        return Refusal("Talpha", 69);
     return std::nullopt;
 }
 
@@ -234,12 +225,12 @@ DialogDescription MakeTorus() {
     d.windowName = "TFtorus";
     d.caption = {"Torus", "Torus"};
     d.menuItem = "Torus1";
-    d.fields = {Length("Trm", 1, "1", {"&Meridiankreisradius:", "&meridian radius:"}),
-                Field("Tm", 2, "40", {"Unterteilung des &Meridiankreises:", "subdivisions of the meridian:"},
+    d.fields = {LengthField("Trm", 1, "1", {"&Meridiankreisradius:", "&meridian radius:"}),
+                DialogField("Tm", 2, "40", {"Unterteilung des &Meridiankreises:", "subdivisions of the meridian:"},
                       RoundSubdivisions),
-                Length("Tr", 3, "3", {"&Radius des Mittenkreises:", "&radius of the middle circle:"}),
-                Field("Talpha", 4, "360", {"&Sektorwinkel:", "sector &angle:"}),
-                Field("Tn", 5, "40", {"Unterteilung im &Sektor:", "subdivisions in the &sector:"}, {1, 100, 1})};
+                LengthField("Tr", 3, "3", {"&Radius des Mittenkreises:", "&radius of the middle circle:"}),
+                DialogField("Talpha", 4, "360", {"&Sektorwinkel:", "sector &angle:"}),
+                DialogField("Tn", 5, "40", {"Unterteilung im &Sektor:", "subdivisions in the &sector:"}, {1, 100, 1})};
     d.checks = {TorusCheck};
     d.keyword = [](const DialogEntries&) { return std::string("TORUS"); };
     d.parameterLines = [](const DialogEntries& e) {

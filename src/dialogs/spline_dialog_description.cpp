@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "dialogs/dialog_lines.h"
+
 namespace kiv {
 
 namespace {
@@ -9,7 +11,7 @@ namespace {
 std::optional<CheckFailure> PartsAreWhole(const DialogEntries& e) {
     const Extended n = e.value("z2");
     if (n >= 1 && std::fabs(n - std::round(n)) < Epsilon) return std::nullopt;
-    return CheckFailure{"z2", 0, "n = 1,2,3,...", 15};
+    return Refusal("z2", 0, "n = 1,2,3,...");
 }
 
 DialogDescription Make() {

@@ -9,6 +9,7 @@
 #include "core/preferences.h"
 #include "core/text_case.h"
 #include "core/vectors.h"
+#include "dialogs/dialog_lines.h"
 #include "display/regenerate.h"
 #include "protocol/definition_lines.h"
 #include "protocol/object_store.h"
@@ -25,21 +26,21 @@ namespace {
 constexpr int SemicolonMessage = 159;
 
 std::optional<CheckFailure> TextGiven(const DialogEntries& e) {
-    if (Trim(e.text("Etext")).empty()) return CheckFailure{"Etext"};  // a beep
+    if (Trim(e.text("Etext")).empty()) return Refusal("Etext");  // a beep
     return std::nullopt;
 }
 
 // The size is a byte of the text object; a DEF line refuses a ";".
 std::optional<CheckFailure> SizeInRange(const DialogEntries& e) {
     int32_t size = 0;
-    if (!TryParseInteger(e.text("Egr"), size) || size < MinTextSize) return CheckFailure{"Etext", 0, "g > 5"};
-    if (size > MaxTextSize) return CheckFailure{"Egr", 0, "g < 256"};
+    if (!TryParseInteger(e.text("Egr"), size) || size < MinTextSize) return Refusal("Etext", 0, "g > 5");
+    if (size > MaxTextSize) return Refusal("Egr", 0, "g < 256");
     return std::nullopt;
 }
 
 std::optional<CheckFailure> NoSemicolon(const DialogEntries& e) {
     for (const char* field : {"Etext", "Eschr"})
-        if (e.text(field).find(';') != std::string::npos) return CheckFailure{field, SemicolonMessage};
+        if (e.text(field).find(';') != std::string::npos) return Refusal(field, SemicolonMessage);
     return std::nullopt;
 }
 
@@ -49,12 +50,12 @@ DialogDescription Describe() {
     d.caption = {"Textobjekt", "textobject"};
     d.menuItem = "neuesTextobjekt1";
     d.fields = {
-        {"Tx", 1, "0", {"&x:", "&x:"}},
-        {"Ty", 2, "0", {"&y:", "&y:"}},
-        {"Tz", 3, "0", {"&z:", "&z:"}},
-        {"Eschr", 0, "Arial", {"&Schrift:", "&font:"}},
-        {"Egr", 4, "12", {"&Größe:", "&size:"}},
-        {"Etext", 0, "", {"&Beschriftung:", "&text:"}},
+        DialogField("Tx", 1, "0", {"&x:", "&x:"}),
+        DialogField("Ty", 2, "0", {"&y:", "&y:"}),
+        DialogField("Tz", 3, "0", {"&z:", "&z:"}),
+        DialogField("Eschr", 0, "Arial", {"&Schrift:", "&font:"}),
+        DialogField("Egr", 4, "12", {"&Größe:", "&size:"}),
+        DialogField("Etext", 0, "", {"&Beschriftung:", "&text:"}),
     };
     d.choices = {
         {"RGtyp", {"&Position für", "&position for"}, {{"Punkt", "point"}, {"ebene Fläche", "plane face"}}},

@@ -52,7 +52,7 @@ DialogSketch FrontSketch(bool back) {
 // without a message; a negative height stands the wedge on its head.
 std::optional<CheckFailure> NoNegativeBase(const DialogEntries& e) {
     for (const char* field : {"seitex", "Seitey"})
-        if (e.value(field) < 0) return CheckFailure{field, 0, {}, 15};
+        if (e.value(field) < 0) return Refusal(field);
     return std::nullopt;
 }
 
@@ -61,9 +61,9 @@ DialogDescription MakeWedge() {
     d.windowName = "TFkeil";
     d.caption = {"Keil", "Wedge"};
     d.menuItem = "Keil1";
-    d.fields = {{"seitex", 1, "3", {"Länge(&x):", "Length(&x):"}, {}, true},
-                {"Seitey", 2, "1", {"Breite(&y):", "Width(&y):"}, {}, true},
-                {"Seitez", 3, "2", {"Höhe(&z):", "Height(&z):"}, {}, true}};
+    d.fields = {LengthField("seitex", 1, "3", {"Länge(&x):", "Length(&x):"}),
+                LengthField("Seitey", 2, "1", {"Breite(&y):", "Width(&y):"}),
+                LengthField("Seitez", 3, "2", {"Höhe(&z):", "Height(&z):"})};
     d.choices = {{"RGABS",
                   {"Abschrägung", "slope"},
                   {{"rechts", "right"}, {"links", "left"}, {"vorne", "front"}, {"hinten", "back"}},

@@ -19,7 +19,7 @@ void WithDialogSnap(const QCheckBox* box, const std::function<void()>& pick) {
     prefs().ExtendedSnap = saved;
 }
 
-std::string AskSnapModeForPoint(const std::string& prompt) {
+std::string AskSnapModeForPoint(const std::string& prompt, bool alwaysEmpty) {
     PickState& p = pick();
     p.SnapDialogConfirmed = 0;
     if (!prefs().ExtendedSnap) return prompt;
@@ -27,7 +27,7 @@ std::string AskSnapModeForPoint(const std::string& prompt) {
     const SnapDialogChoice choice = ui().chooseSnapMode();
     if (choice.ok) p.LastSnapChoice = choice;
     p.SnapDialogConfirmed = choice.ok ? 1 : 0;
-    return choice.ok ? std::string() : prompt;
+    return choice.ok || alwaysEmpty ? std::string() : prompt;
 }
 
 bool PickPointIntoDialogEdits(QDialog& dialog, const std::string& prompt, bool inUserSystem, QLineEdit* x,

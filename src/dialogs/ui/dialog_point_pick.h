@@ -17,8 +17,9 @@ namespace kiv {
 void WithDialogSnap(const QCheckBox* box, const std::function<void()>& pick);
 
 // While extended snapping is on: the prompt on the status line and the snap
-// dialog's choice taken; a confirmed choice leaves no prompt.
-std::string AskSnapModeForPoint(const std::string& prompt);
+// dialog's choice taken; a confirmed choice leaves no prompt, and with
+// `alwaysEmpty` a cancelled one neither.
+std::string AskSnapModeForPoint(const std::string& prompt, bool alwaysEmpty = false);
 
 // Hides the dialog, picks one point into the three edits (as numbers written
 // without the locale) and shows the dialog again; true when a point was taken.

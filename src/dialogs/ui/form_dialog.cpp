@@ -18,6 +18,7 @@
 #include "core/model_state.h"
 #include "core/preferences.h"
 #include "dialogs/dialog_frame.h"
+#include "dialogs/ui/dialog_parts.h"
 #include "dialogs/ui/sketch_view.h"
 #include "display/regenerate.h"
 #include "picking/picked_length.h"
@@ -54,27 +55,22 @@ FormDialog::FormDialog(const DialogDescription& description, QWidget* parent)
     setModal(false);
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);  // the window fits its visible controls
-    auto* grid = new QGridLayout;
+    FieldGrid fields = MakeFieldGrid(this, description.fields);
+    QGridLayout* grid = fields.grid;
     layout->addLayout(grid);
-    int row = 0;
+    labels_ = std::move(fields.labels);
+    edits_ = std::move(fields.edits);
     pickOfEdit_.assign(description.fields.size(), -1);
-    for (const FieldSpec& f : description.fields) {
-        auto* label = new QLabel(this);
-        auto* edit = new QLineEdit(Text(f.defaultText), this);
-        edit->setObjectName(Text(f.name));
-        edit->setProperty("tag", f.tag);
-        label->setBuddy(edit);
+    const int rows = static_cast<int>(edits_.size());
+    for (int i = 0; i < rows; ++i) {
+        const FieldSpec& f = description.fields[static_cast<size_t>(i)];
+        QLineEdit* edit = edits_[static_cast<size_t>(i)];
         if (f.pickLength) edit->installEventFilter(this);
-        grid->addWidget(label, row, 0);
-        grid->addWidget(edit, row, 1);
-        if (f.stepper.max > 0) grid->addWidget(Stepper(f.stepper, edit, this), row, 2);
-        labels_.push_back(label);
-        edits_.push_back(edit);
-        ++row;
+        if (f.stepper.max > 0) grid->addWidget(Stepper(f.stepper, edit, this), i, 2);
     }
     if (description.sketch) {
         sketch_ = new SketchView(this);
-        grid->addWidget(sketch_, 0, 3, std::max(row, 1), 1);
+        grid->addWidget(sketch_, 0, 3, std::max(rows, 1), 1);
     }
     for (const ChoiceSpec& c : description.choices) addChoice(c, layout);
     addPointPicks(layout);
@@ -82,21 +78,12 @@ FormDialog::FormDialog(const DialogDescription& description, QWidget* parent)
     worldSystem_->setObjectName(QStringLiteral("CBKS"));
     worldSystem_->hide();
     layout->addWidget(worldSystem_);
-    auto* row2 = new QHBoxLayout;
-    ok_ = new QPushButton(this);
-    ok_->setObjectName(QStringLiteral("BOK"));
-    ok_->setDefault(true);  // Enter
-    cancel_ = new QPushButton(this);
-    cancel_->setObjectName(QStringLiteral("Babbr"));
-    row2->addWidget(ok_);
-    row2->addWidget(cancel_);
-    if (description.infoMessage != 0) {
-        info_ = new QPushButton(this);
-        info_->setObjectName(QStringLiteral("BHI"));
-        info_->setAutoDefault(false);
-        row2->addWidget(info_);
-        connect(info_, &QPushButton::clicked, this, &FormDialog::showInfo);
-    }
+    const ButtonRow buttons = MakeButtonRow(this, description.infoMessage != 0);
+    QHBoxLayout* row2 = buttons.row;
+    ok_ = buttons.ok;
+    cancel_ = buttons.cancel;
+    info_ = buttons.info;
+    if (info_) connect(info_, &QPushButton::clicked, this, &FormDialog::showInfo);
     addButtons(row2);
     layout->addLayout(row2);
     connect(ok_, &QPushButton::clicked, this, &FormDialog::confirm);

@@ -66,6 +66,7 @@ private:
     void addPointPicks(QLayout* layout);
     void addButtons(QLayout* row);
     void followPickLabels();
+    void excludeSnap();
     QLineEdit* edit(const std::string& name) const;
     QCheckBox* choiceBox(const std::string& name) const;
     void setTexts(const DialogEntries& entries);

@@ -47,6 +47,22 @@ void FormDialog::addPointPicks(QLayout* layout) {
     extendedSnap_ = new QCheckBox(this);
     extendedSnap_->setObjectName(QStringLiteral("CHpf"));
     layout->addWidget(extendedSnap_);
+    excludeSnap();
+}
+
+void FormDialog::excludeSnap() {
+    QCheckBox* box = description_.excludesSnap.empty() ? nullptr : choiceBox(description_.excludesSnap);
+    if (!box) return;
+    connect(box, &QCheckBox::clicked, this, [this] {
+        extendedSnap_->setChecked(false);
+        for (const PointPickSpec& pick : description_.pointPicks)
+            if (pick.hiddenBy == description_.excludesSnap) edit(pick.fields[0])->setFocus();
+    });
+    connect(extendedSnap_, &QCheckBox::clicked, this, [this, box](bool ticked) {
+        if (!ticked) return;
+        box->setChecked(false);
+        followChoices(prefs().CurrentLanguage);
+    });
 }
 
 void FormDialog::addButtons(QLayout* row) {
@@ -99,6 +115,11 @@ void FormDialog::pickPoint(size_t k) {
     const PointPickSpec& spec = description_.pointPicks[k];
     if (!spec.hiddenBy.empty())
         if (const QCheckBox* box = choiceBox(spec.hiddenBy); box && box->isChecked()) return;
+    if (!spec.unticks.empty())
+        if (QCheckBox* box = choiceBox(spec.unticks); box && box->isChecked()) {
+            box->setChecked(false);
+            followChoices(prefs().CurrentLanguage);
+        }
     if (model().PointCount < 2) return;  // nothing in the drawing to take a point from
     // Taken in the user system unless the world-system box says otherwise.
     const bool inUserSystem = worldSystem_->isVisible() && !worldSystem_->isChecked();
@@ -108,7 +129,8 @@ void FormDialog::pickPoint(size_t k) {
         const std::string prompt = pick.prompt.in(prefs().CurrentLanguage) + PromptText(CancelPrompt);
         bool taken = false;
         WithDialogSnap(extendedSnap_, [&] {
-            taken = PickPointIntoDialogEdits(*this, AskSnapModeForPoint(prompt), inUserSystem, edit(pick.fields[0]),
+            const std::string asked = AskSnapModeForPoint(prompt, pick.promptEndsWithSnapDialog);
+            taken = PickPointIntoDialogEdits(*this, asked, inUserSystem, edit(pick.fields[0]),
                                              edit(pick.fields[1]), edit(pick.fields[2]));
         });
         QWidget* focus = taken ? (pick.focusAfter.empty() ? static_cast<QWidget*>(ok_) : edit(pick.focusAfter))

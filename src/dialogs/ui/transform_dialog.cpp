@@ -20,6 +20,7 @@
 #include "core/object_lists.h"
 #include "core/preferences.h"
 #include "dialogs/dialog_frame.h"
+#include "dialogs/ui/dialog_parts.h"
 #include "display/regenerate.h"
 #include "i18n/object_choice_texts.h"
 
@@ -75,30 +76,12 @@ TransformDialog::TransformDialog(const TransformDescription& description, QWidge
         connect(planeButtons_, &QButtonGroup::idClicked, this, &TransformDialog::choosePlane);
         layout->addWidget(planeBox_);
     }
-    auto* grid = new QGridLayout;
-    layout->addLayout(grid);
-    int row = 0;
-    for (const FieldSpec& f : description.form.fields) {
-        auto* label = new QLabel(this);
-        auto* edit = new QLineEdit(Text(f.defaultText), this);
-        edit->setObjectName(Text(f.name));
-        label->setBuddy(edit);
-        grid->addWidget(label, row, 0);
-        grid->addWidget(edit, row, 1);
-        if (f.name == description.countField) {
-            countCaption_ = label;
-            countBar_ = new QScrollBar(Qt::Horizontal, this);
-            countBar_->setObjectName(QStringLiteral("UD"));
-            countBar_->setRange(f.stepper.min, f.stepper.max);
-            countBar_->setValue(1);
-            countBar_->setFocusPolicy(Qt::NoFocus);
-            connect(countBar_, &QScrollBar::valueChanged, edit, [edit](int v) { edit->setText(QString::number(v)); });
-            grid->addWidget(countBar_, row, 2);
-        }
-        labels_.push_back(label);
-        edits_.push_back(edit);
-        ++row;
-    }
+    FieldGrid fields = MakeFieldGrid(this, description.form.fields);
+    layout->addLayout(fields.grid);
+    labels_ = std::move(fields.labels);
+    edits_ = std::move(fields.edits);
+    for (size_t i = 0; i < edits_.size(); ++i)
+        if (description.form.fields[i].name == description.countField) addCountBar(fields.grid, static_cast<int>(i));
     addPickLabel(layout);
     watchLengthEdits();
     addCopyOptions(layout);
@@ -116,28 +99,33 @@ TransformDialog::TransformDialog(const TransformDescription& description, QWidge
         world->setEnabled(false);
         layout->addWidget(world);
     }
-    auto* buttons = new QHBoxLayout;
-    ok_ = new QPushButton(this);
-    ok_->setObjectName(QStringLiteral("BOK"));
-    ok_->setDefault(true);
-    cancel_ = new QPushButton(this);
-    cancel_->setObjectName(QStringLiteral("Babbr"));
-    buttons->addWidget(ok_);
-    buttons->addWidget(cancel_);
-    if (description.form.infoMessage != 0) {
-        info_ = new QPushButton(this);
-        info_->setObjectName(QStringLiteral("BHI"));
-        info_->setAutoDefault(false);
-        buttons->addWidget(info_);
+    const ButtonRow buttons = MakeButtonRow(this, description.form.infoMessage != 0);
+    ok_ = buttons.ok;
+    cancel_ = buttons.cancel;
+    info_ = buttons.info;
+    if (info_)
         connect(info_, &QPushButton::clicked, this, [this] {
             const QRect f = frameGeometry();
             ShowNumberedMessageNear(description_.form.infoMessage, f.right() + 1 + 10, f.top());
         });
-    }
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.row);
     connect(ok_, &QPushButton::clicked, this, &TransformDialog::confirm);
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
     applyLanguage(prefs().CurrentLanguage);
+}
+
+// The copies' count beside its field, stepping from 1.
+void TransformDialog::addCountBar(QGridLayout* grid, int row) {
+    const FieldSpec& f = description_.form.fields[static_cast<size_t>(row)];
+    QLineEdit* edit = edits_[static_cast<size_t>(row)];
+    countCaption_ = labels_[static_cast<size_t>(row)];
+    countBar_ = new QScrollBar(Qt::Horizontal, this);
+    countBar_->setObjectName(QStringLiteral("UD"));
+    countBar_->setRange(f.stepper.min, f.stepper.max);
+    countBar_->setValue(1);
+    countBar_->setFocusPolicy(Qt::NoFocus);
+    connect(countBar_, &QScrollBar::valueChanged, edit, [edit](int v) { edit->setText(QString::number(v)); });
+    grid->addWidget(countBar_, row, 2);
 }
 
 void TransformDialog::addObjectsGroup(QLayout* layout) {

@@ -15,6 +15,7 @@
 
 class QButtonGroup;
 class QCheckBox;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -50,6 +51,7 @@ protected:
 
 private:
     void addObjectsGroup(QLayout* layout);
+    void addCountBar(QGridLayout* grid, int row);
     void addCopyOptions(QLayout* layout);
     void showChoice();
     void followCopyBox();

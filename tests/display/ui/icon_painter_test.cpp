@@ -92,7 +92,9 @@ TEST(IconPainter, APointMarkerIsASymmetricStarOfSeventeenPixels) {
         for (int x = 0; x < 11; ++x) {
             const bool isRed = image.pixel(x, y) == qRgb(255, 0, 0);
             red += isRed ? 1 : 0;
-            if (isRed) EXPECT_TRUE(std::abs(x - 5) <= 2 && std::abs(y - 5) <= 2) << x << "," << y;
+            if (isRed) {
+                EXPECT_TRUE(std::abs(x - 5) <= 2 && std::abs(y - 5) <= 2) << x << "," << y;
+            }
             EXPECT_EQ(image.pixel(x, y), image.pixel(10 - x, y));
             EXPECT_EQ(image.pixel(x, y), image.pixel(x, 10 - y));
             EXPECT_EQ(image.pixel(x, y), image.pixel(y, x));
