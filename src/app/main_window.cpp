@@ -19,6 +19,7 @@
 #include "app/drawing_area_input.h"
 #include "app/edit_commands.h"
 #include "app/font_check.h"
+#include "app/attribute_dialog_commands.h"
 #include "app/formula_surface_dialog_commands.h"
 #include "app/freeform_dialog_commands.h"
 #include "app/function_values_dialog_commands.h"
@@ -139,6 +140,7 @@ MainWindow::MainWindow(QWidget* parent)
     ConnectSplineDialog(*this);  // the polygon and spline dialog
     ConnectFreeFormDialog(*this);  // the free-form surface dialog
     ConnectFormulaSurfaceDialogs(*this);  // surfaces from formulas and the hyperbolic paraboloid
+    ConnectAttributeDialogs(*this);  // segment length, colour mixer, object colour, transparency
     cancelPickWhenMenusOpen();
     ConnectMenuHandlers(*this);
     AddToolColumn(*this);  // the tool column and its flyout panels, left of the drawing

@@ -1,0 +1,16 @@
+#pragma once
+// The items that change attributes: the segment length dialog, the colour
+// mixer behind the colour panel's last field, the object colour and the
+// transparency of chosen objects.
+
+namespace kiv {
+
+class MainWindow;
+class ColourWindow;
+class SegmentLengthWindow;
+
+void ConnectAttributeDialogs(MainWindow& window);
+ColourWindow* ColourWindowOf(const MainWindow& window);
+SegmentLengthWindow* SegmentLengthWindowOf(const MainWindow& window);
+
+}  // namespace kiv
