@@ -60,7 +60,7 @@ TEST(SegmentLength, UpToALineOrAPlane) {
     } cases[] = {{5, false, a}, {1, false, a}, {-3, false, b}, {2, true, {}}, {0, true, {}}};
     for (const Case& c : cases) {
         const SegmentUpToTarget line = SegmentUpToLine(a, b, {c.x, -1, -1}, {c.x, 1, 1});
-        const SegmentUpToTarget plane = SegmentUpToPlane(a, b, Plane{{1, 0, 0}, -c.x});
+        const SegmentUpToTarget plane = SegmentUpToPlane(a, b, Plane{{1, 0, 0}, c.x});
         for (const SegmentUpToTarget& t : {line, plane}) {
             ASSERT_TRUE(t.meets) << c.x;
             EXPECT_EQ(t.atEnd, c.atEnd) << c.x;
@@ -72,8 +72,8 @@ TEST(SegmentLength, UpToALineOrAPlane) {
     }
     EXPECT_FALSE(SegmentUpToLine(a, b, {0, 1, 0}, {2, 1, 0}).meets);  // parallel
     EXPECT_FALSE(SegmentUpToLine(a, b, {1, 1, 1}, {1, 2, 1}).meets);  // skew
-    EXPECT_FALSE(SegmentUpToPlane(a, b, Plane{{0, 1, 0}, -1}).meets);  // parallel plane
-    EXPECT_FALSE(SegmentUpToPlane(a, a, Plane{{1, 0, 0}, -1}).meets);  // no segment
+    EXPECT_FALSE(SegmentUpToPlane(a, b, Plane{{0, 1, 0}, 1}).meets);  // parallel plane
+    EXPECT_FALSE(SegmentUpToPlane(a, a, Plane{{1, 0, 0}, 1}).meets);  // no segment
 }
 
 TEST(ColourMixer, LabelsShowTheChannelsAndTheValue) {
