@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <exception>
 
+#include "app/attribute_dialog_commands.h"
 #include "app/command_runner.h"
 #include "app/drawing_area.h"
 #include "app/drawing_area_input.h"
@@ -141,6 +142,7 @@ MainWindow::MainWindow(QWidget* parent)
     ConnectFreeFormDialog(*this);  // the free-form surface dialog
     ConnectFormulaSurfaceDialogs(*this);  // surfaces from formulas and the hyperbolic paraboloid
     ConnectPolygonChange(*this);  // its change of a picked polygon
+    ConnectAttributeDialogs(*this);  // segment length, colour mixer, object colour, transparency
     cancelPickWhenMenusOpen();
     ConnectMenuHandlers(*this);
     AddToolColumn(*this);  // the tool column and its flyout panels, left of the drawing
@@ -156,6 +158,7 @@ MainWindow::MainWindow(QWidget* parent)
     takeContextMenus(input->contextMenus());
     AddViewColumn(*this);  // after the view items' commands and the zoom input it drives
     FindViewColumn(*this)->hideOtherFlyouts = [this] { HideToolPanels(*this); };  // one panel open in all
+    ConnectMixedColourField(*this);
     startUp();
 }
 

@@ -71,8 +71,7 @@ ViewColumnPanel* DrawingColourPanel(MainWindow& window, const std::function<void
                                              cell % SwatchColumns, SwatchSize);
         ++cell;
         if (tag == MixedColourTag) {
-            swatch->setText(QStringLiteral("RGB"));
-            swatch->setEnabled(false);  // the colour dialog does not exist yet
+            swatch->setText(QStringLiteral("RGB"));  // opens the colour mixer
             continue;
         }
         PaintSwatch(swatch, prefs().ColourValues[static_cast<size_t>(tag - 1)]);

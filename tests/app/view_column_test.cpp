@@ -2,10 +2,11 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QEnterEvent>
 #include <QLabel>
 #include <QListWidget>
-#include <QApplication>
-#include <QEnterEvent>
 #include <QMouseEvent>
 #include <QToolButton>
 #include <array>
@@ -216,8 +217,12 @@ TEST_F(ViewColumnTest, EachPanelCellChoosesItsSettingAndClosesThePanel) {
     EXPECT_TRUE(Control("HF")->styleSheet().contains(ColourFromWindowsValue(6512995).name()));
     EXPECT_EQ(Control("sichtD")->toolTip(), QStringLiteral("Linienstärke 1 ändern"));
     EXPECT_TRUE(window->menuItem(QStringLiteral("ohne"))->isChecked());
-    // The mixed colour needs the colour dialog, which is not there yet.
-    EXPECT_FALSE(Control("AF16")->isEnabled());
+    // The mixed colour opens the colour mixer.
+    Click("ZF");
+    Click("AF16");
+    const auto* mixer = window->findChild<QDialog*>(QStringLiteral("TFfarbe"));
+    ASSERT_NE(mixer, nullptr);
+    EXPECT_TRUE(mixer->isVisible());
 }
 
 TEST_F(ViewColumnTest, OnePanelIsOpenAtATimeBesideTheColumnAndAClickOnItClosesIt) {

@@ -1,0 +1,106 @@
+#include "app/attribute_dialog_commands.h"
+
+#include <QToolButton>
+
+#include "app/command_runner.h"
+#include "app/dialog_items.h"
+#include "constructions/attribute_commands.h"
+#include "core/object_lists.h"
+#include "dialogs/colour_mixer.h"
+#include "dialogs/ui/colour_window.h"
+#include "dialogs/ui/segment_length_window.h"
+#include "dialogs/ui/transparency_window.h"
+#include "display/ui/windows_colour.h"
+#include "platform/pick_state.h"
+
+namespace kiv {
+
+namespace {
+
+constexpr const char* LengthItem = "Streckenlnge1";
+constexpr const char* LengthPopupItem = "Lngendern1";
+constexpr const char* ColourItem = "AF16";
+constexpr const char* ObjectColourItems[] = {"Objektfarbe1",  "Farbendern1", "FarbendernLngendern1",
+                                             "Farbendern2", "Farbendern3", "Farbendern4"};
+constexpr const char* TransparencyItems[] = {"ransparenzVrml1", "ransparenzVRMLeinstellen1",
+                                             "ransparenzVRMLeinstellen2"};
+
+QString ColourStyle(int32_t rgb) {
+    return QStringLiteral("QToolButton { background-color: %1; color: %2; border: 1px solid gray; }")
+        .arg(ColourFromWindowsValue(rgb).name(), LetteringBlackOn(rgb) ? QStringLiteral("black")
+                                                                      : QStringLiteral("white"));
+}
+
+void ConnectSegmentLength(MainWindow& window) {
+    auto* dialog = new SegmentLengthWindow(&window);
+    MarkDialogItem(dialog, LengthItem);
+    dialog->runCommand = [&window](std::function<void()> command) { window.commands().run(std::move(command)); };
+    for (const char* name : {LengthItem, LengthPopupItem})
+        if (QAction* item = window.menuItem(QString::fromLatin1(name)))
+            window.connectCommand(item, [&window, dialog, name] {
+                dialog->prepareToShow();
+                ShowToolDialog(*dialog, window, name);
+                ResetPickState();  // after the pop-up's segment was taken
+            });
+    FollowLanguageSwitch(window, &SegmentLengthWindow::applyLanguage);
+}
+
+void ConnectColourWindow(MainWindow& window) {
+    auto* dialog = new ColourWindow(&window);
+    MarkDialogItem(dialog, ColourItem);
+    dialog->runCommand = [&window](std::function<void()> command) { window.commands().run(std::move(command)); };
+    dialog->colourApplied = [&window](int32_t rgb) {
+        for (const char* name : {"AF16", "ZF"})
+            if (auto* field = window.findChild<QToolButton*>(QString::fromLatin1(name)))
+                field->setStyleSheet(ColourStyle(rgb));
+        for (const char* name : {"PANZF", "PANHF"})
+            if (auto* panel = window.findChild<QWidget*>(QString::fromLatin1(name))) panel->hide();
+    };
+    FollowLanguageSwitch(window, &ColourWindow::applyLanguage);
+}
+
+void ConnectAttributeCommands(MainWindow& window) {
+    for (const char* name : ObjectColourItems)
+        if (QAction* item = window.menuItem(QString::fromLatin1(name)))
+            window.connectCommand(item, [] {
+                CmdChangeObjectColour();
+                ResetPickState();
+            });
+    auto* transparency = new TransparencyWindow(&window);
+    for (const char* name : TransparencyItems)
+        if (QAction* item = window.menuItem(QString::fromLatin1(name)))
+            window.connectCommand(item, [transparency] {
+                CmdChangeTransparency([transparency](int32_t current) { return transparency->ask(current); });
+                ClearSelection();
+                ResetPickState();
+            });
+    FollowLanguageSwitch(window, &TransparencyWindow::applyLanguage);
+}
+
+}  // namespace
+
+void ConnectAttributeDialogs(MainWindow& window) {
+    ConnectSegmentLength(window);
+    ConnectColourWindow(window);
+    ConnectAttributeCommands(window);
+}
+
+ColourWindow* ColourWindowOf(const MainWindow& window) { return DialogOfItem<ColourWindow>(window, ColourItem); }
+
+SegmentLengthWindow* SegmentLengthWindowOf(const MainWindow& window) {
+    return DialogOfItem<SegmentLengthWindow>(window, LengthItem);
+}
+
+void ConnectMixedColourField(MainWindow& window) {
+    auto* dialog = DialogOfItem<ColourWindow>(window, ColourItem);
+    auto* field = window.findChild<QToolButton*>(QString::fromLatin1(ColourItem));
+    if (!dialog || !field) return;
+    QObject::connect(field, &QToolButton::clicked, &window, [&window, dialog, field] {
+        dialog->picker = false;
+        ShowToolDialog(*dialog, window, ColourItem);
+        const QPoint beside = field->mapTo(&window, QPoint(field->width() + 8, 0));
+        dialog->move(window.mapToGlobal(beside));
+    });
+}
+
+}  // namespace kiv

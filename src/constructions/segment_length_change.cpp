@@ -1,0 +1,38 @@
+#include "constructions/segment_length_change.h"
+
+#include <algorithm>
+#include <string>
+
+#include "constructions/command_framework.h"
+#include "core/model_state.h"
+#include "core/preferences.h"
+#include "display/regenerate.h"
+#include "protocol/object_store.h"
+#include "protocol/protocol_append.h"
+
+namespace kiv {
+
+namespace {
+
+std::string CurrentColourName() {
+    const Preferences& p = prefs();
+    const int index = std::clamp(p.CurrentColourIndex, 0, static_cast<int>(p.ColourNames.size()) - 1);
+    return p.ColourNames[static_cast<size_t>(index)];
+}
+
+}  // namespace
+
+void ReplaceSegment(Objektdaten* segment, const Vector3& from, const Vector3& to, const Vector3* marker) {
+    if (!segment) return;
+    const std::string colour = segment->colourName;
+    const int32_t group = segment->group;
+    const int32_t width = segment->lineWidth;
+    DeleteObject(1, segment);
+    AppendSegmentObject(from, to, colour, group, width);
+    model().UndoSnapshotPending = 1;
+    Texte* first = protocolComposition().NewObjectFirstLine;
+    if (marker) AppendPointObject(*marker, CurrentColourName());
+    RegenerateScene(first);
+}
+
+}  // namespace kiv
