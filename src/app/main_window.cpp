@@ -29,6 +29,7 @@
 #include "app/plane_figure_dialog_commands.h"
 #include "app/point_dialog_commands.h"
 #include "app/project_opening.h"
+#include "app/protocol_window_commands.h"
 #include "app/recent_projects_menu.h"
 #include "app/scaling_dialog_commands.h"
 #include "app/settings_folder.h"
@@ -139,6 +140,7 @@ MainWindow::MainWindow(QWidget* parent)
     ConnectSplineDialog(*this);  // the polygon and spline dialog
     ConnectFreeFormDialog(*this);  // the free-form surface dialog
     ConnectFormulaSurfaceDialogs(*this);  // surfaces from formulas and the hyperbolic paraboloid
+    ConnectProtocolWindows(*this);  // the variables window with the animation, and the protocol editor
     cancelPickWhenMenusOpen();
     ConnectMenuHandlers(*this);
     AddToolColumn(*this);  // the tool column and its flyout panels, left of the drawing
