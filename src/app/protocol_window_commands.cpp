@@ -4,6 +4,8 @@
 
 #include "app/command_runner.h"
 #include "app/dialog_items.h"
+#include "app/main_window.h"
+#include "core/preferences.h"
 #include "dialogs/protocol_text_run.h"
 #include "dialogs/ui/protocol_editor_window.h"
 #include "dialogs/ui/variables_window.h"
@@ -17,28 +19,40 @@ namespace {
 constexpr const char* VariablesItem = "Variable1";
 constexpr const char* EditorItem = "protedit";
 
-// The editor of the one main window, for the project files opened outside it.
-QPointer<ProtocolEditorWindow>& OpenedEditor() {
-    static QPointer<ProtocolEditorWindow> editor;
-    return editor;
+// The main window whose editor runs the project files opened outside it.
+QPointer<MainWindow>& EditorOwner() {
+    static QPointer<MainWindow> owner;
+    return owner;
+}
+
+// Made on first use, so that a window never opened costs nothing.
+template <class Window> Window* WindowOf(MainWindow& window, const char* itemName, void (Window::*apply)(int32_t)) {
+    if (Window* made = DialogOfItem<Window>(window, itemName)) return made;
+    auto* made = new Window(&window);
+    MarkDialogItem(made, itemName);
+    (made->*apply)(prefs().CurrentLanguage);
+    return made;
+}
+
+template <class Window>
+void ConnectItem(MainWindow& window, const char* itemName, void (Window::*apply)(int32_t)) {
+    QAction* item = window.menuItem(QString::fromLatin1(itemName));
+    if (!item) return;
+    const std::string sender = item->objectName().toStdString();
+    window.connectCommand(item, [&window, itemName, apply, sender] {
+        Window* opened = WindowOf<Window>(window, itemName, apply);
+        opened->prepareToShow();
+        ShowToolDialog(*opened, window, sender);
+    });
+    FollowLanguageSwitch(window, apply);
 }
 
 }  // namespace
 
 void ConnectProtocolWindows(MainWindow& window) {
-    if (QAction* item = window.menuItem(QString::fromLatin1(VariablesItem))) {
-        auto* variables = new VariablesWindow(&window);
-        MarkDialogItem(variables, VariablesItem);
-        OpenDialogFromItem(window, item, variables);
-        FollowLanguageSwitch(window, &VariablesWindow::applyLanguage);
-    }
-    if (QAction* item = window.menuItem(QString::fromLatin1(EditorItem))) {
-        auto* editor = new ProtocolEditorWindow(&window);
-        MarkDialogItem(editor, EditorItem);
-        OpenDialogFromItem(window, item, editor);
-        FollowLanguageSwitch(window, &ProtocolEditorWindow::applyLanguage);
-        OpenedEditor() = editor;
-    }
+    ConnectItem<VariablesWindow>(window, VariablesItem, &VariablesWindow::applyLanguage);
+    ConnectItem<ProtocolEditorWindow>(window, EditorItem, &ProtocolEditorWindow::applyLanguage);
+    EditorOwner() = &window;
 }
 
 ProtocolEditorWindow* ProtocolEditorOf(const MainWindow& window) {
@@ -57,7 +71,9 @@ void ReloadProtocolEditor(const MainWindow& window) {
 bool RunLoadedProjectLines() {
     const ProjectFileState& files = projectFiles();
     if (!files.ProjectHasVariables || files.EditorLines.empty()) return false;
-    if (ProtocolEditorWindow* editor = OpenedEditor()) return editor->checkAndRunText(files.EditorLines);
+    if (MainWindow* owner = EditorOwner())
+        return WindowOf<ProtocolEditorWindow>(*owner, EditorItem, &ProtocolEditorWindow::applyLanguage)
+            ->checkAndRunText(files.EditorLines);
     ProtocolTextCheck check;
     return RunLoadedProjectText(check);
 }
