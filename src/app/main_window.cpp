@@ -31,6 +31,7 @@
 #include "app/point_dialog_commands.h"
 #include "app/polygon_change_commands.h"
 #include "app/project_opening.h"
+#include "app/protocol_window_commands.h"
 #include "app/recent_projects_menu.h"
 #include "app/scaling_dialog_commands.h"
 #include "app/settings_folder.h"
@@ -143,6 +144,7 @@ MainWindow::MainWindow(QWidget* parent)
     ConnectFormulaSurfaceDialogs(*this);  // surfaces from formulas and the hyperbolic paraboloid
     ConnectPolygonChange(*this);  // its change of a picked polygon
     ConnectAttributeDialogs(*this);  // segment length, colour mixer, object colour, transparency
+    ConnectProtocolWindows(*this);  // the variables window with the animation, and the protocol editor
     cancelPickWhenMenusOpen();
     ConnectMenuHandlers(*this);
     AddToolColumn(*this);  // the tool column and its flyout panels, left of the drawing

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "app/protocol_window_commands.h"
 #include "app/start_up_rules.h"
 #include "core/list.h"
 #include "core/message_window.h"
@@ -49,6 +50,8 @@ void RunAppendedLines(Texte* firstLine, bool completeHeaders) {
     FreeList(m.MadeObjectsHead, m.MadeObjectsTail);
     RegenerateScene(firstLine);
     if (completeHeaders && m.ObjectListHead) CompleteObjectHeaderLines();
+    // A file with variables appended nothing: its lines run through the editor.
+    if (!firstLine && m.ErrorText.empty()) RunLoadedProjectLines();
     if (m.CurrentSnapshotIndex == 1) m.ProjectModified = 0;
     m.RestartMadeObjects = 1;
 }

@@ -4,6 +4,7 @@
 
 #include "app/drawing_area.h"
 #include "app/main_window.h"
+#include "app/protocol_window_commands.h"
 #include "display/ui/qt_display_services.h"
 
 namespace kiv {
@@ -14,6 +15,7 @@ public:
     explicit WindowDisplayServices(MainWindow& window) : QtDisplayServices(*window.drawingArea), window_(window) {}
 
     void updateMenuState() override { window_.updateMenuState(); }
+    void reloadProtocolEditor() override { ReloadProtocolEditor(window_); }
     void setActiveGroupHint(const std::string& hint) override {
         if (QWidget* group = window_.findChild<QWidget*>(QStringLiteral("Stgru"))) group->setToolTip(QString::fromStdString(hint));
     }

@@ -44,6 +44,7 @@ void EditRules(std::vector<ItemState>& s, const MenuCounts& c) {
     Set(s, {"letztenBefehlwiederholen1", "neuzeichnen1", "Konstruieren3D1"}, n >= 1);
     Set(s, {"Lesezeichen1"}, !c.protocolEmpty);
     Set(s, {"Funktionswerte1"}, true);
+    Set(s, {"protedit", "Variable1"}, true);
     Set(s, {"Benutzerkoordinatensysteme1"}, c.userSystemActive || c.visibleObjects() >= 1);
 }
 

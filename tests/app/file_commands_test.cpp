@@ -331,11 +331,11 @@ TEST_F(FileCommandsTest, ASaveAfterARecentProjectWasAddedNeverWritesOverTheAdded
     EXPECT_EQ(Bytes(second), secondBytes);
 }
 
-TEST_F(FileCommandsTest, AProjectWhoseLinesWaitForTheProtocolEditorGivesNoName) {
+TEST_F(FileCommandsTest, AProjectWhoseLinesRunThroughTheProtocolEditorGivesNoName) {
     const std::string path = CopyFixture("project_variables.kvp", "variablen.kvp");
     const std::string bytes = Bytes(path);
     Open(path);
-    EXPECT_EQ(model().ProtocolHead, nullptr);
+    EXPECT_EQ(model().ObjectCount, 3) << model().ErrorText;
     EXPECT_TRUE(model().ProjectFileName.empty());
     EXPECT_EQ(Caption(), "neues Projekt");
     window->openRecentProject(path);

@@ -96,9 +96,9 @@ TEST_F(ToolColumnTest, IconsFollowTheirItemsAndAnUndoStepRuns) {
     const QAction* save = window->menuItem(QStringLiteral("ProtSpei"));
     EXPECT_TRUE(save->isEnabled());
     EXPECT_EQ(project->iconButton("Pprojspei")->isEnabled(), save->isEnabled());
-    QToolButton* variables = project->iconButton("Pvar");  // its command does not exist yet
-    EXPECT_FALSE(variables->isEnabled());
-    Press(variables);
+    QToolButton* bookmarks = project->iconButton("Plesez");  // its command does not exist yet
+    EXPECT_FALSE(bookmarks->isEnabled());
+    Press(bookmarks);
     EXPECT_EQ(open(), project);  // a refused click leaves the panel open
     EXPECT_FALSE(project->iconButton("Pvor")->isEnabled());  // nothing to redo
 

@@ -66,7 +66,7 @@ const std::vector<Case>& Cases() {
           "Benutzerkoordinatensysteme1", "speichern5", "FRarbendern1", "Linienstrkendern5", "ranm1", "Polygon1",
           "extobjekt1", "Haendern", "Hmodellieren", "Fas", "zerlegen1", "zerlegenFlchen1", "Kan", "Fla",
           "Flchenhinzufgen1", "Net", "Klebelaschen1", "Klebelaschenlschen1", "Bohrungen1", "trennenebenerSchnitt1",
-          "Diaspeichern1", "Funktionswerte1"},
+          "Diaspeichern1", "Funktionswerte1", "Variable1", "protedit"},
          {"Druck", "Bilddrucken1", "protdru", "U3D1", "zurck1", "nachvor1", "Testen1", "aus", "denRestausblenden1",
           "allePUNKTObektelschen1", "allePUNKTObjekteausblenden1", "ein", "Schattieren1", "Streckenlnge1", "Gruppe1",
           "Lesezeichen1", "Gruppeaktivieren1", "Gruppeumbenennen1", "wechseln1", "ausblenden8",
@@ -124,7 +124,7 @@ const std::vector<Case>& Cases() {
          {"Benutzerkoordinatensysteme1", "ein", "Haendern"}, {"ProtSpei"}},
         {"everything faded", [](MenuCounts& c) { c = {}; c.objects = c.fadedObjects = 1; },
          Plus({"Haendern"}, Views), {"Benutzerkoordinatensysteme1"}},
-        {"an empty model", [](MenuCounts& c) { c = {}; }, {"Funktionswerte1"}, {}, true},
+        {"an empty model", [](MenuCounts& c) { c = {}; }, {"Funktionswerte1", "Variable1", "protedit"}, {}, true},
         // The solid counted is not the first visible object, which is locked.
         {"a single object that is no solid", [](MenuCounts& c) { c.singleIsSolid = false; }, {"Bohrungen1"},
          {"Fas"}},
@@ -170,10 +170,11 @@ TEST(MenuStateTable, EachStateOpensAndClosesItsItems) {
         for (std::string_view id : named)
             if (!enabled.count(id)) seenOff.insert(id);
     }
-    // Every rule is seen to hold and to fail, but the one that always holds.
+    // Every rule is seen to hold and to fail, but the ones that always hold.
+    const std::set<std::string_view> alwaysOn = {"Funktionswerte1", "Variable1", "protedit"};
     for (std::string_view id : named) {
         EXPECT_TRUE(seenOn.count(id)) << id << " never seen enabled";
-        if (id != "Funktionswerte1") {
+        if (!alwaysOn.count(id)) {
             EXPECT_TRUE(seenOff.count(id)) << id << " never seen disabled";
         }
     }
@@ -198,8 +199,8 @@ protected:
 const std::vector<std::string> Segment = {"STRECKE schwarz,1,Projekt", "  DEF(0,0,0,2,0,0)"};
 const std::vector<std::string> Point = {"PUNKT rot,1,Projekt", "  S(0.2,0.2,0.2)", "  T(1,1,1)"};
 
-TEST_F(MenuStateSceneTest, AnEmptyModelOpensOnlyTheFunctionValues) {
-    EXPECT_EQ(Enabled(), (std::set<std::string_view>{"Funktionswerte1"}));
+TEST_F(MenuStateSceneTest, AnEmptyModelOpensOnlyTheFunctionValuesVariablesAndProtocolEditor) {
+    EXPECT_EQ(Enabled(), (std::set<std::string_view>{"Funktionswerte1", "Variable1", "protedit"}));
 }
 
 TEST_F(MenuStateSceneTest, ASingleSegmentCannotBeTakenApart) {

@@ -1,0 +1,24 @@
+#pragma once
+// The protocol's own windows on the main window: the variables window with the
+// animation and the protocol editor, opened from their menu items.
+
+namespace kiv {
+
+class MainWindow;
+class ProtocolEditorWindow;
+class VariablesWindow;
+
+void ConnectProtocolWindows(MainWindow& window);
+
+ProtocolEditorWindow* ProtocolEditorOf(const MainWindow& window);
+VariablesWindow* VariablesWindowOf(const MainWindow& window);
+
+// The redraw reloads the visible editor unless the user changed its text.
+void ReloadProtocolEditor(const MainWindow& window);
+
+// The lines of a project file with variables, which reading did not run: they
+// go through the editor's check and run, in the editor when the main window has
+// one. False when there were none or they failed.
+bool RunLoadedProjectLines();
+
+}  // namespace kiv
