@@ -32,7 +32,9 @@
 #include "app/recent_projects_menu.h"
 #include "app/scaling_dialog_commands.h"
 #include "app/settings_folder.h"
+#include "app/roof_dialog_commands.h"
 #include "app/solid_dialog_commands.h"
+#include "app/user_system_dialog_commands.h"
 #include "app/spline_dialog_commands.h"
 #include "app/start_up_rules.h"
 #include "app/text_object_dialog_commands.h"
@@ -139,6 +141,8 @@ MainWindow::MainWindow(QWidget* parent)
     ConnectSplineDialog(*this);  // the polygon and spline dialog
     ConnectFreeFormDialog(*this);  // the free-form surface dialog
     ConnectFormulaSurfaceDialogs(*this);  // surfaces from formulas and the hyperbolic paraboloid
+    ConnectUserSystemDialogs(*this);  // managing and defining user coordinate systems
+    ConnectRoofDialog(*this);
     cancelPickWhenMenusOpen();
     ConnectMenuHandlers(*this);
     AddToolColumn(*this);  // the tool column and its flyout panels, left of the drawing

@@ -90,7 +90,7 @@ FormDialog::FormDialog(const DialogDescription& description, QWidget* parent)
     cancel_->setObjectName(QStringLiteral("Babbr"));
     row2->addWidget(ok_);
     row2->addWidget(cancel_);
-    if (description.infoMessage != 0) {
+    if (description.infoMessage != 0 || description.infoMessageOf) {
         info_ = new QPushButton(this);
         info_->setObjectName(QStringLiteral("BHI"));
         info_->setAutoDefault(false);
@@ -113,6 +113,7 @@ void FormDialog::addChoice(const ChoiceSpec& c, QLayout* layout) {
         auto* box = new QCheckBox(this);
         box->setObjectName(Text(c.name));
         box->setChecked(c.defaultIndex == 1);
+        box->setEnabled(!c.fixed);
         connect(box, &QCheckBox::clicked, this, [this] { followChoices(prefs().CurrentLanguage); });
         layout->addWidget(box);
         groups_.push_back(box);
@@ -180,7 +181,7 @@ void FormDialog::followChoices(int32_t language) {
 void FormDialog::prepareToShow() {
     confirmed_ = false;
     applyLanguage(prefs().CurrentLanguage);
-    worldSystem_->setVisible(ShowWorldSystemOption().shown);
+    worldSystem_->setVisible(!description_.worldCoordinatesOnly && ShowWorldSystemOption().shown);
     const bool basic = prefs().BasicModuleMode != 0;
     for (size_t g = 0; g < groups_.size(); ++g)
         groups_[g]->setVisible(!(basic && description_.choices[g].hiddenInBasicMode));
@@ -234,7 +235,8 @@ DialogFrame FormDialog::frameOnScreen() const {
 
 void FormDialog::showInfo() {
     const DialogFrame f = frameOnScreen();
-    ShowNumberedMessageNear(description_.infoMessage, f.left + f.width + 10, f.top);
+    const int message = description_.infoMessageOf ? description_.infoMessageOf(choices()) : description_.infoMessage;
+    ShowNumberedMessageNear(message, f.left + f.width + 10, f.top);
 }
 
 void FormDialog::confirm() {
@@ -258,7 +260,7 @@ void FormDialog::confirm() {
 }
 
 bool FormDialog::writeConfirmed(std::vector<FormField>& fields, const std::vector<int>& chosen) {
-    const bool world = worldSystem_->isVisible() && worldSystem_->isChecked();
+    const bool world = description_.worldCoordinatesOnly || (worldSystem_->isVisible() && worldSystem_->isChecked());
     const bool basic = prefs().BasicModuleMode != 0;
     if (description_.staysOpen) {
         const DialogEntries before = EntriesOf(description_, fields, chosen, basic);
@@ -274,6 +276,11 @@ bool FormDialog::writeConfirmed(std::vector<FormField>& fields, const std::vecto
     accept();
     WriteDialogObject(description_, fields, chosen, world, prefs().BasicModuleMode != 0);
     return true;
+}
+
+void FormDialog::closeConfirmed() {
+    confirmed_ = true;
+    accept();
 }
 
 bool FormDialog::eventFilter(QObject* watched, QEvent* event) {
