@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/list.h"
+#include "core/message_window.h"
 #include "core/model_state.h"
 #include "core/preferences.h"
 #include "dialogs/dialog_frame.h"
@@ -174,6 +175,7 @@ TEST_F(UserSystemDialogsTest, SwitchingAndDeletingSurviveASaveAndAnOpen) {
     ASSERT_NE(model().ActiveUserSystem, nullptr);
     EXPECT_EQ(model().ActiveUserSystem->name, "A");
     EXPECT_EQ(model().ActiveUserSystem->active, 1);
+    EXPECT_NE(GetStatusText().find("   BKS:A,"), std::string::npos) << GetStatusText();  // the status line still names A
     EXPECT_TRUE(ActivateUserSystem("B"));
     EXPECT_EQ(model().UserSystemsHead->active, 0);
     std::vector<FormField> cube = DefaultFormFields(CubeDialog());

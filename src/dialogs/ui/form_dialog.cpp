@@ -21,6 +21,7 @@
 #include "dialogs/ui/sketch_view.h"
 #include "display/regenerate.h"
 #include "picking/picked_length.h"
+#include "platform/ui.h"
 
 namespace kiv {
 
@@ -107,6 +108,8 @@ FormDialog::FormDialog(const DialogDescription& description, QWidget* parent)
 void FormDialog::addChoice(const ChoiceSpec& c, QLayout* layout) {
     const auto follow = [this] {
         followChoices(prefs().CurrentLanguage);
+        // A shown explanation follows the choice it explains.
+        if (description_.infoMessageOf && ui().messageVisible()) showInfo();
         ok_->setFocus();
     };
     if (c.checkBox) {
