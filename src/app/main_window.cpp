@@ -33,6 +33,7 @@
 #include "app/project_opening.h"
 #include "app/protocol_window_commands.h"
 #include "app/recent_projects_menu.h"
+#include "app/roof_dialog_commands.h"
 #include "app/scaling_dialog_commands.h"
 #include "app/settings_folder.h"
 #include "app/solid_dialog_commands.h"
@@ -41,6 +42,7 @@
 #include "app/text_object_dialog_commands.h"
 #include "app/tool_column.h"
 #include "app/transform_dialog_commands.h"
+#include "app/user_system_dialog_commands.h"
 #include "app/view_column.h"
 #include "app/view_dialog_commands.h"
 #include "core/message_window.h"
@@ -145,6 +147,8 @@ MainWindow::MainWindow(QWidget* parent)
     ConnectPolygonChange(*this);  // its change of a picked polygon
     ConnectAttributeDialogs(*this);  // segment length, colour mixer, object colour, transparency
     ConnectProtocolWindows(*this);  // the variables window with the animation, and the protocol editor
+    ConnectUserSystemDialogs(*this);  // managing and defining user coordinate systems
+    ConnectRoofDialog(*this);
     cancelPickWhenMenusOpen();
     ConnectMenuHandlers(*this);
     AddToolColumn(*this);  // the tool column and its flyout panels, left of the drawing

@@ -47,6 +47,8 @@ struct ChoiceSpec {
     bool hiddenInBasicMode = false;
     // A single box instead of a group: the title is its caption, the choice 1 while ticked.
     bool checkBox = false;
+    // Shown greyed in its design state: it tells, it does not ask.
+    bool fixed = false;
 };
 
 // What the user entered, looked up by control name: the texts, the values of
@@ -135,6 +137,10 @@ struct DialogDescription {
     std::function<std::string(const DialogEntries&)> keyword;
     std::function<std::vector<std::string>(const DialogEntries&)> parameterLines;
     int infoMessage = 0;  // 0: no info button
+    // The info message under the choices; none: infoMessage.
+    std::function<int(const std::vector<int>& choices)> infoMessageOf;
+    // Entries always in world coordinates: no world-system box, no user-system lines.
+    bool worldCoordinatesOnly = false;
 
     // Fields of which one at least must hold text; each alone may stay empty (and counts 0).
     std::vector<std::string> oneOfFields;

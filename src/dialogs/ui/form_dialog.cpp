@@ -22,6 +22,7 @@
 #include "dialogs/ui/sketch_view.h"
 #include "display/regenerate.h"
 #include "picking/picked_length.h"
+#include "platform/ui.h"
 
 namespace kiv {
 
@@ -78,7 +79,7 @@ FormDialog::FormDialog(const DialogDescription& description, QWidget* parent)
     worldSystem_->setObjectName(QStringLiteral("CBKS"));
     worldSystem_->hide();
     layout->addWidget(worldSystem_);
-    const ButtonRow buttons = MakeButtonRow(this, description.infoMessage != 0);
+    const ButtonRow buttons = MakeButtonRow(this, description.infoMessage != 0 || bool(description.infoMessageOf));
     QHBoxLayout* row2 = buttons.row;
     ok_ = buttons.ok;
     cancel_ = buttons.cancel;
@@ -94,12 +95,15 @@ FormDialog::FormDialog(const DialogDescription& description, QWidget* parent)
 void FormDialog::addChoice(const ChoiceSpec& c, QLayout* layout) {
     const auto follow = [this] {
         followChoices(prefs().CurrentLanguage);
+        // A shown explanation follows the choice it explains.
+        if (description_.infoMessageOf && ui().messageVisible()) showInfo();
         ok_->setFocus();
     };
     if (c.checkBox) {
         auto* box = new QCheckBox(this);
         box->setObjectName(Text(c.name));
         box->setChecked(c.defaultIndex == 1);
+        box->setEnabled(!c.fixed);
         connect(box, &QCheckBox::clicked, this, [this] { followChoices(prefs().CurrentLanguage); });
         layout->addWidget(box);
         groups_.push_back(box);
@@ -167,7 +171,7 @@ void FormDialog::followChoices(int32_t language) {
 void FormDialog::prepareToShow() {
     confirmed_ = false;
     applyLanguage(prefs().CurrentLanguage);
-    worldSystem_->setVisible(ShowWorldSystemOption().shown);
+    worldSystem_->setVisible(!description_.worldCoordinatesOnly && ShowWorldSystemOption().shown);
     const bool basic = prefs().BasicModuleMode != 0;
     for (size_t g = 0; g < groups_.size(); ++g)
         groups_[g]->setVisible(!(basic && description_.choices[g].hiddenInBasicMode));
@@ -221,7 +225,8 @@ DialogFrame FormDialog::frameOnScreen() const {
 
 void FormDialog::showInfo() {
     const DialogFrame f = frameOnScreen();
-    ShowNumberedMessageNear(description_.infoMessage, f.left + f.width + 10, f.top);
+    const int message = description_.infoMessageOf ? description_.infoMessageOf(choices()) : description_.infoMessage;
+    ShowNumberedMessageNear(message, f.left + f.width + 10, f.top);
 }
 
 void FormDialog::confirm() {
@@ -245,7 +250,7 @@ void FormDialog::confirm() {
 }
 
 bool FormDialog::writeConfirmed(std::vector<FormField>& fields, const std::vector<int>& chosen) {
-    const bool world = worldSystem_->isVisible() && worldSystem_->isChecked();
+    const bool world = description_.worldCoordinatesOnly || (worldSystem_->isVisible() && worldSystem_->isChecked());
     const bool basic = prefs().BasicModuleMode != 0;
     if (description_.staysOpen) {
         const DialogEntries before = EntriesOf(description_, fields, chosen, basic);
@@ -261,6 +266,11 @@ bool FormDialog::writeConfirmed(std::vector<FormField>& fields, const std::vecto
     accept();
     WriteDialogObject(description_, fields, chosen, world, prefs().BasicModuleMode != 0);
     return true;
+}
+
+void FormDialog::closeConfirmed() {
+    confirmed_ = true;
+    accept();
 }
 
 bool FormDialog::eventFilter(QObject* watched, QEvent* event) {

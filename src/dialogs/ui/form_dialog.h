@@ -53,6 +53,10 @@ protected:
     // The object dialogs write a new object; others change chosen ones.
     virtual bool writeConfirmed(std::vector<FormField>& fields, const std::vector<int>& chosen);
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Closes as OK does, without the redraw of a cancel.
+    void closeConfirmed();
+    QLineEdit* edit(const std::string& name) const;
+    QCheckBox* choiceBox(const std::string& name) const;
 
 private:
     std::vector<FormField> formFields() const;
@@ -67,8 +71,6 @@ private:
     void addButtons(QLayout* row);
     void followPickLabels();
     void excludeSnap();
-    QLineEdit* edit(const std::string& name) const;
-    QCheckBox* choiceBox(const std::string& name) const;
     void setTexts(const DialogEntries& entries);
 
     const DialogDescription& description_;

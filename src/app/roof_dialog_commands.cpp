@@ -1,0 +1,25 @@
+#include "app/roof_dialog_commands.h"
+
+#include "app/command_runner.h"
+#include "app/dialog_items.h"
+#include "dialogs/roof_dialog.h"
+#include "dialogs/ui/form_dialog.h"
+
+namespace kiv {
+
+void ConnectRoofDialog(MainWindow& window) {
+    const DialogDescription& description = RoofDialog();
+    QAction* item = window.menuItem(QString::fromStdString(description.menuItem));
+    if (!item) return;
+    auto* dialog = new FormDialog(description, &window);
+    MarkDialogItem(dialog, description.menuItem);
+    dialog->runCommand = [&window](std::function<void()> command) { window.commands().run(std::move(command)); };
+    item->setEnabled(true);  // a roof can always be added
+    OpenDialogFromItem(window, item, dialog);
+}
+
+FormDialog* RoofDialogWindow(const MainWindow& window) {
+    return DialogOfItem<FormDialog>(window, RoofDialog().menuItem);
+}
+
+}  // namespace kiv
