@@ -31,6 +31,7 @@
 #include "app/scaling_dialog_commands.h"
 #include "app/settings_folder.h"
 #include "app/solid_dialog_commands.h"
+#include "app/curve_surface_dialog_commands.h"
 #include "app/spline_dialog_commands.h"
 #include "app/start_up_rules.h"
 #include "app/text_object_dialog_commands.h"
@@ -135,6 +136,7 @@ MainWindow::MainWindow(QWidget* parent)
     ConnectFunctionValuesDialog(*this);  // tables, zeros and extrema of a formula
     ConnectPointDialogs(*this);  // the point, segment, space curve, grid and axes dialogs
     ConnectSplineDialog(*this);  // the polygon and spline dialog
+    ConnectCurveSurfaceDialogs(*this);
     cancelPickWhenMenusOpen();
     ConnectMenuHandlers(*this);
     AddToolColumn(*this);  // the tool column and its flyout panels, left of the drawing

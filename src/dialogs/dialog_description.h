@@ -156,6 +156,8 @@ struct CurveGroupSpec {
     std::string keepBox = "CHbei";
     Caption keepCaption;
     RememberedRange* remembered = nullptr;
+    // Fields emptied after a pick while the world-system box is shown.
+    std::vector<std::string> emptiedByPick;
     CurveAnswers asked;  // the tests requested of a typed curve
     CurveAnswerCheck typedCheck;
     CurveObjectCheck objectCheck;

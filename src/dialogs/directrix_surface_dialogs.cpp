@@ -141,6 +141,7 @@ DialogDescription MakeCylinder() {
     };
     CurveGroupSpec g = ProfileGroup(&CylinderRange);
     AddDirectrixChecks(g, false);
+    g.emptiedByPick = {"tx", "ty", "tz", "tL"};
     d.curveGroups = {g};
     d.fieldLeft = CylinderFieldLeft;
     d.choiceClicked = CylinderChoice;
@@ -175,6 +176,7 @@ DialogDescription MakeCone() {
     }};
     CurveGroupSpec g = ProfileGroup(&ConeRange);
     AddDirectrixChecks(g, true);
+    g.emptiedByPick = {"tx", "ty", "tz"};
     d.curveGroups = {g};
     d.keyword = [](const DialogEntries&) { return std::string("KEGELFLAECHE"); };
     d.parameterLines = [](const DialogEntries& e) {

@@ -70,6 +70,8 @@ FormDialog::FormDialog(const DialogDescription& description, QWidget* parent)
         if (f.stepper.max > 0) grid->addWidget(Stepper(f.stepper, edit, this), row, 2);
         labels_.push_back(label);
         edits_.push_back(edit);
+        const size_t index = edits_.size() - 1;
+        if (description.fieldLeft) connect(edit, &QLineEdit::editingFinished, this, [this, index] { followFieldLeft(index); });
         ++row;
     }
     if (description.sketch) {
@@ -78,6 +80,7 @@ FormDialog::FormDialog(const DialogDescription& description, QWidget* parent)
     }
     for (const ChoiceSpec& c : description.choices) addChoice(c, layout);
     addPointPicks(layout);
+    addCurveGroups(layout);
     worldSystem_ = new QCheckBox(this);
     worldSystem_->setObjectName(QStringLiteral("CBKS"));
     worldSystem_->hide();
@@ -105,7 +108,8 @@ FormDialog::FormDialog(const DialogDescription& description, QWidget* parent)
 }
 
 void FormDialog::addChoice(const ChoiceSpec& c, QLayout* layout) {
-    const auto follow = [this] {
+    const auto follow = [this, name = c.name] {
+        followChoiceClicked(name);
         followChoices(prefs().CurrentLanguage);
         ok_->setFocus();
     };
@@ -160,6 +164,7 @@ void FormDialog::applyLanguage(int32_t language) {
     if (extendedSnap_) extendedSnap_->setText(Text(ExtendedSnapCaption.in(language)));
     for (size_t k = 0; k < buttons2_.size(); ++k)
         buttons2_[k]->setText(Text(description_.buttons[k].caption.in(language)));
+    applyCurveCaptions(language);
 }
 
 void FormDialog::followChoices(int32_t language) {
@@ -186,9 +191,11 @@ void FormDialog::prepareToShow() {
         groups_[g]->setVisible(!(basic && description_.choices[g].hiddenInBasicMode));
     if (extendedSnap_) extendedSnap_->setChecked(prefs().ExtendedSnap != 0);
     followPickLabels();
-    if (description_.onShow) {
+    resetCurves();
+    if (description_.onShow || !description_.curveGroups.empty()) {
         DialogEntries shown = entries();
-        description_.onShow(shown);
+        if (description_.onShow) description_.onShow(shown);
+        ShowRememberedRanges(description_, shown);
         setTexts(shown);
     }
     layout()->activate();
@@ -241,7 +248,10 @@ void FormDialog::confirm() {
     std::vector<FormField> fields = formFields();
     const std::vector<int> chosen = choices();
     const bool basic = prefs().BasicModuleMode != 0;
-    const DialogVerdict verdict = ValidateDialog(description_, fields, chosen, frameOnScreen(), basic);
+    const DialogVerdict verdict =
+        description_.curveGroups.empty()
+            ? ValidateDialog(description_, fields, chosen, frameOnScreen(), basic)
+            : ValidateCurveDialog(description_, fields, chosen, frameOnScreen(), basic, capturedCurves());
     for (size_t i = 0; i < edits_.size(); ++i) edits_[i]->setText(Text(fields[i].text));  // the comma rule
     if (!verdict.ok) {
         if (verdict.failure.message == 0 && verdict.failure.literal.empty()) QApplication::beep();
@@ -251,6 +261,7 @@ void FormDialog::confirm() {
             edit->setFocus();
             edit->selectAll();
         }
+        if (description_.refusalForgetsCurves) forgetCurves();
         return;
     }
     if (!writeConfirmed(fields, chosen)) return;
@@ -260,6 +271,10 @@ void FormDialog::confirm() {
 bool FormDialog::writeConfirmed(std::vector<FormField>& fields, const std::vector<int>& chosen) {
     const bool world = worldSystem_->isVisible() && worldSystem_->isChecked();
     const bool basic = prefs().BasicModuleMode != 0;
+    if (!description_.curveGroups.empty()) {
+        writeCurveDialog(fields, chosen, world);
+        return true;
+    }
     if (description_.staysOpen) {
         const DialogEntries before = EntriesOf(description_, fields, chosen, basic);
         DialogEntries next = before;

@@ -1,0 +1,59 @@
+// The surface of revolution dialog in the shown main window: opened from its
+// menu item, typed into and confirmed; the surface lands in the model.
+
+#include "app/curve_surface_dialog_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <string>
+
+#include "app/pick_window_fixture.h"
+#include "core/list.h"
+#include "core/model_state.h"
+#include "dialogs/dialog_frame.h"
+#include "dialogs/ui/form_dialog.h"
+
+namespace kiv {
+namespace {
+
+class CurveSurfaceDialogWindowTest : public test::PickWindowTest {};
+
+TEST_F(CurveSurfaceDialogWindowTest, TheRevolutionDialogTurnsTheTypedMeridianIntoASurface) {
+    QAction* action = window->menuItem(QStringLiteral("Drehflchen1"));
+    ASSERT_TRUE(action && action->isEnabled());
+    action->trigger();
+    test::ProcessEventsFor(20);
+    FormDialog* dialog = CurveSurfaceDialogOfItem(*window, "Drehflchen1");
+    ASSERT_TRUE(dialog && dialog->isVisible());
+    auto* x1 = dialog->findChild<QLineEdit*>(QStringLiteral("x1"));
+    EXPECT_EQ(dialog->focusWidget(), x1);
+    // The curve label is hidden and the keep box with it while the meridian is typed.
+    EXPECT_FALSE(dialog->findChild<QLabel*>(QStringLiteral("LMer"))->isVisible());
+    EXPECT_FALSE(dialog->findChild<QCheckBox*>(QStringLiteral("CHbei"))->isVisible());
+
+    const int objects = model().ObjectCount;
+    x1->selectAll();
+    QTest::keyClicks(x1, QStringLiteral("2+sin(t)"));
+    auto* tm = dialog->findChild<QLineEdit*>(QStringLiteral("tm"));
+    tm->selectAll();
+    QTest::keyClicks(tm, QStringLiteral("12"));
+    dialog->findChild<QPushButton*>(QStringLiteral("BOK"))->click();
+    test::ProcessEventsFor(20);
+
+    EXPECT_FALSE(dialog->isVisible()) << model().ErrorText;
+    ASSERT_EQ(model().ObjectCount, objects + 1);
+    const Objektdaten* surface = model().ObjectListTail;
+    const HeaderStyle s = CurrentHeaderStyle();
+    EXPECT_EQ(surface->firstLine->line, "DREHFLAECHE " + s.colour + "," + std::to_string(s.width) + "," + s.group);
+    EXPECT_EQ(surface->firstLine->next->line, "  DEF(2+sin(t),2.5*rad(t),5*cos(t),0,180,40,12)");
+    EXPECT_GT(surface->faceCount, 0);
+}
+
+}  // namespace
+}  // namespace kiv
