@@ -79,6 +79,7 @@ DialogDescription MakeRevolution() {
                                             meridians)};
     };
     d.infoMessage = 262;
+    d.infoText = InfoText({"Meridian ", "As meridian "}, {262, 35});
     return d;
 }
 
@@ -137,6 +138,7 @@ DialogDescription MakeHelical() {
         return std::vector<std::string>{Def(inside)};
     };
     d.infoMessage = 262;
+    d.infoText = InfoText({"Leitkurve \r", "As generating curve \r"}, {262, 258});
     return d;
 }
 
@@ -179,6 +181,7 @@ DialogDescription MakeTorse() {
         return std::vector<std::string>{Def(inside)};
     };
     d.infoMessage = 274;
+    d.infoText = InfoText({}, {274, 276});
     return d;
 }
 

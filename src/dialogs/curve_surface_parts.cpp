@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/formula_parser.h"
+#include "core/message_catalogue.h"
 #include "core/preferences.h"
 
 namespace kiv {
@@ -29,6 +30,14 @@ CheckFailure MessageRefusal(std::string field, int message) { return {std::move(
 
 CheckFailure TextRefusal(std::string field, const Caption& text) {
     return {std::move(field), 0, text.in(prefs().CurrentLanguage), 10};
+}
+
+std::function<std::string(int32_t)> InfoText(Caption lead, std::vector<int> messages) {
+    return [lead = std::move(lead), messages = std::move(messages)](int32_t language) {
+        std::string text = lead.in(language);
+        for (size_t k = 0; k < messages.size(); ++k) text += (k > 0 ? "\r" : "") + MessageTextIn(messages[k], language);
+        return text;
+    };
 }
 
 ListEnds<const PointNode> ChainOf(const Objektdaten& object) { return {object.firstPoint, object.lastPoint}; }

@@ -3,6 +3,7 @@
 // and the refusals they show beside the dialog.
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,6 +21,10 @@ std::vector<FieldSpec> CurveFields(const std::array<const char*, 6>& names, int 
 // A refusal with a catalogue message, or a text in both languages, 10 pixels off.
 CheckFailure MessageRefusal(std::string field, int message);
 CheckFailure TextRefusal(std::string field, const Caption& text);
+
+// The info text: the lead in the language, then the catalogue messages, each
+// after the first on a line of its own.
+std::function<std::string(int32_t)> InfoText(Caption lead, std::vector<int> messages);
 
 // The curve object's points as a chain.
 ListEnds<const PointNode> ChainOf(const Objektdaten& object);

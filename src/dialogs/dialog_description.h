@@ -176,6 +176,8 @@ struct DialogDescription {
     std::function<std::string(const DialogEntries&)> keyword;
     std::function<std::vector<std::string>(const DialogEntries&)> parameterLines;
     int infoMessage = 0;  // 0: no info button
+    // The info text made of several pieces in the language; none: infoMessage alone.
+    std::function<std::string(int32_t language)> infoText;
 
     // Fields of which one at least must hold text; each alone may stay empty (and counts 0).
     std::vector<std::string> oneOfFields;

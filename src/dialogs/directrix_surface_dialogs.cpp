@@ -151,6 +151,7 @@ DialogDescription MakeCylinder() {
                                             e.text("tx") + "," + e.text("ty") + "," + e.text("tz"))};
     };
     d.infoMessage = 262;
+    d.infoText = InfoText({"Leitkurve ", "As profile curve\r"}, {262, 258});
     return d;
 }
 
@@ -176,6 +177,8 @@ DialogDescription MakeCone() {
     }};
     CurveGroupSpec g = ProfileGroup(&ConeRange);
     AddDirectrixChecks(g, true);
+    d.pointPicks = {{"TLSV", {"  wähle   Spitze ", "  select  centre "}, {"wähle Spitze", "select centre"},
+                     {"tx", "ty", "tz"}, "tL", ""}};
     g.emptiedByPick = {"tx", "ty", "tz"};
     d.curveGroups = {g};
     d.keyword = [](const DialogEntries&) { return std::string("KEGELFLAECHE"); };
@@ -185,6 +188,7 @@ DialogDescription MakeCone() {
                                             e.text("tL"))};
     };
     d.infoMessage = 262;
+    d.infoText = InfoText({"Leitkurve ", "As profile curve\r"}, {262, 258});
     return d;
 }
 
@@ -247,6 +251,7 @@ DialogDescription MakeTranslation() {
         return std::vector<std::string>{Def(inside)};
     };
     d.infoMessage = 262;
+    d.infoText = InfoText({"Leitkurve bzw. Schiebkurve\r", "As profile or path curve\r"}, {262, 258});
     return d;
 }
 

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QTimer>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,7 +15,11 @@
 #include <QTest>
 #include <string>
 
+#include "app/cube_corners.h"
 #include "app/pick_window_fixture.h"
+#include "display/regenerate.h"
+#include "protocol/protocol_append.h"
+#include "support/protocol_lines.h"
 #include "core/list.h"
 #include "core/model_state.h"
 #include "dialogs/dialog_frame.h"
@@ -53,6 +59,49 @@ TEST_F(CurveSurfaceDialogWindowTest, TheRevolutionDialogTurnsTheTypedMeridianInt
     EXPECT_EQ(surface->firstLine->line, "DREHFLAECHE " + s.colour + "," + std::to_string(s.width) + "," + s.group);
     EXPECT_EQ(surface->firstLine->next->line, "  DEF(2+sin(t),2.5*rad(t),5*cos(t),0,180,40,12)");
     EXPECT_GT(surface->faceCount, 0);
+}
+
+TEST_F(CurveSurfaceDialogWindowTest, APickedCurveObjectIsTurnedAndLeftOutWhenNotKept) {
+    // A moved circle beside the cube: taken as an object of its own.
+    Texte* first = test::AppendProtocolLines(
+        {"KURVE rot,1,Projekt", "  DEF(2+0.5*cos(t),0,0.5*sin(t),0,360,12)", "  T(0,0,1)"});
+    protocolComposition().NewObjectFirstLine = first;
+    RegenerateScene(first);
+    ASSERT_EQ(model().ObjectCount, 2) << model().ErrorText;
+    window->menuItem(QStringLiteral("Drehflchen1"))->trigger();
+    test::ProcessEventsFor(20);
+    FormDialog* dialog = CurveSurfaceDialogOfItem(*window, "Drehflchen1");
+    ASSERT_TRUE(dialog && dialog->isVisible());
+
+    WhileWaiting([&] {
+        Click(test::PixelOfPoint({2.5, 0, 1}), Qt::LeftButton);
+        // The capture says where it stored the moved curve; the note is closed.
+        QTimer::singleShot(50, [] {
+            if (QWidget* note = QApplication::activeModalWidget()) note->close();
+        });
+    });
+    dialog->findChild<QPushButton*>(QStringLiteral("LP1"))->click();
+    test::ProcessEventsFor(60);
+    auto* label = dialog->findChild<QLabel*>(QStringLiteral("LMer"));
+    auto* keep = dialog->findChild<QCheckBox*>(QStringLiteral("CHbei"));
+    ASSERT_FALSE(label->text().isEmpty());
+    EXPECT_TRUE(label->isVisible());
+    EXPECT_TRUE(keep->isVisible() && keep->isChecked());
+    EXPECT_FALSE(dialog->findChild<QLineEdit*>(QStringLiteral("x1"))->isVisible());
+    const std::string name = label->text().toStdString().substr(0, label->text().indexOf('\n'));
+
+    keep->setChecked(false);
+    dialog->findChild<QPushButton*>(QStringLiteral("BOK"))->click();
+    test::ProcessEventsFor(20);
+    EXPECT_FALSE(dialog->isVisible());
+    const Objektdaten* surface = model().ObjectListTail;
+    ASSERT_TRUE(surface);
+    EXPECT_EQ(surface->firstLine->next->line, "  DEF(" + name + ",40)");
+    EXPECT_GT(surface->faceCount, 0) << model().ErrorText;
+    // The circle is gone from the model and the protocol; the cube and the surface stay.
+    EXPECT_EQ(model().ObjectCount, 2);
+    EXPECT_EQ(model().ObjectListHead->next, surface);
+    EXPECT_EQ(model().ProtocolHead->next, surface->firstLine);
 }
 
 }  // namespace

@@ -241,7 +241,10 @@ DialogFrame FormDialog::frameOnScreen() const {
 
 void FormDialog::showInfo() {
     const DialogFrame f = frameOnScreen();
-    ShowNumberedMessageNear(description_.infoMessage, f.left + f.width + 10, f.top);
+    if (description_.infoText)
+        ShowMessageNear(description_.infoText(prefs().CurrentLanguage), f.left + f.width + 10, f.top);
+    else
+        ShowNumberedMessageNear(description_.infoMessage, f.left + f.width + 10, f.top);
 }
 
 void FormDialog::confirm() {

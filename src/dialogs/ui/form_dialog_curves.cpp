@@ -35,6 +35,11 @@ bool VisibleObjects() { return model().ObjectCount - model().HiddenObjectCount >
 
 bool Locked(const Objektdaten* object) { return object && object->group < 0; }
 
+// The capture knows the forms by their names without the class letter.
+GuideCurveDialog CaptureKind(const std::string& windowName) {
+    return GuideCurveDialogOf(windowName.rfind("TF", 0) == 0 ? windowName.substr(1) : windowName);
+}
+
 }  // namespace
 
 void FormDialog::addCurveGroups(QLayout* layout) {
@@ -127,7 +132,7 @@ void FormDialog::pickCurve(size_t g) {
         GuideCurveCapture taken;
         prefs().NegativeGroupsPickable = 1;  // a curve of a locked group may serve
         try {
-            taken = CaptureGuideCurve(spec.prompt.in(prefs().CurrentLanguage), GuideCurveDialogOf(description_.windowName), f);
+            taken = CaptureGuideCurve(spec.prompt.in(prefs().CurrentLanguage), CaptureKind(description_.windowName), f);
         } catch (const std::exception&) {
             prefs().NegativeGroupsPickable = 0;
             QMessageBox::warning(this, windowTitle(), Text(MessageText(243)));
@@ -165,19 +170,27 @@ void FormDialog::pickCurve(size_t g) {
     });
 }
 
+// The object built from the header line now: a run may have rebuilt the one picked.
+static Objektdaten* ObjectOfHeader(const Texte* header) {
+    for (Objektdaten* object = model().ObjectListHead; object; object = object->next)
+        if (object->firstLine == header) return object;
+    return nullptr;
+}
+
 void FormDialog::writeCurveDialog(std::vector<FormField>& fields, const std::vector<int>& chosen, bool world) {
     const CapturedCurves captured = capturedCurves();
-    std::vector<Objektdaten*> unkept;
+    std::vector<const Texte*> unkept;
     for (size_t g = 0; g < curves_.size(); ++g) {
-        Objektdaten* used = captured[g] ? curves_[g].object : curves_[g].formulaObject;
-        if (used && !curves_[g].keep->isChecked()) unkept.push_back(used);
+        const Objektdaten* used = captured[g] ? curves_[g].object : curves_[g].formulaObject;
+        if (used && !curves_[g].keep->isChecked()) unkept.push_back(used->firstLine);
     }
     confirmed_ = true;
     accept();
     WriteCurveDialogObject(description_, fields, chosen, world, prefs().BasicModuleMode != 0, captured);
     if (unkept.empty()) return;
-    for (Objektdaten* object : unkept) DeleteObject(1, object);
-    RegenerateScene(protocolComposition().NewObjectFirstLine);
+    for (const Texte* header : unkept)
+        if (Objektdaten* object = ObjectOfHeader(header)) DeleteObject(1, object);
+    RegenerateScene(nullptr);  // the surface was built already: a redraw without the curves
 }
 
 void FormDialog::followFieldLeft(size_t index) {
