@@ -28,7 +28,34 @@
 namespace kiv {
 namespace {
 
-class CurveSurfaceDialogWindowTest : public test::PickWindowTest {};
+class CurveSurfaceDialogWindowTest : public test::PickWindowTest {
+protected:
+    // A moved circle beside the cube: a capture takes it as an object of its own.
+    void AddMovedCircle() {
+        Texte* first = test::AppendProtocolLines(
+            {"KURVE rot,1,Projekt", "  DEF(2+0.5*cos(t),0,0.5*sin(t),0,360,12)", "  T(0,0,1)"});
+        protocolComposition().NewObjectFirstLine = first;
+        RegenerateScene(first);
+        ASSERT_EQ(model().ObjectCount, 2) << model().ErrorText;
+    }
+    FormDialog* Open(const char* item) {
+        window->menuItem(QString::fromLatin1(item))->trigger();
+        test::ProcessEventsFor(20);
+        return CurveSurfaceDialogOfItem(*window, item);
+    }
+    // Clicks the circle while the pick label's pick waits.
+    void PickCircle(FormDialog* dialog, const char* pickLabel) {
+        WhileWaiting([&] {
+            Click(test::PixelOfPoint({2.5, 0, 1}), Qt::LeftButton);
+            // The capture says where it stored the moved curve; the note is closed.
+            QTimer::singleShot(50, [] {
+                if (QWidget* note = QApplication::activeModalWidget()) note->close();
+            });
+        });
+        dialog->findChild<QPushButton*>(QString::fromLatin1(pickLabel))->click();
+        test::ProcessEventsFor(60);
+    }
+};
 
 TEST_F(CurveSurfaceDialogWindowTest, TheRevolutionDialogTurnsTheTypedMeridianIntoASurface) {
     QAction* action = window->menuItem(QStringLiteral("Drehflchen1"));
@@ -62,26 +89,10 @@ TEST_F(CurveSurfaceDialogWindowTest, TheRevolutionDialogTurnsTheTypedMeridianInt
 }
 
 TEST_F(CurveSurfaceDialogWindowTest, APickedCurveObjectIsTurnedAndLeftOutWhenNotKept) {
-    // A moved circle beside the cube: taken as an object of its own.
-    Texte* first = test::AppendProtocolLines(
-        {"KURVE rot,1,Projekt", "  DEF(2+0.5*cos(t),0,0.5*sin(t),0,360,12)", "  T(0,0,1)"});
-    protocolComposition().NewObjectFirstLine = first;
-    RegenerateScene(first);
-    ASSERT_EQ(model().ObjectCount, 2) << model().ErrorText;
-    window->menuItem(QStringLiteral("Drehflchen1"))->trigger();
-    test::ProcessEventsFor(20);
-    FormDialog* dialog = CurveSurfaceDialogOfItem(*window, "Drehflchen1");
+    AddMovedCircle();
+    FormDialog* dialog = Open("Drehflchen1");
     ASSERT_TRUE(dialog && dialog->isVisible());
-
-    WhileWaiting([&] {
-        Click(test::PixelOfPoint({2.5, 0, 1}), Qt::LeftButton);
-        // The capture says where it stored the moved curve; the note is closed.
-        QTimer::singleShot(50, [] {
-            if (QWidget* note = QApplication::activeModalWidget()) note->close();
-        });
-    });
-    dialog->findChild<QPushButton*>(QStringLiteral("LP1"))->click();
-    test::ProcessEventsFor(60);
+    PickCircle(dialog, "LP1");
     auto* label = dialog->findChild<QLabel*>(QStringLiteral("LMer"));
     auto* keep = dialog->findChild<QCheckBox*>(QStringLiteral("CHbei"));
     ASSERT_FALSE(label->text().isEmpty());
@@ -102,6 +113,28 @@ TEST_F(CurveSurfaceDialogWindowTest, APickedCurveObjectIsTurnedAndLeftOutWhenNot
     EXPECT_EQ(model().ObjectCount, 2);
     EXPECT_EQ(model().ObjectListHead->next, surface);
     EXPECT_EQ(model().ProtocolHead->next, surface->firstLine);
+}
+
+TEST_F(CurveSurfaceDialogWindowTest, ARefusedTranslationForgetsItsCurvesAndEmptiesTheirLabels) {
+    AddMovedCircle();
+    FormDialog* dialog = Open("Schiebflchen1");
+    ASSERT_TRUE(dialog && dialog->isVisible());
+    PickCircle(dialog, "LS1");
+    auto* label = dialog->findChild<QLabel*>(QStringLiteral("Lschieb"));
+    ASSERT_FALSE(label->text().isEmpty());
+    EXPECT_FALSE(dialog->findChild<QLineEdit*>(QStringLiteral("x3"))->isVisible());
+
+    // A closed path is refused: the curve object is forgotten, and so is its label.
+    const int lines = static_cast<int>(Length(ListEnds<Texte>(model().ProtocolHead, model().ProtocolTail)));
+    dialog->findChild<QPushButton*>(QStringLiteral("BOK"))->click();
+    test::ProcessEventsFor(20);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(static_cast<int>(Length(ListEnds<Texte>(model().ProtocolHead, model().ProtocolTail))), lines);
+    EXPECT_TRUE(label->text().isEmpty());
+    EXPECT_FALSE(label->isVisible());
+    EXPECT_TRUE(dialog->findChild<QLineEdit*>(QStringLiteral("x3"))->isVisible());
+    EXPECT_TRUE(dialog->findChild<QLineEdit*>(QStringLiteral("z4"))->isEnabled());
+    EXPECT_FALSE(dialog->findChild<QCheckBox*>(QStringLiteral("CHbeiS"))->isVisible());
 }
 
 }  // namespace

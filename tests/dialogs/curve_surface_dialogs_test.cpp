@@ -96,7 +96,8 @@ TEST_F(CurveSurfaceDialogsTest, DefaultsGiveTheExactLinesAndASurfaceThatBuilds) 
         {RevolutionSurfaceDialog(), {1}, {"DREHFLAECHE rot,1,Projekt", "  DEF(0,2.5*rad(t),5*cos(t),0,180,40,-40)"}},
         {HelicalSurfaceDialog(), {}, {"SCHRAUBFLAECHE rot,1,Projekt", "  DEF(5*cos(t),5*sin(t),0,0,360,4,6,60,12)"}},
         {TorseDialog(), {0}, {"TORSE rot,1,Projekt", "  DEF(5*cos(t),5*sin(t),t/20,0,189,21)"}},
-        {TorseDialog(), {1}, {"TORSE rot,1,Projekt", "  DEF(5*cos(t),5*sin(t),t/20,0,189,-(21))"}, false},  // the run takes no negated count yet
+        // The run takes no negated count of a typed curve yet.
+        {TorseDialog(), {1}, {"TORSE rot,1,Projekt", "  DEF(5*cos(t),5*sin(t),t/20,0,189,-(21))"}, false},
         {CylinderSurfaceDialog(), {0}, {"ZYLINDERFLAECHE rot,1,Projekt", "  DEF(0,t,2+t*t/4,-4,4,40,10,0,0)"}},
         {ConeSurfaceDialog(), {}, {"KEGELFLAECHE rot,1,Projekt", "  DEF(0,t,2+t*t/4,-4,4,40,10,0,0,100)"}},
         {TranslationSurfaceDialog(), {},
@@ -251,7 +252,8 @@ TEST_F(CurveSurfaceDialogsTest, ACapturedCurveIsTestedAsAnObjectAndNamedInTheLin
     const Objektdaten* circle = model().ObjectListTail;
     // The fields of a captured curve are not read: even empty ones pass.
     const Texts blank = {{"x1", ""}, {"y1", ""}, {"z1", ""}};
-    EXPECT_EQ(Lines(TorseDialog(), blank, {0}, {helix}), (std::vector<std::string>{"TORSE rot,1,Projekt", "  DEF(KURVE)"}));
+    EXPECT_EQ(Lines(TorseDialog(), blank, {0}, {helix}),
+              (std::vector<std::string>{"TORSE rot,1,Projekt", "  DEF(KURVE)"}));
     EXPECT_EQ(Lines(TorseDialog(), blank, {1}, {helix})[1], "  DEF(KURVE,-1)");
     EXPECT_EQ(Lines(RevolutionSurfaceDialog(), {{"tm", "7"}}, {1}, {helix})[1], "  DEF(KURVE,-7)");
     EXPECT_EQ(Lines(HelicalSurfaceDialog(), {}, {}, {helix})[1], "  DEF(KURVE,6,60,12)");

@@ -71,7 +71,8 @@ FormDialog::FormDialog(const DialogDescription& description, QWidget* parent)
         labels_.push_back(label);
         edits_.push_back(edit);
         const size_t index = edits_.size() - 1;
-        if (description.fieldLeft) connect(edit, &QLineEdit::editingFinished, this, [this, index] { followFieldLeft(index); });
+        if (description.fieldLeft)
+            connect(edit, &QLineEdit::editingFinished, this, [this, index] { followFieldLeft(index); });
         ++row;
     }
     if (description.sketch) {
