@@ -16,6 +16,7 @@
 
 #include "app/attribute_dialog_commands.h"
 #include "app/command_runner.h"
+#include "app/curve_surface_dialog_commands.h"
 #include "app/drawing_area.h"
 #include "app/drawing_area_input.h"
 #include "app/edit_commands.h"
@@ -149,6 +150,7 @@ MainWindow::MainWindow(QWidget* parent)
     ConnectProtocolWindows(*this);  // the variables window with the animation, and the protocol editor
     ConnectUserSystemDialogs(*this);  // managing and defining user coordinate systems
     ConnectRoofDialog(*this);
+    ConnectCurveSurfaceDialogs(*this);
     cancelPickWhenMenusOpen();
     ConnectMenuHandlers(*this);
     AddToolColumn(*this);  // the tool column and its flyout panels, left of the drawing

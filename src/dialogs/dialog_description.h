@@ -60,6 +60,8 @@ struct DialogEntries {
     std::vector<std::string> choiceNames;
     std::vector<int> choices;
     bool basicMode = false;
+    // Per curve group: the name of the curve taken as an object; empty while typed.
+    std::vector<std::string> curveNames;
 
     const std::string& text(std::string_view field) const;
     Extended value(std::string_view field) const;
@@ -124,6 +126,47 @@ struct ButtonSpec {
     std::function<void(DialogEntries&)> press;
 };
 
+// The range texts a curve group keeps between showings; the dialog's module
+// holds them. An empty text leaves the field as it stands.
+struct RememberedRange {
+    std::string start, end, count;
+    bool skipFirstShowing = false;  // the first showing keeps the form's texts
+};
+
+// The tests a typed curve asks of its sampling (ReadFormulaCurve) and what
+// the dialog makes of the answers, with the other entries read already.
+struct CurveAnswers {
+    bool constantZ = false, crossesAxis = false, planar = false, closed = false, closedTouchesAxis = false,
+         collinear = false;
+    Vector3 normal;  // the plane's, when planar
+    Extended d = 0;
+};
+// What every curve of the dialog answered, a captured one included (its plane and closedness).
+using CurvesCheck = std::function<std::optional<CheckFailure>(const std::vector<CurveAnswers>&,
+                                                              const std::vector<const Objektdaten*>& captured)>;
+using CurveAnswerCheck = std::function<std::optional<CheckFailure>(const CurveAnswers&, const DialogEntries&)>;
+// The dialog's tests of a curve object taken from the drawing.
+using CurveObjectCheck = std::function<std::optional<CheckFailure>(const Objektdaten&, const DialogEntries&)>;
+
+// A guide curve: three formulas in t with start, end and segment count, or a
+// curve object picked in the drawing through the pick label, named in the
+// curve label and kept or deleted after OK by the keep box.
+struct CurveGroupSpec {
+    std::string x = "x1", y = "y1", z = "z1", start = "x2", end = "y2", count = "z2";
+    std::string pickLabel = "LP1";
+    Caption pickCaption;
+    Caption prompt;
+    std::string curveLabel = "Lleit";
+    std::string keepBox = "CHbei";
+    Caption keepCaption;
+    RememberedRange* remembered = nullptr;
+    // Fields emptied after a pick while the world-system box is shown.
+    std::vector<std::string> emptiedByPick;
+    CurveAnswers asked;  // the tests requested of a typed curve
+    CurveAnswerCheck typedCheck;
+    CurveObjectCheck objectCheck;
+};
+
 struct DialogDescription {
     std::string windowName;
     Caption caption;
@@ -141,6 +184,8 @@ struct DialogDescription {
     std::function<int(const std::vector<int>& choices)> infoMessageOf;
     // Entries always in world coordinates: no world-system box, no user-system lines.
     bool worldCoordinatesOnly = false;
+    // The info text made of several pieces in the language; none: infoMessage alone.
+    std::function<std::string(int32_t language)> infoText;
 
     // Fields of which one at least must hold text; each alone may stay empty (and counts 0).
     std::vector<std::string> oneOfFields;
@@ -169,6 +214,17 @@ struct DialogDescription {
     std::function<int(std::vector<FormField>& fields, const DialogFrame& frame)> readFields;
     // Which fields take input under the choices; none: all.
     std::function<std::vector<bool>(const std::vector<int>& choices)> enabledFields;
+    // Guide curves, typed or picked; their fields are read by ReadFormulaCurve.
+    std::vector<CurveGroupSpec> curveGroups;
+    // A refused OK forgets the curves taken from the drawing (and empties their labels).
+    bool refusalForgetsCurves = false;
+    // Tests of the curves together, after each passed its own.
+    std::vector<CurvesCheck> curvesChecks;
+    // A field the user leaves may change the others (and the choices); a
+    // failure is shown and the field focused again.
+    std::function<std::optional<CheckFailure>(const std::string& field, DialogEntries&)> fieldLeft;
+    // A choice clicked may set the texts.
+    std::function<void(const std::string& choice, DialogEntries&)> choiceClicked;
 };
 
 }  // namespace kiv

@@ -68,6 +68,8 @@ FormDialog::FormDialog(const DialogDescription& description, QWidget* parent)
         QLineEdit* edit = edits_[static_cast<size_t>(i)];
         if (f.pickLength) edit->installEventFilter(this);
         if (f.stepper.max > 0) grid->addWidget(Stepper(f.stepper, edit, this), i, 2);
+        if (description.fieldLeft)
+            connect(edit, &QLineEdit::editingFinished, this, [this, i] { followFieldLeft(static_cast<size_t>(i)); });
     }
     if (description.sketch) {
         sketch_ = new SketchView(this);
@@ -75,11 +77,12 @@ FormDialog::FormDialog(const DialogDescription& description, QWidget* parent)
     }
     for (const ChoiceSpec& c : description.choices) addChoice(c, layout);
     addPointPicks(layout);
+    addCurveGroups(layout);
     worldSystem_ = new QCheckBox(this);
     worldSystem_->setObjectName(QStringLiteral("CBKS"));
     worldSystem_->hide();
     layout->addWidget(worldSystem_);
-    const ButtonRow buttons = MakeButtonRow(this, description.infoMessage != 0 || bool(description.infoMessageOf));
+    const ButtonRow buttons = MakeButtonRow(this, description.infoMessage != 0 || description.infoMessageOf || description.infoText);
     QHBoxLayout* row2 = buttons.row;
     ok_ = buttons.ok;
     cancel_ = buttons.cancel;
@@ -93,7 +96,8 @@ FormDialog::FormDialog(const DialogDescription& description, QWidget* parent)
 }
 
 void FormDialog::addChoice(const ChoiceSpec& c, QLayout* layout) {
-    const auto follow = [this] {
+    const auto follow = [this, name = c.name] {
+        followChoiceClicked(name);
         followChoices(prefs().CurrentLanguage);
         // A shown explanation follows the choice it explains.
         if (description_.infoMessageOf && ui().messageVisible()) showInfo();
@@ -151,6 +155,7 @@ void FormDialog::applyLanguage(int32_t language) {
     if (extendedSnap_) extendedSnap_->setText(Text(ExtendedSnapCaption.in(language)));
     for (size_t k = 0; k < buttons2_.size(); ++k)
         buttons2_[k]->setText(Text(description_.buttons[k].caption.in(language)));
+    applyCurveCaptions(language);
 }
 
 void FormDialog::followChoices(int32_t language) {
@@ -177,9 +182,11 @@ void FormDialog::prepareToShow() {
         groups_[g]->setVisible(!(basic && description_.choices[g].hiddenInBasicMode));
     if (extendedSnap_) extendedSnap_->setChecked(prefs().ExtendedSnap != 0);
     followPickLabels();
-    if (description_.onShow) {
+    resetCurves();
+    if (description_.onShow || !description_.curveGroups.empty()) {
         DialogEntries shown = entries();
-        description_.onShow(shown);
+        if (description_.onShow) description_.onShow(shown);
+        ShowRememberedRanges(description_, shown);
         setTexts(shown);
     }
     layout()->activate();
@@ -225,6 +232,10 @@ DialogFrame FormDialog::frameOnScreen() const {
 
 void FormDialog::showInfo() {
     const DialogFrame f = frameOnScreen();
+    if (description_.infoText) {
+        ShowMessageNear(description_.infoText(prefs().CurrentLanguage), f.left + f.width + 10, f.top);
+        return;
+    }
     const int message = description_.infoMessageOf ? description_.infoMessageOf(choices()) : description_.infoMessage;
     ShowNumberedMessageNear(message, f.left + f.width + 10, f.top);
 }
@@ -233,7 +244,10 @@ void FormDialog::confirm() {
     std::vector<FormField> fields = formFields();
     const std::vector<int> chosen = choices();
     const bool basic = prefs().BasicModuleMode != 0;
-    const DialogVerdict verdict = ValidateDialog(description_, fields, chosen, frameOnScreen(), basic);
+    const DialogVerdict verdict =
+        description_.curveGroups.empty()
+            ? ValidateDialog(description_, fields, chosen, frameOnScreen(), basic)
+            : ValidateCurveDialog(description_, fields, chosen, frameOnScreen(), basic, capturedCurves());
     for (size_t i = 0; i < edits_.size(); ++i) edits_[i]->setText(Text(fields[i].text));  // the comma rule
     if (!verdict.ok) {
         if (verdict.failure.message == 0 && verdict.failure.literal.empty()) QApplication::beep();
@@ -243,6 +257,7 @@ void FormDialog::confirm() {
             edit->setFocus();
             edit->selectAll();
         }
+        if (description_.refusalForgetsCurves) forgetCurves();
         return;
     }
     if (!writeConfirmed(fields, chosen)) return;
@@ -252,6 +267,10 @@ void FormDialog::confirm() {
 bool FormDialog::writeConfirmed(std::vector<FormField>& fields, const std::vector<int>& chosen) {
     const bool world = description_.worldCoordinatesOnly || (worldSystem_->isVisible() && worldSystem_->isChecked());
     const bool basic = prefs().BasicModuleMode != 0;
+    if (!description_.curveGroups.empty()) {
+        writeCurveDialog(fields, chosen, world);
+        return true;
+    }
     if (description_.staysOpen) {
         const DialogEntries before = EntriesOf(description_, fields, chosen, basic);
         DialogEntries next = before;

@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+#include "dialogs/curve_group.h"
 #include "dialogs/dialog_description.h"
 #include "dialogs/form_services.h"
 
@@ -42,6 +43,8 @@ public:
     DialogEntries entries() const;
     // Picks a point into the fields of the description's point pick.
     void pickPoint(size_t pick);
+    // Takes a guide curve from the drawing into the fields of the curve group.
+    void pickCurve(size_t group);
     // Runs a pick in the drawing as a command; by default at once.
     std::function<void(std::function<void()>)> runCommand = [](std::function<void()> command) { command(); };
 
@@ -72,6 +75,16 @@ private:
     void followPickLabels();
     void excludeSnap();
     void setTexts(const DialogEntries& entries);
+    // The curve groups' labels and boxes (form_dialog_curves.cpp).
+    void addCurveGroups(QLayout* layout);
+    void applyCurveCaptions(int32_t language);
+    void resetCurves();
+    void forgetCurves();
+    CapturedCurves capturedCurves() const;
+    void writeCurveDialog(std::vector<FormField>& fields, const std::vector<int>& chosen, bool world);
+    void showCurveForm(size_t group, bool formulas, bool range, bool count);
+    void followFieldLeft(size_t index);
+    void followChoiceClicked(const std::string& choice);
 
     const DialogDescription& description_;
     std::vector<QLabel*> labels_;
@@ -88,6 +101,14 @@ private:
     QCheckBox* extendedSnap_ = nullptr;
     std::vector<QPushButton*> buttons2_;
     bool confirmed_ = false;
+    struct CurvePick {
+        QPushButton* pick = nullptr;
+        QLabel* label = nullptr;  // the curve taken as an object; its text decides the way of OK
+        QCheckBox* keep = nullptr;
+        Objektdaten* object = nullptr;         // used itself
+        Objektdaten* formulaObject = nullptr;  // whose texts went into the fields
+    };
+    std::vector<CurvePick> curves_;
 };
 
 }  // namespace kiv

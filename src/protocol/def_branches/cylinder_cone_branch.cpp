@@ -15,6 +15,7 @@
 #include "protocol/catalogue_query.h"
 #include "protocol/def_branches/curve_fields.h"
 #include "protocol/def_branches/def_branches.h"
+#include "protocol/generators/cylinder_cone.h"
 #include "protocol/run_state.h"
 
 namespace kiv {
@@ -58,12 +59,9 @@ bool ReadVectorAndLength(const Kind& kind, const DefFields& fields, int k) {
     return true;
 }
 
-// 259: the translation runs (almost) in the plane of the directrix;
-// 260: the apex lies (almost) in it.
 bool FitsDirectrixPlane(const Kind& kind, const Plane& plane) {
-    const Vector3 v = VectorOf(runState());
-    if (!kind.cone) return fabsl(VecDot(plane.normal, v)) >= Epsilon || FailWith(MessageText(259));
-    return fabsl(VecDot(plane.normal, v) - plane.d) >= Epsilon || FailWith(MessageText(260));
+    const int32_t fault = DirectrixPlaneFault(kind.cone, plane, VectorOf(runState()));
+    return fault == 0 || FailWith(MessageText(fault));
 }
 
 bool FormulaDirectrix(const Kind& kind, const DefFields& fields, const DefLineContext& context) {
@@ -107,6 +105,13 @@ bool DirectrixBranch(const Kind& kind, const DefLineContext& context) {
 }
 
 }  // namespace
+
+// 259: the translation runs (almost) in the plane of the directrix;
+// 260: the apex lies (almost) in it.
+int32_t DirectrixPlaneFault(bool cone, const Plane& plane, const Vector3& v) {
+    if (!cone) return fabsl(VecDot(plane.normal, v)) >= Epsilon ? 0 : 259;
+    return fabsl(VecDot(plane.normal, v) - plane.d) >= Epsilon ? 0 : 260;
+}
 
 bool CylinderDefBranch(const DefLineContext& context) { return DirectrixBranch(Cylinder, context); }
 

@@ -17,6 +17,7 @@
 #include "protocol/curve_objects.h"
 #include "protocol/def_branches/curve_fields.h"
 #include "protocol/def_branches/def_branches.h"
+#include "protocol/generators/torse.h"
 #include "protocol/formula_curves.h"
 #include "protocol/object_builder.h"
 #include "protocol/run_state.h"
@@ -50,19 +51,6 @@ bool FormulaCurve(const DefFields& fields, const std::string& params, int pass) 
 }
 
 // ----- the curve object
-
-// A plane curve, a straight one (two points included) or a closed one cannot be
-// an edge of regression. A chain with as many edges as points is closed too.
-bool IsSpaceCurve(const Objektdaten* object) {
-    const PointNode* first = object->firstPoint;
-    const PointNode* last = object->lastPoint;
-    if (!first || object->pointCount <= 2 || PointListCollinear({first, last})) return false;
-    Plane plane;
-    int32_t failed = 1;
-    PlaneOfPointList({first, last}, plane, failed);
-    if (failed == 0) return false;
-    return !PointsEqual(first->position, last->position) && object->edgeCount < object->pointCount;
-}
 
 bool CacheCurveObject(const DefFields& fields, const std::string& name, int32_t mode) {
     const std::string fileName = name + ".dat";
@@ -109,6 +97,19 @@ bool CurveObject(const DefFields& fields, int commas, int pass) {
 }
 
 }  // namespace
+
+// A plane curve, a straight one (two points included) or a closed one cannot be
+// an edge of regression. A chain with as many edges as points is closed too.
+bool IsSpaceCurve(const Objektdaten* object) {
+    const PointNode* first = object->firstPoint;
+    const PointNode* last = object->lastPoint;
+    if (!first || object->pointCount <= 2 || PointListCollinear({first, last})) return false;
+    Plane plane;
+    int32_t failed = 1;
+    PlaneOfPointList({first, last}, plane, failed);
+    if (failed == 0) return false;
+    return !PointsEqual(first->position, last->position) && object->edgeCount < object->pointCount;
+}
 
 bool TorseDefBranch(const DefLineContext& context) {
     const DefFields fields(context.defText, context.params, runState().OpenPos);

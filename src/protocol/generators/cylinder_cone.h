@@ -7,6 +7,7 @@
 
 #include "protocol/builtin_catalogue.h"
 #include "protocol/builtin_shape.h"
+#include "core/model_records.h"
 
 namespace kiv {
 
@@ -16,5 +17,9 @@ namespace kiv {
 // v or S, value 10 is |v| or L.
 bool MakeCylinderSurface(const GeneratorInput& input, BuiltinShape& shape);
 bool MakeConeSurface(const GeneratorInput& input, BuiltinShape& shape);
+
+// The message refusing a plane directrix: 259 when the cylinder's v runs in
+// its plane, 260 when the cone's apex v lies in it; 0 when it fits.
+int32_t DirectrixPlaneFault(bool cone, const Plane& plane, const Vector3& v);
 
 }  // namespace kiv

@@ -15,6 +15,7 @@
 
 #include "protocol/builtin_catalogue.h"
 #include "protocol/builtin_shape.h"
+#include "core/model_records.h"
 
 namespace kiv {
 
@@ -23,6 +24,9 @@ namespace kiv {
 // of them only for the tangent at the one before. The curve form takes the
 // record at CachedCurveCursor and moves the cursor on.
 bool MakeTorse(const GeneratorInput& input, BuiltinShape& shape);
+
+// Whether the curve object can be an edge of regression: not plane, not closed, not straight.
+bool IsSpaceCurve(const Objektdaten* object);
 
 // Point k (1-based) of the curve moved back along its tangent at k (from the
 // circle through points k − 1, k and k + 1) by the length of the count chords

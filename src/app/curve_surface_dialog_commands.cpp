@@ -1,0 +1,29 @@
+#include "app/curve_surface_dialog_commands.h"
+
+#include "app/command_runner.h"
+#include "app/dialog_items.h"
+#include "dialogs/curve_surface_dialogs.h"
+#include "dialogs/ui/form_dialog.h"
+
+namespace kiv {
+
+void ConnectCurveSurfaceDialogs(MainWindow& window) {
+    for (const DialogDescription* description :
+         {&RevolutionSurfaceDialog(), &HelicalSurfaceDialog(), &TorseDialog(), &CylinderSurfaceDialog(),
+          &ConeSurfaceDialog(), &TranslationSurfaceDialog()}) {
+        QAction* item = window.menuItem(QString::fromStdString(description->menuItem));
+        if (!item) continue;
+        // Made once, hidden, and shown again by every use of its item.
+        auto* dialog = new FormDialog(*description, &window);
+        MarkDialogItem(dialog, description->menuItem);
+        dialog->runCommand = [&window](std::function<void()> command) { window.commands().run(std::move(command)); };
+        item->setEnabled(true);  // a surface can always be added
+        OpenDialogFromItem(window, item, dialog);
+    }
+}
+
+FormDialog* CurveSurfaceDialogOfItem(const MainWindow& window, const std::string& item) {
+    return DialogOfItem<FormDialog>(window, item);
+}
+
+}  // namespace kiv

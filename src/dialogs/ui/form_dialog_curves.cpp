@@ -1,0 +1,215 @@
+// The form window's guide curves: a pick label takes a curve from the
+// drawing, either its texts into the six curve fields or the curve object
+// itself, named in the curve label; the keep box decides whether a taken
+// curve stays in the model after OK.
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <exception>
+
+#include "core/message_catalogue.h"
+#include "core/model_state.h"
+#include "core/preferences.h"
+#include "dialogs/curve_group.h"
+#include "dialogs/ui/form_dialog.h"
+#include "display/regenerate.h"
+#include "modelling/guide_curve_capture.h"
+#include "platform/pick_state.h"
+#include "protocol/object_store.h"
+#include "protocol/protocol_append.h"
+
+namespace kiv {
+
+namespace {
+
+QString Text(const std::string& s) { return QString::fromStdString(s); }
+
+bool VisibleObjects() { return model().ObjectCount - model().HiddenObjectCount > 0; }
+
+bool Locked(const Objektdaten* object) { return object && object->group < 0; }
+
+// The capture knows the forms by their names without the class letter.
+GuideCurveDialog CaptureKind(const std::string& windowName) {
+    return GuideCurveDialogOf(windowName.rfind("TF", 0) == 0 ? windowName.substr(1) : windowName);
+}
+
+}  // namespace
+
+void FormDialog::addCurveGroups(QLayout* layout) {
+    for (size_t g = 0; g < description_.curveGroups.size(); ++g) {
+        const CurveGroupSpec& spec = description_.curveGroups[g];
+        CurvePick c;
+        auto* row = new QHBoxLayout;
+        c.pick = new QPushButton(this);
+        c.pick->setObjectName(Text(spec.pickLabel));
+        c.pick->setAutoDefault(false);
+        c.pick->setStyleSheet(QStringLiteral("background: white; color: navy; font-style: italic;"));
+        connect(c.pick, &QPushButton::clicked, this, [this, g] { pickCurve(g); });
+        c.label = new QLabel(this);
+        c.label->setObjectName(Text(spec.curveLabel));
+        c.label->setStyleSheet(QStringLiteral("background: white;"));
+        c.label->hide();
+        c.keep = new QCheckBox(this);
+        c.keep->setObjectName(Text(spec.keepBox));
+        c.keep->hide();
+        row->addWidget(c.pick);
+        row->addWidget(c.label);
+        row->addWidget(c.keep);
+        layout->addItem(row);
+        curves_.push_back(c);
+    }
+}
+
+void FormDialog::applyCurveCaptions(int32_t language) {
+    for (size_t g = 0; g < curves_.size(); ++g) {
+        curves_[g].pick->setText(Text(description_.curveGroups[g].pickCaption.in(language)));
+        curves_[g].keep->setText(Text(description_.curveGroups[g].keepCaption.in(language)));
+    }
+}
+
+void FormDialog::showCurveForm(size_t g, bool formulas, bool range, bool count) {
+    const CurveGroupSpec& spec = description_.curveGroups[g];
+    for (const std::string* name : {&spec.x, &spec.y, &spec.z})
+        for (size_t i = 0; i < edits_.size(); ++i)
+            if (description_.fields[i].name == *name) {
+                edits_[i]->setVisible(formulas);
+                labels_[i]->setVisible(formulas);
+            }
+    if (QLineEdit* e = edit(spec.start)) e->setEnabled(range);
+    if (QLineEdit* e = edit(spec.end)) e->setEnabled(range);
+    if (QLineEdit* e = edit(spec.count)) e->setEnabled(count);
+}
+
+// Typed curves again: no object known, the labels empty, the fields open.
+void FormDialog::forgetCurves() {
+    for (size_t g = 0; g < curves_.size(); ++g) {
+        CurvePick& c = curves_[g];
+        c.object = c.formulaObject = nullptr;
+        c.label->clear();
+        c.label->hide();
+        c.keep->setEnabled(true);
+        c.keep->setChecked(true);
+        c.keep->hide();
+        showCurveForm(g, true, true, true);
+    }
+    if (!curves_.empty()) worldSystem_->setEnabled(true);
+}
+
+void FormDialog::resetCurves() {
+    forgetCurves();
+    for (CurvePick& c : curves_) c.pick->setEnabled(VisibleObjects());
+}
+
+CapturedCurves FormDialog::capturedCurves() const {
+    CapturedCurves captured;
+    for (const CurvePick& c : curves_) captured.push_back(c.label->text().isEmpty() ? nullptr : c.object);
+    return captured;
+}
+
+void FormDialog::pickCurve(size_t g) {
+    if (parentWidget()) parentWidget()->activateWindow();  // the drawing takes the clicks
+    runCommand([this, g] {
+        const CurveGroupSpec& spec = description_.curveGroups[g];
+        CurvePick& c = curves_[g];
+        GuideCurveFields f;
+        f.x = edit(spec.x)->text().toStdString();
+        f.y = edit(spec.y)->text().toStdString();
+        f.z = edit(spec.z)->text().toStdString();
+        f.start = edit(spec.start)->text().toStdString();
+        f.end = edit(spec.end)->text().toStdString();
+        f.count = edit(spec.count)->text().toStdString();
+        f.hasLabel = true;
+        f.labelName = spec.curveLabel;
+        f.label = c.label->text().toStdString();
+        pick().PickedObject = nullptr;
+        GuideCurveCapture taken;
+        prefs().NegativeGroupsPickable = 1;  // a curve of a locked group may serve
+        try {
+            taken = CaptureGuideCurve(spec.prompt.in(prefs().CurrentLanguage), CaptureKind(description_.windowName), f);
+        } catch (const std::exception&) {
+            prefs().NegativeGroupsPickable = 0;
+            QMessageBox::warning(this, windowTitle(), Text(MessageText(243)));
+            cancel_->click();
+            return;
+        }
+        prefs().NegativeGroupsPickable = 0;
+        if (!taken.taken) {
+            cancel_->setFocus();
+            return;
+        }
+        edit(spec.x)->setText(Text(f.x));
+        edit(spec.y)->setText(Text(f.y));
+        edit(spec.z)->setText(Text(f.z));
+        edit(spec.start)->setText(Text(f.start));
+        edit(spec.end)->setText(Text(f.end));
+        edit(spec.count)->setText(Text(f.count));
+        c.label->setText(Text(f.label));
+        c.label->setVisible(!f.label.empty());
+        showCurveForm(g, f.formulasShown, f.rangeEnabled, f.countEnabled);
+        if (f.worldSystemLocked && worldSystem_->isVisible()) {
+            worldSystem_->setChecked(true);
+            worldSystem_->setEnabled(false);
+        }
+        // Only one of the two is kept: the object used itself, or the one whose texts were taken.
+        c.object = taken.object;
+        c.formulaObject = taken.object ? nullptr : pick().PickedObject;
+        c.keep->setEnabled(!Locked(c.object) && !Locked(c.formulaObject));
+        c.keep->setVisible(c.object || c.formulaObject);
+        ok_->setFocus();
+        // In a user system the other inputs are asked again for the curve's world coordinates.
+        if (!worldSystem_->isVisible() || spec.emptiedByPick.empty()) return;
+        for (const std::string& name : spec.emptiedByPick) edit(name)->clear();
+        edit(spec.emptiedByPick.front())->setFocus();
+    });
+}
+
+// The object built from the header line now: a run may have rebuilt the one picked.
+static Objektdaten* ObjectOfHeader(const Texte* header) {
+    for (Objektdaten* object = model().ObjectListHead; object; object = object->next)
+        if (object->firstLine == header) return object;
+    return nullptr;
+}
+
+void FormDialog::writeCurveDialog(std::vector<FormField>& fields, const std::vector<int>& chosen, bool world) {
+    const CapturedCurves captured = capturedCurves();
+    std::vector<const Texte*> unkept;
+    for (size_t g = 0; g < curves_.size(); ++g) {
+        const Objektdaten* used = captured[g] ? curves_[g].object : curves_[g].formulaObject;
+        if (used && !curves_[g].keep->isChecked()) unkept.push_back(used->firstLine);
+    }
+    confirmed_ = true;
+    accept();
+    WriteCurveDialogObject(description_, fields, chosen, world, prefs().BasicModuleMode != 0, captured);
+    if (unkept.empty()) return;
+    for (const Texte* header : unkept)
+        if (Objektdaten* object = ObjectOfHeader(header)) DeleteObject(1, object);
+    RegenerateScene(nullptr);  // the surface was built already: a redraw without the curves
+}
+
+void FormDialog::followFieldLeft(size_t index) {
+    DialogEntries now = entries();
+    const std::optional<CheckFailure> failure = description_.fieldLeft(description_.fields[index].name, now);
+    setTexts(now);
+    for (size_t g = 0; g < buttons_.size() && g < now.choices.size(); ++g)
+        if (buttons_[g] && buttons_[g]->checkedId() != now.choices[g])
+            if (QAbstractButton* item = buttons_[g]->button(now.choices[g])) item->setChecked(true);
+    if (!failure) return;
+    ShowCheckFailure(*failure, frameOnScreen());
+    if (QLineEdit* e = edit(failure->field)) e->setFocus();
+}
+
+void FormDialog::followChoiceClicked(const std::string& choice) {
+    if (!description_.choiceClicked) return;
+    DialogEntries now = entries();
+    description_.choiceClicked(choice, now);
+    setTexts(now);
+}
+
+}  // namespace kiv

@@ -1,0 +1,141 @@
+// The surface of revolution dialog in the shown main window: opened from its
+// menu item, typed into and confirmed; the surface lands in the model.
+
+#include "app/curve_surface_dialog_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QTimer>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <string>
+
+#include "app/cube_corners.h"
+#include "app/pick_window_fixture.h"
+#include "display/regenerate.h"
+#include "protocol/protocol_append.h"
+#include "support/protocol_lines.h"
+#include "core/list.h"
+#include "core/model_state.h"
+#include "dialogs/dialog_frame.h"
+#include "dialogs/ui/form_dialog.h"
+
+namespace kiv {
+namespace {
+
+class CurveSurfaceDialogWindowTest : public test::PickWindowTest {
+protected:
+    // A moved circle beside the cube: a capture takes it as an object of its own.
+    void AddMovedCircle() {
+        Texte* first = test::AppendProtocolLines(
+            {"KURVE rot,1,Projekt", "  DEF(2+0.5*cos(t),0,0.5*sin(t),0,360,12)", "  T(0,0,1)"});
+        protocolComposition().NewObjectFirstLine = first;
+        RegenerateScene(first);
+        ASSERT_EQ(model().ObjectCount, 2) << model().ErrorText;
+    }
+    FormDialog* Open(const char* item) {
+        window->menuItem(QString::fromLatin1(item))->trigger();
+        test::ProcessEventsFor(20);
+        return CurveSurfaceDialogOfItem(*window, item);
+    }
+    // Clicks the circle while the pick label's pick waits.
+    void PickCircle(FormDialog* dialog, const char* pickLabel) {
+        WhileWaiting([&] {
+            Click(test::PixelOfPoint({2.5, 0, 1}), Qt::LeftButton);
+            // The capture says where it stored the moved curve; the note is closed.
+            QTimer::singleShot(50, [] {
+                if (QWidget* note = QApplication::activeModalWidget()) note->close();
+            });
+        });
+        dialog->findChild<QPushButton*>(QString::fromLatin1(pickLabel))->click();
+        test::ProcessEventsFor(60);
+    }
+};
+
+TEST_F(CurveSurfaceDialogWindowTest, TheRevolutionDialogTurnsTheTypedMeridianIntoASurface) {
+    QAction* action = window->menuItem(QStringLiteral("Drehflchen1"));
+    ASSERT_TRUE(action && action->isEnabled());
+    action->trigger();
+    test::ProcessEventsFor(20);
+    FormDialog* dialog = CurveSurfaceDialogOfItem(*window, "Drehflchen1");
+    ASSERT_TRUE(dialog && dialog->isVisible());
+    auto* x1 = dialog->findChild<QLineEdit*>(QStringLiteral("x1"));
+    EXPECT_EQ(dialog->focusWidget(), x1);
+    // The curve label is hidden and the keep box with it while the meridian is typed.
+    EXPECT_FALSE(dialog->findChild<QLabel*>(QStringLiteral("LMer"))->isVisible());
+    EXPECT_FALSE(dialog->findChild<QCheckBox*>(QStringLiteral("CHbei"))->isVisible());
+
+    const int objects = model().ObjectCount;
+    x1->selectAll();
+    QTest::keyClicks(x1, QStringLiteral("2+sin(t)"));
+    auto* tm = dialog->findChild<QLineEdit*>(QStringLiteral("tm"));
+    tm->selectAll();
+    QTest::keyClicks(tm, QStringLiteral("12"));
+    dialog->findChild<QPushButton*>(QStringLiteral("BOK"))->click();
+    test::ProcessEventsFor(20);
+
+    EXPECT_FALSE(dialog->isVisible()) << model().ErrorText;
+    ASSERT_EQ(model().ObjectCount, objects + 1);
+    const Objektdaten* surface = model().ObjectListTail;
+    const HeaderStyle s = CurrentHeaderStyle();
+    EXPECT_EQ(surface->firstLine->line, "DREHFLAECHE " + s.colour + "," + std::to_string(s.width) + "," + s.group);
+    EXPECT_EQ(surface->firstLine->next->line, "  DEF(2+sin(t),2.5*rad(t),5*cos(t),0,180,40,12)");
+    EXPECT_GT(surface->faceCount, 0);
+}
+
+TEST_F(CurveSurfaceDialogWindowTest, APickedCurveObjectIsTurnedAndLeftOutWhenNotKept) {
+    AddMovedCircle();
+    FormDialog* dialog = Open("Drehflchen1");
+    ASSERT_TRUE(dialog && dialog->isVisible());
+    PickCircle(dialog, "LP1");
+    auto* label = dialog->findChild<QLabel*>(QStringLiteral("LMer"));
+    auto* keep = dialog->findChild<QCheckBox*>(QStringLiteral("CHbei"));
+    ASSERT_FALSE(label->text().isEmpty());
+    EXPECT_TRUE(label->isVisible());
+    EXPECT_TRUE(keep->isVisible() && keep->isChecked());
+    EXPECT_FALSE(dialog->findChild<QLineEdit*>(QStringLiteral("x1"))->isVisible());
+    const std::string name = label->text().toStdString().substr(0, label->text().indexOf('\n'));
+
+    keep->setChecked(false);
+    dialog->findChild<QPushButton*>(QStringLiteral("BOK"))->click();
+    test::ProcessEventsFor(20);
+    EXPECT_FALSE(dialog->isVisible());
+    const Objektdaten* surface = model().ObjectListTail;
+    ASSERT_TRUE(surface);
+    EXPECT_EQ(surface->firstLine->next->line, "  DEF(" + name + ",40)");
+    EXPECT_GT(surface->faceCount, 0) << model().ErrorText;
+    // The circle is gone from the model and the protocol; the cube and the surface stay.
+    EXPECT_EQ(model().ObjectCount, 2);
+    EXPECT_EQ(model().ObjectListHead->next, surface);
+    EXPECT_EQ(model().ProtocolHead->next, surface->firstLine);
+}
+
+TEST_F(CurveSurfaceDialogWindowTest, ARefusedTranslationForgetsItsCurvesAndEmptiesTheirLabels) {
+    AddMovedCircle();
+    FormDialog* dialog = Open("Schiebflchen1");
+    ASSERT_TRUE(dialog && dialog->isVisible());
+    PickCircle(dialog, "LS1");
+    auto* label = dialog->findChild<QLabel*>(QStringLiteral("Lschieb"));
+    ASSERT_FALSE(label->text().isEmpty());
+    EXPECT_FALSE(dialog->findChild<QLineEdit*>(QStringLiteral("x3"))->isVisible());
+
+    // A closed path is refused: the curve object is forgotten, and so is its label.
+    const int lines = static_cast<int>(Length(ListEnds<Texte>(model().ProtocolHead, model().ProtocolTail)));
+    dialog->findChild<QPushButton*>(QStringLiteral("BOK"))->click();
+    test::ProcessEventsFor(20);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(static_cast<int>(Length(ListEnds<Texte>(model().ProtocolHead, model().ProtocolTail))), lines);
+    EXPECT_TRUE(label->text().isEmpty());
+    EXPECT_FALSE(label->isVisible());
+    EXPECT_TRUE(dialog->findChild<QLineEdit*>(QStringLiteral("x3"))->isVisible());
+    EXPECT_TRUE(dialog->findChild<QLineEdit*>(QStringLiteral("z4"))->isEnabled());
+    EXPECT_FALSE(dialog->findChild<QCheckBox*>(QStringLiteral("CHbeiS"))->isVisible());
+}
+
+}  // namespace
+}  // namespace kiv
