@@ -56,6 +56,7 @@ void ConnectGroupCommands(MainWindow& window) {
     MarkDialogItem(dialog, ManagementItem);
     dialog->saveProject = [&window] { window.saveProjectAs(); };
     dialog->modelChanged = [&window] { ShowModelChange(window); };
+    management->setEnabled(true);  // no rule: the groups can always be managed
     OpenDialogFromItem(window, management, dialog);
     FollowLanguageSwitch(window, &GroupsDialog::applyLanguage);
 }
