@@ -24,6 +24,7 @@
 #include "app/formula_surface_dialog_commands.h"
 #include "app/freeform_dialog_commands.h"
 #include "app/function_values_dialog_commands.h"
+#include "app/group_commands.h"
 #include "app/help_pages.h"
 #include "app/main_menu.h"
 #include "app/menu_handlers.h"
@@ -145,6 +146,7 @@ MainWindow::MainWindow(QWidget* parent)
     ConnectSplineDialog(*this);  // the polygon and spline dialog
     ConnectFreeFormDialog(*this);  // the free-form surface dialog
     ConnectFormulaSurfaceDialogs(*this);  // surfaces from formulas and the hyperbolic paraboloid
+    ConnectGroupCommands(*this);  // the group menu, the groups panel and the groups window
     ConnectPolygonChange(*this);  // its change of a picked polygon
     ConnectAttributeDialogs(*this);  // segment length, colour mixer, object colour, transparency
     ConnectProtocolWindows(*this);  // the variables window with the animation, and the protocol editor

@@ -9,6 +9,7 @@
 #include "app/main_window.h"
 #include "app/pick_sessions.h"
 #include "app/yes_no_dialog.h"
+#include "commands/ui/group_choice_dialog.h"
 #include "picking/ui/snap_dialog.h"
 #include "platform/pick_state.h"
 
@@ -81,6 +82,10 @@ SnapDialogChoice QtUi::chooseSnapMode() {
     const SnapDialogChoice choice = ChooseSnapMode(&main_, pick().LastSnapChoice);
     if (choice.ok) pick().LastSnapChoice = choice;
     return choice;
+}
+
+GroupChoice QtUi::chooseGroup(const GroupChoiceRequest& request) {
+    return ChooseGroupModally(request, &main_);
 }
 
 }  // namespace kiv

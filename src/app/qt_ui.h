@@ -37,6 +37,7 @@ public:
     void cancelPick() override;
     void setDrawingCursor(DrawingCursor cursor) override;
     SnapDialogChoice chooseSnapMode() override;
+    GroupChoice chooseGroup(const GroupChoiceRequest& request) override;
 
     InfoWindow* infoWindow() const;
     YesNoDialog* yesNoDialog() const;

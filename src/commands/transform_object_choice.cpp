@@ -68,8 +68,8 @@ void ChooseByPicks(const ObjectChoiceWindow& window, ObjectChoiceState& state) {
 }
 
 void ChooseGroup(const ObjectChoiceWindow& window, ObjectChoiceState& state) {
-    const std::optional<std::string> name = window.chooseGroup ? window.chooseGroup() : std::nullopt;
-    const int group = name ? GroupNumber(*name) : -1;
+    const GroupChoice choice = ui().chooseGroup({window.caption, {}, GroupChoiceMode::Choose});
+    const int group = choice.ok ? GroupNumber(choice.group) : -1;
     if (group < 1 || GroupLocked(group)) return ShowNothingChosen(state, false);
     ShowCount(state, SelectWhere(InGroup, group));
 }

@@ -9,7 +9,6 @@
 // shows the state they leave.
 
 #include <functional>
-#include <optional>
 #include <string>
 
 namespace kiv {
@@ -34,15 +33,14 @@ struct ObjectChoiceWindow {
     std::string caption;  // begins the status prompts of the picks
     std::function<void()> focusMainWindow;
     std::function<void()> focusDialog;  // called only while the dialog is shown
-    // The group-choice dialog, modal: the chosen group's name, nothing when cancelled.
-    std::function<std::optional<std::string>()> chooseGroup;
 };
 
 // The count of the preset selection in lime when the mode accepts it, else
 // "0 !" in red; no item is marked and the selection stays as it is.
 void ShowPreselectedCount(int mode, ObjectChoiceState& state);
 // The clicked item of the four: the last object, all visible objects of unlocked
-// groups (text objects included), the objects picked, or a group's visible objects.
+// groups (text objects included), the objects picked, or the visible objects of
+// the group chosen in the group-choice dialog (ui().chooseGroup).
 void ApplyObjectChoice(const ObjectChoiceWindow& window, ObjectChoiceState& state);
 // The clicked item of the two: the last visible object (no text object), or one
 // picked object.

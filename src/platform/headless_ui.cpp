@@ -56,6 +56,14 @@ SnapDialogChoice HeadlessUi::chooseSnapMode() {
     return choice;
 }
 
+GroupChoice HeadlessUi::chooseGroup(const GroupChoiceRequest& request) {
+    groupRequests_.push_back(request);
+    if (groupChoices_.empty()) return {};
+    const GroupChoice choice = groupChoices_.front();
+    groupChoices_.pop_front();
+    return choice;
+}
+
 void HeadlessUi::clear() {
     messages_.clear();
     questions_.clear();
@@ -66,6 +74,8 @@ void HeadlessUi::clear() {
     newProjects_ = 0;
     picks_.clear();
     snapChoices_.clear();
+    groupChoices_.clear();
+    groupRequests_.clear();
     pickHook_ = nullptr;
     picksWaited_ = 0;
     cancelled_ = false;

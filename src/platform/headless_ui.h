@@ -27,6 +27,7 @@ public:
     void cancelPick() override { cancelled_ = true; }
     void setDrawingCursor(DrawingCursor cursor) override { cursor_ = cursor; }
     SnapDialogChoice chooseSnapMode() override;
+    GroupChoice chooseGroup(const GroupChoiceRequest& request) override;
 
     // The script: answers to later questions, and an Esc after so many polls.
     void queueAnswer(Answer answer) { answers_.push_back(answer); }
@@ -36,6 +37,9 @@ public:
     void queueClick(int32_t x, int32_t y, int32_t button = LeftButton) { picks_.push_back({x, y, button, 0, false}); }
     void queueKey(uint16_t key) { picks_.push_back({0, 0, NoButton, key, false}); }
     void queueSnapChoice(const SnapDialogChoice& choice) { snapChoices_.push_back(choice); }
+    // Group choices answer in order; with none left the dialog is cancelled.
+    void queueGroupChoice(const GroupChoice& choice) { groupChoices_.push_back(choice); }
+    const std::vector<GroupChoiceRequest>& groupRequests() const { return groupRequests_; }
     // Runs at every wait before it is answered, so a test sees the state of a waiting command.
     void onPickWait(std::function<void()> hook) { pickHook_ = std::move(hook); }
     int picksWaited() const { return picksWaited_; }
@@ -62,6 +66,8 @@ private:
     int newProjects_ = 0;
     std::deque<PickEvent> picks_;
     std::deque<SnapDialogChoice> snapChoices_;
+    std::deque<GroupChoice> groupChoices_;
+    std::vector<GroupChoiceRequest> groupRequests_;
     std::function<void()> pickHook_;
     int picksWaited_ = 0;
     bool lastReportMoves_ = false;

@@ -60,6 +60,20 @@ struct SnapDialogChoice {
     std::string ratio1 = "1", ratio2 = "2", distance = "5";
 };
 
+// The group-choice dialog: a group from the list, and in the name modes a new
+// name typed as well.
+enum class GroupChoiceMode { Choose, NewName, Rename };
+struct GroupChoiceRequest {
+    std::string title;    // the command, above the list
+    std::string caption;  // empty: the dialog's own
+    GroupChoiceMode mode = GroupChoiceMode::Choose;
+};
+struct GroupChoice {
+    bool ok = false;
+    std::string group;    // the chosen group's name; empty when none was chosen
+    std::string newName;  // the typed name in the name modes
+};
+
 struct Ui {
     virtual ~Ui() = default;
 
@@ -92,6 +106,8 @@ struct Ui {
     virtual void setDrawingCursor(DrawingCursor /*cursor*/) {}
     // The snap dialog, modal; the last choice's texts are shown again.
     virtual SnapDialogChoice chooseSnapMode() = 0;
+    // The group-choice dialog, modal.
+    virtual GroupChoice chooseGroup(const GroupChoiceRequest& /*request*/) { return {}; }
 };
 
 // The implementation in use; a HeadlessUi until the program installs its own.

@@ -25,7 +25,6 @@ protected:
         PickSceneTest::SetUp();
         prefs().CurrentLanguage = 0;
         window.caption = "Rotation";
-        window.chooseGroup = [this] { return chosenGroup; };
     }
     std::vector<int> Selected() const {
         std::vector<int> numbers;
@@ -34,7 +33,6 @@ protected:
         return numbers;
     }
     ObjectChoiceWindow window;
-    std::optional<std::string> chosenGroup;
 };
 
 TEST_F(TransformObjectChoiceTest, EachItemChoosesItsObjectsAndShowsTheirCount) {
@@ -73,7 +71,7 @@ TEST_F(TransformObjectChoiceTest, EachItemChoosesItsObjectsAndShowsTheirCount) {
         for (const int step : c.script)
             if (step <= 3) ClickAt({0, 3, 1.0L + 2 * (step - 1)});
             else ui.queueKey(static_cast<uint16_t>(step));
-        chosenGroup = c.group;
+        if (c.group) ui.queueGroupChoice({true, *c.group, ""});  // else the choice is cancelled
         ObjectChoiceState state{c.item, "", CountColour::Red};
         ApplyObjectChoice(window, state);
         EXPECT_EQ(Selected(), c.selected);
@@ -85,6 +83,10 @@ TEST_F(TransformObjectChoiceTest, EachItemChoosesItsObjectsAndShowsTheirCount) {
             EXPECT_EQ(Length(m.MadeObjectsHead, m.MadeObjectsTail), long(c.selected.size()));
         }
         EXPECT_EQ(prefs().TextObjectsPickable, 0);
+        if (c.item == ObjectsGroup) {
+            ASSERT_FALSE(ui.groupRequests().empty());
+            EXPECT_EQ(ui.groupRequests().back().title, "Rotation");
+        }
     }
 }
 
