@@ -33,6 +33,7 @@
 #include "app/recent_projects_menu.h"
 #include "app/scaling_dialog_commands.h"
 #include "app/settings_folder.h"
+#include "app/shading_commands.h"
 #include "app/solid_dialog_commands.h"
 #include "app/spline_dialog_commands.h"
 #include "app/start_up_rules.h"
@@ -140,6 +141,7 @@ MainWindow::MainWindow(QWidget* parent)
     ConnectSplineDialog(*this);  // the polygon and spline dialog
     ConnectFreeFormDialog(*this);  // the free-form surface dialog
     ConnectFormulaSurfaceDialogs(*this);  // surfaces from formulas and the hyperbolic paraboloid
+    ConnectShadingCommands(*this);  // the shading item fills the faces
     ConnectPolygonChange(*this);  // its change of a picked polygon
     cancelPickWhenMenusOpen();
     ConnectMenuHandlers(*this);
