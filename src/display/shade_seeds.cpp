@@ -3,15 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/intersections.h"
 
 namespace kiv {
 
 namespace {
 
 constexpr Extended NoCrossing = 1e32L;
-// The first piece of a ray searched is this part of the drawing's size.
-constexpr Extended FirstStepPart = 1.0L / 128;
+// The first piece of a ray searched is this many mean segment lengths long.
+constexpr Extended FirstStepSegments = 2;
 
 bool Visible(const DisplayListEntry* entry) { return entry->penDown == 1 && entry->style == StyleVisible; }
 
@@ -36,23 +35,32 @@ ShadeSegments::ShadeSegments(DisplayListEntry* head, int32_t count) {
                std::max(all.maxX, boxes.back().maxX), std::max(all.maxY, boxes.back().maxY)};
     }
     grid_.Build(boxes);
-    if (!segments_.empty()) {
-        reach_ = 2 * std::hypot(all.maxX - all.minX, all.maxY - all.minY);
-        firstStep_ = reach_ * FirstStepPart;
-    }
+    if (segments_.empty()) return;
+    reach_ = 2 * std::hypot(all.maxX - all.minX, all.maxY - all.minY);
+    Extended total = 0;
+    for (const ShadeSegment& s : segments_) total += std::hypot(s.b.x - s.a.x, s.b.y - s.a.y);
+    firstStep_ = FirstStepSegments * total / static_cast<Extended>(segments_.size());
 }
 
 Extended ShadeSegments::NearestCrossing(const Vector2& origin, const Vector2& direction, Extended minT,
                                         size_t own) const {
-    Extended best = NoCrossing;
-    const Vector2 ahead{origin.x + direction.x, origin.y + direction.y};
+    // In double: the solve is the inner loop of the shading.
+    double best = double(NoCrossing);
+    const double dx = double(direction.x), dy = double(direction.y), ox = double(origin.x), oy = double(origin.y);
+    const double low = double(minT);
+    // The two lines solved as the plane's line intersection solves them, with
+    // its tolerances, without its calls.
     const auto test = [&](int32_t k) {
         if (static_cast<size_t>(k) == own) return;
         const ShadeSegment& s = segments_[static_cast<size_t>(k)];
-        Extended t = 0, u = 0;
-        int32_t parallel = 0;
-        Line2LineParameters(origin, ahead, s.a, s.b, t, u, parallel);
-        if (parallel == 0 && t > 0 && u >= 0 && u <= 1 && t >= minT && t < best) best = t;
+        const double b1 = double(s.a.x - s.b.x), b2 = double(s.a.y - s.b.y);
+        const double det = dx * b2 - dy * b1;
+        if (std::fabs(det) < double(Epsilon)) return;
+        const double c1 = double(s.a.x) - ox, c2 = double(s.a.y) - oy;
+        const double t = (c1 * b2 - c2 * b1) / det;
+        if (t <= 0 || t < low || t >= best) return;
+        const double u = (dx * c2 - dy * c1) / det;
+        if (u > -double(ZeroEpsilon) && u < 1 + double(Epsilon)) best = t;
     };
     // Ever longer pieces of the ray: a crossing within a piece is one of the
     // segments whose boxes meet the piece's box, so the first found is the nearest.
@@ -61,7 +69,7 @@ Extended ShadeSegments::NearestCrossing(const Vector2& origin, const Vector2& di
         const Vector2 end{origin.x + step * direction.x, origin.y + step * direction.y};
         grid_.VisitBox(BoxOf(origin, end), test);
         if (best <= step) return best;
-        if (step >= reach_) return best < NoCrossing ? best : -1;
+        if (step >= reach_) return best < double(NoCrossing) ? best : -1;
         step *= 2;
     }
 }
