@@ -38,6 +38,7 @@
 #include "app/roof_dialog_commands.h"
 #include "app/scaling_dialog_commands.h"
 #include "app/settings_folder.h"
+#include "app/shading_commands.h"
 #include "app/solid_dialog_commands.h"
 #include "app/spline_dialog_commands.h"
 #include "app/start_up_rules.h"
@@ -147,6 +148,7 @@ MainWindow::MainWindow(QWidget* parent)
     ConnectFreeFormDialog(*this);  // the free-form surface dialog
     ConnectFormulaSurfaceDialogs(*this);  // surfaces from formulas and the hyperbolic paraboloid
     ConnectGroupCommands(*this);  // the group menu, the groups panel and the groups window
+    ConnectShadingCommands(*this);  // the shading item fills the faces
     ConnectPolygonChange(*this);  // its change of a picked polygon
     ConnectAttributeDialogs(*this);  // segment length, colour mixer, object colour, transparency
     ConnectProtocolWindows(*this);  // the variables window with the animation, and the protocol editor

@@ -100,7 +100,8 @@ std::vector<DeviceSegment> CanvasBorderSegments(int32_t width, int32_t height, c
         DeviceSegment s;
         s.from = DevicePoint(previous);
         s.to = DevicePoint(entry);
-        s.colour = options.shadingRequested ? options.drawingColour : entry->colour;
+        // A fill follows either request and stops only at the border colour.
+        s.colour = options.shadingRequested || options.faceColoursChanged ? options.drawingColour : entry->colour;
         s.lineWidth = ValidWidth(entry->lineWidth);
         s.style = entry->style;
         segments.push_back(s);

@@ -4,7 +4,9 @@
 
 #include "core/message_window.h"
 #include "core/preferences.h"
+#include "display/shading.h"
 #include "display/ui/drawing_surface.h"
+#include "display/ui/shading_image.h"
 #include "display/ui/plot_painter.h"
 #include "display/ui/scene_painter.h"
 #include "display/ui/view_marks_painter.h"
@@ -91,6 +93,13 @@ void QtDisplayServices::drawCoordinateAxes() {
 
 void QtDisplayServices::drawTextObjects() {
     paint([](QPainter& painter, int, int) { DrawTextObjects(painter); });
+}
+
+void QtDisplayServices::shadeScene() {
+    QImage& image = area_.drawingImage();
+    if (image.isNull()) return;
+    ShadeImage(image);
+    area_.showDrawing();
 }
 
 }  // namespace kiv

@@ -1,7 +1,7 @@
 #pragma once
 // The display services on the drawing area: the drawing is made on the area's
-// bitmap, which the area then shows. The shading, the menu state and the
-// windows of the main window are not drawing: a subclass adds them.
+// bitmap, which the area then shows; the faces are shaded on it too. The menu
+// state and the windows of the main window are not drawing: a subclass adds them.
 
 #include "core/list.h"
 #include "platform/display_services.h"
@@ -32,6 +32,7 @@ public:
     void drawHiddenLines() override;
     void drawCoordinateAxes() override;
     void drawTextObjects() override;
+    void shadeScene() override;
 
     // The display list with its hidden lines when they are shown dotted.
     void drawScene();

@@ -1,0 +1,63 @@
+#include "app/shading_commands.h"
+
+#include <QAction>
+#include <QWidget>
+
+#include "app/main_window.h"
+#include "core/model_counts.h"
+#include "core/model_state.h"
+#include "display/axes.h"
+#include "display/plot_mapping.h"
+#include "display/regenerate.h"
+#include "display/shading.h"
+#include "display/view_drag.h"
+#include "display/view_state.h"
+
+namespace kiv {
+
+namespace {
+
+constexpr const char* ShadingItem = "Schattieren1";
+constexpr int32_t WireFrameMode = -1, HiddenDottedMode = 2;
+
+bool RunUnderWay() { return regenerate().DrawingIdle == 0; }
+
+bool ObjectsVisible() { return model().ObjectCount - model().HiddenObjectCount > 0; }
+
+void HideProjectPanel(MainWindow& window) {
+    if (QWidget* panel = window.findChild<QWidget*>(QStringLiteral("PANproj"))) panel->hide();
+}
+
+// Shading needs the faces: the wire frame gives way to the hidden edges
+// removed, and a layout is drawn anew in its mode.
+void ShowFacesForShading(MainWindow& window) {
+    const ViewState& v = view();
+    if (v.HiddenLineMode == WireFrameMode) window.removeHiddenLines();
+    if (!IsMultiViewLayout()) return;
+    if (v.HiddenLineMode == HiddenDottedMode) window.showHiddenLinesDotted();
+    else window.removeHiddenLines();
+}
+
+}  // namespace
+
+void ShadeDrawing(MainWindow& window) {
+    if (RunUnderWay() || !ObjectsVisible() || !HasColouredFaces()) return;
+    RegenerateState& r = regenerate();
+    r.SeenHiddenLineMode = view().HiddenLineMode;
+    r.SeenOutlineOnly = view().OutlineOnly;
+    HideProjectPanel(window);
+    ShowFacesForShading(window);
+    ResetZoom();
+    ClearFillPoints();
+    r.ShadingRequested = 1;
+    RegenerateScene(nullptr);
+    r.ShadingRequested = 0;
+    drawingInput().ShadedView = 1;
+}
+
+void ConnectShadingCommands(MainWindow& window) {
+    if (QAction* item = window.menuItem(QString::fromLatin1(ShadingItem)))
+        window.connectCommand(item, [&window] { ShadeDrawing(window); });
+}
+
+}  // namespace kiv

@@ -1,0 +1,53 @@
+#include "display/shade_faces.h"
+
+#include "core/intersections.h"
+#include "core/list.h"
+#include "core/model_state.h"
+#include "display/projection.h"
+#include "display/view_questions.h"
+#include "display/view_state.h"
+#include "geometry/point_in_face_image.h"
+
+namespace kiv {
+
+ShadeFaces::ShadeFaces() {
+    std::vector<ImageBox> boxes;
+    const ModelState& m = model();
+    for (Objektdaten* object : Walk(m.ObjectListHead, m.ObjectListTail)) {
+        if (!object->visible || object->textData) continue;
+        for (FaceNode* face : Walk(object->firstFace, object->lastFace)) {
+            faces_.push_back(face);
+            boxes.push_back({face->imageMinX, face->imageMinY, face->imageMaxX, face->imageMaxY});
+        }
+    }
+    grid_.Build(boxes);
+}
+
+FaceNode* ShadeFaces::FaceUnderSeed(const Vector2& image, Vector3& direction) const {
+    const ViewState& v = view();
+    const bool central = v.PrincipalDistanceSquared != 0;
+    Vector3 p;
+    UnprojectImagePoint(image, p);
+    direction = central ? Vector3{v.ProjectionCentre.x - p.x, v.ProjectionCentre.y - p.y, v.ProjectionCentre.z - p.z}
+                        : Vector3{-v.ViewDirection.x, -v.ViewDirection.y, -v.ViewDirection.z};
+    FaceNode* found = nullptr;
+    Extended best = -1e30L;
+    grid_.VisitPoint(image.x, image.y, [&](int32_t k) {
+        FaceNode* face = faces_[static_cast<size_t>(k)];
+        if (!(face->imageMinX < image.x && image.x < face->imageMaxX && face->imageMinY < image.y &&
+              image.y < face->imageMaxY))
+            return;
+        Extended t = 0;
+        Vector3 x;
+        int32_t parallel = 0;
+        LinePlaneIntersection(p, direction, face->plane, t, x, parallel);
+        if (parallel != 0 || t <= best) return;
+        if (central && IsPlaneNearlyEdgeOn(face->plane)) return;
+        if (PointInFaceImageBridged(face, image) != 1) return;
+        best = t;
+        found = face;
+    });
+    return found;
+}
+
+}  // namespace kiv

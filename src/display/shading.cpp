@@ -1,0 +1,269 @@
+#include "display/shading.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+
+#include "core/colour_text.h"
+#include "core/list.h"
+#include "core/message_catalogue.h"
+#include "core/message_window.h"
+#include "core/model_state.h"
+#include "core/preferences.h"
+#include "core/status_texts.h"
+#include "display/axes.h"
+#include "display/drawing_frame.h"
+#include "display/layout_views.h"
+#include "display/plot_mapping.h"
+#include "display/projection.h"
+#include "display/regenerate.h"
+#include "display/shade_faces.h"
+#include "display/shade_levels.h"
+#include "display/shade_seeds.h"
+#include "display/view_pixels.h"
+#include "display/view_state.h"
+#include "platform/pick_state.h"
+#include "platform/ui.h"
+
+namespace kiv {
+
+namespace {
+
+constexpr TextPair ShadingStatusText = {"shading... (cancel by <esc>)", "färben... (abbrechen mit <esc>)"};
+constexpr int NotEnoughMemoryForColours = 182;
+constexpr auto EventInterval = std::chrono::milliseconds(15);
+constexpr int32_t BackgroundProbe = 5;
+
+struct DevicePixel {
+    int32_t x = 0, y = 0;
+};
+
+DevicePixel PixelOf(const Vector2& image, Vector2& page) {
+    ImageToPagePoint(image, page);
+    return {WorldToDeviceX(page.x), WorldToDeviceY(page.y)};
+}
+
+// Events are let through now and then; Esc is seen at once.
+class EscapeWatch {
+public:
+    bool pressed() {
+        Ui& u = ui();
+        const auto now = std::chrono::steady_clock::now();
+        if (now - last_ >= EventInterval) {
+            u.processEvents();
+            last_ = now;
+        }
+        ModelState& m = model();
+        if (u.escapePressed()) m.LastKey = EscKey;
+        return m.LastKey == EscKey;
+    }
+
+private:
+    std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
+};
+
+// The mouse of the drawing area rests while the faces are filled.
+class PickModeBracket {
+public:
+    PickModeBracket() : kept_(pick().PickActive) {
+        pick().PickActive = 1;
+        regenerate().DrawingUpToDate = 1;
+    }
+    ~PickModeBracket() { pick().PickActive = kept_; }
+    PickModeBracket(const PickModeBracket&) = delete;
+    PickModeBracket& operator=(const PickModeBracket&) = delete;
+
+private:
+    uint8_t kept_;
+};
+
+void ReportMemoryShort() {
+    ModelState& m = model();
+    m.ErrorCode = MemoryErrorCode;
+    m.ErrorText = MessageText(NotEnoughMemoryForColours);
+}
+
+void AppendFillPoint(const Vector2& page, int32_t faceColour, int32_t borderIndex, int32_t level) {
+    ModelState& m = model();
+    FillPoint* point = NewNode<FillPoint>();
+    *point = FillPoint{page.x, page.y, faceColour, borderIndex, level, nullptr};
+    Append(point, m.FillPointsHead, m.FillPointsTail);
+}
+
+// One view's pass over its part of the display list.
+class ShadePass {
+public:
+    ShadePass(ShadeRaster& raster, const Vector2& shift, Extended minimumDistance)
+        : raster_(raster), shift_(shift), minimum_(minimumDistance) {
+        const int32_t border = prefs().DrawingColour;
+        border_ = RasterColour(border);
+        borderRgb_ = border;
+        borderIndex_ = ColourTableIndex(border);
+        background_ = raster.at(BackgroundProbe, BackgroundProbe);
+    }
+
+    void run(DisplayListEntry* head, int32_t count, EscapeWatch& escape) {
+        const ShadeSegments segments(head, count);
+        const ShadeFaces faces;
+        const auto& list = segments.segments();
+        for (size_t i = 0; i < list.size(); ++i) {
+            if (escape.pressed()) return;
+            shadeFromEdge(segments, faces, i);
+        }
+    }
+
+private:
+    void shadeFromEdge(const ShadeSegments& segments, const ShadeFaces& faces, size_t index) {
+        const ShadeSegment& edge = segments.segments()[index];
+        const Extended length = std::hypot(edge.b.x - edge.a.x, edge.b.y - edge.a.y);
+        const Vector2 normal{-(edge.b.y - edge.a.y) / length, (edge.b.x - edge.a.x) / length};
+        const Vector2 middle{(edge.a.x + edge.b.x) / 2, (edge.a.y + edge.b.y) / 2};
+        for (const int side : {-1, 1}) {
+            const Vector2 direction{side * normal.x, side * normal.y};
+            const Extended t = segments.NearestCrossing(middle, direction, 1.5L * minimum_, index);
+            if (t < 0) continue;
+            const Vector2 seed{middle.x + 0.49L * t * direction.x, middle.y + 0.49L * t * direction.y};
+            if (!fillAt(seed, middle, faces)) return;
+        }
+    }
+
+    // False when memory is short: the edge is left then.
+    bool fillAt(const Vector2& seed, const Vector2& middle, const ShadeFaces& faces) {
+        Vector2 page, middlePage;
+        const DevicePixel pixel = PixelOf(seed, page);
+        const DevicePixel near = PixelOf(middle, middlePage);
+        if (std::abs(pixel.x - near.x) <= 1 && std::abs(pixel.y - near.y) <= 1) return true;
+        if (!raster_.contains(pixel.x, pixel.y) || raster_.at(pixel.x, pixel.y) != background_) return true;
+        const Vector2 own{seed.x - shift_.x, seed.y - shift_.y};  // in the view's own image
+        Vector3 towardsViewer;
+        FaceNode* face = faces.FaceUnderSeed(own, towardsViewer);
+        if (!face) return true;
+        int32_t red = 0, green = 0, blue = 0;
+        if (!SplitRgb(face->colour, red, green, blue)) return true;
+        int32_t level = 0;
+        int32_t colour = face->colour;
+        if (regenerate().ShadingRequested) {
+            const bool central = view().PrincipalDistanceSquared != 0;
+            const Extended angle = central ? MeanVertexAngle(face, face->plane.normal)
+                                           : AngleToPlane(face->plane.normal, towardsViewer);
+            level = ShadeLevelOfAngle(angle);
+            colour = ShadeFillColour(level, face->colour);
+        }
+        if (colour == borderRgb_) return true;
+        FillToBorder(raster_, pixel.x, pixel.y, border_, RasterColour(colour));
+        ModelState& m = model();
+        ++m.FillPointCount;
+        regenerate().FillPointsStale = 1;
+        if (!EnoughMemory(4)) {
+            ReportMemoryShort();
+            return false;
+        }
+        AppendFillPoint(page, face->colour, borderIndex_, level);
+        return true;
+    }
+
+    ShadeRaster& raster_;
+    Vector2 shift_;
+    Extended minimum_;
+    uint32_t border_ = 0, background_ = 0;
+    int32_t borderRgb_ = 0, borderIndex_ = 0;
+};
+
+// Fills the kept points again; the same colour rule as when they were found.
+void Refill(ShadeRaster& raster, EscapeWatch& escape) {
+    const ModelState& m = model();
+    const uint32_t border = RasterColour(prefs().DrawingColour);
+    for (const FillPoint* point : Walk(m.FillPointsHead, m.FillPointsTail)) {
+        const uint32_t colour = RasterColour(ShadeFillColour(point->shadeLevel, point->faceColour));
+        FillToBorder(raster, WorldToDeviceX(point->x), WorldToDeviceY(point->y), border, colour);
+        if (escape.pressed()) return;
+    }
+}
+
+struct KeptExtents {
+    KeptExtents()
+        : minX(view().ImageMinX), maxX(view().ImageMaxX), minY(view().ImageMinY), maxY(view().ImageMaxY) {}
+    void restore() const {
+        ViewState& v = view();
+        v.ImageMinX = minX;
+        v.ImageMaxX = maxX;
+        v.ImageMinY = minY;
+        v.ImageMaxY = maxY;
+    }
+    Extended minX, maxX, minY, maxY;
+};
+
+// Front first, then plan and side view, each projected as the layout shows it.
+void ShadeLayoutViews(ShadeRaster& raster, Extended minimum, EscapeWatch& escape) {
+    ViewState& v = view();
+    const KeptExtents layoutExtents;
+    const int32_t keptType = v.ProjectionType;
+    const Extended keptDistanceSquared = v.PrincipalDistanceSquared;
+    KeptViewAngles kept;
+    for (const int32_t kind : {FrontView, PlanView, SideView}) {
+        for (const LayoutView& layoutView : LayoutViewsInDrawingOrder()) {
+            if (layoutView.kind != kind) continue;
+            v.ProjectionType = ProjectionAxonometric;
+            v.PrincipalDistanceSquared = 0;
+            kept.show(layoutView);
+            ProjectAllObjects();
+            layoutExtents.restore();  // the pixels are those of the whole layout
+            DisplayListEntry* head = kind == FrontView ? v.FrontListHead : kind == PlanView ? v.PlanListHead : v.SideListHead;
+            const int32_t count = kind == FrontView ? v.FrontListCount : kind == PlanView ? v.PlanListCount : v.SideListCount;
+            ShadePass(raster, layoutView.shift, minimum).run(head, count, escape);
+            if (model().LastKey == EscKey) break;
+        }
+        if (model().LastKey == EscKey) break;
+    }
+    v.ProjectionType = keptType;
+    v.PrincipalDistanceSquared = keptDistanceSquared;
+    layoutExtents.restore();
+}
+
+void ForgetShading() {
+    RegenerateState& r = regenerate();
+    ClearFillPoints();
+    r.ShadingRequested = 0;
+    r.FaceColoursChanged = 0;
+    r.FillPointsStale = 0;
+}
+
+}  // namespace
+
+void ClearFillPoints() {
+    ModelState& m = model();
+    if (m.FillPointCount > 0 || m.FillPointsHead) FreeList(m.FillPointsHead, m.FillPointsTail);
+    m.FillPointCount = 0;
+}
+
+void ShadeScene(ShadeRaster& raster) {
+    ModelState& m = model();
+    m.ErrorCode = 0;
+    m.ErrorText.clear();
+    SetStatusText(CurrentText(ShadingStatusText));
+    if (!raster.contains(BackgroundProbe, BackgroundProbe)) return;
+    EscapeWatch escape;
+    if (m.FillPointCount >= 1) {
+        Refill(raster, escape);
+        return;
+    }
+    if (!EnoughMemory(4)) {
+        ReportMemoryShort();
+        return;
+    }
+    ClearFillPoints();
+    const ViewState& v = view();
+    const Extended minimum = 2 / (v.ScaleCorrection * v.PixelRatioY * v.PlotScale);
+    {
+        const PickModeBracket pickMode;
+        if (IsMultiViewLayout()) ShadeLayoutViews(raster, minimum, escape);
+        else ShadePass(raster, {0, 0}, minimum).run(m.DisplayListHead, m.DisplayListCount, escape);
+    }
+    if (m.LastKey == EscKey) {
+        ForgetShading();
+        return;
+    }
+    regenerate().FillPointsStale = regenerate().ShadingRequested;
+}
+
+}  // namespace kiv

@@ -1,0 +1,21 @@
+#pragma once
+// Shading of the drawing: after the borders of the visible faces are drawn,
+// each region a visible face covers is filled with the face's colour,
+// lightened by the angle at which the face is seen. The fill seeds lie beside
+// the visible edges of the display list; they are kept (the fill points) so
+// that the same picture can be filled again quickly, and go into slides.
+
+#include "display/shade_raster.h"
+
+namespace kiv {
+
+// The whole shading, into the drawing's pixels, whose borders are drawn in
+// DrawingColour. Refills from the fill points when there are any, else finds
+// them. Results: ErrorCode and ErrorText (41, message 182, memory short),
+// FillPointsStale; Esc (LastKey) ends it and forgets the shading request.
+void ShadeScene(ShadeRaster& raster);
+
+// Frees the fill points.
+void ClearFillPoints();
+
+}  // namespace kiv
