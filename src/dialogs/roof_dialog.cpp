@@ -100,7 +100,7 @@ DialogDescription MakeRoof() {
     d.fields = {{"seitex", 1, "2", {"&Länge (x>0):", "&length (x>0):"}, {}, true},
                 {"Seitey", 2, "1", {"&Breite (y>0):", "&width (y>0):"}, {}, true},
                 {"Seitez", 3, "0.5", {"&Höhe (z>0):", "&height (z>0):"}, {}, true},
-                {"Winkel", 4, "45", {"&Neigungswinkel (0<w<90) Grad:", "&inclination (0<w<90) degrees:"}}};
+                DialogField("Winkel", 4, "45", {"&Neigungswinkel (0<w<90) Grad:", "&inclination (0<w<90) degrees:"})};
     d.choices = {{"Modell", {"&Modell", "&model"}, {{"Satteldach", "gable roof"}, {"Walmdach", "hip roof"}}, 0},
                  {"CWKS", {"WKS", "WKS"}, {}, 1, false, true, true}};
     d.oneOfFields = {"Seitez", "Winkel"};

@@ -9,6 +9,7 @@
 #include "core/text_case.h"
 #include "core/user_systems.h"
 #include "core/vectors.h"
+#include "dialogs/dialog_lines.h"
 #include "dialogs/dialog_frame.h"
 #include "dialogs/dialog_lines.h"
 
@@ -28,23 +29,23 @@ std::optional<CheckFailure> SpanPlane(const DialogEntries& e) {
     Plane plane{};
     int32_t failed = 0;
     PlaneThroughPoints(Origin(e), XPoint(e), YPoint(e), plane, failed);
-    if (failed) return CheckFailure{"u1", 81};
+    if (failed) return Refusal("u1", 81);
     return std::nullopt;
 }
 
 std::optional<CheckFailure> Named(const DialogEntries& e) {
-    if (Trim(e.text("Tname")).empty()) return CheckFailure{"Tname", 88};
+    if (Trim(e.text("Tname")).empty()) return Refusal("Tname", 88);
     return std::nullopt;
 }
 
 std::optional<CheckFailure> NewName(const DialogEntries& e) {
-    if (FindUserSystem(Trim(e.text("Tname")), Systems())) return CheckFailure{"Tname", 108};
+    if (FindUserSystem(Trim(e.text("Tname")), Systems())) return Refusal("Tname", 108);
     return std::nullopt;
 }
 
 // Checked while the axes object is not asked for too.
 std::optional<CheckFailure> ScaleAtLeastOne(const DialogEntries& e) {
-    if (e.value("Tskal") < 1) return CheckFailure{"Tskal", 127};
+    if (e.value("Tskal") < 1) return Refusal("Tskal", 127);
     return std::nullopt;
 }
 
@@ -60,7 +61,7 @@ std::vector<std::string> AxesLines(const DialogEntries& e) {
 }
 
 FieldSpec Coordinate(const char* name, int tag, const char* text, Caption label) {
-    return {name, tag, text, std::move(label)};
+    return DialogField(name, tag, text, std::move(label));
 }
 
 DialogDescription MakeDefinition() {

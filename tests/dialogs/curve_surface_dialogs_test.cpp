@@ -106,7 +106,9 @@ TEST_F(CurveSurfaceDialogsTest, DefaultsGiveTheExactLinesAndASurfaceThatBuilds) 
     for (const Case& c : cases) {
         const std::vector<std::string> lines = Lines(c.dialog, {}, c.choices);
         EXPECT_EQ(lines, c.lines) << c.dialog.windowName;
-        if (c.builds) EXPECT_FALSE(Points(lines).empty()) << c.dialog.windowName << ": " << model().ErrorText;
+        if (c.builds) {
+            EXPECT_FALSE(Points(lines).empty()) << c.dialog.windowName << ": " << model().ErrorText;
+        }
         model().ErrorText.clear();
     }
 }

@@ -75,7 +75,9 @@ TEST_F(RoofDialogTest, TextsGiveTheLinesAndARidgeAtTheHeightOfTheInclination) {
         ModelTest::SetUp();
         const Lines lines = Write(c.texts, c.model);
         EXPECT_EQ(lines, c.lines);
-        if (!c.angle.empty()) EXPECT_EQ(fields[3].text, c.angle);
+        if (!c.angle.empty()) {
+            EXPECT_EQ(fields[3].text, c.angle);
+        }
         if (lines.empty()) continue;
         ASSERT_TRUE(test::RunProtocolLines(lines)) << model().ErrorText;
         const Objektdaten* roof = model().ObjectListTail;
