@@ -1,10 +1,13 @@
 #include "app/protocol_window_commands.h"
 
 #include <QPointer>
+#include <memory>
 
 #include "app/command_runner.h"
 #include "app/dialog_items.h"
 #include "app/main_window.h"
+#include "app/tool_dialogs.h"
+#include "core/model_state.h"
 #include "core/preferences.h"
 #include "dialogs/protocol_text_run.h"
 #include "dialogs/ui/protocol_editor_window.h"
@@ -18,6 +21,9 @@ namespace {
 
 constexpr const char* VariablesItem = "Variable1";
 constexpr const char* EditorItem = "protedit";
+// The variables window opens near the main window's top left corner.
+constexpr int VariablesLeft = 55;
+constexpr int VariablesTop = 53;
 
 // The main window whose editor runs the project files opened outside it.
 QPointer<MainWindow>& EditorOwner() {
@@ -34,24 +40,79 @@ template <class Window> Window* WindowOf(MainWindow& window, const char* itemNam
     return made;
 }
 
+// A main-window command from the editor, through the command runner; the
+// answer is known only when it ran at once.
+bool RunFromEditor(MainWindow& window, std::function<bool()> command) {
+    auto answer = std::make_shared<bool>(false);
+    window.commands().run([answer, command = std::move(command)] { *answer = command(); });
+    return *answer;
+}
+
+// The lines of a protocol, to see whether a command added some.
+struct ProtocolMark {
+    const Texte* tail;
+    int32_t count;
+    static ProtocolMark now() { return {model().ProtocolTail, model().ProtocolLineCount}; }
+    bool operator==(const ProtocolMark&) const = default;
+};
+
+void ConnectEditorCommands(MainWindow& window, ProtocolEditorWindow& editor) {
+    editor.startNewProject = [&window] {
+        return RunFromEditor(window, [&window] {
+            window.newProject();
+            return model().ProtocolHead == nullptr;
+        });
+    };
+    editor.saveProjectAs = [&window] { RunFromEditor(window, [&window] { return window.saveProjectAs(); }); };
+    editor.addProject = [&window] {
+        return RunFromEditor(window, [&window] {
+            const ProtocolMark before = ProtocolMark::now();
+            window.openProject();
+            return !(ProtocolMark::now() == before);
+        });
+    };
+}
+
+ProtocolEditorWindow* EditorOf(MainWindow& window) {
+    const bool made = !DialogOfItem<ProtocolEditorWindow>(window, EditorItem);
+    ProtocolEditorWindow* editor = WindowOf<ProtocolEditorWindow>(window, EditorItem, &ProtocolEditorWindow::applyLanguage);
+    if (made) ConnectEditorCommands(window, *editor);
+    return editor;
+}
+
+// Not a tool dialog: a top menu leaves both windows open.
+void ShowEditor(MainWindow& window) {
+    ProtocolEditorWindow* editor = EditorOf(window);
+    editor->prepareToShow();
+    if (!editor->isVisible()) CentreDialogOnMainForm(*editor, window);
+    editor->show();
+    editor->raise();
+}
+
+void ShowVariables(MainWindow& window) {
+    VariablesWindow* variables = WindowOf<VariablesWindow>(window, VariablesItem, &VariablesWindow::applyLanguage);
+    variables->prepareToShow();
+    CentreDialogOnMainForm(*variables, window);
+    const QRect main = window.frameGeometry();
+    variables->move(main.left() + VariablesLeft, main.top() + VariablesTop);
+    variables->show();
+    variables->raise();
+    if (model().ObjectCount > 0) RegenerateScene(nullptr);
+}
+
 template <class Window>
-void ConnectItem(MainWindow& window, const char* itemName, void (Window::*apply)(int32_t)) {
+void ConnectItem(MainWindow& window, const char* itemName, void (Window::*apply)(int32_t), void (*show)(MainWindow&)) {
     QAction* item = window.menuItem(QString::fromLatin1(itemName));
     if (!item) return;
-    const std::string sender = item->objectName().toStdString();
-    window.connectCommand(item, [&window, itemName, apply, sender] {
-        Window* opened = WindowOf<Window>(window, itemName, apply);
-        opened->prepareToShow();
-        ShowToolDialog(*opened, window, sender);
-    });
+    window.connectCommand(item, [&window, show] { show(window); });
     FollowLanguageSwitch(window, apply);
 }
 
 }  // namespace
 
 void ConnectProtocolWindows(MainWindow& window) {
-    ConnectItem<VariablesWindow>(window, VariablesItem, &VariablesWindow::applyLanguage);
-    ConnectItem<ProtocolEditorWindow>(window, EditorItem, &ProtocolEditorWindow::applyLanguage);
+    ConnectItem<VariablesWindow>(window, VariablesItem, &VariablesWindow::applyLanguage, &ShowVariables);
+    ConnectItem<ProtocolEditorWindow>(window, EditorItem, &ProtocolEditorWindow::applyLanguage, &ShowEditor);
     EditorOwner() = &window;
 }
 
@@ -63,17 +124,20 @@ VariablesWindow* VariablesWindowOf(const MainWindow& window) {
     return DialogOfItem<VariablesWindow>(window, VariablesItem);
 }
 
+// After a new project the mirror of the old protocol goes; text the user
+// typed and did not run stays.
 void ReloadProtocolEditor(const MainWindow& window) {
     ProtocolEditorWindow* editor = ProtocolEditorOf(window);
-    if (editor && editor->isVisible() && !editor->textChanged()) editor->showProtocol();
+    if (!editor || editor->textChanged()) return;
+    if (!model().ProtocolHead) editor->setText({});
+    else if (editor->isVisible()) editor->showProtocol();
 }
 
 bool RunLoadedProjectLines() {
     const ProjectFileState& files = projectFiles();
     if (!files.ProjectHasVariables || files.EditorLines.empty()) return false;
     if (MainWindow* owner = EditorOwner())
-        return WindowOf<ProtocolEditorWindow>(*owner, EditorItem, &ProtocolEditorWindow::applyLanguage)
-            ->checkAndRunText(files.EditorLines);
+        return EditorOf(*owner)->checkAndRunText(files.EditorLines);
     ProtocolTextCheck check;
     return RunLoadedProjectText(check);
 }

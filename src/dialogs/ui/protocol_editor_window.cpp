@@ -3,24 +3,32 @@
 #include <algorithm>
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextBlock>
 #include <QVBoxLayout>
 
+#include "commands/group_list_box.h"
 #include "core/list.h"
 #include "core/message_window.h"
 #include "core/model_state.h"
+#include "core/number_format.h"
 #include "core/preferences.h"
 #include "core/point_lists.h"
+#include "dialogs/editor_templates.h"
 #include "dialogs/protocol_text_run.h"
+#include "dialogs/ui/colour_window.h"
 #include "display/regenerate.h"
 #include "platform/display_services.h"
 #include "protocol/project_files.h"
@@ -35,10 +43,21 @@ struct Texts {
     QString in(int32_t language) const { return QString::fromUtf8(language == 0 ? english : german); }
 };
 
-constexpr Texts Caption{"Protocol editor", "Protokoll Editor"};
+constexpr Texts WindowCaption{"Protocol editor", "Protokoll Editor"};
 constexpr Texts FileMenu{"&File", "&Datei"};
 constexpr Texts EditMenu{"&Edit", "&Bearbeiten"};
 constexpr Texts CloseItem{"&Close", "&Schließen"};
+constexpr Texts NewItem{"&New", "&Neu"};
+constexpr Texts SaveItem{"S&ave ...", "S&peichern ..."};
+constexpr Texts OpenItem{"&Open ...", "&Öffnen ..."};
+constexpr Texts ObjectsLabel{"objects", "Objekte"};
+constexpr Texts ColoursLabel{"colours", "Farben"};
+constexpr Texts WidthsLabel{"line widths", "Linienstärken"};
+constexpr Texts GroupsLabel{"groups", "Gruppen"};
+constexpr Texts DropTextQuestion{"The text was changed and not run.\nDiscard it?",
+                                 "Der Text wurde geändert und nicht ausgeführt.\nVerwerfen?"};
+constexpr const char* ColourChoiceCancelled = "schwarz";
+constexpr int SwatchWidth = 34;
 constexpr Texts CheckItem{"&Check", "&Prüfen"};
 constexpr Texts ExecuteItem{"&Execute", "&Ausführen"};
 constexpr Texts CheckExecuteItem{"Ch&eck and execute", "Pr&üfen u. Ausführen"};
@@ -78,6 +97,20 @@ const char* const Functions[] = {"sin(  )", "asin( )", "cos(  )", "acos( )", "ta
                                  "rad( )", "deg( )", "rnd( )", "sgn( )", "IF(  <=   :    :   )",
                                  "NLS(   :   :   )"};
 
+// A list entry's picture: a line of the colour and width, as the entry shows.
+QIcon LineSwatch(QColor colour, int width) {
+    QPixmap pixmap(SwatchWidth, 10);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setPen(QPen(colour, width));
+    painter.drawLine(4, 5, 30, 5);
+    return QIcon(pixmap);
+}
+
+QColor WindowsColour(int32_t rgb) { return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF); }
+
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+
 QAction* AddItem(QMenu* menu, const char* name) {
     QAction* item = menu->addAction(QString());
     item->setObjectName(QString::fromLatin1(name));
@@ -92,7 +125,8 @@ ProtocolEditorWindow::ProtocolEditorWindow(QWidget* parent) : QDialog(parent) {
     redraw = [] { RegenerateScene(nullptr); };
     auto* layout = new QVBoxLayout(this);
     buildMenus();
-    auto* combos = new QHBoxLayout;
+    auto* combos = new QGridLayout;
+    buildLists(combos);
     transformsLabel_ = new QLabel(this);
     transforms_ = new QComboBox(this);
     transforms_->setObjectName(QStringLiteral("TR"));
@@ -100,9 +134,10 @@ ProtocolEditorWindow::ProtocolEditorWindow(QWidget* parent) : QDialog(parent) {
     functions_ = new QComboBox(this);
     functions_->setObjectName(QStringLiteral("FU"));
     for (const char* function : Functions) functions_->addItem(QString::fromLatin1(function));
-    for (QWidget* w : {static_cast<QWidget*>(transformsLabel_), static_cast<QWidget*>(transforms_),
-                       static_cast<QWidget*>(functionsLabel_), static_cast<QWidget*>(functions_)})
-        combos->addWidget(w);
+    combos->addWidget(transformsLabel_, 2, 0, 1, 2);
+    combos->addWidget(functionsLabel_, 2, 2, 1, 2);
+    combos->addWidget(transforms_, 3, 0, 1, 2);
+    combos->addWidget(functions_, 3, 2, 1, 2);
     layout->addLayout(combos);
     memo_ = new QPlainTextEdit(this);
     memo_->setObjectName(QStringLiteral("EPRODAT"));
@@ -126,7 +161,66 @@ ProtocolEditorWindow::ProtocolEditorWindow(QWidget* parent) : QDialog(parent) {
     connect(functions_, qOverload<int>(&QComboBox::activated), this,
             [this](int index) { insertTemplate(functions_->itemText(index), false); });
     applyLanguage(prefs().CurrentLanguage);
-    resize(520, 460);
+    resize(560, 500);
+}
+
+void ProtocolEditorWindow::buildLists(QGridLayout* grid) {
+    const auto add = [this, grid](QLabel*& label, QComboBox*& list, const char* name, int column) {
+        label = new QLabel(this);
+        list = new QComboBox(this);
+        list->setObjectName(QString::fromLatin1(name));
+        label->setBuddy(list);
+        grid->addWidget(label, 0, column);
+        grid->addWidget(list, 1, column);
+    };
+    add(objectsLabel_, objects_, "IK", 0);
+    add(coloursLabel_, colours_, "FA", 1);
+    add(widthsLabel_, widths_, "LS", 2);
+    add(groupsLabel_, groups_, "LG", 3);
+    for (int width = 1; width <= 5; ++width) widths_->addItem(LineSwatch(Qt::black, width), QString::number(width));
+    widths_->setIconSize(QSize(SwatchWidth, 10));
+    colours_->setIconSize(QSize(SwatchWidth, 10));
+    connect(objects_, qOverload<int>(&QComboBox::activated), this, [this](int index) {
+        const std::string entry = objects_->itemText(index).toStdString();
+        const std::string inserted = ObjectTemplate(entry, CurrentHeaderStyle());
+        if (!inserted.empty()) insertTemplate(Text(inserted), true);
+    });
+    connect(colours_, qOverload<int>(&QComboBox::activated), this, [this](int index) { insertColour(index); });
+    connect(widths_, qOverload<int>(&QComboBox::activated), this,
+            [this](int index) { insertTemplate(widths_->itemText(index), true); });
+    connect(groups_, qOverload<int>(&QComboBox::activated), this, [this](int index) {
+        const std::string entry = groups_->itemText(index).toStdString();
+        if (IsLockedGroupEntry(entry)) QApplication::beep();
+        insertTemplate(Text(GroupOfEntry(entry)), true);
+    });
+    chooseColour = [this] { return pickColour(); };
+}
+
+void ProtocolEditorWindow::fillGroupList() {
+    groups_->clear();
+    for (const std::string& entry : GroupListEntries()) groups_->addItem(Text(entry));
+    groups_->setCurrentIndex(-1);
+}
+
+// The mixer is placed beside the colour list; OK gives its colour as a number.
+std::optional<int32_t> ProtocolEditorWindow::pickColour() {
+    ColourWindow mixer(this);
+    mixer.applyLanguage(prefs().CurrentLanguage);
+    mixer.picker = true;
+    const QRect editor = frameGeometry();
+    mixer.move(editor.left() + colours_->width() + 20, editor.top() + colours_->y() + 42);
+    if (mixer.exec() != QDialog::Accepted) return std::nullopt;
+    return mixer.colour();
+}
+
+void ProtocolEditorWindow::insertColour(int index) {
+    if (index < 0) return;
+    if (!IsOtherColourEntry(static_cast<size_t>(index))) {
+        insertTemplate(colours_->itemText(index), true);
+        return;
+    }
+    const std::optional<int32_t> chosen = chooseColour ? chooseColour() : std::nullopt;
+    insertTemplate(Text(chosen ? IntToText(*chosen) : std::string(ColourChoiceCancelled)), true);
 }
 
 void ProtocolEditorWindow::buildMenus() {
@@ -134,6 +228,10 @@ void ProtocolEditorWindow::buildMenus() {
     layout()->setMenuBar(bar);
     QMenu* file = bar->addMenu(QString());
     fileMenu_ = file->menuAction();
+    new_ = AddItem(file, "Neu1");
+    save_ = AddItem(file, "Speichern1");
+    open_ = AddItem(file, "Importieren1");
+    file->addSeparator();
     close_ = AddItem(file, "Ende1");
     QMenu* edit = bar->addMenu(QString());
     editMenu_ = edit->menuAction();
@@ -142,6 +240,9 @@ void ProtocolEditorWindow::buildMenus() {
     checkAndExecute_ = AddItem(edit, "PrfenuAusfhren1");
     checkAndExecute_->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_P));
     refresh_ = AddItem(edit, "aktualisieren1");
+    connect(new_, &QAction::triggered, this, [this] { newProject(); });
+    connect(save_, &QAction::triggered, this, [this] { saveProject(); });
+    connect(open_, &QAction::triggered, this, [this] { openProject(); });
     connect(close_, &QAction::triggered, this, &QDialog::close);
     connect(check_, &QAction::triggered, this, [this] { check(true); });
     connect(execute_, &QAction::triggered, this, [this] { execute(); });
@@ -150,10 +251,28 @@ void ProtocolEditorWindow::buildMenus() {
 }
 
 void ProtocolEditorWindow::applyLanguage(int32_t language) {
-    setWindowTitle(Caption.in(language));
+    setWindowTitle(WindowCaption.in(language));
     fileMenu_->setText(FileMenu.in(language));
     editMenu_->setText(EditMenu.in(language));
     close_->setText(CloseItem.in(language));
+    new_->setText(NewItem.in(language));
+    save_->setText(SaveItem.in(language));
+    open_->setText(OpenItem.in(language));
+    objectsLabel_->setText(ObjectsLabel.in(language));
+    coloursLabel_->setText(ColoursLabel.in(language));
+    widthsLabel_->setText(WidthsLabel.in(language));
+    groupsLabel_->setText(GroupsLabel.in(language));
+    objects_->clear();
+    for (const std::string& entry : ObjectListEntries(language)) objects_->addItem(Text(entry));
+    objects_->setCurrentIndex(-1);
+    colours_->clear();
+    const std::vector<std::string> colourNames = ColourListEntries(language);
+    for (size_t i = 0; i < colourNames.size(); ++i) {
+        const bool other = IsOtherColourEntry(i);
+        const QColor colour = other ? QColor(Qt::white) : WindowsColour(prefs().ColourValues[i]);
+        colours_->addItem(LineSwatch(colour, 8), Text(colourNames[i]));
+    }
+    colours_->setCurrentIndex(-1);
     check_->setText(CheckItem.in(language));
     execute_->setText(ExecuteItem.in(language));
     checkAndExecute_->setText(CheckExecuteItem.in(language));
@@ -168,7 +287,11 @@ void ProtocolEditorWindow::applyLanguage(int32_t language) {
     transforms_->setCurrentIndex(current < 0 ? 0 : current);
 }
 
-void ProtocolEditorWindow::prepareToShow() { showProtocol(); }
+// No list shows a chosen entry when the editor opens.
+void ProtocolEditorWindow::prepareToShow() {
+    for (QComboBox* list : {objects_, colours_, transforms_, functions_}) list->setCurrentIndex(-1);
+    showProtocol();
+}
 
 void ProtocolEditorWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
@@ -198,6 +321,7 @@ bool ProtocolEditorWindow::textChanged() const { return regenerate().ProtocolEdi
 // An empty protocol leaves the text last typed.
 void ProtocolEditorWindow::showProtocol() {
     const ModelState& m = model();
+    fillGroupList();
     if (!m.ProtocolHead) {
         updateMenus();
         return;
@@ -215,7 +339,30 @@ void ProtocolEditorWindow::updateMenus() {
     checkAndExecute_->setEnabled(m || p);
     checkAndRunButton_->setEnabled(m || p);
     refresh_->setEnabled(p);
+    save_->setEnabled(p);
     if (!p) execute_->setEnabled(false);
+}
+
+bool ProtocolEditorWindow::mayDropText() {
+    if (!textChanged() || memo_->toPlainText().isEmpty()) return true;
+    return ConfirmYesNo(DropTextQuestion.in(prefs().CurrentLanguage).toStdString()) == ConfirmYes;
+}
+
+void ProtocolEditorWindow::newProject() {
+    if (!mayDropText() || !startNewProject || !startNewProject()) return;
+    setText({});
+    execute_->setEnabled(false);
+}
+
+void ProtocolEditorWindow::saveProject() {
+    if (model().ProtocolHead && saveProjectAs) saveProjectAs();
+}
+
+// The added project's lines are shown and run with the rest as one step.
+void ProtocolEditorWindow::openProject() {
+    if (!mayDropText() || !addProject || !addProject()) return;
+    regenerate().ProtocolEditorModified = 0;
+    showProtocol();
 }
 
 // A changed text must be checked before it may run.

@@ -7,12 +7,14 @@
 #include <QDialog>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "core/object_text_cache.h"
 #include "protocol/protocol_text_check.h"
 
 class QAction;
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -41,9 +43,27 @@ public:
     bool textChanged() const;
     QPlainTextEdit* memo() const { return memo_; }
     QAction* executeAction() const { return execute_; }
+    QComboBox* objectList() const { return objects_; }
+    QComboBox* colourList() const { return colours_; }
+    QComboBox* widthList() const { return widths_; }
+    QComboBox* groupList() const { return groups_; }
+
+    // The File menu: a new project empties the text; the project is saved
+    // under a name; a project is added and run. A changed text is given up only
+    // when the user agrees, and only when the command went through.
+    void newProject();
+    void saveProject();
+    void openProject();
 
     // Redraws after the highlight was cleared; by default at once.
     std::function<void()> redraw;
+    // The main window's commands. True when a new project began, when a
+    // project's lines were added.
+    std::function<bool()> startNewProject;
+    std::function<void()> saveProjectAs;
+    std::function<bool()> addProject;
+    // The colour mixer as a picker: the chosen colour, none when cancelled.
+    std::function<std::optional<int32_t>()> chooseColour;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -57,6 +77,11 @@ private:
     void showFailure(const ProtocolTextCheck& failed);
     void selectLine(int32_t lineNumber);
     void insertTemplate(const QString& text, bool selectAll);
+    void buildLists(QGridLayout* grid);
+    void fillGroupList();
+    void insertColour(int index);
+    std::optional<int32_t> pickColour();
+    bool mayDropText();
     void highlightLineObject();
     int messageLeft() const;
 
@@ -66,6 +91,17 @@ private:
     QLabel* transformsLabel_ = nullptr;
     QLabel* functionsLabel_ = nullptr;
     QLabel* commentNote_ = nullptr;
+    QComboBox* objects_ = nullptr;
+    QComboBox* colours_ = nullptr;
+    QComboBox* widths_ = nullptr;
+    QComboBox* groups_ = nullptr;
+    QLabel* objectsLabel_ = nullptr;
+    QLabel* coloursLabel_ = nullptr;
+    QLabel* widthsLabel_ = nullptr;
+    QLabel* groupsLabel_ = nullptr;
+    QAction* new_ = nullptr;
+    QAction* save_ = nullptr;
+    QAction* open_ = nullptr;
     QPushButton* checkAndRunButton_ = nullptr;
     QAction* fileMenu_ = nullptr;
     QAction* editMenu_ = nullptr;

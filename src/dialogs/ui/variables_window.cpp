@@ -22,8 +22,11 @@
 #include "core/preferences.h"
 #include "core/variables.h"
 #include "dialogs/protocol_text_run.h"
+#include "display/regenerate.h"
+#include "display/variable_views.h"
 #include "platform/display_services.h"
 #include "platform/view_services.h"
+#include "protocol/protocol_append.h"
 #include "protocol/variable_definitions.h"
 
 namespace kiv {
@@ -70,7 +73,8 @@ StringList MemoLines(const QPlainTextEdit* memo) {
 }  // namespace
 
 VariablesWindow::VariablesWindow(QWidget* parent)
-    : QDialog(parent), animation_(AnimationHooks{[this] { return rerun ? rerun() : true; }, {}}) {
+    : QDialog(parent),
+      animation_(AnimationHooks{[this] { return rerun ? rerun() : true; }, [this] { return readViewWindow(); }}) {
     setObjectName(QStringLiteral("TFvaria"));
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
     rerun = [] { return RerunWholeProtocol(); };
@@ -246,13 +250,23 @@ bool VariablesWindow::redrawWithVariables() {
         return false;
     }
     if (!m.ProtocolHead) return true;
+    ActivateAllProtocolLines();
     d.VariablesChecked = 1;
     showAnimationControls();
     if (animate_->isVisible()) d.AnimationResumeValue = d.AnimationStartValue;
+    SaveViewState();
     d.VariablesRedrawRunning = 1;
     m.AnimationRunning = 0;
     viewServices().keepAnimationScale(false);
     m.UndoSnapshotPending = 1;
+    // A view window refusing its fields leaves the picture as it was.
+    if (!readViewWindow()) {
+        RestoreViewState();
+        RegenerateScene(nullptr);
+        m.UndoSnapshotPending = 0;
+        d.VariablesRedrawRunning = 0;
+        return false;
+    }
     m.LastKey = 0;
     const bool ran = rerun ? rerun() : true;
     m.ErrorText.clear();
@@ -290,6 +304,9 @@ bool VariablesWindow::animate() {
     showAnimationControls();
     if (started == AnimationStart::DefinitionError) showBeside(model().ErrorText);
     if (started != AnimationStart::Started) return false;
+    // The first frame runs the whole protocol, faded objects included.
+    ActivateAllProtocolLines();
+    SaveViewState();
     hide();
     qApp->installEventFilter(this);
     timer_->start(0);
@@ -309,9 +326,16 @@ void VariablesWindow::stopAnimation() {
     animationEnded();
 }
 
+bool VariablesWindow::readViewWindow() {
+    if (ReadViewWindowInUse()) return true;
+    showBeside(model().ErrorText);
+    return false;
+}
+
 void VariablesWindow::animationEnded() {
     timer_->stop();
     qApp->removeEventFilter(this);
+    RestoreViewState();
     show();
     displayServices().updateMenuState();
 }

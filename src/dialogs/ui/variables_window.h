@@ -58,6 +58,7 @@ private:
     void showAnimationControls();
     void showSpeed();
     void showBeside(const std::string& text);
+    bool readViewWindow();
     void nextFrame();
     void animationEnded();
 
