@@ -1,5 +1,6 @@
 // The protocol's own windows in the shown main window: the editor keeps the
-// user's text through a failed check and runs a checked text as one undo step;
+// user's text through a failed check, a refused New or Open, and runs a checked
+// text as one undo step; its lists insert their templates at the caret;
 // the variables window animates a range variable from its timer, stops on Esc
 // at once and stops on a failing frame; a project file with variables opens
 // through the editor's check and run.
@@ -10,6 +11,9 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QTemporaryDir>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -17,9 +21,12 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "app/main_window.h"
+#include "app/tool_dialogs.h"
 #include "app/project_opening.h"
 #include "app/qt_test_environment.h"
 #include "app/window_display_services.h"
@@ -32,6 +39,9 @@
 #include "dialogs/ui/variables_window.h"
 #include "display/regenerate.h"
 #include "display/undo_history.h"
+#include "display/view_settings.h"
+#include "display/view_state.h"
+#include "protocol/protocol_text_check.h"
 #include "protocol/protocol_append.h"
 #include "protocol/variable_definitions.h"
 #include "support/paths.h"
@@ -96,6 +106,25 @@ protected:
         VariablesWindow* variables = VariablesWindowOf(*window);
         variables->memo()->setPlainText(QString::fromLatin1(definitions));
         return variables;
+    }
+
+    // Chooses the list entry whose text begins with the keyword and holds the part.
+    static void Choose(QComboBox* list, const std::string& start, const std::string& part = {}) {
+        for (int i = 0; i < list->count(); ++i) {
+            const std::string entry = list->itemText(i).toStdString();
+            if (entry.rfind(start, 0) == 0 && entry.find(part) != std::string::npos) {
+                emit list->activated(i);
+                return;
+            }
+        }
+        FAIL() << "no entry " << start;
+    }
+    static void UseStyle(const std::string& colour, int width, const std::string& group) {
+        Preferences& p = prefs();
+        for (int i = 0; i < ColourTableSize; ++i)
+            if (p.ColourNames[static_cast<size_t>(i)] == colour) p.CurrentColourIndex = i;
+        p.CurrentLineWidth = width;
+        p.ActiveGroupName = group;
     }
 
     std::unique_ptr<MainWindow> window;
@@ -217,6 +246,143 @@ TEST_F(ProtocolWindowsTest, AProjectWithVariablesOpensThroughTheEditorsCheckAndR
     EXPECT_EQ(ProtocolEditorOf(*window)->text(), Protocol());
     // The run is one step of the history.
     EXPECT_GE(model().CurrentSnapshotIndex, 1);
+}
+
+TEST_F(ProtocolWindowsTest, TheObjectListInsertsItsTemplateAtTheCaretAndSelectsIt) {
+    UseStyle("rot", 2, "Projekt");
+    ProtocolEditorWindow* editor = OpenEditor();
+    struct Case {
+        const char* keyword;
+        const char* part;
+        const char* inserted;
+    };
+    const Case cases[] = {
+        {"EW ", "", "EW rot,2,Projekt"},
+        {"STRECKE", "", "STRECKE rot,2,Projekt \n  DEF(0,0,0,1,1,1)\n"},
+        {"RASTER", "[yz]", "RASTER rot,2,Projekt \n  DEF(10,10,1,1)\n  D(0,-90,0)\n"},
+        {"PROFILFLAECHE1", "", "PROFILFLAECHE rot,2,Projekt \n  DEF(5*cos(t),5*sin(t),t/90*10,0,180,40,3,1,20)\n"},
+    };
+    const QString before = QStringLiteral("KA rot,1,Projekt\n");
+    for (const Case& c : cases) {
+        editor->memo()->setPlainText(before + QStringLiteral("KE rot,1,Projekt"));
+        QTextCursor caret = editor->memo()->textCursor();
+        caret.setPosition(static_cast<int>(before.size()));
+        editor->memo()->setTextCursor(caret);
+        Choose(editor->objectList(), c.keyword, c.part);
+        const QString inserted = QString::fromUtf8(c.inserted);
+        EXPECT_EQ(editor->memo()->toPlainText(), before + inserted + QStringLiteral("KE rot,1,Projekt")) << c.keyword;
+        EXPECT_EQ(editor->memo()->textCursor().selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n')),
+                  inserted) << c.keyword;
+        // The interpreter takes what the list wrote; a bare header awaits its line break.
+        if (!inserted.endsWith(QLatin1Char('\n'))) continue;
+        const ProtocolTextCheck check = CheckProtocolText(editor->text());
+        EXPECT_TRUE(check.ok) << c.keyword << ": " << check.message;
+    }
+}
+
+TEST_F(ProtocolWindowsTest, TheColourWidthAndGroupListsInsertTheirNames) {
+    ProtocolEditorWindow* editor = OpenEditor();
+    std::optional<int32_t> mixed;
+    editor->chooseColour = [&mixed] { return mixed; };
+    struct Case {
+        QComboBox* list;
+        const char* entry;
+        std::optional<int32_t> mixed;
+        const char* inserted;
+    };
+    const Case cases[] = {
+        {editor->colourList(), "blau", std::nullopt, "blau"},
+        {editor->colourList(), "other", 0x0080FF, "33023"},
+        {editor->colourList(), "other", std::nullopt, "schwarz"},  // the mixer was cancelled
+        {editor->widthList(), "3", std::nullopt, "3"},
+        {editor->groupList(), "  Projekt", std::nullopt, "Projekt"},
+    };
+    for (const Case& c : cases) {
+        editor->memo()->setPlainText(QStringLiteral("EW ,1,Projekt"));
+        QTextCursor caret = editor->memo()->textCursor();
+        caret.setPosition(3);
+        editor->memo()->setTextCursor(caret);
+        mixed = c.mixed;
+        Choose(c.list, c.entry);
+        EXPECT_EQ(editor->memo()->toPlainText().toStdString(), std::string("EW ") + c.inserted + ",1,Projekt");
+    }
+}
+
+TEST_F(ProtocolWindowsTest, SaveNewAndOpenGoThroughTheProjectAndKeepTheUsersText) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string file = QDir(dir.path()).filePath(QStringLiteral("saved.kvp")).toStdString();
+    window->chooseSaveFile = [&file](const SaveFileRequest&) -> std::optional<std::string> { return file; };
+    window->chooseOpenFile = [&file](const OpenFileRequest&) -> std::optional<std::string> { return file; };
+    Build({"EW rot,1,Projekt", "  S(2,2,2)"});
+    const StringList saved = Protocol();
+    ProtocolEditorWindow* editor = OpenEditor();
+    editor->saveProject();
+    ASSERT_TRUE(std::filesystem::exists(file));
+
+    // New with a typed text: refusing to give it up changes nothing.
+    const QString typed = QStringLiteral("EW blau,1,Projekt");
+    editor->memo()->setPlainText(typed);
+    headless.queueAnswer(Answer::No);
+    editor->newProject();
+    EXPECT_EQ(editor->memo()->toPlainText(), typed);
+    EXPECT_EQ(Protocol(), saved);
+
+    headless.queueAnswer(Answer::Yes);  // give up the text
+    headless.queueAnswer(Answer::No);   // do not save the project
+    editor->newProject();
+    EXPECT_TRUE(editor->memo()->toPlainText().isEmpty());
+    EXPECT_TRUE(Protocol().empty());
+
+    // Open adds the saved project, runs it and shows it.
+    editor->openProject();
+    EXPECT_EQ(Protocol(), saved);
+    EXPECT_EQ(model().ObjectCount, 1);
+    EXPECT_EQ(editor->text(), saved);
+
+    // A file that cannot be read keeps the typed text and the protocol.
+    editor->memo()->setPlainText(typed);
+    std::filesystem::remove(file);
+    headless.queueAnswer(Answer::Yes);
+    editor->openProject();
+    EXPECT_EQ(editor->memo()->toPlainText(), typed);
+    EXPECT_EQ(Protocol(), saved);
+}
+
+TEST_F(ProtocolWindowsTest, TheAnimationReadsTheViewWindowEachFrameAndRestoresTheViewAfterStop) {
+    Build({"EW rot,1,Projekt", "  S(1,1,1+w)", "\"EW blau,1,Projekt", "\"  T(3,0,0)"}, {"w=0..1,0.25"});
+    ASSERT_EQ(model().ObjectCount, 1);  // the second cube is faded out
+    ViewState& v = view();
+    ASSERT_EQ(v.ViewAxonometric, 1);
+    viewDialogs().axonometry[0].text = "30+w*40";
+    const Extended longitude = v.ViewLongitude, axoLongitude = v.AxoLongitude;
+    VariablesWindow* variables = OpenVariables("w=0..1,0.25");
+    variables->repeat()->setChecked(true);
+    std::vector<long double> longitudes;
+    variables->rerun = [&longitudes] {
+        longitudes.push_back(view().ViewLongitude);
+        return RerunWholeProtocol();
+    };
+    ASSERT_TRUE(variables->animate());
+    for (int i = 0; i < 200 && longitudes.size() < 3; ++i) test::ProcessEventsFor(5);
+    variables->stopAnimation();
+    ASSERT_GE(longitudes.size(), 3u);
+    EXPECT_NEAR(static_cast<double>(longitudes[0]), 30.0, 1e-9);
+    EXPECT_NEAR(static_cast<double>(longitudes[1]), 40.0, 1e-9);
+    EXPECT_NEAR(static_cast<double>(longitudes[2]), 50.0, 1e-9);
+    EXPECT_EQ(model().ObjectCount, 2);  // faded in for the animation
+    EXPECT_EQ(static_cast<double>(v.ViewLongitude), static_cast<double>(longitude));
+    EXPECT_EQ(static_cast<double>(v.AxoLongitude), static_cast<double>(axoLongitude));
+    ResetViewDialogFields();
+}
+
+TEST_F(ProtocolWindowsTest, TheVariablesWindowOpensBesideTheMainWindowsCorner) {
+    Build({"EW rot,1,Projekt"});
+    VariablesWindow* variables = OpenVariables("");
+    const QRect main = window->frameGeometry();
+    EXPECT_EQ(variables->pos(), QPoint(main.left() + 55, main.top() + 53));
+    // A top menu leaves it open: it is no tool dialog.
+    EXPECT_FALSE(OpenToolDialog());
 }
 
 }  // namespace
