@@ -115,7 +115,9 @@ TEST_F(ViewBackupTest, RestoringGivesTheSameProjection) {
         EXPECT_NE(Image(p).x, image.x);
         RestoreViewState();
         EXPECT_EQ(Parameters(), before);
-        if (c.type == ProjectionCentral) EXPECT_EQ(v.PrincipalDistance, sqrtl(v.PrincipalDistanceSquared));
+        if (c.type == ProjectionCentral) {
+            EXPECT_EQ(v.PrincipalDistance, sqrtl(v.PrincipalDistanceSquared));
+        }
         const Vector2 again = Image(p);
         EXPECT_EQ(again.x, image.x);
         EXPECT_EQ(again.y, image.y);
