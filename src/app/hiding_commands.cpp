@@ -5,6 +5,7 @@
 #include "app/main_window.h"
 #include "commands/command_envelopes.h"
 #include "commands/hiding_commands.h"
+#include "commands/point_object_commands.h"
 #include "commands/text_object_commands.h"
 #include "commands/text_object_deletion.h"
 #include "core/list.h"
@@ -31,6 +32,8 @@ constexpr const char* DeleteTextItems[] = {"ausblenden2", "lschen1"};
 constexpr const char* ShowTextsItem = "alleeinblenden1";
 constexpr const char* ShowTextsPopupItem = "alleeinblenden2";
 constexpr const char* DeleteAllTextsItem = "alleTextobjektelschen1";
+constexpr const char* HidePointItems[] = {"allePUNKTObjekteausblenden1", "allePunkteausblenden1"};
+constexpr const char* DeletePointItems[] = {"allePUNKTObektelschen1", "allePPunktelschen1"};
 
 void FreeMarkedSegments() {
     ModelState& m = model();
@@ -74,6 +77,15 @@ void ConnectHidingCommands(MainWindow& window) {
     window.connectCommand(ShowTextsPopupItem, [] { ShowAllTextObjectsCommand(true); });
     window.connectCommand(DeleteAllTextsItem, [] {
         CmdDeleteAllTextObjects();
+        ResetPickState();
+    });
+    // Neither point command may empty the drawing.
+    ConnectEach(window, HidePointItems, [](const std::string&) {
+        if (!AllVisibleObjectsArePoints()) CmdHideAllPointObjects();
+    });
+    ConnectEach(window, DeletePointItems, [](const std::string&) {
+        if (AllVisibleObjectsArePoints()) return;
+        CmdDeleteAllPointObjects();
         ResetPickState();
     });
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The items that fade objects and text objects out and in, and delete text
-// objects: the Edit menu, the text-object menu and the pop-up menus.
+// The items that fade objects, text objects and point objects out and in, and
+// delete all text or point objects: the Edit menu, the text-object menu and the
+// pop-up menus.
 
 namespace kiv {
 
