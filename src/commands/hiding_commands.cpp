@@ -30,7 +30,7 @@ constexpr size_t ChooseSomeEnding = 8;   // " select some objects <enter>, cance
 constexpr size_t ChooseObjectsEnding = 9;  // " select object(s) <enter>, cancel <esc>"
 
 std::string Prompt(size_t prompt, size_t ending) {
-    return CurrentText(CommandPromptsA[prompt - 1]) + CurrentText(PromptTexts[ending]);
+    return CurrentText(CommandPromptsA[prompt]) + CurrentText(PromptTexts[ending]);
 }
 
 // The protocol editor reloads the marked lines; the scene is drawn anew.

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <stdlib.h>
@@ -199,6 +200,31 @@ TEST_F(HidingCommandsTest, TextCommandsFromThePopUpActOnTheirText) {
     EXPECT_EQ(model().TextObjectCount, 1);
     EXPECT_EQ(ProtocolTexts().size(), 8u);
     EXPECT_EQ(ObjectNumber(4)->textData->text, "xy");
+}
+
+TEST_F(HidingCommandsTest, PickedObjectsAreFadedWithTheirPrompt) {
+    struct Case {
+        const char* name;
+        void (*command)();
+        const char* prompt;
+        std::vector<int> hidden;
+    };
+    const Case cases[] = {
+        {"fade out", CmdHideObjects, "FADE OUT OBJECT(S): select object(s) <enter>, cancel <esc>", {2}},
+        {"fade out the rest", CmdHideOtherObjects,
+         "fade out the other objects: select some objects <enter>, cancel <esc>", {1, 3, 4, 5}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        ClickAt({0, 2, 1});  // the middle of segment 2
+        ui.queueKey(PickEnterKey);
+        c.command();
+        EXPECT_EQ(Hidden(), c.hidden);
+        const std::vector<std::string>& shown = ui.statusHistory();
+        EXPECT_NE(std::find(shown.begin(), shown.end(), c.prompt), shown.end());
+    }
 }
 
 TEST_F(HidingCommandsTest, EnterAloneFadesEveryTextFromTheMenu) {
