@@ -26,6 +26,7 @@
 #include "app/function_values_dialog_commands.h"
 #include "app/group_commands.h"
 #include "app/help_pages.h"
+#include "app/hiding_commands.h"
 #include "app/main_menu.h"
 #include "app/menu_handlers.h"
 #include "app/pick_sessions.h"
@@ -149,6 +150,7 @@ MainWindow::MainWindow(QWidget* parent)
     ConnectFormulaSurfaceDialogs(*this);  // surfaces from formulas and the hyperbolic paraboloid
     ConnectGroupCommands(*this);  // the group menu, the groups panel and the groups window
     ConnectShadingCommands(*this);  // the shading item fills the faces
+    ConnectHidingCommands(*this);  // fading objects and text objects out and in
     ConnectPolygonChange(*this);  // its change of a picked polygon
     ConnectAttributeDialogs(*this);  // segment length, colour mixer, object colour, transparency
     ConnectProtocolWindows(*this);  // the variables window with the animation, and the protocol editor

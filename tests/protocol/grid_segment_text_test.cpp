@@ -239,6 +239,7 @@ TEST_F(GridSegmentTextTest, TextLineRefusesBadAttributes) {
         "DEF(0,0,0,0,0,0,-1,12,Arial,A)",
         "DEF(0,0,0,0,0,0,0,4,Arial,A)",     // smaller than 5 points
         "DEF(0,0,0,0,0,0,0,4.99,Arial,A)",
+        "DEF(0,0,0,0,0,0,0,255.5,Arial,A)",  // no longer one byte
     };
     for (const int language : {0, 1}) {
         prefs().CurrentLanguage = language;
@@ -249,6 +250,7 @@ TEST_F(GridSegmentTextTest, TextLineRefusesBadAttributes) {
         }
     }
     EXPECT_TRUE(Def("X", 8, "DEF(0,0,0,1,1,1,1,5,Arial,A)"));
+    EXPECT_TRUE(Def("X", 8, "DEF(0,0,0,0,0,0,0,255.4,Arial,A)"));
 }
 
 TEST_F(GridSegmentTextTest, TextLineWithoutFontNameIsRefusedWithTheParsersWords) {

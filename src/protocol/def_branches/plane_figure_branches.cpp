@@ -47,7 +47,9 @@ bool IsFlag(Extended v) { return v == 0 || v == 1; }
 bool TextAttributesFine(const std::vector<Extended>& values) {
     for (int k = 3; k <= 6; ++k)
         if (!IsFlag(values[static_cast<size_t>(k)])) return false;
-    return values[7] >= 5;
+    // The size is kept in one byte: a larger one is refused, not cut down.
+    constexpr int64_t LargestTextSize = 255;
+    return values[7] >= 5 && RoundHalfEven(values[7]) <= LargestTextSize;
 }
 
 // The font name is field 9 of the parameters, the text all that follows its
