@@ -33,7 +33,7 @@ std::optional<KeptProjection>& Kept() {
 
 }  // namespace
 
-void SaveViewState() {
+void KeepProjection() {
     const ViewState& v = view();
     Kept() = KeptProjection{v.ProjectionType, v.ViewLongitude, v.ViewLatitude, v.AxoLongitude, v.AxoLatitude,
                             v.FrontalObliqueLongitude, v.FrontalObliqueLatitude, v.HorizontalObliqueLongitude,
@@ -44,7 +44,7 @@ void SaveViewState() {
                             {v.DialogPairs[0], v.DialogPairs[1], v.DialogPairs[2]}};
 }
 
-void RestoreViewState() {
+void RestoreKeptProjection() {
     if (!Kept()) return;
     const KeptProjection& k = *Kept();
     ViewState& v = view();

@@ -7,9 +7,9 @@ namespace kiv {
 
 // Keeps the projection: its type, the view angles of every projection, the
 // principal point and distance, the image plane and the view direction.
-void SaveViewState();
+void KeepProjection();
 // Puts the kept projection back; nothing when none was kept.
-void RestoreViewState();
+void RestoreKeptProjection();
 
 // Reads the view window of the axonometric, central or an oblique view in use,
 // unless the view was set by a picked direction. False when the window refused

@@ -254,14 +254,14 @@ bool VariablesWindow::redrawWithVariables() {
     d.VariablesChecked = 1;
     showAnimationControls();
     if (animate_->isVisible()) d.AnimationResumeValue = d.AnimationStartValue;
-    SaveViewState();
+    KeepProjection();
     d.VariablesRedrawRunning = 1;
     m.AnimationRunning = 0;
     viewServices().keepAnimationScale(false);
     m.UndoSnapshotPending = 1;
     // A view window refusing its fields leaves the picture as it was.
     if (!readViewWindow()) {
-        RestoreViewState();
+        RestoreKeptProjection();
         RegenerateScene(nullptr);
         m.UndoSnapshotPending = 0;
         d.VariablesRedrawRunning = 0;
@@ -306,7 +306,7 @@ bool VariablesWindow::animate() {
     if (started != AnimationStart::Started) return false;
     // The first frame runs the whole protocol, faded objects included.
     ActivateAllProtocolLines();
-    SaveViewState();
+    KeepProjection();
     hide();
     qApp->installEventFilter(this);
     timer_->start(0);
@@ -335,7 +335,7 @@ bool VariablesWindow::readViewWindow() {
 void VariablesWindow::animationEnded() {
     timer_->stop();
     qApp->removeEventFilter(this);
-    RestoreViewState();
+    RestoreKeptProjection();
     show();
     displayServices().updateMenuState();
 }
