@@ -4,10 +4,15 @@
 
 #include "app/command_runner.h"
 #include "app/dialog_items.h"
+#include "app/group_commands.h"
+#include "commands/group_menu_commands.h"
+#include "commands/ui/groups_dialog.h"
 #include "constructions/attribute_commands.h"
+#include "constructions/edge_characteristic.h"
 #include "core/object_lists.h"
 #include "dialogs/colour_mixer.h"
 #include "dialogs/ui/colour_window.h"
+#include "dialogs/ui/edge_characteristic_window.h"
 #include "dialogs/ui/segment_length_window.h"
 #include "dialogs/ui/transparency_window.h"
 #include "display/ui/windows_colour.h"
@@ -24,6 +29,9 @@ constexpr const char* ObjectColourItems[] = {"Objektfarbe1",  "Farbendern1", "Fa
                                              "Farbendern2", "Farbendern3", "Farbendern4"};
 constexpr const char* TransparencyItems[] = {"ransparenzVrml1", "ransparenzVRMLeinstellen1",
                                              "ransparenzVRMLeinstellen2"};
+constexpr const char* EdgeCharacteristicItems[] = {"Kantenmerkmal1", "Kantenmerkmalndern1", "Kantenmerkmalndern2"};
+constexpr const char* GroupColourItem = "FRarbendern1";
+constexpr const char* GroupTransparencyItem = "ranm1";
 
 QString ColourStyle(int32_t rgb) {
     return QStringLiteral("QToolButton { background-color: %1; color: %2; border: 1px solid gray; }")
@@ -59,6 +67,16 @@ void ConnectColourWindow(MainWindow& window) {
     FollowLanguageSwitch(window, &ColourWindow::applyLanguage);
 }
 
+// The group menu's and the groups window's colour and transparency.
+void ConnectGroupRestyling(MainWindow& window, TransparencyWindow* transparency) {
+    const TransparencyQuestion ask = [transparency](int32_t current) { return transparency->ask(current); };
+    if (QAction* item = window.menuItem(QString::fromLatin1(GroupColourItem)))
+        window.connectCommand(item, [] { RunGroupRestyleItem(ColourGroupItem, {}); });
+    if (QAction* item = window.menuItem(QString::fromLatin1(GroupTransparencyItem)))
+        window.connectCommand(item, [ask] { RunGroupRestyleItem(TransparencyGroupItem, ask); });
+    if (GroupsDialog* groups = GroupsDialogOf(window)) groups->askTransparency = ask;
+}
+
 void ConnectAttributeCommands(MainWindow& window) {
     for (const char* name : ObjectColourItems)
         if (QAction* item = window.menuItem(QString::fromLatin1(name)))
@@ -75,6 +93,19 @@ void ConnectAttributeCommands(MainWindow& window) {
                 ResetPickState();
             });
     FollowLanguageSwitch(window, &TransparencyWindow::applyLanguage);
+    ConnectGroupRestyling(window, transparency);
+}
+
+void ConnectEdgeCharacteristic(MainWindow& window) {
+    auto* dialog = new EdgeCharacteristicWindow(&window);
+    for (const char* name : EdgeCharacteristicItems)
+        if (QAction* item = window.menuItem(QString::fromLatin1(name)))
+            window.connectCommand(item, [dialog] {
+                ClearSelection();
+                CmdChangeEdgeCharacteristic([dialog] { return dialog->ask(); });
+                ResetPickState();
+            });
+    FollowLanguageSwitch(window, &EdgeCharacteristicWindow::applyLanguage);
 }
 
 }  // namespace
@@ -83,6 +114,7 @@ void ConnectAttributeDialogs(MainWindow& window) {
     ConnectSegmentLength(window);
     ConnectColourWindow(window);
     ConnectAttributeCommands(window);
+    ConnectEdgeCharacteristic(window);
 }
 
 ColourWindow* ColourWindowOf(const MainWindow& window) { return DialogOfItem<ColourWindow>(window, ColourItem); }
