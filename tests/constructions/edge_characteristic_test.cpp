@@ -92,7 +92,9 @@ TEST_F(EdgeCharacteristicTest, ChosenEdgesToggleAndKeepTheirKindThroughANewRun) 
             return c.mode;
         });
         EXPECT_EQ(AuxiliaryMidpoints(), c.auxiliary);
-        if (!c.auxiliary.empty()) EXPECT_EQ(view().OutlineOnly, 1);
+        if (!c.auxiliary.empty()) {
+            EXPECT_EQ(view().OutlineOnly, 1);
+        }
         EXPECT_EQ(model().SelectionHead, nullptr);
         const bool refused = c.multiView;
         EXPECT_EQ(!ui.messages().empty() && ui.messages().back().text == MessageText(75), refused);
