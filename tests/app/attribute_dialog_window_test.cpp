@@ -1,14 +1,19 @@
 // The segment length dialog opened from its item on a segment chosen by its
 // pop-up: it shows the length at once, and OK writes the segment at the new
-// length, keeping the end A.
+// length, keeping the end A. The edge characteristic item asks how edges are
+// chosen, then toggles a picked edge.
 
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QRadioButton>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include "app/attribute_dialog_commands.h"
+#include "app/cube_corners.h"
 #include "app/pick_window_fixture.h"
 #include "core/number_format.h"
 #include "core/text_case.h"
@@ -49,6 +54,43 @@ TEST_F(AttributeDialogWindowTest, TheLengthItemChangesThePoppedUpSegment) {
     // A, the segment's last point, stays; the new end lies 4 towards B.
     EXPECT_TRUE(PointsEqual(segment->firstPoint->position, {0, 9, 4}));
     EXPECT_TRUE(PointsEqual(segment->lastPoint->position, {0, 5, 4}));
+}
+
+// Enter released on cancel confirms the first item; a click on the segment
+// makes its edge auxiliary; Esc ends the picks.
+TEST_F(AttributeDialogWindowTest, TheEdgeCharacteristicItemTogglesAPickedEdge) {
+    Texte* first = test::AppendProtocolLines({"STRECKE blau,1,Projekt", "  DEF(3,3,3,5,3,3)"});
+    model().ReinterpretPending = 1;
+    protocolComposition().NewObjectFirstLine = first;
+    RegenerateScene(first);
+    Objektdaten* segment = model().ObjectListTail;
+    window->updateMenuState();
+    QAction* item = window->menuItem(QStringLiteral("Kantenmerkmal1"));
+    ASSERT_TRUE(item && item->isEnabled());
+
+    bool okWasDefault = true;
+    int items = 0;
+    WhileWaiting([&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (!dialog || dialog->objectName() != QStringLiteral("TFEL")) return;
+        okWasDefault = dialog->findChild<QPushButton*>(QStringLiteral("BOK"))->isDefault();
+        items = static_cast<int>(dialog->findChildren<QRadioButton*>().size());
+        auto* cancel = dialog->findChild<QPushButton*>(QStringLiteral("Babbr"));
+        for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent enter(type, Qt::Key_Return, Qt::NoModifier);
+            QCoreApplication::sendEvent(cancel, &enter);
+        }
+        WhileWaiting([&] {
+            Click(test::PixelOfPoint({4, 3, 3}), Qt::LeftButton);
+            WhileWaiting([&] { KeyUp(Qt::Key_Escape); });
+        });
+    });
+    item->trigger();
+    test::ProcessEventsFor(60);
+    EXPECT_FALSE(okWasDefault);
+    EXPECT_EQ(items, 2);
+    ASSERT_EQ(model().ObjectListTail, segment);
+    EXPECT_EQ(segment->firstEdge->kind, EdgeAuxiliary);
 }
 
 }  // namespace
