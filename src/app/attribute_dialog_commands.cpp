@@ -5,6 +5,8 @@
 #include "app/command_runner.h"
 #include "app/dialog_items.h"
 #include "app/group_commands.h"
+#include "app/text_object_dialog_commands.h"
+#include "app/view_column.h"
 #include "commands/group_menu_commands.h"
 #include "commands/ui/groups_dialog.h"
 #include "constructions/attribute_commands.h"
@@ -13,6 +15,7 @@
 #include "dialogs/colour_mixer.h"
 #include "dialogs/ui/colour_window.h"
 #include "dialogs/ui/edge_characteristic_window.h"
+#include "dialogs/ui/text_object_dialog.h"
 #include "dialogs/ui/segment_length_window.h"
 #include "dialogs/ui/transparency_window.h"
 #include "display/ui/windows_colour.h"
@@ -61,6 +64,10 @@ void ConnectColourWindow(MainWindow& window) {
         for (const char* name : {"AF16", "ZF"})
             if (auto* field = window.findChild<QToolButton*>(QString::fromLatin1(name)))
                 field->setStyleSheet(ColourStyle(rgb));
+        // The axes picture is drawn in the current colour.
+        if (ViewColumn* column = FindViewColumn(window)) column->repaintOptionIcons();
+        if (TextObjectWindow* text = TextObjectDialogOf(window); text && text->isVisible())
+            text->followMixedColour(rgb);
         for (const char* name : {"PANZF", "PANHF"})
             if (auto* panel = window.findChild<QWidget*>(QString::fromLatin1(name))) panel->hide();
     };

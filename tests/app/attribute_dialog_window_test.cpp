@@ -1,7 +1,8 @@
 // The segment length dialog opened from its item on a segment chosen by its
 // pop-up: it shows the length at once, and OK writes the segment at the new
 // length, keeping the end A. The edge characteristic item asks how edges are
-// chosen, then toggles a picked edge.
+// chosen, then toggles a picked edge. The colour mixer's OK reaches the axes
+// picture and the text object dialog; as a picker it only returns the colour.
 
 #include <gtest/gtest.h>
 
@@ -9,13 +10,20 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QRadioButton>
+#include <QTimer>
+#include <QToolButton>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include "app/attribute_dialog_commands.h"
 #include "app/cube_corners.h"
 #include "app/pick_window_fixture.h"
+#include "app/text_object_dialog_commands.h"
 #include "core/number_format.h"
+#include "core/preferences.h"
+#include "dialogs/ui/colour_window.h"
+#include "dialogs/ui/text_object_dialog.h"
+#include "display/view_state.h"
 #include "core/text_case.h"
 #include "dialogs/ui/segment_length_window.h"
 #include "platform/pick_state.h"
@@ -91,6 +99,48 @@ TEST_F(AttributeDialogWindowTest, TheEdgeCharacteristicItemTogglesAPickedEdge) {
     EXPECT_EQ(items, 2);
     ASSERT_EQ(model().ObjectListTail, segment);
     EXPECT_EQ(segment->firstEdge->kind, EdgeAuxiliary);
+}
+
+TEST_F(AttributeDialogWindowTest, TheMixedColourReachesTheAxesPictureAndTheTextDialog) {
+    view().AxesMode = 1;
+    // An earlier mix is current: only its colour changes, not the index.
+    prefs().CurrentColourIndex = MixedColourIndex;
+    prefs().ColourNames[MixedColourIndex] = "65280";
+    prefs().ColourValues[MixedColourIndex] = 65280;
+    window->updateMenuState();
+    window->drawingArea->update();
+    test::ProcessEventsFor(20);
+    auto* axes = window->findChild<QToolButton*>(QStringLiteral("KOORD"));
+    ASSERT_NE(axes, nullptr);
+    const QImage axesBefore = axes->icon().pixmap(32, 32).toImage();
+    TextObjectWindow* text = TextObjectDialogOf(*window);
+    ASSERT_NE(text, nullptr);
+    text->openForNew();
+    text->show();
+    ColourWindow* mixer = ColourWindowOf(*window);
+    ASSERT_NE(mixer, nullptr);
+
+    // As a picker the mix only comes back.
+    const std::string namesBefore = prefs().ColourNames[MixedColourIndex];
+    QTimer::singleShot(0, [mixer] {
+        mixer->setColour(65280);
+        mixer->confirm();
+    });
+    EXPECT_EQ(mixer->pickColour(255), std::optional<int32_t>(65280));
+    EXPECT_FALSE(mixer->picker);
+    EXPECT_EQ(prefs().ColourNames[MixedColourIndex], namesBefore);
+
+    mixer->show();
+    mixer->setColour(255);
+    mixer->confirm();
+    test::ProcessEventsFor(20);
+    EXPECT_FALSE(mixer->isVisible());
+    EXPECT_EQ(prefs().ColourNames[MixedColourIndex], "255");
+    EXPECT_NE(axes->icon().pixmap(32, 32).toImage(), axesBefore);
+    auto* swatch = text->findChild<QPushButton*>(QStringLiteral("Lfarbe"));
+    EXPECT_TRUE(swatch->styleSheet().contains(QStringLiteral("#ff0000"))) << swatch->styleSheet().toStdString();
+    ASSERT_NE(text->focusWidget(), nullptr);
+    EXPECT_EQ(text->focusWidget()->objectName(), QStringLiteral("Etext"));
 }
 
 }  // namespace
