@@ -47,12 +47,11 @@ void ConnectSegmentLength(MainWindow& window) {
     MarkDialogItem(dialog, LengthItem);
     dialog->runCommand = [&window](std::function<void()> command) { window.commands().run(std::move(command)); };
     for (const char* name : {LengthItem, LengthPopupItem})
-        if (QAction* item = window.menuItem(QString::fromLatin1(name)))
-            window.connectCommand(item, [&window, dialog, name] {
-                dialog->prepareToShow();
-                ShowToolDialog(*dialog, window, name);
-                ResetPickState();  // after the pop-up's segment was taken
-            });
+        window.connectCommand(name, [&window, dialog, name] {
+            dialog->prepareToShow();
+            ShowToolDialog(*dialog, window, name);
+            ResetPickState();  // after the pop-up's segment was taken
+        });
     FollowLanguageSwitch(window, &SegmentLengthWindow::applyLanguage);
 }
 
@@ -77,28 +76,24 @@ void ConnectColourWindow(MainWindow& window) {
 // The group menu's and the groups window's colour and transparency.
 void ConnectGroupRestyling(MainWindow& window, TransparencyWindow* transparency) {
     const TransparencyQuestion ask = [transparency](int32_t current) { return transparency->ask(current); };
-    if (QAction* item = window.menuItem(QString::fromLatin1(GroupColourItem)))
-        window.connectCommand(item, [] { RunGroupRestyleItem(ColourGroupItem, {}); });
-    if (QAction* item = window.menuItem(QString::fromLatin1(GroupTransparencyItem)))
-        window.connectCommand(item, [ask] { RunGroupRestyleItem(TransparencyGroupItem, ask); });
+    window.connectCommand(GroupColourItem, [] { RunGroupRestyleItem(ColourGroupItem, {}); });
+    window.connectCommand(GroupTransparencyItem, [ask] { RunGroupRestyleItem(TransparencyGroupItem, ask); });
     if (GroupsDialog* groups = GroupsDialogOf(window)) groups->askTransparency = ask;
 }
 
 void ConnectAttributeCommands(MainWindow& window) {
     for (const char* name : ObjectColourItems)
-        if (QAction* item = window.menuItem(QString::fromLatin1(name)))
-            window.connectCommand(item, [] {
-                CmdChangeObjectColour();
-                ResetPickState();
-            });
+        window.connectCommand(name, [] {
+            CmdChangeObjectColour();
+            ResetPickState();
+        });
     auto* transparency = new TransparencyWindow(&window);
     for (const char* name : TransparencyItems)
-        if (QAction* item = window.menuItem(QString::fromLatin1(name)))
-            window.connectCommand(item, [transparency] {
-                CmdChangeTransparency([transparency](int32_t current) { return transparency->ask(current); });
-                ClearSelection();
-                ResetPickState();
-            });
+        window.connectCommand(name, [transparency] {
+            CmdChangeTransparency([transparency](int32_t current) { return transparency->ask(current); });
+            ClearSelection();
+            ResetPickState();
+        });
     FollowLanguageSwitch(window, &TransparencyWindow::applyLanguage);
     ConnectGroupRestyling(window, transparency);
 }
@@ -106,12 +101,11 @@ void ConnectAttributeCommands(MainWindow& window) {
 void ConnectEdgeCharacteristic(MainWindow& window) {
     auto* dialog = new EdgeCharacteristicWindow(&window);
     for (const char* name : EdgeCharacteristicItems)
-        if (QAction* item = window.menuItem(QString::fromLatin1(name)))
-            window.connectCommand(item, [dialog] {
-                ClearSelection();
-                CmdChangeEdgeCharacteristic([dialog] { return dialog->ask(); });
-                ResetPickState();
-            });
+        window.connectCommand(name, [dialog] {
+            ClearSelection();
+            CmdChangeEdgeCharacteristic([dialog] { return dialog->ask(); });
+            ResetPickState();
+        });
     FollowLanguageSwitch(window, &EdgeCharacteristicWindow::applyLanguage);
 }
 

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QRadioButton>
 #include <QTimer>
 #include <QToolButton>
@@ -31,7 +32,16 @@
 namespace kiv {
 namespace {
 
-class AttributeDialogWindowTest : public test::PickWindowTest {};
+class AttributeDialogWindowTest : public test::PickWindowTest {
+protected:
+    QMenu* RightClick(QPoint at, const char* menuName) {
+        Mouse(QEvent::MouseButtonPress, at, Qt::RightButton, Qt::RightButton);
+        Mouse(QEvent::MouseButtonRelease, at, Qt::RightButton, Qt::NoButton);
+        test::ProcessEventsFor(10);
+        auto* menu = window->findChild<QMenu*>(QString::fromLatin1(menuName));
+        return menu && menu->isVisible() ? menu : nullptr;
+    }
+};
 
 TEST_F(AttributeDialogWindowTest, TheLengthItemChangesThePoppedUpSegment) {
     Texte* first = test::AppendProtocolLines({"STRECKE blau,2,Projekt", "  DEF(0,3,4,0,9,4)"});
@@ -64,16 +74,18 @@ TEST_F(AttributeDialogWindowTest, TheLengthItemChangesThePoppedUpSegment) {
     EXPECT_TRUE(PointsEqual(segment->lastPoint->position, {0, 5, 4}));
 }
 
-// Enter released on cancel confirms the first item; a click on the segment
-// makes its edge auxiliary; Esc ends the picks.
+// From an object's pop-up: Enter released on cancel confirms the first item;
+// a click on the segment makes its edge auxiliary; Esc ends the picks.
 TEST_F(AttributeDialogWindowTest, TheEdgeCharacteristicItemTogglesAPickedEdge) {
     Texte* first = test::AppendProtocolLines({"STRECKE blau,1,Projekt", "  DEF(3,3,3,5,3,3)"});
     model().ReinterpretPending = 1;
     protocolComposition().NewObjectFirstLine = first;
     RegenerateScene(first);
     Objektdaten* segment = model().ObjectListTail;
-    window->updateMenuState();
-    QAction* item = window->menuItem(QStringLiteral("Kantenmerkmal1"));
+    // From the cube's pop-up menu.
+    QMenu* menu = RightClick(test::PixelOfPoint(test::ClearCubeCorners().at(0)), "Popupobj");
+    ASSERT_TRUE(menu);
+    QAction* item = menu->findChild<QAction*>(QStringLiteral("Kantenmerkmalndern1"));
     ASSERT_TRUE(item && item->isEnabled());
 
     bool okWasDefault = true;
@@ -94,6 +106,7 @@ TEST_F(AttributeDialogWindowTest, TheEdgeCharacteristicItemTogglesAPickedEdge) {
         });
     });
     item->trigger();
+    menu->hide();
     test::ProcessEventsFor(60);
     EXPECT_FALSE(okWasDefault);
     EXPECT_EQ(items, 2);
