@@ -3,12 +3,15 @@
 // length, keeping the end A. The edge characteristic item asks how edges are
 // chosen, then toggles a picked edge. The colour mixer's OK reaches the axes
 // picture and the text object dialog; as a picker it only returns the colour.
+// The groups window recolours and sets the transparency of a group's members.
 
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QListWidget>
+#include <QTest>
 #include <QMenu>
 #include <QRadioButton>
 #include <QTimer>
@@ -18,8 +21,11 @@
 
 #include "app/attribute_dialog_commands.h"
 #include "app/cube_corners.h"
+#include "app/group_commands.h"
 #include "app/pick_window_fixture.h"
 #include "app/text_object_dialog_commands.h"
+#include "commands/ui/groups_dialog.h"
+#include "core/groups.h"
 #include "core/number_format.h"
 #include "core/preferences.h"
 #include "dialogs/ui/colour_window.h"
@@ -154,6 +160,37 @@ TEST_F(AttributeDialogWindowTest, TheMixedColourReachesTheAxesPictureAndTheTextD
     EXPECT_TRUE(swatch->styleSheet().contains(QStringLiteral("#ff0000"))) << swatch->styleSheet().toStdString();
     ASSERT_NE(text->focusWidget(), nullptr);
     EXPECT_EQ(text->focusWidget()->objectName(), QStringLiteral("Etext"));
+}
+
+TEST_F(AttributeDialogWindowTest, TheGroupsWindowRestylesTheChosenGroup) {
+    ResetGroupList();
+    RegenerateScene(test::AppendProtocolLines(
+        {"STRECKE rot,1,Projekt", "  DEF(0,1,1,0,5,1)", "STRECKE rot,1,Dach", "  DEF(0,1,3,0,5,3)"}));
+    prefs().CurrentColourIndex = MixedColourIndex;
+    prefs().ColourNames[MixedColourIndex] = "255";
+    window->updateMenuState();
+    window->menuItem(QStringLiteral("GruppenLayersManagement1"))->trigger();
+    test::ProcessEventsFor(20);
+    GroupsDialog* dialog = GroupsDialogOf(*window);
+    ASSERT_TRUE(dialog && dialog->isVisible());
+    QListWidget* list = dialog->countsList();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+    ASSERT_EQ(dialog->chosenGroup(), 2);
+    ASSERT_TRUE(dialog->button(GroupsDialog::Colour)->isEnabled());
+    ASSERT_TRUE(dialog->button(GroupsDialog::Transparency)->isEnabled());
+    dialog->button(GroupsDialog::Colour)->click();
+    QTimer::singleShot(0, [] {
+        QWidget* asked = QApplication::activeModalWidget();
+        if (!asked || asked->objectName() != QStringLiteral("TFtransp")) return;
+        asked->findChild<QLineEdit*>(QStringLiteral("Ta"))->setText(QStringLiteral("40"));
+        asked->findChild<QPushButton*>(QStringLiteral("BOK"))->click();
+    });
+    dialog->button(GroupsDialog::Transparency)->click();
+    test::ProcessEventsFor(20);
+    std::vector<std::string> found;
+    for (const Objektdaten* o : Walk(model().ObjectListHead, model().ObjectListTail))
+        found.push_back(o->colourName + " " + std::to_string(o->transparency));
+    EXPECT_EQ(found, (std::vector<std::string>{"rot 0", "rot 0", "255 40"}));  // the cube, Projekt, Dach
 }
 
 }  // namespace

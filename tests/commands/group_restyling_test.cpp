@@ -75,7 +75,8 @@ TEST_F(GroupRestylingTest, TheChosenGroupsVisibleMembersTakeTheColourOrTranspare
         EXPECT_EQ(model().SelectionHead, nullptr);
         EXPECT_EQ(prefs().SelectionPreset, 0);
         ASSERT_EQ(ui.groupRequests().size(), 1u);
-        EXPECT_EQ(ui.groupRequests()[0].title, c.item == ColourGroupItem ? "! change color" : "! set transparency (VRML)");
+        EXPECT_EQ(ui.groupRequests()[0].title,
+                  c.item == ColourGroupItem ? "! change color" : "! set transparency (VRML)");
     }
 }
 

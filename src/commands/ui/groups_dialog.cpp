@@ -207,7 +207,9 @@ void GroupsDialog::act(Button b) {
         ActivateGroup(chosen_);
         break;
     case Colour: RestyleGroup(ColourGroupItem, chosen_, {}); break;
-    case Transparency: RestyleGroup(TransparencyGroupItem, chosen_, askTransparency); break;
+    case Transparency:
+        RestyleGroup(TransparencyGroupItem, chosen_, askTransparency);
+        break;
     case Info:
         if (chosen_ >= 1) ShowMessageNear(GroupInfoText(chosen_), frameGeometry().right() + InfoGap, y() + height() / 2);
         return;
