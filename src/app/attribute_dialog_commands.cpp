@@ -4,10 +4,18 @@
 
 #include "app/command_runner.h"
 #include "app/dialog_items.h"
+#include "app/group_commands.h"
+#include "app/text_object_dialog_commands.h"
+#include "app/view_column.h"
+#include "commands/group_menu_commands.h"
+#include "commands/ui/groups_dialog.h"
 #include "constructions/attribute_commands.h"
+#include "constructions/edge_characteristic.h"
 #include "core/object_lists.h"
 #include "dialogs/colour_mixer.h"
 #include "dialogs/ui/colour_window.h"
+#include "dialogs/ui/edge_characteristic_window.h"
+#include "dialogs/ui/text_object_dialog.h"
 #include "dialogs/ui/segment_length_window.h"
 #include "dialogs/ui/transparency_window.h"
 #include "display/ui/windows_colour.h"
@@ -24,6 +32,9 @@ constexpr const char* ObjectColourItems[] = {"Objektfarbe1",  "Farbendern1", "Fa
                                              "Farbendern2", "Farbendern3", "Farbendern4"};
 constexpr const char* TransparencyItems[] = {"ransparenzVrml1", "ransparenzVRMLeinstellen1",
                                              "ransparenzVRMLeinstellen2"};
+constexpr const char* EdgeCharacteristicItems[] = {"Kantenmerkmal1", "Kantenmerkmalndern1", "Kantenmerkmalndern2"};
+constexpr const char* GroupColourItem = "FRarbendern1";
+constexpr const char* GroupTransparencyItem = "ranm1";
 
 QString ColourStyle(int32_t rgb) {
     return QStringLiteral("QToolButton { background-color: %1; color: %2; border: 1px solid gray; }")
@@ -36,12 +47,11 @@ void ConnectSegmentLength(MainWindow& window) {
     MarkDialogItem(dialog, LengthItem);
     dialog->runCommand = [&window](std::function<void()> command) { window.commands().run(std::move(command)); };
     for (const char* name : {LengthItem, LengthPopupItem})
-        if (QAction* item = window.menuItem(QString::fromLatin1(name)))
-            window.connectCommand(item, [&window, dialog, name] {
-                dialog->prepareToShow();
-                ShowToolDialog(*dialog, window, name);
-                ResetPickState();  // after the pop-up's segment was taken
-            });
+        window.connectCommand(name, [&window, dialog, name] {
+            dialog->prepareToShow();
+            ShowToolDialog(*dialog, window, name);
+            ResetPickState();  // after the pop-up's segment was taken
+        });
     FollowLanguageSwitch(window, &SegmentLengthWindow::applyLanguage);
 }
 
@@ -53,28 +63,50 @@ void ConnectColourWindow(MainWindow& window) {
         for (const char* name : {"AF16", "ZF"})
             if (auto* field = window.findChild<QToolButton*>(QString::fromLatin1(name)))
                 field->setStyleSheet(ColourStyle(rgb));
+        // The axes picture is drawn in the current colour.
+        if (ViewColumn* column = FindViewColumn(window)) column->repaintOptionIcons();
+        if (TextObjectWindow* text = TextObjectDialogOf(window); text && text->isVisible())
+            text->followMixedColour(rgb);
         for (const char* name : {"PANZF", "PANHF"})
             if (auto* panel = window.findChild<QWidget*>(QString::fromLatin1(name))) panel->hide();
     };
     FollowLanguageSwitch(window, &ColourWindow::applyLanguage);
 }
 
+// The group menu's and the groups window's colour and transparency.
+void ConnectGroupRestyling(MainWindow& window, TransparencyWindow* transparency) {
+    const TransparencyQuestion ask = [transparency](int32_t current) { return transparency->ask(current); };
+    window.connectCommand(GroupColourItem, [] { RunGroupRestyleItem(ColourGroupItem, {}); });
+    window.connectCommand(GroupTransparencyItem, [ask] { RunGroupRestyleItem(TransparencyGroupItem, ask); });
+    if (GroupsDialog* groups = GroupsDialogOf(window)) groups->askTransparency = ask;
+}
+
 void ConnectAttributeCommands(MainWindow& window) {
     for (const char* name : ObjectColourItems)
-        if (QAction* item = window.menuItem(QString::fromLatin1(name)))
-            window.connectCommand(item, [] {
-                CmdChangeObjectColour();
-                ResetPickState();
-            });
+        window.connectCommand(name, [] {
+            CmdChangeObjectColour();
+            ResetPickState();
+        });
     auto* transparency = new TransparencyWindow(&window);
     for (const char* name : TransparencyItems)
-        if (QAction* item = window.menuItem(QString::fromLatin1(name)))
-            window.connectCommand(item, [transparency] {
-                CmdChangeTransparency([transparency](int32_t current) { return transparency->ask(current); });
-                ClearSelection();
-                ResetPickState();
-            });
+        window.connectCommand(name, [transparency] {
+            CmdChangeTransparency([transparency](int32_t current) { return transparency->ask(current); });
+            ClearSelection();
+            ResetPickState();
+        });
     FollowLanguageSwitch(window, &TransparencyWindow::applyLanguage);
+    ConnectGroupRestyling(window, transparency);
+}
+
+void ConnectEdgeCharacteristic(MainWindow& window) {
+    auto* dialog = new EdgeCharacteristicWindow(&window);
+    for (const char* name : EdgeCharacteristicItems)
+        window.connectCommand(name, [dialog] {
+            ClearSelection();
+            CmdChangeEdgeCharacteristic([dialog] { return dialog->ask(); });
+            ResetPickState();
+        });
+    FollowLanguageSwitch(window, &EdgeCharacteristicWindow::applyLanguage);
 }
 
 }  // namespace
@@ -83,6 +115,7 @@ void ConnectAttributeDialogs(MainWindow& window) {
     ConnectSegmentLength(window);
     ConnectColourWindow(window);
     ConnectAttributeCommands(window);
+    ConnectEdgeCharacteristic(window);
 }
 
 ColourWindow* ColourWindowOf(const MainWindow& window) { return DialogOfItem<ColourWindow>(window, ColourItem); }

@@ -1,7 +1,8 @@
 #pragma once
 // The items that change attributes: the segment length dialog, the colour
 // mixer behind the colour panel's last field, the object colour and the
-// transparency of chosen objects.
+// transparency of chosen objects or of a group's members, and the edge
+// characteristic.
 
 namespace kiv {
 

@@ -369,6 +369,13 @@ void ViewColumn::showCurrentState() {
     showColours();
 }
 
+void ViewColumn::repaintOptionIcons() {
+    shown_.outlineOnly = -1;
+    shown_.axesMode = -1;
+    showEdgeDisplay();
+    showAxesPicture();
+}
+
 void ViewColumn::showEdgeDisplay() {
     const ViewState& v = view();
     if (v.HiddenLineMode == shown_.hiddenLineMode && v.OutlineOnly == shown_.outlineOnly) return;

@@ -35,6 +35,8 @@ public:
     // The buttons and pictures show the view, colours, edge display, axes and
     // line width as they stand.
     void showCurrentState();
+    // The edge display and axes pictures drawn again, as after the current colour changed.
+    void repaintOptionIcons();
     void hidePanels();
     const ViewColumnPanels& panels() const { return panels_; }
     QListWidget* groupList() const { return groupList_; }

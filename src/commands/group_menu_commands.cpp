@@ -8,10 +8,14 @@
 #include "core/groups.h"
 #include "core/message_window.h"
 #include "core/model_state.h"
+#include "core/object_lists.h"
+#include "core/preferences.h"
 #include "core/status_texts.h"
+#include "dialogs/form_services.h"
 #include "display/display_list.h"
 #include "display/regenerate.h"
 #include "platform/display_services.h"
+#include "platform/pick_state.h"
 #include "platform/ui.h"
 
 namespace kiv {
@@ -150,6 +154,23 @@ std::string RunGroupMenuItem(int item) {
     const std::string typed = item == RenameGroupItem ? CleanGroupName(choice.newName) : destination;
     if (!Allowed(item, choice.group, typed)) return {};
     return Act(item, choice, destination);
+}
+
+void RestyleGroup(int item, int n, const TransparencyQuestion& ask) {
+    if (item != ColourGroupItem && item != TransparencyGroupItem) return;
+    SelectGroupObjects(n);
+    if (!model().SelectionHead) return;
+    prefs().SelectionPreset = 1;
+    if (item == ColourGroupItem) CmdChangeObjectColour();
+    else if (ask) CmdChangeTransparency(ask);
+    prefs().SelectionPreset = 0;
+    ClearSelection();
+    ResetPickState();
+}
+
+void RunGroupRestyleItem(int item, const TransparencyQuestion& ask) {
+    const std::string name = RunGroupMenuItem(item);
+    if (!name.empty()) RestyleGroup(item, GroupNumber(name), ask);
 }
 
 }  // namespace kiv

@@ -127,7 +127,7 @@ void CmdChangeObjectColour() {
     ClearSelection();
 }
 
-void CmdChangeTransparency(const std::function<std::optional<int32_t>(int32_t current)>& ask) {
+void CmdChangeTransparency(const TransparencyQuestion& ask) {
     const std::vector<Objektdaten*> chosen = ChosenObjects(TransparencyPrompt);
     if (chosen.empty()) return;
     if (const std::optional<int32_t> percent = ask(chosen.front()->transparency))

@@ -29,6 +29,7 @@ void CmdChangeObjectColour();
 
 // The chosen objects take the transparency that ask returns, given the first
 // one's; none leaves them as they are.
-void CmdChangeTransparency(const std::function<std::optional<int32_t>(int32_t current)>& ask);
+using TransparencyQuestion = std::function<std::optional<int32_t>(int32_t current)>;
+void CmdChangeTransparency(const TransparencyQuestion& ask);
 
 }  // namespace kiv

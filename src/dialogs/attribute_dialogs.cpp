@@ -44,7 +44,23 @@ DialogDescription MakeTransparency() {
     return d;
 }
 
+DialogDescription MakeEdgeCharacteristic() {
+    DialogDescription d;
+    d.windowName = "TFEL";
+    d.caption = {"Kantenmerkmal ändern", "Change characteristic of EDGES"};
+    d.choices = {{EdgeCharacteristicChoice,
+                  {"ändern &Kantenmerkmal", "change &characteristic"},
+                  {{"einzeln", "single"}, {"die ein (offenes) Polygon schneiden", "crossed by an (open) polygon"}},
+                  0}};
+    return d;
+}
+
 }  // namespace
+
+const DialogDescription& EdgeCharacteristicDialog() {
+    static const DialogDescription dialog = MakeEdgeCharacteristic();
+    return dialog;
+}
 
 const DialogDescription& SegmentLengthDialog() {
     static const DialogDescription dialog = MakeSegmentLength();

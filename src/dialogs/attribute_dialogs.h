@@ -1,7 +1,7 @@
 #pragma once
 // The dialogs that change attributes rather than make objects: the segment
-// length and the transparency, described as data; the colour mixer lives in
-// colour_mixer.h.
+// length, the transparency and the edge characteristic, described as data;
+// the colour mixer lives in colour_mixer.h.
 
 #include <string>
 
@@ -20,6 +20,10 @@ inline constexpr const char* SegmentLengthEdit = "Seite";
 // "Ta": a whole percentage 0 <= p < 100.
 const DialogDescription& TransparencyDialog();
 inline constexpr const char* TransparencyRange = "0 <= p < 100";
+
+// "ELF": 0 single edges picked one by one, 1 the edges a drawn polyline crosses.
+const DialogDescription& EdgeCharacteristicDialog();
+inline constexpr const char* EdgeCharacteristicChoice = "ELF";
 
 // The segment length dialog's own texts.
 inline const Caption ChooseSegmentCaption{"wähle  Strecke", "select  segment"};

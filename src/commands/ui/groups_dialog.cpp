@@ -12,6 +12,7 @@
 
 #include "commands/group_commands.h"
 #include "commands/group_list_box.h"
+#include "commands/group_menu_commands.h"
 #include "commands/group_states.h"
 #include "core/groups.h"
 #include "core/message_window.h"
@@ -45,10 +46,10 @@ bool ObjectsVisible() { return model().ObjectCount - model().HiddenObjectCount >
 int GroupCount() { return static_cast<int>(groups().names.size()); }
 
 // The flag of GroupMenuStates that enables each button; -1: always, -2: never
-// (the restyling commands are not offered here).
+// (the line width has no command yet).
 constexpr std::array<int, GroupsDialog::ButtonCount> ButtonFlags = {
     GroupNew, GroupRename, GroupMove, GroupActivate, GroupFadeIn, GroupFadeOut, GroupFadeOutRest, GroupLock,
-    GroupUnlock, GroupDelete, GroupSaveOrRestyle, -2, -2, -2, -1, -1};
+    GroupUnlock, GroupDelete, GroupSaveOrRestyle, GroupSaveOrRestyle, -2, GroupSaveOrRestyle, -1, -1};
 
 }  // namespace
 
@@ -204,6 +205,10 @@ void GroupsDialog::act(Button b) {
         if (saveProject) saveProject();
         for (int n = 1; n <= GroupCount(); ++n) FadeInGroup(GroupName(n));
         ActivateGroup(chosen_);
+        break;
+    case Colour: RestyleGroup(ColourGroupItem, chosen_, {}); break;
+    case Transparency:
+        RestyleGroup(TransparencyGroupItem, chosen_, askTransparency);
         break;
     case Info:
         if (chosen_ >= 1) ShowMessageNear(GroupInfoText(chosen_), frameGeometry().right() + InfoGap, y() + height() / 2);

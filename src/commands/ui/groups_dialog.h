@@ -3,7 +3,9 @@
 // and one button per group command acting on the chosen group.
 
 #include <QDialog>
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +31,8 @@ public:
     std::function<void()> saveProject;
     // Tells the main window the model changed (menus, hint, drawing).
     std::function<void()> modelChanged;
+    // The transparency for the group's members, given the first one's; none to keep it.
+    std::function<std::optional<int32_t>(int32_t current)> askTransparency;
 
     QListWidget* countsList() const { return list_; }
     QLineEdit* nameEdit() const { return name_; }

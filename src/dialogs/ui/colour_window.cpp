@@ -109,6 +109,15 @@ void ColourWindow::setColour(int32_t rgb) {
     follow();
 }
 
+std::optional<int32_t> ColourWindow::pickColour(int32_t start) {
+    picker = true;
+    setColour(start);
+    const bool ok = exec() == QDialog::Accepted;
+    picker = false;
+    if (!ok) return std::nullopt;
+    return colour_;
+}
+
 void ColourWindow::follow() {
     const int red = bars_[0]->value(), green = bars_[1]->value(), blue = bars_[2]->value();
     const MixLabels labels = LabelsOfMix(red, green, blue);

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 class QLabel;
 class QPushButton;
@@ -24,8 +25,11 @@ public:
     // The preview's colour, red in the low byte.
     int32_t colour() const { return colour_; }
     void setColour(int32_t rgb);
-    // Set by a caller that shows the window modally as a picker.
+    // Set while the window is shown modally as a picker.
     bool picker = false;
+    // Shown modally from the colour given: the mixed colour on OK, nothing
+    // else changes.
+    std::optional<int32_t> pickColour(int32_t start);
     // OK, with the checks.
     void confirm();
 

@@ -123,6 +123,11 @@ void TextObjectWindow::setColour(int32_t rgb) {
                                .arg(c.name(), c.lightness() < 128 ? QStringLiteral("white") : QStringLiteral("black")));
 }
 
+void TextObjectWindow::followMixedColour(int32_t rgb) {
+    setColour(rgb);
+    if (QLineEdit* text = edit("Etext")) text->setFocus();
+}
+
 void TextObjectWindow::showMode() {
     applyTextLanguage(prefs().CurrentLanguage);
     textPick_->setVisible(changeMode_);

@@ -32,6 +32,9 @@ public:
     void changeText();
     void loadTextObject(Objektdaten* object);
 
+    // The colour mixed for new objects: the swatch shows it, the text edit takes the focus.
+    void followMixedColour(int32_t rgb);
+
     bool changeMode() const { return changeMode_; }
     Objektdaten* editedObject() const;
 
