@@ -33,6 +33,7 @@
 #include "app/plane_figure_dialog_commands.h"
 #include "app/point_dialog_commands.h"
 #include "app/polygon_change_commands.h"
+#include "app/profile_surface_dialog_commands.h"
 #include "app/project_opening.h"
 #include "app/protocol_window_commands.h"
 #include "app/recent_projects_menu.h"
@@ -151,6 +152,7 @@ MainWindow::MainWindow(QWidget* parent)
     ConnectGroupCommands(*this);  // the group menu, the groups panel and the groups window
     ConnectShadingCommands(*this);  // the shading item fills the faces
     ConnectHidingCommands(*this);  // fading objects and text objects out and in
+    ConnectProfileSurfaceDialog(*this);
     ConnectPolygonChange(*this);  // its change of a picked polygon
     ConnectAttributeDialogs(*this);  // segment length, colour mixer, object colour, transparency
     ConnectProtocolWindows(*this);  // the variables window with the animation, and the protocol editor

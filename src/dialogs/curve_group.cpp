@@ -95,6 +95,10 @@ CurveAnswers ObjectAnswers(const Objektdaten& object) {
 
 }  // namespace
 
+bool CurveGroupUsed(const CurveGroupSpec& group, const std::vector<int>& choices) {
+    return !group.usedUnder || group.usedUnder(choices);
+}
+
 std::string CurveObjectName(const Objektdaten& object) {
     std::string name, colour, group;
     int width = 1;
@@ -136,6 +140,7 @@ DialogVerdict ValidateCurveDialog(const DialogDescription& dialog, std::vector<F
     std::vector<CurveAnswers> answers(dialog.curveGroups.size());
     for (size_t g = 0; g < dialog.curveGroups.size(); ++g) {
         const CurveGroupSpec& group = dialog.curveGroups[g];
+        if (!CurveGroupUsed(group, choices)) continue;
         if (!Captured(captured, g)) {
             const DialogVerdict typed = ReadTypedCurve(dialog, group, fields, frame, entries, answers[g]);
             if (!typed.ok) return typed;
@@ -150,6 +155,8 @@ DialogVerdict ValidateCurveDialog(const DialogDescription& dialog, std::vector<F
     all.resize(dialog.curveGroups.size(), nullptr);
     for (const CurvesCheck& check : dialog.curvesChecks)
         if (std::optional<CheckFailure> failure = check(answers, all)) return Refused(dialog, *failure);
+    for (const CurvesEntriesCheck& check : dialog.curvesEntriesChecks)
+        if (std::optional<CheckFailure> failure = check(answers, all, entries)) return Refused(dialog, *failure);
     return {true, -1, {}};
 }
 
@@ -185,8 +192,13 @@ std::vector<std::string> ComposeCurveDialogLines(const DialogDescription& dialog
                                                  const std::vector<int>& choices, bool basicMode,
                                                  const CapturedCurves& captured, const HeaderStyle& style) {
     TrimFormEdits(fields);
-    DialogEntries entries = CompletedEntries(dialog, fields, choices, basicMode);
-    entries.curveNames = CurveEntries(dialog, fields, choices, basicMode, captured).curveNames;
+    DialogEntries entries = CurveEntries(dialog, fields, choices, basicMode, captured);
+    // The completion may ask which curves were taken from the drawing.
+    if (dialog.complete) {
+        dialog.complete(entries);
+        for (size_t i = 0; i < fields.size() && i < entries.texts.size(); ++i) fields[i].text = entries.texts[i];
+        entries = CurveEntries(dialog, fields, choices, basicMode, captured);
+    }
     return ComposeDialogLines(dialog, entries, style);
 }
 

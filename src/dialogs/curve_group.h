@@ -15,6 +15,8 @@ namespace kiv {
 // One per curve group: the curve object taken from the drawing, or null while typed.
 using CapturedCurves = std::vector<const Objektdaten*>;
 
+bool CurveGroupUsed(const CurveGroupSpec& group, const std::vector<int>& choices);
+
 // The curve object's name as its header line gives it.
 std::string CurveObjectName(const Objektdaten& object);
 

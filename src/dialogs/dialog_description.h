@@ -165,7 +165,13 @@ struct CurveGroupSpec {
     CurveAnswers asked;  // the tests requested of a typed curve
     CurveAnswerCheck typedCheck;
     CurveObjectCheck objectCheck;
+    // Whether the chosen items use the curve; none: always. An unused curve is
+    // not read and cannot be picked.
+    std::function<bool(const std::vector<int>& choices)> usedUnder;
 };
+// A test of the curves together that needs the other entries too.
+using CurvesEntriesCheck = std::function<std::optional<CheckFailure>(
+    const std::vector<CurveAnswers>&, const std::vector<const Objektdaten*>& captured, const DialogEntries&)>;
 
 struct DialogDescription {
     std::string windowName;
@@ -220,6 +226,7 @@ struct DialogDescription {
     bool refusalForgetsCurves = false;
     // Tests of the curves together, after each passed its own.
     std::vector<CurvesCheck> curvesChecks;
+    std::vector<CurvesEntriesCheck> curvesEntriesChecks;  // after curvesChecks
     // A field the user leaves may change the others (and the choices); a
     // failure is shown and the field focused again.
     std::function<std::optional<CheckFailure>(const std::string& field, DialogEntries&)> fieldLeft;

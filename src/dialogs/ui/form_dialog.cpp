@@ -170,6 +170,7 @@ void FormDialog::followChoices(int32_t language) {
         const std::vector<bool> enabled = description_.enabledFields(chosen);
         for (size_t i = 0; i < edits_.size() && i < enabled.size(); ++i) edits_[i]->setEnabled(enabled[i]);
     }
+    followCurveChoices(chosen);
     followPickLabels();
 }
 

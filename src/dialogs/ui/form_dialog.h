@@ -60,11 +60,15 @@ protected:
     void closeConfirmed();
     QLineEdit* edit(const std::string& name) const;
     QCheckBox* choiceBox(const std::string& name) const;
+    // The curve object a group took from the drawing and uses itself; null while typed.
+    Objektdaten* takenCurve(size_t group) const;
+    // Another object serves the group in its place (e.g. a resampled copy).
+    void replaceTakenCurve(size_t group, Objektdaten* object);
+    DialogFrame frameOnScreen() const;
 
 private:
     std::vector<FormField> formFields() const;
     std::vector<int> choices() const;
-    DialogFrame frameOnScreen() const;
     void showInfo();
     // The labels and the sketch that follow the chosen items.
     void followChoices(int32_t language);
@@ -84,6 +88,8 @@ private:
     void writeCurveDialog(std::vector<FormField>& fields, const std::vector<int>& chosen, bool world);
     void showCurveForm(size_t group, bool formulas, bool range, bool count);
     void followFieldLeft(size_t index);
+    // Curves the choices do not use cannot be picked; a taken curve keeps its fields closed.
+    void followCurveChoices(const std::vector<int>& chosen);
     void followChoiceClicked(const std::string& choice);
 
     const DialogDescription& description_;
@@ -107,6 +113,7 @@ private:
         QCheckBox* keep = nullptr;
         Objektdaten* object = nullptr;         // used itself
         Objektdaten* formulaObject = nullptr;  // whose texts went into the fields
+        bool rangeOpen = true, countOpen = true;  // as the last capture left them
     };
     std::vector<CurvePick> curves_;
 };

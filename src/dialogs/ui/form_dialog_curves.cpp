@@ -85,6 +85,19 @@ void FormDialog::showCurveForm(size_t g, bool formulas, bool range, bool count) 
     if (QLineEdit* e = edit(spec.start)) e->setEnabled(range);
     if (QLineEdit* e = edit(spec.end)) e->setEnabled(range);
     if (QLineEdit* e = edit(spec.count)) e->setEnabled(count);
+    curves_[g].rangeOpen = range;
+    curves_[g].countOpen = count;
+}
+
+void FormDialog::followCurveChoices(const std::vector<int>& chosen) {
+    for (size_t g = 0; g < curves_.size(); ++g) {
+        const CurveGroupSpec& spec = description_.curveGroups[g];
+        curves_[g].pick->setVisible(CurveGroupUsed(spec, chosen));
+        if (curves_[g].label->text().isEmpty()) continue;
+        for (const std::string* name : {&spec.start, &spec.end})
+            if (QLineEdit* e = edit(*name); e && !curves_[g].rangeOpen) e->setEnabled(false);
+        if (QLineEdit* e = edit(spec.count); e && !curves_[g].countOpen) e->setEnabled(false);
+    }
 }
 
 // Typed curves again: no object known, the labels empty, the fields open.
@@ -99,12 +112,23 @@ void FormDialog::forgetCurves() {
         c.keep->hide();
         showCurveForm(g, true, true, true);
     }
-    if (!curves_.empty()) worldSystem_->setEnabled(true);
+    if (curves_.empty()) return;
+    worldSystem_->setEnabled(true);
+    followChoices(prefs().CurrentLanguage);  // the fields the choices close stay closed
 }
 
 void FormDialog::resetCurves() {
     forgetCurves();
     for (CurvePick& c : curves_) c.pick->setEnabled(VisibleObjects());
+}
+
+Objektdaten* FormDialog::takenCurve(size_t group) const {
+    if (group >= curves_.size() || curves_[group].label->text().isEmpty()) return nullptr;
+    return curves_[group].object;
+}
+
+void FormDialog::replaceTakenCurve(size_t group, Objektdaten* object) {
+    if (group < curves_.size()) curves_[group].object = object;
 }
 
 CapturedCurves FormDialog::capturedCurves() const {

@@ -78,12 +78,7 @@ bool SampleProfile(const GeneratorInput& input, bool curvePath, std::vector<Exte
     std::string radius;
     if (!ProfileRadiusFormula(Trim(Field(d, first)), Trim(Field(d, first + 1)), Trim(Field(d, first + 2)), radius))
         return false;
-    Chain chain;
-    if (!SampleFormulaCurve("0", "t", radius, input.defValues[9], input.defValues[10], input.defValues[11],
-                            chain.ends()))
-        return false;
-    for (const PointNode* p : Walk(chain.head(), chain.tail())) radii.push_back(p->position.z);
-    return true;
+    return SampleRadiusFunction(radius, input.defValues[9], input.defValues[10], input.defValues[11], radii);
 }
 
 struct Radii {
@@ -357,6 +352,32 @@ bool ProfileRadii(ListEnds<const PointNode> chain, std::vector<Extended>& radii)
     radii.clear();
     for (const PointNode* p : chain) radii.push_back(plane == 3 ? p->position.y : p->position.z);
     return true;
+}
+
+bool SampleRadiusFunction(const std::string& radius, Extended start, Extended end, Extended count,
+                          std::vector<Extended>& radii) {
+    Chain chain;
+    radii.clear();
+    if (!SampleFormulaCurve("0", "t", radius, start, end, count, chain.ends())) return false;
+    for (const PointNode* p : Walk(chain.head(), chain.tail())) radii.push_back(p->position.z);
+    return true;
+}
+
+std::string ProfileRadiiFault(const std::vector<Extended>& radii) {
+    const std::string fault = "r > 0 !";
+    if (radii.empty()) return fault;
+    const Extended first = radii.front(), last = radii.back();
+    if (first < 0 || last < 0 || (first == 0 && last == 0)) return fault;
+    for (size_t i = 1; i + 1 < radii.size(); ++i)
+        if (radii[i] < Epsilon) return fault;
+    return {};
+}
+
+std::string RadiusFunctionFault(const std::string& radius, Extended start, Extended end, Extended count,
+                                std::vector<Extended>& radii) {
+    if (fabsl(end - start) < 0.1L) return MessageText(139);
+    if (!SampleRadiusFunction(radius, start, end, count, radii)) return model().ErrorText;
+    return ProfileRadiiFault(radii);
 }
 
 bool MakeProfileSurface(const GeneratorInput& input, BuiltinShape& shape) {

@@ -46,6 +46,18 @@ bool ProfileRadiusFormula(const std::string& px, const std::string& py, const st
 // them, which has no radii.
 bool ProfileRadii(ListEnds<const PointNode> chain, std::vector<Extended>& radii);
 
+// r(t) at count + 1 values of t from start to end; false with ErrorText set
+// when a sample cannot be evaluated.
+bool SampleRadiusFunction(const std::string& radius, Extended start, Extended end, Extended count,
+                          std::vector<Extended>& radii);
+// Why the radii make no tube, "r > 0 !", or empty: a radius below 0 at an
+// end, 0 at both ends, or below Epsilon inside.
+std::string ProfileRadiiFault(const std::vector<Extended>& radii);
+// The same for a radius function, first its range (message 139 when start and
+// end lie closer than 0.1) and its formula's evaluation.
+std::string RadiusFunctionFault(const std::string& radius, Extended start, Extended end, Extended count,
+                                std::vector<Extended>& radii);
+
 // The DEF text holds the fields of the line, m the signed ring count (negative
 // when a profile gives the radii). Values 4 to 6 are the path formula's range,
 // 7 and 8 the radii r1 and r2, 10 to 12 the profile formula's range. A curve

@@ -1,0 +1,21 @@
+#pragma once
+// The profile surface dialog: the form, and before the write a radius curve
+// taken from the drawing is resampled to the centre curve's segments.
+
+#include "dialogs/ui/form_dialog.h"
+
+namespace kiv {
+
+class ProfileSurfaceWindow : public FormDialog {
+    Q_OBJECT
+public:
+    explicit ProfileSurfaceWindow(QWidget* parent);
+
+protected:
+    bool writeConfirmed(std::vector<FormField>& fields, const std::vector<int>& chosen) override;
+
+private:
+    bool matchRadiusToCentre();
+};
+
+}  // namespace kiv
