@@ -150,6 +150,11 @@ DialogVerdict ValidateCurveDialog(const DialogDescription& dialog, std::vector<F
     all.resize(dialog.curveGroups.size(), nullptr);
     for (const CurvesCheck& check : dialog.curvesChecks)
         if (std::optional<CheckFailure> failure = check(answers, all)) return Refused(dialog, *failure);
+    if (!dialog.curvesEntriesCheck) return {true, -1, {}};
+    entries.curveNames = CurveEntries(dialog, fields, choices, basicMode, captured).curveNames;
+    const std::optional<CheckFailure> failure = dialog.curvesEntriesCheck(entries, all);
+    for (size_t i = 0; i < fields.size() && i < entries.texts.size(); ++i) fields[i].text = entries.texts[i];
+    if (failure) return Refused(dialog, *failure);
     return {true, -1, {}};
 }
 

@@ -220,6 +220,10 @@ struct DialogDescription {
     bool refusalForgetsCurves = false;
     // Tests of the curves together, after each passed its own.
     std::vector<CurvesCheck> curvesChecks;
+    // The last test, with every curve read and named in the entries; texts it
+    // changes go back into the fields and so into the lines.
+    std::function<std::optional<CheckFailure>(DialogEntries&, const std::vector<const Objektdaten*>& captured)>
+        curvesEntriesCheck;
     // A field the user leaves may change the others (and the choices); a
     // failure is shown and the field focused again.
     std::function<std::optional<CheckFailure>(const std::string& field, DialogEntries&)> fieldLeft;
