@@ -113,6 +113,8 @@ CapturedCurves FormDialog::capturedCurves() const {
     return captured;
 }
 
+void FormDialog::replaceCurveObject(size_t g, Objektdaten* object) { curves_[g].object = object; }
+
 void FormDialog::pickCurve(size_t g) {
     if (parentWidget()) parentWidget()->activateWindow();  // the drawing takes the clicks
     runCommand([this, g] {
