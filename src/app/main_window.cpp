@@ -16,6 +16,7 @@
 
 #include "app/attribute_dialog_commands.h"
 #include "app/command_runner.h"
+#include "app/conoid_dialog_commands.h"
 #include "app/curve_surface_dialog_commands.h"
 #include "app/drawing_area.h"
 #include "app/drawing_area_input.h"
@@ -153,6 +154,7 @@ MainWindow::MainWindow(QWidget* parent)
     ConnectShadingCommands(*this);  // the shading item fills the faces
     ConnectHidingCommands(*this);  // fading objects and text objects out and in
     ConnectProfileSurfaceDialog(*this);
+    ConnectConoidDialogs(*this);
     ConnectPolygonChange(*this);  // its change of a picked polygon
     ConnectAttributeDialogs(*this);  // segment length, colour mixer, object colour, transparency
     ConnectProtocolWindows(*this);  // the variables window with the animation, and the protocol editor

@@ -155,8 +155,13 @@ DialogVerdict ValidateCurveDialog(const DialogDescription& dialog, std::vector<F
     all.resize(dialog.curveGroups.size(), nullptr);
     for (const CurvesCheck& check : dialog.curvesChecks)
         if (std::optional<CheckFailure> failure = check(answers, all)) return Refused(dialog, *failure);
-    for (const CurvesEntriesCheck& check : dialog.curvesEntriesChecks)
-        if (std::optional<CheckFailure> failure = check(answers, all, entries)) return Refused(dialog, *failure);
+    if (!dialog.curvesEntriesChecks.empty())
+        entries.curveNames = CurveEntries(dialog, fields, choices, basicMode, captured).curveNames;
+    for (const CurvesEntriesCheck& check : dialog.curvesEntriesChecks) {
+        const std::optional<CheckFailure> failure = check(answers, all, entries);
+        for (size_t i = 0; i < fields.size() && i < entries.texts.size(); ++i) fields[i].text = entries.texts[i];
+        if (failure) return Refused(dialog, *failure);
+    }
     return {true, -1, {}};
 }
 

@@ -169,9 +169,10 @@ struct CurveGroupSpec {
     // not read and cannot be picked.
     std::function<bool(const std::vector<int>& choices)> usedUnder;
 };
-// A test of the curves together that needs the other entries too.
+// A test of the curves together that needs the other entries too; it may
+// complete their texts.
 using CurvesEntriesCheck = std::function<std::optional<CheckFailure>(
-    const std::vector<CurveAnswers>&, const std::vector<const Objektdaten*>& captured, const DialogEntries&)>;
+    const std::vector<CurveAnswers>&, const std::vector<const Objektdaten*>& captured, DialogEntries&)>;
 
 struct DialogDescription {
     std::string windowName;
@@ -226,7 +227,9 @@ struct DialogDescription {
     bool refusalForgetsCurves = false;
     // Tests of the curves together, after each passed its own.
     std::vector<CurvesCheck> curvesChecks;
-    std::vector<CurvesEntriesCheck> curvesEntriesChecks;  // after curvesChecks
+    // After curvesChecks, with every curve read and named in the entries; texts
+    // a check changes go back into the fields and so into the lines.
+    std::vector<CurvesEntriesCheck> curvesEntriesChecks;
     // A field the user leaves may change the others (and the choices); a
     // failure is shown and the field focused again.
     std::function<std::optional<CheckFailure>(const std::string& field, DialogEntries&)> fieldLeft;

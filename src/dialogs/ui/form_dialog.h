@@ -60,11 +60,12 @@ protected:
     void closeConfirmed();
     QLineEdit* edit(const std::string& name) const;
     QCheckBox* choiceBox(const std::string& name) const;
-    // The curve object a group took from the drawing and uses itself; null while typed.
-    Objektdaten* takenCurve(size_t group) const;
-    // Another object serves the group in its place (e.g. a resampled copy).
-    void replaceTakenCurve(size_t group, Objektdaten* object);
     DialogFrame frameOnScreen() const;
+    // The curve objects taken for the curve groups; nil for a typed curve.
+    CapturedCurves capturedCurves() const;
+    Objektdaten* takenCurve(size_t group) const;
+    // A taken curve object replaced by its rebuilt successor.
+    void replaceCurveObject(size_t group, Objektdaten* object);
 
 private:
     std::vector<FormField> formFields() const;
@@ -84,7 +85,6 @@ private:
     void applyCurveCaptions(int32_t language);
     void resetCurves();
     void forgetCurves();
-    CapturedCurves capturedCurves() const;
     void writeCurveDialog(std::vector<FormField>& fields, const std::vector<int>& chosen, bool world);
     void showCurveForm(size_t group, bool formulas, bool range, bool count);
     void followFieldLeft(size_t index);

@@ -122,19 +122,18 @@ void FormDialog::resetCurves() {
     for (CurvePick& c : curves_) c.pick->setEnabled(VisibleObjects());
 }
 
-Objektdaten* FormDialog::takenCurve(size_t group) const {
-    if (group >= curves_.size() || curves_[group].label->text().isEmpty()) return nullptr;
-    return curves_[group].object;
-}
-
-void FormDialog::replaceTakenCurve(size_t group, Objektdaten* object) {
-    if (group < curves_.size()) curves_[group].object = object;
+Objektdaten* FormDialog::takenCurve(size_t g) const {
+    return g < curves_.size() && !curves_[g].label->text().isEmpty() ? curves_[g].object : nullptr;
 }
 
 CapturedCurves FormDialog::capturedCurves() const {
     CapturedCurves captured;
-    for (const CurvePick& c : curves_) captured.push_back(c.label->text().isEmpty() ? nullptr : c.object);
+    for (size_t g = 0; g < curves_.size(); ++g) captured.push_back(takenCurve(g));
     return captured;
+}
+
+void FormDialog::replaceCurveObject(size_t g, Objektdaten* object) {
+    if (g < curves_.size()) curves_[g].object = object;
 }
 
 void FormDialog::pickCurve(size_t g) {

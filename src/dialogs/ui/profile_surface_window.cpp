@@ -41,7 +41,7 @@ bool ProfileSurfaceWindow::matchRadiusToCentre() {
         return false;
     }
     DeleteObject(1, radius);
-    replaceTakenCurve(RadiusCurve, resampled);
+    replaceCurveObject(RadiusCurve, resampled);
     return true;
 }
 

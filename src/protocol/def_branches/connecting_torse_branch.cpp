@@ -9,15 +9,11 @@
 #include "core/message_catalogue.h"
 #include "core/message_window.h"
 #include "core/model_state.h"
-#include "core/point_lists.h"
 #include "core/text_utils.h"
-#include "geometry/connecting_rulings.h"
-#include "protocol/curve_predicates.h"
 #include "protocol/def_branches/def_branches.h"
 #include "protocol/def_branches/director_curve_fields.h"
-#include "protocol/generators/connecting_torse.h"
+#include "protocol/director_curve_checks.h"
 #include "protocol/run_state.h"
-#include "protocol/run_texts.h"
 
 namespace kiv {
 
@@ -32,14 +28,10 @@ bool Refuse(const std::string& text) {
 bool CheckCurves(const DirectorCurveFields& curves, int32_t signedN) {
     const CurveCopy &c1 = curves.c1.points, &c2 = curves.c2.points;
     const bool c1Closed = curves.c1.object && c1.closed, c2Closed = curves.c2.object && c2.closed;
-    if (CheckTorseCurves(c1Closed, c2Closed, c1.chain, c2.chain) != TorseCurveStatus::Ok) return false;
-    OwnedList<PointNode> l1, l2;  // the rulings the check finds
-    ConnectingTorseRulings(c1Closed, c2Closed, c1.chain, c2.chain, l1, l2);
-    if (Length(l1.ends()) < 2) return Refuse(TooFewRulingsText());
-    // Two triangles per strip cannot cover rulings that run over one stretch twice.
-    if (signedN < 0 && (PolylineRepeatsSegment(l1) || PolylineRepeatsSegment(l2)))
-        return Refuse(RunText("VB:structure developable impossible!", "VB:abwickelbare Struktur nicht möglich!"));
-    return true;
+    OwnedList<PointNode> l1, l2;
+    const TorseRulingsStatus status = CheckConnectingTorse(c1Closed, c2Closed, c1.chain, c2.chain, signedN < 0, l1, l2);
+    if (status == TorseRulingsStatus::CurvesRefused) return false;
+    return status == TorseRulingsStatus::Ok || Refuse(TorseRulingsText(status));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "protocol/curve_predicates.h"
 #include "protocol/def_branches/def_branches.h"
 #include "protocol/def_branches/director_curve_fields.h"
+#include "protocol/director_curve_checks.h"
 #include "protocol/run_state.h"
 
 namespace kiv {
@@ -34,8 +35,7 @@ bool ReadNormal(const DefFields& fields, int first, Vector3& normal) {
 // one direction.
 bool CheckCurves(const DirectorCurveFields& curves, const Vector3& normal) {
     const CurveCopy &c1 = curves.c1.points, &c2 = curves.c2.points;
-    const ConoidCurveStatus status = CheckConoidCurves(c1.chain, c2.chain, normal);
-    return status == ConoidCurveStatus::Ok || status == ConoidCurveStatus::GeneratorsParallel;
+    return ConoidStatusAccepted(CheckConoidCurves(c1.chain, c2.chain, normal));
 }
 
 }  // namespace

@@ -1,0 +1,28 @@
+#include "app/conoid_dialog_commands.h"
+
+#include "app/command_runner.h"
+#include "app/dialog_items.h"
+#include "dialogs/director_surface_dialogs.h"
+#include "dialogs/ui/connecting_torse_window.h"
+#include "dialogs/ui/form_dialog.h"
+
+namespace kiv {
+
+void ConnectConoidDialogs(MainWindow& window) {
+    for (const DialogDescription* description : {&ConoidDialog(), &ConnectingTorseDialog()}) {
+        QAction* item = window.menuItem(QString::fromStdString(description->menuItem));
+        if (!item) continue;
+        FormDialog* dialog = description == &ConoidDialog() ? new FormDialog(*description, &window)
+                                                            : new ConnectingTorseWindow(&window);
+        MarkDialogItem(dialog, description->menuItem);
+        dialog->runCommand = [&window](std::function<void()> command) { window.commands().run(std::move(command)); };
+        item->setEnabled(true);  // a surface can always be added
+        OpenDialogFromItem(window, item, dialog);
+    }
+}
+
+FormDialog* ConoidDialogOfItem(const MainWindow& window, const std::string& item) {
+    return DialogOfItem<FormDialog>(window, item);
+}
+
+}  // namespace kiv

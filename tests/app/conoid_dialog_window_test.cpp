@@ -1,0 +1,85 @@
+// The conoid and connecting-torse dialogs in the shown main window: opened
+// from their menu items and confirmed with their defaults, the surface lands
+// in the model; the torse's preview answered with no leaves the protocol as
+// it was.
+
+#include "app/conoid_dialog_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <string>
+#include <vector>
+
+#include "app/pick_window_fixture.h"
+#include "core/list.h"
+#include "core/model_state.h"
+#include "dialogs/dialog_frame.h"
+#include "dialogs/ui/connecting_torse_window.h"
+#include "dialogs/ui/form_dialog.h"
+
+namespace kiv {
+namespace {
+
+class ConoidDialogWindowTest : public test::PickWindowTest {
+protected:
+    FormDialog* Open(const char* item) {
+        QAction* action = window->menuItem(QString::fromLatin1(item));
+        EXPECT_TRUE(action && action->isEnabled());
+        action->trigger();
+        test::ProcessEventsFor(20);
+        return ConoidDialogOfItem(*window, item);
+    }
+    static std::vector<std::string> Protocol() {
+        std::vector<std::string> lines;
+        for (Texte* t = model().ProtocolHead; t; t = t->next) lines.push_back(t->line);
+        return lines;
+    }
+};
+
+TEST_F(ConoidDialogWindowTest, EachItemWritesItsSurfaceFromTheDefaults) {
+    struct Case {
+        const char* item;
+        std::string def;
+    };
+    const std::vector<Case> cases = {
+        {"konoidaleFlchen1", "  DEF(5,5*cos(t),5*sin(t),30,150,20,0,t,5,-6,6,12,0, 1, 0,5)"},
+        {"RegelflcheVerbindungstorse1",
+         "  DEF(5*cos(t),5*sin(t),6+4*sin(t)*cos(t),0,360,60,3*cos(t),3*sin(t),0,0,360,40,5)"},
+    };
+    for (const Case& c : cases) {
+        FormDialog* dialog = Open(c.item);
+        ASSERT_TRUE(dialog && dialog->isVisible()) << c.item;
+        const int objects = model().ObjectCount;
+        dialog->findChild<QPushButton*>(QStringLiteral("BOK"))->click();
+        test::ProcessEventsFor(20);
+        EXPECT_FALSE(dialog->isVisible()) << model().ErrorText;
+        ASSERT_EQ(model().ObjectCount, objects + 1) << c.item;
+        const Objektdaten* surface = model().ObjectListTail;
+        EXPECT_EQ(surface->firstLine->next->line, c.def);
+        EXPECT_GT(surface->faceCount, 0);
+    }
+}
+
+TEST_F(ConoidDialogWindowTest, ThePreviewAnsweredNoLeavesTheProtocolAsItWas) {
+    auto* dialog = dynamic_cast<ConnectingTorseWindow*>(Open("RegelflcheVerbindungstorse1"));
+    ASSERT_TRUE(dialog && dialog->isVisible());
+    dialog->previewPause = 0;
+    const std::vector<std::string> before = Protocol();
+    const QString start = dialog->findChild<QLineEdit*>(QStringLiteral("x4"))->text();
+    QTimer::singleShot(100, [] {
+        if (QWidget* question = QApplication::activeModalWidget()) question->close();  // not yes
+    });
+    dialog->findChild<QPushButton*>(QStringLiteral("Bvor"))->click();
+    test::ProcessEventsFor(20);
+    EXPECT_EQ(Protocol(), before);
+    EXPECT_EQ(dialog->findChild<QLineEdit*>(QStringLiteral("x4"))->text(), start);
+    EXPECT_TRUE(dialog->isVisible());
+}
+
+}  // namespace
+}  // namespace kiv
