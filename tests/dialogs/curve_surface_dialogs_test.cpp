@@ -96,8 +96,7 @@ TEST_F(CurveSurfaceDialogsTest, DefaultsGiveTheExactLinesAndASurfaceThatBuilds) 
         {RevolutionSurfaceDialog(), {1}, {"DREHFLAECHE rot,1,Projekt", "  DEF(0,2.5*rad(t),5*cos(t),0,180,40,-40)"}},
         {HelicalSurfaceDialog(), {}, {"SCHRAUBFLAECHE rot,1,Projekt", "  DEF(5*cos(t),5*sin(t),0,0,360,4,6,60,12)"}},
         {TorseDialog(), {0}, {"TORSE rot,1,Projekt", "  DEF(5*cos(t),5*sin(t),t/20,0,189,21)"}},
-        // The run takes no negated count of a typed curve yet.
-        {TorseDialog(), {1}, {"TORSE rot,1,Projekt", "  DEF(5*cos(t),5*sin(t),t/20,0,189,-(21))"}, false},
+        {TorseDialog(), {1}, {"TORSE rot,1,Projekt", "  DEF(5*cos(t),5*sin(t),t/20,0,189,-(21))"}},
         {CylinderSurfaceDialog(), {0}, {"ZYLINDERFLAECHE rot,1,Projekt", "  DEF(0,t,2+t*t/4,-4,4,40,10,0,0)"}},
         {ConeSurfaceDialog(), {}, {"KEGELFLAECHE rot,1,Projekt", "  DEF(0,t,2+t*t/4,-4,4,40,10,0,0,100)"}},
         {TranslationSurfaceDialog(), {},
