@@ -224,6 +224,9 @@ TEST_F(CurveSurfaceDialogsTest, RefusalsNameTheirMessageAndField) {
         {TranslationSurfaceDialog(), {{"x1", "t"}, {"y1", "t*t"}, {"z1", "0"}, {"x3", "t*t"}, {"y3", "t"},
                                       {"z3", "5"}, {"x4", "-3"}, {"y4", "3"}}, 0,
          "The profile and the path lie in parallel planes.", ""},
+        // One formula curve taken twice, the path picked near its end: its range swapped.
+        {TranslationSurfaceDialog(), {{"x3", "5"}, {"y3", "T"}, {"z3", "2 + t*t/4"}, {"x4", "3"}, {"y4", "-3"}}, 0,
+         "The profile and the path are the same curve.", ""},
     };
     for (const Case& c : cases) {
         const DialogVerdict v = Check(c.dialog, c.texts);

@@ -22,6 +22,7 @@ class QPushButton;
 namespace kiv {
 
 class SketchView;
+struct GuideCurveFields;
 
 class FormDialog : public QDialog {
     Q_OBJECT
@@ -83,6 +84,7 @@ private:
     CapturedCurves capturedCurves() const;
     void writeCurveDialog(std::vector<FormField>& fields, const std::vector<int>& chosen, bool world);
     void showCurveForm(size_t group, bool formulas, bool range, bool count);
+    void runFromPickedEnd(Objektdaten*& object, GuideCurveFields& fields);
     void followFieldLeft(size_t index);
     void followChoiceClicked(const std::string& choice);
 
