@@ -3,6 +3,7 @@
 #include "app/command_runner.h"
 #include "app/dialog_items.h"
 #include "dialogs/curve_surface_dialogs.h"
+#include "dialogs/ui/cylinder_dialog.h"
 #include "dialogs/ui/form_dialog.h"
 
 namespace kiv {
@@ -14,12 +15,14 @@ void ConnectCurveSurfaceDialogs(MainWindow& window) {
         QAction* item = window.menuItem(QString::fromStdString(description->menuItem));
         if (!item) continue;
         // Made once, hidden, and shown again by every use of its item.
-        auto* dialog = new FormDialog(*description, &window);
+        auto* dialog = description == &CylinderSurfaceDialog() ? new CylinderDialog(*description, &window)
+                                                               : new FormDialog(*description, &window);
         MarkDialogItem(dialog, description->menuItem);
         dialog->runCommand = [&window](std::function<void()> command) { window.commands().run(std::move(command)); };
         item->setEnabled(true);  // a surface can always be added
         OpenDialogFromItem(window, item, dialog);
     }
+    FollowLanguageSwitch(window, &CylinderDialog::applyDirectionLanguage);
 }
 
 FormDialog* CurveSurfaceDialogOfItem(const MainWindow& window, const std::string& item) {

@@ -162,6 +162,9 @@ struct CurveGroupSpec {
     RememberedRange* remembered = nullptr;
     // Fields emptied after a pick while the world-system box is shown.
     std::vector<std::string> emptiedByPick;
+    // The curve runs from the end picked: one picked past its middle is
+    // reversed as an object, or its start and end texts are swapped.
+    bool runsFromPickedEnd = false;
     CurveAnswers asked;  // the tests requested of a typed curve
     CurveAnswerCheck typedCheck;
     CurveObjectCheck objectCheck;

@@ -194,6 +194,24 @@ DialogDescription MakeCone() {
 
 // ----- the translational surface
 
+const Caption SameCurve{"Leitkurve und Schiebkurve sind dieselbe Kurve.", "The profile and the path are the same curve."};
+
+std::string Compact(const std::string& text) {
+    std::string compact;
+    for (char c : UpperCase(text))
+        if (c != ' ') compact += c;
+    return compact;
+}
+
+// A typed path with the typed profile's formulas and range, either way round,
+// is the same curve: what picking one formula curve twice leaves in the fields.
+bool PathIsTypedProfile(const DialogEntries& e) {
+    if (!e.curveNames.empty() && !e.curveNames[0].empty()) return false;
+    auto same = [&e](const char* a, const char* b) { return Compact(e.text(a)) == Compact(e.text(b)); };
+    if (!same("x1", "x3") || !same("y1", "y3") || !same("z1", "z3")) return false;
+    return (same("x2", "x4") && same("y2", "y4")) || (same("x2", "y4") && same("y2", "x4"));
+}
+
 RememberedRange ProfileRange{"-3", "3", "32"};
 RememberedRange PathRange{"30", "120", "32"};
 
@@ -222,8 +240,10 @@ DialogDescription MakeTranslation() {
     path.keepBox = "CHbeiS";
     path.keepCaption = {"Schiebkurve &beibehalten", "keep p&ath curve"};
     path.remembered = &PathRange;
+    path.runsFromPickedEnd = true;
     path.asked.planar = path.asked.closed = true;
-    path.typedCheck = [](const CurveAnswers& a, const DialogEntries&) -> std::optional<CheckFailure> {
+    path.typedCheck = [](const CurveAnswers& a, const DialogEntries& e) -> std::optional<CheckFailure> {
+        if (PathIsTypedProfile(e)) return TextRefusal("", SameCurve);
         if (a.closed) return MessageRefusal("x3", 263);
         return std::nullopt;
     };
@@ -235,8 +255,7 @@ DialogDescription MakeTranslation() {
     d.curvesChecks = {[](const std::vector<CurveAnswers>& a,
                          const std::vector<const Objektdaten*>& captured) -> std::optional<CheckFailure> {
         if (captured[0] && captured[0] == captured[1])
-            return TextRefusal("", {"Leitkurve und Schiebkurve sind dieselbe Kurve.",
-                                    "The profile and the path are the same curve."});
+            return TextRefusal("", SameCurve);
         if (a[0].planar && a[1].planar && PlanesParallel({a[0].normal, a[0].d}, {a[1].normal, a[1].d}))
             return TextRefusal("", {"Leitkurve und Schiebkurve liegen in parallelen Ebenen.",
                                     "The profile and the path lie in parallel planes."});

@@ -45,4 +45,28 @@ void ReverseCurveObject(int32_t faceMode, Objektdaten*& object) {
     if (object) object->insidePoint = inside;
 }
 
+namespace {
+
+// The 1-based place of the node in the chain; 0 when it is not there.
+template <class Node> int32_t PlaceIn(const Node* first, const Node* last, const Node* node) {
+    int32_t place = 0;
+    for (const Node* n = first; n; n = n == last ? nullptr : n->next) {
+        ++place;
+        if (n == node) return place;
+    }
+    return 0;
+}
+
+}  // namespace
+
+bool IsInSecondHalfOfObject(const Objektdaten* object, const PointNode* vertex, const EdgeNode* edge) {
+    if (!object || !object->firstPoint) return false;
+    const int32_t edges = object->edgeCount;
+    if (edges == 1) return vertex && vertex == object->firstPoint->next;
+    if (const int32_t place = edge ? PlaceIn<EdgeNode>(object->firstEdge, object->lastEdge, edge) : 0; place > 0)
+        return place > edges / 2;
+    const int32_t place = vertex ? PlaceIn<PointNode>(object->firstPoint, object->lastPoint, vertex) : 0;
+    return place > object->pointCount / 2;
+}
+
 }  // namespace kiv

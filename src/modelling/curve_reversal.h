@@ -14,4 +14,10 @@ namespace kiv {
 // CreatePolylineObject. On return object is the new one, the list's tail.
 void ReverseCurveObject(int32_t faceMode, Objektdaten*& object);
 
+// Whether a pick on the curve meant its end: for a one-edge object the vertex
+// is its second point; else the edge, when it is the object's, lies past the
+// middle of its edges, else the vertex past the middle of its points. Only
+// the addresses are compared.
+bool IsInSecondHalfOfObject(const Objektdaten* object, const PointNode* vertex, const EdgeNode* edge);
+
 }  // namespace kiv

@@ -24,6 +24,10 @@
 #include "core/model_state.h"
 #include "dialogs/dialog_frame.h"
 #include "dialogs/ui/form_dialog.h"
+#include "dialogs/curve_group.h"
+#include "protocol/object_store.h"
+#include "core/vectors.h"
+#include <vector>
 
 namespace kiv {
 namespace {
@@ -135,6 +139,63 @@ TEST_F(CurveSurfaceDialogWindowTest, ARefusedTranslationForgetsItsCurvesAndEmpti
     EXPECT_TRUE(dialog->findChild<QLineEdit*>(QStringLiteral("x3"))->isVisible());
     EXPECT_TRUE(dialog->findChild<QLineEdit*>(QStringLiteral("z4"))->isEnabled());
     EXPECT_FALSE(dialog->findChild<QCheckBox*>(QStringLiteral("CHbeiS"))->isVisible());
+}
+
+// A path picked near its end runs from there: a curve object is turned round,
+// a formula curve gets its start and end swapped; near its begin it stays.
+TEST_F(CurveSurfaceDialogWindowTest, APathPickedNearItsEndRunsFromThatEnd) {
+    const Vector3 begin{2.5, 0, 1}, end{1.5, 0, 1};
+    struct Case {
+        std::vector<std::string> arc;  // a transformed curve is taken as an object
+        Vector3 picked;
+        bool reversed;
+    };
+    const std::string def = "  DEF(2+0.5*cos(t),0,0.5*sin(t),0,180,12)";
+    const Case cases[] = {
+        {{"KURVE rot,1,Projekt", def, "  T(0,0,1)"}, end, true},
+        {{"KURVE rot,1,Projekt", def, "  T(0,0,1)"}, begin, false},
+        {{"KURVE rot,1,Projekt", "  DEF(2+0.5*cos(t),0,1+0.5*sin(t),0,180,12)"}, end, true},
+    };
+    for (const Case& c : cases) {
+        const bool asObject = c.arc.size() == 3;
+        SCOPED_TRACE(std::string(asObject ? "object" : "formulas") + (c.reversed ? " near its end" : ""));
+        // Only the cube is left from the case before.
+        while (model().ObjectListHead->next) DeleteObject(1, model().ObjectListTail);
+        Texte* first = test::AppendProtocolLines(c.arc);
+        protocolComposition().NewObjectFirstLine = first;
+        RegenerateScene(first);
+        ASSERT_EQ(model().ObjectCount, 2) << model().ErrorText;
+        FormDialog* dialog = Open("Schiebflchen1");
+        ASSERT_TRUE(dialog && dialog->isVisible());
+        WhileWaiting([&] {
+            Click(test::PixelOfPoint(c.picked), Qt::LeftButton);
+            QTimer::singleShot(50, [] {
+                if (QWidget* note = QApplication::activeModalWidget()) note->close();
+            });
+        });
+        dialog->findChild<QPushButton*>(QStringLiteral("LS1"))->click();
+        test::ProcessEventsFor(60);
+        const QString label = dialog->findChild<QLabel*>(QStringLiteral("Lschieb"))->text();
+        auto text = [dialog](const char* name) {
+            return dialog->findChild<QLineEdit*>(QLatin1String(name))->text().toStdString();
+        };
+        if (asObject) {
+            ASSERT_FALSE(label.isEmpty());
+            // The turned curve replaced the picked one; the label names it.
+            EXPECT_EQ(model().ObjectCount, 2);
+            const Objektdaten* path = model().ObjectListTail;
+            EXPECT_EQ(label.left(label.indexOf('\n')).toStdString(), CurveObjectName(*path));
+            EXPECT_LT(VecLength(path->firstPoint->position - (c.reversed ? end : begin)), 1e-6);
+        } else {
+            EXPECT_TRUE(label.isEmpty());
+            EXPECT_EQ(text("x4"), c.reversed ? "180" : "0");
+            EXPECT_EQ(text("y4"), c.reversed ? "0" : "180");
+        }
+        dialog->findChild<QPushButton*>(QStringLiteral("BOK"))->click();
+        test::ProcessEventsFor(20);
+        EXPECT_FALSE(dialog->isVisible()) << model().ErrorText;
+        EXPECT_GT(model().ObjectListTail->faceCount, 0) << model().ErrorText;
+    }
 }
 
 }  // namespace

@@ -96,8 +96,7 @@ TEST_F(CurveSurfaceDialogsTest, DefaultsGiveTheExactLinesAndASurfaceThatBuilds) 
         {RevolutionSurfaceDialog(), {1}, {"DREHFLAECHE rot,1,Projekt", "  DEF(0,2.5*rad(t),5*cos(t),0,180,40,-40)"}},
         {HelicalSurfaceDialog(), {}, {"SCHRAUBFLAECHE rot,1,Projekt", "  DEF(5*cos(t),5*sin(t),0,0,360,4,6,60,12)"}},
         {TorseDialog(), {0}, {"TORSE rot,1,Projekt", "  DEF(5*cos(t),5*sin(t),t/20,0,189,21)"}},
-        // The run takes no negated count of a typed curve yet.
-        {TorseDialog(), {1}, {"TORSE rot,1,Projekt", "  DEF(5*cos(t),5*sin(t),t/20,0,189,-(21))"}, false},
+        {TorseDialog(), {1}, {"TORSE rot,1,Projekt", "  DEF(5*cos(t),5*sin(t),t/20,0,189,-(21))"}},
         {CylinderSurfaceDialog(), {0}, {"ZYLINDERFLAECHE rot,1,Projekt", "  DEF(0,t,2+t*t/4,-4,4,40,10,0,0)"}},
         {ConeSurfaceDialog(), {}, {"KEGELFLAECHE rot,1,Projekt", "  DEF(0,t,2+t*t/4,-4,4,40,10,0,0,100)"}},
         {TranslationSurfaceDialog(), {},
@@ -225,6 +224,9 @@ TEST_F(CurveSurfaceDialogsTest, RefusalsNameTheirMessageAndField) {
         {TranslationSurfaceDialog(), {{"x1", "t"}, {"y1", "t*t"}, {"z1", "0"}, {"x3", "t*t"}, {"y3", "t"},
                                       {"z3", "5"}, {"x4", "-3"}, {"y4", "3"}}, 0,
          "The profile and the path lie in parallel planes.", ""},
+        // One formula curve taken twice, the path picked near its end: its range swapped.
+        {TranslationSurfaceDialog(), {{"x3", "5"}, {"y3", "T"}, {"z3", "2 + t*t/4"}, {"x4", "3"}, {"y4", "-3"}}, 0,
+         "The profile and the path are the same curve.", ""},
     };
     for (const Case& c : cases) {
         const DialogVerdict v = Check(c.dialog, c.texts);

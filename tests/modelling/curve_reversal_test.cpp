@@ -43,5 +43,44 @@ TEST_F(CurveReversalTest, OpenCurvesRunBackwardsAndClosedOnesKeepTheirStart) {
     }
 }
 
+// Which end a pick meant: the edge's place counts before the vertex's.
+TEST_F(CurveReversalTest, APickPastTheMiddleOfTheEdgesOrPointsMeantTheEnd) {
+    const test::Arrays a = test::ArraysOf({{0, 0, 0}, {1, 0, 0}, {2, 1, 0}, {3, 1, 1}, {4, 2, 1}});
+    Objektdaten* curve = CreatePolylineObject(0, "blau", 1, "", false, nullptr, nullptr, a.x, a.y, a.z);
+    const test::Arrays b = test::ArraysOf({{0, 0, 5}, {1, 0, 5}});
+    Objektdaten* segment = CreatePolylineObject(0, "blau", 1, "", false, nullptr, nullptr, b.x, b.y, b.z);
+    ASSERT_TRUE(curve && segment);
+    ASSERT_EQ(curve->edgeCount, 4);
+    auto point = [](const Objektdaten* o, int k) {
+        PointNode* p = o->firstPoint;
+        while (--k > 0) p = p->next;
+        return p;
+    };
+    auto edge = [](const Objektdaten* o, int k) {
+        EdgeNode* e = o->firstEdge;
+        while (--k > 0) e = e->next;
+        return e;
+    };
+    struct Case {
+        const Objektdaten* object;
+        const PointNode* vertex;
+        const EdgeNode* edge;
+        bool second;
+    };
+    const Case cases[] = {
+        {curve, point(curve, 2), nullptr, false},
+        {curve, point(curve, 3), nullptr, true},  // 3 of 5 points
+        {curve, nullptr, edge(curve, 2), false},
+        {curve, nullptr, edge(curve, 3), true},
+        {curve, point(curve, 5), edge(curve, 1), false},  // the edge decides
+        {curve, point(curve, 5), edge(segment, 1), true},  // another object's edge does not
+        {segment, point(segment, 2), edge(segment, 1), true},
+        {segment, point(segment, 1), edge(segment, 1), false},
+        {curve, nullptr, nullptr, false},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(IsInSecondHalfOfObject(cases[i].object, cases[i].vertex, cases[i].edge), cases[i].second) << i;
+}
+
 }  // namespace
 }  // namespace kiv

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -241,17 +242,26 @@ TEST_F(TorseTest, ACoarseNetKeepsTheFirstInvoluteAndItsDiagonals) {
     }
 }
 
+// Negative steps of a formula curve ask for the coarse net, as s < 0 does for an object.
 TEST_F(TorseTest, ACurveObjectGivesTheNetOfTheSameFormulaCurve) {
     CacheQuarterTurnHelix("SPIRALE", 6);
-    const BuiltinShape fromObject = RunTorse("spirale");
-    const BuiltinShape fromFormula = RunTorse("4*cos(t),4*sin(t),t/90,0,450,5");
-    ASSERT_EQ(fromObject.points.size(), fromFormula.points.size());
-    for (size_t i = 0; i < fromObject.points.size(); ++i)
-        EXPECT_LT(PointDistance(fromObject.points[i], fromFormula.points[i]), 1e-12L) << i + 1;
-    ASSERT_EQ(fromObject.edges.size(), fromFormula.edges.size());
-    for (size_t i = 0; i < fromObject.edges.size(); ++i) {
-        EXPECT_EQ(fromObject.edges[i].start, fromFormula.edges[i].start) << i + 1;
-        EXPECT_EQ(fromObject.edges[i].end, fromFormula.edges[i].end) << i + 1;
+    const std::pair<const char*, const char*> pairs[] = {
+        {"spirale", "4*cos(t),4*sin(t),t/90,0,450,5"},
+        {"spirale,-1", "4*cos(t),4*sin(t),t/90,0,450,-(5)"},
+        {"spirale,-1", "4*cos(t),4*sin(t),t/90,0,450,-5"},
+    };
+    for (const auto& [object, formula] : pairs) {
+        const BuiltinShape fromObject = RunTorse(object);
+        const BuiltinShape fromFormula = RunTorse(formula);
+        ASSERT_EQ(fromObject.points.size(), fromFormula.points.size()) << formula;
+        for (size_t i = 0; i < fromObject.points.size(); ++i)
+            EXPECT_LT(PointDistance(fromObject.points[i], fromFormula.points[i]), 1e-12L) << formula << " " << i + 1;
+        ASSERT_EQ(fromObject.edges.size(), fromFormula.edges.size()) << formula;
+        for (size_t i = 0; i < fromObject.edges.size(); ++i) {
+            EXPECT_EQ(fromObject.edges[i].start, fromFormula.edges[i].start) << formula << " " << i + 1;
+            EXPECT_EQ(fromObject.edges[i].end, fromFormula.edges[i].end) << formula << " " << i + 1;
+        }
+        EXPECT_EQ(static_cast<int>(fromFormula.faces.size()), std::string(object) == "spirale" ? 28 : 7) << formula;
     }
 }
 

@@ -22,6 +22,7 @@ class QPushButton;
 namespace kiv {
 
 class SketchView;
+struct GuideCurveFields;
 
 class FormDialog : public QDialog {
     Q_OBJECT
@@ -87,6 +88,7 @@ private:
     void forgetCurves();
     void writeCurveDialog(std::vector<FormField>& fields, const std::vector<int>& chosen, bool world);
     void showCurveForm(size_t group, bool formulas, bool range, bool count);
+    void runFromPickedEnd(Objektdaten*& object, GuideCurveFields& fields);
     void followFieldLeft(size_t index);
     // Curves the choices do not use cannot be picked; a taken curve keeps its fields closed.
     void followCurveChoices(const std::vector<int>& chosen);

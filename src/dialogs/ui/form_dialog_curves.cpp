@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <exception>
+#include <utility>
 
 #include "core/message_catalogue.h"
 #include "core/model_state.h"
@@ -20,6 +21,7 @@
 #include "dialogs/curve_group.h"
 #include "dialogs/ui/form_dialog.h"
 #include "display/regenerate.h"
+#include "modelling/curve_reversal.h"
 #include "modelling/guide_curve_capture.h"
 #include "platform/pick_state.h"
 #include "protocol/object_store.h"
@@ -167,6 +169,7 @@ void FormDialog::pickCurve(size_t g) {
             cancel_->setFocus();
             return;
         }
+        if (spec.runsFromPickedEnd) runFromPickedEnd(taken.object, f);
         edit(spec.x)->setText(Text(f.x));
         edit(spec.y)->setText(Text(f.y));
         edit(spec.z)->setText(Text(f.z));
@@ -191,6 +194,20 @@ void FormDialog::pickCurve(size_t g) {
         for (const std::string& name : spec.emptiedByPick) edit(name)->clear();
         edit(spec.emptiedByPick.front())->setFocus();
     });
+}
+
+// A curve picked past its middle turns round, so that it runs from the end picked.
+void FormDialog::runFromPickedEnd(Objektdaten*& object, GuideCurveFields& f) {
+    const PickState& p = pick();
+    if (!object) {
+        if (IsInSecondHalfOfObject(p.PickedObject, p.PickedPoint, p.PickedEdge)) std::swap(f.start, f.end);
+        return;
+    }
+    if (!IsInSecondHalfOfObject(object, p.PickedPoint, p.PickedEdge)) return;
+    ReverseCurveObject(0, object);
+    if (!object) return;
+    const size_t lineEnd = f.label.find('\n');
+    f.label = CurveObjectName(*object) + (lineEnd == std::string::npos ? std::string() : f.label.substr(lineEnd));
 }
 
 // The object built from the header line now: a run may have rebuilt the one picked.

@@ -102,10 +102,13 @@ bool EvaluateFieldUnderLine(const DefFields& fields, int k, Extended& value) {
     return FailUnderLine(message, fields, fields.Column(k, position));
 }
 
-bool ReadCurveFields(const DefFields& fields, int first, CurveChecks& checks, Plane& plane, Extended range[3]) {
+bool ReadCurveFields(const DefFields& fields, int first, CurveChecks& checks, Plane& plane, Extended range[3],
+                     bool negatedSteps) {
+    const std::string& steps = fields.Text(first + 5);
     FormulaCurveTexts texts{fields.Text(first), fields.Text(first + 1), fields.Text(first + 2),
-                            {fields.Text(first + 3), fields.Text(first + 4), fields.Text(first + 5)}};
-    const FormulaCheck check = ReadFormulaCurve(texts, checks, plane);
+                            {fields.Text(first + 3), fields.Text(first + 4), negatedSteps ? "-(" + steps + ")" : steps}};
+    FormulaCheck check = ReadFormulaCurve(texts, checks, plane);
+    if (negatedSteps && check.status == 6) check.errorPos = std::max(check.errorPos - 2, 1);  // under the field's own text
     if (check.status >= 4)
         return FailAtColumn(model().ErrorText, fields, fields.Column(first + check.status - 1, check.errorPos));
     if (check.status != 0) return FailWith(model().ErrorText + "\n" + fields.Line());

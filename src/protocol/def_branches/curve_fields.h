@@ -60,8 +60,10 @@ bool EvaluateField(const DefFields& fields, int k, Extended& value);
 bool EvaluateFieldUnderLine(const DefFields& fields, int k, Extended& value);
 
 // The formula curve of the six fields from field `first` (x, y, z, start, end,
-// steps) checked as asked; range receives start, end and steps.
-bool ReadCurveFields(const DefFields& fields, int first, CurveChecks& checks, Plane& plane, Extended range[3]);
+// steps) checked as asked; range receives start, end and steps. With
+// negatedSteps the steps field is read negated (its sign chose a form).
+bool ReadCurveFields(const DefFields& fields, int first, CurveChecks& checks, Plane& plane, Extended range[3],
+                     bool negatedSteps = false);
 
 // A private copy of a curve object's points.
 struct CurveCopy {

@@ -1,7 +1,7 @@
 // The DEF line of the torse (U): either
 //   x(t), y(t), z(t), t start, t end, steps   or   curve object [, s].
 // The edge of regression must be a space curve: neither plane, nor closed, nor
-// straight. A negative s asks for the coarse net. A curve object is built in
+// straight. A negative s, or negative steps, asks for the coarse net. A curve object is built in
 // the checking pass as a temporary object, checked, and its points are kept in
 // a CachedCurve record for the building pass.
 
@@ -39,14 +39,25 @@ void HandOver(const std::string& defText, int32_t m) {
 
 // ----- the formula curve
 
+// Negative steps ask for the coarse net over as many steps; a count that does
+// not evaluate is left to the curve's own check.
+bool NegativeSteps(const DefFields& fields) {
+    Extended steps = 0;
+    std::string message;
+    int32_t position = 0;
+    return EvaluateFormula(1, fields.Text(6), steps, message, position) && steps < 0;
+}
+
 bool FormulaCurve(const DefFields& fields, const std::string& params, int pass) {
     CurveChecks checks;
     checks.planar = checks.closed = checks.collinear = 1;
     Plane plane;
     auto& v = runState().Values;
-    if (!ReadCurveFields(fields, 1, checks, plane, &v[3])) return false;
+    const bool coarse = NegativeSteps(fields);
+    if (!ReadCurveFields(fields, 1, checks, plane, &v[3], coarse)) return false;
     if (checks.planar || checks.closed || checks.collinear) return FailWith(MessageText(NoSpaceCurveMessage));
-    if (pass == 1) HandOver(params, static_cast<int32_t>(RoundHalfEven(v[5])));
+    const auto steps = static_cast<int32_t>(RoundHalfEven(v[5]));
+    if (pass == 1) HandOver(params, coarse ? -steps : steps);
     return Succeed();
 }
 
