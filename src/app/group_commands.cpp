@@ -4,6 +4,7 @@
 
 #include "app/command_runner.h"
 #include "app/dialog_items.h"
+#include "commands/command_envelopes.h"
 #include "commands/group_commands.h"
 #include "commands/group_list_box.h"
 #include "commands/group_menu_commands.h"
@@ -17,6 +18,9 @@ namespace kiv {
 namespace {
 
 constexpr const char* ManagementItem = "GruppenLayersManagement1";
+// The main menu's item and the object pop-ups' items that move objects into another group.
+constexpr const char* ChangeGroupItems[] = {"Gruppe1",         "Gruppewechseln1", "Gruppewechseln2", "Gruppewechseln3",
+                                            "Gruppewechseln4", "Gruppewechseln5", "Gruppewechseln6"};
 // In the order of GroupMenuItem; the restyling items have no command here.
 constexpr std::array<const char*, GroupMenuItemCount> Items = {
     "neueGruppe1", "Gruppeaktivieren1", "Gruppeumbenennen1", "ausblenden8", "restlicheGruppenausblenden1",
@@ -50,6 +54,11 @@ void ConnectGroupCommands(MainWindow& window) {
         if (Items[static_cast<size_t>(i)])
             if (QAction* item = window.menuItem(QString::fromLatin1(Items[static_cast<size_t>(i)])))
                 window.connectCommand(item, [&window, i] { RunItem(window, i); });
+    for (const char* name : ChangeGroupItems)
+        window.connectCommand(std::string(name), [&window, name] {
+            RunOnObjectSet(ChangeGroupOfObjects, name, true);
+            ShowModelChange(window);
+        });
     QAction* management = window.menuItem(QString::fromLatin1(ManagementItem));
     if (!management) return;
     auto* dialog = new GroupsDialog(&window);

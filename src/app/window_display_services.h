@@ -3,8 +3,10 @@
 // window's drawing area, and the main window's menu state.
 
 #include "app/drawing_area.h"
+#include "app/group_commands.h"
 #include "app/main_window.h"
 #include "app/protocol_window_commands.h"
+#include "commands/ui/groups_dialog.h"
 #include "display/ui/qt_display_services.h"
 
 namespace kiv {
@@ -16,6 +18,10 @@ public:
 
     void updateMenuState() override { window_.updateMenuState(); }
     void reloadProtocolEditor() override { ReloadProtocolEditor(window_); }
+    // An undo may take away the group the window has chosen.
+    void hideGroupsDialog() override {
+        if (GroupsDialog* dialog = GroupsDialogOf(window_)) dialog->hide();
+    }
     void setActiveGroupHint(const std::string& hint) override {
         if (QWidget* group = window_.findChild<QWidget*>(QStringLiteral("Stgru"))) group->setToolTip(QString::fromStdString(hint));
     }

@@ -6,21 +6,30 @@
 #include "commands/group_list_box.h"
 #include "commands/group_states.h"
 #include "commands/object_fading.h"
+#include "commands/object_selection.h"
 #include "core/groups.h"
 #include "core/list.h"
 #include "core/model_state.h"
 #include "core/number_format.h"
 #include "core/object_lists.h"
 #include "core/preferences.h"
+#include "core/status_texts.h"
 #include "core/text_utils.h"
+#include "display/regenerate.h"
 #include "display/undo_history.h"
 #include "platform/pick_state.h"
+#include "platform/ui.h"
 #include "protocol/definition_lines.h"
+#include "protocol/group_lock_lines.h"
 #include "protocol/object_store.h"
 
 namespace kiv {
 
 namespace {
+
+constexpr TextPair ChangeLayerPrompt = {"Change layer:", "Gruppe wechseln:"};
+constexpr TextPair ChangeLayerTitle = {"change layer", "Gruppe wechseln"};
+constexpr size_t AllOrSomeObjects = 7;  // " all <enter>, select some objects <enter>, cancel <esc>"
 
 ListEnds<Objektdaten> Objects() { return {model().ObjectListHead, model().ObjectListTail}; }
 
@@ -45,6 +54,20 @@ void SelectVisibleMembers(int n, bool othersInstead) {
         if (object->visible != 1 || object->group < 0) continue;
         if ((object->group == n) != othersInstead) AppendSelectionEntry(object, m.SelectionHead, m.SelectionTail);
     }
+}
+
+// Members of a locked group carry its number negated, newcomers too.
+bool MoveIntoGroup(const std::vector<Objektdaten*>& objects, const std::string& to) {
+    const int target = GroupNumber(to);
+    if (target < 1 || objects.empty()) return false;
+    const int number = GroupLocked(target) ? -target : target;
+    for (Objektdaten* object : objects) {
+        object->group = number;
+        WriteGroupIntoHeader(object, to);
+    }
+    FillGroupCountsList();
+    SaveUndoSnapshot();
+    return true;
 }
 
 void FinishSelectionCommand() {
@@ -95,6 +118,8 @@ void SetGroupLock(int n, bool locked) {
     for (Objektdaten* object : Walk(Objects()))
         if (std::abs(object->group) == n) object->group = locked ? -n : n;
     FillGroupCountsList();
+    // A lock line read from a file would lock the group again on the next run.
+    if (!locked && RemoveGroupLockLines(GroupName(n))) SaveUndoSnapshot();
 }
 
 void FadeOutGroup(int mode, const std::string& name) {
@@ -122,18 +147,31 @@ void FadeInGroup(const std::string& name) {
 }
 
 bool MoveGroupObjects(int from, const std::string& to) {
-    const int target = GroupNumber(to);
-    if (from < 1 || target < 1 || target == from) return false;
-    bool moved = false;
-    for (Objektdaten* object : Walk(Objects())) {
-        if (object->visible != 1 || std::abs(object->group) != from) continue;
-        object->group = target;
-        WriteGroupIntoHeader(object, to);
-        moved = true;
+    if (from < 1 || GroupNumber(to) == from) return false;
+    std::vector<Objektdaten*> members;
+    for (Objektdaten* object : Walk(Objects()))
+        if (object->visible == 1 && std::abs(object->group) == from) members.push_back(object);
+    return MoveIntoGroup(members, to);
+}
+
+bool MoveSelectionIntoGroup(const std::string& to) {
+    std::vector<Objektdaten*> chosen;
+    for (SelectionEntry* entry : Walk(model().SelectionHead, model().SelectionTail))
+        if (entry->object) chosen.push_back(entry->object);
+    return MoveIntoGroup(chosen, to);
+}
+
+void ChangeGroupOfObjects() {
+    if (!prefs().SelectionPreset) {
+        uint8_t ok = 0;
+        uint16_t key = 0;
+        SelectObjects(CurrentText(ChangeLayerPrompt) + CurrentText(PromptTexts[AllOrSomeObjects]), ok, key);
+        if (!ok) return;
     }
-    FillGroupCountsList();
-    if (moved) SaveUndoSnapshot();
-    return moved;
+    if (!model().SelectionHead) return;
+    const GroupChoice choice = ui().chooseGroup({CurrentText(ChangeLayerTitle), "", GroupChoiceMode::Choose});
+    if (choice.ok) MoveSelectionIntoGroup(choice.group);
+    RegenerateScene(nullptr);
 }
 
 bool DeleteGroupWithObjects(const std::string& name) {

@@ -19,7 +19,8 @@ bool NewGroup(const std::string& typed);
 bool RenameGroup(int n, const std::string& typed);
 
 // Locks (every member stores -n) or unlocks (+n) group n, whether its members
-// are shown or faded out; twice is the same as once.
+// are shown or faded out; twice is the same as once. Unlocking also takes the
+// group's lock lines out of the protocol (an undo step then).
 void SetGroupLock(int n, bool locked);
 
 // Mode 0 fades out the group's visible objects; mode 1 every other unlocked
@@ -30,8 +31,14 @@ void FadeOutGroup(int mode, const std::string& name);
 void FadeInGroup(const std::string& name);
 
 // Moves the visible members of group `from` into the group named `to`
-// (group numbers and header lines). False when nothing was moved.
+// (group numbers and header lines); into a locked group they come locked.
+// False when nothing was moved. Records an undo step.
 bool MoveGroupObjects(int from, const std::string& to);
+// The same for the selected objects; the selection stays.
+bool MoveSelectionIntoGroup(const std::string& to);
+// The command "change layer": the objects are chosen by picks unless the
+// selection is preset, then the group in the group-choice dialog.
+void ChangeGroupOfObjects();
 
 // Deletes the group's objects with their protocol lines; the group leaves the
 // list, and the later groups move up, unless it held every visible object.

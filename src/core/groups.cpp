@@ -119,6 +119,35 @@ int CountGroupsWithHiddenObjects(int mode) {
     return static_cast<int>(counted.size());
 }
 
+void LockGroupMembers(int n) {
+    if (n < 1 || n > static_cast<int>(groupList.names.size())) return;
+    ModelState& m = model();
+    for (Objektdaten* object : Walk(m.ObjectListHead, m.ObjectListTail))
+        if (Magnitude(object->group) == n) object->group = -n;
+    groupList.statusLines.resize(groupList.names.size());
+    std::string& line = groupList.statusLines[static_cast<size_t>(n - 1)];
+    if (line.starts_with('x')) return;
+    const bool marked = line.starts_with("  ") || line.starts_with("- ");
+    line = marked ? "x" + line.substr(1) : "x " + line;
+}
+
+void RestoreGroupNames(const std::vector<std::string>& names) {
+    const GroupList old = groupList;
+    auto listed = [](const std::vector<std::string>& list, const std::string& name) {
+        return std::find(list.begin(), list.end(), name) != list.end();
+    };
+    auto lockedAt = [&old](size_t i) { return i < old.statusLines.size() && old.statusLines[i].starts_with('x'); };
+    groupList.names = names;
+    groupList.statusLines.clear();
+    for (size_t i = 0; i < names.size(); ++i) {
+        bool locked = false;
+        const auto same = std::find(old.names.begin(), old.names.end(), names[i]);
+        if (same != old.names.end()) locked = lockedAt(static_cast<size_t>(same - old.names.begin()));
+        else if (i < old.names.size() && !listed(names, old.names[i])) locked = lockedAt(i);
+        groupList.statusLines.push_back((locked ? "x " : "") + std::string("0,0  ") + names[i]);
+    }
+}
+
 void ReapplyGroupLocks() {
     ModelState& m = model();
     for (Objektdaten* object : Walk(m.ObjectListHead, m.ObjectListTail)) {

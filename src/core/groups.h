@@ -54,6 +54,14 @@ bool AnyGroupLocked();
 // each group once.
 int CountGroupsWithHiddenObjects(int mode);
 
+// Every member of group n stores -n, and its status line carries the lock
+// mark, so that later full runs keep the group locked.
+void LockGroupMembers(int n);
+
+// Puts back the names an undo snapshot recorded, with fresh status lines. A
+// group keeps its lock mark by name; one renamed since keeps it by its place.
+void RestoreGroupNames(const std::vector<std::string>& names);
+
 // Locks again, after a re-run, the objects of every group whose status line
 // is marked "x". Changes nothing when called twice.
 void ReapplyGroupLocks();

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/vectors.h"
 
@@ -100,6 +101,7 @@ struct PRhistory {
     std::string name;            // bookmark name
     uint32_t lineCount = 0;
     int32_t activeGroup = 1;
+    std::vector<std::string> groupNames;  // the group list, so that a group renamed since comes back
     PRhistory* next = nullptr;
 };
 

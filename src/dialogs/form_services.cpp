@@ -81,13 +81,6 @@ void FreeSelection() {
     FreeList(m.SelectionHead, m.SelectionTail);
 }
 
-// The header line with its last field replaced by the group name.
-std::string HeaderWithGroup(const std::string& header, const std::string& name) {
-    const size_t comma = header.rfind(',');
-    if (comma == std::string::npos) return name;
-    return header.substr(0, comma + 1) + name;
-}
-
 }  // namespace
 
 FormReadResult ReadFormValues(std::vector<FormField>& fields, const DialogFrame& frame, FormValues& values) {
@@ -196,23 +189,6 @@ void SelectGroupObjects(int g) {
     for (Objektdaten* object : Walk(m.ObjectListHead, m.ObjectListTail))
         if (object->visible == 1 && std::abs(object->group) == g)
             AppendSelectionEntry(object, m.SelectionHead, m.SelectionTail);
-}
-
-void ToggleGroupLock(int g) {
-    ModelState& m = model();
-    SelectGroupObjects(g);
-    for (SelectionEntry* entry : Walk(m.SelectionHead, m.SelectionTail)) entry->object->group = -entry->object->group;
-    FreeSelection();
-}
-
-void MoveSelectionToGroup(int g, const std::string& name) {
-    ModelState& m = model();
-    for (SelectionEntry* entry : Walk(m.SelectionHead, m.SelectionTail)) {
-        Objektdaten* object = entry->object;
-        if (!object) continue;
-        object->group = g;
-        if (object->firstLine) object->firstLine->line = HeaderWithGroup(object->firstLine->line, name);
-    }
 }
 
 Answer ConfirmWholeGroup(const std::string* /*prompt*/) { return model().SelectionHead ? Answer::No : Answer::Cancel; }

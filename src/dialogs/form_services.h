@@ -109,13 +109,6 @@ std::string PlaneEquationTextInUserSystem(int decimals, const FaceNode* face, co
 
 // Refills the selection with the visible objects of group g, locked or not.
 void SelectGroupObjects(int g);
-// Locks the visible objects of group g, or unlocks them when locked, and leaves
-// the selection empty.
-void ToggleGroupLock(int g);
-// Puts every selected object into group g: its group number, and the last field
-// of its header line becomes the name (a header without a comma becomes the
-// name alone).
-void MoveSelectionToGroup(int g, const std::string& name);
 // Cancel when the selection is empty, else No; the prompt is not shown.
 Answer ConfirmWholeGroup(const std::string* prompt);
 

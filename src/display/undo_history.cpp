@@ -62,6 +62,12 @@ void CopySnapshotIntoProtocol(const PRhistory& snapshot) {
     m.ProtocolLineCount = static_cast<int32_t>(Length(m.ProtocolHead, m.ProtocolTail));
 }
 
+// The run adds only the names the protocol uses; a snapshot from before a
+// rename must not leave the new name behind as an empty group.
+void RestoreGroupList(const PRhistory& snapshot) {
+    if (!snapshot.groupNames.empty()) RestoreGroupNames(snapshot.groupNames);
+}
+
 bool VisibleObjectsExist() { return model().ObjectCount - model().HiddenObjectCount > 0; }
 
 // The common last steps of every restore.
@@ -85,6 +91,7 @@ void RestoreAt(PRhistory* snapshot, long index) {
     ModelState& m = model();
     const int32_t group = snapshot->activeGroup;
     ClearForRestore();
+    RestoreGroupList(*snapshot);
     CopySnapshotIntoProtocol(*snapshot);
     m.CurrentSnapshot = snapshot;
     m.CurrentSnapshotIndex = static_cast<int32_t>(index);
@@ -118,6 +125,7 @@ void SaveUndoSnapshot() {
     PRhistory* snapshot = NewNode<PRhistory>();
     CopyProtocolInto(*snapshot);
     snapshot->activeGroup = SnapshotGroup();
+    snapshot->groupNames = groups().names;
     if (m.SnapshotCount > 0 && m.CurrentSnapshot) InsertAfter(snapshot, m.CurrentSnapshot, m.SnapshotsTail);
     else Append(snapshot, m.SnapshotsHead, m.SnapshotsTail);
     m.SnapshotCount += 1;
@@ -174,6 +182,7 @@ void RestoreSnapshot(PRhistory* snapshot) {
     PRhistory* previous = m.CurrentSnapshot;
     const int32_t group = snapshot->activeGroup;
     ClearForRestore();
+    RestoreGroupList(*snapshot);
     CopySnapshotIntoProtocol(*snapshot);
     m.CurrentSnapshot = snapshot;
     m.CurrentSnapshotIndex = static_cast<int32_t>(index);

@@ -11,6 +11,7 @@
 #include "core/text_utils.h"
 #include "protocol/builtin_catalogue.h"
 #include "protocol/definition_lines.h"
+#include "protocol/group_lock_lines.h"
 #include "protocol/project_file_format.h"
 #include "protocol/project_management.h"
 #include "protocol/variable_definitions.h"
@@ -131,8 +132,12 @@ void WriteProjectLine(const std::string& protocolLine, bool saveAll, ProjectOutp
 ProjectOutput ProjectSections(bool saveAll) {
     ProjectOutput output;
     const ModelState& m = model();
+    std::string group;
     if (m.ProtocolHead)
-        for (const Texte* line : Walk(m.ProtocolHead, m.ProtocolTail)) WriteProjectLine(line->line, saveAll, output);
+        for (const Texte* line : Walk(m.ProtocolHead, m.ProtocolTail))
+            if (!IsGroupLockLine(line->line, group)) WriteProjectLine(line->line, saveAll, output);
+    // The locks as they are now, after every object they lock.
+    for (const std::string& line : GroupLockLines()) Emit(line, output);
     const StringList& definitions = variableDefinitions().DefinitionLines;
     bool anyDefinition = false;
     for (const std::string& line : definitions) anyDefinition = anyDefinition || !IsBlankLine(line);

@@ -21,6 +21,7 @@
 #include "protocol/coplanar_faces.h"
 #include "protocol/def_line.h"
 #include "protocol/definition_lines.h"
+#include "protocol/group_lock_lines.h"
 #include "protocol/object_builder.h"
 #include "protocol/protocol_append.h"
 #include "protocol/run_state.h"
@@ -216,6 +217,7 @@ bool IsSkipped(const std::string& upperTrimmed) {
 
 bool RunLine(Texte* line, RunContext& run) {
     ++runState().RunLineCounter;
+    if (run.pass == 1) RunGroupLockLine(line->line);
     if (IsSkipped(UpperCase(Trim(line->line)))) return true;
     int open = 0, close = 0;
     FindParentheses(0, line->line, open, close);

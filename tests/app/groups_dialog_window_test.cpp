@@ -12,9 +12,12 @@
 #include <QTest>
 
 #include "app/group_commands.h"
+#include "commands/group_commands.h"
 #include "app/pick_window_fixture.h"
 #include "core/groups.h"
+#include "core/model_state.h"
 #include "display/regenerate.h"
+#include "display/undo_history.h"
 #include "support/protocol_lines.h"
 
 namespace kiv {
@@ -54,6 +57,22 @@ TEST_F(GroupsDialogWindowTest, ChoosingAGroupEnablesItsButtonsAndLockingMarksIt)
     EXPECT_EQ(GroupNumber("abc"), 4);
     EXPECT_EQ(list->count(), 4);
     dialog->close();
+}
+
+TEST_F(GroupsDialogWindowTest, UndoHidesTheWindowAndTakesARenameBack) {
+    ResetGroupList();
+    model().UndoSnapshotPending = 1;  // the first step of the history
+    RegenerateScene(test::AppendProtocolLines({"STRECKE rot,1,Projekt", "  DEF(0,1,1,0,5,1)", "STRECKE rot,1,Dach",
+                                               "  DEF(0,1,3,0,5,3)"}));
+    window->updateMenuState();
+    window->menuItem(QStringLiteral("GruppenLayersManagement1"))->trigger();
+    test::ProcessEventsFor(20);
+    GroupsDialog* dialog = GroupsDialogOf(*window);
+    ASSERT_TRUE(dialog && dialog->isVisible());
+    ASSERT_TRUE(RenameGroup(2, "Haus"));
+    Undo();
+    EXPECT_FALSE(dialog->isVisible());  // its chosen group may be gone
+    EXPECT_EQ(groups().names, (std::vector<std::string>{"Projekt", "Dach"}));
 }
 
 }  // namespace

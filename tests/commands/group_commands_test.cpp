@@ -6,12 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <stdlib.h>
 
 #include "commands/group_menu_commands.h"
 #include "commands/group_states.h"
 #include "commands/object_fading.h"
 #include "core/groups.h"
+#include "core/object_lists.h"
 #include "core/preferences.h"
 #include "display/regenerate.h"
 #include "display/undo_history.h"
@@ -161,18 +163,104 @@ TEST_F(GroupCommandsTest, RenameAndLockSurviveUndoAndRedo) {
     SetGroupLock(3, true);
     ASSERT_TRUE(RenameGroup(2, "Haus"));
     Undo();
+    // The list as before the rename: no empty "Haus" left behind.
+    EXPECT_EQ(groups().names, (std::vector<std::string>{"Projekt", "Dach", "Keller"}));
     EXPECT_EQ(MemberGroupNames(), (std::vector<std::string>{"Projekt", "Dach", "Dach", "Keller"}));
     EXPECT_EQ(Headers()[1], "STRECKE rot,1,Dach");
-    EXPECT_LT(ObjectNumber(4)->group, 0);  // Keller stays locked
+    EXPECT_EQ(Numbers(), (std::vector<int>{1, 2, 2, -3}));  // Keller stays locked
     Redo();
+    EXPECT_EQ(groups().names, (std::vector<std::string>{"Projekt", "Haus", "Keller"}));
     EXPECT_EQ(MemberGroupNames(), (std::vector<std::string>{"Projekt", "Haus", "Haus", "Keller"}));
-    EXPECT_LT(ObjectNumber(4)->group, 0);
+    EXPECT_EQ(Numbers(), (std::vector<int>{1, 2, 2, -3}));
 }
 
-TEST_F(GroupCommandsTest, GroupsSurviveASavedFile) {
-    std::string pattern = (fs::temp_directory_path() / "kiv-groups-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    const std::string file = pattern + "/gruppen.kvp";
+TEST_F(GroupCommandsTest, ChangingTheGroupOfChosenObjects) {
+    enum Start { Plain, KellerLocked, SecondPreset };
+    struct Case {
+        const char* name;
+        Start start;
+        std::vector<int> clicks;  // segments clicked before Enter; -1 for Esc instead
+        GroupChoice choice;
+        std::vector<int> numbers;
+        std::string firstHeader;
+    };
+    const std::vector<Case> cases = {
+        {"picked objects move, a header without group field gets one", Plain, {1, 3}, {true, "Keller", ""},
+         {3, 2, 3, 3}, "STRECKE rot,1,Keller"},
+        {"into a locked group they come locked", KellerLocked, {1}, {true, "Keller", ""}, {-3, 2, 2, -3},
+         "STRECKE rot,1,Keller"},
+        {"a preset selection is taken without picks", SecondPreset, {}, {true, "Projekt", ""}, {1, 1, 2, 3},
+         "STRECKE rot"},
+        {"cancelled in the dialog nothing moves", Plain, {1}, {false, "Keller", ""}, {1, 2, 2, 3}, "STRECKE rot"},
+        {"Esc while picking asks for no group", Plain, {-1}, {true, "Keller", ""}, {1, 2, 2, 3}, "STRECKE rot"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        const size_t asked = ui.groupRequests().size();
+        if (c.start == KellerLocked) SetGroupLock(3, true);
+        if (c.start == SecondPreset) {
+            AppendSelectionEntry(ObjectNumber(2), model().SelectionHead, model().SelectionTail);
+            prefs().SelectionPreset = 1;
+        }
+        for (const int k : c.clicks)
+            if (k > 0) ClickAt({0, 3, k == 1 ? 1.0L : k == 2 ? 3.0L : k == 3 ? 4.0L : 5.0L});
+        if (c.start != SecondPreset) ui.queueKey(c.clicks == std::vector<int>{-1} ? 27 : 13);
+        ui.queueGroupChoice(c.choice);
+        ChangeGroupOfObjects();
+        prefs().SelectionPreset = 0;
+        EXPECT_EQ(Numbers(), c.numbers);
+        EXPECT_EQ(Headers()[0], c.firstHeader);
+        EXPECT_EQ(ui.groupRequests().size() - asked, c.clicks == std::vector<int>{-1} ? 0u : 1u);
+    }
+    // A move is one undo step.
+    TearDown();
+    SetUp();
+    prefs().SelectionPreset = 1;
+    AppendSelectionEntry(ObjectNumber(1), model().SelectionHead, model().SelectionTail);
+    ui.queueGroupChoice({true, "Keller", ""});
+    ChangeGroupOfObjects();
+    prefs().SelectionPreset = 0;
+    ASSERT_EQ(Numbers(), (std::vector<int>{3, 2, 2, 3}));
+    Undo();
+    EXPECT_EQ(Numbers(), (std::vector<int>{1, 2, 2, 3}));
+    EXPECT_EQ(Headers()[0], "STRECKE rot");
+}
+
+class SavedGroupsTest : public GroupCommandsTest {
+protected:
+    void SetUp() override {
+        GroupCommandsTest::SetUp();
+        folder_ = (fs::temp_directory_path() / "kiv-groups-XXXXXX").string();
+        ASSERT_NE(mkdtemp(folder_.data()), nullptr);
+    }
+    void TearDown() override {
+        std::error_code error;
+        fs::remove_all(folder_, error);
+        GroupCommandsTest::TearDown();
+    }
+    std::string File(const char* name) const { return folder_ + "/" + name; }
+    static int LockLinesIn(const std::string& file) {
+        std::ifstream in(file);
+        int count = 0;
+        for (std::string line; std::getline(in, line);) count += line.starts_with("'GESPERRT ");
+        return count;
+    }
+    // Opens the file after the current protocol and runs what it added.
+    static void Open(const std::string& file) {
+        Texte* before = model().ProtocolTail;
+        std::string caption;
+        ASSERT_TRUE(OpenProjectFile(file, caption)) << model().ErrorText;
+        RegenerateScene(before ? before->next : model().ProtocolHead);
+    }
+
+private:
+    std::string folder_;
+};
+
+TEST_F(SavedGroupsTest, NamesLocksAndFadingSurviveASavedFile) {
+    const std::string file = File("gruppen.kvp");
     SetGroupLock(3, true);
     ASSERT_TRUE(RenameGroup(2, "Haus"));
     FadeOutGroup(FadeOutTheGroup, "Haus");
@@ -180,15 +268,37 @@ TEST_F(GroupCommandsTest, GroupsSurviveASavedFile) {
     FadeOutGroup(FadeOutTheGroup, "Projekt");
     ui.queueAnswer(Answer::Yes);  // save the faded object too
     ASSERT_TRUE(SaveProject(file));
+    EXPECT_EQ(LockLinesIn(file), 1);
     StartNewProject();
-    std::string caption;
-    ASSERT_TRUE(OpenProjectFile(file, caption)) << model().ErrorText;
-    RegenerateScene(model().ProtocolHead);
+    Open(file);
     EXPECT_EQ(model().ObjectCount, 4);
     EXPECT_EQ(groups().names, (std::vector<std::string>{"Projekt", "Haus", "Keller"}));
     EXPECT_EQ(MemberGroupNames(), (std::vector<std::string>{"Projekt", "Haus", "Haus", "Keller"}));
-    std::error_code error;
-    fs::remove_all(pattern, error);
+    EXPECT_EQ(Numbers(), (std::vector<int>{1, 2, 2, -3}));
+    FillGroupCountsList();
+    EXPECT_EQ(groups().statusLines[2][0], 'x');
+    // Saved again, the lock is written once, not once more for the line read.
+    ui.queueAnswer(Answer::Yes);
+    ASSERT_TRUE(SaveProject(file));
+    EXPECT_EQ(LockLinesIn(file), 1);
+}
+
+TEST_F(SavedGroupsTest, AFileAddedToAProjectLocksOnlyItsGroup) {
+    const std::string file = File("keller.kvp");
+    SetGroupLock(3, true);
+    ASSERT_TRUE(SaveProject(file));
+    StartNewProject();
+    Build({"STRECKE blau,1,Garten", "  DEF(0,1,7,0,5,7)"});
+    Open(file);
+    EXPECT_EQ(groups().names, (std::vector<std::string>{"Projekt", "Garten", "Dach", "Keller"}));
+    EXPECT_EQ(Numbers(), (std::vector<int>{2, 1, 3, 3, -4}));
+    // Unlocked, the group stays so through full runs and the undo of later steps.
+    SetGroupLock(4, false);
+    Build({"STRECKE rot,1,Projekt", "  DEF(0,1,8,0,5,8)"});
+    Undo();  // a full run of the protocol
+    EXPECT_EQ(Numbers(), (std::vector<int>{2, 1, 3, 3, 4}));
+    ASSERT_TRUE(SaveProject(file));
+    EXPECT_EQ(LockLinesIn(file), 0);
 }
 
 TEST_F(GroupCommandsTest, MenuItemsAskForTheGroupInTheChoiceDialog) {

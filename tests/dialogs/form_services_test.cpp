@@ -299,7 +299,7 @@ TEST_F(FormServicesTest, UserSystemLinesFollowTheObject) {
 
 // ---------------------------------------------------------------- groups
 
-TEST_F(FormServicesTest, SelectingAndLockingAGroup) {
+TEST_F(FormServicesTest, SelectingAGroup) {
     Objektdaten* a = test::AddObject("QUADER rot,1,Dach", 2);
     Objektdaten* b = test::AddObject("KUGEL blau,1,Projekt", 1);
     Objektdaten* c = test::AddObject("PR6 gelb,1,Dach", -2);  // locked already
@@ -309,35 +309,17 @@ TEST_F(FormServicesTest, SelectingAndLockingAGroup) {
     AppendSelectionEntry(b, model().SelectionHead, model().SelectionTail);
     SelectGroupObjects(2);
     EXPECT_EQ(Selected(), (std::vector<Objektdaten*>{a, c, d}));
-    ToggleGroupLock(2);
-    EXPECT_EQ(a->group, -2);
-    EXPECT_EQ(c->group, 2);
-    EXPECT_EQ(d->group, -2);
-    EXPECT_EQ(e->group, 2);  // faded: left alone
-    EXPECT_EQ(b->group, 1);
-    EXPECT_TRUE(Selected().empty());
-    ToggleGroupLock(2);
-    EXPECT_EQ(a->group, 2);
-    EXPECT_EQ(c->group, -2);
 }
 
-TEST_F(FormServicesTest, MovingTheSelectionToAGroup) {
+TEST_F(FormServicesTest, AskingAboutTheWholeGroup) {
     Objektdaten* a = test::AddObject("QUADER rot,1,Projekt", 1);
     Objektdaten* b = test::AddObject("KUGEL", -3);
-    Objektdaten* c = test::AddObject("PR6 gelb,1,Projekt", 1);
     EXPECT_EQ(ConfirmWholeGroup(nullptr), Answer::Cancel);
     AppendSelectionEntry(a, model().SelectionHead, model().SelectionTail);
     AppendSelectionEntry(b, model().SelectionHead, model().SelectionTail);
     const std::string prompt = "?";
     EXPECT_EQ(ConfirmWholeGroup(&prompt), Answer::No);
     EXPECT_TRUE(headless.questions().empty());
-    MoveSelectionToGroup(4, "Wände");
-    EXPECT_EQ(a->group, 4);
-    EXPECT_EQ(a->firstLine->line, "QUADER rot,1,Wände");
-    EXPECT_EQ(b->group, 4);
-    EXPECT_EQ(b->firstLine->line, "Wände");
-    EXPECT_EQ(c->group, 1);
-    EXPECT_EQ(c->firstLine->line, "PR6 gelb,1,Projekt");
 }
 
 }  // namespace
