@@ -17,53 +17,15 @@
 #include "protocol/catalogue_query.h"
 #include "protocol/object_builder.h"
 #include "start/start_up.h"
+#include "sphere_torus_scene.h"
 
 namespace {
 
 using kiv::Extended;
 
-constexpr Extended Spacing = 3;
-
-bool BuildSphere() { return kiv::BuildObject(nullptr, kiv::BuiltinObjectType("KUGEL16"), "KUGEL16.dat"); }
-
-// A ring torus: tube radius 0.35, 12 meridian divisions, centre radius 1, 24 segments.
-bool BuildTorus() {
-    kiv::readint& q = kiv::CatalogueQuery();
-    q.defValues[0] = 0.35L;
-    q.defValues[1] = 12;
-    q.defValues[2] = 1;
-    q.defValues[3] = 360;
-    q.defValues[4] = 24;
-    q.m = 12;
-    q.n = 24;
-    return kiv::BuildObject(nullptr, kiv::BuiltinObjectType("TORUS"), "TORUS.dat");
-}
-
-void MoveObject(kiv::Objektdaten* object, const kiv::Vector3& offset) {
-    for (kiv::PointNode* p : kiv::Walk(object->firstPoint, object->lastPoint)) {
-        p->position.x += offset.x;
-        p->position.y += offset.y;
-        p->position.z += offset.z;
-    }
-    object->insidePoint.x += offset.x;
-    object->insidePoint.y += offset.y;
-    object->insidePoint.z += offset.z;
-    kiv::UpdateObjectBounds(object);
-    kiv::ComputeFacePlanes(object);
-}
-
 // Spheres and tori in turn, in rows of ten, until the scene has the edges.
 bool BuildScene(int edges) {
-    kiv::InitialiseAll();
-    kiv::ResetDisplayBuildState();
-    int made = 0;
-    for (int i = 0; made < edges; ++i) {
-        if (!(i % 2 == 0 ? BuildSphere() : BuildTorus())) return false;
-        kiv::Objektdaten* object = kiv::model().ObjectListTail;
-        MoveObject(object, {Spacing * (i % 10), Spacing * (i / 10), 0});
-        made += object->edgeCount;
-    }
-    return true;
+    return bench::BuildSphereTorusScene(edges, [](const kiv::Objektdaten& o) { return o.edgeCount; });
 }
 
 void ProjectAndRemove(int mode, Extended longitude) {
