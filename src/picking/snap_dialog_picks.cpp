@@ -6,6 +6,7 @@
 #include "core/model_state.h"
 #include "core/number_format.h"
 #include "core/preferences.h"
+#include "core/status_texts.h"
 #include "core/user_systems.h"
 #include "display/view_state.h"
 #include "picking/pick_steps.h"
@@ -217,6 +218,20 @@ void PickPlaneBySnapDialog(const std::string& prompt, Plane& plane, Vector3& nor
     p.SnapDialogConfirmed = 0;
     p.SnapPointSkipped = 0;
     SetStatusText("");
+}
+
+PickedPlane PickPlaneWithSnap(const std::string& prompt) {
+    PickedPlane p;
+    const std::string status = GetStatusText();
+    if (prefs().ExtendedSnap) {
+        PickPlaneBySnapDialog("", p.plane, p.normal, p.object, p.ok, p.key);
+    } else {
+        FaceNode* face = nullptr;
+        EdgeUseNode* edgeUse = nullptr;
+        PickPlane(prompt, p.ok, p.normal, p.plane, p.object, face, edgeUse, p.key);
+    }
+    SetStatusText(status);
+    return p;
 }
 
 }  // namespace kiv

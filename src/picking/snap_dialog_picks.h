@@ -27,4 +27,15 @@ void PickSegmentBySnapDialog(const std::string& prompt, PointNode*& point1, Poin
 void PickPlaneBySnapDialog(const std::string& prompt, Plane& plane, Vector3& normal, Objektdaten*& object,
                            uint8_t& ok, uint16_t& key);
 
+struct PickedPlane {
+    uint8_t ok = 0;
+    uint16_t key = 0;  // 13: Enter, the plane normal to the view
+    Plane plane;
+    Vector3 normal;
+    Objektdaten* object = nullptr;
+};
+// A plane by the snap dialog while extended snapping is on, else picked in the
+// drawing with the prompt; the status line is left as it was.
+PickedPlane PickPlaneWithSnap(const std::string& prompt);
+
 }  // namespace kiv

@@ -52,20 +52,9 @@ TextPosition PickTextPoint(const std::string& prompt) {
 TextPosition PickTextPositionOnPlane(const std::string& planePrompt, const std::string& positionPrompt) {
     TextPosition result;
     const std::string status = GetStatusText();
-    uint8_t ok = 0;
-    uint16_t key = 0;
-    Plane plane;
-    Vector3 normal;
-    Objektdaten* object = nullptr;
-    if (prefs().ExtendedSnap) {
-        PickPlaneBySnapDialog("", plane, normal, object, ok, key);
-        pick().SnapDialogConfirmed = 0;
-    } else {
-        FaceNode* face = nullptr;
-        EdgeUseNode* edgeUse = nullptr;
-        PickPlane(planePrompt, ok, normal, plane, object, face, edgeUse, key);
-    }
-    if (ok && key == 0) {
+    const PickedPlane picked = PickPlaneWithSnap(planePrompt);
+    const Plane& plane = picked.plane;
+    if (picked.ok && picked.key == 0) {
         SetStatusText(positionPrompt);
         ui().setDrawingCursor(DrawingCursor::Point);
         PickEvent click;

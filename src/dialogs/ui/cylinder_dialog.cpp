@@ -106,23 +106,10 @@ bool CylinderDialog::pickVector(bool inUserSystem) {
 }
 
 bool CylinderDialog::pickPlaneNormal(bool inUserSystem) {
-    uint8_t ok = 0;
-    uint16_t key = 0;
-    Vector3 normal;
-    Plane plane;
-    Objektdaten* object = nullptr;
-    FaceNode* face = nullptr;
-    EdgeUseNode* edgeUse = nullptr;
-    const std::string status = GetStatusText();
-    if (prefs().ExtendedSnap) {
-        PickPlaneBySnapDialog("", plane, normal, object, ok, key);
-        pick().SnapDialogConfirmed = 0;
-    } else {
-        PickPlane(PlanePrompt.in(prefs().CurrentLanguage) + PromptText(CancelPrompt), ok, normal, plane, object,
-                  face, edgeUse, key);
-    }
-    SetStatusText(status);
-    if (!ok || (key != 0 && key != 13) || VecLength(plane.normal) < Epsilon) return false;
+    const PickedPlane picked =
+        PickPlaneWithSnap(PlanePrompt.in(prefs().CurrentLanguage) + PromptText(CancelPrompt));
+    const Plane& plane = picked.plane;
+    if (!picked.ok || (picked.key != 0 && picked.key != 13) || VecLength(plane.normal) < Epsilon) return false;
     Vector3 direction = plane.normal * (1 / VecLength(plane.normal));
     // A direction in the user system is the image of the normal less the image of the origin.
     if (model().ActiveUserSystem && inUserSystem) {

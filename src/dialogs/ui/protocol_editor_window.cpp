@@ -29,6 +29,7 @@
 #include "dialogs/editor_templates.h"
 #include "dialogs/protocol_text_run.h"
 #include "dialogs/ui/colour_window.h"
+#include "dialogs/ui/window_text.h"
 #include "display/regenerate.h"
 #include "platform/display_services.h"
 #include "protocol/project_files.h"
@@ -36,12 +37,6 @@
 namespace kiv {
 
 namespace {
-
-struct Texts {
-    const char* english;
-    const char* german;
-    QString in(int32_t language) const { return QString::fromUtf8(language == 0 ? english : german); }
-};
 
 constexpr Texts WindowCaption{"Protocol editor", "Protokoll Editor"};
 constexpr Texts FileMenu{"&File", "&Datei"};

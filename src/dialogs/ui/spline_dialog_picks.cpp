@@ -12,6 +12,7 @@
 #include "dialogs/point_list_lines.h"
 #include "dialogs/spline_dialog_description.h"
 #include "dialogs/ui/spline_dialog.h"
+#include "dialogs/ui/dialog_point_pick.h"
 #include "display/regenerate.h"
 #include "display/view_state.h"
 #include "modelling/spline_dialog_objects.h"
@@ -81,29 +82,14 @@ void SplineDialog::appendDrawnPoints(std::vector<Vector3> points) {
 }
 
 void SplineDialog::pickPlane() {
-    const std::string status = GetStatusText();
-    const auto savedSnap = prefs().ExtendedSnap;
-    prefs().ExtendedSnap = extendedSnap_->isChecked() ? 1 : 0;
-    uint8_t ok = 0;
-    uint16_t key = 0;
-    Vector3 normal;
-    Plane plane;
-    Objektdaten* object = nullptr;
-    if (prefs().ExtendedSnap) {
-        PickPlaneBySnapDialog("", plane, normal, object, ok, key);
-        pick().SnapDialogConfirmed = 0;
-    } else {
-        FaceNode* face = nullptr;
-        EdgeUseNode* edgeUse = nullptr;
-        PickPlane(SplineTexts().planePrompt.in(prefs().CurrentLanguage), ok, normal, plane, object, face, edgeUse,
-                  key);
-    }
-    prefs().ExtendedSnap = savedSnap;
-    SetStatusText(status);
+    PickedPlane picked;
+    WithDialogSnap(extendedSnap_, [&picked] {
+        picked = PickPlaneWithSnap(SplineTexts().planePrompt.in(prefs().CurrentLanguage));
+    });
     if (!isVisible()) return;
     activateWindow();
-    if (ok && key == 0) showPolygonPlane(nullptr, plane);
-    else if (ok && key == 13) refuseNumbered(PlaneAlongViewMessage, nullptr);
+    if (picked.ok && picked.key == 0) showPolygonPlane(nullptr, picked.plane);
+    else if (picked.ok && picked.key == 13) refuseNumbered(PlaneAlongViewMessage, nullptr);
 }
 
 }  // namespace kiv

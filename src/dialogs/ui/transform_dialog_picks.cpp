@@ -188,22 +188,11 @@ void TransformDialog::pickCentre() {
 }
 
 void TransformDialog::pickPlane() {
-    uint8_t ok = 0;
-    uint16_t key = 0;
-    Vector3 normal;
-    Plane plane;
-    Objektdaten* object = nullptr;
-    FaceNode* face = nullptr;
-    EdgeUseNode* edgeUse = nullptr;
-    const std::string status = GetStatusText();
-    if (prefs().ExtendedSnap)
-        PickPlaneBySnapDialog("", plane, normal, object, ok, key);
-    else
-        PickPlane(PlanePrompt.in(prefs().CurrentLanguage), ok, normal, plane, object, face, edgeUse, key);
-    SetStatusText(status);
+    const PickedPlane picked = PickPlaneWithSnap(PlanePrompt.in(prefs().CurrentLanguage));
     if (!isVisible()) return;
     activateWindow();
-    if (ok && (key == 0 || key == 13)) {
+    if (picked.ok && (picked.key == 0 || picked.key == 13)) {
+        const Plane& plane = picked.plane;
         Extended values[4] = {plane.normal.x, plane.normal.y, plane.normal.z, plane.d};
         const char* names[4] = {"EDa", "EDb", "EDc", "EDd"};
         for (int i = 0; i < 4; ++i) {

@@ -22,6 +22,7 @@
 #include "core/preferences.h"
 #include "core/variables.h"
 #include "dialogs/protocol_text_run.h"
+#include "dialogs/ui/window_text.h"
 #include "display/regenerate.h"
 #include "display/variable_views.h"
 #include "platform/display_services.h"
@@ -32,12 +33,6 @@
 namespace kiv {
 
 namespace {
-
-struct Texts {
-    const char* english;
-    const char* german;
-    QString in(int32_t language) const { return QString::fromUtf8(language == 0 ? english : german); }
-};
 
 constexpr Texts Caption{"Variables, Definitions", "Variablen Definitionen"};
 constexpr Texts CheckButton{"&Check", "&Prüfen"};
