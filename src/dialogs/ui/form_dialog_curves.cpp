@@ -46,20 +46,20 @@ GuideCurveDialog CaptureKind(const std::string& windowName) {
 
 void FormDialog::addCurveGroups(QLayout* layout) {
     for (size_t g = 0; g < description_.curveGroups.size(); ++g) {
-        const CurveGroupSpec& spec = description_.curveGroups[g];
+        const CurveGroupSpec& curveSpec = description_.curveGroups[g];
         CurvePick c;
         auto* row = new QHBoxLayout;
         c.pick = new QPushButton(this);
-        c.pick->setObjectName(Text(spec.pickLabel));
+        c.pick->setObjectName(Text(curveSpec.pickLabel));
         c.pick->setAutoDefault(false);
         c.pick->setStyleSheet(QStringLiteral("background: white; color: navy; font-style: italic;"));
         connect(c.pick, &QPushButton::clicked, this, [this, g] { pickCurve(g); });
         c.label = new QLabel(this);
-        c.label->setObjectName(Text(spec.curveLabel));
+        c.label->setObjectName(Text(curveSpec.curveLabel));
         c.label->setStyleSheet(QStringLiteral("background: white;"));
         c.label->hide();
         c.keep = new QCheckBox(this);
-        c.keep->setObjectName(Text(spec.keepBox));
+        c.keep->setObjectName(Text(curveSpec.keepBox));
         c.keep->hide();
         row->addWidget(c.pick);
         row->addWidget(c.label);
@@ -77,28 +77,28 @@ void FormDialog::applyCurveCaptions(int32_t language) {
 }
 
 void FormDialog::showCurveForm(size_t g, bool formulas, bool range, bool count) {
-    const CurveGroupSpec& spec = description_.curveGroups[g];
-    for (const std::string* name : {&spec.x, &spec.y, &spec.z})
+    const CurveGroupSpec& curveSpec = description_.curveGroups[g];
+    for (const std::string* name : {&curveSpec.x, &curveSpec.y, &curveSpec.z})
         for (size_t i = 0; i < edits_.size(); ++i)
             if (description_.fields[i].name == *name) {
                 edits_[i]->setVisible(formulas);
                 labels_[i]->setVisible(formulas);
             }
-    if (QLineEdit* e = edit(spec.start)) e->setEnabled(range);
-    if (QLineEdit* e = edit(spec.end)) e->setEnabled(range);
-    if (QLineEdit* e = edit(spec.count)) e->setEnabled(count);
+    if (QLineEdit* e = edit(curveSpec.start)) e->setEnabled(range);
+    if (QLineEdit* e = edit(curveSpec.end)) e->setEnabled(range);
+    if (QLineEdit* e = edit(curveSpec.count)) e->setEnabled(count);
     curves_[g].rangeOpen = range;
     curves_[g].countOpen = count;
 }
 
 void FormDialog::followCurveChoices(const std::vector<int>& chosen) {
     for (size_t g = 0; g < curves_.size(); ++g) {
-        const CurveGroupSpec& spec = description_.curveGroups[g];
-        curves_[g].pick->setVisible(CurveGroupUsed(spec, chosen));
+        const CurveGroupSpec& curveSpec = description_.curveGroups[g];
+        curves_[g].pick->setVisible(CurveGroupUsed(curveSpec, chosen));
         if (curves_[g].label->text().isEmpty()) continue;
-        for (const std::string* name : {&spec.start, &spec.end})
+        for (const std::string* name : {&curveSpec.start, &curveSpec.end})
             if (QLineEdit* e = edit(*name); e && !curves_[g].rangeOpen) e->setEnabled(false);
-        if (QLineEdit* e = edit(spec.count); e && !curves_[g].countOpen) e->setEnabled(false);
+        if (QLineEdit* e = edit(curveSpec.count); e && !curves_[g].countOpen) e->setEnabled(false);
     }
 }
 
@@ -141,23 +141,23 @@ void FormDialog::replaceCurveObject(size_t g, Objektdaten* object) {
 void FormDialog::pickCurve(size_t g) {
     if (parentWidget()) parentWidget()->activateWindow();  // the drawing takes the clicks
     runCommand([this, g] {
-        const CurveGroupSpec& spec = description_.curveGroups[g];
+        const CurveGroupSpec& curveSpec = description_.curveGroups[g];
         CurvePick& c = curves_[g];
         GuideCurveFields f;
-        f.x = edit(spec.x)->text().toStdString();
-        f.y = edit(spec.y)->text().toStdString();
-        f.z = edit(spec.z)->text().toStdString();
-        f.start = edit(spec.start)->text().toStdString();
-        f.end = edit(spec.end)->text().toStdString();
-        f.count = edit(spec.count)->text().toStdString();
+        f.x = edit(curveSpec.x)->text().toStdString();
+        f.y = edit(curveSpec.y)->text().toStdString();
+        f.z = edit(curveSpec.z)->text().toStdString();
+        f.start = edit(curveSpec.start)->text().toStdString();
+        f.end = edit(curveSpec.end)->text().toStdString();
+        f.count = edit(curveSpec.count)->text().toStdString();
         f.hasLabel = true;
-        f.labelName = spec.curveLabel;
+        f.labelName = curveSpec.curveLabel;
         f.label = c.label->text().toStdString();
         pick().PickedObject = nullptr;
         GuideCurveCapture taken;
         prefs().NegativeGroupsPickable = 1;  // a curve of a locked group may serve
         try {
-            taken = CaptureGuideCurve(spec.prompt.in(prefs().CurrentLanguage), CaptureKind(description_.windowName), f);
+            taken = CaptureGuideCurve(curveSpec.prompt.in(prefs().CurrentLanguage), CaptureKind(description_.windowName), f);
         } catch (const std::exception&) {
             prefs().NegativeGroupsPickable = 0;
             QMessageBox::warning(this, windowTitle(), Text(MessageText(243)));
@@ -169,13 +169,13 @@ void FormDialog::pickCurve(size_t g) {
             cancel_->setFocus();
             return;
         }
-        if (spec.runsFromPickedEnd) runFromPickedEnd(taken.object, f);
-        edit(spec.x)->setText(Text(f.x));
-        edit(spec.y)->setText(Text(f.y));
-        edit(spec.z)->setText(Text(f.z));
-        edit(spec.start)->setText(Text(f.start));
-        edit(spec.end)->setText(Text(f.end));
-        edit(spec.count)->setText(Text(f.count));
+        if (curveSpec.runsFromPickedEnd) runFromPickedEnd(taken.object, f);
+        edit(curveSpec.x)->setText(Text(f.x));
+        edit(curveSpec.y)->setText(Text(f.y));
+        edit(curveSpec.z)->setText(Text(f.z));
+        edit(curveSpec.start)->setText(Text(f.start));
+        edit(curveSpec.end)->setText(Text(f.end));
+        edit(curveSpec.count)->setText(Text(f.count));
         c.label->setText(Text(f.label));
         c.label->setVisible(!f.label.empty());
         showCurveForm(g, f.formulasShown, f.rangeEnabled, f.countEnabled);
@@ -190,9 +190,9 @@ void FormDialog::pickCurve(size_t g) {
         c.keep->setVisible(c.object || c.formulaObject);
         ok_->setFocus();
         // In a user system the other inputs are asked again for the curve's world coordinates.
-        if (!worldSystem_->isVisible() || spec.emptiedByPick.empty()) return;
-        for (const std::string& name : spec.emptiedByPick) edit(name)->clear();
-        edit(spec.emptiedByPick.front())->setFocus();
+        if (!worldSystem_->isVisible() || curveSpec.emptiedByPick.empty()) return;
+        for (const std::string& name : curveSpec.emptiedByPick) edit(name)->clear();
+        edit(curveSpec.emptiedByPick.front())->setFocus();
     });
 }
 

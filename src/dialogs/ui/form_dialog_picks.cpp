@@ -112,11 +112,11 @@ void FormDialog::setTexts(const DialogEntries& e) {
 }
 
 void FormDialog::pickPoint(size_t k) {
-    const PointPickSpec& spec = description_.pointPicks[k];
-    if (!spec.hiddenBy.empty())
-        if (const QCheckBox* box = choiceBox(spec.hiddenBy); box && box->isChecked()) return;
-    if (!spec.unticks.empty())
-        if (QCheckBox* box = choiceBox(spec.unticks); box && box->isChecked()) {
+    const PointPickSpec& pickSpec = description_.pointPicks[k];
+    if (!pickSpec.hiddenBy.empty())
+        if (const QCheckBox* box = choiceBox(pickSpec.hiddenBy); box && box->isChecked()) return;
+    if (!pickSpec.unticks.empty())
+        if (QCheckBox* box = choiceBox(pickSpec.unticks); box && box->isChecked()) {
             box->setChecked(false);
             followChoices(prefs().CurrentLanguage);
         }
