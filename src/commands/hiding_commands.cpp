@@ -15,9 +15,11 @@
 #include "core/status_texts.h"
 #include "core/text_object_flags.h"
 #include "core/wait_cursor.h"
+#include "dialogs/protocol_text_run.h"
 #include "display/display_list.h"
 #include "display/regenerate.h"
 #include "platform/pick_state.h"
+#include "protocol/protocol_append.h"
 
 namespace kiv {
 
@@ -116,8 +118,16 @@ void CmdHideOtherObjects() {
 
 void CmdShowAllObjects() {
     SetWaitCursor(HourglassCursor);
+    // A full run skips faded lines, so their objects may exist only once built again.
+    const bool marked = ProtocolHasFadedLines();
     ShowAllObjects();
-    FinishFading();
+    if (!marked) {
+        FinishFading();
+        return;
+    }
+    RerunWholeProtocol();
+    UpdateTextObjectFlags();
+    SetWaitCursor(ArrowCursor);
 }
 
 }  // namespace kiv

@@ -4,6 +4,7 @@
 #include "core/model_counts.h"
 #include "core/model_state.h"
 #include "core/text_object_flags.h"
+#include "protocol/protocol_append.h"
 
 namespace kiv {
 
@@ -38,6 +39,7 @@ MenuCounts CountForMenus(bool printer, bool u3dConverter) {
         }
     c.objects = m.ObjectCount;
     c.fadedObjects = m.HiddenObjectCount;
+    c.fadedLines = ProtocolHasFadedLines();
     c.fadedTexts = m.HiddenTextObjectCount;
     c.segments = CountSegmentObjects();
     c.curves = CountCurveObjects(false);

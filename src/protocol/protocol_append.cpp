@@ -52,6 +52,14 @@ void ActivateAllProtocolLines() {
         if (!line->line.empty() && line->line.front() == '"') line->line.erase(0, 1);
 }
 
+bool ProtocolHasFadedLines() {
+    ModelState& m = model();
+    if (!m.ProtocolHead) return false;
+    for (const Texte* line : Walk(m.ProtocolHead, m.ProtocolTail))
+        if (!line->line.empty() && line->line.front() == '"') return true;
+    return false;
+}
+
 void CompleteObjectHeaderLines() {
     ModelState& m = model();
     if (!m.ObjectListHead) return;

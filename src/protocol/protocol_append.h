@@ -26,6 +26,8 @@ void AppendObjectProtocolLine(Objektdaten* object);
 
 // Removes the fade-out mark (a leading double quote) from every protocol line.
 void ActivateAllProtocolLines();
+// Some line carries the faded-out mark (a run skips it, so its object may not be built).
+bool ProtocolHasFadedLines();
 // Brings the header lines of the visible geometric objects to the full form
 // <name> <colour>,<width>,<group>.
 void CompleteObjectHeaderLines();

@@ -11,6 +11,7 @@
 #include <functional>
 #include <stdlib.h>
 
+#include "commands/menu_counts.h"
 #include "commands/object_fading.h"
 #include "commands/text_object_commands.h"
 #include "commands/text_object_deletion.h"
@@ -18,6 +19,7 @@
 #include "core/object_lists.h"
 #include "core/preferences.h"
 #include "core/text_object_flags.h"
+#include "dialogs/protocol_text_run.h"
 #include "display/undo_history.h"
 #include "picking/pick_scene_fixture.h"
 #include "protocol/project_file_writer.h"
@@ -246,6 +248,22 @@ TEST_F(HidingCommandsTest, DeletingAllTextsShowsTheRestFirst) {
     EXPECT_EQ(Hidden(), (std::vector<int>{}));
     EXPECT_EQ(QuotedLines(), (std::vector<int>{}));
     EXPECT_EQ(ProtocolTexts().size(), 6u);
+}
+
+// A full run skips the marked lines, so the faded segment is not built; the
+// menu still offers to show it, and showing builds it again.
+TEST_F(HidingCommandsTest, ObjectsAFullRunLeftUnbuiltComeBackWhenAllAreShown) {
+    Choose({1});
+    CmdHideObjects();
+    ASSERT_TRUE(RerunWholeProtocol());
+    EXPECT_EQ(model().ObjectCount, 2);
+    EXPECT_EQ(model().HiddenObjectCount, 0);
+    EXPECT_TRUE(CountForMenus(false, false).fadedLines);
+    CmdShowAllObjects();
+    EXPECT_EQ(model().ObjectCount, 3);
+    EXPECT_EQ(model().TextObjectCount, 2);
+    EXPECT_EQ(QuotedLines(), (std::vector<int>{}));
+    EXPECT_FALSE(CountForMenus(false, false).fadedLines);
 }
 
 TEST_F(HidingCommandsTest, NoTextGoesWhileNoGeometricObjectIsShown) {
