@@ -118,10 +118,11 @@ void CmdHideOtherObjects() {
 
 void CmdShowAllObjects() {
     SetWaitCursor(HourglassCursor);
-    // A full run skips faded lines, so their objects may exist only once built again.
-    const bool marked = ProtocolHasFadedLines();
+    // A full run skips faded lines, so some of their objects may exist only once built again.
+    const ModelState& m = model();
+    const bool unbuilt = CountFadedProtocolObjects() > m.HiddenObjectCount + m.HiddenTextObjectCount;
     ShowAllObjects();
-    if (!marked) {
+    if (!unbuilt) {
         FinishFading();
         return;
     }

@@ -39,7 +39,7 @@ MenuCounts CountForMenus(bool printer, bool u3dConverter) {
         }
     c.objects = m.ObjectCount;
     c.fadedObjects = m.HiddenObjectCount;
-    c.fadedLines = ProtocolHasFadedLines();
+    c.unbuiltFaded = CountFadedProtocolObjects() > m.HiddenObjectCount + m.HiddenTextObjectCount;
     c.fadedTexts = m.HiddenTextObjectCount;
     c.segments = CountSegmentObjects();
     c.curves = CountCurveObjects(false);

@@ -21,7 +21,7 @@ struct MenuCounts {
 
     int objects = 0;         // geometric objects, faded ones included
     int fadedObjects = 0;
-    bool fadedLines = false;  // marked lines whose objects a full run left unbuilt
+    bool unbuiltFaded = false;  // faded objects a full run left unbuilt
     int fadedTexts = 0;
     int segments = 0;        // visible single segments
     int curves = 0;          // visible curves without segments

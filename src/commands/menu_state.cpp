@@ -32,7 +32,7 @@ void EditRules(std::vector<ItemState>& s, const MenuCounts& c) {
     Set(s, {"Seitrenflchenduplizieren1"}, c.faces >= 1);
     Set(s, {"allePUNKTObektelschen1", "allePUNKTObjekteausblenden1"}, n >= 1 && p >= 1);
     Set(s, {"aus", "denRestausblenden1"}, n >= 2 || (c.single() && (p >= 1 || c.texts >= 1)));
-    Set(s, {"ein"}, c.fadedObjects >= 1 || c.fadedTexts >= 1 || c.fadedLines);
+    Set(s, {"ein"}, c.fadedObjects >= 1 || c.fadedTexts >= 1 || c.unbuiltFaded);
     Set(s, {"Schattieren1"}, n >= 1 && c.colouredFaces);
     Set(s, {"Objektinformationen1", "Messen1"}, n >= 1);
     Set(s, {"ndern1"}, n >= 1 || p >= 2);

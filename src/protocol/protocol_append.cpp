@@ -52,12 +52,16 @@ void ActivateAllProtocolLines() {
         if (!line->line.empty() && line->line.front() == '"') line->line.erase(0, 1);
 }
 
-bool ProtocolHasFadedLines() {
+int CountFadedProtocolObjects() {
     ModelState& m = model();
-    if (!m.ProtocolHead) return false;
-    for (const Texte* line : Walk(m.ProtocolHead, m.ProtocolTail))
-        if (!line->line.empty() && line->line.front() == '"') return true;
-    return false;
+    if (!m.ProtocolHead) return 0;
+    int count = 0;
+    for (const Texte* line : Walk(m.ProtocolHead, m.ProtocolTail)) {
+        const std::string& text = line->line;
+        // A header starts at once after the mark; its definition lines are indented.
+        if (text.size() > 1 && text[0] == '"' && text[1] != ' ') ++count;
+    }
+    return count;
 }
 
 void CompleteObjectHeaderLines() {

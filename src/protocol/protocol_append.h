@@ -26,8 +26,9 @@ void AppendObjectProtocolLine(Objektdaten* object);
 
 // Removes the fade-out mark (a leading double quote) from every protocol line.
 void ActivateAllProtocolLines();
-// Some line carries the faded-out mark (a run skips it, so its object may not be built).
-bool ProtocolHasFadedLines();
+// The objects whose header line carries the faded-out mark; a full run skips
+// them, so they may not be built.
+int CountFadedProtocolObjects();
 // Brings the header lines of the visible geometric objects to the full form
 // <name> <colour>,<width>,<group>.
 void CompleteObjectHeaderLines();

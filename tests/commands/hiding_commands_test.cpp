@@ -258,12 +258,12 @@ TEST_F(HidingCommandsTest, ObjectsAFullRunLeftUnbuiltComeBackWhenAllAreShown) {
     ASSERT_TRUE(RerunWholeProtocol());
     EXPECT_EQ(model().ObjectCount, 2);
     EXPECT_EQ(model().HiddenObjectCount, 0);
-    EXPECT_TRUE(CountForMenus(false, false).fadedLines);
+    EXPECT_TRUE(CountForMenus(false, false).unbuiltFaded);
     CmdShowAllObjects();
     EXPECT_EQ(model().ObjectCount, 3);
     EXPECT_EQ(model().TextObjectCount, 2);
     EXPECT_EQ(QuotedLines(), (std::vector<int>{}));
-    EXPECT_FALSE(CountForMenus(false, false).fadedLines);
+    EXPECT_FALSE(CountForMenus(false, false).unbuiltFaded);
 }
 
 TEST_F(HidingCommandsTest, NoTextGoesWhileNoGeometricObjectIsShown) {
