@@ -38,20 +38,10 @@ bool IsFadeOutPrompt(const std::string& prompt) {
 
 bool PassesPlaneFilter(const Objektdaten* object) { return !prefs().PickPlaneObjectsOnly || IsPlaneFigure(object); }
 
-void Deselect(Objektdaten* object) {
-    ModelState& m = model();
-    SelectionEntry* entry = FindSelectionEntry(object, Selection());
-    Unlink(entry, m.SelectionHead, m.SelectionTail);
-    FreeNode(entry);
-    FreePointList(m.MarkedSegmentsHead, m.MarkedSegmentsTail);
-    RegenerateScene(nullptr);
-    HighlightObjects(Selection());
-}
-
 void TogglePicked(Objektdaten* object, const std::string& prompt) {
     ModelState& m = model();
     if (SelectionListContains(object, Selection())) {
-        Deselect(object);
+        DeselectObject(object);
         SetStatusText(prompt);
     } else if (!PassesPlaneFilter(object)) {
         ShowMessageNear(CurrentText(NoPlaneObjectText), 0, 0);
@@ -112,6 +102,16 @@ void Cancel() {
 }
 
 }  // namespace
+
+void DeselectObject(Objektdaten* object) {
+    ModelState& m = model();
+    SelectionEntry* entry = FindSelectionEntry(object, Selection());
+    Unlink(entry, m.SelectionHead, m.SelectionTail);
+    FreeNode(entry);
+    FreePointList(m.MarkedSegmentsHead, m.MarkedSegmentsTail);
+    RegenerateScene(nullptr);
+    HighlightObjects(Selection());
+}
 
 void SelectObjects(const std::string& prompt, uint8_t& ok, uint16_t& key) {
     ModelState& m = model();

@@ -19,6 +19,8 @@ namespace kiv {
 void SelectObjects(const std::string& prompt, uint8_t& ok, uint16_t& key);
 // The objects a pop-up was opened on when that set the preset, else SelectObjects.
 void SelectObjectsUnlessPreset(const std::string& prompt, uint8_t& ok, uint16_t& key);
+// A second pick of a chosen object takes it out again; the marks are redrawn.
+void DeselectObject(Objektdaten* object);
 
 // The support curves of a free-form surface, in the order picked and all
 // running from the picked end: a curve picked nearer its last point is

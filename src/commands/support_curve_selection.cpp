@@ -107,13 +107,7 @@ void Choose(Objektdaten* object, SupportPicking& s) {
 }
 
 void Deselect(Objektdaten* object, SupportPicking& s) {
-    ModelState& m = model();
-    SelectionEntry* entry = FindSelectionEntry(object, Selection());
-    Unlink(entry, m.SelectionHead, m.SelectionTail);
-    FreeNode(entry);
-    FreePointList(m.MarkedSegmentsHead, m.MarkedSegmentsTail);
-    RegenerateScene(nullptr);
-    HighlightObjects(Selection());
+    DeselectObject(object);
     --s.n;
     ShowProgress(s);
 }

@@ -50,12 +50,6 @@ void EndLineInColour(std::string& line, const std::string& colour) {
     line = line.substr(0, blank) + " " + colour;
 }
 
-std::string CurrentColourName() {
-    const Preferences& p = prefs();
-    const int index = std::clamp(p.CurrentColourIndex, 0, static_cast<int>(p.ColourNames.size()) - 1);
-    return p.ColourNames[static_cast<size_t>(index)];
-}
-
 std::vector<Objektdaten*> ChosenObjects(size_t prompt) {
     uint8_t ok = 0;
     uint16_t key = 0;

@@ -12,16 +12,6 @@
 
 namespace kiv {
 
-namespace {
-
-std::string CurrentColourName() {
-    const Preferences& p = prefs();
-    const int index = std::clamp(p.CurrentColourIndex, 0, static_cast<int>(p.ColourNames.size()) - 1);
-    return p.ColourNames[static_cast<size_t>(index)];
-}
-
-}  // namespace
-
 void ReplaceSegment(Objektdaten* segment, const Vector3& from, const Vector3& to, const Vector3* marker) {
     if (!segment) return;
     const std::string colour = segment->colourName;

@@ -1,10 +1,23 @@
 #include "core/preferences.h"
 
+#include <algorithm>
+
 namespace kiv {
 
 Preferences& prefs() {
     static Preferences instance;
     return instance;
+}
+
+std::string CurrentColourName() {
+    const Preferences& p = prefs();
+    const int index = std::clamp(p.CurrentColourIndex, 0, static_cast<int>(p.ColourNames.size()) - 1);
+    return p.ColourNames[static_cast<size_t>(index)];
+}
+
+std::string CurrentHeaderStyleText() {
+    const Preferences& p = prefs();
+    return CurrentColourName() + "," + std::to_string(p.CurrentLineWidth) + "," + p.ActiveGroupName;
 }
 
 namespace {

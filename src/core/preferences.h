@@ -55,4 +55,9 @@ struct Preferences {
 Preferences& prefs();
 void InitialisePreferences();
 
+// The name of the current colour, as a new object's header names it.
+std::string CurrentColourName();
+// "colour,width,group" of a new object's header: current colour, line width and group.
+std::string CurrentHeaderStyleText();
+
 }  // namespace kiv

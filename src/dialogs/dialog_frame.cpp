@@ -136,8 +136,7 @@ void ShowCheckFailure(const CheckFailure& failure, const DialogFrame& frame) {
 
 HeaderStyle CurrentHeaderStyle() {
     const Preferences& p = prefs();
-    const auto index = static_cast<size_t>(std::clamp(p.CurrentColourIndex, 0, ColourTableSize - 1));
-    return {p.ColourNames[index], p.CurrentLineWidth, p.ActiveGroupName};
+    return {CurrentColourName(), p.CurrentLineWidth, p.ActiveGroupName};
 }
 
 std::vector<std::string> ComposeDialogLines(const DialogDescription& dialog, const DialogEntries& entries,

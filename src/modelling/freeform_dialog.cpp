@@ -158,12 +158,6 @@ void AppendLine(const std::string& text) {
     AppendProtocolLine();
 }
 
-std::string CurrentHeaderStyleText() {
-    const Preferences& p = prefs();
-    const auto index = static_cast<size_t>(std::clamp(p.CurrentColourIndex, 0, static_cast<int>(p.ColourNames.size()) - 1));
-    return p.ColourNames[index] + "," + std::to_string(p.CurrentLineWidth) + "," + p.ActiveGroupName;
-}
-
 }  // namespace
 
 FreeFormWriteOutcome WriteFreeFormSurface(bool keepCurves, int32_t subdivision, const std::string& subdivisionText) {

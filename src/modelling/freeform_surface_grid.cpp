@@ -87,13 +87,6 @@ void AppendLine(const std::string& text) {
     AppendProtocolLine();
 }
 
-std::string CurrentHeaderStyleText() {
-    const Preferences& p = prefs();
-    const auto index =
-        static_cast<size_t>(std::clamp(p.CurrentColourIndex, 0, static_cast<int>(p.ColourNames.size()) - 1));
-    return p.ColourNames[index] + "," + std::to_string(p.CurrentLineWidth) + "," + p.ActiveGroupName;
-}
-
 void DropLastProtocolLines(int count) {
     ModelState& m = model();
     for (int i = 0; i < count && m.ProtocolTail; ++i) {
@@ -197,10 +190,8 @@ Objektdaten* MakeGridBoundaryCurve(Objektdaten* surface, int kind, int32_t n, in
         y.push_back(point->position.y);
         z.push_back(point->position.z);
     }
-    const Preferences& p = prefs();
-    const auto colour =
-        static_cast<size_t>(std::clamp(p.CurrentColourIndex, 0, static_cast<int>(p.ColourNames.size()) - 1));
-    return CreatePolylineObject(1, p.ColourNames[colour], p.CurrentLineWidth, "", false, nullptr, nullptr, x, y, z);
+    return CreatePolylineObject(1, CurrentColourName(), prefs().CurrentLineWidth, "", false, nullptr, nullptr, x, y,
+                                z);
 }
 
 namespace {

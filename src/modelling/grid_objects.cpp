@@ -16,12 +16,6 @@ namespace kiv {
 
 namespace {
 
-std::string CurrentColourName() {
-    const Preferences& p = prefs();
-    const int index = std::clamp(p.CurrentColourIndex, 0, static_cast<int>(p.ColourNames.size()) - 1);
-    return p.ColourNames[static_cast<size_t>(index)];
-}
-
 std::vector<Objektdaten*> SelectedObjects() {
     std::vector<Objektdaten*> objects;
     const ModelState& m = model();
