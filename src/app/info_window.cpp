@@ -2,10 +2,17 @@
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTimer>
+#include <algorithm>
 
 #include "app/font_check.h"
+#include "app/message_fitting.h"
 #include "core/message_window.h"
 #include "core/preferences.h"
 #include "core/status_texts.h"
@@ -17,6 +24,11 @@ constexpr int LabelMargin = 16;
 constexpr int ExtraWidth = 32;
 constexpr int ExtraHeight = 64;
 constexpr int TimedMilliseconds = 1000;
+// Room for the title bar and borders the window system adds.
+constexpr int FrameWidth = 16;
+constexpr int FrameHeight = 48;
+// Broken lines stay a little narrower than the area, so no rounding cuts them.
+constexpr int BreakSlack = 8;
 }  // namespace
 
 QPoint MessageWindowPosition(const MessageRequest& request, QSize size, const QRect& mainFrame) {
@@ -37,12 +49,16 @@ QPoint MessageWindowPosition(const MessageRequest& request, QSize size, const QR
 InfoWindow::InfoWindow(QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
-      messageLabel(new QLabel(this)),
+      messageLabel(new QLabel),
+      scroller_(new QScrollArea(this)),
       hideTimer_(new QTimer(this)),
       designFont_(font()) {
     setWindowTitle(QString::fromStdString(CurrentText(MessageWindowTexts[InfoCaptionText])));
     messageLabel->setTextFormat(Qt::PlainText);
-    messageLabel->move(LabelMargin, LabelMargin);
+    scroller_->setFrameShape(QFrame::NoFrame);
+    scroller_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroller_->setWidget(messageLabel);
+    scroller_->move(LabelMargin, LabelMargin);
     hideTimer_->setSingleShot(true);
     hideTimer_->setInterval(TimedMilliseconds);
     connect(hideTimer_, &QTimer::timeout, this, &QWidget::hide);
@@ -92,11 +108,14 @@ void InfoWindow::showRequest(const MessageRequest& request, const QRect& mainFra
         ? QString::fromStdString(CurrentText(MessageWindowTexts[InfoHintText])) : QString();
     setToolTip(hint);
     messageLabel->setToolTip(hint);
-    messageLabel->setText(QString::fromStdString(request.text));
-    messageLabel->adjustSize();
-    const QSize size(messageLabel->width() + ExtraWidth, messageLabel->height() + ExtraHeight);
+    const QRect area = screenArea();
+    const QSize largest(area.width() - FrameWidth - ExtraWidth, area.height() - FrameHeight - ExtraHeight);
+    const QSize shown = fitLabel(QString::fromStdString(request.text), largest);
+    scroller_->setFixedSize(shown);
+    scroller_->verticalScrollBar()->setValue(0);
+    const QSize size(shown.width() + ExtraWidth, shown.height() + ExtraHeight);
     setFixedSize(size);
-    move(MessageWindowPosition(request, size, mainFrame));
+    move(KeepOnScreen(MessageWindowPosition(request, size, mainFrame), size + QSize(FrameWidth, FrameHeight), area));
 
     shownModally = request.mode == MessageMode::Modal ? 1 : 0;
     if (shownModally == 1) {
@@ -108,6 +127,28 @@ void InfoWindow::showRequest(const MessageRequest& request, const QRect& mainFra
     setAttribute(Qt::WA_ShowWithoutActivating, true);
     show();
     if (request.mode == MessageMode::Timed) hideTimer_->start();
+}
+
+QSize InfoWindow::fitLabel(const QString& text, QSize largest) {
+    messageLabel->setText(text);
+    messageLabel->adjustSize();
+    if (messageLabel->width() > largest.width()) {
+        messageLabel->setText(BreakLinesToWidth(text, messageLabel->fontMetrics(), largest.width() - BreakSlack));
+        messageLabel->adjustSize();
+    }
+    if (messageLabel->height() <= largest.height()) return messageLabel->size();
+    // Too tall: the text scrolls, beside a scroll bar that takes its width.
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroller_);
+    messageLabel->setText(BreakLinesToWidth(text, messageLabel->fontMetrics(), largest.width() - bar - BreakSlack));
+    messageLabel->adjustSize();
+    return {std::min(messageLabel->width() + bar, largest.width()), largest.height()};
+}
+
+// The free part of the screen the main window is on.
+QRect InfoWindow::screenArea() const {
+    const QScreen* screen = parentWidget() ? parentWidget()->screen() : nullptr;
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
 }
 
 void InfoWindow::hideMessage() {

@@ -1,6 +1,8 @@
 #pragma once
 // The message window: a small stay-on-top window with one label, shown
-// beside the active dialog, modelessly, modally or for one second.
+// beside the active dialog, modelessly, modally or for one second. It is as
+// large as its text needs, up to the screen: longer lines are broken, a text
+// taller than the screen scrolls.
 
 #include <QDialog>
 #include <QPoint>
@@ -10,6 +12,7 @@
 #include "platform/ui.h"
 
 class QLabel;
+class QScrollArea;
 class QTimer;
 
 namespace kiv {
@@ -33,7 +36,12 @@ public:
 
 private:
     void applyFont(bool fixedPitch);
+    // Fills the label, broken to fit the largest label area, and returns the
+    // size of the area that shows it.
+    QSize fitLabel(const QString& text, QSize largest);
+    QRect screenArea() const;
 
+    QScrollArea* const scroller_;
     QTimer* const hideTimer_;
     const QFont designFont_;
 };

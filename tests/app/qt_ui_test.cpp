@@ -70,7 +70,7 @@ TEST_F(QtUiTest, MessageBesideADialogIsSizedToItsTextAndFixedPitchForNegativeY) 
     ASSERT_TRUE(info().isVisible());
     EXPECT_EQ(info().shownModally, 0);
     EXPECT_EQ(info().messageLabel->text(), QStringLiteral("x + 2 *\n    ^"));
-    EXPECT_EQ(info().messageLabel->pos(), QPoint(16, 16));
+    EXPECT_EQ(info().messageLabel->mapTo(&info(), QPoint(0, 0)), QPoint(16, 16));
     EXPECT_EQ(info().width(), info().messageLabel->width() + 32);
     EXPECT_EQ(info().height(), info().messageLabel->height() + 64);
     EXPECT_EQ(info().pos(), QPoint(500, 80));
