@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libjpeg-dev libpng-dev zlib1g-dev
   fonts-liberation fontconfig locales
-  libxkbcommon-x11-0 libxcb-cursor0 qt6-qpa-plugins
+  libxkbcommon-x11-0 libxcb-cursor0 qt6-qpa-plugins qt6-translations-l10n
 )
 
 missing=()

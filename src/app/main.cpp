@@ -2,8 +2,10 @@
 #include <QStringList>
 
 #include "app/main_window.h"
+#include "app/qt_translations.h"
 #include "app/qt_ui.h"
 #include "app/window_display_services.h"
+#include "core/preferences.h"
 #include "platform/display_services.h"
 #include "platform/ui.h"
 #include "start/start_up.h"
@@ -14,6 +16,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationDisplayName(QStringLiteral("KIV"));
     // The core's start-up defaults come first: the main window reads them.
     kiv::InitialiseAll();
+    // Every start speaks German, Qt's own dialogs too.
+    kiv::ApplyQtTranslations(kiv::prefs().CurrentLanguage);
     int result = 0;
     {
         kiv::MainWindow mainWindow;

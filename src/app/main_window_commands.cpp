@@ -27,6 +27,7 @@
 #include "app/menu_enabling.h"
 #include "app/pick_sessions.h"
 #include "app/project_opening.h"
+#include "app/qt_translations.h"
 #include "app/recent_projects_menu.h"
 #include "app/save_question.h"
 #include "app/tool_column.h"
@@ -136,6 +137,7 @@ void MainWindow::cancelPickWhenMenusOpen() {
 
 void MainWindow::switchToGerman() {
     prefs().CurrentLanguage = 1;
+    ApplyQtTranslations(1);
     if (shownLanguage_ != 1) SetGermanTexts();
     menuItem(QStringLiteral("Deutsch1"))->setChecked(true);
     menuItem(QStringLiteral("Englisch1"))->setChecked(false);
@@ -143,6 +145,7 @@ void MainWindow::switchToGerman() {
 
 void MainWindow::switchToEnglish() {
     prefs().CurrentLanguage = 0;
+    ApplyQtTranslations(0);
     if (shownLanguage_ != 0) SetEnglishTexts();
     menuItem(QStringLiteral("Englisch1"))->setChecked(true);
     menuItem(QStringLiteral("Deutsch1"))->setChecked(false);
