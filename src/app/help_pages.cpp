@@ -40,12 +40,13 @@ std::string FindHtmlDirectory(const std::string& programDirectory, int32_t langu
 }
 
 std::string HelpPageMissingText(const HelpPage& help, int32_t language) {
+    const std::string usual = std::string(ParentFolder) + HelpFolderName;
     if (language == 0)
         return "Path " + help.folder + " or\nfile " + help.page +
-               " does not exist\nor no browser installed.\ngo to: Directory for helps in folder ..\\KIVhtml\\";
+               " does not exist\nor no browser installed.\ngo to: Directory for helps in folder " + usual;
     return "Verzeichnis " + help.folder + " oder\nDatei " + help.page +
-           " nicht vorhanden\noder kein Browser installiert.\ngehe zu: Optionen - Verzeichnis für Hilfeordner "
-           "..\\KIVhtml\\";
+           " nicht vorhanden\noder kein Browser installiert.\ngehe zu: Optionen - Verzeichnis für Hilfeordner " +
+           usual;
 }
 
 }  // namespace kiv

@@ -680,6 +680,17 @@ TEST(HelpPagesTest, PagesOfBothLanguagesBelowTheHelpFolder) {
     EXPECT_EQ(HelpPageFor("", 1).page, "../KIVhtml/kivinfo.html");
 }
 
+TEST(HelpPagesTest, MessagesNameFoldersTheWayThisSystemWritesThem) {
+    for (const int32_t language : {0, 1}) {
+        for (const std::string& text : {HelpPageMissingText(HelpPageFor("", language), language),
+                                        HelpPageMissingText(HelpPageFor("/opt/kiv", language), language),
+                                        std::string(ChooseHtmlFolderText[language == 0 ? 0 : 1])}) {
+            EXPECT_EQ(text.find('\\'), std::string::npos) << text;
+            EXPECT_NE(text.find("KIVhtml/"), std::string::npos) << text;
+        }
+    }
+}
+
 TEST_F(MainWindowTest, HelpPageGoesToTheDesktopAsAFile) {
     ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("KIVhtml")));
     WriteFile(QStringLiteral("KIVhtml/kivinfo.html"), "<html></html>");
@@ -703,7 +714,7 @@ TEST_F(MainWindowTest, HelpPageGoesToTheDesktopAsAFile) {
     ASSERT_EQ(headless.messages().size(), 1u);
     EXPECT_EQ(headless.messages()[0].text, "Path " + folder + "KIVhtml/ or\nfile " + folder +
                                                "KIVhtml/kivinfoen.html does not exist\nor no browser installed.\n"
-                                               "go to: Directory for helps in folder ..\\KIVhtml\\");
+                                               "go to: Directory for helps in folder ../KIVhtml/");
 }
 
 TEST_F(MainWindowTest, HelpFolderIsChosenOrFallsBackToTheProgramFolder) {
@@ -712,7 +723,7 @@ TEST_F(MainWindowTest, HelpFolderIsChosenOrFallsBackToTheProgramFolder) {
     window.chooseHelpFolder();
     EXPECT_EQ(projectManagement().HtmlDirectory, dir.path().toStdString() + "/");
     ASSERT_EQ(headless.messages().size(), 1u);
-    EXPECT_EQ(headless.messages()[0].text, "Pfad für  \\KIVhtml\\ festlegen.\nStandard: Programmverzeichnis.");
+    EXPECT_EQ(headless.messages()[0].text, "Pfad für  KIVhtml/ festlegen.\nStandard: Programmverzeichnis.");
     window.chooseFolder = [](const std::string&) -> std::optional<std::string> { return std::nullopt; };
     window.chooseHelpFolder();
     EXPECT_EQ(projectManagement().HtmlDirectory, projectManagement().ProgramDirectory);
