@@ -10,4 +10,9 @@ cmake --build "$build" -j "$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-ctest --test-dir "$build" --output-on-failure -j "$(nproc)" "$@"
+# The tests get a home of their own, so that nothing lands in the user's; the
+# build above keeps the real one for its compiler cache.
+home=$(mktemp -d)
+trap 'rm -rf "$home"' EXIT
+HOME=$home XDG_CONFIG_HOME=$home/.config XDG_CACHE_HOME=$home/.cache XDG_DATA_HOME=$home/.local/share \
+  XDG_STATE_HOME=$home/.local/state ctest --test-dir "$build" --output-on-failure -j "$(nproc)" "$@"

@@ -1,11 +1,15 @@
 #pragma once
 // The application object of a Qt test program, made once before the first test
 // and destroyed after the last, on the offscreen platform unless told otherwise.
+// The program writes nothing in the user's home: ctest and test.sh give it a home
+// below the temporary folder, and a program started by hand makes its own.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QEventLoop>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <memory>
 
@@ -15,11 +19,30 @@ class QtEnvironment : public ::testing::Environment {
 public:
     void SetUp() override {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        if (!IsBelowTemporaryFolder(QDir::homePath())) UsePrivateHome();
         app_ = std::make_unique<QApplication>(argc_, argv_);
     }
-    void TearDown() override { app_.reset(); }
+    void TearDown() override {
+        app_.reset();
+        home_.reset();
+    }
+
+    static bool IsBelowTemporaryFolder(const QString& folder) {
+        return QDir(folder).canonicalPath().startsWith(QDir(QDir::tempPath()).canonicalPath() + QLatin1Char('/'));
+    }
 
 private:
+    void UsePrivateHome() {
+        home_ = std::make_unique<QTemporaryDir>();
+        const QByteArray home = home_->path().toLocal8Bit();
+        qputenv("HOME", home);
+        qputenv("XDG_CONFIG_HOME", home + "/.config");
+        qputenv("XDG_CACHE_HOME", home + "/.cache");
+        qputenv("XDG_DATA_HOME", home + "/.local/share");
+        qputenv("XDG_STATE_HOME", home + "/.local/state");
+    }
+
+    std::unique_ptr<QTemporaryDir> home_;
     int argc_ = 1;
     char name_[8] = "kivtest";
     char* argv_[2] = {name_, nullptr};
