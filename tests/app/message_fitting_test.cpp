@@ -94,7 +94,9 @@ protected:
 
 TEST_F(MessageWindowSizeTest, ALineWiderThanTheScreenIsBrokenAndShownWhole) {
     // A missing file with a long path, and the caret of a syntax error: a "^" keeps the text unwrapped.
-    const QString path = QStringLiteral("/home/anna/") + QString(40, QLatin1Char('x')).repeated(12) + "/haus.kvp";
+    // Twice as wide as the screen in any font.
+    const int screenWidth = window->screen()->availableGeometry().width();
+    const QString path = QStringLiteral("/home/anna/") + QString(2 * screenWidth, QLatin1Char('x')) + "/haus.kvp";
     const QString text = QStringLiteral("Datei ") + path + QStringLiteral(" nicht vorhanden, Fehler 21 ^");
     ShowMessageNear(text.toStdString(), 700, 100);
     ASSERT_TRUE(info().isVisible());
