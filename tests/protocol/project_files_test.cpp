@@ -1,4 +1,5 @@
-// Project files: the file form of protocol lines, saving, opening all or nothing,
+// Project files: the file form of protocol lines, saving, opening with faulty
+// objects commented out, refusing unsafe or damaged files,
 // and whole projects through the fixtures: written as Windows-1252 with CR LF,
 // read back from that and from UTF-8 with LF.
 
