@@ -139,11 +139,15 @@ void MainWindow::openProject() {
 
 // Saved under the project's name without a dialog; a project without a name
 // is saved under a name chosen. A failed save has shown why and leaves the
-// project marked as changed.
+// project marked as changed; an empty project is not saved, and the user is
+// told so rather than left wondering.
 void MainWindow::saveProject() {
     if (RunUnderWay()) return;
     ModelState& m = model();
-    if (!m.ProtocolHead) return;
+    if (!m.ProtocolHead) {
+        ShowMessageNear(CurrentText(NothingToSaveText), CentredOnMainWindow, MessageTop);
+        return;
+    }
     if (m.ProjectFileName.empty()) {
         saveProjectAs();
         return;

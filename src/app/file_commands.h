@@ -24,6 +24,8 @@ inline constexpr TextPair OpenProjectTitle = {"Open (Add) a project,object", "Pr
 inline constexpr TextPair OpenProjectFilter = {"projectfile(*.kvp)", "Projektdatei(*.kvp)"};
 inline constexpr TextPair ClearGroupsQuestion = {"Clear layers ?", "Gruppennamen löschen ?"};
 inline constexpr TextPair ClearVariablesQuestion = {"Clear variables ?", "Variable löschen ?"};
+inline constexpr TextPair NothingToSaveText = {"The project is empty:\nthere is nothing to save.",
+                                               "Das Projekt ist leer:\nes gibt nichts zu speichern."};
 
 // The message for a file that the open command cannot open.
 std::string FileCannotBeOpenedText(const std::string& fileName, int32_t language);

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "app/protocol_window_commands.h"
 #include "app/start_up_rules.h"
@@ -42,13 +43,59 @@ Texte* FirstAppendedLine(Texte* rememberedTail) {
     return rememberedTail == m.ProtocolTail ? nullptr : rememberedTail->next;
 }
 
+bool IsCommentLine(const Texte* line) {
+    const size_t first = line->line.find_first_not_of(' ');
+    return first != std::string::npos && line->line[first] == '\'';
+}
+
+std::vector<Texte*> LinesNotCommented(Texte* first) {
+    std::vector<Texte*> lines;
+    for (Texte* line = first; line; line = line->next)
+        if (!IsCommentLine(line)) lines.push_back(line);
+    return lines;
+}
+
+// The last of the lines that the failed run commented out; nil when none.
+Texte* LastCommentedOut(const std::vector<Texte*>& before) {
+    Texte* last = nullptr;
+    for (Texte* line : before)
+        if (IsCommentLine(line)) last = line;
+    return last;
+}
+
+// A failed build stops the run at the object it comments out; the objects
+// after it are built by running on from the next line, so one faulty object
+// costs only its own lines.
+void RunPastFailedObjects(Texte* firstLine) {
+    ModelState& m = model();
+    const uint8_t snapshotPending = m.UndoSnapshotPending;
+    std::vector<Texte*> open = LinesNotCommented(firstLine);
+    RegenerateScene(firstLine);
+    bool commentedOut = false;
+    while (regenerate().LastRunFailed) {
+        Texte* last = LastCommentedOut(open);
+        if (!last) return;
+        commentedOut = true;
+        if (!last->next) break;
+        open = LinesNotCommented(last->next);
+        m.UndoSnapshotPending = snapshotPending;
+        RegenerateScene(last->next);
+    }
+    // The objects built are one step of the history also when the last one failed.
+    if (commentedOut && regenerate().LastRunFailed && m.ObjectListHead) {
+        m.UndoSnapshotPending = snapshotPending;
+        RegenerateScene(nullptr);
+    }
+}
+
 // Runs the appended lines as one step: the made-objects list starts anew, and
 // a project whose first snapshot this is counts as unchanged.
 void RunAppendedLines(Texte* firstLine, bool completeHeaders) {
     ModelState& m = model();
     m.RestartMadeObjects = 0;
     FreeList(m.MadeObjectsHead, m.MadeObjectsTail);
-    RegenerateScene(firstLine);
+    if (firstLine) RunPastFailedObjects(firstLine);
+    else RegenerateScene(firstLine);
     if (completeHeaders && m.ObjectListHead) CompleteObjectHeaderLines();
     // A file with variables appended nothing: its lines run through the editor.
     if (!firstLine && m.ErrorText.empty()) RunLoadedProjectLines();

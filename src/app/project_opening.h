@@ -2,7 +2,8 @@
 // Opening projects from outside the File menu's open command: the project named
 // on the command line, project files dropped on the main window and the recent
 // projects of the File menu. Each appends the file's protocol to the project
-// and runs the appended lines. caption is the main window's caption, in and out.
+// and runs the appended lines; an object whose build fails is commented out
+// and the run goes on past it. caption is the main window's caption, in and out.
 
 #include <string>
 #include <vector>

@@ -145,13 +145,26 @@ std::string PrintableName(const std::string& name) {
 }
 
 std::string ProjectDataErrorText(const std::string& fileName, const std::string& detail) {
-    return fileName + ". " + detail + "\n" + MessageText(94);
+    return fileName + "\n" + detail;
 }
 
 std::string NameNotAllowedText(const std::string& name) {
     const std::string shown = "\"" + PrintableName(name) + "\"";
     return German() ? "Datenfehler: unzulässiger Objektname " + shown
                     : "Data error: name of object not allowed " + shown;
+}
+
+std::string DamagedFileText(const std::string& fileName) {
+    return German() ? "Die Datei\n" + fileName + "\nist beschädigt und lässt sich nicht als Projekt öffnen."
+                    : "The file\n" + fileName + "\nis damaged and cannot be opened as a project.";
+}
+
+bool HoldsBinaryBytes(std::string_view bytes) {
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 32 && byte != '\t' && byte != '\n' && byte != '\r' && byte != 0x1A) return true;
+    }
+    return false;
 }
 
 }  // namespace kiv

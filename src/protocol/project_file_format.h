@@ -9,6 +9,7 @@
 // "erzeugt von") and runs to the next header or the end of the file.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kiv {
@@ -52,10 +53,14 @@ std::string HeaderNamePart(const std::string& line);
 
 // The name with control characters shown as "?", for messages.
 std::string PrintableName(const std::string& name);
-// The message of a project file that cannot be read as one: the file name, the
-// detail and message 94, as the data errors of object texts read.
+// The message of a project file that is refused: the file name and the detail.
 std::string ProjectDataErrorText(const std::string& fileName, const std::string& detail);
 // The detail for a name that no project file may give.
 std::string NameNotAllowedText(const std::string& name);
+// The message of a file whose bytes no text file holds, naming the file.
+std::string DamagedFileText(const std::string& fileName);
+// Bytes that no text file holds: control characters other than tab, line ends
+// and the old end-of-file mark.
+bool HoldsBinaryBytes(std::string_view bytes);
 
 }  // namespace kiv

@@ -219,18 +219,78 @@ void RenameClashingTexts() {
 }
 
 // A checking run of the loaded lines; the run's state is as before afterwards.
-bool CheckLoadedLines() {
+// failedLine is the number of the line the run stopped at, counted from 1.
+bool CheckLoadedLines(int32_t& failedLine) {
     ModelState& m = model();
     const ProjectFileState& s = projectFiles();
     const RunState saved = runState();
     m.ProtocolCheckOnly = 1;
     const bool ok = RunProtocol("kvp", 0, {s.LoadedLinesHead, s.LoadedLinesTail});
     m.ProtocolCheckOnly = 0;
+    failedLine = runState().RunLineCounter;
     FreeProfileLists();
     const std::string message = m.ErrorText;
     runState() = saved;
     m.ErrorText = message;
     return ok;
+}
+
+Texte* LoadedLineAt(int32_t number) {
+    const ProjectFileState& s = projectFiles();
+    if (!s.LoadedLinesHead || number < 1) return nullptr;
+    for (Texte* line : Walk(s.LoadedLinesHead, s.LoadedLinesTail))
+        if (--number == 0) return line;
+    return nullptr;
+}
+
+// The header of the object the line belongs to; the line itself when no
+// header comes before it.
+Texte* ObjectStartOf(Texte* failing) {
+    Texte* start = failing;
+    for (Texte* line : Walk(projectFiles().LoadedLinesHead, failing))
+        if (IsLoadedHeader(line->line)) start = line;
+    return start;
+}
+
+// The object's lines stay, as comments, for the user to mend: the start and
+// the parenthesised lines that follow it, as a failed build leaves them.
+void CommentOutLoadedObject(Texte* failing) {
+    Texte* line = ObjectStartOf(failing);
+    line->line.insert(0, "'");
+    const Texte* tail = projectFiles().LoadedLinesTail;
+    while (line != tail && line->next) {
+        line = line->next;
+        int open = 0, close = 0;
+        FindParentheses(0, line->line, open, close);
+        if (open == 0) return;
+        line->line.insert(0, "'");
+    }
+}
+
+std::string CommentedOutText(const std::string& fileName, const StringList& faults) {
+    std::string text = fileName + "\n\n" + faults.front();
+    if (faults.size() > 1)
+        text += German() ? "\n\n... und " + IntToText(static_cast<int>(faults.size() - 1)) + " weitere Fehler."
+                         : "\n\n... and " + IntToText(static_cast<int>(faults.size() - 1)) + " more faults.";
+    text += German() ? "\n\nDie Zeilen fehlerhafter Objekte sind auskommentiert."
+                     : "\n\nThe lines of faulty objects are commented out.";
+    return text;
+}
+
+// Every object the check refuses is commented out and the check runs again, so
+// that one faulty object costs only its own lines. False when a fault cannot be
+// placed on a line of the file.
+bool CommentOutFaultyObjects(const std::string& fileName) {
+    StringList faults;
+    int32_t failedLine = 0;
+    while (!CheckLoadedLines(failedLine)) {
+        Texte* failing = LoadedLineAt(failedLine);
+        if (!failing || IsComment(failing->line)) return Fail(model().ErrorText, 0, -100);
+        faults.push_back(model().ErrorText);
+        CommentOutLoadedObject(failing);
+    }
+    if (!faults.empty()) ShowMessageNear(CommentedOutText(fileName, faults), 0, -100);
+    return true;
 }
 
 void AppendLoadedLines() {
@@ -273,7 +333,7 @@ bool LoadLines(const StringList& lines, const std::string& fileName) {
         m.ErrorText.clear();
         return true;
     }
-    if (!CheckLoadedLines()) return Fail(m.ErrorText, 0, -100);
+    if (!CommentOutFaultyObjects(fileName)) return false;
     m.ErrorText.clear();
     AppendLoadedLines();
     return true;

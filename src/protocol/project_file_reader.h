@@ -1,9 +1,12 @@
 #pragma once
-// Opening a project file adds its protocol to the current one, all of it or
-// nothing. The file's object texts go to the object-text cache and its variable
-// definitions to the user variables; its protocol lines are read into a list of
-// their own, checked by a checking run and only then appended. A file that fails
-// anywhere leaves the cache, the variables and the protocol as they were.
+// Opening a project file adds its protocol to the current one. The file's object
+// texts go to the object-text cache and its variable definitions to the user
+// variables; its protocol lines are read into a list of their own and checked
+// by a checking run. Each object the check refuses is commented out, with its
+// message, and every line is appended, so that the user can mend it. Only a
+// file that is unsafe (names with folders or drives), damaged, unreadable or
+// with faulty variables is refused: it leaves the cache, the variables and the
+// protocol as they were.
 
 #include <string>
 
@@ -24,7 +27,8 @@ bool ReduceFileParameter(int n, std::string& line);
 // checked and appended to the protocol; the caller runs them from the first
 // appended line. With one, the definitions join the user variables and the lines
 // are not run: projectFiles().EditorLines holds the protocol followed by them,
-// for the protocol editor. On failure the message has been shown, stays in
+// for the protocol editor. Objects the check refused are commented out and the
+// messages shown together. On a refusal the message has been shown, stays in
 // ErrorText, and nothing of the file is kept.
 bool LoadProjectFile(const std::string& fileName);
 

@@ -205,7 +205,12 @@ TEST_F(FileCommandsTest, OpenOfADamagedOrMissingFileLeavesEverything) {
     const int32_t snapshots = model().SnapshotCount;
 
     const std::string damaged = Path("kaputt.kvp");
-    std::ofstream(damaged, std::ios::binary) << "KEIL rot,1,Projekt\r\n  T(1,2\r\nNIXDA blau,1,Projekt\r\n";
+    std::string noise;
+    for (unsigned i = 0, x = 777; i < 2000; ++i) {
+        x = x * 1103515245u + 12345u;
+        noise += static_cast<char>(x >> 16);
+    }
+    std::ofstream(damaged, std::ios::binary) << noise;
     const std::string missing = Path("fehlt.kvp");
     const std::string other = Path("notiz.txt");
     std::ofstream(other, std::ios::binary) << "EW rot,1,Projekt\r\n";
@@ -222,6 +227,11 @@ TEST_F(FileCommandsTest, OpenOfADamagedOrMissingFileLeavesEverything) {
         EXPECT_EQ(headless.messages().size(), 1u) << path;
     }
     EXPECT_EQ(headless.messages()[0].text, "Datei " + other + "\nlässt sich nicht öffnen.");
+    headless.clear();
+    Open(damaged);
+    ASSERT_EQ(headless.messages().size(), 1u);
+    EXPECT_EQ(headless.messages()[0].text,
+              "Die Datei\n" + damaged + "\nist beschädigt und lässt sich nicht als Projekt öffnen.");
 
     // Into an empty project a damaged file gives the project no name.
     headless.queueAnswer(Answer::No);
@@ -229,6 +239,93 @@ TEST_F(FileCommandsTest, OpenOfADamagedOrMissingFileLeavesEverything) {
     Open(damaged);
     EXPECT_EQ(model().ProtocolHead, nullptr);
     EXPECT_TRUE(model().ProjectFileName.empty());
+}
+
+// A wedge between two cubes; the wedge's object text is packed into the file.
+const std::string ThreeSolids =
+    "W rot,1,Projekt\r\n"
+    "KEIL blau,1,Projekt\r\n"
+    "  T(2,0,0)\r\n"
+    "EW rot,1,Projekt\r\n"
+    "  T(4,0,0)\r\n"
+    "KEIL created by DARA19z\r\n"
+    "konvex nichtmodelliert\r\n0.25  0.25  0.25\r\n4\r\n"
+    "0.0  0.0  0.0\r\n1.0  0.0  0.0\r\n0.0  1.0  0.0\r\n0.0  0.0  1.0\r\n"
+    "6\r\n1 2\r\n2 3\r\n3 1\r\n1 4\r\n2 4\r\n3 4\r\n"
+    "4 rot\r\n3 rot\r\n1\r\n2\r\n3\r\n3 rot\r\n1\r\n5\r\n4\r\n3 rot\r\n2\r\n6\r\n5\r\n3 rot\r\n3\r\n6\r\n4\r\n";
+
+std::string ReplacedOnce(std::string text, const std::string& from, const std::string& to) {
+    const size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+    return text;
+}
+
+TEST_F(FileCommandsTest, AFaultyObjectCostsOnlyItsOwnLinesWhichStayAsComments) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::vector<std::string> protocol;  // as opened
+        const char* says;                   // part of the message; empty: no message
+    };
+    const std::vector<std::string> kept = {"W rot,1,Projekt", "KEIL blau,1,Projekt", "  T(2,0,0)",
+                                           "EW rot,1,Projekt", "  T(4,0,0)"};
+    const auto with = [&kept](const char* header, const char* second) {
+        return std::vector<std::string>{kept[0], header, second, kept[3], kept[4]};
+    };
+    const Case cases[] = {
+        {"an object that does not exist", ReplacedOnce(ThreeSolids, "KEIL blau", "NIXDA blau"),
+         with("'NIXDA blau,1,Projekt", "'  T(2,0,0)"), "NIXDA"},
+        {"a scaling by zero", ReplacedOnce(ThreeSolids, "  T(2,0,0)", "  S(0,1,1)"),
+         with("'KEIL blau,1,Projekt", "'  S(0,1,1)"), "(207)"},
+        {"a line cut short", ReplacedOnce(ThreeSolids, "  T(2,0,0)", "  T(2,0,0"),
+         with("'KEIL blau,1,Projekt", "'  T(2,0,0"), "T(2,0,0"},
+        {"a packed text whose point count is wrong", ReplacedOnce(ThreeSolids, "\r\n4\r\n0.0", "\r\n5\r\n0.0"),
+         with("'KEIL blau,1,Projekt", "'  T(2,0,0)"), "KEIL"},
+        {"a packed text with edges to missing points", ReplacedOnce(ThreeSolids, "3 4\r\n4 rot", "3 9\r\n4 rot"),
+         with("'KEIL blau,1,Projekt", "'  T(2,0,0)"), "KEIL"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        model().ProjectModified = 0;
+        window->newProject();
+        headless.clear();
+        const std::string path = Path("fehlerhaft.kvp");
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << c.bytes;
+        Open(path);
+        EXPECT_EQ(Protocol(), c.protocol);
+        // Both cubes, eight corners each; the wedge's four are not there.
+        EXPECT_EQ(model().ObjectCount, 2);
+        EXPECT_EQ(model().PointCount, 16);
+        EXPECT_GE(model().SnapshotCount, 1);  // the opened project is a step of the history
+        EXPECT_EQ(model().ProjectFileName, path);
+        ASSERT_FALSE(headless.messages().empty());
+        EXPECT_NE(headless.messages().front().text.find(c.says), std::string::npos) << headless.messages().front().text;
+
+        // Saving writes every line back, the faulty ones as comments.
+        window->saveProject();
+        std::string expected;
+        for (const std::string& line : c.protocol) expected += line + "\r\n";
+        EXPECT_EQ(Bytes(path), expected);
+    }
+}
+
+TEST_F(FileCommandsTest, ATextThatTheBuilderReadsIsNotRefused) {
+    const std::string cases[] = {
+        ReplacedOnce(ThreeSolids, "1.0  0.0  0.0\r\n", "1.0  0.0  0.0  7\r\n"),  // a fourth number on a point
+        ThreeSolids + "0\r\n",                                                  // a line after the last face
+    };
+    for (const std::string& bytes : cases) {
+        model().ProjectModified = 0;
+        window->newProject();
+        headless.clear();
+        const std::string path = Path("lesbar.kvp");
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+        Open(path);
+        EXPECT_EQ(model().ObjectCount, 3);
+        EXPECT_EQ(model().PointCount, 20);
+        EXPECT_TRUE(headless.messages().empty());
+    }
 }
 
 TEST_F(FileCommandsTest, CancelledOpenDialogDoesNothing) {
@@ -243,8 +340,12 @@ TEST_F(FileCommandsTest, CancelledOpenDialogDoesNothing) {
 // ----- save -----
 
 TEST_F(FileCommandsTest, SaveWritesUnderTheProjectsNameWithoutADialog) {
-    window->saveProject();  // nothing to save
+    window->saveProject();  // nothing to save, and the user is told so
     EXPECT_EQ(saveDialogs, 0);
+    ASSERT_EQ(headless.messages().size(), 1u);
+    EXPECT_EQ(headless.messages()[0].text, "Das Projekt ist leer:\nes gibt nichts zu speichern.");
+    EXPECT_TRUE(std::filesystem::is_empty(dir.path().toStdString()));
+    headless.clear();
 
     MakeChangedProject();
     model().ProjectFileName = Path("haus.kvp");

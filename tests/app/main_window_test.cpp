@@ -393,7 +393,8 @@ TEST_F(MainWindowTest, DropOfOtherFilesDoesNothing) {
 
 TEST_F(MainWindowTest, FailedDropLeavesTheProjectAsItWas) {
     const std::string good = CopyFixture("project_keil.kvp", QStringLiteral("gut.kvp"));
-    const std::string bad = WriteFile(QStringLiteral("kaputt.kvp"), "KEIL rot,1,Projekt\r\n  T(1,2\r\nNIXDA blau,1,Projekt\r\n");
+    const std::string bad =
+        WriteFile(QStringLiteral("kaputt.kvp"), std::string("KEIL rot,1,Projekt\r\n\x00\x07\x1f\xff\r\n", 26));
     MainWindow window;
     window.openRecentProject(good);
     ASSERT_EQ(model().ObjectCount, 3);
@@ -401,7 +402,7 @@ TEST_F(MainWindowTest, FailedDropLeavesTheProjectAsItWas) {
     Texte* const tail = model().ProtocolTail;
 
     Drop(window, {bad});
-    EXPECT_NE(model().ErrorText.find("(212)"), std::string::npos) << model().ErrorText;
+    EXPECT_NE(model().ErrorText.find("beschädigt"), std::string::npos) << model().ErrorText;
     EXPECT_EQ(model().ObjectCount, 3);
     EXPECT_EQ(model().ProtocolLineCount, lines);
     EXPECT_EQ(model().ProtocolTail, tail);

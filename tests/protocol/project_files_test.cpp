@@ -1,4 +1,5 @@
-// Project files: the file form of protocol lines, saving, opening all or nothing,
+// Project files: the file form of protocol lines, saving, opening with faulty
+// objects commented out, refusing unsafe or damaged files,
 // and whole projects through the fixtures: written as Windows-1252 with CR LF,
 // read back from that and from UTF-8 with LF.
 
@@ -606,33 +607,18 @@ TEST_F(ProjectFileTest, ADamagedFileLoadsNothingAndSaysWhy) {
         std::string bytes;
         const char* says;  // a part of the message
     };
+    const char* damaged = "ist beschädigt";
     const Case cases[] = {
-        {"cut inside a packed text", all.substr(0, all.size() - 30), "FLÜGEL: "},
-        {"cut inside a line", all.substr(0, all.find("  DEF(0.5,8") + 11), "DEF(0.5,8"},
-        {"binary garbage", garbage, ""},
-        {"a block header commented out", Replaced(all, "\r\nKEIL erzeugt", "\r\n' KEIL erzeugt"), "KEIL rot"},
-        {"the separator commented out", Replaced(vars, "\r\n*****\r\n", "\r\n' *****\r\n"), ""},
+        {"binary garbage", garbage, damaged},
         {"a folder in a packed name", Replaced(all, "KEIL erzeugt", "..\\..\\KEIL erzeugt"), "Objektname"},
         {"a path in a packed name", Replaced(all, "KEIL erzeugt", "/tmp/KEIL erzeugt"), "Objektname"},
         {"a drive in a packed name", Replaced(all, "KEIL erzeugt", "C:KEIL erzeugt"), "Objektname"},
         {"a Windows path in a packed name", Replaced(all, "KEIL erzeugt", "C:\\Windows\\KEIL erzeugt"),
          "Objektname"},
         {"dots in a packed name", Replaced(all, "KEIL erzeugt", "KE..IL erzeugt"), "Objektname"},
-        {"a control character in a packed name", Replaced(all, "KEIL erzeugt", "KE\x01IL erzeugt"), "KE?IL"},
-        {"a control character in a header", Replaced(all, "PR6G2 blau", "PR6\x02G2 blau"), "PR6?G2"},
+        {"a control character in a packed name", Replaced(all, "KEIL erzeugt", "KE\x01IL erzeugt"), damaged},
+        {"a control character in a header", Replaced(all, "PR6G2 blau", "PR6\x02G2 blau"), damaged},
         {"a drive in a header", Replaced(all, "KEIL rot", "C:KEIL rot"), "Objektname"},
-        {"more points stated than given", Replaced(all, "\r\n4\r\n0.0  0.0  0.0\r\n", "\r\n5\r\n0.0  0.0  0.0\r\n"),
-         "KEIL: "},
-        {"fewer points stated than given", Replaced(all, "\r\n4\r\n0.0  0.0  0.0\r\n", "\r\n3\r\n0.0  0.0  0.0\r\n"),
-         "KEIL: "},
-        {"more edges stated than given", Replaced(all, "\r\n6\r\n1 2\r\n", "\r\n7\r\n1 2\r\n"), "KEIL: "},
-        {"more faces stated than given", Replaced(all, "\r\n4 rot\r\n", "\r\n5 rot\r\n"), "KEIL: "},
-        {"fewer faces stated than given", Replaced(all, "\r\n4 rot\r\n", "\r\n3 rot\r\n"), "KEIL: "},
-        {"more edge uses stated than given", Replaced(all, "\r\n3 rot\r\n", "\r\n4 rot\r\n"), "KEIL: "},
-        {"a point with two numbers", Replaced(all, "\r\n1.0  0.0  0.0\r\n", "\r\n1.0  0.0\r\n"), "KEIL: "},
-        {"a count that is no number", Replaced(all, "\r\n6\r\n1 2\r\n", "\r\nsechs\r\n1 2\r\n"), "KEIL: "},
-        {"an edge to a point that is not there", Replaced(all, "\r\n3 4\r\n4 rot", "\r\n3 9\r\n4 rot"), "(183)"},
-        {"an unknown object", Replaced(all, "EW rot", "EWX rot"), "EWX"},
         {"a faulty variable", Replaced(vars, "h=a*3", "h=h*3"), "(163)"},
     };
     for (const Case& c : cases) {
@@ -643,6 +629,10 @@ TEST_F(ProjectFileTest, ADamagedFileLoadsNothingAndSaysWhy) {
         EXPECT_FALSE(LoadProjectFile(Path("kaputt.kvp")));
         EXPECT_FALSE(model().ErrorText.empty());
         EXPECT_NE(model().ErrorText.find(c.says), std::string::npos) << model().ErrorText;
+        EXPECT_EQ(model().ErrorText.find(" (94)"), std::string::npos) << model().ErrorText;
+        if (std::string(c.says) != "(163)") {
+            EXPECT_NE(model().ErrorText.find(Path("kaputt.kvp")), std::string::npos) << model().ErrorText;
+        }
         EXPECT_FALSE(ui_.messages().empty());
 
         EXPECT_EQ(ProtocolLines(), protocol);
@@ -663,6 +653,51 @@ TEST_F(ProjectFileTest, ADamagedFileLoadsNothingAndSaysWhy) {
         EXPECT_FALSE(LoadProjectFile(missing));
         EXPECT_NE(model().ErrorText.find("lässt sich nicht öffnen."), std::string::npos);
         EXPECT_EQ(ProtocolLines(), protocol);
+    }
+}
+
+// A file with faulty lines or texts opens: the check comments out each object it
+// refuses; a text that does not read waits for the builder.
+TEST_F(ProjectFileTest, AFaultyFileOpensWithEveryLineItHolds) {
+    const std::string all = ReadBytes(Fixture("project_all_kinds.kvp"));
+    const auto commented = [](StringList lines, size_t from, size_t count) {
+        for (size_t i = from; i < from + count; ++i) lines[i].insert(0, "'");
+        return lines;
+    };
+    StringList unknown = commented(AllKinds, 1, 3);
+    unknown[1] = "'EWX rot,1,Projekt";
+    StringList cut(AllKinds.begin(), AllKinds.begin() + 17);
+    cut = commented(cut, 15, 2);
+    cut[16] = "'  DEF(0.5,8";
+    struct Case {
+        const char* what;
+        std::string bytes;
+        StringList protocol;  // empty: AllKinds
+        size_t cached;        // object texts in the cache afterwards
+        bool message;
+    };
+    const Case cases[] = {
+        {"an unknown object", Replaced(all, "EW rot", "EWX rot"), unknown, 2, true},
+        {"cut inside a line", all.substr(0, all.find("  DEF(0.5,8") + 11), cut, 0, true},
+        {"cut inside a packed text", all.substr(0, all.size() - 30), {}, 2, false},
+        {"more points stated than given", Replaced(all, "\r\n4\r\n0.0  0.0  0.0\r\n", "\r\n5\r\n0.0  0.0  0.0\r\n"),
+         {}, 2, false},
+        {"a count that is no number", Replaced(all, "\r\n6\r\n1 2\r\n", "\r\nsechs\r\n1 2\r\n"), {}, 2, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StartFresh();
+        ui_.clear();
+        WriteBytes(Path("fehler.kvp"), c.bytes);
+        ASSERT_TRUE(LoadProjectFile(Path("fehler.kvp"))) << model().ErrorText;
+        EXPECT_TRUE(model().ErrorText.empty());
+        EXPECT_EQ(ProtocolLines(), c.protocol.empty() ? AllKinds : c.protocol);
+        EXPECT_EQ(model().ProtocolLineCount, static_cast<int32_t>(ProtocolLines().size()));
+        EXPECT_EQ(objectTextCache().ObjectFileCache.size(), c.cached);
+        EXPECT_EQ(ui_.messages().size(), c.message ? 1u : 0u);
+        if (c.message) {
+            EXPECT_NE(ui_.messages()[0].text.find("auskommentiert"), std::string::npos);
+        }
     }
 }
 
