@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <deque>
 #include <random>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "core/sort_tree.h"
 #include "core/status_texts.h"
 #include "display/display_list.h"
+#include "display/pierce_points.h"
 #include "display/solid_scenes.h"
 #include "display/view_culling.h"
 #include "display/visibility.h"
@@ -546,8 +548,9 @@ TEST_F(HiddenLinesTest, VisibilityAgreesWithRaysCastToTheViewer) {
 // ----- the same list as a plain reading of the algorithm
 
 // The hidden-line removal written the plain way: every object and every face
-// for every edge, crossings in a sort tree, the public visibility test. The
-// pass under test prunes with spatial indexes and must not change a thing.
+// for every edge, crossings (and points where the edge passes through a face
+// of another object) in a sort tree, the public visibility test. The pass
+// under test prunes with spatial indexes and must not change a thing.
 class PlainRemoval {
 public:
     std::vector<DisplayListEntry> entries;
@@ -635,9 +638,12 @@ private:
                 for (int n = 1;; ++n) {
                     SortTreeNode* node = SortTreeNth(root, n);
                     if (!node) break;
-                    Split(e, static_cast<EdgeNode*>(node->entry.reference), node->entry.key);
+                    const bool pierce = node->entry.value == 1;
+                    Split(e, pierce ? nullptr : static_cast<EdgeNode*>(node->entry.reference),
+                          pierce ? static_cast<PiercePoint*>(node->entry.reference) : nullptr, node->entry.key);
                 }
                 FreeSortTree(root);
+                pierces_.clear();
             }
         }
     }
@@ -667,6 +673,11 @@ private:
                     PointSideAlongView(e->endPoint->position, face->plane) >= 0)
                     continue;
                 if (single_ && FaceSeenEdgeOn(face)) continue;
+                PiercePoint pierce;
+                if (o != own && EdgePiercesFace(e->startPoint->position, e->endPoint->position, a_, b_, face, pierce)) {
+                    pierces_.push_back(pierce);
+                    SortTreeInsert(root, {&pierces_.back(), 1, pierce.imageAlong});
+                }
                 for (EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse)) {
                     Extended s = 0, t = 0;
                     Vector2 x;
@@ -681,11 +692,15 @@ private:
         if (root) SortTreeInsert(root, {nullptr, 0, 1});
     }
 
-    void Split(EdgeNode* e, EdgeNode* faceEdge, Extended s) {
+    void Split(EdgeNode* e, EdgeNode* faceEdge, const PiercePoint* pierce, Extended s) {
         const Vector3 A = e->startPoint->position, B = e->endPoint->position;
         Vector2 p = b_;
         Vector3 P = B;
-        if (faceEdge) {
+        if (pierce) {
+            p = {a_.x + s * (b_.x - a_.x), a_.y + s * (b_.y - a_.y)};
+            const Extended u = pierce->along;
+            P = {A.x + u * (B.x - A.x), A.y + u * (B.y - A.y), A.z + u * (B.z - A.z)};
+        } else if (faceEdge) {
             p = {a_.x + s * (b_.x - a_.x), a_.y + s * (b_.y - a_.y)};
             P = {A.x + s * (B.x - A.x), A.y + s * (B.y - A.y), A.z + s * (B.z - A.z)};
             if (central_) {
@@ -718,6 +733,7 @@ private:
     int32_t colour_ = 1, width_ = 1;
     Vector2 pen_{1e30L, 1e30L}, a_, b_;
     Vector3 previous_;
+    std::deque<PiercePoint> pierces_;
     int previousVisibility_ = 1;
     bool first_ = true;
 };
