@@ -14,9 +14,8 @@ namespace {
 // Ends nearer the plane than this touch it rather than pass through.
 constexpr Extended PlaneTolerance = 1e-9L;
 
-Extended SignedDistance(const Vector3& p, const Plane& plane, Extended normalLength) {
-    return (VecDot(p, plane.normal) - plane.d) / normalLength;
-}
+// The distance from the plane times the length of its normal.
+Extended ScaledDistance(const Vector3& p, const Plane& plane) { return VecDot(p, plane.normal) - plane.d; }
 
 // The image of the point and its parameter along the image from ia to ib; false
 // when the point has no image.
@@ -44,10 +43,10 @@ bool ImageOf(const PiercePoint& pierce, const Vector2& ia, const Vector2& ib, Ve
 bool EdgePiercesFace(const Vector3& a, const Vector3& b, const Vector2& ia, const Vector2& ib, FaceNode* face,
                      PiercePoint& pierce) {
     const Plane& plane = face->plane;
-    const Extended normalLength = VecLength(plane.normal);
-    if (!(normalLength > 0)) return false;
-    const Extended da = SignedDistance(a, plane, normalLength), db = SignedDistance(b, plane, normalLength);
-    if (fabsl(da) <= PlaneTolerance || fabsl(db) <= PlaneTolerance || (da > 0) == (db > 0)) return false;
+    const Extended da = ScaledDistance(a, plane), db = ScaledDistance(b, plane);
+    if ((da > 0) == (db > 0)) return false;
+    const Extended tolerance2 = PlaneTolerance * PlaneTolerance * VecDot(plane.normal, plane.normal);
+    if (!(da * da > tolerance2 && db * db > tolerance2)) return false;
     pierce.along = da / (da - db);
     pierce.point = {a.x + pierce.along * (b.x - a.x), a.y + pierce.along * (b.y - a.y),
                     a.z + pierce.along * (b.z - a.z)};
