@@ -38,9 +38,7 @@ TEST_F(PiercePointsTest, ThroughTheInsideOfAFaceOnly) {
     for (const bool central : {false, true}) {
         if (central) test::LookFrom(40, 25, ProjectionCentral);
         for (const Case& c : cases) {
-            SCOPED_TRACE(testing::Message() << (central ? "central " : "parallel ") << D(c.a.x) << " " << D(c.a.y)
-                                            << " " << D(c.a.z) << " to " << D(c.b.x) << " " << D(c.b.y) << " "
-                                            << D(c.b.z));
+            SCOPED_TRACE(testing::Message() << (central ? "central, case " : "parallel, case ") << (&c - cases));
             Vector2 ia, ib;
             ProjectPoint(c.a, ia);
             ProjectPoint(c.b, ib);
@@ -57,7 +55,9 @@ TEST_F(PiercePointsTest, ThroughTheInsideOfAFaceOnly) {
             EXPECT_NEAR(D(pierce.image.y), D(image.y), 1e-12);
             EXPECT_NEAR(D(ia.x + pierce.imageAlong * (ib.x - ia.x)), D(image.x), 1e-12);
             EXPECT_NEAR(D(ia.y + pierce.imageAlong * (ib.y - ia.y)), D(image.y), 1e-12);
-            if (!central) EXPECT_EQ(D(pierce.imageAlong), D(pierce.along));
+            if (!central) {
+                EXPECT_EQ(D(pierce.imageAlong), D(pierce.along));
+            }
         }
     }
 }
