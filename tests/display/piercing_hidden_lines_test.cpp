@@ -32,11 +32,13 @@ struct View {
     int projection;
 };
 
-// Plan, front and side view, axonometries from several sides, and central views.
+// Plan, front and side views (the side view from either side), axonometries
+// from several sides, and central views.
 const View Views[] = {{0, 90, ProjectionAxonometric},   {0, 0, ProjectionAxonometric},
                       {90, 0, ProjectionAxonometric},   {34.3L, 23.2L, ProjectionAxonometric},
                       {-120, 35, ProjectionAxonometric}, {160, -25, ProjectionAxonometric},
-                      {40, 25, ProjectionCentral},       {-70, 15, ProjectionCentral}};
+                      {-90, 0, ProjectionAxonometric},   {40, 25, ProjectionCentral},
+                      {-70, 15, ProjectionCentral}};
 
 class PiercingHiddenLinesTest : public test::ModelTest {
 protected:
