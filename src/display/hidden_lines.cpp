@@ -14,6 +14,7 @@
 #include "core/status_texts.h"
 #include "display/box_grid.h"
 #include "display/display_list.h"
+#include "display/pierce_points.h"
 #include "display/projection.h"
 #include "display/view_culling.h"
 #include "display/view_state.h"
@@ -78,12 +79,15 @@ struct ObjectSlot {
     uint32_t candidate = 0;    // the edge test whose faces it offers
 };
 
-// A crossing of the edge's image with the image of a face edge; order keeps the
-// order in which the faces and their uses were met, for crossings at equal s.
+// A crossing of the edge's image with the image of a face edge, or (no face
+// edge) the image of the point where the edge passes through a face, at along
+// in space. Order keeps the order in which the faces and their uses were met,
+// for crossings at equal s.
 struct Crossing {
     Extended s;
     uint64_t order;
     EdgeNode* faceEdge;
+    Extended along = 0;
 };
 
 // Working memory kept from pass to pass, so that a redraw allocates only the
@@ -203,7 +207,7 @@ private:
     bool DrawPieces(EdgeFrame& f, int32_t objectSlot, bool backFaceTest, int front);
     bool VisitCrossings(EdgeFrame& f);
     void CollectCrossings(const EdgeFrame& f, int32_t own, bool backFaceTest, int& front);
-    void TestFace(const EdgeFrame& f, const ImageBox& box, int32_t k);
+    void TestFace(const EdgeFrame& f, const ImageBox& box, int32_t k, int32_t own);
     bool SplitAtCrossing(EdgeFrame& f, const Crossing* crossing);
     int Visibility(const Vector3& point, const EdgeNode* edge, const Vector2& fallback);
     Vector3 CentralSplitPoint(const EdgeFrame& f, const EdgeNode* faceEdge, Extended s) const;
@@ -332,7 +336,8 @@ bool HiddenLinePass::SplitAtCrossing(EdgeFrame& f, const Crossing* crossing) {
     if (crossing) {
         const Extended s = crossing->s;
         p = {f.a.x + s * (f.b.x - f.a.x), f.a.y + s * (f.b.y - f.a.y)};
-        P = central_ ? CentralSplitPoint(f, crossing->faceEdge, s) : Along(f.pa, f.pb, s);
+        if (!crossing->faceEdge) P = Along(f.pa, f.pb, crossing->along);
+        else P = central_ ? CentralSplitPoint(f, crossing->faceEdge, s) : Along(f.pa, f.pb, s);
     }
     const Vector3 middle = Midpoint(f.previous, P);
     const Vector2 middleImage{(f.previousImage.x + p.x) / 2, (f.previousImage.y + p.y) / 2};
@@ -350,7 +355,7 @@ bool HiddenLinePass::SplitAtCrossing(EdgeFrame& f, const Crossing* crossing) {
     return ok;
 }
 
-void HiddenLinePass::TestFace(const EdgeFrame& f, const ImageBox& box, int32_t k) {
+void HiddenLinePass::TestFace(const EdgeFrame& f, const ImageBox& box, int32_t k, int32_t own) {
     FaceNode* face = w_.faces[static_cast<size_t>(k)].face;
     if (face == f.edge->face1 || face == f.edge->face2) return;
     // The face's image box, from the compact copy.
@@ -360,6 +365,10 @@ void HiddenLinePass::TestFace(const EdgeFrame& f, const ImageBox& box, int32_t k
         return;
     if (PointSideAlongView(f.pa, face->plane) >= 0 && PointSideAlongView(f.pb, face->plane) >= 0) return;
     if (single_ && FaceSeenEdgeOn(face)) return;
+    // Where the edge passes through another object the image may cross no face edge.
+    PiercePoint pierce;
+    if (w_.faces[static_cast<size_t>(k)].object != own && EdgePiercesFace(f.pa, f.pb, f.a, f.b, face, pierce))
+        w_.crossings.push_back({pierce.imageAlong, static_cast<uint64_t>(k) << 32, nullptr, pierce.along});
     const Extended ux = f.b.x - f.a.x, uy = f.b.y - f.a.y;
     uint32_t useIndex = 0;
     for (EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse)) {
@@ -371,7 +380,7 @@ void HiddenLinePass::TestFace(const EdgeFrame& f, const ImageBox& box, int32_t k
         Line2LineParameters(f.a, f.b, use->edge->startPoint->projected, use->edge->endPoint->projected, s, t,
                             parallel);
         if (parallel != 0 || !(s > 0 && s < 1) || !(t >= 0 && t <= 1)) continue;
-        w_.crossings.push_back({s, (static_cast<uint64_t>(k) << 32) | useIndex, use->edge});
+        w_.crossings.push_back({s, (static_cast<uint64_t>(k) << 32) | useIndex, use->edge, s});
     }
 }
 
@@ -409,7 +418,7 @@ void HiddenLinePass::CollectCrossings(const EdgeFrame& f, int32_t own, bool back
         seen = stamp;
         const int32_t j = w_.faces[static_cast<size_t>(k)].object;
         if (j == own ? !ownOffered : w_.objects[static_cast<size_t>(j)].candidate != stamp) return;
-        TestFace(f, box, k);
+        TestFace(f, box, k, own);
     });
     if (w_.crossings.empty()) return;
     // In order along the edge; of crossings at the same place the first met stays.

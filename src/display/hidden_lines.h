@@ -1,8 +1,9 @@
 #pragma once
 // The hidden-line removal: the projected edges of the visible objects become the
-// display list, split where their images cross the images of face edges, each
-// piece drawn as seen or hidden according to HiddenLineMode (-1 wire frame,
-// 2 hidden edges dotted, 3 hidden edges removed).
+// display list, split where their images cross the images of face edges and
+// where they pass through a face of another object, each piece drawn as seen
+// or hidden according to HiddenLineMode (-1 wire frame, 2 hidden edges dotted,
+// 3 hidden edges removed).
 
 #include <cstdint>
 #include <string>

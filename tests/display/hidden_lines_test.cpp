@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <deque>
 #include <random>
 #include <string>
 #include <vector>
@@ -17,6 +18,8 @@
 #include "core/sort_tree.h"
 #include "core/status_texts.h"
 #include "display/display_list.h"
+#include "display/pierce_points.h"
+#include "display/ray_judge.h"
 #include "display/solid_scenes.h"
 #include "display/view_culling.h"
 #include "display/visibility.h"
@@ -26,24 +29,10 @@
 namespace kiv {
 namespace {
 
-double D(Extended x) { return static_cast<double>(x); }
-
-// A line of the drawing: from the pen position to an entry with the pen down.
-struct Piece {
-    Vector2 from, to;
-    int style = 0, width = 0, colour = 0;
-};
-
-std::vector<Piece> Pieces() {
-    std::vector<Piece> pieces;
-    Vector2 pen{1e30L, 1e30L};
-    for (DisplayListEntry* e : Walk(model().DisplayListHead, model().DisplayListTail)) {
-        const Vector2 p{e->x, e->y};
-        if (e->penDown) pieces.push_back({pen, p, e->style, e->lineWidth, e->colour});
-        pen = p;
-    }
-    return pieces;
-}
+using test::Distance;
+using test::Piece;
+using test::Pieces;
+using test::SegmentDistance;
 
 int Count(const std::vector<Piece>& pieces, int style) {
     int n = 0;
@@ -51,15 +40,7 @@ int Count(const std::vector<Piece>& pieces, int style) {
     return n;
 }
 
-Extended Distance(const Vector2& a, const Vector2& b) { return hypotl(a.x - b.x, a.y - b.y); }
-
-// The distance of q from the segment ab and its parameter along it.
-Extended SegmentDistance(const Vector2& q, const Vector2& a, const Vector2& b, Extended& u) {
-    const Extended dx = b.x - a.x, dy = b.y - a.y, len2 = dx * dx + dy * dy;
-    u = len2 > 0 ? ((q.x - a.x) * dx + (q.y - a.y) * dy) / len2 : 0;
-    const Extended c = fminl(1, fmaxl(0, u));
-    return Distance(q, {a.x + c * dx, a.y + c * dy});
-}
+double D(Extended x) { return static_cast<double>(x); }
 
 // Ends the scripted Esc after so many polls, whatever the run resets.
 class EscapeAfterPolls : public HeadlessUi {
@@ -365,86 +346,6 @@ TEST_F(HiddenLinesTest, ProgressGoesUpInTenthsOfTheEdges) {
 
 // ----- an independent judge
 
-// Decides visibility by casting the ray from a point of an edge to the viewer
-// against every face polygon of the scene.
-class RayJudge {
-public:
-    explicit RayJudge(const std::vector<test::SceneSolid>& solids) : solids_(solids) {}
-
-    // 1 seen, -1 hidden, 0 too close to a face's border to tell.
-    int Verdict(const Vector3& p) const {
-        const ViewState& v = view();
-        const bool central = v.ProjectionType == ProjectionCentral;
-        const Vector3 ray = central ? Vector3{v.ProjectionCentre.x - p.x, v.ProjectionCentre.y - p.y,
-                                              v.ProjectionCentre.z - p.z}
-                                    : Vector3{-v.ViewDirection.x, -v.ViewDirection.y, -v.ViewDirection.z};
-        int verdict = 1;
-        for (const test::SceneSolid& solid : solids_)
-            for (const test::Ring& ring : solid.faces) {
-                const int hit = Hits(ring, p, ray, central);
-                if (hit == 0) return 0;
-                if (hit == -1) verdict = -1;
-            }
-        return verdict;
-    }
-
-private:
-
-    // -1 the ray meets the polygon inside, 1 it does not, 0 at its border.
-    static int Hits(const test::Ring& ring, const Vector3& p, const Vector3& ray, bool central) {
-        Vector3 n{0, 0, 0};  // Newell's normal
-        for (size_t i = 0; i < ring.size(); ++i) {
-            const Vector3& a = ring[i];
-            const Vector3& b = ring[(i + 1) % ring.size()];
-            n.x += (a.y - b.y) * (a.z + b.z);
-            n.y += (a.z - b.z) * (a.x + b.x);
-            n.z += (a.x - b.x) * (a.y + b.y);
-        }
-        const Extended offset = VecDot(n, ring[0] - p);
-        const Extended along = VecDot(n, ray);
-        if (fabsl(offset) < 1e-9L * VecLength(n)) return 1;  // the point lies in this face
-        if (fabsl(along) < 1e-12L) return 1;
-        const Extended t = offset / along;
-        if (t <= 0 || (central && t >= 1)) return 1;
-        const Vector3 h{p.x + t * ray.x, p.y + t * ray.y, p.z + t * ray.z};
-        // Inside: on the inner side of every side of the convex ring.
-        Extended nearest = 1e30L;
-        bool inside = true;
-        const Extended nl = VecLength(n);
-        for (size_t i = 0; i < ring.size(); ++i) {
-            const Vector3& a = ring[i];
-            const Vector3& b = ring[(i + 1) % ring.size()];
-            const Vector3 side = b - a;
-            const Extended signedDistance = VecDot(Cross(side, h - a), n) / (nl * VecLength(side));
-            nearest = fminl(nearest, fabsl(signedDistance));
-            if (signedDistance < 0) inside = false;
-        }
-        if (nearest < 1e-6L) return 0;
-        return inside ? -1 : 1;
-    }
-
-    const std::vector<test::SceneSolid>& solids_;
-};
-
-// The space point of an edge whose image is at parameter u along the edge's image.
-Vector3 PointAtImageParameter(const EdgeNode* e, Extended u) {
-    const Vector3 a = e->startPoint->position, b = e->endPoint->position;
-    auto at = [&](Extended s) { return Vector3{a.x + s * (b.x - a.x), a.y + s * (b.y - a.y), a.z + s * (b.z - a.z)}; };
-    if (view().ProjectionType != ProjectionCentral) return at(u);
-    // The central image of a segment runs monotonically along its image line.
-    const Vector2 ia = e->startPoint->projected, ib = e->endPoint->projected;
-    Extended lo = 0, hi = 1;
-    for (int i = 0; i < 80; ++i) {
-        const Extended mid = (lo + hi) / 2;
-        Vector2 im;
-        ProjectPoint(at(mid), im);
-        Extended w = 0;
-        SegmentDistance(im, ia, ib, w);
-        (w < u ? lo : hi) = mid;
-    }
-    return at((lo + hi) / 2);
-}
-
 std::vector<test::SceneSolid> RandomScene(std::mt19937& random) {
     std::uniform_real_distribution<double> place(-3, 3), size(0.4, 1.8), unit(0, 1);
     std::vector<test::SceneSolid> solids;
@@ -479,7 +380,7 @@ std::vector<test::SceneSolid> RandomScene(std::mt19937& random) {
 TEST_F(HiddenLinesTest, VisibilityAgreesWithRaysCastToTheViewer) {
     std::mt19937 random(20240611);
     std::uniform_real_distribution<double> longitude(-180, 180), latitude(-70, 70);
-    int samples = 0, skipped = 0;
+    test::JudgeTally tally;
     for (int scene = 0; scene < 40; ++scene) {
         InitialiseAll();
         ResetDisplayBuildState();
@@ -492,62 +393,24 @@ TEST_F(HiddenLinesTest, VisibilityAgreesWithRaysCastToTheViewer) {
         ASSERT_EQ(model().ErrorCode, 0);
         Build(2);
         ExpectWellFormed();
-        const RayJudge judge(solids);
-
-        std::vector<EdgeNode*> edges;
-        Extended imageLength = 0;
-        for (EdgeNode* e : Walk(model().EdgeListHead, model().EdgeListTail)) {
-            edges.push_back(e);
-            imageLength += Distance(e->startPoint->projected, e->endPoint->projected);
-        }
-        Extended pieceLength = 0;
-        for (const Piece& piece : Pieces()) {
-            pieceLength += Distance(piece.from, piece.to);
-            // The edge whose image holds the piece; pieces on two edges at once are passed over.
-            const EdgeNode* owner = nullptr;
-            int owners = 0;
-            for (EdgeNode* e : edges) {
-                Extended u0 = 0, u1 = 0;
-                const Vector2 a = e->startPoint->projected, b = e->endPoint->projected;
-                if (SegmentDistance(piece.from, a, b, u0) < 1e-9L && SegmentDistance(piece.to, a, b, u1) < 1e-9L) {
-                    owner = e;
-                    ++owners;
-                }
-            }
-            ASSERT_GE(owners, 1);
-            if (owners > 1) {
-                ++skipped;
-                continue;
-            }
-            const Extended length = Distance(piece.from, piece.to);
-            for (int k = 1; k < 10; ++k) {
-                const Vector2 q{piece.from.x + k * (piece.to.x - piece.from.x) / 10,
-                                piece.from.y + k * (piece.to.y - piece.from.y) / 10};
-                if (length * fminl(k, 10 - k) / 10 < 1e-3L) continue;  // near a piece end
-                Extended u = 0;
-                SegmentDistance(q, owner->startPoint->projected, owner->endPoint->projected, u);
-                const int verdict = judge.Verdict(PointAtImageParameter(owner, u));
-                if (verdict == 0) {
-                    ++skipped;
-                    continue;
-                }
-                ++samples;
-                EXPECT_EQ(piece.style, verdict == -1 ? StyleHidden : StyleVisible)
-                    << "at (" << D(q.x) << ", " << D(q.y) << ")";
-            }
-        }
+        const test::RayJudge judge(test::RingsOf(solids));
+        test::JudgeTally sceneTally;
+        test::JudgeDrawnPieces(judge, sceneTally);
+        tally.samples += sceneTally.samples;
+        tally.skipped += sceneTally.skipped;
         // In this mode every edge is drawn in full, seen or hidden.
-        EXPECT_NEAR(D(pieceLength), D(imageLength), 1e-9 * D(imageLength));
+        EXPECT_NEAR(D(sceneTally.drawnLength), D(test::EdgeImageLength()), 1e-9 * D(test::EdgeImageLength()));
     }
-    EXPECT_GT(samples, 2000);
-    EXPECT_LT(skipped, samples / 20);
+    EXPECT_GT(tally.samples, 2000);
+    EXPECT_LT(tally.skipped, tally.samples / 20);
 }
 
 // ----- the same list as a plain reading of the algorithm
 
 // The hidden-line removal written the plain way: every object and every face
-// for every edge, crossings in a sort tree, the public visibility test. The
-// pass under test prunes with spatial indexes and must not change a thing.
+// for every edge, crossings (and points where the edge passes through a face
+// of another object) in a sort tree, the public visibility test. The pass
+// under test prunes with spatial indexes and must not change a thing.
 class PlainRemoval {
 public:
     std::vector<DisplayListEntry> entries;
@@ -635,9 +498,12 @@ private:
                 for (int n = 1;; ++n) {
                     SortTreeNode* node = SortTreeNth(root, n);
                     if (!node) break;
-                    Split(e, static_cast<EdgeNode*>(node->entry.reference), node->entry.key);
+                    const bool pierce = node->entry.value == 1;
+                    Split(e, pierce ? nullptr : static_cast<EdgeNode*>(node->entry.reference),
+                          pierce ? static_cast<PiercePoint*>(node->entry.reference) : nullptr, node->entry.key);
                 }
                 FreeSortTree(root);
+                pierces_.clear();
             }
         }
     }
@@ -667,6 +533,11 @@ private:
                     PointSideAlongView(e->endPoint->position, face->plane) >= 0)
                     continue;
                 if (single_ && FaceSeenEdgeOn(face)) continue;
+                PiercePoint pierce;
+                if (o != own && EdgePiercesFace(e->startPoint->position, e->endPoint->position, a_, b_, face, pierce)) {
+                    pierces_.push_back(pierce);
+                    SortTreeInsert(root, {&pierces_.back(), 1, pierce.imageAlong});
+                }
                 for (EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse)) {
                     Extended s = 0, t = 0;
                     Vector2 x;
@@ -681,11 +552,15 @@ private:
         if (root) SortTreeInsert(root, {nullptr, 0, 1});
     }
 
-    void Split(EdgeNode* e, EdgeNode* faceEdge, Extended s) {
+    void Split(EdgeNode* e, EdgeNode* faceEdge, const PiercePoint* pierce, Extended s) {
         const Vector3 A = e->startPoint->position, B = e->endPoint->position;
         Vector2 p = b_;
         Vector3 P = B;
-        if (faceEdge) {
+        if (pierce) {
+            p = {a_.x + s * (b_.x - a_.x), a_.y + s * (b_.y - a_.y)};
+            const Extended u = pierce->along;
+            P = {A.x + u * (B.x - A.x), A.y + u * (B.y - A.y), A.z + u * (B.z - A.z)};
+        } else if (faceEdge) {
             p = {a_.x + s * (b_.x - a_.x), a_.y + s * (b_.y - a_.y)};
             P = {A.x + s * (B.x - A.x), A.y + s * (B.y - A.y), A.z + s * (B.z - A.z)};
             if (central_) {
@@ -718,6 +593,7 @@ private:
     int32_t colour_ = 1, width_ = 1;
     Vector2 pen_{1e30L, 1e30L}, a_, b_;
     Vector3 previous_;
+    std::deque<PiercePoint> pierces_;
     int previousVisibility_ = 1;
     bool first_ = true;
 };
