@@ -130,7 +130,10 @@ bool InRing(const std::vector<Vector2>& ring, const Vector2& p) {
 
 class Clipper {
 public:
-    Clipper(std::vector<FaceTriangle>& out, const CancelCheck& cancelled) : out_(out), cancelled_(cancelled) {}
+    Clipper(std::vector<FaceTriangle>& out, const CancelCheck& cancelled, size_t corners)
+        : out_(out), cancelled_(cancelled) {
+        nodes_.reserve(corners);
+    }
 
     // A ring of nodes in the given turning sense; the index of one of them.
     int AddRing(const std::vector<Vector2>& ring, const Loop& loop, bool counterClockwise) {
@@ -281,14 +284,16 @@ private:
     // Drops vertices that add no area (collinear or doubled); where to go on.
     int Filter(int start) {
         int i = start;
+        int left = Count(i);
         int unchanged = 0;
-        while (unchanged < Count(i) && Prev(i) != Next(i)) {
+        while (unchanged < left && Prev(i) != Next(i)) {
             const Vector2& a = At(Prev(i)).p;
             const Vector2& b = At(i).p;
             const Vector2& c = At(Next(i)).p;
             if (SamePlace(a, b) || std::fabs(Cross(a, b, c)) <= flat_) {
                 const int p = Prev(i);
                 Remove(i);
+                --left;
                 i = p;
                 unchanged = 0;
             } else {
@@ -345,8 +350,10 @@ private:
         if (!(cellSize_ > 0)) cellSize_ = 1;
         ++columns_;
         grid_.assign(static_cast<size_t>(columns_ * columns_), {});
+        // Only corners that are not convex can lie in an ear, and clipping never
+        // makes a convex corner reflex: the grid holds those alone.
         for (size_t k = 0; k < nodes_.size(); ++k)
-            if (!nodes_[k].removed)
+            if (!nodes_[k].removed && Cross(At(nodes_[k].prev).p, nodes_[k].p, At(nodes_[k].next).p) <= flat_)
                 grid_[static_cast<size_t>(Cell(nodes_[k].p.y, minY_) * columns_ + Cell(nodes_[k].p.x, minX_))]
                     .push_back(static_cast<int>(k));
     }
@@ -382,15 +389,22 @@ bool BuildFaceTriangles(const FaceNode* face, std::vector<FaceTriangle>& triangl
     // A loop inside an odd number of others is a hole of the innermost of them.
     const size_t count = loops.size();
     std::vector<int> depth(count, 0), parent(count, -1);
+    std::vector<char> holds(count * count, 0);  // [j * count + i]: loop j holds loop i
     for (size_t i = 0; i < count; ++i)
         for (size_t j = 0; j < count; ++j)
-            if (i != j && InRing(rings[j], rings[i][0])) ++depth[i];
+            if (i != j && InRing(rings[j], rings[i][0])) {
+                holds[j * count + i] = 1;
+                ++depth[i];
+            }
     for (size_t i = 0; i < count; ++i)
         for (size_t j = 0; j < count && depth[i] % 2 == 1; ++j)
-            if (i != j && depth[j] == depth[i] - 1 && InRing(rings[j], rings[i][0])) parent[i] = static_cast<int>(j);
+            if (holds[j * count + i] && depth[j] == depth[i] - 1) parent[i] = static_cast<int>(j);
+    size_t corners = 0;
+    for (const Loop& loop : loops) corners += loop.size() + 2;
+    triangles.reserve(triangles.size() + corners);
     for (size_t o = 0; o < count; ++o) {
         if (depth[o] % 2 == 1) continue;
-        Clipper clipper(triangles, cancelled);
+        Clipper clipper(triangles, cancelled, corners);
         const int outer = clipper.AddRing(rings[o], loops[o], true);
         std::vector<int> holes;
         for (size_t h = 0; h < count; ++h)
