@@ -16,8 +16,7 @@ std::string ObjectInformationText(Objektdaten* object);
 // area.
 Extended FaceArea(const Objektdaten* object, const FaceNode* face);
 
-// The sum of FaceArea over the object's faces; 0 without faces or when an area
-// computation left an error text.
+// The sum of FaceArea over the object's faces; 0 without faces.
 Extended SurfaceArea(const Objektdaten* object);
 
 // The volume enclosed by a closed solid (exact for every closed polyhedron);

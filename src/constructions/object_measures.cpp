@@ -74,7 +74,7 @@ Extended SurfaceArea(const Objektdaten* object) {
     if (!object || !object->firstFace) return 0;
     Extended area = 0;
     for (const FaceNode* face : Walk(object->firstFace, object->lastFace)) area += FaceArea(object, face);
-    return model().ErrorText.empty() ? area : 0;
+    return area;
 }
 
 Extended SolidVolume(Objektdaten* object) {

@@ -91,38 +91,44 @@ void PlaneAxes(const std::vector<Loop>& loops, Vector3& u, Vector3& v) {
     VecCross(n, u, v);
 }
 
+// Plane coordinates: double is ample for the turn tests and much faster.
+using Real = double;
+struct Flat {
+    Real x = 0, y = 0;
+};
+
 struct Node {
-    Vector2 p;
+    Flat p;
     Vector3 s;
     int prev = -1, next = -1;
     bool removed = false;
 };
 
-Extended Cross(const Vector2& a, const Vector2& b, const Vector2& c) {
+Real Cross(const Flat& a, const Flat& b, const Flat& c) {
     return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
 }
 
-bool SamePlace(const Vector2& a, const Vector2& b) { return a.x == b.x && a.y == b.y; }
+bool SamePlace(const Flat& a, const Flat& b) { return a.x == b.x && a.y == b.y; }
 
-bool InTriangle(const Vector2& a, const Vector2& b, const Vector2& c, const Vector2& p) {
+bool InTriangle(const Flat& a, const Flat& b, const Flat& c, const Flat& p) {
     return Cross(a, b, p) >= 0 && Cross(b, c, p) >= 0 && Cross(c, a, p) >= 0;
 }
 
-Extended SignedArea(const std::vector<Vector2>& ring) {
-    Extended sum = 0;
+Real SignedArea(const std::vector<Flat>& ring) {
+    Real sum = 0;
     for (size_t i = 0; i < ring.size(); ++i) {
-        const Vector2& p = ring[i];
-        const Vector2& q = ring[(i + 1) % ring.size()];
+        const Flat& p = ring[i];
+        const Flat& q = ring[(i + 1) % ring.size()];
         sum += p.x * q.y - q.x * p.y;
     }
     return sum / 2;
 }
 
-bool InRing(const std::vector<Vector2>& ring, const Vector2& p) {
+bool InRing(const std::vector<Flat>& ring, const Flat& p) {
     bool inside = false;
     for (size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {
-        const Vector2& a = ring[i];
-        const Vector2& b = ring[j];
+        const Flat& a = ring[i];
+        const Flat& b = ring[j];
         if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
     }
     return inside;
@@ -136,7 +142,7 @@ public:
     }
 
     // A ring of nodes in the given turning sense; the index of one of them.
-    int AddRing(const std::vector<Vector2>& ring, const Loop& loop, bool counterClockwise) {
+    int AddRing(const std::vector<Flat>& ring, const Loop& loop, bool counterClockwise) {
         const bool flip = (SignedArea(ring) > 0) != counterClockwise;
         const int first = static_cast<int>(nodes_.size());
         const int n = static_cast<int>(ring.size());
@@ -169,7 +175,7 @@ public:
         return best;
     }
 
-    Extended LeftmostX(int start) const { return At(Leftmost(start)).p.x; }
+    Real LeftmostX(int start) const { return At(Leftmost(start)).p.x; }
 
     // Clips the ring to triangles; false when it got stuck or was stopped.
     bool Clip(int start) {
@@ -230,15 +236,15 @@ private:
     }
 
     // The ring vertex seen from h along or near the ray to the left.
-    int VisibleVertex(int outer, const Vector2& h) const {
-        Extended qx = -std::numeric_limits<Extended>::infinity();
+    int VisibleVertex(int outer, const Flat& h) const {
+        Real qx = -std::numeric_limits<Real>::infinity();
         int m = -1;
         int i = outer;
         do {
-            const Vector2& p = At(i).p;
-            const Vector2& q = At(Next(i)).p;
+            const Flat& p = At(i).p;
+            const Flat& q = At(Next(i)).p;
             if (h.y <= p.y && h.y >= q.y && q.y != p.y) {
-                const Extended x = p.x + (h.y - p.y) * (q.x - p.x) / (q.y - p.y);
+                const Real x = p.x + (h.y - p.y) * (q.x - p.x) / (q.y - p.y);
                 if (x <= h.x && x > qx) {
                     qx = x;
                     m = p.x < q.x ? i : Next(i);
@@ -248,16 +254,16 @@ private:
             i = Next(i);
         } while (i != outer);
         if (m < 0) return -1;
-        const Vector2 mp = At(m).p;
-        Extended tanMin = std::numeric_limits<Extended>::infinity();
+        const Flat mp = At(m).p;
+        Real tanMin = std::numeric_limits<Real>::infinity();
         const int stop = m;
         i = m;
         do {
-            const Vector2& p = At(i).p;
-            const Vector2 corner1{h.y < mp.y ? h.x : qx, h.y};
-            const Vector2 corner2{h.y < mp.y ? qx : h.x, h.y};
+            const Flat& p = At(i).p;
+            const Flat corner1{h.y < mp.y ? h.x : qx, h.y};
+            const Flat corner2{h.y < mp.y ? qx : h.x, h.y};
             if (h.x >= p.x && p.x >= mp.x && h.x != p.x && InTriangleEitherTurn(corner1, mp, corner2, p)) {
-                const Extended tan = std::fabs(h.y - p.y) / (h.x - p.x);
+                const Real tan = std::fabs(h.y - p.y) / (h.x - p.x);
                 if (LocallyInside(i, h) && (tan < tanMin || (tan == tanMin && p.x > At(m).p.x))) {
                     m = i;
                     tanMin = tan;
@@ -268,15 +274,15 @@ private:
         return m;
     }
 
-    static bool InTriangleEitherTurn(const Vector2& a, const Vector2& b, const Vector2& c, const Vector2& p) {
+    static bool InTriangleEitherTurn(const Flat& a, const Flat& b, const Flat& c, const Flat& p) {
         return InTriangle(a, b, c, p) || InTriangle(a, c, b, p);
     }
 
     // The segment from vertex i towards h starts into the polygon's inside.
-    bool LocallyInside(int i, const Vector2& h) const {
-        const Vector2& a = At(i).p;
-        const Vector2& prev = At(Prev(i)).p;
-        const Vector2& next = At(Next(i)).p;
+    bool LocallyInside(int i, const Flat& h) const {
+        const Flat& a = At(i).p;
+        const Flat& prev = At(Prev(i)).p;
+        const Flat& next = At(Next(i)).p;
         if (Cross(prev, a, next) >= 0) return Cross(a, next, h) >= 0 && Cross(a, h, prev) >= 0;
         return Cross(a, h, next) < 0 || Cross(a, prev, h) < 0;
     }
@@ -287,9 +293,9 @@ private:
         int left = Count(i);
         int unchanged = 0;
         while (unchanged < left && Prev(i) != Next(i)) {
-            const Vector2& a = At(Prev(i)).p;
-            const Vector2& b = At(i).p;
-            const Vector2& c = At(Next(i)).p;
+            const Flat& a = At(Prev(i)).p;
+            const Flat& b = At(i).p;
+            const Flat& c = At(Next(i)).p;
             if (SamePlace(a, b) || std::fabs(Cross(a, b, c)) <= flat_) {
                 const int p = Prev(i);
                 Remove(i);
@@ -311,9 +317,9 @@ private:
     }
 
     bool IsEar(int ia, int ib, int ic) const {
-        const Vector2& a = At(ia).p;
-        const Vector2& b = At(ib).p;
-        const Vector2& c = At(ic).p;
+        const Flat& a = At(ia).p;
+        const Flat& b = At(ib).p;
+        const Flat& c = At(ic).p;
         if (Cross(a, b, c) <= flat_) return false;
         const int x0 = Cell(std::min({a.x, b.x, c.x}), minX_), x1 = Cell(std::max({a.x, b.x, c.x}), minX_);
         const int y0 = Cell(std::min({a.y, b.y, c.y}), minY_), y1 = Cell(std::max({a.y, b.y, c.y}), minY_);
@@ -328,14 +334,14 @@ private:
         return true;
     }
 
-    int Cell(Extended value, Extended origin) const {
+    int Cell(Real value, Real origin) const {
         const int limit = columns_ - 1;
         return std::clamp(static_cast<int>((value - origin) / cellSize_), 0, limit);
     }
 
     void BuildGrid() {
-        minX_ = minY_ = std::numeric_limits<Extended>::infinity();
-        Extended maxX = -minX_, maxY = -minY_;
+        minX_ = minY_ = std::numeric_limits<Real>::infinity();
+        Real maxX = -minX_, maxY = -minY_;
         for (const Node& n : nodes_) {
             minX_ = std::min(minX_, n.p.x);
             minY_ = std::min(minY_, n.p.y);
@@ -345,8 +351,8 @@ private:
         columns_ = std::max(1, static_cast<int>(std::sqrt(static_cast<double>(nodes_.size()))));
         cellSize_ = std::max(maxX - minX_, maxY - minY_) / columns_;
         // Corners this close to a line count as on it: rounding must not make needles.
-        const Extended extent = std::max(maxX - minX_, maxY - minY_);
-        flat_ = 1e-14L * extent * extent;
+        const Real extent = std::max(maxX - minX_, maxY - minY_);
+        flat_ = 1e-13 * extent * extent;
         if (!(cellSize_ > 0)) cellSize_ = 1;
         ++columns_;
         grid_.assign(static_cast<size_t>(columns_ * columns_), {});
@@ -362,7 +368,7 @@ private:
     const CancelCheck& cancelled_;
     std::vector<Node> nodes_;
     std::vector<std::vector<int>> grid_;
-    Extended minX_ = 0, minY_ = 0, cellSize_ = 1, flat_ = 0;
+    Real minX_ = 0, minY_ = 0, cellSize_ = 1, flat_ = 0;
     int columns_ = 1;
 };
 
@@ -380,10 +386,10 @@ bool BuildFaceTriangles(const FaceNode* face, std::vector<FaceTriangle>& triangl
     if (loops.empty()) return false;
     Vector3 u, v;
     PlaneAxes(loops, u, v);
-    std::vector<std::vector<Vector2>> rings;
+    std::vector<std::vector<Flat>> rings;
     for (const Loop& loop : loops) {
-        std::vector<Vector2> ring;
-        for (const PointNode* p : loop) ring.push_back({VecDot(p->position, u), VecDot(p->position, v)});
+        std::vector<Flat> ring;
+        for (const PointNode* p : loop) ring.push_back({static_cast<Real>(VecDot(p->position, u)), static_cast<Real>(VecDot(p->position, v))});
         rings.push_back(std::move(ring));
     }
     // A loop inside an odd number of others is a hole of the innermost of them.

@@ -14,6 +14,7 @@
 #include "core/list.h"
 #include "core/model_state.h"
 #include "core/object_text_cache.h"
+#include "protocol/orient_faces.h"
 #include "support/model_fixture.h"
 #include "support/model_shape.h"
 #include "support/protocol_lines.h"
@@ -175,6 +176,12 @@ TEST_F(ObjectMeasuresTest, SolidsThatAreNotConvexGetTheirExactVolume) {
             f->plane.d = -f->plane.d;
         }
         ExpectRelative(SolidVolume(o), c.volume, c.name);
+        // Turned outward again, the stored planes give the volume by the divergence theorem.
+        OrientFacesOutward(o);
+        Extended signedSum = 0;
+        for (const FaceNode* f : Walk(o->firstFace, o->lastFace))
+            signedSum += f->plane.d / VecLength(f->plane.normal) * FaceArea(o, f) / 3;
+        ExpectRelative(signedSum, c.volume, std::string(c.name) + " turned outward");
     }
 }
 

@@ -113,6 +113,7 @@ protected:
 
 const std::vector<FaceCase>& Cases() {
     static const std::vector<FaceCase> cases{
+        {"triangle", {{0, 0}, {4, 0}, {0, 3}}, {}, 6},
         {"convex", {{0, 0}, {3, 0}, {4, 2}, {1, 3}, {-1, 1}}, {}, 10},
         {"L-shaped", {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}}, {}, 3},
         {"comb", Comb(5), {}, 9 + 5 * 3},
