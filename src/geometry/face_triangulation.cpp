@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <unordered_map>
 
 #include "core/list.h"
@@ -124,6 +125,21 @@ Real SignedArea(const std::vector<Flat>& ring) {
     return sum / 2;
 }
 
+// A point just inside the ring beside its lowest leftmost corner (a convex
+// one): unlike a corner, it is never on a loop that touches this one there.
+Flat PointJustInside(const std::vector<Flat>& ring) {
+    size_t k = 0;
+    for (size_t i = 1; i < ring.size(); ++i)
+        if (ring[i].x < ring[k].x || (ring[i].x == ring[k].x && ring[i].y < ring[k].y)) k = i;
+    const Flat& v = ring[k];
+    const Flat& a = ring[(k + ring.size() - 1) % ring.size()];
+    const Flat& b = ring[(k + 1) % ring.size()];
+    const Real la = std::hypot(a.x - v.x, a.y - v.y), lb = std::hypot(b.x - v.x, b.y - v.y);
+    if (!(la > 0 && lb > 0)) return v;
+    const Real step = 1e-6 * std::min(la, lb);
+    return {v.x + step * ((a.x - v.x) / la + (b.x - v.x) / lb), v.y + step * ((a.y - v.y) / la + (b.y - v.y) / lb)};
+}
+
 bool InRing(const std::vector<Flat>& ring, const Flat& p) {
     bool inside = false;
     for (size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {
@@ -158,11 +174,31 @@ public:
         return first;
     }
 
-    // Joins the hole to the ring through the outer vertex that its leftmost
-    // vertex sees; false when no such vertex is found.
+    // The outer ring's corners by place, so that a hole touching the boundary
+    // joins it where they touch.
+    void IndexCorners(int outer) {
+        int i = outer;
+        do {
+            corners_.emplace(std::make_pair(At(i).p.x, At(i).p.y), i);
+            i = Next(i);
+        } while (i != outer);
+    }
+
+    // Joins the hole to the ring where it touches the outer boundary, else
+    // through the outer vertex that its leftmost vertex sees; false when no
+    // such vertex is found.
     bool Bridge(int outer, int hole) {
         const int m = Leftmost(hole);
-        const int b = VisibleVertex(outer, nodes_[static_cast<size_t>(m)].p);
+        int i = hole;
+        do {
+            const auto shared = corners_.find({At(i).p.x, At(i).p.y});
+            if (shared != corners_.end()) {
+                Split(shared->second, i);
+                return true;
+            }
+            i = Next(i);
+        } while (i != hole);
+        const int b = VisibleVertex(outer, At(m).p);
         if (b < 0) return false;
         Split(b, m);
         return true;
@@ -368,6 +404,7 @@ private:
     const CancelCheck& cancelled_;
     std::vector<Node> nodes_;
     std::vector<std::vector<int>> grid_;
+    std::map<std::pair<Real, Real>, int> corners_;
     Real minX_ = 0, minY_ = 0, cellSize_ = 1, flat_ = 0;
     int columns_ = 1;
 };
@@ -396,9 +433,11 @@ bool BuildFaceTriangles(const FaceNode* face, std::vector<FaceTriangle>& triangl
     const size_t count = loops.size();
     std::vector<int> depth(count, 0), parent(count, -1);
     std::vector<char> holds(count * count, 0);  // [j * count + i]: loop j holds loop i
+    std::vector<Flat> probes;
+    for (const auto& ring : rings) probes.push_back(PointJustInside(ring));
     for (size_t i = 0; i < count; ++i)
         for (size_t j = 0; j < count; ++j)
-            if (i != j && InRing(rings[j], rings[i][0])) {
+            if (i != j && InRing(rings[j], probes[i])) {
                 holds[j * count + i] = 1;
                 ++depth[i];
             }
@@ -413,6 +452,7 @@ bool BuildFaceTriangles(const FaceNode* face, std::vector<FaceTriangle>& triangl
         Clipper clipper(triangles, cancelled, corners);
         const int outer = clipper.AddRing(rings[o], loops[o], true);
         std::vector<int> holes;
+        if (parent.end() != std::find(parent.begin(), parent.end(), static_cast<int>(o))) clipper.IndexCorners(outer);
         for (size_t h = 0; h < count; ++h)
             if (parent[h] == static_cast<int>(o)) holes.push_back(clipper.AddRing(rings[h], loops[h], false));
         // Holes farther left first, so that each one's bridge meets outer boundary or holes already joined.

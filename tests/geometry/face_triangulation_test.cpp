@@ -119,6 +119,8 @@ const std::vector<FaceCase>& Cases() {
         {"comb", Comb(5), {}, 9 + 5 * 3},
         {"square with a hole", Square(0, 0, 4), {Square(1, 1, 2)}, 12},
         {"square with two holes", Square(0, 0, 6), {Square(1, 1, 1), Square(3.5L, 3, 2)}, 31},
+        {"hole touching the outer corner", Square(0, 0, 4), {{{0, 0}, {1, 2}, {2, 1}}}, 16 - 1.5L},
+        {"hole touching a far corner", Square(0, 0, 4), {{{2, 3}, {4, 4}, {3, 2}}}, 16 - 1.5L},
         {"clockwise with a clockwise hole", Reversed(Square(0, 0, 4)), {Reversed(Square(1, 2, 1))}, 15},
     };
     return cases;
@@ -147,6 +149,21 @@ TEST_F(FaceTriangulationTest, BridgeToTheHoleAndInnerLinesEncloseNothing) {
     EXPECT_TRUE(BuildFaceTriangles(face, triangles));
     ExpectCovers(c, triangles);
     EXPECT_EQ(FaceBoundaryLoops(face).size(), 2u);
+}
+
+// The hole's corner is a corner of the outer boundary: one point, four edges.
+TEST_F(FaceTriangulationTest, HoleTouchingTheBoundaryAtACorner) {
+    const FaceCase c{"touching", Square(0, 0, 4), {{{0, 0}, {1, 2}, {2, 1}}}, 16 - 1.5L};
+    const std::vector<PointNode*> outer = AddLoop(c.outer);
+    const Vector3 a = Lift({1, 2}), b = Lift({2, 1});
+    PointNode* p = AddPoint(object, a.x, a.y, a.z);
+    PointNode* q = AddPoint(object, b.x, b.y, b.z);
+    AddEdge(object, outer[0], p, face);
+    AddEdge(object, p, q, face);
+    AddEdge(object, q, outer[0], face);
+    std::vector<FaceTriangle> triangles;
+    EXPECT_TRUE(BuildFaceTriangles(face, triangles));
+    ExpectCovers(c, triangles);
 }
 
 TEST_F(FaceTriangulationTest, StopsWhenAskedAndWhenALoopStaysOpen) {
