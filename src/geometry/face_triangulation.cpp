@@ -417,20 +417,26 @@ std::vector<std::vector<const PointNode*>> FaceBoundaryLoops(const FaceNode* fac
     return loops;
 }
 
-bool BuildFaceTriangles(const FaceNode* face, std::vector<FaceTriangle>& triangles, const CancelCheck& cancelled) {
-    std::vector<Loop> loops;
-    bool complete = TraceLoops(BoundaryEdges(face), loops);
-    if (loops.empty()) return false;
+namespace {
+
+std::vector<std::vector<Flat>> FlatRings(const std::vector<Loop>& loops) {
     Vector3 u, v;
     PlaneAxes(loops, u, v);
     std::vector<std::vector<Flat>> rings;
     for (const Loop& loop : loops) {
         std::vector<Flat> ring;
-        for (const PointNode* p : loop) ring.push_back({static_cast<Real>(VecDot(p->position, u)), static_cast<Real>(VecDot(p->position, v))});
+        ring.reserve(loop.size());
+        for (const PointNode* p : loop)
+            ring.push_back({static_cast<Real>(VecDot(p->position, u)), static_cast<Real>(VecDot(p->position, v))});
         rings.push_back(std::move(ring));
     }
-    // A loop inside an odd number of others is a hole of the innermost of them.
-    const size_t count = loops.size();
+    return rings;
+}
+
+// For each loop the loop whose hole it is, or -1 for a loop that bounds from
+// outside: a loop inside an odd number of others is a hole of the innermost.
+std::vector<int> HoleParents(const std::vector<std::vector<Flat>>& rings) {
+    const size_t count = rings.size();
     std::vector<int> depth(count, 0), parent(count, -1);
     std::vector<char> holds(count * count, 0);  // [j * count + i]: loop j holds loop i
     std::vector<Flat> probes;
@@ -444,18 +450,29 @@ bool BuildFaceTriangles(const FaceNode* face, std::vector<FaceTriangle>& triangl
     for (size_t i = 0; i < count; ++i)
         for (size_t j = 0; j < count && depth[i] % 2 == 1; ++j)
             if (holds[j * count + i] && depth[j] == depth[i] - 1) parent[i] = static_cast<int>(j);
+    return parent;
+}
+
+}  // namespace
+
+bool BuildFaceTriangles(const FaceNode* face, std::vector<FaceTriangle>& triangles, const CancelCheck& cancelled) {
+    std::vector<Loop> loops;
+    bool complete = TraceLoops(BoundaryEdges(face), loops);
+    if (loops.empty()) return false;
+    const std::vector<std::vector<Flat>> rings = FlatRings(loops);
+    const std::vector<int> parent = HoleParents(rings);
     size_t corners = 0;
     for (const Loop& loop : loops) corners += loop.size() + 2;
     triangles.reserve(triangles.size() + corners);
-    for (size_t o = 0; o < count; ++o) {
-        if (depth[o] % 2 == 1) continue;
+    for (size_t o = 0; o < loops.size(); ++o) {
+        if (parent[o] >= 0) continue;
         Clipper clipper(triangles, cancelled, corners);
         const int outer = clipper.AddRing(rings[o], loops[o], true);
         std::vector<int> holes;
-        if (parent.end() != std::find(parent.begin(), parent.end(), static_cast<int>(o))) clipper.IndexCorners(outer);
-        for (size_t h = 0; h < count; ++h)
+        for (size_t h = 0; h < loops.size(); ++h)
             if (parent[h] == static_cast<int>(o)) holes.push_back(clipper.AddRing(rings[h], loops[h], false));
-        // Holes farther left first, so that each one's bridge meets outer boundary or holes already joined.
+        if (!holes.empty()) clipper.IndexCorners(outer);
+        // Holes farther left first: each one's bridge meets the outer boundary or holes already joined.
         std::sort(holes.begin(), holes.end(),
                   [&](int a, int b) { return clipper.LeftmostX(a) < clipper.LeftmostX(b); });
         for (const int h : holes)
