@@ -104,6 +104,24 @@ TEST(Kivdump, ADamagedProjectIsReported) {
     std::remove(errors.c_str());
 }
 
+// Object numbers count from 1 in the object list; the text's lines one a line.
+TEST(Kivdump, PrintsTheInformationTextOfOneObject) {
+    const Result cube = RunKivdump("'" + Fixture("cube_and_torus.txt") + "' --info 1", "/dev/null");
+    EXPECT_EQ(cube.status, 0);
+    EXPECT_EQ(cube.out,
+              " EW\n   T(1,0,0)\n\n 8 Punkte\n 12 Kanten\n kleinste Kante:1.000000\n 6 Flächen\n\n"
+              "Oberfläche = 6.00 F.E.\nVolumen = 1.00 V.E.\n\n konvex\n nicht modelliert\n Farbe: rot\n"
+              " Linienstärke: 1\n Gruppe: Projekt\n Transparenz: 0 %\n\nInnenpunkt:\n( 1.50/ 0.50/ 0.50)\n");
+    const Result torus = RunKivdump("'" + Fixture("cube_and_torus.txt") + "' --info 2", "/dev/null");
+    EXPECT_EQ(torus.status, 0);
+    EXPECT_EQ(torus.out.substr(0, 7), " TORUS\n");
+    for (const char* beyond : {"3", "0", "x"}) {
+        const Result r = RunKivdump("'" + Fixture("cube_and_torus.txt") + "' --info " + beyond, "/dev/null");
+        EXPECT_NE(r.status, 0) << beyond;
+        EXPECT_EQ(r.out, "") << beyond;
+    }
+}
+
 TEST(Kivdump, AMissingFileIsReported) {
     const Result r = Dump("no_such_file.txt", "/dev/null");
     EXPECT_EQ(r.status, 1);

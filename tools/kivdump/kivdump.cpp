@@ -1,6 +1,9 @@
-// kivdump PROJECT [--save OUT.kvp] [--view NAME] [--mode N] [--display-list]:
+// kivdump PROJECT [--save OUT.kvp] [--view NAME] [--mode N] [--display-list]
+//         [--info N]:
 // runs a project without a window and prints, for every object it built, the
-// object's header line and its object text, then an empty line; with
+// object's header line and its object text, then an empty line; with --info N
+// it prints instead the information text of object N (1-based in the object
+// list), one line for each of its "\r"-separated lines; with
 // --display-list it prints instead the display list of the view (--view, default
 // axonometry) in the edge display mode (--mode: -1 wire frame, 2 hidden edges
 // dotted, 3 hidden edges removed), one entry a line: x y penDown lineWidth style
@@ -19,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "constructions/object_information.h"
 #include "core/list.h"
 #include "core/model_state.h"
 #include "core/number_format.h"
@@ -48,10 +52,11 @@ struct Arguments {
     std::string viewName = "axonometry";
     int mode = -1;
     bool displayList = false;
+    int info = 0;  // 0: no information text
 };
 
 int Usage() {
-    std::fputs("usage: kivdump PROJECT [--save OUT.kvp] [--view NAME] [--mode -1|2|3] [--display-list]\n"
+    std::fputs("usage: kivdump PROJECT [--save OUT.kvp] [--view NAME] [--mode -1|2|3] [--display-list] [--info N]\n"
                "views: plan front side plan-front front-side plan-front-side axonometry\n"
                "       frontal-oblique horizontal-oblique central\n",
                stderr);
@@ -79,13 +84,17 @@ bool ParseArguments(int argc, char** argv, Arguments& arguments) {
             if (!hasValue || !ParseMode(argv[++i], arguments.mode)) return false;
         } else if (argument == "--display-list") {
             arguments.displayList = true;
+        } else if (argument == "--info") {
+            int32_t n = 0;
+            if (!hasValue || !TryParseInteger(argv[++i], n) || n < 1) return false;
+            arguments.info = n;
         } else if (arguments.project.empty()) {
             arguments.project = argument;
         } else {
             return false;
         }
     }
-    return !arguments.project.empty();
+    return !arguments.project.empty() && !(arguments.displayList && arguments.info > 0);
 }
 
 void AppendLines(const std::vector<std::string>& lines) {
@@ -133,6 +142,17 @@ void PrintObjects() {
             std::printf("%s\n", line.c_str());
         std::printf("\n");
     }
+}
+
+bool PrintInformation(int n) {
+    ModelState& m = model();
+    Objektdaten* object = m.ObjectListHead ? At(n, m.ObjectListHead, m.ObjectListTail) : nullptr;
+    if (!object) return false;
+    std::string text = ObjectInformationText(object);
+    for (char& c : text)
+        if (c == '\r') c = '\n';
+    std::printf("%s\n", text.c_str());
+    return true;
 }
 
 // Selects a view as the view commands do: its flag, projection type and angles.
@@ -217,6 +237,11 @@ int Dump(const Arguments& arguments, HeadlessUi& headless) {
             return 1;
         }
         PrintDisplayList();
+    } else if (arguments.info > 0) {
+        if (!PrintInformation(arguments.info)) {
+            std::fprintf(stderr, "kivdump: there is no object %d\n", arguments.info);
+            return 1;
+        }
     } else {
         PrintObjects();
     }

@@ -1,0 +1,35 @@
+#pragma once
+// Cutting a planar face, holes included, into triangles. The face's boundary
+// edge uses are traced into loops; lines drawn inside the face do not count,
+// and an edge the face uses twice (a bridge to a hole) cancels out. Loops inside
+// an odd number of others are holes. Each outer loop is joined to its holes and
+// clipped ear by ear; a grid over the corners keeps the ear tests local, so
+// large faces take time about linear in their corner count.
+
+#include <functional>
+#include <vector>
+
+#include "core/model_records.h"
+
+namespace kiv {
+
+struct FaceTriangle {
+    Vector3 a, b, c;  // the corner order carries no orientation
+};
+
+// Asked now and then during long work; true stops it with what is found so far.
+using CancelCheck = std::function<bool()>;
+
+// Appends the face's triangles. False when the face could not be covered
+// completely (stopped, or a loop that would not close or clip); the triangles
+// found are kept.
+bool BuildFaceTriangles(const FaceNode* face, std::vector<FaceTriangle>& triangles,
+                        const CancelCheck& cancelled = {});
+
+// The closed boundary loops of the face as point chains, in tracing order.
+std::vector<std::vector<const PointNode*>> FaceBoundaryLoops(const FaceNode* face);
+
+// Area of a space triangle from the cross product (stable for needles).
+Extended SpaceTriangleArea(const Vector3& a, const Vector3& b, const Vector3& c);
+
+}  // namespace kiv

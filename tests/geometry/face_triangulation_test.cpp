@@ -1,0 +1,192 @@
+// Triangulating planar faces with and without holes: the triangles must cover
+// the face exactly (known areas, centroids inside, no more triangles than a
+// triangulation of such a face has).
+
+#include "geometry/face_triangulation.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "core/object_fixture.h"
+
+namespace kiv::test {
+namespace {
+
+using Ring = std::vector<Vector2>;
+
+struct FaceCase {
+    const char* name;
+    Ring outer;
+    std::vector<Ring> holes;
+    Extended area;  // closed form
+};
+
+Ring Square(Extended x0, Extended y0, Extended side) {
+    return {{x0, y0}, {x0 + side, y0}, {x0 + side, y0 + side}, {x0, y0 + side}};
+}
+
+Ring Reversed(Ring r) { return {r.rbegin(), r.rend()}; }
+
+// A comb of `teeth` teeth 1 wide and 3 high on a base 1 high, gaps 1 wide.
+Ring Comb(int teeth) {
+    Ring r{{0, 0}, {Extended(2 * teeth - 1), 0}};
+    for (int k = teeth - 1; k >= 0; --k) {
+        r.push_back({Extended(2 * k + 1), 4});
+        r.push_back({Extended(2 * k), 4});
+        if (k > 0) {
+            r.push_back({Extended(2 * k), 1});
+            r.push_back({Extended(2 * k - 1), 1});
+        }
+    }
+    return r;
+}
+
+// The face lies in a tilted plane so that no coordinate axis is special.
+Vector3 Lift(const Vector2& p) {
+    const Vector3 u{0.6L, 0.8L, 0}, v{-0.48L, 0.36L, 0.8L}, o{2, -1, 3};
+    return {o.x + p.x * u.x + p.y * v.x, o.y + p.x * u.y + p.y * v.y, o.z + p.x * u.z + p.y * v.z};
+}
+
+class FaceTriangulationTest : public ObjectTest {
+protected:
+    Objektdaten* object = nullptr;
+    FaceNode* face = nullptr;
+
+    void SetUp() override {
+        ObjectTest::SetUp();
+        object = NewObject();
+        face = AddFace(object, {0, 0, 1}, 0);
+    }
+
+    std::vector<PointNode*> AddLoop(const Ring& ring) {
+        std::vector<PointNode*> points;
+        for (const Vector2& p : ring) {
+            const Vector3 q = Lift(p);
+            points.push_back(AddPoint(object, q.x, q.y, q.z));
+        }
+        for (size_t i = 0; i < points.size(); ++i) AddEdge(object, points[i], points[(i + 1) % points.size()], face);
+        return points;
+    }
+
+    // Every centroid inside the outer ring and outside each hole, by the
+    // textbook crossing rule on the flat rings.
+    static bool InsideFlat(const FaceCase& c, const Vector2& p) {
+        auto in = [&](const Ring& r) {
+            bool inside = false;
+            for (size_t i = 0, j = r.size() - 1; i < r.size(); j = i++)
+                if ((r[i].y > p.y) != (r[j].y > p.y) &&
+                    p.x < (r[j].x - r[i].x) * (p.y - r[i].y) / (r[j].y - r[i].y) + r[i].x)
+                    inside = !inside;
+            return inside;
+        };
+        if (!in(c.outer)) return false;
+        for (const Ring& h : c.holes)
+            if (in(h)) return false;
+        return true;
+    }
+
+    static Vector2 Flat(const Vector3& q) {
+        const Vector3 u{0.6L, 0.8L, 0}, v{-0.48L, 0.36L, 0.8L}, o{2, -1, 3};
+        const Vector3 d{q.x - o.x, q.y - o.y, q.z - o.z};
+        return {d.x * u.x + d.y * u.y + d.z * u.z, d.x * v.x + d.y * v.y + d.z * v.z};
+    }
+
+    void ExpectCovers(const FaceCase& c, const std::vector<FaceTriangle>& triangles) {
+        size_t corners = c.outer.size();
+        for (const Ring& h : c.holes) corners += h.size();
+        // A corner on a straight stretch of boundary may go without a triangle of its own.
+        EXPECT_LE(triangles.size(), corners + 2 * c.holes.size() - 2) << c.name;
+        Extended sum = 0;
+        for (const FaceTriangle& t : triangles) {
+            const Extended a = SpaceTriangleArea(t.a, t.b, t.c);
+            EXPECT_GT(a, 1e-12L) << c.name;
+            sum += a;
+            const Vector2 pa = Flat(t.a), pb = Flat(t.b), pc = Flat(t.c);
+            EXPECT_TRUE(InsideFlat(c, {(pa.x + pb.x + pc.x) / 3, (pa.y + pb.y + pc.y) / 3})) << c.name;
+        }
+        EXPECT_NEAR(static_cast<double>(sum), static_cast<double>(c.area), 1e-9 * static_cast<double>(c.area))
+            << c.name;
+    }
+};
+
+const std::vector<FaceCase>& Cases() {
+    static const std::vector<FaceCase> cases{
+        {"triangle", {{0, 0}, {4, 0}, {0, 3}}, {}, 6},
+        {"convex", {{0, 0}, {3, 0}, {4, 2}, {1, 3}, {-1, 1}}, {}, 10},
+        {"L-shaped", {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}}, {}, 3},
+        {"comb", Comb(5), {}, 9 + 5 * 3},
+        {"square with a hole", Square(0, 0, 4), {Square(1, 1, 2)}, 12},
+        {"square with two holes", Square(0, 0, 6), {Square(1, 1, 1), Square(3.5L, 3, 2)}, 31},
+        {"hole touching the outer corner", Square(0, 0, 4), {{{0, 0}, {1, 2}, {2, 1}}}, 16 - 1.5L},
+        {"hole touching a far corner", Square(0, 0, 4), {{{2, 3}, {4, 4}, {3, 2}}}, 16 - 1.5L},
+        {"clockwise with a clockwise hole", Reversed(Square(0, 0, 4)), {Reversed(Square(1, 2, 1))}, 15},
+    };
+    return cases;
+}
+
+TEST_F(FaceTriangulationTest, TrianglesCoverEveryFaceOfTheTable) {
+    for (const FaceCase& c : Cases()) {
+        FinaliseAll();
+        SetUp();
+        AddLoop(c.outer);
+        for (const Ring& h : c.holes) AddLoop(h);
+        std::vector<FaceTriangle> triangles;
+        EXPECT_TRUE(BuildFaceTriangles(face, triangles)) << c.name;
+        ExpectCovers(c, triangles);
+    }
+}
+
+TEST_F(FaceTriangulationTest, BridgeToTheHoleAndInnerLinesEncloseNothing) {
+    const FaceCase c{"bridged", Square(0, 0, 4), {Square(1, 1, 2)}, 12};
+    const std::vector<PointNode*> outer = AddLoop(c.outer);
+    const std::vector<PointNode*> hole = AddLoop(c.holes[0]);
+    EdgeNode* bridge = AddEdge(object, outer[0], hole[0], face);
+    AddUse(face, bridge);
+    CreateObjectEdge(outer[1], outer[3], object, EdgeNormal, UseInnerLine, face, nullptr);
+    std::vector<FaceTriangle> triangles;
+    EXPECT_TRUE(BuildFaceTriangles(face, triangles));
+    ExpectCovers(c, triangles);
+    EXPECT_EQ(FaceBoundaryLoops(face).size(), 2u);
+}
+
+// The hole's corner is a corner of the outer boundary: one point, four edges.
+TEST_F(FaceTriangulationTest, HoleTouchingTheBoundaryAtACorner) {
+    const FaceCase c{"touching", Square(0, 0, 4), {{{0, 0}, {1, 2}, {2, 1}}}, 16 - 1.5L};
+    const std::vector<PointNode*> outer = AddLoop(c.outer);
+    const Vector3 a = Lift({1, 2}), b = Lift({2, 1});
+    PointNode* p = AddPoint(object, a.x, a.y, a.z);
+    PointNode* q = AddPoint(object, b.x, b.y, b.z);
+    AddEdge(object, outer[0], p, face);
+    AddEdge(object, p, q, face);
+    AddEdge(object, q, outer[0], face);
+    std::vector<FaceTriangle> triangles;
+    EXPECT_TRUE(BuildFaceTriangles(face, triangles));
+    ExpectCovers(c, triangles);
+}
+
+TEST_F(FaceTriangulationTest, StopsWhenAskedAndWhenALoopStaysOpen) {
+    Ring circle;
+    for (int k = 0; k < 20000; ++k)
+        circle.push_back({std::cos(k * 2 * M_PIl / 20000), std::sin(k * 2 * M_PIl / 20000)});
+    AddLoop(circle);
+    std::vector<FaceTriangle> triangles;
+    EXPECT_FALSE(BuildFaceTriangles(face, triangles, [] { return true; }));
+    EXPECT_LT(triangles.size(), circle.size() - 2);
+
+    FinaliseAll();
+    SetUp();
+    const Vector3 a = Lift({0, 0}), b = Lift({1, 0}), c = Lift({1, 1});
+    PointNode* p = AddPoint(object, a.x, a.y, a.z);
+    PointNode* q = AddPoint(object, b.x, b.y, b.z);
+    PointNode* r = AddPoint(object, c.x, c.y, c.z);
+    AddEdge(object, p, q, face);
+    AddEdge(object, q, r, face);
+    triangles.clear();
+    EXPECT_FALSE(BuildFaceTriangles(face, triangles));
+    EXPECT_TRUE(triangles.empty());
+}
+
+}  // namespace
+}  // namespace kiv::test
