@@ -25,7 +25,7 @@ namespace {
 
 constexpr size_t ColourPrompt = 21;
 constexpr size_t TransparencyPrompt = 23;
-constexpr size_t ChooseSomeOrAll = 6;  // " all <enter>, select some objects <enter>, cancel <esc>"
+constexpr size_t ChooseSomeOrAll = 7;  // " all <enter>, select some objects <enter>, cancel <esc>"
 
 std::string HeaderName(const Objektdaten* object) {
     if (!object || !object->firstLine) return {};
