@@ -83,6 +83,25 @@ void SetFaceColoursInDatText(StringList& text, const std::string& colour) {
     }
 }
 
+void SetObjectColour(Objektdaten* object, const std::string& colour) {
+    if (!object) return;
+    object->colourName = colour;
+    const int32_t rgb = ColourFromText(colour);
+    if (object->firstFace)
+        for (FaceNode* face : Walk(object->firstFace, object->lastFace)) face->colour = rgb;
+}
+
+void CopyFaceColours(const Objektdaten& from, Objektdaten& to) {
+    const FaceNode* source = from.firstFace;
+    FaceNode* target = to.firstFace;
+    while (source && target) {
+        target->colour = source->colour;
+        if (source == from.lastFace || target == to.lastFace) break;
+        source = source->next;
+        target = target->next;
+    }
+}
+
 bool ObjectTextIsShared(const Objektdaten* object) {
     const std::string name = UpperCase(HeaderName(object));
     if (name.empty()) return false;
@@ -94,10 +113,7 @@ bool ObjectTextIsShared(const Objektdaten* object) {
 
 void RecolourObject(Objektdaten* object, const std::string& colour) {
     if (!object || !object->firstLine) return;
-    object->colourName = colour;
-    const int32_t rgb = ColourFromText(colour);
-    if (object->firstFace)
-        for (FaceNode* face : Walk(object->firstFace, object->lastFace)) face->colour = rgb;
+    SetObjectColour(object, colour);
     const std::string name = HeaderName(object);
     object->firstLine->line = ObjectHeaderLine(name, colour, object->lineWidth, object->group);
     if (BuiltinObjectType(name) > 0 || object->faceCount == 0) return;
