@@ -13,6 +13,7 @@
 #include "core/object_lists.h"
 #include "core/preferences.h"
 #include "core/text_case.h"
+#include "display/display_list.h"
 #include "display/regenerate.h"
 #include "display/undo_history.h"
 #include "modelling/object_registration.h"
@@ -131,7 +132,10 @@ void CmdChangeObjectColour() {
     if (chosen.empty()) return;
     const std::string colour = CurrentColourName();
     for (Objektdaten* object : chosen) RecolourObject(object, colour);
+    // The kept drawing holds the old colours.
+    ClearDisplayList();
     SaveUndoSnapshot();
+    regenerate().ProtocolEditorModified = 0;
     RegenerateScene(nullptr);
     model().ProjectModified = 1;
     ClearSelection();
