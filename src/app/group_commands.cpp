@@ -18,6 +18,8 @@ namespace kiv {
 namespace {
 
 constexpr const char* ManagementItem = "GruppenLayersManagement1";
+// Also the groups panel's line-width icon.
+constexpr const char* LineWidthItem = "Linienstrkendern5";
 // The main menu's item and the object pop-ups' items that move objects into another group.
 constexpr const char* ChangeGroupItems[] = {"Gruppe1",         "Gruppewechseln1", "Gruppewechseln2", "Gruppewechseln3",
                                             "Gruppewechseln4", "Gruppewechseln5", "Gruppewechseln6"};
@@ -59,6 +61,10 @@ void ConnectGroupCommands(MainWindow& window) {
             RunOnObjectSet(ChangeGroupOfObjects, name, true);
             ShowModelChange(window);
         });
+    window.connectCommand(std::string(LineWidthItem), [&window] {
+        RunGroupRestyleItem(LineWidthGroupItem, {});
+        ShowModelChange(window);
+    });
     QAction* management = window.menuItem(QString::fromLatin1(ManagementItem));
     if (!management) return;
     auto* dialog = new GroupsDialog(&window);

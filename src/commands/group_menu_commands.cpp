@@ -5,6 +5,7 @@
 #include "commands/group_commands.h"
 #include "commands/group_list_box.h"
 #include "commands/group_states.h"
+#include "constructions/line_width_command.h"
 #include "core/groups.h"
 #include "core/message_window.h"
 #include "core/model_state.h"
@@ -157,11 +158,12 @@ std::string RunGroupMenuItem(int item) {
 }
 
 void RestyleGroup(int item, int n, const TransparencyQuestion& ask) {
-    if (item != ColourGroupItem && item != TransparencyGroupItem) return;
+    if (item != ColourGroupItem && item != LineWidthGroupItem && item != TransparencyGroupItem) return;
     SelectGroupObjects(n);
     if (!model().SelectionHead) return;
     prefs().SelectionPreset = 1;
     if (item == ColourGroupItem) CmdChangeObjectColour();
+    else if (item == LineWidthGroupItem) CmdChangeLineThickness();
     else if (ask) CmdChangeTransparency(ask);
     prefs().SelectionPreset = 0;
     ClearSelection();

@@ -22,11 +22,11 @@ std::string GroupMenuTitle(int item);
 // else empty, for the caller to go on with.
 std::string RunGroupMenuItem(int item);
 
-// The colour or transparency command on the visible members of group n, as
-// if they had been chosen; ask gives the transparency. Nothing for other
-// items or a group without visible members.
+// The colour, line-width or transparency command on the visible members of
+// group n, as if they had been chosen; ask gives the transparency. Nothing for
+// other items or a group without visible members.
 void RestyleGroup(int item, int n, const TransparencyQuestion& ask);
-// The colour or transparency item: the group chosen in the dialog restyled.
+// The colour, line-width or transparency item: the group chosen in the dialog restyled.
 void RunGroupRestyleItem(int item, const TransparencyQuestion& ask);
 
 }  // namespace kiv

@@ -13,6 +13,7 @@
 #include "core/object_lists.h"
 #include "core/preferences.h"
 #include "core/text_case.h"
+#include "display/display_list.h"
 #include "display/regenerate.h"
 #include "display/undo_history.h"
 #include "modelling/object_registration.h"
@@ -25,7 +26,7 @@ namespace {
 
 constexpr size_t ColourPrompt = 21;
 constexpr size_t TransparencyPrompt = 23;
-constexpr size_t ChooseSomeOrAll = 6;  // " all <enter>, select some objects <enter>, cancel <esc>"
+constexpr size_t ChooseSomeOrAll = 7;  // " all <enter>, select some objects <enter>, cancel <esc>"
 
 std::string HeaderName(const Objektdaten* object) {
     if (!object || !object->firstLine) return {};
@@ -83,6 +84,25 @@ void SetFaceColoursInDatText(StringList& text, const std::string& colour) {
     }
 }
 
+void SetObjectColour(Objektdaten* object, const std::string& colour) {
+    if (!object) return;
+    object->colourName = colour;
+    const int32_t rgb = ColourFromText(colour);
+    if (object->firstFace)
+        for (FaceNode* face : Walk(object->firstFace, object->lastFace)) face->colour = rgb;
+}
+
+void CopyFaceColours(const Objektdaten& from, Objektdaten& to) {
+    const FaceNode* source = from.firstFace;
+    FaceNode* target = to.firstFace;
+    while (source && target) {
+        target->colour = source->colour;
+        if (source == from.lastFace || target == to.lastFace) break;
+        source = source->next;
+        target = target->next;
+    }
+}
+
 bool ObjectTextIsShared(const Objektdaten* object) {
     const std::string name = UpperCase(HeaderName(object));
     if (name.empty()) return false;
@@ -94,10 +114,7 @@ bool ObjectTextIsShared(const Objektdaten* object) {
 
 void RecolourObject(Objektdaten* object, const std::string& colour) {
     if (!object || !object->firstLine) return;
-    object->colourName = colour;
-    const int32_t rgb = ColourFromText(colour);
-    if (object->firstFace)
-        for (FaceNode* face : Walk(object->firstFace, object->lastFace)) face->colour = rgb;
+    SetObjectColour(object, colour);
     const std::string name = HeaderName(object);
     object->firstLine->line = ObjectHeaderLine(name, colour, object->lineWidth, object->group);
     if (BuiltinObjectType(name) > 0 || object->faceCount == 0) return;
@@ -115,7 +132,10 @@ void CmdChangeObjectColour() {
     if (chosen.empty()) return;
     const std::string colour = CurrentColourName();
     for (Objektdaten* object : chosen) RecolourObject(object, colour);
+    // The kept drawing holds the old colours.
+    ClearDisplayList();
     SaveUndoSnapshot();
+    regenerate().ProtocolEditorModified = 0;
     RegenerateScene(nullptr);
     model().ProjectModified = 1;
     ClearSelection();

@@ -1,5 +1,6 @@
 #include "constructions/command_framework.h"
 
+#include "constructions/point_size_text.h"
 #include "constructions/point_texts.h"
 #include "core/list.h"
 #include "core/message_window.h"
@@ -203,7 +204,7 @@ void AppendPointObject(const Vector3& point, const std::string& colour) {
     state.PointObjectCreated = 0;
     if (!PointMarkerStandsAt(point)) {
         state.PointObjectCreated = 1;
-        const std::string& s = state.PointSizeText;
+        const std::string s = UsablePointSizeText(state.PointSizeText);
         AppendHeaderLine("PUNKT " + colour + ",1," + prefs().ActiveGroupName);
         AppendLine("  S(" + s + "," + s + "," + s + ")");
         AppendLine("  T(" + CoordinateTexts(point) + ")");

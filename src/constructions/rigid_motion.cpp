@@ -2,6 +2,7 @@
 
 #include "constructions/command_framework.h"
 #include "constructions/command_prompts.h"
+#include "constructions/copy_recolouring.h"
 #include "core/list.h"
 #include "core/message_window.h"
 #include "core/model_state.h"
@@ -73,10 +74,12 @@ bool ApplyRigidMotion(bool copying, const CopyStyle& style, bool animated) {
         return false;
     }
     const TransformLines lines = RigidMotionLines(translation, rotation, animated ? AnimationVariableName() : "");
-    Texte* firstCopy = ApplyTransformLines(lines, copying ? 1 : 0, style);
     ModelState& m = model();
+    const Objektdaten* lastBefore = m.ObjectListTail;
+    Texte* firstCopy = ApplyTransformLines(lines, copying ? 1 : 0, style);
     FreePointList(m.MarkedSegmentsHead, m.MarkedSegmentsTail);
     RegenerateScene(firstCopy);
+    if (copying && firstCopy && !style.colour.empty()) RecolourTransformCopies(lastBefore);
     return !lines.code.empty();
 }
 

@@ -5,6 +5,7 @@
 #include "core/model_bounds.h"
 #include "core/model_state.h"
 #include "core/number_format.h"
+#include "core/object_text_cache.h"
 #include "core/text_case.h"
 #include "dialogs/point_dialogs.h"
 
@@ -17,10 +18,21 @@ Extended DefaultPointSize() {
     return diagonal * 0.2L / 17.3L;
 }
 
+namespace {
+
+// Only a point object's header: "Endpunkt" or a variable named so are other things.
+bool IsPointHeader(const std::string& line) {
+    std::string word;
+    FirstWord(line.starts_with('"') ? line.substr(1) : line, word);
+    return UpperCase(word) == "PUNKT";
+}
+
+}  // namespace
+
 std::string FitPointSizes() {
     const std::string size = Trim(FormatFixed(4, 2, DefaultPointSize()));
     for (Texte* line = model().ProtocolHead; line; line = line->next) {
-        if (UpperCase(line->line).find("PUNKT") != std::string::npos && line->next) {
+        if (IsPointHeader(line->line) && line->next) {
             std::string& next = line->next->line;
             if (const size_t at = next.find("S("); at != std::string::npos)
                 next = next.substr(0, at) + "S(" + size + "," + size + "," + size + ")";

@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include "constructions/copy_recolouring.h"
 #include "constructions/rigid_motion.h"
 #include "core/message_window.h"
 #include "core/model_state.h"
@@ -349,7 +350,11 @@ void TransformDialog::confirm() {
         });
         return;
     }
+    const Objektdaten* lastBefore = model().ObjectListTail;
     WriteTransform(description_, fields, chosen, chosenOptions, verdict.singular);
+    // The rotation's and the screw's copies take the new colour in their faces too.
+    if (description_.lines && chosenOptions.copying && !TransformCopyStyle(chosenOptions).colour.empty())
+        RecolourTransformCopies(lastBefore);
     for (size_t i = 0; i < edits_.size(); ++i) edits_[i]->setText(Text(fields[i].text));
     if (animated_) animated_->setChecked(false);
 }

@@ -1,0 +1,60 @@
+#include "app/object_commands.h"
+
+#include <QMetaObject>
+#include <string>
+
+#include "app/command_runner.h"
+#include "app/drawing_area_input.h"
+#include "app/main_window.h"
+#include "commands/command_envelopes.h"
+#include "commands/object_deletion.h"
+#include "constructions/line_width_command.h"
+#include "core/point_lists.h"
+#include "core/model_state.h"
+#include "core/preferences.h"
+#include "platform/pick_state.h"
+
+namespace kiv {
+
+namespace {
+
+constexpr const char* DeleteItems[] = {"Objloeschen", "lschen3", "lschen4", "lschen5", "lschen6", "lschen7"};
+constexpr const char* LineWidthItems[] = {"Linienstrke1", "Linienstrkendern1", "Linienstrkendern2",
+                                          "Linienstrkendern3", "linienstrkendern4"};
+
+void FreeMarkedSegments() {
+    ModelState& m = model();
+    FreePointList(m.MarkedSegmentsHead, m.MarkedSegmentsTail);
+}
+
+void DeleteObjects(const std::string& sender) {
+    RunOnObjectSet(CmdDeleteObjects, sender, true);
+    FreeMarkedSegments();
+}
+
+// The drawing's input is made after the menus are connected.
+void ConnectDeleteKey(MainWindow& window) {
+    QMetaObject::invokeMethod(
+        &window,
+        [&window] {
+            if (auto* input = window.findChild<DrawingAreaInput*>())
+                input->deleteObjects = [&window] { window.commands().run([] { DeleteObjects("Objloeschen"); }); };
+        },
+        Qt::QueuedConnection);
+}
+
+}  // namespace
+
+void ConnectObjectCommands(MainWindow& window) {
+    for (const char* item : DeleteItems) {
+        const std::string sender = item;
+        window.connectCommand(sender, [sender] { DeleteObjects(sender); });
+    }
+    for (const char* item : LineWidthItems) {
+        const std::string sender = item;
+        window.connectCommand(sender, [sender] { RunOnObjectSet(CmdChangeLineThickness, sender, false); });
+    }
+    ConnectDeleteKey(window);
+}
+
+}  // namespace kiv
