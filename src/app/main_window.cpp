@@ -175,6 +175,7 @@ MainWindow::MainWindow(QWidget* parent)
     chooseFolder = [this](const std::string& startFolder) { return ChooseFolderInDialog(this, startFolder); };
     auto* input = new DrawingAreaInput(this, drawingArea);  // the mouse, wheel and keys of the drawing
     input->deliverPick = [this](const PickEvent& event) { pickSessions_->deliver(event); };
+    input->deleteObjects = [this] { commands_->run(DeleteChosenObjects); };
     takeContextMenus(input->contextMenus());
     AddViewColumn(*this);  // after the view items' commands and the zoom input it drives
     FindViewColumn(*this)->hideOtherFlyouts = [this] { HideToolPanels(*this); };  // one panel open in all

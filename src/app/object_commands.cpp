@@ -1,10 +1,8 @@
 #include "app/object_commands.h"
 
-#include <QMetaObject>
 #include <string>
 
 #include "app/command_runner.h"
-#include "app/drawing_area_input.h"
 #include "app/main_window.h"
 #include "commands/command_envelopes.h"
 #include "commands/object_deletion.h"
@@ -32,18 +30,9 @@ void DeleteObjects(const std::string& sender) {
     FreeMarkedSegments();
 }
 
-// The drawing's input is made after the menus are connected.
-void ConnectDeleteKey(MainWindow& window) {
-    QMetaObject::invokeMethod(
-        &window,
-        [&window] {
-            if (auto* input = window.findChild<DrawingAreaInput*>())
-                input->deleteObjects = [&window] { window.commands().run([] { DeleteObjects("Objloeschen"); }); };
-        },
-        Qt::QueuedConnection);
-}
-
 }  // namespace
+
+void DeleteChosenObjects() { DeleteObjects("Objloeschen"); }
 
 void ConnectObjectCommands(MainWindow& window) {
     for (const char* item : DeleteItems) {
@@ -54,7 +43,6 @@ void ConnectObjectCommands(MainWindow& window) {
         const std::string sender = item;
         window.connectCommand(sender, [sender] { RunOnObjectSet(CmdChangeLineThickness, sender, false); });
     }
-    ConnectDeleteKey(window);
 }
 
 }  // namespace kiv

@@ -8,4 +8,7 @@ class MainWindow;
 
 void ConnectObjectCommands(MainWindow& window);
 
+// The Del key of the drawing.
+void DeleteChosenObjects();
+
 }  // namespace kiv

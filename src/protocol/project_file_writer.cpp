@@ -98,6 +98,19 @@ bool PackAll(const std::string& target, ProjectOutput& output) {
     return true;
 }
 
+// A commented-out object keeps the texts it names in the file, so that it can be
+// mended and built again.
+void NoteTextsOfCommentedLine(const std::string& line, ProjectOutput& output) {
+    const std::string trimmed = Trim(line);
+    if (trimmed.size() < 2 || trimmed.front() != '\'') return;
+    ProjectOutput scratch;
+    scratch.keyword = output.commentedKeyword;
+    WriteProjectLine(trimmed.substr(1), false, scratch);
+    output.commentedKeyword = scratch.keyword;
+    for (const std::string& used : scratch.usedObjectFiles)
+        if (NamesCachedText(FileNameWithoutExt(used))) AddUsedObjectFile(used, output.usedObjectFiles);
+}
+
 }  // namespace
 
 void WriteProjectLine(const std::string& protocolLine, bool saveAll, ProjectOutput& output) {
@@ -106,6 +119,7 @@ void WriteProjectLine(const std::string& protocolLine, bool saveAll, ProjectOutp
     if (IsBlankLine(line)) return;
     if (line.find('\'') != std::string::npos) {
         Emit(line, output);
+        NoteTextsOfCommentedLine(line, output);
         return;
     }
     const std::string trimmed = Trim(line);

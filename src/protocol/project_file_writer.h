@@ -16,6 +16,7 @@ struct ProjectOutput {
     int64_t characters = 0;      // line ends included
     StringList usedObjectFiles;  // "<NAME>.DAT", upper case, folder kept, in order of first use
     std::string keyword;         // the name of the last object header line, upper case, no folder
+    std::string commentedKeyword;  // the same for the lines commented out
 };
 
 // Adds the file form of one protocol line: comments and END lines unchanged,

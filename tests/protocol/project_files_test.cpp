@@ -211,6 +211,7 @@ protected:
 TEST_F(ProjectFileTest, WritesEachLineInItsFileForm) {
     CacheObjectFile({"PROFIL created by test", "x"});
     CacheObjectFile({"BAHN created by test", "x"});
+    CacheObjectFile({"KANTE created by test", "x"});
     struct Row {
         const char* line;
         const char* written;  // nullptr: not written
@@ -238,6 +239,11 @@ TEST_F(ProjectFileTest, WritesEachLineInItsFileForm) {
         {"  DEF(0.5,8,2,360,4)", "  DEF(0.5,8,2,360,4)"},
         {"XTEIL rot,1,Projekt", "XTEIL rot,1,Projekt"},
         {"TEIL rot,1,Projekt", "TEIL rot,1,Projekt"},
+        // Commented-out objects keep the texts they name; comments name none.
+        {"'KANTE rot,1,Projekt", "'KANTE rot,1,Projekt"},
+        {"'DREHFLAECHE rot,1,Projekt", "'DREHFLAECHE rot,1,Projekt"},
+        {"'  DEF(PROFIL,6)", "'  DEF(PROFIL,6)"},
+        {"'WAND rot,1,Projekt", "'WAND rot,1,Projekt"},
     };
     ProjectOutput output;
     StringList expected;
@@ -248,7 +254,8 @@ TEST_F(ProjectFileTest, WritesEachLineInItsFileForm) {
     EXPECT_EQ(output.lines, expected);
     // Each text once, in the order of first use; plane figures are no texts.
     EXPECT_EQ(output.usedObjectFiles,
-              (StringList{"C:\\DATEN\\KEIL.DAT", "C:\\DATEN\\PROFIL.DAT", "/HOME/BAHN.DAT", "XTEIL.DAT", "TEIL.DAT"}));
+              (StringList{"C:\\DATEN\\KEIL.DAT", "C:\\DATEN\\PROFIL.DAT", "/HOME/BAHN.DAT", "XTEIL.DAT", "TEIL.DAT",
+                          "KANTE.DAT"}));
 }
 
 TEST_F(ProjectFileTest, SavingAllWritesFadedLinesWithoutTheirMark) {

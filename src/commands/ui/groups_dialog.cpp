@@ -207,6 +207,7 @@ void GroupsDialog::act(Button b) {
         ActivateGroup(chosen_);
         break;
     case Colour: RestyleGroup(ColourGroupItem, chosen_, {}); break;
+    case LineWidth: RestyleGroup(LineWidthGroupItem, chosen_, {}); break;
     case Transparency:
         RestyleGroup(TransparencyGroupItem, chosen_, askTransparency);
         break;
