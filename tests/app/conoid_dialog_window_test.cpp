@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCheckBox>
+#include <QLabel>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,12 +17,16 @@
 #include <string>
 #include <vector>
 
+#include "app/cube_corners.h"
 #include "app/pick_window_fixture.h"
 #include "core/list.h"
 #include "core/model_state.h"
 #include "dialogs/dialog_frame.h"
 #include "dialogs/ui/connecting_torse_window.h"
 #include "dialogs/ui/form_dialog.h"
+#include "display/regenerate.h"
+#include "platform/ui.h"
+#include "protocol/protocol_append.h"
 
 namespace kiv {
 namespace {
@@ -79,6 +85,30 @@ TEST_F(ConoidDialogWindowTest, ThePreviewAnsweredNoLeavesTheProtocolAsItWas) {
     EXPECT_EQ(Protocol(), before);
     EXPECT_EQ(dialog->findChild<QLineEdit*>(QStringLiteral("x4"))->text(), start);
     EXPECT_TRUE(dialog->isVisible());
+}
+
+TEST_F(ConoidDialogWindowTest, ASingleSegmentIsRefusedAsTheTorseCurveWhenPicked) {
+    // One segment, moved: the capture would take it as an object of its own.
+    Texte* first = test::AppendProtocolLines({"KURVE rot,1,Projekt", "  DEF(2+t,0,0,0,1,1)", "  T(0,0,1)"});
+    protocolComposition().NewObjectFirstLine = first;
+    RegenerateScene(first);
+    ASSERT_EQ(model().ObjectCount, 2) << model().ErrorText;
+    FormDialog* dialog = Open("RegelflcheVerbindungstorse1");
+    ASSERT_TRUE(dialog && dialog->isVisible());
+    WhileWaiting([&] {
+        Click(test::PixelOfPoint({2.5, 0, 1}), Qt::LeftButton);
+        QTimer::singleShot(50, [] {
+            if (QWidget* note = QApplication::activeModalWidget()) note->close();
+        });
+    });
+    dialog->findChild<QPushButton*>(QStringLiteral("LP1"))->click();
+    test::ProcessEventsFor(60);
+    EXPECT_TRUE(dialog->findChild<QLabel*>(QStringLiteral("LLeit1"))->text().isEmpty());
+    for (const char* name : {"x1", "y1", "z1", "x2", "y2", "z2"})
+        EXPECT_TRUE(dialog->findChild<QLineEdit*>(QLatin1String(name))->text().isEmpty()) << name;
+    EXPECT_FALSE(dialog->findChild<QCheckBox*>(QStringLiteral("CHbei1"))->isVisible());
+    EXPECT_EQ(model().ObjectCount, 2);
+    EXPECT_TRUE(ui().messageVisible());
 }
 
 }  // namespace

@@ -89,6 +89,7 @@ private:
     void writeCurveDialog(std::vector<FormField>& fields, const std::vector<int>& chosen, bool world);
     void showCurveForm(size_t group, bool formulas, bool range, bool count);
     void runFromPickedEnd(Objektdaten*& object, GuideCurveFields& fields);
+    bool refusedWhenTaken(size_t group, const Objektdaten* object);
     void followFieldLeft(size_t index);
     // Curves the choices do not use cannot be picked; a taken curve keeps its fields closed.
     void followCurveChoices(const std::vector<int>& chosen);

@@ -13,12 +13,14 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <exception>
+#include <optional>
 #include <utility>
 
 #include "core/message_catalogue.h"
 #include "core/model_state.h"
 #include "core/preferences.h"
 #include "dialogs/curve_group.h"
+#include "dialogs/dialog_frame.h"
 #include "dialogs/ui/form_dialog.h"
 #include "display/regenerate.h"
 #include "modelling/curve_reversal.h"
@@ -169,6 +171,7 @@ void FormDialog::pickCurve(size_t g) {
             cancel_->setFocus();
             return;
         }
+        if (refusedWhenTaken(g, taken.object ? taken.object : pick().PickedObject)) return;
         if (curveSpec.runsFromPickedEnd) runFromPickedEnd(taken.object, f);
         edit(curveSpec.x)->setText(Text(f.x));
         edit(curveSpec.y)->setText(Text(f.y));
@@ -194,6 +197,27 @@ void FormDialog::pickCurve(size_t g) {
         for (const std::string& name : curveSpec.emptiedByPick) edit(name)->clear();
         edit(curveSpec.emptiedByPick.front())->setFocus();
     });
+}
+
+// The curve is typed again, its fields empty, with the refusal beside the dialog.
+bool FormDialog::refusedWhenTaken(size_t g, const Objektdaten* object) {
+    const CurveGroupSpec& curveSpec = description_.curveGroups[g];
+    if (!curveSpec.objectCheckedWhenTaken || !curveSpec.objectCheck || !object) return false;
+    const std::optional<CheckFailure> failure = curveSpec.objectCheck(*object, entries());
+    if (!failure) return false;
+    pick().PickedObject = nullptr;
+    CurvePick& c = curves_[g];
+    c.object = c.formulaObject = nullptr;
+    c.label->clear();
+    c.label->hide();
+    c.keep->hide();
+    showCurveForm(g, true, true, true);
+    for (const std::string* name :
+         {&curveSpec.x, &curveSpec.y, &curveSpec.z, &curveSpec.start, &curveSpec.end, &curveSpec.count})
+        edit(*name)->clear();
+    ShowCheckFailure(*failure, frameOnScreen());
+    ok_->setFocus();
+    return true;
 }
 
 // A curve picked past its middle turns round, so that it runs from the end picked.
