@@ -111,5 +111,29 @@ TEST_F(ConoidDialogWindowTest, ASingleSegmentIsRefusedAsTheTorseCurveWhenPicked)
     EXPECT_TRUE(ui().messageVisible());
 }
 
+TEST_F(ConoidDialogWindowTest, StripsThatCannotBeBuiltAreUntickedAndTheSurfaceWithoutThemIsWritten) {
+    FormDialog* dialog = Open("RegelflcheVerbindungstorse1");
+    ASSERT_TRUE(dialog && dialog->isVisible());
+    // Both circles run round twice: the rulings' ends go over each stretch again.
+    const char* texts[][2] = {{"x2", "0"},        {"y2", "720"},      {"z2", "120"}, {"x3", "3*cos(t)"},
+                              {"y3", "3*sin(t)"}, {"z3", "0"},        {"x4", "0"},   {"y4", "720"},
+                              {"z4", "120"}};
+    for (const auto& [name, text] : texts)
+        dialog->findChild<QLineEdit*>(QLatin1String(name))->setText(QString::fromLatin1(text));
+    auto* strips = dialog->findChild<QCheckBox*>(QStringLiteral("Chabw"));
+    strips->setChecked(true);
+    const int objects = model().ObjectCount;
+    auto* ok = dialog->findChild<QPushButton*>(QStringLiteral("BOK"));
+    ok->click();
+    test::ProcessEventsFor(20);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_FALSE(strips->isChecked());
+    EXPECT_EQ(model().ObjectCount, objects);
+    ok->click();
+    test::ProcessEventsFor(20);
+    EXPECT_FALSE(dialog->isVisible()) << model().ErrorText;
+    EXPECT_EQ(model().ObjectCount, objects + 1);
+}
+
 }  // namespace
 }  // namespace kiv
