@@ -67,6 +67,8 @@ protected:
     Objektdaten* takenCurve(size_t group) const;
     // A taken curve object replaced by its rebuilt successor.
     void replaceCurveObject(size_t group, Objektdaten* object);
+    // After a curve was taken or the curves were forgotten.
+    virtual void curvesChanged() {}
 
 private:
     std::vector<FormField> formFields() const;

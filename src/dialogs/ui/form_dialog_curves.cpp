@@ -119,6 +119,7 @@ void FormDialog::forgetCurves() {
     if (curves_.empty()) return;
     worldSystem_->setEnabled(true);
     followChoices(prefs().CurrentLanguage);  // the fields the choices close stay closed
+    curvesChanged();
 }
 
 void FormDialog::resetCurves() {
@@ -192,6 +193,7 @@ void FormDialog::pickCurve(size_t g) {
         c.keep->setEnabled(!Locked(c.object) && !Locked(c.formulaObject));
         c.keep->setVisible(c.object || c.formulaObject);
         ok_->setFocus();
+        curvesChanged();
         // In a user system the other inputs are asked again for the curve's world coordinates.
         if (!worldSystem_->isVisible() || curveSpec.emptiedByPick.empty()) return;
         for (const std::string& name : curveSpec.emptiedByPick) edit(name)->clear();
