@@ -3,6 +3,7 @@
 #include "app/command_runner.h"
 #include "app/dialog_items.h"
 #include "dialogs/director_surface_dialogs.h"
+#include "dialogs/ui/conoid_window.h"
 #include "dialogs/ui/connecting_torse_window.h"
 #include "dialogs/ui/form_dialog.h"
 
@@ -12,13 +13,14 @@ void ConnectConoidDialogs(MainWindow& window) {
     for (const DialogDescription* description : {&ConoidDialog(), &ConnectingTorseDialog()}) {
         QAction* item = window.menuItem(QString::fromStdString(description->menuItem));
         if (!item) continue;
-        FormDialog* dialog = description == &ConoidDialog() ? new FormDialog(*description, &window)
+        FormDialog* dialog = description == &ConoidDialog() ? static_cast<FormDialog*>(new ConoidWindow(&window))
                                                             : new ConnectingTorseWindow(&window);
         MarkDialogItem(dialog, description->menuItem);
         dialog->runCommand = [&window](std::function<void()> command) { window.commands().run(std::move(command)); };
         item->setEnabled(true);  // a surface can always be added
         OpenDialogFromItem(window, item, dialog);
     }
+    FollowLanguageSwitch(window, &ConoidWindow::applyPlaneLanguage);
 }
 
 FormDialog* ConoidDialogOfItem(const MainWindow& window, const std::string& item) {

@@ -5,6 +5,7 @@
 #include "dialogs/curve_surface_dialogs.h"
 #include "dialogs/ui/cylinder_dialog.h"
 #include "dialogs/ui/form_dialog.h"
+#include "dialogs/ui/translation_surface_window.h"
 
 namespace kiv {
 
@@ -15,8 +16,16 @@ void ConnectCurveSurfaceDialogs(MainWindow& window) {
         QAction* item = window.menuItem(QString::fromStdString(description->menuItem));
         if (!item) continue;
         // Made once, hidden, and shown again by every use of its item.
-        auto* dialog = description == &CylinderSurfaceDialog() ? new CylinderDialog(*description, &window)
-                                                               : new FormDialog(*description, &window);
+        FormDialog* dialog = nullptr;
+        if (description == &CylinderSurfaceDialog()) {
+            dialog = new CylinderDialog(*description, &window);
+        } else if (description == &TranslationSurfaceDialog()) {
+            auto* translation = new TranslationSurfaceWindow(&window);
+            translation->showAgain = [item] { item->trigger(); };  // placed as its item places it
+            dialog = translation;
+        } else {
+            dialog = new FormDialog(*description, &window);
+        }
         MarkDialogItem(dialog, description->menuItem);
         dialog->runCommand = [&window](std::function<void()> command) { window.commands().run(std::move(command)); };
         item->setEnabled(true);  // a surface can always be added

@@ -68,8 +68,9 @@ struct DialogEntries {
     int choice(std::string_view group) const;
 };
 
-// A refused entry: the field to focus and what to show beside the dialog,
-// a catalogue message or a short text; neither for a silent refusal.
+// A refused entry: the field to focus (a check box named there is unticked)
+// and what to show beside the dialog, a catalogue message or a short text;
+// neither for a silent refusal.
 struct CheckFailure {
     std::string field;
     int message = 0;
@@ -168,6 +169,7 @@ struct CurveGroupSpec {
     CurveAnswers asked;  // the tests requested of a typed curve
     CurveAnswerCheck typedCheck;
     CurveObjectCheck objectCheck;
+    bool objectCheckedWhenTaken = false;  // a refused curve is dropped at its pick already
     // Whether the chosen items use the curve; none: always. An unused curve is
     // not read and cannot be picked.
     std::function<bool(const std::vector<int>& choices)> usedUnder;

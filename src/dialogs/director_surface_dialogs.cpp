@@ -204,7 +204,9 @@ std::optional<CheckFailure> TorseCurvesCheck(const std::vector<CurveAnswers>&, c
     SampledCurves curves;
     const TorseRulingsStatus status = TorseRulings(e, captured, l1, l2, curves);
     if (status == TorseRulingsStatus::Ok) return std::nullopt;
-    return CheckFailure{"", 0, TorseRulingsText(status), 10};
+    // Strips that cannot be built are not offered again.
+    const std::string untick = status == TorseRulingsStatus::StructureImpossible ? "Chabw" : "";
+    return CheckFailure{untick, 0, TorseRulingsText(status), 10};
 }
 
 DialogDescription MakeConnectingTorse() {
@@ -218,7 +220,10 @@ DialogDescription MakeConnectingTorse() {
     d.choices = {{"Chabw", {"Struktur &abwickelbar", "structure &developable"}, {}, 0, false, true}};
     d.checks = {WholeCount};
     d.curveGroups = {DirectorGroup(0, &TorseRange1), DirectorGroup(1, &TorseRange2)};
-    for (CurveGroupSpec& g : d.curveGroups) g.objectCheck = NoSingleSegment;
+    for (CurveGroupSpec& g : d.curveGroups) {
+        g.objectCheck = NoSingleSegment;
+        g.objectCheckedWhenTaken = true;
+    }
     d.curvesEntriesChecks = {TorseCurvesCheck};
     d.worldCoordinatesOnly = true;
     d.keyword = [](const DialogEntries&) { return std::string("VBTORSE"); };

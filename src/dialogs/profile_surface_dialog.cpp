@@ -25,6 +25,8 @@ enum RadiusKind { Constant = 0, Linear = 1, Function = 2 };
 constexpr size_t Centre = 0, RadiusCurve = 1;
 
 RememberedRange CentreRange{"0", "180", "40"};
+const std::array<std::string, 3> CentreFormulaDefaults = {"5*cos(t)", "5*sin(t)", "t/90*10"};
+std::array<std::string, 3> CentreFormulas;  // of the last typed centre written
 RememberedRange RadiusRange{"0", "2", ""};
 
 std::string Def(const std::string& inside) { return "  DEF(" + inside + ")"; }
@@ -250,6 +252,7 @@ CurveGroupSpec CentreGroup() {
     g.keepCaption = {"Mittenkurve &beibehalten", "&keep center curve"};
     g.remembered = &CentreRange;
     g.asked.closed = true;
+    g.runsFromPickedEnd = true;
     return g;
 }
 
@@ -285,6 +288,13 @@ DialogDescription Make() {
     d.curveGroups = {CentreGroup(), RadiusGroup()};
     d.curvesEntriesChecks = {ClosedCentreFault, ResamplingFault};
     d.complete = Complete;
+    d.onShow = [](DialogEntries& e) {
+        const char* names[3] = {"x1", "y1", "z1"};
+        for (size_t k = 0; k < 3; ++k)
+            for (size_t i = 0; i < e.fieldNames.size(); ++i)
+                if (e.fieldNames[i] == names[k])
+                    e.texts[i] = CentreFormulas[k].empty() ? CentreFormulaDefaults[k] : CentreFormulas[k];
+    };
     d.keyword = Keyword;
     d.parameterLines = Lines;
     d.infoMessage = 277;
@@ -304,6 +314,10 @@ std::string CoordinateText(Extended p, Extended d) {
 const DialogDescription& ProfileSurfaceDialog() {
     static const DialogDescription d = Make();
     return d;
+}
+
+void RememberProfileCentreFormulas(const std::string& x, const std::string& y, const std::string& z) {
+    CentreFormulas = {x, y, z};
 }
 
 std::optional<CheckFailure> ResamplingRefusal(int32_t e, int32_t k, int64_t& samples) {

@@ -14,6 +14,9 @@ namespace kiv {
 
 const DialogDescription& ProfileSurfaceDialog();
 
+// The centre formulas of a typed centre curve written; the next showing starts from them.
+void RememberProfileCentreFormulas(const std::string& x, const std::string& y, const std::string& z);
+
 // The most samples a radius curve is resampled with to meet the centre's segments.
 inline constexpr int64_t LargestResampling = 20000;
 // The samples that carry a radius curve of k segments onto e centre segments,

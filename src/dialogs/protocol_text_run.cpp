@@ -59,6 +59,10 @@ void ReturnToBefore(PRhistory* before, const StringList& beforeLines) {
 
 }  // namespace
 
+StringList CurrentProtocolLines() { return ProtocolLines(); }
+
+void RestoreProtocolLines(const StringList& lines) { RunWithoutSnapshot(lines); }
+
 bool RunProtocolText(const StringList& lines) {
     ModelState& m = model();
     PRhistory* before = m.CurrentSnapshot;

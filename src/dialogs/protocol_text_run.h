@@ -17,6 +17,12 @@ bool RunProtocolText(const StringList& lines);
 // A failed check changes nothing; check tells where and why it failed.
 bool CheckAndRunProtocolText(const StringList& lines, ProtocolTextCheck& check);
 
+// The protocol's lines as they stand.
+StringList CurrentProtocolLines();
+// The protocol becomes the lines again and the model is rebuilt from them,
+// with no step of the undo history: what a failed change goes back to.
+void RestoreProtocolLines(const StringList& lines);
+
 // Clears the drawing and the model and runs the whole protocol again, without
 // a new undo step of its own unless one is pending. False when the run failed.
 bool RerunWholeProtocol();

@@ -56,7 +56,9 @@ struct SupportGridOfSurface {
     int message = 0;
 };
 bool IsFreeFormObject(const Objektdaten* object);
-SupportGridOfSurface FindSupportGrid(Objektdaten* surface);
+// With storedSupport, a FREIFORM surface whose grid left the model takes its
+// support set from the stored text it names, moved as the surface was.
+SupportGridOfSurface FindSupportGrid(Objektdaten* surface, bool storedSupport = false);
 
 // The parallel surface at the distance as a new FREIFORM object over a stored
 // offset grid; the support grid leaves the model either way. False when it failed.

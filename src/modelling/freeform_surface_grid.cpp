@@ -7,6 +7,7 @@
 #include "core/groups.h"
 #include "core/list.h"
 #include "core/model_state.h"
+#include "core/object_text_cache.h"
 #include "core/point_lists.h"
 #include "core/preferences.h"
 #include "core/text_case.h"
@@ -14,11 +15,13 @@
 #include "display/regenerate.h"
 #include "geometry/support_polygon_sets.h"
 #include "modelling/freeform_dialog.h"
+#include "modelling/object_registration.h"
 #include "modelling/polyline_objects.h"
 #include "protocol/definition_lines.h"
 #include "protocol/freeform_net.h"
 #include "protocol/object_store.h"
 #include "protocol/protocol_append.h"
+#include "protocol/transform_lines.h"
 
 namespace kiv {
 
@@ -97,13 +100,44 @@ void DropLastProtocolLines(int count) {
     }
 }
 
+// The support set's name as the object-file cache keys it: no folder, no extension.
+std::string CacheKey(const std::string& name) {
+    const size_t slash = name.find_last_of("/\\");
+    std::string key = slash == std::string::npos ? name : name.substr(slash + 1);
+    if (const size_t dot = key.rfind('.'); dot != std::string::npos) key.erase(dot);
+    return Trim(key);
+}
+
+// The support set read back from its stored text and moved by the surface's
+// own transformation lines, as the surface was.
+Objektdaten* GridFromStoredSupport(Objektdaten* surface, const std::string& name) {
+    if (FindCachedObjectFile(CacheKey(name)) < 0) return nullptr;
+    AppendLine(Trim(name) + " " + surface->colourName + "," + std::to_string(surface->lineWidth) + "," +
+               GroupName(std::abs(surface->group)));
+    Texte* header = protocolComposition().LastAppendedLine;
+    RegenerateScene(header);
+    Objektdaten* grid = model().ObjectListTail;
+    if (!grid || grid->firstLine != header) {
+        model().ErrorText.clear();
+        if (model().ProtocolTail == header) DropLastProtocolLines(1);
+        return nullptr;
+    }
+    const Texte* def = surface->firstLine->next;
+    if (def && def != surface->lastLine)
+        for (const Texte* line : Walk(def->next, surface->lastLine))
+            ApplyTransformationLine(line->line, CountChar(",", line->line) + 1, grid);
+    ConvertToStoredObject(0, grid);  // stored as moved, so that a rerun builds it there
+    RegenerateScene(nullptr);
+    return grid;
+}
+
 }  // namespace
 
 bool IsFreeFormObject(const Objektdaten* object) {
     return object && object->firstLine && Upper(object->firstLine->line).find("FREIFORM") != std::string::npos;
 }
 
-SupportGridOfSurface FindSupportGrid(Objektdaten* surface) {
+SupportGridOfSurface FindSupportGrid(Objektdaten* surface, bool storedSupport) {
     SupportGridOfSurface found;
     found.surface = surface;
     std::string name;
@@ -111,6 +145,7 @@ SupportGridOfSurface FindSupportGrid(Objektdaten* surface) {
     if (freeForm) {
         found.step = RoundedValue(found.subdivisionText);
         found.grid = found.step >= 1 ? StoredGridOf(name, surface) : nullptr;
+        if (!found.grid && found.step >= 1 && storedSupport) found.grid = GridFromStoredSupport(surface, name);
     }
     int32_t n = 0, m = 0;
     TriangulatedGridSize(surface, n, m);

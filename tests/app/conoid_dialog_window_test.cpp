@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCheckBox>
+#include <QLabel>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,12 +17,16 @@
 #include <string>
 #include <vector>
 
+#include "app/cube_corners.h"
 #include "app/pick_window_fixture.h"
 #include "core/list.h"
 #include "core/model_state.h"
 #include "dialogs/dialog_frame.h"
 #include "dialogs/ui/connecting_torse_window.h"
 #include "dialogs/ui/form_dialog.h"
+#include "display/regenerate.h"
+#include "platform/ui.h"
+#include "protocol/protocol_append.h"
 
 namespace kiv {
 namespace {
@@ -79,6 +85,54 @@ TEST_F(ConoidDialogWindowTest, ThePreviewAnsweredNoLeavesTheProtocolAsItWas) {
     EXPECT_EQ(Protocol(), before);
     EXPECT_EQ(dialog->findChild<QLineEdit*>(QStringLiteral("x4"))->text(), start);
     EXPECT_TRUE(dialog->isVisible());
+}
+
+TEST_F(ConoidDialogWindowTest, ASingleSegmentIsRefusedAsTheTorseCurveWhenPicked) {
+    // One segment, moved: the capture would take it as an object of its own.
+    Texte* first = test::AppendProtocolLines({"KURVE rot,1,Projekt", "  DEF(2+t,0,0,0,1,1)", "  T(0,0,1)"});
+    protocolComposition().NewObjectFirstLine = first;
+    RegenerateScene(first);
+    ASSERT_EQ(model().ObjectCount, 2) << model().ErrorText;
+    FormDialog* dialog = Open("RegelflcheVerbindungstorse1");
+    ASSERT_TRUE(dialog && dialog->isVisible());
+    WhileWaiting([&] {
+        Click(test::PixelOfPoint({2.5, 0, 1}), Qt::LeftButton);
+        QTimer::singleShot(50, [] {
+            if (QWidget* note = QApplication::activeModalWidget()) note->close();
+        });
+    });
+    dialog->findChild<QPushButton*>(QStringLiteral("LP1"))->click();
+    test::ProcessEventsFor(60);
+    EXPECT_TRUE(dialog->findChild<QLabel*>(QStringLiteral("LLeit1"))->text().isEmpty());
+    for (const char* name : {"x1", "y1", "z1", "x2", "y2", "z2"})
+        EXPECT_TRUE(dialog->findChild<QLineEdit*>(QLatin1String(name))->text().isEmpty()) << name;
+    EXPECT_FALSE(dialog->findChild<QCheckBox*>(QStringLiteral("CHbei1"))->isVisible());
+    EXPECT_EQ(model().ObjectCount, 2);
+    EXPECT_TRUE(ui().messageVisible());
+}
+
+TEST_F(ConoidDialogWindowTest, StripsThatCannotBeBuiltAreUntickedAndTheSurfaceWithoutThemIsWritten) {
+    FormDialog* dialog = Open("RegelflcheVerbindungstorse1");
+    ASSERT_TRUE(dialog && dialog->isVisible());
+    // Both circles run round twice: the rulings' ends go over each stretch again.
+    const char* texts[][2] = {{"x2", "0"},        {"y2", "720"},      {"z2", "120"}, {"x3", "3*cos(t)"},
+                              {"y3", "3*sin(t)"}, {"z3", "0"},        {"x4", "0"},   {"y4", "720"},
+                              {"z4", "120"}};
+    for (const auto& [name, text] : texts)
+        dialog->findChild<QLineEdit*>(QLatin1String(name))->setText(QString::fromLatin1(text));
+    auto* strips = dialog->findChild<QCheckBox*>(QStringLiteral("Chabw"));
+    strips->setChecked(true);
+    const int objects = model().ObjectCount;
+    auto* ok = dialog->findChild<QPushButton*>(QStringLiteral("BOK"));
+    ok->click();
+    test::ProcessEventsFor(20);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_FALSE(strips->isChecked());
+    EXPECT_EQ(model().ObjectCount, objects);
+    ok->click();
+    test::ProcessEventsFor(20);
+    EXPECT_FALSE(dialog->isVisible()) << model().ErrorText;
+    EXPECT_EQ(model().ObjectCount, objects + 1);
 }
 
 }  // namespace

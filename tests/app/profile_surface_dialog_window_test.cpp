@@ -6,12 +6,22 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QTimer>
+#include <vector>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <string>
 
+#include "app/cube_corners.h"
 #include "app/pick_window_fixture.h"
+#include "core/vectors.h"
+#include "display/regenerate.h"
+#include "protocol/curve_objects.h"
+#include "protocol/object_store.h"
+#include "protocol/protocol_append.h"
 #include "core/model_state.h"
 #include "dialogs/dialog_frame.h"
 #include "dialogs/ui/profile_surface_window.h"
@@ -19,7 +29,35 @@
 namespace kiv {
 namespace {
 
-using ProfileSurfaceDialogWindowTest = test::PickWindowTest;
+class ProfileSurfaceDialogWindowTest : public test::PickWindowTest {
+protected:
+    ProfileSurfaceWindow* Open() {
+        window->menuItem(QStringLiteral("Rohrflchen1"))->trigger();
+        test::ProcessEventsFor(20);
+        return ProfileSurfaceDialogOfItem(*window);
+    }
+    static std::string Text(QWidget* dialog, const char* name) {
+        return dialog->findChild<QLineEdit*>(QLatin1String(name))->text().toStdString();
+    }
+    // Clicks the point of the drawing while the centre pick waits.
+    void PickCentre(QWidget* dialog, const Vector3& at) {
+        WhileWaiting([&] {
+            Click(test::PixelOfPoint(at), Qt::LeftButton);
+            QTimer::singleShot(50, [] {
+                if (QWidget* note = QApplication::activeModalWidget()) note->close();
+            });
+        });
+        dialog->findChild<QPushButton*>(QStringLiteral("LP1"))->click();
+        test::ProcessEventsFor(60);
+    }
+    void AddArc(const std::vector<std::string>& lines) {
+        while (model().ObjectListHead->next) DeleteObject(1, model().ObjectListTail);
+        Texte* first = test::AppendProtocolLines(lines);
+        protocolComposition().NewObjectFirstLine = first;
+        RegenerateScene(first);
+        ASSERT_EQ(model().ObjectCount, 2) << model().ErrorText;
+    }
+};
 
 TEST_F(ProfileSurfaceDialogWindowTest, TheItemOpensTheDialogAndOkWritesTheTube) {
     QAction* action = window->menuItem(QStringLiteral("Rohrflchen1"));
@@ -45,6 +83,94 @@ TEST_F(ProfileSurfaceDialogWindowTest, TheItemOpensTheDialogAndOkWritesTheTube) 
     EXPECT_EQ(tube->firstLine->line, "PROFILFLAECHE " + s.colour + "," + std::to_string(s.width) + "," + s.group);
     EXPECT_EQ(tube->firstLine->next->line, "  DEF(5*cos(t),5*sin(t),t/90*10,0,180,40,1,5,20)");
     EXPECT_GT(tube->faceCount, 0);
+}
+
+TEST_F(ProfileSurfaceDialogWindowTest, OnlyTheFieldsOfTheChosenRadiusKindAreShown) {
+    ProfileSurfaceWindow* dialog = Open();
+    ASSERT_TRUE(dialog && dialog->isVisible());
+    struct Case {
+        const char* kind;
+        std::vector<const char*> shown, hidden;
+    };
+    const Case cases[] = {
+        {"RGr0", {"Tr1", "Tanz", "x1"}, {"Tr2", "z3", "x4", "y4", "x3", "y3", "z4"}},
+        {"RGr1", {"Tr1", "Tr2", "Tanz"}, {"z3", "x4", "y4", "x3", "y3", "z4"}},
+        {"RGr2", {"z3", "x4", "y4", "Tanz"}, {"Tr1", "Tr2", "x3", "y3", "z4"}},
+    };
+    for (const Case& c : cases) {
+        dialog->findChild<QRadioButton*>(QLatin1String(c.kind))->click();
+        for (const char* name : c.shown)
+            EXPECT_TRUE(dialog->findChild<QLineEdit*>(QLatin1String(name))->isVisible()) << c.kind << " " << name;
+        for (const char* name : c.hidden)
+            EXPECT_FALSE(dialog->findChild<QLineEdit*>(QLatin1String(name))->isVisible()) << c.kind << " " << name;
+    }
+    dialog->findChild<QRadioButton*>(QStringLiteral("RGr1"))->click();
+}
+
+// A centre curve picked near its end runs from there: a curve object is turned
+// round, a formula curve gets its start and end swapped; near its begin it stays.
+TEST_F(ProfileSurfaceDialogWindowTest, ACentrePickedNearItsEndRunsFromThatEnd) {
+    const Vector3 begin{2.5, 0, 1}, end{1.5, 0, 1};
+    const std::string def = "  DEF(2+0.5*cos(t),0,0.5*sin(t),0,180,12)";
+    struct Case {
+        std::vector<std::string> arc;  // a transformed curve is taken as an object
+        Vector3 picked;
+        bool reversed;
+    };
+    const Case cases[] = {
+        {{"KURVE rot,1,Projekt", def, "  T(0,0,1)"}, end, true},
+        {{"KURVE rot,1,Projekt", def, "  T(0,0,1)"}, begin, false},
+        {{"KURVE rot,1,Projekt", "  DEF(2+0.5*cos(t),0,1+0.5*sin(t),0,180,12)"}, end, true},
+        {{"KURVE rot,1,Projekt", "  DEF(2+0.5*cos(t),0,1+0.5*sin(t),0,180,12)"}, begin, false},
+    };
+    for (const Case& c : cases) {
+        const bool asObject = c.arc.size() == 3;
+        SCOPED_TRACE(std::string(asObject ? "object" : "formulas") + (c.reversed ? " near its end" : ""));
+        AddArc(c.arc);
+        ProfileSurfaceWindow* dialog = Open();
+        ASSERT_TRUE(dialog && dialog->isVisible());
+        PickCentre(dialog, c.picked);
+        const QString label = dialog->findChild<QLabel*>(QStringLiteral("Lleit"))->text();
+        if (asObject) {
+            ASSERT_FALSE(label.isEmpty());
+            const Objektdaten* centre = model().ObjectListTail;
+            EXPECT_EQ(label.left(label.indexOf('\n')).toStdString(), CurveObjectName(*centre));
+            EXPECT_LT(VecLength(centre->firstPoint->position - (c.reversed ? end : begin)), 1e-6);
+            EXPECT_FALSE(dialog->findChild<QLineEdit*>(QStringLiteral("x1"))->isVisible());
+        } else {
+            EXPECT_TRUE(label.isEmpty());
+            EXPECT_EQ(Text(dialog, "x2"), c.reversed ? "180" : "0");
+            EXPECT_EQ(Text(dialog, "y2"), c.reversed ? "0" : "180");
+        }
+        dialog->findChild<QPushButton*>(QStringLiteral("Babbr"))->click();
+        test::ProcessEventsFor(20);
+    }
+}
+
+// The centre formulas start from those of the last typed centre written, not
+// from a curve taken and then left.
+TEST_F(ProfileSurfaceDialogWindowTest, TheCentreFormulasOfTheLastTubeWrittenComeBack) {
+    AddArc({"KURVE rot,1,Projekt", "  DEF(2+0.5*cos(t),0,1+0.5*sin(t),0,180,12)"});
+    ProfileSurfaceWindow* dialog = Open();
+    ASSERT_TRUE(dialog);
+    PickCentre(dialog, {2.5, 0, 1});
+    ASSERT_EQ(Text(dialog, "x1"), "2+0.5*cos(t)");
+    dialog->findChild<QPushButton*>(QStringLiteral("Babbr"))->click();
+    test::ProcessEventsFor(20);
+    Open();
+    EXPECT_EQ(Text(dialog, "x1"), "5*cos(t)");
+    EXPECT_EQ(Text(dialog, "z1"), "t/90*10");
+
+    dialog->findChild<QLineEdit*>(QStringLiteral("x1"))->setText(QStringLiteral("4*cos(t)"));
+    dialog->findChild<QPushButton*>(QStringLiteral("BOK"))->click();
+    test::ProcessEventsFor(20);
+    ASSERT_FALSE(dialog->isVisible()) << model().ErrorText;
+    dialog->findChild<QLineEdit*>(QStringLiteral("x1"))->setText(QStringLiteral("3*cos(t)"));  // not written
+    Open();
+    EXPECT_EQ(Text(dialog, "x1"), "4*cos(t)");
+    EXPECT_EQ(Text(dialog, "y1"), "5*sin(t)");
+    dialog->findChild<QPushButton*>(QStringLiteral("Babbr"))->click();
+    test::ProcessEventsFor(20);
 }
 
 }  // namespace

@@ -11,10 +11,12 @@
 #include "core/grid_sizes.h"
 #include "core/message_catalogue.h"
 #include "core/object_lists.h"
+#include "core/object_text_cache.h"
 #include "core/preferences.h"
 #include "core/text_lines.h"
 #include "modelling/freeform_support_edit.h"
 #include "modelling/polyline_objects.h"
+#include "protocol/object_store.h"
 #include "modelling_fixture.h"
 
 namespace kiv::test {
@@ -175,6 +177,49 @@ TEST_F(FreeFormDialogTest, NoRestoresTheProtocolAndYesKeepsTheMoveThroughARerun)
     ASSERT_TRUE(RerunWholeProtocol()) << model().ErrorText;
     EXPECT_TRUE(PointsEqual(MeshPoint(FreeFormSurface(), 3, 6), moved));
     EXPECT_TRUE(PointsEqual(MeshPoint(FreeFormSurface(), 0, 0), Sheet(0, 0)));
+}
+
+// A moved surface whose grid left the model: its support read back from the
+// stored text, or taken from its mesh, stands where the surface was moved.
+TEST_F(FreeFormDialogTest, AChangeOfAMovedSurfaceTakesItsStoredSupportMovedAlong) {
+    Objektdaten* surface = BuildSurface(false);
+    ASSERT_NE(surface, nullptr);
+    AppendTextLine("  T(1,0,5)", model().ProtocolHead, model().ProtocolTail);
+    ++model().ProtocolLineCount;
+    ASSERT_TRUE(RerunWholeProtocol()) << model().ErrorText;
+    surface = FreeFormSurface();
+    ASSERT_NE(surface, nullptr);
+    ASSERT_EQ(surface->lastLine->line, "  T(1,0,5)");
+    // The stored text the DEF line names is there to be read back.
+    const std::string def = surface->firstLine->next->line;
+    const std::string support = def.substr(def.find('(') + 1, def.find(',') - def.find('(') - 1);
+    ASSERT_GE(FindCachedObjectFile(support), 0) << def;
+    for (const bool stored : {false, true}) {
+        SCOPED_TRACE(stored ? "stored support" : "from the mesh");
+        const SupportGridOfSurface found = FindSupportGrid(surface, stored);
+        ASSERT_NE(found.grid, nullptr);
+        ASSERT_EQ(found.grid->pointCount, 15);
+        EXPECT_EQ(found.step, 3);
+        int k = 0;
+        for (const PointNode* p : Walk(found.grid->firstPoint, found.grid->lastPoint)) {
+            EXPECT_TRUE(PointsEqual(p->position, Sheet(k / 5, k % 5) + Vector3{1, 0, 5})) << k;
+            ++k;
+        }
+        // The grid read back is stored as it stands: a rerun builds it there again.
+        const Texte* header = found.grid->firstLine;
+        ASSERT_TRUE(RerunWholeProtocol()) << model().ErrorText;
+        const Objektdaten* again = nullptr;
+        for (const Objektdaten* o : Walk(model().ObjectListHead, model().ObjectListTail))
+            if (o->firstLine == header) again = o;
+        ASSERT_NE(again, nullptr);
+        EXPECT_TRUE(PointsEqual(again->firstPoint->position, Sheet(0, 0) + Vector3{1, 0, 5}));
+        surface = FreeFormSurface();
+        for (Objektdaten* o : Walk(model().ObjectListHead, model().ObjectListTail))
+            if (o->firstLine == header) {
+                DeleteObject(1, o);
+                break;
+            }
+    }
 }
 
 TEST_F(FreeFormDialogTest, ASurfaceWithoutStructureOrWithAZeroSubdivisionHasNoGrid) {

@@ -257,7 +257,7 @@ void FormDialog::confirm() {
             QLineEdit* edit = edits_[static_cast<size_t>(verdict.fieldIndex)];
             edit->setFocus();
             edit->selectAll();
-        }
+        } else if (QCheckBox* box = choiceBox(verdict.failure.field)) box->setChecked(false);
         if (description_.refusalForgetsCurves) forgetCurves();
         return;
     }

@@ -67,6 +67,8 @@ protected:
     Objektdaten* takenCurve(size_t group) const;
     // A taken curve object replaced by its rebuilt successor.
     void replaceCurveObject(size_t group, Objektdaten* object);
+    // After a curve was taken or the curves were forgotten.
+    virtual void curvesChanged() {}
 
 private:
     std::vector<FormField> formFields() const;
@@ -89,6 +91,7 @@ private:
     void writeCurveDialog(std::vector<FormField>& fields, const std::vector<int>& chosen, bool world);
     void showCurveForm(size_t group, bool formulas, bool range, bool count);
     void runFromPickedEnd(Objektdaten*& object, GuideCurveFields& fields);
+    bool refusedWhenTaken(size_t group, const Objektdaten* object);
     void followFieldLeft(size_t index);
     // Curves the choices do not use cannot be picked; a taken curve keeps its fields closed.
     void followCurveChoices(const std::vector<int>& chosen);

@@ -13,12 +13,14 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <exception>
+#include <optional>
 #include <utility>
 
 #include "core/message_catalogue.h"
 #include "core/model_state.h"
 #include "core/preferences.h"
 #include "dialogs/curve_group.h"
+#include "dialogs/dialog_frame.h"
 #include "dialogs/ui/form_dialog.h"
 #include "display/regenerate.h"
 #include "modelling/curve_reversal.h"
@@ -117,6 +119,7 @@ void FormDialog::forgetCurves() {
     if (curves_.empty()) return;
     worldSystem_->setEnabled(true);
     followChoices(prefs().CurrentLanguage);  // the fields the choices close stay closed
+    curvesChanged();
 }
 
 void FormDialog::resetCurves() {
@@ -169,6 +172,7 @@ void FormDialog::pickCurve(size_t g) {
             cancel_->setFocus();
             return;
         }
+        if (refusedWhenTaken(g, taken.object ? taken.object : pick().PickedObject)) return;
         if (curveSpec.runsFromPickedEnd) runFromPickedEnd(taken.object, f);
         edit(curveSpec.x)->setText(Text(f.x));
         edit(curveSpec.y)->setText(Text(f.y));
@@ -189,11 +193,33 @@ void FormDialog::pickCurve(size_t g) {
         c.keep->setEnabled(!Locked(c.object) && !Locked(c.formulaObject));
         c.keep->setVisible(c.object || c.formulaObject);
         ok_->setFocus();
+        curvesChanged();
         // In a user system the other inputs are asked again for the curve's world coordinates.
         if (!worldSystem_->isVisible() || curveSpec.emptiedByPick.empty()) return;
         for (const std::string& name : curveSpec.emptiedByPick) edit(name)->clear();
         edit(curveSpec.emptiedByPick.front())->setFocus();
     });
+}
+
+// The curve is typed again, its fields empty, with the refusal beside the dialog.
+bool FormDialog::refusedWhenTaken(size_t g, const Objektdaten* object) {
+    const CurveGroupSpec& curveSpec = description_.curveGroups[g];
+    if (!curveSpec.objectCheckedWhenTaken || !curveSpec.objectCheck || !object) return false;
+    const std::optional<CheckFailure> failure = curveSpec.objectCheck(*object, entries());
+    if (!failure) return false;
+    pick().PickedObject = nullptr;
+    CurvePick& c = curves_[g];
+    c.object = c.formulaObject = nullptr;
+    c.label->clear();
+    c.label->hide();
+    c.keep->hide();
+    showCurveForm(g, true, true, true);
+    for (const std::string* name :
+         {&curveSpec.x, &curveSpec.y, &curveSpec.z, &curveSpec.start, &curveSpec.end, &curveSpec.count})
+        edit(*name)->clear();
+    ShowCheckFailure(*failure, frameOnScreen());
+    ok_->setFocus();
+    return true;
 }
 
 // A curve picked past its middle turns round, so that it runs from the end picked.

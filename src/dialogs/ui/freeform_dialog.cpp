@@ -203,7 +203,7 @@ void FreeFormDialog::changeSurface() {
     SetStatusText(status);
     if (!surface) return backToDialog();
     SupportEdit edit;
-    edit.found = FindSupportGrid(surface);
+    edit.found = FindSupportGrid(surface, true);
     if (edit.found.message != 0) showCentred(edit.found.message);
     if (!edit.found.grid) return backToDialog();
     field(Subdivision)->setText(Text(edit.found.subdivisionText));

@@ -1,5 +1,10 @@
 #include "dialogs/ui/profile_surface_window.h"
 
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <array>
 #include <string>
 
 #include "dialogs/dialog_frame.h"
@@ -14,13 +19,47 @@ namespace {
 
 constexpr size_t Centre = 0, RadiusCurve = 1;
 
+// Per radius kind (constant, linear, function): the fields shown. x3, y3 and
+// z4 are the dialog's own, never typed.
+bool FieldShown(const std::string& name, int kind) {
+    if (name == "x3" || name == "y3" || name == "z4") return false;
+    if (name == "Tr1") return kind != 2;
+    if (name == "Tr2") return kind == 1;
+    if (name == "z3" || name == "x4" || name == "y4") return kind == 2;
+    return true;
+}
+
 int32_t EdgeCount(const Objektdaten& object) {
     return CurveIsClosed(&object) ? object.pointCount : object.pointCount - 1;
 }
 
 }  // namespace
 
-ProfileSurfaceWindow::ProfileSurfaceWindow(QWidget* parent) : FormDialog(ProfileSurfaceDialog(), parent) {}
+ProfileSurfaceWindow::ProfileSurfaceWindow(QWidget* parent) : FormDialog(ProfileSurfaceDialog(), parent) {
+    if (auto* kinds = findChild<QGroupBox*>(QStringLiteral("RGr")))
+        if (auto* group = kinds->findChild<QButtonGroup*>())
+            connect(group, &QButtonGroup::idClicked, this, [this] { showKindFields(); });
+}
+
+void ProfileSurfaceWindow::showKindFields() {
+    const int kind = entries().choice("RGr");
+    const std::vector<FieldSpec>& fields = description().fields;
+    const bool centreTyped = takenCurve(Centre) == nullptr;
+    for (size_t i = 0; i < fields.size(); ++i) {
+        const std::string& name = fields[i].name;
+        const bool centreFormula = name == "x1" || name == "y1" || name == "z1";
+        const bool shown = FieldShown(name, kind) && (!centreFormula || centreTyped);
+        field(static_cast<int>(i))->setVisible(shown);
+        label(static_cast<int>(i))->setVisible(shown);
+    }
+}
+
+void ProfileSurfaceWindow::showEvent(QShowEvent* event) {
+    FormDialog::showEvent(event);
+    showKindFields();
+}
+
+void ProfileSurfaceWindow::curvesChanged() { showKindFields(); }
 
 // Ring k takes radius point k + 1: both curves need the same segments.
 bool ProfileSurfaceWindow::matchRadiusToCentre() {
@@ -47,7 +86,12 @@ bool ProfileSurfaceWindow::matchRadiusToCentre() {
 
 bool ProfileSurfaceWindow::writeConfirmed(std::vector<FormField>& fields, const std::vector<int>& chosen) {
     if (!matchRadiusToCentre()) return false;
-    return FormDialog::writeConfirmed(fields, chosen);
+    const bool centreTyped = takenCurve(Centre) == nullptr;
+    const std::array<std::string, 3> formulas = {edit("x1")->text().toStdString(), edit("y1")->text().toStdString(),
+                                                 edit("z1")->text().toStdString()};
+    if (!FormDialog::writeConfirmed(fields, chosen)) return false;
+    if (centreTyped) RememberProfileCentreFormulas(formulas[0], formulas[1], formulas[2]);
+    return true;
 }
 
 }  // namespace kiv

@@ -1,6 +1,7 @@
 #pragma once
-// The profile surface dialog: the form, and before the write a radius curve
-// taken from the drawing is resampled to the centre curve's segments.
+// The profile surface dialog: the form showing only the fields of the chosen
+// radius kind, and before the write a radius curve taken from the drawing is
+// resampled to the centre curve's segments.
 
 #include "dialogs/ui/form_dialog.h"
 
@@ -13,9 +14,12 @@ public:
 
 protected:
     bool writeConfirmed(std::vector<FormField>& fields, const std::vector<int>& chosen) override;
+    void showEvent(QShowEvent* event) override;
+    void curvesChanged() override;
 
 private:
     bool matchRadiusToCentre();
+    void showKindFields();
 };
 
 }  // namespace kiv
