@@ -302,10 +302,13 @@ TEST_F(FileCommandsTest, AFaultyObjectCostsOnlyItsOwnLinesWhichStayAsComments) {
         ASSERT_FALSE(headless.messages().empty());
         EXPECT_NE(headless.messages().front().text.find(c.says), std::string::npos) << headless.messages().front().text;
 
-        // Saving writes every line back, the faulty ones as comments.
+        // Saving writes every line back, the faulty ones as comments, with the text they name.
         window->saveProject();
         std::string expected;
         for (const std::string& line : c.protocol) expected += line + "\r\n";
+        // The saved block is headed in the language spoken.
+        if (c.protocol[1].find("KEIL") != std::string::npos)
+            expected += ReplacedOnce(c.bytes.substr(c.bytes.find("KEIL created")), "created by", "erzeugt von");
         EXPECT_EQ(Bytes(path), expected);
     }
 }
