@@ -9,7 +9,10 @@
 
 #include "platform/ui.h"
 
+class QButtonGroup;
+class QGroupBox;
 class QLabel;
+class QMouseEvent;
 class QTimer;
 
 namespace kiv {
@@ -29,10 +32,20 @@ public:
     void hideMessage();
 
     QLabel* const messageLabel;
+    // The numbers of the last measurement to copy, offered on a right click.
+    QGroupBox* const copyChoices;
     int shownModally = 0;  // 1 while shown modally
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void applyFont(bool fixedPitch);
+    void fillCopyChoices();
+    void copyChoice(int index);
+    void forgetCopyChoices();
+
+    QButtonGroup* const choiceButtons_;
 
     QTimer* const hideTimer_;
     const QFont designFont_;

@@ -29,6 +29,7 @@
 #include "app/help_pages.h"
 #include "app/hiding_commands.h"
 #include "app/main_menu.h"
+#include "app/measuring_commands.h"
 #include "app/menu_handlers.h"
 #include "app/pick_sessions.h"
 #include "app/plane_figure_dialog_commands.h"
@@ -161,6 +162,7 @@ MainWindow::MainWindow(QWidget* parent)
     ConnectUserSystemDialogs(*this);  // managing and defining user coordinate systems
     ConnectRoofDialog(*this);
     ConnectCurveSurfaceDialogs(*this);
+    ConnectMeasuringCommands(*this);
     cancelPickWhenMenusOpen();
     ConnectMenuHandlers(*this);
     AddToolColumn(*this);  // the tool column and its flyout panels, left of the drawing
