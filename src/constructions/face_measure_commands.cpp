@@ -33,9 +33,15 @@ void ShowAtPixel(const std::string& text, int32_t x, int32_t y, int32_t dy) {
     ShowMessageNear(text, std::max(x, 1), y + dy);
 }
 
+// The window breaks lines at "\n" only, as every message of the catalogue has them.
+std::string WithNewlines(std::string text) {
+    std::replace(text.begin(), text.end(), '\r', '\n');
+    return text;
+}
+
 void ShowObjectInformation(Objektdaten* object, int32_t x, int32_t y, int32_t dy) {
     SetStatusText(CurrentText(PromptTexts[DataComputing]));
-    ShowAtPixel(ObjectInformationText(object), x, y, dy);
+    ShowAtPixel(WithNewlines(ObjectInformationText(object)), x, y, dy);
 }
 
 }  // namespace

@@ -1,13 +1,17 @@
 // The face text of a 2 x 3 x 4 cuboid's faces: area, perimeter and angles
-// against the known shape, an unlisted colour by its number.
+// against the known shape, an unlisted colour by its number; the object
+// information of the only object.
 
 #include "constructions/face_info_texts.h"
+#include "constructions/face_measure_commands.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "constructions/info_values.h"
+#include "constructions/object_information.h"
 #include "core/list.h"
 #include "core/preferences.h"
 #include "picking/pick_scene_fixture.h"
@@ -39,9 +43,9 @@ TEST_F(FaceInfoTextsTest, TheFacesOfACuboidHaveTheirAreaPerimeterAndAngles) {
         std::string angleLine;
     };
     const std::vector<Case> cases = {
-        {{0, 0, 1}, "Area =    6.00 F.E.\nlength(round):  10.0 L.E.", {0, 90, 90}, " 0.0/ 90.0/ 90.0"},
-        {{1, 0, 0}, "Area =   12.00 F.E.\nlength(round):  14.0 L.E.", {90, 0, 90}, " 90.0/ 0.0/ 90.0"},
-        {{0, 1, 0}, "Area =    8.00 F.E.\nlength(round):  12.0 L.E.", {90, 90, 0}, " 90.0/ 90.0/ 0.0"},
+        {{0, 0, 1}, "Area =6.00 F.E.\nlength(round):  10.0 L.E.", {0, 90, 90}, " 0.0/ 90.0/ 90.0"},
+        {{1, 0, 0}, "Area =12.00 F.E.\nlength(round):  14.0 L.E.", {90, 0, 90}, " 90.0/ 0.0/ 90.0"},
+        {{0, 1, 0}, "Area =8.00 F.E.\nlength(round):  12.0 L.E.", {90, 90, 0}, " 90.0/ 90.0/ 0.0"},
     };
     Objektdaten* object = model().ObjectListHead;
     for (const Case& c : cases) {
@@ -72,11 +76,24 @@ TEST_F(FaceInfoTextsTest, AFaceInATurnedUserSystemHasItsAxisAngles) {
     const EdgeNode* edge = face->firstEdgeUse->edge;
     std::string text;
     FaceInfoTextInUserSystem(model().ObjectListHead, edge, face, text);
-    EXPECT_EQ(text.rfind("BKS1:\n4 edges\nArea =   12.00 F.E.", 0), 0u) << text;
+    EXPECT_EQ(text.rfind("BKS1:\n4 edges\nArea =12.00 F.E.", 0), 0u) << text;
     // The world x axis is the user's -y axis: 90 with z and x, 0 or 180 with y.
     EXPECT_NEAR(static_cast<double>(InfoValues()[0]), 90, 1e-9);
     EXPECT_NEAR(static_cast<double>(InfoValues()[1]), 90, 1e-9);
     EXPECT_NEAR(std::abs(static_cast<double>(InfoValues()[2]) - 90), 90, 1e-9);
+}
+
+TEST_F(FaceInfoTextsTest, TheOnlyVisibleObjectIsDescribedWithoutAPick) {
+    CmdShowObjectInformation();
+    EXPECT_EQ(ui.picksWaited(), 0);
+    ASSERT_EQ(ui.messages().size(), 1u);
+    const std::string& text = ui.messages()[0].text;
+    std::string expected = ObjectInformationText(model().ObjectListHead);
+    std::replace(expected.begin(), expected.end(), '\r', '\n');
+    EXPECT_EQ(text, expected);
+    EXPECT_EQ(text.find('\r'), std::string::npos);
+    EXPECT_NE(text.find(" 8 points"), std::string::npos) << text;
+    EXPECT_NE(text.find("52.00 F.E."), std::string::npos) << text;
 }
 
 }  // namespace
