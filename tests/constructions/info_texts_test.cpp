@@ -130,5 +130,24 @@ TEST_F(InfoTextsTest, AnEdgeShowsItsCharacteristicAndTheEquationsOfItsTwoPlanes)
     }
 }
 
+TEST_F(InfoTextsTest, ASecondEdgeOnTheSameEndsAddsItsPlanes) {
+    Build({"W blau,1,Projekt", "  S(2,3,4)"});
+    EdgeNode* edge = model().ObjectListHead->firstEdge;
+    ASSERT_TRUE(edge && edge->face1);
+    EdgeNode* twin = NewNode<EdgeNode>();  // the other way round, with one face only
+    twin->startPoint = edge->endPoint;
+    twin->endPoint = edge->startPoint;
+    twin->face2 = edge->face1;
+    Append(twin, model().EdgeListHead, model().EdgeListTail);
+    std::string text, alone;
+    SegmentInfoText(edge, edge->startPoint, edge->endPoint, text);
+    const std::string twinHead = "\ndoubleedge\n1.plane undefined\n";
+    const size_t at = text.find(twinHead);
+    ASSERT_NE(at, std::string::npos) << text;
+    // The planes of the edge itself stand before, the twin's face after.
+    const std::string planes = text.substr(text.find("planes \n") + 8, at - text.find("planes \n") - 8);
+    EXPECT_EQ(text.substr(at + twinHead.size()), planes.substr(0, planes.find('\n')));
+}
+
 }  // namespace
 }  // namespace kiv
