@@ -1,18 +1,25 @@
 #include "app/info_window.h"
 
+#include <QButtonGroup>
+#include <QClipboard>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <algorithm>
 
 #include "app/font_check.h"
 #include "app/message_fitting.h"
+#include "constructions/info_values.h"
 #include "core/message_window.h"
 #include "core/preferences.h"
 #include "core/status_texts.h"
@@ -29,6 +36,8 @@ constexpr int FrameWidth = 16;
 constexpr int FrameHeight = 48;
 // Broken lines stay a little narrower than the area, so no rounding cuts them.
 constexpr int BreakSlack = 8;
+constexpr int ChoicesGap = 12, ChoicesBottom = 40, ChoicesSide = 36;
+constexpr TextPair CopyFromText = {"copy from", "kopieren von"};
 }  // namespace
 
 QPoint MessageWindowPosition(const MessageRequest& request, QSize size, const QRect& mainFrame) {
@@ -50,11 +59,15 @@ InfoWindow::InfoWindow(QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
       messageLabel(new QLabel),
+      copyChoices(new QGroupBox(QString::fromStdString(CurrentText(CopyFromText)), this)),
+      choiceButtons_(new QButtonGroup(this)),
       scroller_(new QScrollArea(this)),
       hideTimer_(new QTimer(this)),
       designFont_(font()) {
     setWindowTitle(QString::fromStdString(CurrentText(MessageWindowTexts[InfoCaptionText])));
     messageLabel->setTextFormat(Qt::PlainText);
+    // A right click on the text is one on the window, which offers the copy.
+    messageLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
     scroller_->setFrameShape(QFrame::NoFrame);
     scroller_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroller_->setWidget(messageLabel);
@@ -64,7 +77,60 @@ InfoWindow::InfoWindow(QWidget* parent)
     connect(hideTimer_, &QTimer::timeout, this, &QWidget::hide);
     // Closed by the user (Esc, the close box) or ended while modal: the copy
     // offer of object information goes with it. A plain hide keeps it.
-    connect(this, &QDialog::finished, this, [] { messageWindow().InfoContentKind = 0; });
+    connect(this, &QDialog::finished, this, [this] { forgetCopyChoices(); });
+    copyChoices->setObjectName(QStringLiteral("OPT"));
+    copyChoices->setLayout(new QVBoxLayout);
+    copyChoices->hide();
+    connect(choiceButtons_, &QButtonGroup::idClicked, this, [this](int index) { copyChoice(index); });
+}
+
+void InfoWindow::forgetCopyChoices() {
+    copyChoices->hide();
+    messageWindow().InfoContentKind = 0;
+}
+
+void InfoWindow::mouseReleaseEvent(QMouseEvent* event) {
+    QDialog::mouseReleaseEvent(event);
+    if (event->button() != Qt::RightButton || InfoValueKind() == InfoNone) return;
+    setToolTip(QString());
+    messageLabel->setToolTip(QString());
+    fillCopyChoices();
+    copyChoices->show();
+}
+
+// The choices of the shown measurement, below the label; the window grows to
+// hold them.
+void InfoWindow::fillCopyChoices() {
+    const uint8_t kind = InfoValueKind();
+    if (kind == InfoNone) return;
+    for (QAbstractButton* button : choiceButtons_->buttons()) {
+        choiceButtons_->removeButton(button);
+        delete button;
+    }
+    const std::vector<std::string> items = InfoCopyChoices(kind);
+    for (size_t i = 0; i < items.size(); ++i) {
+        auto* button = new QRadioButton(QString::fromStdString(items[i]), copyChoices);
+        copyChoices->layout()->addWidget(button);
+        choiceButtons_->addButton(button, static_cast<int>(i));
+    }
+    const int height = std::max(InfoCopyChoiceHeight(kind) * QFontInfo(font()).pointSize(),
+                                copyChoices->sizeHint().height());
+    const int top = scroller_->y() + scroller_->height() + ChoicesGap;
+    copyChoices->setGeometry(scroller_->x(), top, copyChoices->sizeHint().width(), height);
+    setFixedSize(std::max(width(), copyChoices->width() + ChoicesSide), top + height + ChoicesBottom);
+}
+
+void InfoWindow::copyChoice(int index) {
+    const std::string text = InfoCopyText(InfoValueKind(), index);
+    if (text.empty()) return;
+    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+    if (shownModally == 1) {
+        accept();
+        return;
+    }
+    // Copied: the offer ends until a new measurement, as when closed.
+    forgetCopyChoices();
+    hide();
 }
 
 namespace {
@@ -103,6 +169,7 @@ void InfoWindow::applyFont(bool fixedPitch) {
 
 void InfoWindow::showRequest(const MessageRequest& request, const QRect& mainFrame) {
     hideMessage();
+    copyChoices->hide();
     applyFont(request.fixedPitch);
     const QString hint = request.showHint
         ? QString::fromStdString(CurrentText(MessageWindowTexts[InfoHintText])) : QString();

@@ -11,7 +11,10 @@
 
 #include "platform/ui.h"
 
+class QButtonGroup;
+class QGroupBox;
 class QLabel;
+class QMouseEvent;
 class QScrollArea;
 class QTimer;
 
@@ -32,7 +35,12 @@ public:
     void hideMessage();
 
     QLabel* const messageLabel;
+    // The numbers of the last measurement to copy, offered on a right click.
+    QGroupBox* const copyChoices;
     int shownModally = 0;  // 1 while shown modally
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void applyFont(bool fixedPitch);
@@ -40,6 +48,11 @@ private:
     // size of the area that shows it.
     QSize fitLabel(const QString& text, QSize largest);
     QRect screenArea() const;
+    void fillCopyChoices();
+    void copyChoice(int index);
+    void forgetCopyChoices();
+
+    QButtonGroup* const choiceButtons_;
 
     QScrollArea* const scroller_;
     QTimer* const hideTimer_;

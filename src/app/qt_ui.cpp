@@ -68,6 +68,18 @@ PickEvent QtUi::waitForDrawingClick(bool reportMoves) {
 
 void QtUi::cancelPick() { main_.pickSessions().cancel(); }
 
+void QtUi::drawingPixelOnScreen(int32_t& x, int32_t& y) const {
+    const QPoint screen = main_.drawingArea->mapToGlobal(QPoint(x, y));
+    x = screen.x();
+    y = screen.y();
+}
+
+void QtUi::mainWindowCorner(int32_t& x, int32_t& y) const {
+    const QRect frame = main_.frameGeometry();
+    x = frame.left();
+    y = frame.top();
+}
+
 void QtUi::setDrawingCursor(DrawingCursor cursor) {
     switch (cursor) {
     case DrawingCursor::Arrow: return main_.drawingArea->setCursor(Qt::ArrowCursor);

@@ -36,6 +36,8 @@ public:
     PickEvent waitForDrawingClick(bool reportMoves) override;
     void cancelPick() override;
     void setDrawingCursor(DrawingCursor cursor) override;
+    void drawingPixelOnScreen(int32_t& x, int32_t& y) const override;
+    void mainWindowCorner(int32_t& x, int32_t& y) const override;
     SnapDialogChoice chooseSnapMode() override;
     GroupChoice chooseGroup(const GroupChoiceRequest& request) override;
 

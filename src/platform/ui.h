@@ -104,6 +104,11 @@ struct Ui {
     // Ends a waiting pick as if Esc had been pressed; nothing when none waits.
     virtual void cancelPick() = 0;
     virtual void setDrawingCursor(DrawingCursor /*cursor*/) {}
+    // Where a pixel of the drawing area and the main window's top left corner lie
+    // on the screen, for messages placed beside a click; a window-less Ui keeps
+    // the pixel and puts the corner at the origin.
+    virtual void drawingPixelOnScreen(int32_t& /*x*/, int32_t& /*y*/) const {}
+    virtual void mainWindowCorner(int32_t& x, int32_t& y) const { x = y = 0; }
     // The snap dialog, modal; the last choice's texts are shown again.
     virtual SnapDialogChoice chooseSnapMode() = 0;
     // The group-choice dialog, modal.

@@ -1,0 +1,45 @@
+#include "app/measuring_commands.h"
+
+#include <functional>
+#include <initializer_list>
+#include <string>
+
+#include <QAction>
+
+#include "app/main_window.h"
+#include "constructions/face_measure_commands.h"
+#include "constructions/measuring_commands.h"
+
+namespace kiv {
+
+namespace {
+
+void ConnectAll(MainWindow& window, std::initializer_list<const char*> items, void (*command)()) {
+    for (const char* item : items) window.connectCommand(std::string(item), command);
+}
+
+// The measure menu opens only with objects to measure, so its items need no rule of their own.
+void EnableMeasureMenuItems(MainWindow& window) {
+    for (const char* item : {"Punkt1", "Strecke1", "Flche1", "NormalabstandPUNKTGERADE1", "AbstandPunktEbene1",
+                             "AbstandGeradeGerade1", "WinkelzweierGeraden1", "WinkelzweierEbenen1",
+                             "WinkelGeradeEbene1"})
+        if (QAction* action = window.menuItem(QString::fromLatin1(item))) action->setEnabled(true);
+}
+
+}  // namespace
+
+void ConnectMeasuringCommands(MainWindow& window) {
+    ConnectAll(window, {"Punkt1", "PunktInfo1", "PunktInfo2", "PunktInfo3", "PunktInfo4"}, CmdMeasurePoint);
+    ConnectAll(window, {"Strecke1", "StreckeInfo1", "StreckenInfo1", "StreckenInfo2", "info3"}, CmdMeasureSegment);
+    ConnectAll(window, {"Flche1"}, CmdMeasureFace);
+    ConnectAll(window, {"Objektinformationen1", "ObjektInfo1", "ObjektInfo2", "ObjektInfo3"}, CmdShowObjectInformation);
+    ConnectAll(window, {"NormalabstandPUNKTGERADE1"}, CmdDistancePointLine);
+    ConnectAll(window, {"AbstandPunktEbene1"}, CmdDistancePointPlane);
+    ConnectAll(window, {"AbstandGeradeGerade1"}, CmdDistanceLineLine);
+    ConnectAll(window, {"WinkelzweierGeraden1"}, CmdAngleLineLine);
+    ConnectAll(window, {"WinkelzweierEbenen1"}, CmdAnglePlanePlane);
+    ConnectAll(window, {"WinkelGeradeEbene1"}, CmdAngleLinePlane);
+    EnableMeasureMenuItems(window);
+}
+
+}  // namespace kiv

@@ -1,0 +1,73 @@
+// Measuring in the main window: the segment item picks two corners of the
+// cube, the message window shows the segment beside the click while the
+// command picks on, and its length goes to the clipboard by the right button.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QClipboard>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTest>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/cube_corners.h"
+#include "app/info_window.h"
+#include "app/pick_window_fixture.h"
+#include "core/number_format.h"
+#include "core/preferences.h"
+#include "platform/pick_state.h"
+
+namespace kiv {
+namespace {
+
+class MeasuringWindowTest : public test::PickWindowTest {
+protected:
+    void Answer(std::vector<std::function<void()>> steps, size_t from = 0) {
+        if (from >= steps.size()) return;
+        WhileWaiting([this, steps, from] {
+            steps[from]();
+            Answer(steps, from + 1);
+        });
+    }
+    std::function<void()> ClickAt(const Vector3& p) {
+        return [this, p] { Click(test::PixelOfPoint(p), Qt::LeftButton); };
+    }
+};
+
+TEST_F(MeasuringWindowTest, ASegmentBetweenTwoCornersIsShownAndItsLengthCopied) {
+    prefs().CurrentLanguage = 0;
+    const std::vector<Vector3> corners = test::ClearCubeCorners();
+    ASSERT_GE(corners.size(), 2u);
+    const Vector3 a = corners[0], b = corners[1];
+    std::string shown, copied;
+    bool stillPicking = false;
+    InfoWindow& info = *qtUi->infoWindow();
+    Answer({ClickAt(a), ClickAt(b), [&] {
+                shown = info.messageLabel->text().toStdString();
+                stillPicking = info.isVisible();
+                QTest::mouseClick(&info, Qt::RightButton, {}, info.messageLabel->geometry().center());
+                const QList<QRadioButton*> choices = info.copyChoices->findChildren<QRadioButton*>();
+                if (choices.size() == 7) choices[0]->click();
+                copied = QGuiApplication::clipboard()->text().toStdString();
+                KeyUp(Qt::Key_Escape);
+            }});
+    window->updateMenuState();
+    ASSERT_TRUE(window->menuItem(QStringLiteral("Strecke1"))->isEnabled());
+    window->menuItem(QStringLiteral("Strecke1"))->trigger();
+    test::ProcessEventsFor(60);
+    const Extended length = PointDistance(a, b);
+    EXPECT_TRUE(stillPicking);
+    EXPECT_EQ(shown.rfind("WKS:\nP1(", 0), 0u) << shown;
+    EXPECT_NE(shown.find("\n l = " + FormatNumber(5, length) + "\n"), std::string::npos) << shown;
+    EXPECT_EQ(copied, FormatNumber(NumberDecimals, length));
+    EXPECT_FALSE(info.isVisible());
+    EXPECT_EQ(pick().PickActive, 0);
+}
+
+}  // namespace
+}  // namespace kiv
