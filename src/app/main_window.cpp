@@ -17,6 +17,7 @@
 #include "app/attribute_dialog_commands.h"
 #include "app/command_runner.h"
 #include "app/conoid_dialog_commands.h"
+#include "app/copy_commands.h"
 #include "app/curve_surface_dialog_commands.h"
 #include "app/drawing_area.h"
 #include "app/drawing_area_input.h"
@@ -161,6 +162,7 @@ MainWindow::MainWindow(QWidget* parent)
     ConnectUserSystemDialogs(*this);  // managing and defining user coordinate systems
     ConnectRoofDialog(*this);
     ConnectCurveSurfaceDialogs(*this);
+    ConnectCopyCommands(*this);  // copying, taking apart, saving an object, opening VRMLs
     cancelPickWhenMenusOpen();
     ConnectMenuHandlers(*this);
     AddToolColumn(*this);  // the tool column and its flyout panels, left of the drawing

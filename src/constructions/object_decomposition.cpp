@@ -18,6 +18,7 @@
 #include "display/regenerate.h"
 #include "modelling/polyline_objects.h"
 #include "picking/pickers.h"
+#include "platform/pick_state.h"
 #include "protocol/object_store.h"
 #include "protocol/protocol_append.h"
 
@@ -117,6 +118,15 @@ void CmdDecomposeIntoFaces() {
         DecomposeIntoFaces(object);
         return CommandStep::Built;
     });
+}
+
+void DecomposePickedObject(bool intoFaces) {
+    Objektdaten* object = pick().PickedObject;
+    pick().PickedObject = nullptr;
+    Texte* first = nullptr;
+    if (intoFaces) DecomposeIntoFaces(object);
+    else DecomposeIntoSegments(object, first);
+    RegenerateScene(first);
 }
 
 }  // namespace kiv

@@ -21,5 +21,7 @@ void DecomposeIntoFaces(Objektdaten*& object);
 // is taken apart without a pick.
 void CmdDecomposeIntoEdges();
 void CmdDecomposeIntoFaces();
+// The object a pop-up was opened on (PickedObject), taken apart at once.
+void DecomposePickedObject(bool intoFaces);
 
 }  // namespace kiv
