@@ -4,10 +4,14 @@
 
 #include "app/main_window.h"
 #include "app/object_save_as.h"
+#include "app/pick_sessions.h"
+#include "app/protocol_window_commands.h"
 #include "app/vrml_opening.h"
 #include "commands/command_envelopes.h"
 #include "constructions/object_copies.h"
 #include "constructions/object_decomposition.h"
+#include "constructions/protocol_editor_pick.h"
+#include "dialogs/ui/protocol_editor_window.h"
 
 namespace kiv {
 
@@ -20,6 +24,18 @@ constexpr const char* EdgesPopupItem = "zerlegen2";
 constexpr const char* FacesPopupItem = "zerlegenFlchen2";
 constexpr const char* SaveObjectItems[] = {"Objektspeichernunter1", "speichern1"};
 constexpr const char* OpenVrmlsItem = "VRMLszeigen1";
+
+// A click with no command waiting shows the clicked object's first line in
+// the open protocol editor.
+void ShowPickedObjectInProtocolEditor(const MainWindow& window, const PickEvent& click) {
+    ProtocolEditorWindow* editor = ProtocolEditorOf(window);
+    if (!editor || !editor->isVisible() || editor->text().empty()) return;
+    Objektdaten* object = nullptr;
+    const int32_t line = ProtocolLineOfObjectAt(click.x, click.y, click.button, object);
+    if (line == 0) return;
+    HighlightObjectOfEditorLine(object);
+    editor->showObjectLine(line);
+}
 
 }  // namespace
 
@@ -42,6 +58,9 @@ void ConnectCopyCommands(MainWindow& window) {
             RunThenClearSelection([&window] { CmdSaveObjectAs(window.chooseSaveFile); }, sender);
         });
     }
+    window.pickSessions().idleClick = [&window](const PickEvent& click) {
+        ShowPickedObjectInProtocolEditor(window, click);
+    };
     window.connectCommand(OpenVrmlsItem, [&window] { OpenVrmlFiles(window.chooseOpenFile, OpenWithDesktop); });
 }
 
