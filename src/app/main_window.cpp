@@ -17,6 +17,7 @@
 #include "app/attribute_dialog_commands.h"
 #include "app/command_runner.h"
 #include "app/conoid_dialog_commands.h"
+#include "app/copy_commands.h"
 #include "app/curve_surface_dialog_commands.h"
 #include "app/drawing_area.h"
 #include "app/drawing_area_input.h"
@@ -165,6 +166,7 @@ MainWindow::MainWindow(QWidget* parent)
     ConnectCurveSurfaceDialogs(*this);
     ConnectObjectCommands(*this);  // deleting objects and changing their line width
     ConnectMeasuringCommands(*this);
+    ConnectCopyCommands(*this);  // copying, taking apart, saving an object, opening VRMLs
     cancelPickWhenMenusOpen();
     ConnectMenuHandlers(*this);
     AddToolColumn(*this);  // the tool column and its flyout panels, left of the drawing

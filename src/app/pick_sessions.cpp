@@ -35,7 +35,10 @@ PickEvent PickSessions::wait(bool reportMoves) {
 }
 
 void PickSessions::deliver(const PickEvent& event) {
-    if (stack_.empty()) return;
+    if (stack_.empty()) {
+        if (idleClick && !event.moved && event.key == 0 && event.button != NoButton) idleClick(event);
+        return;
+    }
     Session& top = *stack_.back();
     if (top.ended || (event.moved && !top.reportMoves)) return;
     top.end(event);

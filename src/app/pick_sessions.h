@@ -33,6 +33,8 @@ public:
 
     // Called when the last session has returned.
     std::function<void()> unwound;
+    // Called with a click that no session waits for.
+    std::function<void(const PickEvent&)> idleClick;
 
 private:
     struct Session;

@@ -125,7 +125,7 @@ TEST_F(ViewMenuTest, TheOptionsMenuCarriesTheEdgeDisplayAndTheArrangements) {
     EXPECT_EQ(Item("Draht")->text(), QStringLiteral("wire&frame view"));
 }
 
-TEST_F(ViewMenuTest, CommandsNotBuiltYetStayDisabled) {
+TEST_F(ViewMenuTest, BuiltCommandsAreEnabled) {
     DrawCube();
     for (const char* name : {"Grund", "Auf", "Kreuz", "Axo1", "GA", "AK", "GAK", "FRONT", "Hor", "ZENT", "Draht", "verd",
                              "ohne", "umr", "europischeDarstellung1", "europischeRissanardnungDIN61",
@@ -133,8 +133,7 @@ TEST_F(ViewMenuTest, CommandsNotBuiltYetStayDisabled) {
                              "normaleAxonometrie1", "Frontalri1", "Horizontalri1", "allgemeineBlickrichtung2",
                              "Zentralri1", "SeitenrizuKante2", "SeitenrinormalzuKante1", "normalzuEbene1"})
         EXPECT_TRUE(Item(name)->isEnabled()) << name;
-    // Saving one object comes later.
-    EXPECT_FALSE(Item("Objektspeichernunter1")->isEnabled());
+    EXPECT_TRUE(Item("Objektspeichernunter1")->isEnabled());  // a cube is there to save
 }
 
 TEST_F(ViewMenuTest, AViewItemRedrawsTheViewAndKeepsTheStatusLine) {

@@ -379,6 +379,15 @@ void ProtocolEditorWindow::selectLine(int32_t lineNumber) {
     memo_->setFocus();
 }
 
+void ProtocolEditorWindow::showObjectLine(int32_t lineNumber) {
+    selectLine(lineNumber);
+    const QTextBlock block = memo_->document()->findBlockByNumber(lineNumber - 1);
+    if (!block.isValid()) return;
+    QTextCursor cursor(block);
+    cursor.movePosition(QTextCursor::NextCharacter);
+    memo_->setTextCursor(cursor);
+}
+
 void ProtocolEditorWindow::showFailure(const ProtocolTextCheck& failed) {
     // Fixed pitch, so that the caret of a formula message lines up.
     ShowMessageNear(failed.message, messageLeft(), -std::max(1, frameGeometry().top()));

@@ -38,6 +38,10 @@ public:
     bool execute();
     bool checkAndExecute();
 
+    // The line (from 1) selected so that the memo scrolls to it, then the caret
+    // one character into it.
+    void showObjectLine(int32_t lineNumber);
+
     StringList text() const;
     void setText(const StringList& lines);
     bool textChanged() const;

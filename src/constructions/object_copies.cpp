@@ -1,0 +1,75 @@
+#include "constructions/object_copies.h"
+
+#include <vector>
+
+#include "commands/object_selection.h"
+#include "constructions/command_prompts.h"
+#include "core/groups.h"
+#include "core/list.h"
+#include "core/object_lists.h"
+#include "core/message_window.h"
+#include "core/model_state.h"
+#include "core/preferences.h"
+#include "core/status_texts.h"
+#include "dialogs/transform_lines.h"
+#include "display/regenerate.h"
+#include "protocol/protocol_append.h"
+
+namespace kiv {
+
+namespace {
+
+constexpr size_t CopyPrompt = 28, KeepGroupQuestion = 29;
+constexpr size_t ChooseSomeOrAll = 6;
+
+std::vector<Objektdaten*> ChosenObjects() {
+    uint8_t ok = 0;
+    uint16_t key = 0;
+    Preferences& p = prefs();
+    p.TextObjectsPickable = 1;
+    SelectObjectsUnlessPreset(CurrentText(CommandPromptsA[CopyPrompt]) + CurrentText(PromptTexts[ChooseSomeOrAll]),
+                              ok, key);
+    p.TextObjectsPickable = 0;
+    std::vector<Objektdaten*> chosen;
+    const ModelState& m = model();
+    if (!ok) return chosen;
+    for (SelectionEntry* entry : Walk(m.SelectionHead, m.SelectionTail))
+        if (entry->object) chosen.push_back(entry->object);
+    return chosen;
+}
+
+bool KeepGroups() {
+    if (prefs().BasicModuleMode || groups().names.size() <= 1) return true;
+    return ConfirmYesNo(CurrentText(CommandPromptsA[KeepGroupQuestion])) == ConfirmYes;
+}
+
+}  // namespace
+
+Texte* AppendPlainCopy(const Objektdaten& object, const std::string& group) {
+    CopyStyle style;
+    style.group = group;
+    ProtocolComposition& c = protocolComposition();
+    Texte* first = nullptr;
+    for (Texte* line = object.firstLine; line; line = line->next) {
+        c.CurrentLine = first ? line->line : CopyHeader(line->line, style);
+        AppendProtocolLine();
+        if (!first) first = c.LastAppendedLine;
+        if (line == object.lastLine) break;
+    }
+    return first;
+}
+
+void CmdCopyObjects() {
+    const std::vector<Objektdaten*> chosen = ChosenObjects();
+    if (chosen.empty()) return;
+    const std::string group = KeepGroups() ? std::string() : prefs().ActiveGroupName;
+    Texte* first = nullptr;
+    for (const Objektdaten* object : chosen) {
+        Texte* header = AppendPlainCopy(*object, group);
+        if (!first) first = header;
+    }
+    ClearSelection();
+    RegenerateScene(first);
+}
+
+}  // namespace kiv
