@@ -84,5 +84,17 @@ TEST_F(LinePlaneCommandsTest, TwoEdgesSharingAnEndMakeATriangle) {
     EXPECT_EQ(ProtocolTexts().size(), 4u);
 }
 
+TEST_F(LinePlaneCommandsTest, SymmetryPlaneIsAPatchThroughTheMidpoint) {
+    Build(Scene);
+    ClickAt({0, 1, 0});
+    CmdSymmetryPlane();
+    ASSERT_EQ(model().ObjectCount, 3);
+    const Objektdaten* patch = model().ObjectListTail;
+    EXPECT_EQ(Length(patch->firstPoint, patch->lastPoint), 4);
+    for (const PointNode* p : Walk(patch->firstPoint, patch->lastPoint)) EXPECT_NEAR(p->position.y, 2, 1e-9);
+    EXPECT_EQ(ProtocolTexts().size(), Scene.size() + 1);
+    EXPECT_EQ(ProtocolTexts().back().front(), '~');
+}
+
 }  // namespace
 }  // namespace kiv
