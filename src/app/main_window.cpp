@@ -29,6 +29,7 @@
 #include "app/help_pages.h"
 #include "app/hiding_commands.h"
 #include "app/main_menu.h"
+#include "app/intersection_commands.h"
 #include "app/measuring_commands.h"
 #include "app/menu_handlers.h"
 #include "app/object_commands.h"
@@ -165,6 +166,7 @@ MainWindow::MainWindow(QWidget* parent)
     ConnectCurveSurfaceDialogs(*this);
     ConnectObjectCommands(*this);  // deleting objects and changing their line width
     ConnectMeasuringCommands(*this);
+    ConnectIntersectionCommands(*this);
     cancelPickWhenMenusOpen();
     ConnectMenuHandlers(*this);
     AddToolColumn(*this);  // the tool column and its flyout panels, left of the drawing
