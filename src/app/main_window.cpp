@@ -29,6 +29,7 @@
 #include "app/group_commands.h"
 #include "app/help_pages.h"
 #include "app/hiding_commands.h"
+#include "app/intersection_commands.h"
 #include "app/line_plane_commands.h"
 #include "app/main_menu.h"
 #include "app/measuring_commands.h"
@@ -169,6 +170,7 @@ MainWindow::MainWindow(QWidget* parent)
     ConnectMeasuringCommands(*this);
     ConnectCopyCommands(*this);  // copying, taking apart, saving an object, opening VRMLs
     ConnectLinePlaneCommands(*this);
+    ConnectIntersectionCommands(*this);
     cancelPickWhenMenusOpen();
     ConnectMenuHandlers(*this);
     AddToolColumn(*this);  // the tool column and its flyout panels, left of the drawing
