@@ -35,6 +35,16 @@ constexpr const char* DeleteAllTextsItem = "alleTextobjektelschen1";
 constexpr const char* HidePointItems[] = {"allePUNKTObjekteausblenden1", "allePunkteausblenden1"};
 constexpr const char* DeletePointItems[] = {"allePUNKTObektelschen1", "allePPunktelschen1"};
 
+void HideAllPoints() {
+    if (!AllVisibleObjectsArePoints()) CmdHideAllPointObjects();
+}
+
+void DeleteAllPoints() {
+    if (AllVisibleObjectsArePoints()) return;
+    CmdDeleteAllPointObjects();
+    ResetPickState();
+}
+
 void FreeMarkedSegments() {
     ModelState& m = model();
     FreePointList(m.MarkedSegmentsHead, m.MarkedSegmentsTail);
@@ -80,14 +90,20 @@ void ConnectHidingCommands(MainWindow& window) {
         ResetPickState();
     });
     // Neither point command may empty the drawing.
-    ConnectEach(window, HidePointItems, [](const std::string&) {
-        if (!AllVisibleObjectsArePoints()) CmdHideAllPointObjects();
-    });
-    ConnectEach(window, DeletePointItems, [](const std::string&) {
-        if (AllVisibleObjectsArePoints()) return;
-        CmdDeleteAllPointObjects();
-        ResetPickState();
-    });
+    ConnectEach(window, HidePointItems, [](const std::string&) { HideAllPoints(); });
+    ConnectEach(window, DeletePointItems, [](const std::string&) { DeleteAllPoints(); });
+}
+
+std::optional<bool> PointIconDeletes(std::string_view icon) {
+    if (icon == "PPaus") return false;
+    if (icon == "PPloe") return true;
+    return std::nullopt;
+}
+
+void RunPointIcon(bool deleting) {
+    if (!PointIconAllowed(deleting)) return;
+    if (deleting) DeleteAllPoints();
+    else HideAllPoints();
 }
 
 }  // namespace kiv

@@ -9,6 +9,7 @@
 
 #include "app/command_runner.h"
 #include "app/flyout_panel.h"
+#include "app/hiding_commands.h"
 #include "app/main_window.h"
 #include "app/menu_enabling.h"
 #include "app/menu_handlers.h"
@@ -179,6 +180,10 @@ void ToolColumn::showPanel(FlyoutPanel* panel, QWidget* beside) {
 
 void ToolColumn::runIcon(FlyoutPanel* panel, const PanelIconRow& icon) {
     if (!icon.keepsPanelOpen) panel->hide();
+    if (const std::optional<bool> deleting = PointIconDeletes(icon.name)) {
+        window_.commands().run([d = *deleting] { RunPointIcon(d); });
+        return;
+    }
     if (icon.action == IconAction::MenuItem) {
         if (QAction* item = window_.menuItem(Text(icon.item))) item->trigger();
         return;

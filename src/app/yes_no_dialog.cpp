@@ -1,9 +1,12 @@
 #include "app/yes_no_dialog.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <algorithm>
 
+#include "app/message_fitting.h"
 #include "core/status_texts.h"
 
 namespace kiv {
@@ -13,6 +16,10 @@ constexpr int LabelMargin = 16;
 constexpr int ButtonGap = 8;
 constexpr int RightMargin = 24;
 constexpr QPoint OffsetFromMain(100, 150);
+constexpr int LabelFrame = 32;   // the label's margins around it
+constexpr int ButtonsFrame = 72;  // the buttons' row and the margins below the label
+constexpr QSize WindowFrame(16, 48);  // title bar and borders, which the window does not know before it shows
+constexpr int BreakSlack = 8;
 
 QString Text(MessageWindowTextRow row) {
     return QString::fromStdString(CurrentText(MessageWindowTexts[row]));
@@ -40,6 +47,7 @@ YesNoDialog::YesNoDialog(QWidget* parent)
       noButton(new QPushButton(this)),
       cancelButton(new QPushButton(this)) {
     questionLabel->setTextFormat(Qt::PlainText);
+    questionLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);  // a cut text keeps its beginning
     questionLabel->move(LabelMargin, LabelMargin);
     yesButton->setDefault(true);
     connect(yesButton, &QPushButton::clicked, this, [this] { done(YesResult); });
@@ -50,7 +58,7 @@ YesNoDialog::YesNoDialog(QWidget* parent)
 // Label at (16, 16); buttons below it. The window is at least as wide as its
 // buttons, so that a short question does not put one button over the other.
 void YesNoDialog::layOut(bool withCancel) {
-    questionLabel->adjustSize();
+    fitQuestion();
     const int top = questionLabel->height() + 32;
     const int yesWidth = ButtonWidth(yesButton);
     const int noWidth = ButtonWidth(noButton);
@@ -70,6 +78,28 @@ void YesNoDialog::layOut(bool withCancel) {
     setFixedSize(width, questionLabel->height() + yesButton->height() + 72);
 }
 
+// Long lines are broken to the screen's width; a text taller than the
+// screen is cut to it, so that the buttons stay on the screen.
+void YesNoDialog::fitQuestion() {
+    const QRect area = screenArea();
+    const QString text = questionLabel->text();
+    questionLabel->adjustSize();
+    const int widest = area.width() - WindowFrame.width() - LabelFrame;
+    if (questionLabel->width() > widest) {
+        questionLabel->setText(BreakLinesToWidth(text, questionLabel->fontMetrics(), widest - BreakSlack));
+        questionLabel->adjustSize();
+    }
+    const int tallest = area.height() - WindowFrame.height() - ButtonsFrame - yesButton->sizeHint().height();
+    if (questionLabel->height() > tallest) questionLabel->resize(questionLabel->width(), std::max(tallest, 0));
+}
+
+// The free part of the screen the main window is on.
+QRect YesNoDialog::screenArea() const {
+    const QScreen* screen = parentWidget() ? parentWidget()->screen() : nullptr;
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
 void YesNoDialog::reject() { done(AbortResult); }
 
 Answer YesNoDialog::ask(const std::string& text, bool withCancel, QPoint mainTopLeft) {
@@ -79,7 +109,7 @@ Answer YesNoDialog::ask(const std::string& text, bool withCancel, QPoint mainTop
     cancelButton->setText(Text(CancelButtonText));
     questionLabel->setText(WithLineFeeds(text));
     layOut(withCancel);
-    move(mainTopLeft + OffsetFromMain);
+    move(KeepOnScreen(mainTopLeft + OffsetFromMain, size() + WindowFrame, screenArea()));
     yesButton->setFocus();
 
     switch (exec()) {

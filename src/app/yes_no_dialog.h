@@ -1,6 +1,7 @@
 #pragma once
 // The confirmation window behind every yes/no question: sized to its
-// text, shown modally beside the main window's top-left corner. Its modal
+// text up to the screen, long lines broken, shown modally beside the main
+// window's top-left corner and on the screen. Its modal
 // result is 6 for yes (also Enter, the focused default), 7 for no and 3 for
 // Esc, the close box and the cancel button.
 
@@ -37,6 +38,8 @@ public:
 
 private:
     void layOut(bool withCancel);
+    void fitQuestion();
+    QRect screenArea() const;
 };
 
 }  // namespace kiv

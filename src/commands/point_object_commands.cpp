@@ -55,6 +55,25 @@ bool AllVisibleObjectsArePoints() {
     return points == VisibleObjectCount();
 }
 
+bool AnyVisiblePointObject() {
+    if (model().ObjectListHead)
+        for (const Objektdaten* object : Walk(Objects()))
+            if (object->visible == 1 && IsPointObject(object)) return true;
+    return false;
+}
+
+bool AnyHiddenPointObject() {
+    if (model().ObjectListHead)
+        for (const Objektdaten* object : Walk(Objects()))
+            if (object->visible == 0 && IsPointObject(object)) return true;
+    return false;
+}
+
+bool PointIconAllowed(bool deleting) {
+    if (VisibleObjectCount() < 2 || AllVisibleObjectsArePoints()) return false;
+    return AnyVisiblePointObject() || (deleting && AnyHiddenPointObject());
+}
+
 void CmdHideAllPointObjects() {
     if (!model().ObjectListHead) return;
     SelectAllPointObjects();

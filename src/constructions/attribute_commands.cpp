@@ -64,6 +64,28 @@ std::vector<Objektdaten*> ChosenObjects(size_t prompt) {
     return chosen;
 }
 
+// Over a fill the lines of objects with faces are drawn black, so the kept
+// drawing serves again unless a recoloured object without faces shows its
+// colour in its lines.
+bool KeepDrawingForNewColours(const std::vector<Objektdaten*>& chosen, bool shaded) {
+    return shaded && std::ranges::all_of(chosen, [](const Objektdaten* o) { return o->firstFace != nullptr; });
+}
+
+// A shaded drawing is shaded again, the fill found anew in the new colours.
+void RedrawInNewColours(const std::vector<Objektdaten*>& chosen) {
+    RegenerateState& r = regenerate();
+    const bool shaded = r.DrawingShaded != 0;
+    const uint8_t requested = r.ShadingRequested;
+    r.ObjectColoursChanged = 1;
+    if (!KeepDrawingForNewColours(chosen, shaded)) ClearDisplayList();
+    SaveUndoSnapshot();
+    r.ProtocolEditorModified = 0;
+    if (shaded) r.ShadingRequested = 1;
+    RegenerateScene(nullptr);
+    r.ShadingRequested = requested;
+    r.ObjectColoursChanged = 0;
+}
+
 }  // namespace
 
 void SetFaceColoursInDatText(StringList& text, const std::string& colour) {
@@ -132,11 +154,7 @@ void CmdChangeObjectColour() {
     if (chosen.empty()) return;
     const std::string colour = CurrentColourName();
     for (Objektdaten* object : chosen) RecolourObject(object, colour);
-    // The kept drawing holds the old colours.
-    ClearDisplayList();
-    SaveUndoSnapshot();
-    regenerate().ProtocolEditorModified = 0;
-    RegenerateScene(nullptr);
+    RedrawInNewColours(chosen);
     model().ProjectModified = 1;
     ClearSelection();
 }

@@ -220,6 +220,7 @@ bool ShadingWanted() {
 void DrawLines(BorderWidth& width) {
     DisplayServices& display = displayServices();
     display.clearDrawingImage();
+    regenerate().DrawingShaded = 0;
     if (!(Animating() && view().KeepAnimationScale)) {
         std::string scaleMessage;  // not shown on the screen
         PrepareDrawingFrame(scaleMessage);
@@ -258,6 +259,7 @@ bool Shade(BorderWidth& width) {
         ShowMessageNear(m.ErrorText, 0, 0);
         return false;
     }
+    r.DrawingShaded = 1;
     return true;
 }
 
@@ -359,6 +361,7 @@ void RegenerateScene(Texte* firstLine) {
     if (firstLine || m.ReinterpretPending) r.LastRunFailed = 0;
     if (!m.ProtocolHead) {
         displayServices().clearDrawingImage();
+        r.DrawingShaded = 0;
         return;
     }
     r.DrawingIdle = 0;

@@ -24,6 +24,7 @@ struct RegenerateState {
     // Results.
     uint8_t DrawingIdle = 1;  // 0 while the driver runs; the drawing area ignores the mouse then
     uint8_t DrawingUpToDate = 0;
+    uint8_t DrawingShaded = 0;  // the last redraw filled the faces
     int32_t PreviousAxesMode = 0;
     // The last run of protocol lines failed: a pass stopped, or fewer than two
     // points were left. Drawing failures do not count.

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
@@ -96,6 +97,41 @@ TEST_F(ConfirmationDialogTest, SeveralLinesSizeTheWindowAndPutTheButtonsBelow) {
     EXPECT_EQ(dialog->noButton->y(), dialog->yesButton->y());
     EXPECT_EQ(dialog->noButton->x(), dialog->width() - dialog->noButton->width() - 24);
     EXPECT_EQ(dialog->pos(), main.pos() + QPoint(100, 150));
+}
+
+QString WithoutBreaksAndBlanks(QString text) { return text.remove(QLatin1Char('\n')).remove(QLatin1Char(' ')); }
+
+// A question wider than the screen (a long path) is broken into lines; one
+// taller than the screen is cut to it; the window with its buttons lies on
+// the screen either way.
+TEST_F(ConfirmationDialogTest, AQuestionLargerThanTheScreenIsFittedToIt) {
+    const QRect screen = main.screen()->availableGeometry();
+    const QString wide = QStringLiteral("Datei /home/anna/") + QString(2 * screen.width(), QLatin1Char('x')) +
+                         QStringLiteral("/haus.kvp überschreiben ?");
+    QStringList rows;
+    for (int i = 1; i <= 400; ++i) rows << QStringLiteral("Fläche %1").arg(i);
+    const QString tall = rows.join(QLatin1Char('\n'));
+    for (const QString& question : {wide, tall}) {
+        main.move(screen.right() - 50, screen.bottom() - 50);  // the window would fall off the screen
+        QRect shown;
+        AskAndDo(question.toStdString(), true, [&] {
+            shown = dialog->frameGeometry();
+            dialog->noButton->click();
+        });
+        const QLabel& label = *dialog->questionLabel;
+        EXPECT_TRUE(screen.contains(shown)) << shown.width() << "x" << shown.height();
+        EXPECT_LE(label.sizeHint().width(), label.width());
+        EXPECT_LE(dialog->cancelButton->geometry().bottom(), dialog->height());
+        EXPECT_LE(dialog->cancelButton->geometry().right(), dialog->width());
+        if (question == wide) {
+            EXPECT_GT(label.text().count(QLatin1Char('\n')), 0);
+            EXPECT_EQ(WithoutBreaksAndBlanks(label.text()), WithoutBreaksAndBlanks(question));
+            EXPECT_EQ(label.height(), label.sizeHint().height());
+        } else {
+            EXPECT_EQ(label.text(), question);
+            EXPECT_LT(label.height(), label.sizeHint().height());
+        }
+    }
 }
 
 TEST_F(ConfirmationDialogTest, TextsFollowTheLanguage) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "commands/hiding_commands.h"
 #include "commands/object_fading.h"
 #include "picking/pick_scene_fixture.h"
 
@@ -45,6 +46,30 @@ TEST_F(PointObjectCommandsTest, OnlyMarkersLeftVisibleMeansAllArePoints) {
     FadeOutObject(ObjectNumber(1));
     FadeOutObject(ObjectNumber(2));
     EXPECT_TRUE(AllVisibleObjectsArePoints());
+}
+
+// Which of the scene's objects are faded out, and what the panel's point icons allow then.
+TEST_F(PointObjectCommandsTest, ThePointIconsNeedMarkersAndAnotherObject) {
+    struct Case {
+        std::vector<int> faded;
+        bool visiblePoint, hiddenPoint, hide, remove;
+    };
+    const Case cases[] = {
+        {{}, true, false, true, true},
+        {{3, 4}, false, true, false, true},  // only faded markers: deleting still finds them
+        {{1, 2}, true, false, false, false}, // markers alone would empty the drawing
+        {{2, 4}, true, true, true, true},
+        {{2, 3, 4}, false, true, false, false},  // one visible object only
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.faded));
+        for (int n : c.faded) FadeOutObject(ObjectNumber(n));
+        EXPECT_EQ(AnyVisiblePointObject(), c.visiblePoint);
+        EXPECT_EQ(AnyHiddenPointObject(), c.hiddenPoint);
+        EXPECT_EQ(PointIconAllowed(false), c.hide);
+        EXPECT_EQ(PointIconAllowed(true), c.remove);
+        CmdShowAllObjects();
+    }
 }
 
 TEST_F(PointObjectCommandsTest, DeletingTakesFadedMarkersAndShowsTheRest) {

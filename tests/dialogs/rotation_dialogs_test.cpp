@@ -15,6 +15,7 @@
 #include "core/object_lists.h"
 #include "core/user_systems.h"
 #include "core/variables.h"
+#include "protocol/object_store.h"
 #include "dialogs/transform_dialogs.h"
 #include "dialogs/transform_fixture.h"
 #include "support/protocol_lines.h"
@@ -110,6 +111,50 @@ TEST_F(RotationDialogsTest, CubeTurnedAQuarterAboutTheZAxis) {
         EXPECT_NEAR(after[i].x, -before[i].y, 1e-9);
         EXPECT_NEAR(after[i].y, before[i].x, 1e-9);
         EXPECT_NEAR(after[i].z, before[i].z, 1e-9);
+    }
+}
+
+// About the line through a and b by the angle (right-handed about a -> b),
+// then shifted along it: Rodrigues' formula.
+Vector3 TurnedAndShifted(const Vector3& p, const Vector3& a, const Vector3& b, double degrees, double shift) {
+    const Vector3 d = b - a;
+    const double length = std::sqrt(double(d.x * d.x + d.y * d.y + d.z * d.z));
+    const double ux = double(d.x) / length, uy = double(d.y) / length, uz = double(d.z) / length;
+    const double vx = double(p.x - a.x), vy = double(p.y - a.y), vz = double(p.z - a.z);
+    const double c = std::cos(degrees * M_PI / 180), s = std::sin(degrees * M_PI / 180);
+    const double along = (ux * vx + uy * vy + uz * vz) * (1 - c);
+    const double cx = uy * vz - uz * vy, cy = uz * vx - ux * vz, cz = ux * vy - uy * vx;
+    return {a.x + vx * c + cx * s + ux * along + shift * ux, a.y + vy * c + cy * s + uy * along + shift * uy,
+            a.z + vz * c + cz * s + uz * along + shift * uz};
+}
+
+TEST_F(RotationDialogsTest, TurnAndScrewAboutAnyLineMoveEveryPointAsTheClosedFormSays) {
+    const Vector3 a{1, 2, 0}, b{2, 3, 1};
+    const std::vector<std::string> axis = {"1", "2", "0", "2", "3", "1"};
+    struct Case {
+        const TransformDescription* dialog;
+        std::vector<std::string> leading;  // the angle, the shift of the screw, the copies
+        double shift;
+    };
+    const Case cases[] = {{&RotationDialog(), {"70", "1"}, 0}, {&ScrewDialog(), {"70", "1.5", "1"}, 1.5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shift);
+        ClearModel();
+        FreeList(model().ProtocolHead, model().ProtocolTail);
+        ASSERT_TRUE(test::RunProtocolLines({"EW rot,1,Projekt", "  T(3,-1,2)"}));
+        SelectLastObject();
+        const std::vector<Vector3> before = Points(model().ObjectListTail);
+        std::vector<std::string> texts = c.leading;
+        texts.insert(texts.end(), axis.begin(), axis.end());
+        Confirm(*c.dialog, texts, {AnyAxis});
+        const std::vector<Vector3> after = Points(model().ObjectListTail);
+        ASSERT_EQ(after.size(), before.size());
+        for (size_t i = 0; i < after.size(); ++i) {
+            const Vector3 expected = TurnedAndShifted(before[i], a, b, 70, c.shift);
+            EXPECT_NEAR(after[i].x, expected.x, 1e-9);
+            EXPECT_NEAR(after[i].y, expected.y, 1e-9);
+            EXPECT_NEAR(after[i].z, expected.z, 1e-9);
+        }
     }
 }
 
