@@ -1,8 +1,6 @@
 #include "app/help_pages.h"
 
-#include <filesystem>
-#include <system_error>
-
+#include "core/text_file_save.h"
 #include "protocol/project_management.h"
 
 namespace kiv {
@@ -13,11 +11,6 @@ constexpr const char* HelpFolderName = "KIVhtml/";
 constexpr const char* ParentFolder = "../";
 // Beside an installed program in bin/: share/kiv/.
 constexpr const char* InstalledShareFolder = "../share/kiv/";
-
-bool FileExists(const std::string& path) {
-    std::error_code error;
-    return std::filesystem::is_regular_file(std::filesystem::path(path), error);
-}
 
 std::string StartPageName(int32_t language) { return language == 0 ? "kivinfoen.html" : "kivinfo.html"; }
 

@@ -1,6 +1,5 @@
 #include "app/object_save_as.h"
 
-#include <filesystem>
 #include <system_error>
 
 #include "constructions/command_framework.h"
@@ -36,24 +35,6 @@ constexpr size_t SaveObjectTitle = 36, ColourInNameText = 37;
 constexpr size_t SelectObjectEnding = 6;
 constexpr int TempNameMessage = 242, BuiltinNameMessage = 86, NameUsedMessage = 54, FolderRefusedMessage = 265;
 constexpr int ModalLeft = 0, MessageTop = 100;
-
-std::string FolderOf(const std::string& fileName) {
-    std::error_code error;
-    const std::filesystem::path absolute = std::filesystem::absolute(fileName, error);
-    return error ? std::string() : AddTrailingBackslash(absolute.parent_path().string());
-}
-
-bool SameFolder(const std::string& a, const std::string& b) {
-    if (a.empty() || b.empty()) return false;
-    std::error_code error;
-    const bool same = std::filesystem::equivalent(std::filesystem::path(a), std::filesystem::path(b), error);
-    return !error && same;
-}
-
-bool FileExists(const std::string& fileName) {
-    std::error_code error;
-    return std::filesystem::exists(std::filesystem::path(fileName), error);
-}
 
 bool IsPointMarkerLine(const Objektdaten* object) {
     return object->firstLine && UpperCase(object->firstLine->line).find("PUNKT") != std::string::npos;
@@ -101,7 +82,7 @@ bool FacePlanesSound(Objektdaten* object) {
 }
 
 bool WriteObjectFiles(const std::string& fileName, Objektdaten* object) {
-    projectManagement().ObjectSaveDirectory = FolderOf(fileName);
+    projectManagement().ObjectSaveDirectory = FolderOfFile(fileName);
     SetWaitCursor(HourglassCursor);
     std::string& current = protocolComposition().CurrentLine;
     bool saved = WriteObjectFile(fileName, object);
@@ -124,8 +105,8 @@ std::string ObjectFileRefusal(const std::string& fileName, const Objektdaten& ob
     if (!word.empty() && IsValidColourText(word)) return word + ":" + CurrentText(CommandPromptsA[ColourInNameText]);
     if (BuiltinObjectType(name) >= 1) return name + MessageText(BuiltinNameMessage);
     if (NameUsedByAnotherObject(name, object)) return MessageText(NameUsedMessage);
-    const std::string folder = FolderOf(fileName);
-    if (!IsDirectoryWritable(folder) || SameFolder(folder, projectManagement().ProgramDirectory))
+    const std::string folder = FolderOfFile(fileName);
+    if (IsRefusedSaveFolder(folder))
         return folder + "\n" + MessageText(FolderRefusedMessage);
     const std::string reserved = FindReservedChar(name);
     if (!reserved.empty()) return ReservedCharacterText(reserved, prefs().CurrentLanguage);
@@ -144,7 +125,7 @@ bool SaveObjectAs(Objektdaten* object, const SaveFileChooser& choose) {
             ShowMessageNear(refusal, ModalLeft, MessageTop);
             continue;
         }
-        if (FileExists(chosen) && ConfirmYesNo(chosen + "\n" + CurrentText(OverwriteQuestionText)) != ConfirmYes)
+        if (PathExists(chosen) && ConfirmYesNo(chosen + "\n" + CurrentText(OverwriteQuestionText)) != ConfirmYes)
             continue;
         return WriteObjectFiles(chosen, object);
     }

@@ -1,7 +1,5 @@
 #include "app/project_opening.h"
 
-#include <filesystem>
-#include <system_error>
 #include <vector>
 
 #include "app/protocol_window_commands.h"
@@ -10,6 +8,7 @@
 #include "core/message_window.h"
 #include "core/model_state.h"
 #include "core/preferences.h"
+#include "core/text_file_save.h"
 #include "core/wait_cursor.h"
 #include "display/regenerate.h"
 #include "protocol/project_file_reader.h"
@@ -24,17 +23,6 @@ namespace {
 
 constexpr int CentredOnMainWindow = 0;
 constexpr int MessageTop = 100;
-
-bool FileExists(const std::string& fileName) {
-    std::error_code error;
-    return std::filesystem::is_regular_file(std::filesystem::path(fileName), error);
-}
-
-std::string FolderOf(const std::string& fileName) {
-    std::error_code error;
-    const std::filesystem::path absolute = std::filesystem::absolute(fileName, error);
-    return error ? std::string() : AddTrailingBackslash(absolute.parent_path().string());
-}
 
 // The lines after the remembered tail; nil when nothing was appended.
 Texte* FirstAppendedLine(Texte* rememberedTail) {
@@ -117,7 +105,7 @@ bool OpenAndRun(const std::string& fileName, std::string& caption, bool complete
 bool OpenDroppedProject(const std::string& fileName, std::string& caption) {
     ModelState& m = model();
     const std::string kept = m.ProtocolHead ? caption : fileName;
-    const std::string folder = FolderOf(fileName);
+    const std::string folder = FolderOfFile(fileName);
     if (!folder.empty()) {
         ProjectManagementState& folders = projectManagement();
         folders.ProjectDirectory = folder;

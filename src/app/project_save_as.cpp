@@ -1,6 +1,5 @@
 #include "app/project_save_as.h"
 
-#include <filesystem>
 #include <system_error>
 
 #include "core/message_catalogue.h"
@@ -28,24 +27,6 @@ constexpr size_t ExtensionLength = 4;  // ".kvp"
 
 void Show(const std::string& text) { ShowMessageNear(text, CentredOnMainWindow, MessageTop); }
 
-std::string FolderOf(const std::string& fileName) {
-    std::error_code error;
-    const std::filesystem::path absolute = std::filesystem::absolute(fileName, error);
-    return error ? std::string() : AddTrailingBackslash(absolute.parent_path().string());
-}
-
-bool SameFolder(const std::string& a, const std::string& b) {
-    if (a.empty() || b.empty()) return false;
-    std::error_code error;
-    const bool same = std::filesystem::equivalent(std::filesystem::path(a), std::filesystem::path(b), error);
-    return !error && same;
-}
-
-bool FileExists(const std::string& fileName) {
-    std::error_code error;
-    return std::filesystem::exists(std::filesystem::path(fileName), error);
-}
-
 // The name without its folder and without its last four characters.
 std::string BaseName(const std::string& fileName) {
     const size_t slash = fileName.find_last_of("/\\");
@@ -65,11 +46,11 @@ SaveFileRequest Request(const std::string& fileName) {
 
 // The reason a chosen name is refused has been shown; false then.
 bool Acceptable(const std::string& fileName, const std::string& folder) {
-    if (!IsDirectoryWritable(folder) || SameFolder(folder, projectManagement().ProgramDirectory)) {
+    if (IsRefusedSaveFolder(folder)) {
         Show(folder + "\n" + MessageText(FolderRefusedMessage));
         return false;
     }
-    if (FileExists(fileName) && ConfirmYesNo(fileName + "\n" + CurrentText(OverwriteQuestionText)) != ConfirmYes)
+    if (PathExists(fileName) && ConfirmYesNo(fileName + "\n" + CurrentText(OverwriteQuestionText)) != ConfirmYes)
         return false;
     const std::string reserved = FindReservedChar(BaseName(fileName));
     if (!reserved.empty()) {
@@ -94,7 +75,7 @@ bool SaveProjectAs(const SaveFileChooser& choose, std::string& caption) {
         if (!fileName) return false;
         chosen = *fileName;
         if (LowerCase(FileExtension(chosen)) != "kvp") continue;
-        const std::string folder = FolderOf(chosen);
+        const std::string folder = FolderOfFile(chosen);
         if (!Acceptable(chosen, folder)) continue;
         projectManagement().ProjectSaveDirectory = folder;
         ReplaceWorkingDirectory(folder);

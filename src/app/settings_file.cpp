@@ -128,11 +128,6 @@ int32_t ClampToRange(int64_t value, int64_t low, int64_t high) {
     return static_cast<int32_t>(std::clamp(value, low, std::max(low, high)));
 }
 
-bool FileExists(const std::string& path) {
-    std::error_code error;
-    return std::filesystem::is_regular_file(std::filesystem::path(path), error);
-}
-
 int32_t SaturatingSum(int32_t a, int32_t b) {
     const int64_t sum = static_cast<int64_t>(a) + b;
     return static_cast<int32_t>(std::clamp<int64_t>(sum, 0, std::numeric_limits<int32_t>::max()));

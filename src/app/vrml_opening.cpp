@@ -16,11 +16,6 @@ namespace {
 constexpr size_t NoBrowserText = 38;
 constexpr int ModalLeft = 0, MessageTop = 100;
 
-std::string FolderOfFile(const std::string& fileName) {
-    const size_t slash = fileName.find_last_of('/');
-    return slash == std::string::npos ? std::string() : fileName.substr(0, slash + 1);
-}
-
 }  // namespace
 
 void OpenVrmlFiles(const OpenFileChooser& choose, const FileOpener& open) {

@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 #include "core/list.h"
 #include "core/message_window.h"
@@ -161,6 +163,11 @@ bool SaveTextFileChecked(int64_t size, const std::string& fileName, const std::v
     const int64_t free = FreeDiskSpace(fileName);
     if (free >= 0 && !(needed + 500 < free + ExistingFileSize(fileName))) return FailForSpace(needed);
     return WriteFileSafely(fileName, bytes) || FailForWrite();
+}
+
+bool FileExists(const std::string& fileName) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(std::filesystem::path(fileName), error);
 }
 
 }  // namespace kiv

@@ -19,6 +19,8 @@ bool WriteFileSafely(const std::string& path, const std::string& bytes);
 // The extension of the last path component ("/" and "\" separate folders),
 // without the dot; empty when that component has none.
 std::string FileExtension(const std::string& fileName);
+// A regular file of that name exists.
+bool FileExists(const std::string& fileName);
 
 // Free bytes for a file at path, from the file system of its folder; -1 when
 // that cannot be told.

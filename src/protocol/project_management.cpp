@@ -161,6 +161,26 @@ bool IsDirectoryWritable(const std::string& directory) {
     return true;
 }
 
+std::string FolderOfFile(const std::string& fileName) {
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(fileName, error);
+    return error ? std::string() : AddTrailingBackslash(absolute.parent_path().string());
+}
+
+bool IsRefusedSaveFolder(const std::string& folder) {
+    if (!IsDirectoryWritable(folder)) return true;
+    const std::string& program = projectManagement().ProgramDirectory;
+    if (folder.empty() || program.empty()) return false;
+    std::error_code error;
+    const bool same = std::filesystem::equivalent(std::filesystem::path(folder), std::filesystem::path(program), error);
+    return !error && same;
+}
+
+bool PathExists(const std::string& fileName) {
+    std::error_code error;
+    return std::filesystem::exists(std::filesystem::path(fileName), error);
+}
+
 std::string AddTrailingBackslash(const std::string& directory) {
     std::string folder = Trim(directory);
     if (!folder.empty() && folder.back() != FolderSeparator) folder += FolderSeparator;

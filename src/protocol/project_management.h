@@ -98,6 +98,12 @@ void ReplaceWorkingDirectory(const std::string& directory);
 // The folder text ends with "/" and a file can be created there. The probe file
 // has a name of its own, so no file of the user is touched.
 bool IsDirectoryWritable(const std::string& directory);
+// The absolute folder of the file, with a final "/"; empty when it has none.
+std::string FolderOfFile(const std::string& fileName);
+// A save may not go to a folder that cannot be written or to the program's own.
+bool IsRefusedSaveFolder(const std::string& folder);
+// Some file or folder has that name, which a save would replace or fail on.
+bool PathExists(const std::string& fileName);
 // The trimmed folder text with a final "/"; empty stays empty.
 std::string AddTrailingBackslash(const std::string& directory);
 // The file name without its folder ("/" or "\") and without its extension.

@@ -1,8 +1,5 @@
 #include "protocol/recent_projects.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include "core/list.h"
 #include "core/model_state.h"
 #include "core/text_case.h"
@@ -16,11 +13,6 @@ namespace {
 RecentProjectsMenu*& InstalledMenu() {
     static RecentProjectsMenu* menu = nullptr;
     return menu;
-}
-
-bool FileExists(const std::string& fileName) {
-    std::error_code error;
-    return std::filesystem::is_regular_file(std::filesystem::path(fileName), error);
 }
 
 void DropEntry(Texte* entry) {
