@@ -30,6 +30,7 @@
 #include "app/hiding_commands.h"
 #include "app/main_menu.h"
 #include "app/measuring_commands.h"
+#include "app/tangent_commands.h"
 #include "app/menu_handlers.h"
 #include "app/object_commands.h"
 #include "app/pick_sessions.h"
@@ -165,6 +166,7 @@ MainWindow::MainWindow(QWidget* parent)
     ConnectCurveSurfaceDialogs(*this);
     ConnectObjectCommands(*this);  // deleting objects and changing their line width
     ConnectMeasuringCommands(*this);
+    ConnectTangentCommands(*this);
     cancelPickWhenMenusOpen();
     ConnectMenuHandlers(*this);
     AddToolColumn(*this);  // the tool column and its flyout panels, left of the drawing
