@@ -36,15 +36,19 @@ Extended LineDistance(const Vector3& m, const Vector3& a, const Vector3& b) {
     return VecLength(Cross(m - a, Unit(b - a)));
 }
 
+// The same figure at any size: the conic is fitted to the chain brought to a standard size.
 TEST_F(PlaneCurveTangentsTest, TangentFromAPointTouchesNearThePick) {
-    for (const Extended side : {1.0L, -1.0L}) {
-        Objektdaten* circle = Circle(3, 0, 0);
-        const TangentResult r = TangentToPlaneCurve(0, circle, {5, 0, 0}, {}, {1.8, side * 2.4L, 0});
-        ASSERT_NE(r.vertex, nullptr);
-        EXPECT_NEAR(r.touch.x, 1.8, 1e-6);
-        EXPECT_NEAR(r.touch.y, side * 2.4L, 1e-6);
-        ASSERT_NE(r.edge, nullptr);  // 53.13° is no vertex of the circle
-        EXPECT_EQ(r.split, 1);
+    for (const Extended scale : {0.01L, 1.0L, 1000.0L}) {
+        for (const Extended side : {1.0L, -1.0L}) {
+            Objektdaten* circle = Circle(3 * scale, 0, 0);
+            const Vector3 pick{1.8L * scale, side * 2.4L * scale, 0};
+            const TangentResult r = TangentToPlaneCurve(0, circle, {5 * scale, 0, 0}, {}, pick);
+            ASSERT_NE(r.vertex, nullptr) << scale;
+            EXPECT_NEAR(r.touch.x, 1.8 * scale, 1e-6 * scale);
+            EXPECT_NEAR(r.touch.y, side * 2.4L * scale, 1e-6 * scale);
+            ASSERT_NE(r.edge, nullptr);  // 53.13° is no vertex of the circle
+            EXPECT_EQ(r.split, 1);
+        }
     }
 }
 

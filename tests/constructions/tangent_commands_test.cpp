@@ -117,6 +117,35 @@ TEST_F(TangentCommandsTest, NormalAtAPointIsFiveLong) {
     EXPECT_EQ(ProtocolTexts(), Scene);
 }
 
+// Touching points at existing vertices leave the curve as it was.
+struct VertexCase {
+    const char* name;
+    void (*command)();
+    std::vector<Vector3> clicks;
+    Vector3 from, to;  // the segment appended
+};
+
+TEST_F(TangentCommandsTest, ResultsAtVerticesLeaveTheCurveAlone) {
+    const VertexCase cases[] = {
+        // Parallel to the picked segment along y, as long as it, centred on (0, 0, 3).
+        {"tangent parallel", CmdTangentParallelToLine, {{0, 5.5L, 0}, OnCircle(85)}, {0, 0.5, 3}, {0, -0.5, 3}},
+        {"normal from a point", CmdNormalFromPoint, {{0, 5, 0}, OnCircle(5)}, {0, 5, 0}, {0, 3, 0}},
+    };
+    for (const VertexCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const Vector3& click : c.clicks) ClickAt(click);
+        c.command();
+        const std::vector<std::string> added = LinesAfter(1);
+        ASSERT_EQ(added.size(), 7u) << ::testing::PrintToString(ProtocolTexts());
+        const std::vector<double> segment = Numbers(added[3]);
+        ExpectPoint(segment, 0, c.from, 1e-6);
+        ExpectPoint(segment, 3, c.to, 1e-6);
+        EXPECT_EQ(ObjectNumber(1)->pointCount, 72);
+        Undo();
+        EXPECT_EQ(LinesAfter(1), (std::vector<std::string>{Scene[3], Scene[4]}));
+    }
+}
+
 TEST_F(TangentCommandsTest, CommonTangentOfOneCurveWithItselfGivesNothing) {
     ClickAt(OnCircle(40));
     ClickAt(OnCircle(100));

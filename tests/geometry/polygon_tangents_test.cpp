@@ -106,9 +106,8 @@ TEST_F(PolygonTangentsTest, NormalsToAParabolaFollowTheEvolute) {
     std::vector<Vector3> points;
     for (int i = -60; i <= 60; ++i) points.push_back({i * 0.1L, i * i * 0.01L / 4, 0});
     Objektdaten* parabola = Polygon(points, false);
-    // P = (0, 6): feet at x = 0 and x = ±4 (x² = 16); P = (1, 0): only x = 2·∛(1+√(...)) — one root.
-    auto rootBelow = [] {
-        // x³/8 + x − 1 = 0
+    // P = (0, 6): feet at x = 0 and x = ±4; P = (1, 0): the one real root of x³/8 + x − 1 = 0.
+    const Extended rootBelow = [] {
         Extended x = 1;
         for (int i = 0; i < 60; ++i) x -= (x * x * x / 8 + x - 1) / (3 * x * x / 8 + 1);
         return x;
