@@ -50,6 +50,7 @@
 #include "app/solid_dialog_commands.h"
 #include "app/spline_dialog_commands.h"
 #include "app/start_up_rules.h"
+#include "app/tangent_commands.h"
 #include "app/text_object_dialog_commands.h"
 #include "app/tool_column.h"
 #include "app/transform_dialog_commands.h"
@@ -171,6 +172,7 @@ MainWindow::MainWindow(QWidget* parent)
     ConnectCopyCommands(*this);  // copying, taking apart, saving an object, opening VRMLs
     ConnectLinePlaneCommands(*this);
     ConnectIntersectionCommands(*this);
+    ConnectTangentCommands(*this);
     cancelPickWhenMenusOpen();
     ConnectMenuHandlers(*this);
     AddToolColumn(*this);  // the tool column and its flyout panels, left of the drawing

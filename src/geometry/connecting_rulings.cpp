@@ -11,6 +11,7 @@
 #include "core/list.h"
 #include "core/point_lists.h"
 #include "core/small_geometry.h"
+#include "geometry/conic_tangents.h"
 #include "geometry/curve_chains.h"
 #include "geometry/curve_recognisers.h"
 
@@ -21,7 +22,6 @@ namespace {
 Vector3 Minus(const Vector3& a, const Vector3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
 Vector3 Plus(const Vector3& a, const Vector3& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
 Vector3 Scaled(const Vector3& v, Extended s) { return {v.x * s, v.y * s, v.z * s}; }
-Vector3 MidpointOf(const Vector3& a, const Vector3& b) { return Scaled(Plus(a, b), 0.5L); }
 
 Vector3 CrossProduct(const Vector3& u, const Vector3& v) {
     Vector3 w;
@@ -50,124 +50,13 @@ bool LineAcross(const Plane& plane, const Vector3& m, const Vector3& across, Vec
     return parallel == 0;
 }
 
-// ----- conics: the touching points of tangents on the conic through five vertices
-
-struct TouchingPoints {
-    int count = 0;
-    Vector3 points[2];
-};
-
-// A plane frame and the conic through the vertices 1, k+1, 2k+1, 3k+1 and
-// 4k+1 of the chain (k = its vertex count div 5) in the frame's coordinates.
-struct ConicFrame {
-    Vector3 origin, e1, e2;
-    Conic conic;
-
-    bool Fit(ListEnds<PointNode> chain) {
-        const long k = Length(chain) / 5;
-        if (k < 1) return false;
-        Vector2 p[5];
-        for (long s = 0; s < 5; ++s) PlaneCoordsOfPoint(origin, e1, e2, At(s * k + 1, chain)->position, p[s]);
-        int32_t flag = 0;
-        ConicThroughFivePoints(p[0], p[1], p[2], p[3], p[4], conic, flag);
-        return flag == 1;
-    }
-
-    // The point at (u, v), or the vertex of the chain that lies there.
-    void Store(Extended u, Extended v, ListEnds<PointNode> chain, TouchingPoints& found) const {
-        if (found.count >= 2) return;
-        Vector3 p;
-        PointFromPlaneCoords(origin, e1, e2, u, v, p);
-        if (const PointNode* vertex = FindPointNear(p, chain)) p = vertex->position;
-        found.points[found.count++] = p;
-    }
-};
-
-// The tangents from P (in the conic's plane) to the conic: the lines y = m·x,
-// then x = m·y, through P that meet the conic in a double point.
-TouchingPoints TouchingPointsFromPoint(const Vector3& p, ListEnds<PointNode> chain, const Plane& plane) {
-    TouchingPoints found;
-    ConicFrame f;
-    f.origin = p;
-    if (!UnitOf(Minus(chain.head->position, p), f.e1) || !UnitOf(CrossProduct(plane.normal, f.e1), f.e2) ||
-        !f.Fit(chain))
-        return found;
-    const Conic& k = f.conic;
-    auto alongY = [&](Extended m) {
-        const Extended h = k.a11 + 2 * k.a12 * m + k.a22 * m * m;
-        if (fabsl(h) > ZeroEpsilon) {
-            const Extended x = -(k.a13 + k.a23 * m) / h;
-            f.Store(x, m * x, chain, found);
-        }
-    };
-    auto alongX = [&](Extended m) {
-        const Extended h = k.a11 * m * m + 2 * k.a12 * m + k.a22;
-        if (fabsl(h) > ZeroEpsilon) {
-            const Extended y = -(k.a13 * m + k.a23) / h;
-            f.Store(m * y, y, chain, found);
-        }
-    };
-    const Extended b = k.a13 * k.a23 - k.a12 * k.a33;
-    {
-        const Extended t = k.a23 * k.a23 - k.a22 * k.a33, c = k.a13 * k.a13 - k.a11 * k.a33;
-        const Extended d = b * b - t * c;
-        if (fabsl(t) < ZeroEpsilon && fabsl(c) < ZeroEpsilon) {
-            alongY(0);
-        } else if (fabsl(t) < ZeroEpsilon) {
-            if (b != 0) alongY(-c / (2 * b));
-        } else if (d > Epsilon * Epsilon * Epsilon) {
-            alongY((sqrtl(d) - b) / t);
-            alongY((-b - sqrtl(d)) / t);
-        } else if (d < 0) {
-            return found;
-        }
-    }
-    if (found.count < 2) {
-        const Extended t = k.a13 * k.a13 - k.a11 * k.a33, c = k.a23 * k.a23 - k.a22 * k.a33;
-        const Extended d = b * b - t * c;
-        if (fabsl(t) < ZeroEpsilon && fabsl(c) < ZeroEpsilon) {
-            alongX(0);
-        } else if (fabsl(t) < ZeroEpsilon) {
-            if (b != 0) alongX(-c / (2 * b));
-        } else if (d > Epsilon * Epsilon) {
-            alongX((sqrtl(d) - b) / t);
-            alongX((-b - sqrtl(d)) / t);
-        }
-    }
-    return found;
-}
-
-// The points of the conic whose tangents are parallel to PQ (a direction of
-// the conic's plane): where the derivative across PQ vanishes.
-TouchingPoints TouchingPointsAlong(const Vector3& p, const Vector3& q, ListEnds<PointNode> chain,
-                                       const Plane& plane) {
-    TouchingPoints found;
-    ConicFrame f;
-    const long k5 = Length(chain) / 5;
-    if (k5 < 1 || !UnitOf(Minus(q, p), f.e1) || !UnitOf(CrossProduct(plane.normal, f.e1), f.e2)) return found;
-    f.origin = MidpointOf(chain.head->position, At(3 * k5 + 1, chain)->position);
-    if (!f.Fit(chain)) return found;
-    const Conic& k = f.conic;
-    const Extended g = k.a12 * k.a12 - k.a11 * k.a22;
-    const Extended e = k.a12 * k.a13 - k.a11 * k.a23;
-    const Extended l = k.a13 * k.a13 - k.a11 * k.a33;
-    const Extended o = e * e - g * l;
-    std::vector<Extended> roots;
-    if (fabsl(g) < ZeroEpsilon && fabsl(e) < ZeroEpsilon) return found;
-    if (fabsl(g) < ZeroEpsilon) roots = {-l / (2 * e)};
-    else if (o <= -ZeroEpsilon) return found;
-    else if (fabsl(o) < ZeroEpsilon) roots = {-e / g};
-    else roots = {(sqrtl(o) - e) / g, (-e - sqrtl(o)) / g};
-    if (fabsl(k.a11) <= ZeroEpsilon) return found;
-    for (const Extended y : roots) f.Store(-(k.a12 * y + k.a13) / k.a11, y, chain, found);
-    return found;
-}
-
 // The candidates that may be partners: an open curve's must lie on its chain.
-std::vector<Vector3> OnCurve(const TouchingPoints& found, ListEnds<PointNode> chain, bool closed) {
+std::vector<Vector3> OnCurve(const ConicTangentPair& found, ListEnds<PointNode> chain, bool closed) {
     std::vector<Vector3> kept;
-    for (int i = 0; i < found.count; ++i)
-        if (closed || IndexOfPointOnChain(found.points[i], false, chain) != 0) kept.push_back(found.points[i]);
+    for (int i = 0; i < found.count; ++i) {
+        const Vector3& point = found.solutions[i].point;
+        if (closed || IndexOfPointOnChain(point, false, chain) != 0) kept.push_back(point);
+    }
     return kept;
 }
 
@@ -180,10 +69,10 @@ std::vector<Vector3> ConicCandidates(const Vector3& p, const Vector3& t1, ListEn
     int32_t parallel = 1;
     LinePlaneIntersection(p, t1, plane, t, x, parallel);
     if (parallel != 0 && !PointInPlane(p, plane))
-        return OnCurve(TouchingPointsAlong(p, Plus(p, t1), chain, plane), chain, closed);
+        return OnCurve(ConicTangentsParallelTo(p, Plus(p, t1), chain, plane, nullptr), chain, closed);
     if (parallel != 0) x = p;
     if (const PointNode* vertex = FindPoint(x, chain)) return {vertex->position};
-    return OnCurve(TouchingPointsFromPoint(x, chain, plane), chain, closed);
+    return OnCurve(ConicTangentsFromPoint(x, chain, plane, nullptr), chain, closed);
 }
 
 // Of the candidates the one nearer to S (the first on equal distances).

@@ -1,0 +1,153 @@
+#include "constructions/plane_curve_tangents.h"
+
+#include <cstdint>
+
+#include "core/intersections.h"
+#include "core/list.h"
+#include "core/small_geometry.h"
+#include "geometry/chain_scale.h"
+#include "geometry/conic_tangents.h"
+#include "geometry/curve_chains.h"
+#include "geometry/curve_recognisers.h"
+#include "modelling/planar_curve.h"
+
+namespace kiv {
+
+namespace {
+
+ListEnds<PointNode> ChainOf(const Objektdaten* object) { return {object->firstPoint, object->lastPoint}; }
+
+Vector3 FootOnPlane(const Vector3& p, const Plane& plane) {
+    Extended t = 0;
+    Vector3 foot = p;
+    int32_t parallel = 1;
+    LinePlaneIntersection(p, plane.normal, plane, t, foot, parallel);
+    return foot;
+}
+
+// Of the edges longer than the distance of their start from T, the one whose start is nearest.
+PointNode* StartOfNearestEdge(const Objektdaten* object, const Vector3& t) {
+    PointNode* best = nullptr;
+    Extended bestDistance = 1e32L;
+    for (EdgeNode* e : ListEnds<EdgeNode>{object->firstEdge, object->lastEdge}) {
+        const Extended d = PointDistance(e->startPoint->position, t);
+        if (d < bestDistance && PointDistance(e->startPoint->position, e->endPoint->position) > d) {
+            bestDistance = d;
+            best = e->startPoint;
+        }
+    }
+    return best;
+}
+
+// The conic's tangents on the chain scaled to standard size; false when P lies on the conic.
+bool ConicSolutions(int mode, const Objektdaten* object, const ConicFit& fit, Vector3 p, Vector3 q,
+                    Extended factor, ConicTangentPair& pair) {
+    ScaleVector(p, factor, p);
+    if (mode == 1) {
+        ScaleVector(q, factor, q);
+        pair = ConicTangentsParallelTo(p, q, ChainOf(object), fit.plane, object);
+        return true;
+    }
+    Vector2 uv;
+    PlaneCoordsOfPoint(fit.origin, fit.axis1, fit.axis2, p, uv);
+    if (PointOnConic(uv, fit.conic)) return false;
+    pair = ConicTangentsFromPoint(p, ChainOf(object), fit.plane, object);
+    return true;
+}
+
+// The solution touching nearest to the pick (the second on equal distances), in true size.
+TangentResult ChooseConicSolution(const Objektdaten* object, const ConicTangentPair& pair, Extended factor,
+                                  const Vector3& pick) {
+    TangentResult result;
+    if (pair.count == 0) return result;
+    Vector3 touch[2];
+    for (int i = 0; i < pair.count; ++i) UnscaleVector(pair.solutions[i].point, factor, touch[i]);
+    const int i = pair.count == 2 && PointDistance(touch[1], pick) <= PointDistance(touch[0], pick) ? 1 : 0;
+    result.touch = touch[i];
+    result.vertex = pair.solutions[i].vertex;
+    result.edge = pair.solutions[i].edge;
+    result.split = result.edge ? 1 : 0;
+    if (result.vertex) result.touch = result.vertex->position;
+    else result.vertex = StartOfNearestEdge(object, result.touch);
+    return result;
+}
+
+// The tangent of a curve already readied in its plane.
+TangentResult TangentOfPreparedCurve(int mode, const Objektdaten* object, const Plane& plane, const Vector3& p,
+                                     const Vector3& q, const Vector3& pick) {
+    Extended factor = 1;
+    NormalizeChainScale(ChainOf(object), factor);
+    const ConicFit fit = RecognizeCurveAsConic(ChainOf(object));
+    if (!fit.recognised) {
+        UndoChainScale(ChainOf(object), factor);
+        return PolygonTangentNear(mode, object, plane.normal, p, q - p, pick);
+    }
+    ConicTangentPair pair;
+    const bool off = ConicSolutions(mode, object, fit, p, q, factor, pair);
+    UndoChainScale(ChainOf(object), factor);
+    return off ? ChooseConicSolution(object, pair, factor, pick) : TangentResult{};
+}
+
+// Readies the curve; mode 1 also drops P and Q into its plane.
+bool PrepareForTangent(int mode, Objektdaten*& object, Vector3& p, Vector3& q, Plane& plane) {
+    if (!object) return false;
+    int32_t failed = 1;
+    PlaneOfPointList(ListEnds<const PointNode>{object->firstPoint, object->lastPoint}, plane, failed);
+    if (failed != 0) return false;
+    if (mode == 1) {
+        Extended t = 0;
+        Vector3 x;
+        int32_t parallel = 0;
+        LinePlaneIntersection(p, q - p, plane, t, x, parallel);
+        if (parallel == 0) return false;
+        p = FootOnPlane(p, plane);
+        q = FootOnPlane(q, plane);
+    }
+    uint8_t ok = 0;
+    PreparePlanarCurve(object, mode == 0 ? p : q, plane, ok);
+    return ok == 1;
+}
+
+}  // namespace
+
+TangentResult TangentToPlaneCurve(int mode, Objektdaten*& object, const Vector3& p, const Vector3& q,
+                                  const Vector3& pickVertex) {
+    Vector3 a = p, b = q;
+    Plane plane;
+    if (!PrepareForTangent(mode, object, a, b, plane)) return {};
+    return TangentOfPreparedCurve(mode, object, plane, a, b, pickVertex);
+}
+
+CommonTangent CommonTangentOfCurves(Objektdaten*& curve1, Objektdaten*& curve2, const Vector3& pick1,
+                                    const Vector3& pick2) {
+    CommonTangent result;
+    Plane plane1, plane2;
+    uint8_t ok1 = 0, ok2 = 0;
+    if (!curve1 || !curve2) return result;
+    PreparePlanarCurve(curve2, pick1, plane2, ok2);
+    if (ok2 == 1) PreparePlanarCurve(curve1, pick2, plane1, ok1);
+    if (ok1 != 1 || !PlanesCoincide(true, plane1, plane2)) return result;
+    // Readied once: the rounds only move points along the curves.
+    TangentResult& t1 = result.first;
+    TangentResult& t2 = result.second;
+    t2 = TangentOfPreparedCurve(0, curve2, plane2, pick1, pick1, pick2);
+    if (!t2.vertex) return result;
+    t1 = TangentOfPreparedCurve(0, curve1, plane1, t2.vertex->position, t2.vertex->position, pick1);
+    if (!t1.vertex) return result;
+    for (int round = 0; round < 500; ++round) {
+        const Vector3 before1 = t1.touch, before2 = t2.touch;
+        t2 = TangentOfPreparedCurve(0, curve2, plane2, t1.touch, t1.touch, pick2);
+        if (!t2.vertex) return result;
+        t1 = TangentOfPreparedCurve(0, curve1, plane1, t2.touch, t2.touch, pick1);
+        if (!t1.vertex) return result;
+        if (PointDistance(before1, t1.touch) < Epsilon / 100 && PointDistance(before2, t2.touch) < Epsilon / 100) {
+            result.found = true;
+            return result;
+        }
+    }
+    t1.vertex = nullptr;
+    t1.edge = nullptr;
+    return result;
+}
+
+}  // namespace kiv
