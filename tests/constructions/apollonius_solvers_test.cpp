@@ -67,8 +67,11 @@ TEST_F(ApolloniusTest, ThreeCircles) {
         CirclesTangentToThreeCircles(s[0].m, s[0].r, s[1].m, s[1].r, s[2].m, s[2].r, kFloor, table, further);
         const std::vector<Extended> r = Radii(table);
         ASSERT_EQ(r.size(), c.radii.size());
-        for (std::size_t i = 0; i < r.size(); ++i)
-            if (c.radii[i] > 0) EXPECT_NEAR(r[i], c.radii[i], 1e-6);
+        for (std::size_t i = 0; i < r.size(); ++i) {
+            if (c.radii[i] > 0) {
+                EXPECT_NEAR(r[i], c.radii[i], 1e-6);
+            }
+        }
         int k = 0;
         for (const CircleSolutionSlot& slot : table.slots) {
             if (!slot.used) continue;
@@ -104,10 +107,11 @@ TEST_F(ApolloniusTest, PointAndTwoCircles) {
         {{0, 2, 0}, {{0, 0, 0}, 1}, {{0, 0, 0}, 3}, 4},                // between concentric circles: radii 1 and 2
         {{0, 3 + 5e-6L, 0}, {{0, 0, 0}, 1}, {{0, 0, 0}, 3}, -1, 1e-4L},  // just outside the annulus: no fault
         {{0, 5, 0}, {{0, 0, 0}, 1}, {{0, 0, 0}, 3}, 0},
-        {{0, 0, 0}, {{-4, 0, 0}, 1}, {{5, 0, 0}, 2}, -1},              // on the line of centres: mirrored pairs
+        {{0, 0, 0}, {{-4, 0, 0}, 1}, {{5, 0, 0}, 2}, 4},               // on the line of centres: mirrored pairs
         {{0, 3, 0}, {{-4, 0, 0}, 1}, {{5, 0, 0}, 2}, 4},               // outside both circles
         {{1, 0, 0}, {{0, 0, 0}, 1}, {{3, 0, 0}, 2}, -1},               // P where the circles touch: none
-        {{0, 4, 0}, {{0, 0, 0}, 1}, {{3, 0, 0}, 2}, -1},               // touching circles
+        {{0, 4, 0}, {{0, 0, 0}, 1}, {{3, 0, 0}, 2}, 3},                // touching circles: one touches at their point
+        {{0, 1, 0}, {{0, 0, 0}, 1}, {{5, 0, 0}, 1}, 1},                // P on a circle: the other is the line y = 1
     };
     for (const Case& c : cases) {
         CircleSolutionTable table;
@@ -131,8 +135,6 @@ TEST_F(ApolloniusTest, PointAndTwoCircles) {
     EXPECT_EQ(Radii(table), (std::vector<Extended>{1, 1, 2, 2}));
     CirclesThroughPointTangentToTwoCircles({1, 0, 0}, {0, 0, 0}, 1, {3, 0, 0}, 2, kFloor, nullptr, nullptr, table);
     EXPECT_EQ(CountCircleSolutions(table), 0);
-    CirclesThroughPointTangentToTwoCircles({0, 0, 0}, {-4, 0, 0}, 1, {5, 0, 0}, 2, kFloor, nullptr, nullptr, table);
-    EXPECT_GE(CountCircleSolutions(table), 2);
 }
 
 TEST_F(ApolloniusTest, LineAndTwoCircles) {

@@ -112,6 +112,7 @@ TEST_F(CircleSolutionsTest, TwoPointsAndALine) {
         {{1, 0, 0}, {1, 2, 0}, 1},   // P1 on the line
         {{1, 0, 0}, {2, 0, 0}, 0},   // both on the line
         {{9, 1, 0}, {5, 3, 0}, 2},   // crossing beyond B
+        {{5, 1, 0}, {7, -1, 0}, 0},  // opposite sides, crossing the line beyond B
     };
     for (const Case& c : cases) {
         CircleCandidates<2> out;
