@@ -51,6 +51,9 @@ TEST_F(ApolloniusTest, ThreeCircles) {
          {1.916124L, 2.665679L, 3.090912L, 3.579277L, 3.965641L, 4.654906L, 5.034545L, 5.324770L}},
         {{{{0, 0, 0}, 1}, {{4, 0, 0}, 1}, {{2, 2 * std::sqrt(3.0L), 0}, 1}},
          {big - 1, 2.098076L, 2.098076L, 2.098076L, 3.098076L, 3.098076L, 3.098076L, big + 1}},
+        // Two equal radii, and the same far from the origin: still eight.
+        {{{{0, 0, 0}, 1}, {{5, 0, 0}, 1}, {{2, 4, 0}, 2}}, {0, 0, 0, 0, 0, 0, 0, 0}},
+        {{{{1000, 2000, 0}, 1}, {{1005, 2000, 0}, 1}, {{1002, 2004, 0}, 2}}, {0, 0, 0, 0, 0, 0, 0, 0}},
         // Collinear centres, equal radii: the two common tangents are lines, six circles remain.
         {{{{0, 0, 0}, 1}, {{4, 0, 0}, 1}, {{9, 0, 0}, 1}}, {0, 0, 0, 0, 0, 0}},
         // One circle inside another: none touches all three.
