@@ -41,7 +41,9 @@ Extended RecoverApolloniusCircle(const Vector3& m1, const Vector3& m2, const Vec
                                  Extended r3, const Vector3& x, Extended rho, Vector3& t1, Vector3& t2,
                                  Vector3& t3);
 
-// The circles given in ascending radius (SortCirclesByRadius). Table and further points are cleared first.
+// The circles given in ascending radius (SortCirclesByRadius). Table and further points are cleared
+// first. Each solution's touching points: touch on circle 1, touch2 on circle 2, and the further point
+// of the same index on circle 3.
 void CirclesTangentToThreeCircles(const Vector3& m1, Extended r1, const Vector3& m2, Extended r2, const Vector3& m3,
                                   Extended r3, const Plane& plane, CircleSolutionTable& table,
                                   FurtherTouchPoints& further);
