@@ -30,6 +30,7 @@
 #include "app/help_pages.h"
 #include "app/hiding_commands.h"
 #include "app/intersection_commands.h"
+#include "app/circle_construction_commands.h"
 #include "app/line_plane_commands.h"
 #include "app/main_menu.h"
 #include "app/measuring_commands.h"
@@ -171,6 +172,7 @@ MainWindow::MainWindow(QWidget* parent)
     ConnectCopyCommands(*this);  // copying, taking apart, saving an object, opening VRMLs
     ConnectLinePlaneCommands(*this);
     ConnectIntersectionCommands(*this);
+    ConnectCircleCommands(*this);
     cancelPickWhenMenusOpen();
     ConnectMenuHandlers(*this);
     AddToolColumn(*this);  // the tool column and its flyout panels, left of the drawing

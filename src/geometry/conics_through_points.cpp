@@ -242,6 +242,8 @@ ConicOfPoints ClassifyConicOfPoints(const std::array<Vector3, 5>& points, const 
     const StandardSize size = StandardSizeOf(points);
     const std::array<Vector3, 5> p = Scaled(points, size);
     const Vector3 o = Midpoint(p[0], p[4]), e1 = Unit(p[4] - p[0]), e2 = Unit(Cross(Unit(n), e1));
+    for (const Vector3& q : p)
+        if (fabsl(VecDot(q - o, Unit(n))) > Epsilon) return {};
     std::array<Vector2, 5> q;
     for (size_t i = 0; i < 5; ++i) PlaneCoordsOfPoint(o, e1, e2, p[i], q[i]);
     std::array<Extended, 5> k{};

@@ -28,6 +28,7 @@ struct ConicOfPoints {
 
 // The conic through P1 … P5, which must span a plane with normal n; the frame
 // has its origin midway between P1 and P5 and its first axis along P1 → P5.
+// Points off that plane give Error.
 ConicOfPoints ClassifyConicOfPoints(const std::array<Vector3, 5>& points, const Vector3& n);
 
 // No three of the points on one line (distances of at least Epsilon at

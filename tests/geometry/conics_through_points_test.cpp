@@ -96,6 +96,11 @@ TEST(ConicThroughFivePoints, TheConicPassesThroughAllFivePoints) {
         }
 }
 
+TEST(ConicThroughFivePoints, PointsOffOnePlaneHaveNoConic) {
+    const std::array<Vector3, 5> p = {{{5, 0, 0}, {3, 4, 0}, {-4, 3, 0}, {0, -5, 0.1L}, {-3, -4, 0}}};
+    EXPECT_EQ(ClassifyConicOfPoints(p, {0, 0, 1}).kind, ConicKind::Error);
+}
+
 TEST(ConicThroughFivePoints, RefusesThreePointsOnALine) {
     EXPECT_FALSE(NoThreeCollinear({{0, 0, 0}, {1, 1, 0}, {5, 2, 0}, {2, 2, 0}}));
     EXPECT_FALSE(NoThreeCollinear({{0, 0, 0}, {1000, 0, 0}, {0, 1000, 0}, {300, 700, 0}, {0, 500, 0}}));
