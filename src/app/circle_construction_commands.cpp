@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "app/main_window.h"
+#include "commands/circle_commands.h"
+#include "constructions/circle_constructions.h"
 #include "constructions/conic_commands.h"
 
 namespace kiv {
@@ -14,6 +16,18 @@ void ConnectCircleCommands(MainWindow& window) {
         {"c2P12345", CmdConicThroughFivePoints},
     };
     for (const auto& [item, command] : items) window.connectCommand(std::string(item), command);
+    // Each circle item sets its variant of the shared routine first.
+    const std::pair<const char*, void (*)()> circleItems[] = {
+        {"KreisP1P2P31", CmdCircleThroughPoints},
+        {"KreisP1P2t1", CmdCircleThroughPoints},
+        {"Kreist1t2P1", CmdCircleTangentToTwoLines},
+        {"Kreist1t2t31", CmdCircleTangentToTwoLines},
+    };
+    for (const auto& [item, command] : circleItems) {
+        const std::string name = item;
+        auto run = command;
+        window.connectCommand(name, [name, run] { RunCircleConstruction(run, name); });
+    }
 }
 
 }  // namespace kiv
