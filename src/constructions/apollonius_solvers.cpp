@@ -143,8 +143,8 @@ void CirclesThroughPointTangentToTwoCircles(const Vector3& p, const Vector3& m1,
         ConcentricCase(p, m1, r1, r2, n, object1, object2, table);
         return;
     }
-    Extended d = PointDistance(m1, m2);
-    RoundToDecimalsPlusOne(d, 5);
+    // Unrounded: the grown-back three-circle solutions must touch to far better than six decimals.
+    const Extended d = PointDistance(m1, m2);
     const Vector3 e = Unit(m2 - m1);
     if (!TouchingCircles(p, m1, r1, m2, r2, e, n, object1, object2, table)) return;
     const Extended along = VecDot(p - m1, e);

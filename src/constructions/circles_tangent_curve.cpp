@@ -1,5 +1,6 @@
 // Circles touching a plane curve: once on its exact circle, else arc by arc, each arc standing in
 // as the circle through three consecutive vertices.
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -28,6 +29,17 @@ std::vector<Vector3> ArcSequence(const Objektdaten* curve) {
     return vertices;
 }
 
+// Neighbouring arcs find one circle twice, each time slightly differently: touching points within
+// an arc's span of each other and centres and radii within a hundredth of the radius.
+bool FoundFromNeighbour(const CircleCandidate& s, Extended span, const CircleSolutionTable& table) {
+    const Extended close = 0.01L * s.radius + Epsilon;
+    for (const CircleSolutionSlot& slot : table.slots)
+        if (slot.used && PointDistance(slot.touch, s.touch) < span && PointDistance(slot.centre, s.centre) < close &&
+            std::abs(slot.radius - s.radius) < close)
+            return true;
+    return false;
+}
+
 void SolveOnCurve(Objektdaten* curve, const Plane& plane, int step, bool roundRadius, const CircleSolver& solve,
                   CircleSolutionTable& table) {
     Extended radius = 0;
@@ -50,7 +62,8 @@ void SolveOnCurve(Objektdaten* curve, const Plane& plane, int step, bool roundRa
         if (flag == 0) {
             if (roundRadius) RoundToDecimalsPlusOne(r, 5);
             solve(m, r, nullptr, [&](const CircleCandidate& s) {
-                if (PointOnArcOfThreePoints(s.touch, a, b, c)) AddCircleSolution(s.centre, s.touch, s.radius, table);
+                if (PointOnArcOfThreePoints(s.touch, a, b, c) && !FoundFromNeighbour(s, PointDistance(a, c), table))
+                    AddCircleSolution(s.centre, s.touch, s.radius, table);
             });
         }
         if (first + 2 >= last) break;
