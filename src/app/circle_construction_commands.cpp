@@ -22,6 +22,9 @@ void ConnectCircleCommands(MainWindow& window) {
         {"KreisP1P2t1", CmdCircleThroughPoints},
         {"Kreist1t2P1", CmdCircleTangentToTwoLines},
         {"Kreist1t2t31", CmdCircleTangentToTwoLines},
+        {"KreisP1P2tangKurve1", CmdCircleThroughPoints},
+        {"Kreist1t2tangKurve2", CmdCircleTangentToTwoLines},
+        {"KreistPtangKurve1", CmdCircleTangentLinePointCurve},
     };
     for (const auto& [item, command] : circleItems) {
         const std::string name = item;

@@ -1,5 +1,6 @@
 #include "constructions/circle_constructions.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -12,8 +13,10 @@
 #include "core/circles.h"
 #include "core/intersections.h"
 #include "core/list.h"
+#include "core/message_window.h"
 #include "core/model_state.h"
 #include "core/object_lists.h"
+#include "core/status_texts.h"
 #include "core/preferences.h"
 #include "display/display_list.h"
 #include "picking/pickers.h"
@@ -44,7 +47,9 @@ constexpr TextPair CancelText = {", cancel <esc>", ", abbrechen <esc>"};
 constexpr TextPair TwoTangentsPointTitle = {"Circle t1, t2, P: ", "Kreis t1, t2, P: "};
 constexpr TextPair ThreeTangentsTitle = {"Circle t1, t2, t3: ", "Kreis t1, t2, t3: "};
 constexpr TextPair TwoTangentsCurveTitle = {"Circle t1, t2, curve: ", "Kreis t1, t2, Kurve: "};
-constexpr size_t ThreePointsTitle = 53, TwoPointsTangentTitle = 54, PointWord = 56, TangentWord = 57;
+constexpr size_t ThroughPointsCurveTitle = 52, ThreePointsTitle = 53, TwoPointsTangentTitle = 54, CurveWord = 55,
+                 PointWord = 56, TangentWord = 57;
+constexpr size_t LinePointCurveTitle = 2, TangentOrPoint = 3, SnapTangent = 4, PointChoice = 5, CurveChoice = 6;
 constexpr size_t TangentT1 = 7, TangentT2 = 8, TangentT3 = 9, SnapT1 = 10, SnapT2 = 11, SnapT3 = 12, PointP = 14;
 constexpr uint8_t Highlighted = 2;
 
@@ -199,17 +204,172 @@ CommandStep TouchingThreeLines(const Line& t1, const Line& t2) {
     return MarkTouchingPoints(marks);
 }
 
+// The model's diagonal as the command found it, the bound of the radii.
+Extended& DiagonalAtStart() {
+    static Extended diagonal = 0;
+    return diagonal;
+}
+
+// A curve for the tangency: more than two points and at most one face.
+Picked PickCurve(const std::string& prompt, Objektdaten*& curve) {
+    uint8_t ok = 0;
+    uint16_t key = 0;
+    curve = nullptr;
+    PickObject(true, prompt, curve, ok, key);
+    if (key == PickEscKey) return Picked::Esc;
+    if (!ok || !curve) {
+        if (key == 0) ShowNumberedMessageNear(77, 0, 0);
+        return Picked::Again;
+    }
+    return curve->pointCount > 2 && curve->faceCount <= 1 ? Picked::Taken : Picked::Again;
+}
+
+// X made a vertex of the curve, which is stored again when it grew.
+void InsertIntoCurve(Objektdaten* curve, const Vector3& x) { InsertPointsAndStore(curve, {x}); }
+
+CircleSolution* NewCircleSolution(const Vector3& centre, const Vector3& t1, const Vector3& t2, const Vector3& t3,
+                                  Extended radius) {
+    ModelState& m = model();
+    CircleSolution* s = NewNode<CircleSolution>();
+    s->centre = centre;
+    s->touching[0] = t1;
+    s->touching[1] = t2;
+    s->touching[2] = t3;
+    s->radius = radius;
+    Append(s, m.CircleSolutionsHead, m.CircleSolutionsTail);
+    return s;
+}
+
+void FreeCircleSolutionList() {
+    ModelState& m = model();
+    FreeList(m.CircleSolutionsHead, m.CircleSolutionsTail);
+}
+
+// The used slots of a radius of at least Epsilon, one of each set of circles
+// that agree within 0.05, into the current solution list.
+void CollectDistinctSolutions(const CircleSolutionTable& table) {
+    ModelState& m = model();
+    for (const CircleSolutionSlot& slot : table.slots) {
+        if (!slot.used || fabsl(slot.radius) < Epsilon) continue;
+        if (FindCircleSolution(slot.centre, {m.CircleSolutionsHead, m.CircleSolutionsTail}, slot.radius)) continue;
+        NewCircleSolution(slot.centre, slot.touch, slot.touch2, {}, slot.radius);
+    }
+}
+
+// One circle per solution whose touching point lies on the curve, from P,
+// with the touching point and the further passing points as vertices; the
+// touching points that were no vertices of the curve go to the list.
+int32_t CreateSolutionCircles(const Vector3& n, const Vector3& p, const std::vector<Vector3>& passing,
+                              Objektdaten* curve, std::vector<Vector3>& touching) {
+    int32_t count = 0;
+    ModelState& m = model();
+    if (!m.CircleSolutionsHead) return 0;
+    for (CircleSolution* s : Walk(m.CircleSolutionsHead, m.CircleSolutionsTail)) {
+        EdgeNode* edge = nullptr;
+        const PointLocation where = LocatePointOnObject(curve, s->touching[0], edge);
+        if (where == PointNotOnObject) continue;
+        if (where == PointOnEdge) {
+            InsertIntoCurve(curve, s->touching[0]);
+            touching.push_back(s->touching[0]);
+        }
+        std::vector<Vector3> vertices = passing;
+        vertices.push_back(s->touching[0]);
+        AddCircle(s->centre, s->radius, p, n, vertices);
+        ++count;
+    }
+    return count;
+}
+
+std::string SolutionCountText(int32_t count) {
+    constexpr TextPair One = {" solution", " Lösung"}, Many = {" solutions", " Lösungen"};
+    return std::to_string(count) + std::string(CurrentText(count == 1 ? One : Many));
+}
+
+CommandStep ThroughTwoPointsTouchingCurve(const Vector3& p1, const Vector3& p2) {
+    const TextPair& title = CommandPromptsB[ThroughPointsCurveTitle];
+    Objektdaten* curve = nullptr;
+    const Picked picked = PickCurve(CurrentText(title) + CurrentText(CommandPromptsB[CurveWord]) + Cancel(), curve);
+    if (picked != Picked::Taken) return EndCycle(picked);
+    CircleSolutionTable table;
+    table.modelDiagonal = DiagonalAtStart();
+    Plane plane;
+    std::vector<Vector3> touching;
+    int32_t count = 0;
+    if (CirclesThroughTwoPointsTangentToCurve(p1, p2, curve, plane, table) && table.slots[0].used) {
+        CollectDistinctSolutions(table);
+        count = CreateSolutionCircles(plane.normal, p1, {p2}, curve, touching);
+    }
+    FreeCircleSolutionList();
+    ShowMessageNear(SolutionCountText(count), -100, 100);
+    if (count == 0) return EndCycle(Picked::Again);
+    const CommandStep step = MarkTouchingPoints(touching);
+    ClearSelection();
+    return step;
+}
+
+CommandStep TouchingTwoLinesAndCurve(const Line& t1, const Line& t2) {
+    Objektdaten* curve = nullptr;
+    const Picked picked =
+        PickCurve(CurrentText(TwoTangentsCurveTitle) + CurrentText(CommandPromptsC[CurveChoice]) + Cancel(), curve);
+    if (picked != Picked::Taken) return EndCycle(picked);
+    CircleSolutionTable table;
+    table.modelDiagonal = DiagonalAtStart();
+    Plane plane;
+    std::vector<Vector3> marks;
+    if (CirclesTangentToTwoLinesAndCurve(t1.a, t1.b, t2.a, t2.b, curve, plane, table) && table.slots[0].used)
+        for (const CircleSolutionSlot& slot : table.slots) {
+            if (!slot.used || fabsl(slot.radius) < Epsilon) continue;
+            InsertIntoCurve(curve, slot.touch);
+            const Vector3 g1 = FootOn(t1, slot.centre), g2 = FootOn(t2, slot.centre);
+            AddCircle(slot.centre, slot.radius, slot.touch, plane.normal, {g1, g2});
+            marks.insert(marks.end(), {slot.touch, g1, g2});
+        }
+    if (marks.empty()) return EndCycle(Picked::Again);
+    return MarkTouchingPoints(marks);
+}
+
+CommandStep TouchingLinePointCurveStep() {
+    const std::string title = CurrentText(CommandPromptsC[LinePointCurveTitle]);
+    Line t;
+    Vector3 p;
+    Objektdaten* curve = nullptr;
+    Picked picked = PickLine(title + CurrentText(CommandPromptsC[TangentOrPoint]),
+                             title + CurrentText(CommandPromptsC[SnapTangent]), t);
+    if (picked == Picked::Taken) picked = PickPoint(title + CurrentText(CommandPromptsC[PointChoice]), p);
+    if (picked == Picked::Taken)
+        picked = PickCurve(title + CurrentText(CommandPromptsC[CurveChoice]) + Cancel(), curve);
+    if (picked != Picked::Taken) return EndCycle(picked);
+    CircleSolutionTable table;
+    table.modelDiagonal = DiagonalAtStart();
+    Plane plane;
+    std::vector<Vector3> marks;
+    if (CirclesThroughPointTangentToLineAndCurve(t.a, t.b, p, curve, plane, table) && table.slots[0].used)
+        for (const CircleSolutionSlot& slot : table.slots) {
+            if (!slot.used || slot.radius < Epsilon) continue;
+            InsertIntoCurve(curve, slot.touch);
+            const Vector3 g = FootOn(t, slot.centre);
+            AddCircle(slot.centre, slot.radius, p, plane.normal, {slot.touch, g});
+            marks.insert(marks.end(), {slot.touch, g});
+        }
+    if (marks.empty()) return EndCycle(Picked::Again);
+    const CommandStep step = MarkTouchingPoints(marks);
+    ClearSelection();
+    return step;
+}
+
 int32_t Mode() { return circleCommands().CircleConstructionMode; }
 
 CommandStep ThroughPointsStep() {
-    const TextPair& title = CommandPromptsB[Mode() == ThreePoints ? ThreePointsTitle : TwoPointsTangentTitle];
+    const TextPair& title = CommandPromptsB[Mode() == ThreePoints           ? ThreePointsTitle
+                                            : Mode() == TwoPointsAndTangent ? TwoPointsTangentTitle
+                                                                            : ThroughPointsCurveTitle];
     Vector3 p1, p2;
     Picked picked = PickNumberedPoint(title, 1, p1);
     if (picked == Picked::Taken) picked = PickNumberedPoint(title, 2, p2);
     if (picked != Picked::Taken) return EndCycle(picked);
     if (Mode() == ThreePoints) return ThroughThreePoints(p1, p2);
     if (Mode() == TwoPointsAndTangent) return ThroughTwoPointsTouchingLine(p1, p2);
-    return EndCycle(Picked::Again);
+    return ThroughTwoPointsTouchingCurve(p1, p2);
 }
 
 CommandStep TouchingTwoLinesStep() {
@@ -222,15 +382,24 @@ CommandStep TouchingTwoLinesStep() {
     if (picked != Picked::Taken) return EndCycle(picked);
     if (Mode() == TwoTangentsAndPoint) return TouchingTwoLinesThroughPoint(t1, t2);
     if (Mode() == ThreeTangents) return TouchingThreeLines(t1, t2);
-    return EndCycle(Picked::Again);
+    return TouchingTwoLinesAndCurve(t1, t2);
 }
 
 }  // namespace
 
-void CmdCircleThroughPoints() { RunRepeatingCommand(ThroughPointsStep); }
+void CmdCircleThroughPoints() {
+    DiagonalAtStart() = ModelDiagonal();
+    RunRepeatingCommand(ThroughPointsStep);
+}
 
-void CmdCircleTangentToTwoLines() { RunRepeatingCommand(TouchingTwoLinesStep); }
+void CmdCircleTangentToTwoLines() {
+    DiagonalAtStart() = ModelDiagonal();
+    RunRepeatingCommand(TouchingTwoLinesStep);
+}
 
-void CmdCircleTangentLinePointCurve() {}
+void CmdCircleTangentLinePointCurve() {
+    DiagonalAtStart() = ModelDiagonal();
+    RunRepeatingCommand(TouchingLinePointCurveStep);
+}
 
 }  // namespace kiv

@@ -150,5 +150,64 @@ TEST_F(CircleConstructionsTest, ATriangleGivesItsIncircleAndExcirclesWithTwelveT
     }
 }
 
+// A circle curve of 40 points in the plane x = 0, its first at 5°.
+std::vector<std::string> CircleCurve(Extended y, Extended z, Extended r) {
+    const std::string c = std::to_string(static_cast<double>(y)), d = std::to_string(static_cast<double>(z)),
+                      s = std::to_string(static_cast<double>(r));
+    return {"KURVE rot,1,Projekt", "  DEF(0," + c + "+" + s + "*cos(t+5)," + d + "+" + s + "*sin(t+5),0,360,40)"};
+}
+Vector3 CurvePointAt180(Extended y, Extended z, Extended r) {
+    return {0, y - r * cosl(5 * DegToRad), z - r * sinl(5 * DegToRad)};
+}
+
+TEST_F(CircleConstructionsTest, TwoPointsAndACurveGiveTheCirclesTouchingIt) {
+    std::vector<std::string> lines = CircleCurve(0, 0, 1);
+    lines.insert(lines.end(), {"STRECKE rot,1,Projekt", "  DEF(0,3,0,0,3,2)"});
+    Run(lines, TwoPointsOrTwoTangentsAndCurve, {{0, 3, 0}, {0, 3, 2}, CurvePointAt180(0, 0, 1)},
+        CmdCircleThroughPoints);
+    Collect();
+    ASSERT_EQ(circles.size(), 2u);
+    const Extended centres[] = {2.112372L, 0.887628L}, radii[] = {1.337117L, 2.337117L};
+    const Objektdaten* curve = model().ObjectListHead;
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_NEAR(circles[i].radius, radii[i], 1e-6L);
+        EXPECT_NEAR(PointDistance(circles[i].centre, {0, centres[i], 1}), 0, 1e-6L);
+        EXPECT_TRUE(IsVertex(circles[i].object, {0, 3, 2}));
+    }
+    // The touching points: on the curve, vertices of it and of their circle, marked.
+    EXPECT_EQ(markers.size(), 2u);
+    EXPECT_EQ(curve->pointCount, 40 + 2);
+    for (const Vector3& m : markers) {
+        EXPECT_NEAR(PointDistance(m, {}), 1, 1e-6L);
+        EXPECT_TRUE(IsVertex(curve, m));
+    }
+    ASSERT_FALSE(ui.messages().empty());
+    EXPECT_EQ(ui.messages().back().text, "2 solutions");
+    // Undo takes the circles back; the curve's becoming a stored object when
+    // it was readied is a step of its own.
+    Undo();
+    EXPECT_EQ(model().ObjectCount, sceneObjects);
+    EXPECT_EQ(model().ObjectListHead->pointCount, 40);
+    Undo();
+    EXPECT_EQ(ProtocolTexts(), scene);
+}
+
+TEST_F(CircleConstructionsTest, TwoLinesAndACurveGiveFourCirclesOnTheBisector) {
+    std::vector<std::string> lines = CircleCurve(4, 3, 1);
+    lines.insert(lines.end(), {"STRECKE rot,1,Projekt", "  DEF(0,-1,0,0,10,0)", "STRECKE rot,1,Projekt",
+                               "  DEF(0,0,-1,0,0,10)"});
+    Run(lines, TwoPointsOrTwoTangentsAndCurve, {{0, 8, 0}, {0, 0, 8}, CurvePointAt180(4, 3, 1)},
+        CmdCircleTangentToTwoLines);
+    Collect();
+    ASSERT_EQ(circles.size(), 4u);
+    const Extended radii[] = {8 - 2 * sqrtl(10), 6 - 2 * sqrtl(3), 6 + 2 * sqrtl(3), 8 + 2 * sqrtl(10)};
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_NEAR(circles[i].radius, radii[i], 1e-6L);
+        EXPECT_NEAR(circles[i].centre.y, circles[i].centre.z, 1e-6L);
+        EXPECT_NEAR(circles[i].centre.y, radii[i], 1e-6L);
+    }
+    EXPECT_EQ(markers.size(), 12u);
+}
+
 }  // namespace
 }  // namespace kiv
