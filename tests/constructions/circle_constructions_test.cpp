@@ -209,5 +209,25 @@ TEST_F(CircleConstructionsTest, TwoLinesAndACurveGiveFourCirclesOnTheBisector) {
     EXPECT_EQ(markers.size(), 12u);
 }
 
+TEST_F(CircleConstructionsTest, ALinePointAndCurveGiveTheCirclesWithinTheModelsReach) {
+    std::vector<std::string> lines = CircleCurve(4, 1, 1);
+    lines.insert(lines.end(), {"STRECKE rot,1,Projekt", "  DEF(0,-1,0,0,10,0)", "STRECKE rot,1,Projekt",
+                               "  DEF(0,0,3,0,0,5)"});
+    Run(lines, TwoPointsOrTwoTangentsAndCurve, {{0, 8, 0}, {0, 0, 3}, CurvePointAt180(4, 1, 1)},
+        CmdCircleTangentLinePointCurve);
+    Collect();
+    // The third circle, of radius 87.2, is far larger than the model.
+    ASSERT_EQ(circles.size(), 2u);
+    EXPECT_NEAR(circles[0].radius, 1.791687L, 1e-6L);
+    EXPECT_NEAR(PointDistance(circles[0].centre, {0, 1.322922L, 1.791687L}), 0, 1e-6L);
+    EXPECT_NEAR(circles[1].radius, 4.166667L, 1e-6L);
+    EXPECT_NEAR(PointDistance(circles[1].centre, {0, 4, 4.166667L}), 0, 1e-6L);
+    for (const Circle& c : circles) {
+        EXPECT_NEAR(PointDistance(c.object->firstPoint->position, {0, 0, 3}), 0, 1e-9L);
+        EXPECT_TRUE(IsVertex(c.object, {0, c.centre.y, 0}));
+    }
+    EXPECT_EQ(markers.size(), 4u);
+}
+
 }  // namespace
 }  // namespace kiv
