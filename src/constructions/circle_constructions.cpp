@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "commands/circle_commands.h"
+#include "constructions/circle_solution_circles.h"
 #include "constructions/circle_solutions.h"
 #include "constructions/command_framework.h"
 #include "constructions/command_loop.h"
@@ -106,11 +107,6 @@ Vector3 FootOn(const Line& line, const Vector3& p) {
     return foot;
 }
 
-// A circle polygon from the start point with the given points made vertices.
-void AddCircle(const Vector3& centre, Extended radius, const Vector3& start, const Vector3& n,
-               const std::vector<Vector3>& vertices) {
-    InsertPointsAndStore(AppendCircleOrEllipsePolygon("", centre, start, n, radius, radius), vertices);
-}
 
 // Point objects at the touching points; the run starts at the first one made.
 CommandStep MarkTouchingPoints(const std::vector<Vector3>& points) {
@@ -138,7 +134,7 @@ CommandStep ThroughThreePoints(const Vector3& p1, const Vector3& p2) {
     int32_t flag = 1;
     if (!failed) CircleThroughThreePoints(plane, p1, p2, p3, centre, radius, flag);
     if (failed || flag) return EndCycle(Picked::Again);
-    AddCircle(centre, radius, p1, plane.normal, {p2, p3});
+    AddCirclePolygon(centre, radius, p1, plane.normal, {p2, p3});
     model().UndoSnapshotPending = 1;
     ClearDisplayList();
     return CommandStep::Built;
@@ -158,7 +154,7 @@ CommandStep ThroughTwoPointsTouchingLine(const Vector3& p1, const Vector3& p2) {
     for (const CircleCandidate& c : circles) {
         if (!c.found) continue;
         const Vector3 g = FootOn(t, c.centre);
-        AddCircle(c.centre, c.radius, p1, plane.normal, {p2, g});
+        AddCirclePolygon(c.centre, c.radius, p1, plane.normal, {p2, g});
         if (!PointsEqual(g, t.a) && !PointsEqual(g, t.b)) marks.push_back(g);
     }
     return MarkTouchingPoints(marks);
@@ -179,7 +175,7 @@ CommandStep TouchingTwoLinesThroughPoint(const Line& t1, const Line& t2) {
     for (const CircleCandidate& c : circles) {
         if (!c.found) continue;
         const Vector3 g1 = FootOn(t1, c.centre), g2 = FootOn(t2, c.centre);
-        AddCircle(c.centre, c.radius, p, plane.normal, {g1, g2});
+        AddCirclePolygon(c.centre, c.radius, p, plane.normal, {g1, g2});
         marks.insert(marks.end(), {g1, g2});
     }
     return MarkTouchingPoints(marks);
@@ -198,7 +194,7 @@ CommandStep TouchingThreeLines(const Line& t1, const Line& t2) {
     for (const CircleCandidate& c : circles) {
         if (!c.found) continue;
         const Vector3 g1 = FootOn(t1, c.centre), g2 = FootOn(t2, c.centre), g3 = FootOn(t3, c.centre);
-        AddCircle(c.centre, c.radius, g1, plane.normal, {g2, g3});
+        AddCirclePolygon(c.centre, c.radius, g1, plane.normal, {g2, g3});
         marks.insert(marks.end(), {g1, g2, g3});
     }
     return MarkTouchingPoints(marks);
@@ -224,61 +220,7 @@ Picked PickCurve(const std::string& prompt, Objektdaten*& curve) {
     return curve->pointCount > 2 && curve->faceCount <= 1 ? Picked::Taken : Picked::Again;
 }
 
-// X made a vertex of the curve, which is stored again when it grew.
 void InsertIntoCurve(Objektdaten* curve, const Vector3& x) { InsertPointsAndStore(curve, {x}); }
-
-CircleSolution* NewCircleSolution(const Vector3& centre, const Vector3& t1, const Vector3& t2, const Vector3& t3,
-                                  Extended radius) {
-    ModelState& m = model();
-    CircleSolution* s = NewNode<CircleSolution>();
-    s->centre = centre;
-    s->touching[0] = t1;
-    s->touching[1] = t2;
-    s->touching[2] = t3;
-    s->radius = radius;
-    Append(s, m.CircleSolutionsHead, m.CircleSolutionsTail);
-    return s;
-}
-
-void FreeCircleSolutionList() {
-    ModelState& m = model();
-    FreeList(m.CircleSolutionsHead, m.CircleSolutionsTail);
-}
-
-// The used slots of a radius of at least Epsilon, one of each set of circles
-// that agree within 0.05, into the current solution list.
-void CollectDistinctSolutions(const CircleSolutionTable& table) {
-    ModelState& m = model();
-    for (const CircleSolutionSlot& slot : table.slots) {
-        if (!slot.used || fabsl(slot.radius) < Epsilon) continue;
-        if (FindCircleSolution(slot.centre, {m.CircleSolutionsHead, m.CircleSolutionsTail}, slot.radius)) continue;
-        NewCircleSolution(slot.centre, slot.touch, slot.touch2, {}, slot.radius);
-    }
-}
-
-// One circle per solution whose touching point lies on the curve, from P,
-// with the touching point and the further passing points as vertices; the
-// touching points that were no vertices of the curve go to the list.
-int32_t CreateSolutionCircles(const Vector3& n, const Vector3& p, const std::vector<Vector3>& passing,
-                              Objektdaten* curve, std::vector<Vector3>& touching) {
-    int32_t count = 0;
-    ModelState& m = model();
-    if (!m.CircleSolutionsHead) return 0;
-    for (CircleSolution* s : Walk(m.CircleSolutionsHead, m.CircleSolutionsTail)) {
-        EdgeNode* edge = nullptr;
-        const PointLocation where = LocatePointOnObject(curve, s->touching[0], edge);
-        if (where == PointNotOnObject) continue;
-        if (where == PointOnEdge) {
-            InsertIntoCurve(curve, s->touching[0]);
-            touching.push_back(s->touching[0]);
-        }
-        std::vector<Vector3> vertices = passing;
-        vertices.push_back(s->touching[0]);
-        AddCircle(s->centre, s->radius, p, n, vertices);
-        ++count;
-    }
-    return count;
-}
 
 std::string SolutionCountText(int32_t count) {
     constexpr TextPair One = {" solution", " Lösung"}, Many = {" solutions", " Lösungen"};
@@ -297,7 +239,7 @@ CommandStep ThroughTwoPointsTouchingCurve(const Vector3& p1, const Vector3& p2) 
     int32_t count = 0;
     if (CirclesThroughTwoPointsTangentToCurve(p1, p2, curve, plane, table) && table.slots[0].used) {
         CollectDistinctSolutions(table);
-        count = CreateSolutionCircles(plane.normal, p1, {p2}, curve, touching);
+        count = CreateSolutionCircles(SolutionStart::FromPoint, plane.normal, p1, {}, {p2}, curve, nullptr, touching);
     }
     FreeCircleSolutionList();
     ShowMessageNear(SolutionCountText(count), -100, 100);
@@ -321,7 +263,7 @@ CommandStep TouchingTwoLinesAndCurve(const Line& t1, const Line& t2) {
             if (!slot.used || fabsl(slot.radius) < Epsilon) continue;
             InsertIntoCurve(curve, slot.touch);
             const Vector3 g1 = FootOn(t1, slot.centre), g2 = FootOn(t2, slot.centre);
-            AddCircle(slot.centre, slot.radius, slot.touch, plane.normal, {g1, g2});
+            AddCirclePolygon(slot.centre, slot.radius, slot.touch, plane.normal, {g1, g2});
             marks.insert(marks.end(), {slot.touch, g1, g2});
         }
     if (marks.empty()) return EndCycle(Picked::Again);
@@ -348,7 +290,7 @@ CommandStep TouchingLinePointCurveStep() {
             if (!slot.used || slot.radius < Epsilon) continue;
             InsertIntoCurve(curve, slot.touch);
             const Vector3 g = FootOn(t, slot.centre);
-            AddCircle(slot.centre, slot.radius, p, plane.normal, {slot.touch, g});
+            AddCirclePolygon(slot.centre, slot.radius, p, plane.normal, {slot.touch, g});
             marks.insert(marks.end(), {slot.touch, g});
         }
     if (marks.empty()) return EndCycle(Picked::Again);
