@@ -15,6 +15,7 @@
 #include <exception>
 
 #include "app/attribute_dialog_commands.h"
+#include "app/circle_construction_commands.h"
 #include "app/command_runner.h"
 #include "app/conoid_dialog_commands.h"
 #include "app/copy_commands.h"
@@ -173,6 +174,7 @@ MainWindow::MainWindow(QWidget* parent)
     ConnectLinePlaneCommands(*this);
     ConnectIntersectionCommands(*this);
     ConnectTangentCommands(*this);
+    ConnectCircleCommands(*this);
     cancelPickWhenMenusOpen();
     ConnectMenuHandlers(*this);
     AddToolColumn(*this);  // the tool column and its flyout panels, left of the drawing
