@@ -31,6 +31,7 @@
 #include "app/recent_projects_menu.h"
 #include "app/save_question.h"
 #include "app/tool_column.h"
+#include "commands/menu_state.h"
 #include "commands/command_table.h"
 #include "commands/last_command.h"
 #include "core/message_window.h"
@@ -103,7 +104,9 @@ void MainWindow::connectCommands() {
 void MainWindow::updateMenuState() { UpdateMenuState(this, commandItems_, NoPrinter == 0); }
 
 void MainWindow::connectCommand(QAction* action, std::function<void()> command) {
-    commandItems_.insert(action->objectName().toStdString());
+    const std::string name = action->objectName().toStdString();
+    commandItems_.insert(name);
+    if (!HasEnableRule(name)) action->setEnabled(true);
     connect(action, &QAction::triggered, this, [this, command = std::move(command)] { commands_->run(command); });
 }
 

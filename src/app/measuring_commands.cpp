@@ -4,8 +4,6 @@
 #include <initializer_list>
 #include <string>
 
-#include <QAction>
-
 #include "app/main_window.h"
 #include "constructions/face_measure_commands.h"
 #include "constructions/measuring_commands.h"
@@ -16,14 +14,6 @@ namespace {
 
 void ConnectAll(MainWindow& window, std::initializer_list<const char*> items, void (*command)()) {
     for (const char* item : items) window.connectCommand(std::string(item), command);
-}
-
-// The measure menu opens only with objects to measure, so its items need no rule of their own.
-void EnableMeasureMenuItems(MainWindow& window) {
-    for (const char* item : {"Punkt1", "Strecke1", "Flche1", "NormalabstandPUNKTGERADE1", "AbstandPunktEbene1",
-                             "AbstandGeradeGerade1", "WinkelzweierGeraden1", "WinkelzweierEbenen1",
-                             "WinkelGeradeEbene1"})
-        if (QAction* action = window.menuItem(QString::fromLatin1(item))) action->setEnabled(true);
 }
 
 }  // namespace
@@ -39,7 +29,6 @@ void ConnectMeasuringCommands(MainWindow& window) {
     ConnectAll(window, {"WinkelzweierGeraden1"}, CmdAngleLineLine);
     ConnectAll(window, {"WinkelzweierEbenen1"}, CmdAnglePlanePlane);
     ConnectAll(window, {"WinkelGeradeEbene1"}, CmdAngleLinePlane);
-    EnableMeasureMenuItems(window);
 }
 
 }  // namespace kiv

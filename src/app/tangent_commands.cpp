@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include <QAction>
 
 #include "app/main_window.h"
 #include "constructions/tangent_commands.h"
@@ -18,11 +17,7 @@ void ConnectTangentCommands(MainWindow& window) {
         {"angenteausP1", CmdTangentFromPoint},     {"NormaleausP1", CmdNormalFromPoint},
         {"angenteparallelg1", CmdTangentParallelToLine}, {"gemeinsameTangente1", CmdCommonTangent},
     };
-    // The construct menu opens only with objects, so its items need no rule of their own.
-    for (const auto& i : items) {
-        window.connectCommand(std::string(i.item), i.command);
-        if (QAction* action = window.menuItem(QString::fromLatin1(i.item))) action->setEnabled(true);
-    }
+    for (const auto& i : items) window.connectCommand(std::string(i.item), i.command);
 }
 
 }  // namespace kiv

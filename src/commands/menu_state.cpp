@@ -1,5 +1,6 @@
 #include "commands/menu_state.h"
 
+#include <algorithm>
 #include <array>
 
 namespace kiv {
@@ -133,6 +134,11 @@ std::vector<ItemState> MenuEnableStates(const MenuCounts& counts) {
     ModellingRules(states, counts);
     ViewRules(states, counts);
     return states;
+}
+
+bool HasEnableRule(std::string_view id) {
+    static const std::vector<ItemState> named = MenuEnableStates(MenuCounts{});
+    return std::any_of(named.begin(), named.end(), [id](const ItemState& state) { return state.id == id; });
 }
 
 bool MenuItemEnabled(const MenuCounts& counts, std::string_view id) {

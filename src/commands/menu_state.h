@@ -21,6 +21,8 @@ struct ItemState {
 std::vector<ItemState> MenuEnableStates(const MenuCounts& counts);
 // The state of one item; false for an item the rules do not name.
 bool MenuItemEnabled(const MenuCounts& counts, std::string_view id);
+// The rules name the item; an item they do not name is open once it has a command.
+bool HasEnableRule(std::string_view id);
 
 // Items never shown.
 std::span<const std::string_view> AlwaysHiddenItems();

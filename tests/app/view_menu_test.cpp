@@ -134,6 +134,9 @@ TEST_F(ViewMenuTest, BuiltCommandsAreEnabled) {
                              "Zentralri1", "SeitenrizuKante2", "SeitenrinormalzuKante1", "normalzuEbene1"})
         EXPECT_TRUE(Item(name)->isEnabled()) << name;
     EXPECT_TRUE(Item("Objektspeichernunter1")->isEnabled());  // a cube is there to save
+    // Items no rule names open once they have a command: the constructions and measures.
+    for (const char* name : {"angente1", "Streckensymmetrale1", "GeradexKurve1", "ParalleleAbstand1", "Punkt1"})
+        EXPECT_TRUE(Item(name)->isEnabled()) << name;
 }
 
 TEST_F(ViewMenuTest, AViewItemRedrawsTheViewAndKeepsTheStatusLine) {

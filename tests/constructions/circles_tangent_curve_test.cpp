@@ -31,9 +31,10 @@ protected:
     static void ExpectDistinct(const CircleSolutionTable& table) {
         for (int i = 0; i < 8; ++i)
             for (int j = i + 1; j < 8; ++j)
-                if (table.slots[i].used && table.slots[j].used)
+                if (table.slots[i].used && table.slots[j].used) {
                     EXPECT_FALSE(PointDistance(table.slots[i].centre, table.slots[j].centre) < 0.05 &&
                                  std::abs(table.slots[i].radius - table.slots[j].radius) < 0.05);
+                }
     }
 };
 
