@@ -21,13 +21,16 @@ NumberDialog::NumberDialog(const NumberQuestion& question, QWidget* parent)
     auto* layout = new QGridLayout(this);
     auto* label = new QLabel(Text(question.label), this);
     edit_ = new QLineEdit(Text(question.text), this);
+    edit_->setObjectName(QStringLiteral("Ta"));
     edit_->setProperty("tag", 1);
     label->setBuddy(edit_);
     layout->addWidget(label, 0, 0);
     layout->addWidget(edit_, 0, 1);
     auto* ok = new QPushButton(QStringLiteral("&OK"), this);
+    ok->setObjectName(QStringLiteral("BOK"));
     ok->setDefault(true);
     auto* cancel = new QPushButton(CancelCaption.in(prefs().CurrentLanguage), this);
+    cancel->setObjectName(QStringLiteral("Babbr"));
     layout->addWidget(ok, 1, 0);
     layout->addWidget(cancel, 1, 1);
     connect(ok, &QPushButton::clicked, this, &NumberDialog::accept);
