@@ -20,6 +20,7 @@
 #include "app/conoid_dialog_commands.h"
 #include "app/copy_commands.h"
 #include "app/curve_surface_dialog_commands.h"
+#include "app/distance_commands.h"
 #include "app/drawing_area.h"
 #include "app/drawing_area_input.h"
 #include "app/edit_commands.h"
@@ -175,6 +176,7 @@ MainWindow::MainWindow(QWidget* parent)
     ConnectIntersectionCommands(*this);
     ConnectTangentCommands(*this);
     ConnectCircleCommands(*this);
+    ConnectDistanceCommands(*this);
     cancelPickWhenMenusOpen();
     ConnectMenuHandlers(*this);
     AddToolColumn(*this);  // the tool column and its flyout panels, left of the drawing
