@@ -19,6 +19,7 @@
 #include "app/conoid_dialog_commands.h"
 #include "app/copy_commands.h"
 #include "app/curve_surface_dialog_commands.h"
+#include "app/distance_commands.h"
 #include "app/drawing_area.h"
 #include "app/drawing_area_input.h"
 #include "app/edit_commands.h"
@@ -171,6 +172,7 @@ MainWindow::MainWindow(QWidget* parent)
     ConnectCopyCommands(*this);  // copying, taking apart, saving an object, opening VRMLs
     ConnectLinePlaneCommands(*this);
     ConnectIntersectionCommands(*this);
+    ConnectDistanceCommands(*this);
     cancelPickWhenMenusOpen();
     ConnectMenuHandlers(*this);
     AddToolColumn(*this);  // the tool column and its flyout panels, left of the drawing

@@ -10,6 +10,7 @@
 #include "app/pick_sessions.h"
 #include "app/yes_no_dialog.h"
 #include "commands/ui/group_choice_dialog.h"
+#include "dialogs/ui/number_dialog.h"
 #include "picking/ui/snap_dialog.h"
 #include "platform/pick_state.h"
 
@@ -98,6 +99,10 @@ SnapDialogChoice QtUi::chooseSnapMode() {
 
 GroupChoice QtUi::chooseGroup(const GroupChoiceRequest& request) {
     return ChooseGroupModally(request, &main_);
+}
+
+std::optional<std::string> QtUi::askNumber(const NumberQuestion& question) {
+    return AskNumberModally(question, &main_);
 }
 
 }  // namespace kiv

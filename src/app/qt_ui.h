@@ -40,6 +40,7 @@ public:
     void mainWindowCorner(int32_t& x, int32_t& y) const override;
     SnapDialogChoice chooseSnapMode() override;
     GroupChoice chooseGroup(const GroupChoiceRequest& request) override;
+    std::optional<std::string> askNumber(const NumberQuestion& question) override;
 
     InfoWindow* infoWindow() const;
     YesNoDialog* yesNoDialog() const;

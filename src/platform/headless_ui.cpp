@@ -64,6 +64,17 @@ GroupChoice HeadlessUi::chooseGroup(const GroupChoiceRequest& request) {
     return choice;
 }
 
+std::optional<std::string> HeadlessUi::askNumber(const NumberQuestion& question) {
+    numberQuestions_.push_back(question);
+    while (!numberTexts_.empty()) {
+        std::string text = numberTexts_.front();
+        numberTexts_.pop_front();
+        if (!question.accepts || question.accepts(text, 0, 0, 0)) return text;
+        refusedNumbers_.push_back(text);
+    }
+    return std::nullopt;
+}
+
 void HeadlessUi::clear() {
     messages_.clear();
     questions_.clear();
@@ -76,6 +87,9 @@ void HeadlessUi::clear() {
     snapChoices_.clear();
     groupChoices_.clear();
     groupRequests_.clear();
+    numberTexts_.clear();
+    numberQuestions_.clear();
+    refusedNumbers_.clear();
     pickHook_ = nullptr;
     picksWaited_ = 0;
     cancelled_ = false;

@@ -28,6 +28,7 @@ public:
     void setDrawingCursor(DrawingCursor cursor) override { cursor_ = cursor; }
     SnapDialogChoice chooseSnapMode() override;
     GroupChoice chooseGroup(const GroupChoiceRequest& request) override;
+    std::optional<std::string> askNumber(const NumberQuestion& question) override;
 
     // The script: answers to later questions, and an Esc after so many polls.
     void queueAnswer(Answer answer) { answers_.push_back(answer); }
@@ -40,6 +41,11 @@ public:
     // Group choices answer in order; with none left the dialog is cancelled.
     void queueGroupChoice(const GroupChoice& choice) { groupChoices_.push_back(choice); }
     const std::vector<GroupChoiceRequest>& groupRequests() const { return groupRequests_; }
+    // Texts typed into the number dialog, tried in order with OK; with none
+    // left the dialog is cancelled. Refused texts are kept.
+    void queueNumberText(const std::string& text) { numberTexts_.push_back(text); }
+    const std::vector<NumberQuestion>& numberQuestions() const { return numberQuestions_; }
+    const std::vector<std::string>& refusedNumberTexts() const { return refusedNumbers_; }
     // Runs at every wait before it is answered, so a test sees the state of a waiting command.
     void onPickWait(std::function<void()> hook) { pickHook_ = std::move(hook); }
     int picksWaited() const { return picksWaited_; }
@@ -68,6 +74,9 @@ private:
     std::deque<SnapDialogChoice> snapChoices_;
     std::deque<GroupChoice> groupChoices_;
     std::vector<GroupChoiceRequest> groupRequests_;
+    std::deque<std::string> numberTexts_;
+    std::vector<NumberQuestion> numberQuestions_;
+    std::vector<std::string> refusedNumbers_;
     std::function<void()> pickHook_;
     int picksWaited_ = 0;
     bool lastReportMoves_ = false;

@@ -4,6 +4,8 @@
 // The desktop program installs its Qt implementation; tests install HeadlessUi.
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 
 namespace kiv {
@@ -74,6 +76,16 @@ struct GroupChoice {
     std::string newName;  // the typed name in the name modes
 };
 
+// A one-number question: the dialog stays open until the check accepts the
+// typed text (it may rewrite it, e.g. by the comma rule) or the user cancels.
+struct NumberQuestion {
+    std::string caption;
+    std::string label;
+    std::string text;  // shown selected at first
+    // The typed text, and the dialog's left, top and width for its messages.
+    std::function<bool(std::string& text, int left, int top, int width)> accepts;
+};
+
 struct Ui {
     virtual ~Ui() = default;
 
@@ -113,6 +125,8 @@ struct Ui {
     virtual SnapDialogChoice chooseSnapMode() = 0;
     // The group-choice dialog, modal.
     virtual GroupChoice chooseGroup(const GroupChoiceRequest& /*request*/) { return {}; }
+    // The one-number dialog, modal: the accepted text, nothing when cancelled.
+    virtual std::optional<std::string> askNumber(const NumberQuestion& /*question*/) { return std::nullopt; }
 };
 
 // The implementation in use; a HeadlessUi until the program installs its own.

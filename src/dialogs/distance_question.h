@@ -1,0 +1,24 @@
+#pragma once
+// The one-number dialog asking for a distance: the value may have either sign
+// but must not be (nearly) 0. The last accepted text is offered again.
+
+#include <optional>
+#include <string>
+
+#include "core/vectors.h"
+#include "dialogs/form_services.h"
+
+namespace kiv {
+
+// Evaluates the typed formula (comma rule written back into the text; a
+// faulty formula is shown beside the frame). False for an empty text, a
+// faulty formula or a value whose size is under Epsilon.
+bool AcceptDistanceText(std::string& text, const DialogFrame& frame, Extended& value);
+
+// Asks for a distance in the current language; nothing when cancelled.
+std::optional<Extended> AskDistance();
+
+// The text the dialog shows next ("1" at first).
+std::string& LastDistanceText();
+
+}  // namespace kiv
