@@ -31,6 +31,7 @@
 #include "app/help_pages.h"
 #include "app/hiding_commands.h"
 #include "app/intersection_commands.h"
+#include "app/offset_commands.h"
 #include "app/line_plane_commands.h"
 #include "app/main_menu.h"
 #include "app/measuring_commands.h"
@@ -172,6 +173,7 @@ MainWindow::MainWindow(QWidget* parent)
     ConnectCopyCommands(*this);  // copying, taking apart, saving an object, opening VRMLs
     ConnectLinePlaneCommands(*this);
     ConnectIntersectionCommands(*this);
+    ConnectOffsetCommands(*this);
     ConnectDistanceCommands(*this);
     cancelPickWhenMenusOpen();
     ConnectMenuHandlers(*this);
