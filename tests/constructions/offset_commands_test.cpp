@@ -114,6 +114,17 @@ TEST_F(OffsetCommandsTest, EvolventStartsAtThePickedVertexAndUnrolls) {
     EXPECT_TRUE(ui.numberQuestions().empty());
 }
 
+TEST_F(OffsetCommandsTest, AHairpinCurveBuildsNothing) {
+    const std::vector<std::string> hairpin = {"KURVE rot,1,Projekt", "  DEF(0,2-abs(t-2),t/10,0,4,4)"};
+    Build(hairpin);
+    const std::vector<std::string> before = ProtocolTexts();
+    ui.queueNumberText("0.5");
+    ClickAt({0, 0, 0});
+    CmdOffsetCurveOrEvolvent('P');
+    EXPECT_EQ(model().ObjectCount, 1);
+    EXPECT_EQ(ProtocolTexts(), before);
+}
+
 // Crossing segments: along y at z = 0, and along z at y = 1.
 const std::vector<std::string> Crossing = {"STRECKE rot,2,Projekt", "  DEF(0,0,0,0,4,0)", "STRECKE blau,1,Projekt",
                                            "  DEF(0,1,-1,0,1,3)"};
