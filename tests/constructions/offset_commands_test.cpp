@@ -65,6 +65,16 @@ TEST_F(OffsetCommandsTest, ParallelCurvesOfACircleAreConcentricAndUndoTakesThemB
     EXPECT_EQ(ProtocolTexts(), before);
 }
 
+TEST_F(OffsetCommandsTest, ACurveOfALockedGroupIsOffsetAndStaysLocked) {
+    Build(Circle);
+    model().ObjectListHead->group = -1;
+    ui.queueNumberText("1");
+    ClickAt({0, 3, 0});
+    CmdOffsetCurveOrEvolvent('P');
+    EXPECT_EQ(NewObjects(1).size(), 2u);
+    EXPECT_EQ(model().ObjectListHead->group, -1);
+}
+
 TEST_F(OffsetCommandsTest, ACancelledDistanceWaitsForTheNextCurve) {
     Build(Circle);
     const std::vector<std::string> before = ProtocolTexts();
