@@ -37,6 +37,7 @@
 #include "app/measuring_commands.h"
 #include "app/menu_handlers.h"
 #include "app/object_commands.h"
+#include "app/offset_commands.h"
 #include "app/pick_sessions.h"
 #include "app/plane_figure_dialog_commands.h"
 #include "app/point_dialog_commands.h"
@@ -176,6 +177,7 @@ MainWindow::MainWindow(QWidget* parent)
     ConnectIntersectionCommands(*this);
     ConnectTangentCommands(*this);
     ConnectCircleCommands(*this);
+    ConnectOffsetCommands(*this);
     ConnectDistanceCommands(*this);
     cancelPickWhenMenusOpen();
     ConnectMenuHandlers(*this);
