@@ -10,6 +10,7 @@
 #include "constructions/command_framework.h"
 #include "constructions/command_loop.h"
 #include "constructions/command_prompts.h"
+#include "constructions/construction_picks.h"
 #include "constructions/conic_curve_objects.h"
 #include "core/circles.h"
 #include "core/intersections.h"
@@ -31,12 +32,6 @@ namespace kiv {
 
 namespace {
 
-// How one pick ended: taken, nothing valid (the cycle starts over), or Esc.
-enum class Picked { Taken, Again, Esc };
-Picked Outcome(bool taken, uint16_t key) {
-    if (key == PickEscKey) return Picked::Esc;
-    return taken && key == 0 ? Picked::Taken : Picked::Again;
-}
 // A cycle that picked nothing valid or built nothing ends with a clean drawing.
 CommandStep EndCycle(Picked picked) {
     if (picked == Picked::Esc) return CommandStep::Stop;
@@ -56,20 +51,8 @@ constexpr uint8_t Highlighted = 2;
 
 std::string Cancel() { return std::string(CurrentText(CancelText)); }
 
-Picked PickPoint(const std::string& prompt, Vector3& point) {
-    PointNode* node = nullptr;
-    Objektdaten* object = nullptr;
-    uint16_t key = 0;
-    uint8_t ok = 0, created = 0;
-    PickConstructionPoint(prompt, node, object, key, ok, created);
-    const bool taken = ok && node;
-    if (taken) point = node->position;
-    if (created && node) FreeNode(node);
-    return Outcome(taken, key);
-}
-
 Picked PickNumberedPoint(const TextPair& title, int number, Vector3& point) {
-    return PickPoint(CurrentText(title) + std::to_string(number) + "." + CurrentText(CommandPromptsB[PointWord]) +
+    return PickPointAt(CurrentText(title) + std::to_string(number) + "." + CurrentText(CommandPromptsB[PointWord]) +
                          Cancel(),
                      point);
 }
@@ -92,7 +75,7 @@ Picked PickLine(const std::string& prompt, const std::string& snapPrompt, Line& 
         line = {p1->position, p2->position};
         displayServices().drawEdgeInAllViews(line.a, line.b, Highlighted, true);
     }
-    return Outcome(taken, key);
+    return PickOutcome(taken, key);
 }
 
 Picked PickTangent(const TextPair& title, size_t tangent, size_t snap, Line& line) {
@@ -162,7 +145,7 @@ CommandStep ThroughTwoPointsTouchingLine(const Vector3& p1, const Vector3& p2) {
 
 CommandStep TouchingTwoLinesThroughPoint(const Line& t1, const Line& t2) {
     Vector3 p;
-    const Picked picked = PickPoint(CurrentText(TwoTangentsPointTitle) + CurrentText(CommandPromptsC[PointP]) +
+    const Picked picked = PickPointAt(CurrentText(TwoTangentsPointTitle) + CurrentText(CommandPromptsC[PointP]) +
                                         Cancel(),
                                     p);
     if (picked != Picked::Taken) return EndCycle(picked);
@@ -277,7 +260,7 @@ CommandStep TouchingLinePointCurveStep() {
     Objektdaten* curve = nullptr;
     Picked picked = PickLine(title + CurrentText(CommandPromptsC[TangentOrPoint]),
                              title + CurrentText(CommandPromptsC[SnapTangent]), t);
-    if (picked == Picked::Taken) picked = PickPoint(title + CurrentText(CommandPromptsC[PointChoice]), p);
+    if (picked == Picked::Taken) picked = PickPointAt(title + CurrentText(CommandPromptsC[PointChoice]), p);
     if (picked == Picked::Taken)
         picked = PickCurve(title + CurrentText(CommandPromptsC[CurveChoice]) + Cancel(), curve);
     if (picked != Picked::Taken) return EndCycle(picked);

@@ -6,6 +6,7 @@
 #include "constructions/command_framework.h"
 #include "constructions/command_loop.h"
 #include "constructions/command_prompts.h"
+#include "constructions/construction_picks.h"
 #include "constructions/line_plane_constructions.h"
 #include "core/list.h"
 #include "core/message_window.h"
@@ -25,97 +26,16 @@ namespace kiv {
 
 namespace {
 
-constexpr uint8_t Highlighted = 2;
 constexpr int32_t MessageY = 100;
-
-// How one pick ended: taken, ended with a key or nothing valid (the cycle
-// starts over), or Esc (the command ends).
-enum class Picked { Taken, Again, Esc };
-CommandStep StepAfter(Picked picked) { return picked == Picked::Esc ? CommandStep::Stop : CommandStep::Again; }
-Picked Outcome(bool taken, uint16_t key) {
-    if (key == PickEscKey) return Picked::Esc;
-    return taken && key == 0 ? Picked::Taken : Picked::Again;
-}
 
 std::string PromptA(size_t entry) { return CommandPrompt(CommandPromptsA[entry]); }
 std::string PromptB(size_t entry) { return CommandPrompt(CommandPromptsB[entry]); }
 
 void ShowFailure(const TextPair& text) { ShowMessageNear(CurrentText(text), 0, MessageY); }
 
-Picked PickPointAt(const std::string& prompt, Vector3& point) {
-    PointNode* node = nullptr;
-    Objektdaten* object = nullptr;
-    uint16_t key = 0;
-    uint8_t ok = 0, created = 0;
-    PickConstructionPoint(prompt, node, object, key, ok, created);
-    const bool taken = ok && node;
-    if (taken) point = node->position;
-    if (created && node) FreeNode(node);
-    return Outcome(taken, key);
-}
-
-struct Line {
-    Vector3 a, b;
-};
-
-// With snap, crossings of edges are offered as points of the line.
-Picked PickLine(const std::string& prompt, bool snap, Line& line) {
-    PointNode *p1 = nullptr, *p2 = nullptr;
-    EdgeNode* edge = nullptr;
-    Objektdaten* object = nullptr;
-    uint8_t ok = 0;
-    uint16_t key = 0;
-    if (snap || prefs().ExtendedSnap) PickSegmentWithSnap(prompt, p1, p2, edge, object, ok, key);
-    else PickSegment(prompt, p1, p2, edge, object, ok, key);
-    const bool taken = ok && p1 && p2;
-    if (taken) {
-        line = {p1->position, p2->position};
-        displayServices().drawEdgeInAllViews(line.a, line.b, Highlighted, true);
-    }
-    return Outcome(taken, key);
-}
-
-Picked PickPlaneAt(const std::string& prompt, Plane& plane) {
-    const PickedPlane picked = PickPlaneWithSnap(prompt);
-    if (picked.ok) plane = picked.plane;
-    return Outcome(picked.ok != 0, picked.key);
-}
-
-// The segments in the current colour, width and group; the scene runs from the first.
-CommandStep AppendSegments(const std::vector<Segment3>& segments) {
-    const Preferences& p = prefs();
-    Texte* first = nullptr;
-    for (const Segment3& s : segments) {
-        AppendSegmentObject(s.start, s.end, CurrentColourName(), p.ActiveGroup, p.CurrentLineWidth);
-        if (!first) first = protocolComposition().NewObjectFirstLine;
-    }
-    protocolComposition().NewObjectFirstLine = first;
-    model().UndoSnapshotPending = 1;
-    return CommandStep::Appended;
-}
+using Line = ConstructionLine;
 
 // Built at once from a template whose points become the vertices.
-void AddTemplateObject(const std::string& templateName, const std::vector<Vector3>& vertices,
-                       const Vector3& inner) {
-    PointNode *head = nullptr, *tail = nullptr;
-    for (const Vector3& v : vertices) {
-        PointNode* node = NewNode<PointNode>();
-        node->position = v;
-        Append(node, head, tail);
-    }
-    const Preferences& p = prefs();
-    AddObjectFromTemplate("", templateName, CurrentColourName(), true, head, tail, inner, p.ActiveGroup,
-                          p.CurrentLineWidth);
-}
-
-CommandStep AddPatches(const std::vector<PlanePatch>& patches) {
-    for (const PlanePatch& patch : patches)
-        AddTemplateObject("QXY", {patch.corners.begin(), patch.corners.end()}, patch.inner);
-    model().UndoSnapshotPending = 1;
-    ClearDisplayList();
-    return CommandStep::Built;
-}
-
 void RunWithEdgeSnapOff(const std::function<CommandStep()>& step) {
     RunRepeatingCommand(step);
     pick().SnapToEdges = 0;
@@ -153,7 +73,7 @@ void CmdIntersectLinePlane() {
         Plane plane;
         Line line;
         Picked step = PickPlaneAt(PromptA(LinePlanePlane), plane);
-        if (step == Picked::Taken) step = PickLine(PromptA(LinePlaneLine), false, line);
+        if (step == Picked::Taken) step = PickLineAt(PromptA(LinePlaneLine), false, line);
         if (step != Picked::Taken) return StepAfter(step);
         Vector3 meet;
         if (!IntersectLinePlane(line.a, line.b, plane, meet)) {
@@ -179,7 +99,7 @@ void CmdIntersectPlanes() {
             ShowFailure(CommandPromptsA[PlanesParallelMessage]);
             return CommandStep::Again;
         }
-        return AppendSegments({s});
+        return AppendConstructionSegments({s});
     });
 }
 
@@ -190,7 +110,7 @@ void CmdPerpendicularToPlane() {
         Picked step = PickPointAt(CurrentText(CommandPromptsA[NormalPoint]), p);
         if (step == Picked::Taken) step = PickPlaneAt(PromptA(NormalPlane), plane);
         if (step != Picked::Taken) return StepAfter(step);
-        return AppendSegments({PerpendicularToPlane(p, plane)});
+        return AppendConstructionSegments({PerpendicularToPlane(p, plane)});
     });
 }
 
@@ -199,14 +119,14 @@ void CmdParallelToLine() {
         Vector3 p;
         Line line;
         Picked step = PickPointAt(CurrentText(CommandPromptsA[ParallelPoint]), p);
-        if (step == Picked::Taken) step = PickLine(PromptA(ParallelLine), true, line);
+        if (step == Picked::Taken) step = PickLineAt(PromptA(ParallelLine), true, line);
         if (step != Picked::Taken) return StepAfter(step);
         Segment3 s;
         if (!ParallelToLine(p, line.a, line.b, s)) {
             ShowFailure(CommandPromptsA[PointOnLine]);
             return CommandStep::Again;
         }
-        return AppendSegments({s});
+        return AppendConstructionSegments({s});
     });
 }
 
@@ -215,14 +135,14 @@ void CmdSegmentBisector() {
         Plane construction;
         Line line;
         Picked step = PickPlaneAt(PromptA(ConstructionPlane), construction);
-        if (step == Picked::Taken) step = PickLine(PromptB(BisectorLine), true, line);
+        if (step == Picked::Taken) step = PickLineAt(PromptB(BisectorLine), true, line);
         if (step != Picked::Taken) return StepAfter(step);
         Segment3 s;
         if (!SegmentBisector(line.a, line.b, construction, s)) {
             ShowFailure(CommandPromptsB[LineNotInPlane]);
             return CommandStep::Again;
         }
-        return AppendSegments({s});
+        return AppendConstructionSegments({s});
     });
 }
 
@@ -231,45 +151,45 @@ void CmdPerpendicularToLine() {
         Vector3 p, q;
         Line line;
         Picked step = PickPointAt(CurrentText(CommandPromptsB[PerpendicularPoint]), p);
-        if (step == Picked::Taken) step = PickLine(PromptB(PerpendicularLine), false, line);
+        if (step == Picked::Taken) step = PickLineAt(PromptB(PerpendicularLine), false, line);
         if (step != Picked::Taken) return StepAfter(step);
         Segment3 s;
-        if (PerpendicularToLine(p, line.a, line.b, s)) return AppendSegments({s});
+        if (PerpendicularToLine(p, line.a, line.b, s)) return AppendConstructionSegments({s});
         const std::string prompt = CurrentText(CommandPromptsB[PointOnLineAgain]) + ", " +
                                    CurrentText(CommandPromptsB[FurtherPoint]);
         step = PickPointAt(prompt, q);
         if (step != Picked::Taken) return StepAfter(step);
         if (!PerpendicularToLineTowards(p, line.a, line.b, q, s)) return CommandStep::Again;
-        return AppendSegments({s});
+        return AppendConstructionSegments({s});
     });
 }
 
 void CmdAngleBisectors() {
     RunWithEdgeSnapOff([] {
         Line first, second;
-        Picked step = PickLine(PromptB(AngleFirst), false, first);
-        if (step == Picked::Taken) step = PickLine(PromptB(AngleSecond), false, second);
+        Picked step = PickLineAt(PromptB(AngleFirst), false, first);
+        if (step == Picked::Taken) step = PickLineAt(PromptB(AngleSecond), false, second);
         if (step != Picked::Taken) return StepAfter(step);
         std::vector<Segment3> s;
         const BisectorCase found = AngleBisectors(first.a, first.b, second.a, second.b, s);
         if (found == BisectorCase::Identical) ShowFailure(CommandPromptsB[LinesIdentical]);
         if (s.empty()) return CommandStep::Again;
-        return AppendSegments(s);
+        return AppendConstructionSegments(s);
     });
 }
 
 void CmdCommonPerpendicular() {
     RunWithEdgeSnapOff([] {
         Line first, second;
-        Picked step = PickLine(PromptB(CommonFirst), false, first);
-        if (step == Picked::Taken) step = PickLine(PromptB(CommonSecond), false, second);
+        Picked step = PickLineAt(PromptB(CommonFirst), false, first);
+        if (step == Picked::Taken) step = PickLineAt(PromptB(CommonSecond), false, second);
         if (step != Picked::Taken) return StepAfter(step);
         Segment3 s;
         if (!CommonPerpendicularSegment(first.a, first.b, second.a, second.b, s)) {
             ShowFailure(CommandPromptsB[LinesParallel]);
             return CommandStep::Again;
         }
-        return AppendSegments({s});
+        return AppendConstructionSegments({s});
     });
 }
 
@@ -278,9 +198,9 @@ void CmdNormalPlaneThroughPoint() {
         Vector3 p;
         Line line;
         Picked step = PickPointAt(CurrentText(CommandPromptsB[NormalPlanePoint]), p);
-        if (step == Picked::Taken) step = PickLine(PromptB(NormalPlaneLine), false, line);
+        if (step == Picked::Taken) step = PickLineAt(PromptB(NormalPlaneLine), false, line);
         if (step != Picked::Taken) return StepAfter(step);
-        return AddPatches({NormalPlaneThroughPoint(p, line.a, line.b)});
+        return AddPlanePatches({NormalPlaneThroughPoint(p, line.a, line.b)});
     });
 }
 
@@ -288,7 +208,7 @@ void CmdNormalPlaneThroughLine() {
     RunWithEdgeSnapOff([] {
         Line line;
         Plane plane;
-        Picked step = PickLine(PromptB(ThroughLineLine), true, line);
+        Picked step = PickLineAt(PromptB(ThroughLineLine), true, line);
         if (step == Picked::Taken) step = PickPlaneAt(PromptB(ThroughLinePlane), plane);
         if (step != Picked::Taken) return StepAfter(step);
         PlanePatch patch;
@@ -296,16 +216,16 @@ void CmdNormalPlaneThroughLine() {
             ShowFailure(CommandPromptsB[LineNormalToPlane]);
             return CommandStep::Again;
         }
-        return AddPatches({patch});
+        return AddPlanePatches({patch});
     });
 }
 
 void CmdSymmetryPlane() {
     RunWithEdgeSnapOff([] {
         Line line;
-        const Picked step = PickLine(PromptB(SymmetryLine), true, line);
+        const Picked step = PickLineAt(PromptB(SymmetryLine), true, line);
         if (step != Picked::Taken) return StepAfter(step);
-        return AddPatches({SymmetryPlane(line.a, line.b)});
+        return AddPlanePatches({SymmetryPlane(line.a, line.b)});
     });
 }
 
@@ -321,7 +241,7 @@ void CmdParallelPlane() {
             ShowFailure(CommandPromptsB[PointInPlaneMessage]);
             return CommandStep::Again;
         }
-        return AddPatches({patch});
+        return AddPlanePatches({patch});
     });
 }
 
@@ -337,7 +257,7 @@ void CmdAddFaces() {
         const std::vector<Vector3> vertices = FaceVerticesOfPlanePick(PlanePickPoints(), PlanePickHasP4());
         if (vertices.empty()) return CommandStep::Again;
         const Vector3 inner = Midpoint(Midpoint(vertices[0], vertices[1]), vertices.back());
-        AddTemplateObject(vertices.size() == 3 ? "POLY3" : "POLY4", vertices, inner);
+        AddConstructionObject(vertices.size() == 3 ? "POLY3" : "POLY4", vertices, inner);
         model().UndoSnapshotPending = 1;
         ClearDisplayList();
         ClearSelection();
