@@ -170,6 +170,7 @@ struct CurveGroupSpec {
     CurveAnswerCheck typedCheck;
     CurveObjectCheck objectCheck;
     bool objectCheckedWhenTaken = false;  // a refused curve is dropped at its pick already
+    std::string focusAfterRefusal;         // the control that takes the focus then; empty: OK
     // Whether the chosen items use the curve; none: always. An unused curve is
     // not read and cannot be picked.
     std::function<bool(const std::vector<int>& choices)> usedUnder;

@@ -223,6 +223,7 @@ DialogDescription MakeConnectingTorse() {
     for (CurveGroupSpec& g : d.curveGroups) {
         g.objectCheck = NoSingleSegment;
         g.objectCheckedWhenTaken = true;
+        g.focusAfterRefusal = "Bvor";
     }
     d.curvesEntriesChecks = {TorseCurvesCheck};
     d.worldCoordinatesOnly = true;

@@ -109,6 +109,7 @@ TEST_F(ConoidDialogWindowTest, ASingleSegmentIsRefusedAsTheTorseCurveWhenPicked)
     EXPECT_FALSE(dialog->findChild<QCheckBox*>(QStringLiteral("CHbei1"))->isVisible());
     EXPECT_EQ(model().ObjectCount, 2);
     EXPECT_TRUE(ui().messageVisible());
+    EXPECT_EQ(dialog->focusWidget(), dialog->findChild<QWidget*>(QStringLiteral("Bvor")));  // the preview is next
 }
 
 TEST_F(ConoidDialogWindowTest, StripsThatCannotBeBuiltAreUntickedAndTheSurfaceWithoutThemIsWritten) {

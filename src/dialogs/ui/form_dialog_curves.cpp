@@ -218,7 +218,10 @@ bool FormDialog::refusedWhenTaken(size_t g, const Objektdaten* object) {
          {&curveSpec.x, &curveSpec.y, &curveSpec.z, &curveSpec.start, &curveSpec.end, &curveSpec.count})
         edit(*name)->clear();
     ShowCheckFailure(*failure, frameOnScreen());
-    ok_->setFocus();
+    QWidget* focus = curveSpec.focusAfterRefusal.empty()
+                         ? nullptr
+                         : findChild<QWidget*>(QString::fromStdString(curveSpec.focusAfterRefusal));
+    (focus ? focus : static_cast<QWidget*>(ok_))->setFocus();
     return true;
 }
 
