@@ -55,12 +55,12 @@ bool IsPlaneCurve(const Objektdaten* curve) {
 
 // A curve other than those already taken; false on Esc or a pick ended by a key.
 bool PickCurve(const std::string& prompt, const std::array<Objektdaten*, 3>& taken, bool mustBePlane,
-               Objektdaten*& curve) {
+               Objektdaten*& picked) {
     prefs().Pick2DOnly = 1;
     for (;;) {
         uint8_t ok = 0;
         uint16_t key = 0;
-        curve = nullptr;
+        Objektdaten* curve = nullptr;
         PickObject(true, prompt, curve, ok, key);
         if (key != 0) break;
         if (!ok || !curve) {
@@ -73,10 +73,10 @@ bool PickCurve(const std::string& prompt, const std::array<Objektdaten*, 3>& tak
             continue;
         }
         prefs().Pick2DOnly = 0;
+        picked = curve;
         return true;
     }
     prefs().Pick2DOnly = 0;
-    curve = nullptr;
     return false;
 }
 
