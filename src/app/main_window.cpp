@@ -53,6 +53,7 @@
 #include "app/solid_dialog_commands.h"
 #include "app/spline_dialog_commands.h"
 #include "app/start_up_rules.h"
+#include "app/tangent_circle_commands.h"
 #include "app/tangent_commands.h"
 #include "app/text_object_dialog_commands.h"
 #include "app/tool_column.h"
@@ -179,6 +180,7 @@ MainWindow::MainWindow(QWidget* parent)
     ConnectCircleCommands(*this);
     ConnectOffsetCommands(*this);
     ConnectDistanceCommands(*this);
+    ConnectTangentCircleCommands(*this);
     cancelPickWhenMenusOpen();
     ConnectMenuHandlers(*this);
     AddToolColumn(*this);  // the tool column and its flyout panels, left of the drawing
