@@ -8,6 +8,7 @@
 #include "constructions/circle_solutions.h"
 #include "constructions/conic_curve_objects.h"
 #include "core/circles.h"
+#include "core/groups.h"
 #include "core/list.h"
 #include "core/model_state.h"
 #include "core/object_lists.h"
@@ -113,12 +114,20 @@ void SolveThree(const std::array<LocalCircle, 3>& circles, const Plane& plane, E
     }
 }
 
+// A curve of a locked group is stored with its group unlocked for the moment.
+void PrepareCurveUnlocked(Objektdaten*& curve, const Vector3& p, Plane& plane, uint8_t& ok) {
+    const int locked = curve->group < 0 ? -curve->group : 0;
+    if (locked) ToggleGroupLock(locked);
+    PreparePlanarCurve(curve, p, plane, ok);
+    if (locked) ToggleGroupLock(locked);
+}
+
 bool InOnePlane(std::array<Objektdaten*, 3> curves, Plane& plane) {
     std::array<Plane, 3> planes;
     for (std::size_t i = 0; i < 3; ++i) {
         if (!curves[i]) return false;
         uint8_t ok = 0;
-        PreparePlanarCurve(curves[i], curves[i]->firstPoint->position, planes[i], ok);
+        PrepareCurveUnlocked(curves[i], curves[i]->firstPoint->position, planes[i], ok);
         if (!ok) return false;
     }
     plane = planes[0];
@@ -201,8 +210,8 @@ TangentCircles CirclesTangentToTwoCurves(TwoCurveKind kind, const Vector3& p, co
     if (!curve1 || !curve2) return result;
     Plane plane, plane2;
     uint8_t ok1 = 0, ok2 = 0;
-    PreparePlanarCurve(curve1, p, plane, ok1);
-    if (ok1) PreparePlanarCurve(curve2, p, plane2, ok2);
+    PrepareCurveUnlocked(curve1, p, plane, ok1);
+    if (ok1) PrepareCurveUnlocked(curve2, p, plane2, ok2);
     if (!ok2 || !PlanesCoincide(true, plane, plane2)) return result;
     const bool line = kind == TwoCurveKind::TouchingLine;
     if (line && (!PointInPlane(b, plane) || PointDistance(p, b) < Epsilon)) return result;

@@ -6,6 +6,7 @@
 #include "constructions/command_loop.h"
 #include "constructions/command_prompts.h"
 #include "constructions/offset_objects.h"
+#include "core/groups.h"
 #include "core/list.h"
 #include "core/model_state.h"
 #include "core/preferences.h"
@@ -28,13 +29,6 @@ constexpr size_t OffsetCurvePrompt = 24, EvolventPrompt = 25, OffsetPolygonPromp
 size_t PromptEntry(char kind) {
     if (kind == 'E') return EvolventPrompt;
     return kind == 'Y' ? OffsetPolygonPrompt : OffsetCurvePrompt;
-}
-
-// Flips the sign of the group's members: a locked group may be stored again
-// for the moment.
-void ToggleGroupLock(int n) {
-    for (Objektdaten* object : Walk(model().ObjectListHead, model().ObjectListTail))
-        if (object->group == n || object->group == -n) object->group = -object->group;
 }
 
 // The curve made one sorted chain under its own object text.

@@ -119,6 +119,13 @@ int CountGroupsWithHiddenObjects(int mode) {
     return static_cast<int>(counted.size());
 }
 
+void ToggleGroupLock(int n) {
+    ModelState& m = model();
+    if (m.ObjectListHead)
+        for (Objektdaten* object : Walk(m.ObjectListHead, m.ObjectListTail))
+            if (object->group == n || object->group == -n) object->group = -object->group;
+}
+
 void LockGroupMembers(int n) {
     if (n < 1 || n > static_cast<int>(groupList.names.size())) return;
     ModelState& m = model();

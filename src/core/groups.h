@@ -57,6 +57,9 @@ int CountGroupsWithHiddenObjects(int mode);
 // Every member of group n stores -n, and its status line carries the lock
 // mark, so that later full runs keep the group locked.
 void LockGroupMembers(int n);
+// Flips the sign of group n's members: a locked group's objects can be stored
+// again for the moment, and a second call locks them again.
+void ToggleGroupLock(int n);
 
 // Puts back the names an undo snapshot recorded, with fresh status lines. A
 // group keeps its lock mark by name; one renamed since keeps it by its place.
