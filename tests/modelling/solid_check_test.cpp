@@ -1,0 +1,119 @@
+// The shared solid check on built-in solids, and on solids broken on purpose:
+// each fault must show up as the lines that name it, and nothing else.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/list.h"
+#include "core/model_state.h"
+#include "support/model_fixture.h"
+#include "support/protocol_lines.h"
+#include "support/solid_check.h"
+
+namespace kiv::test {
+namespace {
+
+class SolidCheckTest : public ModelTest {
+protected:
+    static Objektdaten* Build(const std::vector<std::string>& lines) {
+        EXPECT_TRUE(RunProtocolLines(lines)) << lines[0] << ": " << model().ErrorText;
+        return model().ObjectListTail;
+    }
+    static Objektdaten* Cube() { return Build({"W rot,1,Projekt", "  S(2,3,4)"}); }
+};
+
+long Mentioning(const std::vector<std::string>& failures, const std::string& words) {
+    return std::count_if(failures.begin(), failures.end(),
+                         [&](const std::string& line) { return line.find(words) != std::string::npos; });
+}
+
+TEST_F(SolidCheckTest, BuiltInSolidsPass) {
+    struct Case {
+        std::vector<std::string> lines;
+        int genus;
+    };
+    const std::vector<Case> cases{
+        {{"W rot,1,Projekt", "  S(2,3,4)"}, 0},
+        {{"PR12G2 rot,1,Projekt"}, 0},
+        {{"KUGEL16 rot,1,Projekt"}, 0},
+        {{"TORUS rot,1,Projekt", "  DEF(1,12,3,360,16)"}, 1},
+    };
+    for (const Case& c : cases) {
+        Objektdaten* o = Build(c.lines);
+        ASSERT_NE(o, nullptr);
+        const std::vector<std::string> failures = SolidCheckFailures(*o, {.genus = c.genus});
+        EXPECT_TRUE(failures.empty()) << c.lines[0] << ":\n" << JoinedFailures(failures);
+    }
+}
+
+TEST_F(SolidCheckTest, CuboidVolumeByStoredNormalsIsItsOwn) {
+    Objektdaten* o = Cube();
+    ASSERT_NE(o, nullptr);
+    EXPECT_NEAR(static_cast<double>(OrientedLoopVolume(*o)), 24.0, 1e-12);
+}
+
+TEST_F(SolidCheckTest, TorusCountedAsGenusZeroFailsEuler) {
+    Objektdaten* o = Build({"TORUS rot,1,Projekt", "  DEF(1,12,3,360,16)"});
+    ASSERT_NE(o, nullptr);
+    const std::vector<std::string> failures = SolidCheckFailures(*o);
+    ASSERT_EQ(failures.size(), 1u) << JoinedFailures(failures);
+    EXPECT_EQ(Mentioning(failures, "expected 2"), 1);
+}
+
+TEST_F(SolidCheckTest, MissingFaceLeavesFourEdgesOpen) {
+    Objektdaten* o = Cube();
+    ASSERT_NE(o, nullptr);
+    FaceNode* face = o->lastFace;
+    for (EdgeNode* e : Walk(o->firstEdge, o->lastEdge)) {
+        if (e->face1 == face) e->face1 = nullptr;
+        if (e->face2 == face) e->face2 = nullptr;
+    }
+    Unlink(face, o->firstFace, o->lastFace);
+    FreeNode(face);
+    --o->faceCount;
+    const std::vector<std::string> failures = SolidCheckFailures(*o);
+    EXPECT_EQ(Mentioning(failures, "bounds 1 faces"), 4) << JoinedFailures(failures);
+    EXPECT_EQ(Mentioning(failures, "V - E + F = 8 - 12 + 5 = 1, expected 2"), 1) << JoinedFailures(failures);
+}
+
+TEST_F(SolidCheckTest, FaceTurnedInwardRunsItsEdgesTheWrongWay) {
+    Objektdaten* o = Cube();
+    ASSERT_NE(o, nullptr);
+    for (FaceNode* face : Walk(o->firstFace, o->lastFace)) {
+        face->plane.normal = -face->plane.normal;
+        face->plane.d = -face->plane.d;
+        break;
+    }
+    const std::vector<std::string> failures = SolidCheckFailures(*o);
+    EXPECT_EQ(Mentioning(failures, "runs the same way"), 4) << JoinedFailures(failures);
+    EXPECT_EQ(Mentioning(failures, "bounds"), 0) << JoinedFailures(failures);
+}
+
+TEST_F(SolidCheckTest, AllFacesTurnedInwardGiveNegativeVolume) {
+    Objektdaten* o = Cube();
+    ASSERT_NE(o, nullptr);
+    for (FaceNode* face : Walk(o->firstFace, o->lastFace)) {
+        face->plane.normal = -face->plane.normal;
+        face->plane.d = -face->plane.d;
+    }
+    EXPECT_NEAR(static_cast<double>(OrientedLoopVolume(*o)), -24.0, 1e-12);
+    const std::vector<std::string> failures = SolidCheckFailures(*o);
+    EXPECT_EQ(Mentioning(failures, "is not positive"), 1) << JoinedFailures(failures);
+}
+
+TEST_F(SolidCheckTest, CornerMovedOffItsPlanesFailsItsThreeFaces) {
+    Objektdaten* o = Cube();
+    ASSERT_NE(o, nullptr);
+    PointNode* corner = o->firstPoint;
+    corner->position = corner->position + Vector3{0.01L, 0.02L, 0.03L};
+    const std::vector<std::string> failures = SolidCheckFailures(*o);
+    EXPECT_EQ(Mentioning(failures, "point " + std::to_string(corner->number) + " lies"), 3)
+        << JoinedFailures(failures);
+    EXPECT_EQ(Mentioning(failures, "off its plane"), 3) << JoinedFailures(failures);
+}
+
+}  // namespace
+}  // namespace kiv::test
