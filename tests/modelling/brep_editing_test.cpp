@@ -100,7 +100,9 @@ TEST_F(BrepEditingTest, EdgeDeletedWithinAFaceSet) {
         EXPECT_EQ(o->pointCount, 8) << c.what;  // both ends keep two more edges
         EXPECT_EQ(UsesInObject(o, edge), 0) << c.what;
         for (FaceNode* face : Walk(o->firstFace, o->lastFace)) {
-            if (face == face1 || face == face2) EXPECT_EQ(face->edgeCount, 3) << c.what;
+            if (face == face1 || face == face2) {
+                EXPECT_EQ(face->edgeCount, 3) << c.what;
+            }
         }
     }
 }
