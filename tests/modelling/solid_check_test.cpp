@@ -40,6 +40,10 @@ TEST_F(SolidCheckTest, BuiltInSolidsPass) {
         {{"PR12G2 rot,1,Projekt"}, 0},
         {{"KUGEL16 rot,1,Projekt"}, 0},
         {{"TORUS rot,1,Projekt", "  DEF(1,12,3,360,16)"}, 1},
+        {{"HEXAEDER rot,1,Projekt"}, 0}, {{"STUFE rot,1,Projekt"}, 0}, {{"HX rot,1,Projekt"}, 0},
+        {{"KWX rot,1,Projekt"}, 0}, {{"EKL rot,1,Projekt"}, 0}, {{"WALMX rot,1,Projekt"}, 0},
+        {{"DODEKAEDER rot,1,Projekt"}, 0}, {{"IKOSAEDER rot,1,Projekt"}, 0}, {{"TETRAEDER rot,1,Projekt"}, 0},
+        {{"OKTAEDER rot,1,Projekt"}, 0}, {{"PY5G1 rot,1,Projekt"}, 0},
     };
     for (const Case& c : cases) {
         Objektdaten* o = Build(c.lines);
