@@ -9,6 +9,7 @@
 
 #include "core/list.h"
 #include "core/model_state.h"
+#include "support/loop_solids.h"
 #include "support/model_fixture.h"
 #include "support/protocol_lines.h"
 #include "support/solid_check.h"
@@ -117,6 +118,47 @@ TEST_F(SolidCheckTest, CornerMovedOffItsPlanesFailsItsThreeFaces) {
     EXPECT_EQ(Mentioning(failures, "point " + std::to_string(corner->number) + " lies"), 3)
         << JoinedFailures(failures);
     EXPECT_EQ(Mentioning(failures, "off its plane"), 3) << JoinedFailures(failures);
+}
+
+// A 2 x 2 x 2 block with a 1 x 1 tunnel through it: top and bottom have a hole
+// each, so V - E + F = 16 - 24 + 10 = 2 = 2(1 - 1) + 2.
+Objektdaten* TunnelBlock() {
+    std::vector<Vector3> corners;
+    for (const Extended z : {0.0L, 2.0L})
+        for (const auto& [x, y] : {std::pair{0.0L, 0.0L}, {2.0L, 0.0L}, {2.0L, 2.0L}, {0.0L, 2.0L}})
+            corners.push_back({x, y, z});
+    for (const Extended z : {0.0L, 2.0L})
+        for (const auto& [x, y] : {std::pair{0.5L, 0.5L}, {1.5L, 0.5L}, {1.5L, 1.5L}, {0.5L, 1.5L}})
+            corners.push_back({x, y, z});
+    // corners 0..3 outer bottom, 4..7 outer top, 8..11 tunnel bottom, 12..15 tunnel top
+    return SolidFromLoops(corners, {{{4, 5, 6, 7}, {12, 15, 14, 13}},
+                                    {{0, 3, 2, 1}, {8, 9, 10, 11}},
+                                    {{0, 1, 5, 4}},
+                                    {{1, 2, 6, 5}},
+                                    {{2, 3, 7, 6}},
+                                    {{3, 0, 4, 7}},
+                                    {{9, 8, 12, 13}},
+                                    {{10, 9, 13, 14}},
+                                    {{11, 10, 14, 15}},
+                                    {{8, 11, 15, 12}}});
+}
+
+TEST_F(SolidCheckTest, TunnelBlockCountsItsHoles) {
+    Objektdaten* o = TunnelBlock();
+    EXPECT_NEAR(static_cast<double>(OrientedLoopVolume(*o)), 6.0, 1e-12);
+    const std::vector<std::string> failures = SolidCheckFailures(*o, {.genus = 1});
+    EXPECT_TRUE(failures.empty()) << JoinedFailures(failures);
+    const std::vector<std::string> asSphere = SolidCheckFailures(*o);
+    EXPECT_EQ(Mentioning(asSphere, "= 2, expected 4 (shells 1, genus 0, inner loops 2)"), 1) << JoinedFailures(asSphere);
+}
+
+TEST_F(SolidCheckTest, TunnelWallTurnedInwardIsFound) {
+    Objektdaten* o = TunnelBlock();
+    FaceNode* wall = o->lastFace;
+    wall->plane.normal = -wall->plane.normal;
+    wall->plane.d = -wall->plane.d;
+    const std::vector<std::string> failures = SolidCheckFailures(*o, {.genus = 1});
+    EXPECT_EQ(Mentioning(failures, "runs the same way"), 4) << JoinedFailures(failures);
 }
 
 }  // namespace
