@@ -24,6 +24,9 @@ void CopyPointRange(const PointNode* from, const PointNode* to, PointNode*& newF
 
 // The first node at the position; nil when none.
 PointNode* FindPoint(const Vector3& position, ListEnds<PointNode> chain);
+inline PointNode* FindPointInRange(const Vector3& position, PointNode* head, PointNode* tail) {
+    return FindPoint(position, {head, tail});
+}
 // The first node closer than Epsilon to the position; nil when none.
 PointNode* FindPointNear(const Vector3& position, ListEnds<PointNode> chain);
 // Where the position lies on the chain: the number of the node at it, else the

@@ -67,7 +67,7 @@ bool PointInsideFace(const Objektdaten* object, FaceNode* face, Vector3& point) 
             VecLinComb(m, across, point, 1, side * width);
             if (PointInFace(1, face, point) == 1) return true;
         }
-        return false;
+        // Room too narrow to stand clear of the boundary: another edge may do.
     }
     return false;
 }

@@ -16,9 +16,9 @@ void OrientFacesOutward(Objektdaten* object);
 // lies inside the object.
 void OrientFaceOutward(Objektdaten* object, FaceNode* face);
 
-// Some point strictly inside the face, found beside the first edge across
-// which the face has room; the object's points narrow that room. False when
-// no edge gives room.
+// Some point strictly inside the face, found halfway across the room beside
+// one of its edges, tried in boundary order; the object's points narrow that
+// room. False when no edge gives room clear of the boundary.
 bool PointInsideFace(const Objektdaten* object, FaceNode* face, Vector3& point);
 
 }  // namespace kiv

@@ -1,0 +1,73 @@
+// The search steps away from M on each side in turn, so that a boundary met on
+// one side never sends it back across M.
+
+#include "geometry/face_probe_points.h"
+
+#include <cmath>
+
+#include "core/message_catalogue.h"
+#include "core/model_state.h"
+#include "geometry/point_in_face.h"
+
+namespace kiv {
+
+namespace {
+
+constexpr int TriesPerPass = 1000;
+constexpr Extended CoarseStep = 0.001L;
+constexpr Extended FinestStep = 1e-6L;
+
+using FaceTest = int (*)(int, FaceNode*, const Vector3&);
+
+bool Fail() {
+    model().ErrorCode = 230;
+    model().ErrorText = MessageText(190);
+    return false;
+}
+
+bool SearchPass(FaceTest test, FaceNode* face, const Vector3& m, const Vector3& across, Extended step,
+                Vector3& point) {
+    for (int k = 1; k <= TriesPerPass; ++k)
+        for (const Extended side : {1.0L, -1.0L}) {
+            const Vector3 y = m + (side * k * step) * across;
+            if (test(1, face, y) == 1) {
+                point = y;
+                return true;
+            }
+        }
+    return false;
+}
+
+// The unit vector in the face's plane across AB; nothing when AB has no length.
+bool Across(const FaceNode* face, const Vector3& a, const Vector3& b, Vector3& across) {
+    const Vector3 d = b - a;
+    if (VecLength(d) < Epsilon) return false;
+    const Vector3 p = Cross(d, face->plane.normal);
+    if (!(VecLength(p) > 0)) return false;
+    across = Unit(p);
+    return true;
+}
+
+}  // namespace
+
+bool PointInFaceNearEdge(FaceNode* face, const Vector3& m, const Vector3& a, const Vector3& b, Vector3& point) {
+    Vector3 across;
+    if (!face || !Across(face, a, b, across)) return Fail();
+    model().ErrorCode = 0;
+    model().ErrorText.clear();
+    for (Extended step = CoarseStep; step >= FinestStep * 0.5L; step /= 10)
+        if (SearchPass(PointInFace, face, m, across, step, point)) return true;
+    return Fail();
+}
+
+bool PointInFaceNearEdgeBothSides(FaceNode* face, const Vector3& m, const Vector3& a, const Vector3& b,
+                                  Vector3& point) {
+    Vector3 across;
+    if (!face || !Across(face, a, b, across)) return Fail();
+    model().ErrorCode = 0;
+    model().ErrorText.clear();
+    if (SearchPass(PointInFaceBothSides, face, m, across, CoarseStep, point)) return true;
+    return Fail();
+}
+
+}  // namespace kiv

@@ -1,0 +1,281 @@
+// Traces every face independently of the modeller's own loop code.
+
+#include "support/solid_check.h"
+
+#include <cmath>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "constructions/object_information.h"
+#include "core/list.h"
+
+namespace kiv::test {
+namespace {
+
+struct Step {
+    const EdgeNode* edge;
+    bool forward;  // from its start point to its end point
+};
+using Loop = std::vector<Step>;
+
+const PointNode* From(const Step& s) { return s.forward ? s.edge->startPoint : s.edge->endPoint; }
+const PointNode* To(const Step& s) { return s.forward ? s.edge->endPoint : s.edge->startPoint; }
+
+struct FaceLoops {
+    std::vector<Loop> loops;
+    bool closed = true;
+};
+
+// Boundary edges once in the face; an edge the face uses twice is a bridge to a
+// hole and cancels out.
+std::vector<const EdgeNode*> BoundaryEdges(const FaceNode* face) {
+    std::map<const EdgeNode*, int> uses;
+    std::vector<const EdgeNode*> order;
+    for (const EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse)) {
+        if (use->orientation == UseInnerLine || !use->edge) continue;
+        if (uses[use->edge]++ == 0) order.push_back(use->edge);
+    }
+    std::vector<const EdgeNode*> edges;
+    for (const EdgeNode* e : order)
+        if (uses[e] % 2 == 1) edges.push_back(e);
+    return edges;
+}
+
+FaceLoops TraceLoops(const FaceNode* face) {
+    FaceLoops result;
+    std::vector<const EdgeNode*> edges = BoundaryEdges(face);
+    std::vector<bool> used(edges.size(), false);
+    for (size_t first = 0; first < edges.size(); ++first) {
+        if (used[first]) continue;
+        used[first] = true;
+        Loop loop{{edges[first], true}};
+        const PointNode* start = edges[first]->startPoint;
+        while (To(loop.back()) != start) {
+            const PointNode* at = To(loop.back());
+            size_t next = edges.size();
+            for (size_t i = 0; i < edges.size() && next == edges.size(); ++i)
+                if (!used[i] && (edges[i]->startPoint == at || edges[i]->endPoint == at)) next = i;
+            if (next == edges.size()) {
+                result.closed = false;
+                break;
+            }
+            used[next] = true;
+            loop.push_back({edges[next], edges[next]->startPoint == at});
+        }
+        result.loops.push_back(loop);
+    }
+    return result;
+}
+
+Vector3 NewellNormal(const Loop& loop) {
+    Vector3 n;
+    for (const Step& s : loop) {
+        const Vector3& p = From(s)->position;
+        const Vector3& q = To(s)->position;
+        n.x += (p.y - q.y) * (p.z + q.z);
+        n.y += (p.z - q.z) * (p.x + q.x);
+        n.z += (p.x - q.x) * (p.y + q.y);
+    }
+    return n;
+}
+
+// The two coordinates kept when the face is seen along its normal's largest component.
+std::pair<Extended, Extended> Flat(const Vector3& p, const Vector3& normal) {
+    const Extended ax = std::fabs(normal.x), ay = std::fabs(normal.y), az = std::fabs(normal.z);
+    if (ax >= ay && ax >= az) return {p.y, p.z};
+    if (ay >= az) return {p.z, p.x};
+    return {p.x, p.y};
+}
+
+bool InsideLoop(const Vector3& point, const Loop& loop, const Vector3& normal) {
+    const auto [px, py] = Flat(point, normal);
+    bool inside = false;
+    for (const Step& s : loop) {
+        const auto [ax, ay] = Flat(From(s)->position, normal);
+        const auto [bx, by] = Flat(To(s)->position, normal);
+        if ((ay > py) != (by > py) && px < ax + (py - ay) * (bx - ax) / (by - ay)) inside = !inside;
+    }
+    return inside;
+}
+
+// A hole lies inside an odd number of the face's other loops.
+bool IsHole(const std::vector<Loop>& loops, size_t index, const Vector3& normal) {
+    const Step& s = loops[index].front();
+    const Vector3 probe = Midpoint(From(s)->position, To(s)->position);
+    int around = 0;
+    for (size_t i = 0; i < loops.size(); ++i)
+        if (i != index && InsideLoop(probe, loops[i], normal)) ++around;
+    return around % 2 == 1;
+}
+
+Loop Reversed(const Loop& loop) {
+    Loop back;
+    for (auto it = loop.rbegin(); it != loop.rend(); ++it) back.push_back({it->edge, !it->forward});
+    return back;
+}
+
+struct TracedFace {
+    const FaceNode* face;
+    std::vector<Loop> loops;  // turned by the stored normal
+    bool closed;
+    bool flat;                // every loop has an area
+};
+
+TracedFace TraceFace(const FaceNode* face) {
+    FaceLoops found = TraceLoops(face);
+    TracedFace traced{face, {}, found.closed, true};
+    if (!found.closed) return traced;
+    for (size_t i = 0; i < found.loops.size(); ++i) {
+        const Extended turn = VecDot(NewellNormal(found.loops[i]), face->plane.normal);
+        if (turn == 0) traced.flat = false;
+        const bool wantAnticlockwise = !IsHole(found.loops, i, face->plane.normal);
+        traced.loops.push_back((turn > 0) == wantAnticlockwise ? found.loops[i] : Reversed(found.loops[i]));
+    }
+    return traced;
+}
+
+std::vector<TracedFace> TraceFaces(const Objektdaten& object) {
+    std::vector<TracedFace> faces;
+    for (const FaceNode* face : Walk(object.firstFace, object.lastFace)) faces.push_back(TraceFace(face));
+    return faces;
+}
+
+Extended LoopVolume(const std::vector<TracedFace>& faces) {
+    Extended six = 0;
+    for (const TracedFace& f : faces) {
+        if (!f.closed) return NAN;
+        for (const Loop& loop : f.loops) {
+            const Vector3& o = From(loop.front())->position;
+            for (const Step& s : loop) six += VecDot(o, Cross(From(s)->position, To(s)->position));
+        }
+    }
+    return six / 6;
+}
+
+std::string Text(const std::string& a, long n, const std::string& b) {
+    std::ostringstream out;
+    out << a << n << b;
+    return out.str();
+}
+
+struct EdgeRuns {
+    std::set<const FaceNode*> faces;
+    int forward = 0, backward = 0;
+};
+
+void CheckClosed(const std::vector<TracedFace>& faces, std::vector<std::string>& failures,
+                 const Objektdaten& object) {
+    std::map<const EdgeNode*, EdgeRuns> runs;
+    for (const TracedFace& f : faces)
+        for (const Loop& loop : f.loops)
+            for (const Step& s : loop) {
+                EdgeRuns& r = runs[s.edge];
+                r.faces.insert(f.face);
+                ++(s.forward ? r.forward : r.backward);
+            }
+    for (const EdgeNode* edge : Walk(object.firstEdge, object.lastEdge)) {
+        auto it = runs.find(edge);
+        const size_t count = it == runs.end() ? 0 : it->second.faces.size();
+        if (count != 2) {
+            failures.push_back(Text("edge ", edge->number, " bounds " + std::to_string(count) + " faces, not 2"));
+            continue;
+        }
+        if (it->second.forward != 1 || it->second.backward != 1)
+            failures.push_back(Text("edge ", edge->number, " runs the same way in both its faces"));
+        const std::set<const FaceNode*> linked{edge->face1, edge->face2};
+        if (linked != it->second.faces)
+            failures.push_back(Text("edge ", edge->number, " names other faces than those it bounds"));
+    }
+}
+
+void CheckEuler(const std::vector<TracedFace>& faces, const SolidShape& expected,
+                std::vector<std::string>& failures) {
+    std::set<const PointNode*> vertices;
+    std::set<const EdgeNode*> edges;
+    long loops = 0;
+    for (const TracedFace& f : faces)
+        for (const Loop& loop : f.loops) {
+            ++loops;
+            for (const Step& s : loop) {
+                edges.insert(s.edge);
+                vertices.insert(From(s));
+            }
+        }
+    const long v = static_cast<long>(vertices.size()), e = static_cast<long>(edges.size());
+    const long f = static_cast<long>(faces.size()), holes = loops - f;
+    const long want = 2L * (expected.shells - expected.genus) + holes;
+    if (v - e + f != want) {
+        std::ostringstream out;
+        out << "V - E + F = " << v << " - " << e << " + " << f << " = " << v - e + f << ", expected " << want
+            << " (shells " << expected.shells << ", genus " << expected.genus << ", inner loops " << holes << ")";
+        failures.push_back(out.str());
+    }
+}
+
+void CheckFaces(const std::vector<TracedFace>& faces, const SolidShape& expected,
+                std::vector<std::string>& failures) {
+    long index = 0;
+    for (const TracedFace& f : faces) {
+        ++index;
+        if (!f.closed) failures.push_back(Text("face ", index, ": its boundary does not close"));
+        if (!f.flat) failures.push_back(Text("face ", index, ": a loop without area across its normal"));
+        const Extended length = VecLength(f.face->plane.normal);
+        if (!(length > 0)) {
+            failures.push_back(Text("face ", index, ": its plane has no normal"));
+            continue;
+        }
+        for (const Loop& loop : f.loops)
+            for (const Step& s : loop) {
+                const PointNode* p = From(s);
+                const Extended off = std::fabs(VecDot(f.face->plane.normal, p->position) - f.face->plane.d) / length;
+                if (off > expected.planeTolerance) {
+                    std::ostringstream out;
+                    out << "face " << index << ": point " << p->number << " lies " << static_cast<double>(off)
+                        << " off its plane";
+                    failures.push_back(out.str());
+                }
+            }
+    }
+}
+
+void CheckVolume(Objektdaten& object, const std::vector<TracedFace>& faces, const SolidShape& expected,
+                 std::vector<std::string>& failures) {
+    const Extended volume = LoopVolume(faces);
+    if (std::isnan(volume)) return;  // reported with the open face
+    std::ostringstream out;
+    if (!(volume > 0)) {
+        out << "volume by the stored normals " << static_cast<double>(volume) << " is not positive";
+        failures.push_back(out.str());
+        return;
+    }
+    const Extended stored = SolidVolume(&object);
+    if (std::fabs(stored - volume) > expected.volumeTolerance * volume) {
+        out << "volume by the stored normals " << static_cast<double>(volume) << " differs from SolidVolume "
+            << static_cast<double>(stored);
+        failures.push_back(out.str());
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> SolidCheckFailures(Objektdaten& object, SolidShape expected) {
+    std::vector<std::string> failures;
+    if (!object.firstFace) return {"no faces"};
+    const std::vector<TracedFace> faces = TraceFaces(object);
+    CheckFaces(faces, expected, failures);
+    CheckClosed(faces, failures, object);
+    CheckEuler(faces, expected, failures);
+    CheckVolume(object, faces, expected, failures);
+    return failures;
+}
+
+std::string JoinedFailures(const std::vector<std::string>& failures) {
+    std::string text;
+    for (const std::string& line : failures) text += line + "\n";
+    return text;
+}
+
+Extended OrientedLoopVolume(const Objektdaten& object) { return LoopVolume(TraceFaces(object)); }
+
+}  // namespace kiv::test

@@ -1,0 +1,34 @@
+#pragma once
+// One check of a closed solid that every modelling test can print: the faces'
+// boundaries traced here through the shared points of their edges, each loop
+// turned by its face's stored normal (outer loops anticlockwise, holes
+// clockwise), then every edge run once each way, the Euler–Poincaré count, flat
+// faces and the enclosed volume.
+
+#include <string>
+#include <vector>
+
+#include "core/model_records.h"
+
+namespace kiv::test {
+
+struct SolidShape {
+    int shells = 1;
+    int genus = 0;
+    Extended planeTolerance = 1e-6L;   // largest distance of a corner from its face's plane
+    Extended volumeTolerance = 1e-7L;  // relative, against SolidVolume
+};
+
+// What is wrong with the object as a closed solid of the expected shape, one
+// readable line per fault; empty when it is sound. Non-const because the
+// volume routine may store a new inner point.
+std::vector<std::string> SolidCheckFailures(Objektdaten& object, SolidShape expected = {});
+
+// The failures joined into lines, for a test's message.
+std::string JoinedFailures(const std::vector<std::string>& failures);
+
+// The volume enclosed by the loops turned by the stored normals (negative when
+// they point inwards); NaN when a face does not close.
+Extended OrientedLoopVolume(const Objektdaten& object);
+
+}  // namespace kiv::test
