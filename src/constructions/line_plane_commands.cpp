@@ -17,6 +17,7 @@
 #include "display/display_list.h"
 #include "picking/pickers.h"
 #include "picking/snap_dialog_picks.h"
+#include "picking/snap_points.h"
 #include "platform/display_services.h"
 #include "platform/pick_state.h"
 #include "platform/ui.h"
@@ -75,6 +76,8 @@ void CmdIntersectLinePlane() {
         Picked step = PickPlaneAt(PromptA(LinePlanePlane), plane);
         if (step == Picked::Taken) step = PickLineAt(PromptA(LinePlaneLine), false, line);
         if (step != Picked::Taken) return StepAfter(step);
+        AppendMarkedPoint(line.a);
+        AppendMarkedPoint(line.b);
         Vector3 meet;
         if (!IntersectLinePlane(line.a, line.b, plane, meet)) {
             ShowFailure(CommandPromptsA[LineParallel]);

@@ -18,11 +18,13 @@ TangentResult TangentToPlaneCurve(int mode, Objektdaten*& object, const Vector3&
 
 struct CommonTangent {
     TangentResult first, second;  // on curve 1 and curve 2
+    Vector3 direction;            // set when the curves touch: both touching points are that one point
     bool found = false;
 };
 
 // The tangent that touches both curves, found by alternating tangents from
-// one curve's touching point to the other, started from the pick vertices.
+// one curve's touching point to the other, started from the pick vertices;
+// when that finds none, the tangent where the curves touch each other.
 CommonTangent CommonTangentOfCurves(Objektdaten*& curve1, Objektdaten*& curve2, const Vector3& pick1,
                                     const Vector3& pick2);
 

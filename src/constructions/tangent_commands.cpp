@@ -208,6 +208,11 @@ void CmdCommonTangent() {
         if (!t.found) return CommandStep::Again;
         InsertIntoCurve(c1.object, t.first.split, t.first.edge, t.first.touch);
         InsertIntoCurve(c2.object, t.second.split, t.second.edge, t.second.touch);
+        if (PointsEqual(t.first.touch, t.second.touch)) {  // the curves touch there
+            const Extended half = BoxDiagonal(c1.object) / 2;
+            return AppendSegmentAndPoints(t.first.touch - half * t.direction, t.first.touch + half * t.direction,
+                                          {t.first.touch});
+        }
         return AppendSegmentAndPoints(t.first.touch, t.second.touch, {t.first.touch, t.second.touch});
     });
     ResetPickState();

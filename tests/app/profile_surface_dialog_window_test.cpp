@@ -173,5 +173,36 @@ TEST_F(ProfileSurfaceDialogWindowTest, TheCentreFormulasOfTheLastTubeWrittenCome
     test::ProcessEventsFor(20);
 }
 
+// With a typed radius function the radius is sampled as finely as the centre:
+// a centre object (12 segments) sets the radius segments; a centre formula
+// curve (12) and the radius (40) both take the larger. Other kinds leave them.
+TEST_F(ProfileSurfaceDialogWindowTest, ATakenCentreSetsTheSegmentsOfATypedRadiusFunction) {
+    struct Case {
+        const char* kind;
+        std::vector<std::string> arc;  // a transformed curve is taken as an object
+        const char *centreSegments, *radiusSegments;
+    };
+    const std::string def = "  DEF(2+0.5*cos(t),0,1+0.5*sin(t),0,180,12)";
+    const Case cases[] = {
+        {"RGr2", {"KURVE rot,1,Projekt", "  DEF(2+0.5*cos(t),0,0.5*sin(t),0,180,12)", "  T(0,0,1)"}, "12", "12"},
+        {"RGr2", {"KURVE rot,1,Projekt", def}, "40", "40"},
+        {"RGr1", {"KURVE rot,1,Projekt", def}, "12", "40"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + (c.arc.size() == 3 ? " object" : " formulas"));
+        AddArc(c.arc);
+        ProfileSurfaceWindow* dialog = Open();
+        ASSERT_TRUE(dialog && dialog->isVisible());
+        dialog->findChild<QLineEdit*>(QStringLiteral("z4"))->setText(QStringLiteral("40"));
+        dialog->findChild<QRadioButton*>(QLatin1String(c.kind))->click();
+        PickCentre(dialog, {2.5, 0, 1});
+        EXPECT_EQ(Text(dialog, "z2"), c.centreSegments);
+        EXPECT_EQ(Text(dialog, "z4"), c.radiusSegments);
+        dialog->findChild<QRadioButton*>(QStringLiteral("RGr1"))->click();
+        dialog->findChild<QPushButton*>(QStringLiteral("Babbr"))->click();
+        test::ProcessEventsFor(20);
+    }
+}
+
 }  // namespace
 }  // namespace kiv

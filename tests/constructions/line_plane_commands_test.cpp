@@ -11,6 +11,7 @@
 #include "core/preferences.h"
 #include "display/undo_history.h"
 #include "picking/pick_scene_fixture.h"
+#include "picking/snap_modes.h"
 
 namespace kiv {
 namespace {
@@ -82,6 +83,80 @@ TEST_F(LinePlaneCommandsTest, TwoEdgesSharingAnEndMakeATriangle) {
     EXPECT_EQ(ProtocolTexts().back().front(), '~');
     Undo();
     EXPECT_EQ(ProtocolTexts().size(), 4u);
+}
+
+// Keeps the marked points as they stand when a message shows.
+struct MarksAtMessage : HeadlessUi {
+    void showMessage(const MessageRequest& request) override {
+        marked.clear();
+        for (const PointNode* p : Walk(model().MarkedPointsHead, model().MarkedPointsTail))
+            marked.push_back(p->position);
+        HeadlessUi::showMessage(request);
+    }
+    std::vector<Vector3> marked;
+};
+
+// The plane x = 0 by two edges, then a line picked near its end (1, 2, 2).
+const std::vector<std::string> PlaneEdges = {"STRECKE rot,1,Projekt", "  DEF(0,0,0,0,4,0)", "STRECKE blau,1,Projekt",
+                                             "  DEF(0,0,0,0,0,3)", "STRECKE blau,1,Projekt"};
+const Vector3 PlaneAndLineClicks[] = {{0, 1, 0}, {0, 0, 1}, {0, 1.75L, 1.75L}};
+
+TEST_F(LinePlaneCommandsTest, LineMeetsPlaneInAPoint) {
+    std::vector<std::string> lines = PlaneEdges;
+    lines.push_back("  DEF(-1,1,1,1,2,2)");
+    Build(lines);
+    for (const Vector3& c : PlaneAndLineClicks) ClickAt(c);
+    CmdIntersectLinePlane();
+    EXPECT_EQ(ProtocolTexts().back(), "  T( 0.0, 1.50, 1.50)");
+}
+
+// A parallel line is refused while its two ends, the picked one first, stand marked.
+TEST_F(LinePlaneCommandsTest, ParallelLineIsRefusedWithItsEndsMarked) {
+    std::vector<std::string> lines = PlaneEdges;
+    lines.push_back("  DEF(1,1,1,1,2,2)");
+    Build(lines);
+    MarksAtMessage marks;
+    for (const Vector3& c : PlaneAndLineClicks) {
+        int32_t x = 0, y = 0;
+        ASSERT_TRUE(SpacePointToPixel(c, x, y));
+        marks.queueClick(x, y);
+    }
+    setUi(&marks);
+    CmdIntersectLinePlane();
+    setUi(&ui);
+    EXPECT_EQ(ProtocolTexts(), lines);
+    ASSERT_EQ(marks.messages().size(), 1u);
+    EXPECT_EQ(marks.messages()[0].text, CurrentText(CommandPromptsA[53]));
+    ASSERT_EQ(marks.marked.size(), 2u);
+    EXPECT_TRUE(PointsEqual(marks.marked[0], {1, 2, 2}));
+    EXPECT_TRUE(PointsEqual(marks.marked[1], {1, 1, 1}));
+}
+
+// Through the snap dialog the plane's three points, a constructed midpoint
+// among them, become the corners of the face.
+TEST_F(LinePlaneCommandsTest, SnapDialogPlaneGivesTheFaceOfItsPoints) {
+    Build({"STRECKE rot,1,Projekt", "  DEF(0,0,0,0,4,0)", "STRECKE blau,1,Projekt", "  DEF(0,0,0,0,0,3)"});
+    prefs().ExtendedSnap = 1;
+    ui.queueSnapChoice({true, SnapVertex, "1", "2", "5"});
+    ui.queueSnapChoice({true, SnapVertex, "1", "2", "5"});
+    ui.queueSnapChoice({true, SnapMidpoint, "1", "2", "5"});
+    ClickAt({0, 4, 0});
+    ClickAt({0, 0, 3});
+    ClickAt({0, 1, 0});  // on the first segment: its midpoint (0, 2, 0)
+    CmdAddFaces();
+    prefs().ExtendedSnap = 0;
+    ASSERT_EQ(model().ObjectCount, 3);
+    const Objektdaten* face = model().ObjectListTail;
+    std::vector<Vector3> corners;
+    for (const PointNode* p : Walk(face->firstPoint, face->lastPoint)) corners.push_back(p->position);
+    ASSERT_EQ(corners.size(), 3u);
+    for (const Vector3& expected : {Vector3{0, 4, 0}, Vector3{0, 0, 3}, Vector3{0, 2, 0}}) {
+        bool found = false;
+        for (const Vector3& c : corners) found = found || PointDistance(c, expected) < 1e-9L;
+        EXPECT_TRUE(found) << expected.x << "," << expected.y << "," << expected.z;
+    }
+    ASSERT_NE(face->firstFace, nullptr);
+    EXPECT_NEAR(fabsl(face->firstFace->plane.normal.x), 1, 1e-9);
 }
 
 TEST_F(LinePlaneCommandsTest, SymmetryPlaneIsAPatchThroughTheMidpoint) {

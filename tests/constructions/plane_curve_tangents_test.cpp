@@ -66,31 +66,38 @@ TEST_F(PlaneCurveTangentsTest, ParallelTangentAndItsRefusals) {
 
 struct TwoCircles {
     const char* name;
-    Extended r1, x1, r2, x2;
+    Extended r1, x1, r2, x2, y2;
     size_t tangents;  // distinct common tangents the picks reach
 };
 
 // Every common tangent found touches both circles; separate circles show all
-// four, crossing circles their two outer ones, nested circles none.
+// four, crossing circles their two outer ones, nested circles none; circles
+// touching from outside three, the third through the touching point, and from
+// inside that one alone.
 TEST_F(PlaneCurveTangentsTest, CommonTangentsOfTwoCircles) {
     const TwoCircles cases[] = {
-        {"apart", 1, 0, 2, 5, 4},
-        {"crossing", 2, 0, 2, 3, 2},
-        {"nested", 4, 0, 1, 1, 0},
+        {"apart", 1, 0, 2, 5, 0, 4},
+        {"crossing", 2, 0, 2, 3, 0, 2},
+        {"nested", 4, 0, 1, 1, 0, 0},
+        {"touching outside", 1, 0, 2, 3, 0, 3},
+        {"touching inside", 3, 0, 1, 2, 0, 1},
+        // touching halfway between the vertices of both
+        {"touching outside between vertices", 1, 0, 2, 3 * cosl(2.5L * DegToRad), 3 * sinl(2.5L * DegToRad), 3},
     };
     for (const TwoCircles& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<std::pair<Vector3, Vector3>> lines;
         Objektdaten* k1 = Circle(c.r1, c.x1, 0);
-        Objektdaten* k2 = Circle(c.r2, c.x2, 0);
+        Objektdaten* k2 = Circle(c.r2, c.x2, c.y2);
         for (int a1 = 0; a1 < 360; a1 += 45)
             for (int a2 = 0; a2 < 360; a2 += 45) {
                 const CommonTangent t = CommonTangentOfCurves(k1, k2, OnCircle(c.r1, c.x1, 0, a1 + 2.5L),
-                                                              OnCircle(c.r2, c.x2, 0, a2 + 2.5L));
+                                                              OnCircle(c.r2, c.x2, c.y2, a2 + 2.5L));
                 if (!t.found) continue;
-                const Vector3 &p = t.first.touch, &q = t.second.touch;
+                const Vector3 p = t.first.touch;
+                const Vector3 q = PointsEqual(p, t.second.touch) ? p + t.direction : t.second.touch;
                 EXPECT_NEAR(LineDistance({c.x1, 0, 0}, p, q), c.r1, 1e-4);
-                EXPECT_NEAR(LineDistance({c.x2, 0, 0}, p, q), c.r2, 1e-4);
+                EXPECT_NEAR(LineDistance({c.x2, c.y2, 0}, p, q), c.r2, 1e-4);
                 bool known = false;
                 for (const auto& l : lines) known = known || PointDistance(l.first, p) < 1e-3;
                 if (!known) lines.push_back({p, q});

@@ -169,5 +169,24 @@ TEST_F(TangentCommandsTest, CommonTangentTouchesBothCircles) {
     EXPECT_NEAR(VecLength(Cross(Vector3{0, 0, 6} - a, u)), 1, 1e-4);
 }
 
+// A circle touching the big one from inside at (0, 0, 3): the only common
+// tangent is the line z = 3 through that point, with one marker there.
+TEST_F(TangentCommandsTest, CirclesTouchingShareTheTangentAtTheTouchingPoint) {
+    Build({"POLY72 gelb,1,Projekt", "  S(1,1,1)", "  D(0,90,0)", "  T(0,0,2)"});
+    ClickAt(OnCircle(200));
+    ClickAt({0, 0, 1});
+    CmdCommonTangent();
+    const std::vector<std::string> added = LinesAfter(4);
+    ASSERT_EQ(added.size(), 5u) << ::testing::PrintToString(ProtocolTexts());
+    const std::vector<double> s = Numbers(added[1]);
+    ASSERT_EQ(s.size(), 6u);
+    EXPECT_NEAR(s[2], 3, 1e-6);
+    EXPECT_NEAR(s[5], 3, 1e-6);
+    EXPECT_NEAR(s[0] + s[3], 0, 1e-6);
+    EXPECT_NEAR(s[1] + s[4], 0, 1e-6);
+    EXPECT_GT(std::fabs(s[1] - s[4]), 1);
+    ExpectPoint(Numbers(added[4]), 0, {0, 0, 3}, 1e-6);
+}
+
 }  // namespace
 }  // namespace kiv

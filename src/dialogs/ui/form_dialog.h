@@ -69,6 +69,8 @@ protected:
     void replaceCurveObject(size_t group, Objektdaten* object);
     // After a curve was taken or the curves were forgotten.
     virtual void curvesChanged() {}
+    // After a curve was taken for the group, before curvesChanged.
+    virtual void curveTaken(size_t /*group*/) {}
 
 private:
     std::vector<FormField> formFields() const;

@@ -193,6 +193,7 @@ void FormDialog::pickCurve(size_t g) {
         c.keep->setEnabled(!Locked(c.object) && !Locked(c.formulaObject));
         c.keep->setVisible(c.object || c.formulaObject);
         ok_->setFocus();
+        curveTaken(g);
         curvesChanged();
         // In a user system the other inputs are asked again for the curve's world coordinates.
         if (!worldSystem_->isVisible() || curveSpec.emptiedByPick.empty()) return;

@@ -4,10 +4,12 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <algorithm>
 #include <array>
 #include <string>
 
 #include "dialogs/dialog_frame.h"
+#include "core/number_format.h"
 #include "dialogs/profile_surface_dialog.h"
 #include "modelling/polyline_objects.h"
 #include "protocol/curve_objects.h"
@@ -60,6 +62,23 @@ void ProfileSurfaceWindow::showEvent(QShowEvent* event) {
 }
 
 void ProfileSurfaceWindow::curvesChanged() { showKindFields(); }
+
+// A typed radius function is sampled as finely as the centre: a centre object
+// gives its segments, a centre formula curve and the radius share the larger count.
+void ProfileSurfaceWindow::curveTaken(size_t group) {
+    if (group != Centre || entries().choice("RGr") != 2 || takenCurve(RadiusCurve)) return;
+    if (const Objektdaten* centre = takenCurve(Centre)) {
+        edit("z4")->setText(QString::number(EdgeCount(*centre)));
+        return;
+    }
+    int32_t centreCount = 0, radiusCount = 0;
+    if (!TryParseInteger(edit("z2")->text().toStdString(), centreCount) ||
+        !TryParseInteger(edit("z4")->text().toStdString(), radiusCount) || centreCount == radiusCount)
+        return;
+    const QString larger = QString::number(std::max(centreCount, radiusCount));
+    edit("z2")->setText(larger);
+    edit("z4")->setText(larger);
+}
 
 // Ring k takes radius point k + 1: both curves need the same segments.
 bool ProfileSurfaceWindow::matchRadiusToCentre() {

@@ -16,6 +16,7 @@ protected:
     bool writeConfirmed(std::vector<FormField>& fields, const std::vector<int>& chosen) override;
     void showEvent(QShowEvent* event) override;
     void curvesChanged() override;
+    void curveTaken(size_t group) override;
 
 private:
     bool matchRadiusToCentre();
