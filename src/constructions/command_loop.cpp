@@ -50,4 +50,11 @@ void RunRepeatingCommand(const std::function<CommandStep()>& step) {
     EndPickAndRedraw();
 }
 
+void RunWithEdgeSnap(const std::function<CommandStep()>& step) {
+    pick().SnapToEdges = 1;
+    RunRepeatingCommand(step);
+    pick().SnapToEdges = 0;
+    pick().SnapEdge = nullptr;
+}
+
 }  // namespace kiv

@@ -33,5 +33,7 @@ CommandStep AfterInvalidPick(uint16_t key, int message = 0);
 // Ends the pick with the clean drawing restored; returns at once, drawing
 // nothing, when the main window is closing.
 void RunRepeatingCommand(const std::function<CommandStep()>& step);
+// The same with edge snapping on while it runs.
+void RunWithEdgeSnap(const std::function<CommandStep()>& step);
 
 }  // namespace kiv

@@ -85,14 +85,6 @@ void DrawSegment(const Vector3& a, const Vector3& b) {
     displayServices().drawEdgeInAllViews(a, b, Highlighted, true);
 }
 
-// A repeating measure with edge snapping on while it runs.
-void RunWithEdgeSnap(const std::function<CommandStep()>& step) {
-    pick().SnapToEdges = 1;
-    RunRepeatingCommand(step);
-    pick().SnapToEdges = 0;
-    pick().SnapEdge = nullptr;
-}
-
 }  // namespace
 
 void CmdMeasurePoint() {

@@ -132,13 +132,6 @@ CommandStep TangentOrNormalAtPoint(bool normal) {
     return AppendSegmentAndPoints(n - half * t, n + half * t, {n});
 }
 
-void RunWithEdgeSnap(const std::function<CommandStep()>& step) {
-    pick().SnapToEdges = 1;
-    RunRepeatingCommand(step);
-    pick().SnapToEdges = 0;
-    pick().SnapEdge = nullptr;
-}
-
 }  // namespace
 
 void CmdTangentAtPoint() {
