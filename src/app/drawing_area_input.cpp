@@ -75,11 +75,6 @@ int32_t ButtonCode(Qt::MouseButton button) {
     }
 }
 
-void FreeMarkedSegments() {
-    ModelState& m = model();
-    FreePointList(m.MarkedSegmentsHead, m.MarkedSegmentsTail);
-}
-
 void RestoreStatus() { SetStatusText(drawingInput().SavedStatusText); }
 
 }  // namespace

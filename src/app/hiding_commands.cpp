@@ -45,11 +45,6 @@ void DeleteAllPoints() {
     ResetPickState();
 }
 
-void FreeMarkedSegments() {
-    ModelState& m = model();
-    FreePointList(m.MarkedSegmentsHead, m.MarkedSegmentsTail);
-}
-
 // From a pop-up, asked first whether the object's whole group is meant.
 void HideRest() {
     if (prefs().SelectionPreset && ConfirmWholeGroup(nullptr) == Answer::Cancel) RegenerateScene(nullptr);

@@ -20,11 +20,6 @@ constexpr const char* DeleteItems[] = {"Objloeschen", "lschen3", "lschen4", "lsc
 constexpr const char* LineWidthItems[] = {"Linienstrke1", "Linienstrkendern1", "Linienstrkendern2",
                                           "Linienstrkendern3", "linienstrkendern4"};
 
-void FreeMarkedSegments() {
-    ModelState& m = model();
-    FreePointList(m.MarkedSegmentsHead, m.MarkedSegmentsTail);
-}
-
 void DeleteObjects(const std::string& sender) {
     RunOnObjectSet(CmdDeleteObjects, sender, true);
     FreeMarkedSegments();

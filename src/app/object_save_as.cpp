@@ -16,6 +16,7 @@
 #include "core/wait_cursor.h"
 #include "display/regenerate.h"
 #include "geometry/face_planes.h"
+#include "picking/pick_filters.h"
 #include "picking/pick_wait.h"
 #include "picking/pickers.h"
 #include "platform/display_services.h"
@@ -35,10 +36,6 @@ constexpr size_t SaveObjectTitle = 36, ColourInNameText = 37;
 constexpr size_t SelectObjectEnding = 6;
 constexpr int TempNameMessage = 242, BuiltinNameMessage = 86, NameUsedMessage = 54, FolderRefusedMessage = 265;
 constexpr int ModalLeft = 0, MessageTop = 100;
-
-bool IsPointMarkerLine(const Objektdaten* object) {
-    return object->firstLine && UpperCase(object->firstLine->line).find("PUNKT") != std::string::npos;
-}
 
 // A header line other than the object's own names the object text: saving
 // over it would rebuild that object from this one's geometry.
@@ -114,7 +111,7 @@ std::string ObjectFileRefusal(const std::string& fileName, const Objektdaten& ob
 }
 
 bool SaveObjectAs(Objektdaten* object, const SaveFileChooser& choose) {
-    if (!object || IsPointMarkerLine(object) || !FacePlanesSound(object)) return false;
+    if (!object || IsPointObjectByName(object) || !FacePlanesSound(object)) return false;
     std::string chosen;
     while (true) {
         const std::optional<std::string> fileName = choose ? choose(Request(chosen)) : std::nullopt;
@@ -145,7 +142,7 @@ void CmdSaveObjectAs(const SaveFileChooser& choose) {
         if (!ok || key != 0) object = nullptr;
     }
     protocolComposition().CurrentLine.clear();
-    if (object && !IsPointMarkerLine(object)) {
+    if (object && !IsPointObjectByName(object)) {
         pick().PickedObject = object;
         ClearSelection();
         AppendSelectionEntry(object, model().SelectionHead, model().SelectionTail);

@@ -37,10 +37,9 @@ CommandState& commandState() {
 namespace {
 
 // The marked pick points go too: they may stand without any segment.
-void FreeMarkedSegments() {
-    ModelState& m = model();
-    FreePointList(m.MarkedSegmentsHead, m.MarkedSegmentsTail);
-    FreeList(m.MarkedPointsHead, m.MarkedPointsTail);
+void FreeMarks() {
+    FreeMarkedSegments();
+    FreeList(model().MarkedPointsHead, model().MarkedPointsTail);
 }
 
 std::string NumberText(Extended x) { return FormatNumber(NumberDecimals, x); }
@@ -175,7 +174,7 @@ void EndPickAndRedraw() {
     DisplayServices& display = displayServices();
     display.setOverlay({});
     display.clearDrawingImage();
-    FreeMarkedSegments();
+    FreeMarks();
     if (!model().DisplayListHead) return;
     display.drawDisplayList();
     display.drawTextObjects();
@@ -196,7 +195,7 @@ void AppendSegmentObject(const Vector3& start, const Vector3& end, const std::st
                          int32_t lineWidth) {
     AppendHeaderLine(ObjectHeaderLine("STRECKE", colour, lineWidth, group));
     AppendLine("  DEF(" + CoordinateTexts(start) + "," + CoordinateTexts(end) + ")");
-    FreeMarkedSegments();
+    FreeMarks();
 }
 
 void AppendPointObject(const Vector3& point, const std::string& colour) {
@@ -209,7 +208,7 @@ void AppendPointObject(const Vector3& point, const std::string& colour) {
         AppendLine("  S(" + s + "," + s + "," + s + ")");
         AppendLine("  T(" + CoordinateTexts(point) + ")");
     }
-    FreeMarkedSegments();
+    FreeMarks();
 }
 
 void AddObjectFromTemplate(const std::string& objectFile, const std::string& templateName, const std::string& colour,
@@ -223,7 +222,7 @@ void AddObjectFromTemplate(const std::string& objectFile, const std::string& tem
         SaveObjectAsDatFile(object);
     }
     if (freeVertices) FreePointList(head, tail);
-    FreeMarkedSegments();
+    FreeMarks();
 }
 
 }  // namespace kiv

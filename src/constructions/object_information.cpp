@@ -67,8 +67,8 @@ std::string Counts(const Objektdaten* o) {
 
 std::string Measures(Objektdaten* o) {
     std::string text;
-    if (o->faceCount >= 1 && o->faceCount < MeasuredFaceLimit)
-        text += Say("Surface =", "Oberfläche = ") + FormatFixed(8, 2, SurfaceArea(o)) + " F.E." + "\r";
+    const Extended surface = o->faceCount >= 1 && o->faceCount < MeasuredFaceLimit ? SurfaceArea(o) : 0;
+    if (surface > 0) text += Say("Surface =", "Oberfläche = ") + FormatFixed(8, 2, surface) + " F.E." + "\r";
     if ((o->convex || o->modelled) && o->faceCount < MeasuredFaceLimit) {
         const Extended volume = SolidVolume(o);
         if (volume > Epsilon) text += Say("Volume =", "Volumen = ") + FormatFixed(8, 2, volume) + " V.E." + "\r";

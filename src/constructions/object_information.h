@@ -15,8 +15,12 @@ std::string ObjectInformationText(Objektdaten* object);
 // The area of one face of the object, holes taken away; 0 for a face without
 // area.
 Extended FaceArea(const Objektdaten* object, const FaceNode* face);
+// The same; false when the face could not be covered by triangles (area is then
+// the part that was covered).
+bool CoveredFaceArea(const FaceNode* face, Extended& area);
 
-// The sum of FaceArea over the object's faces; 0 without faces.
+// The sum of FaceArea over the object's faces; 0 without faces, and 0 when a
+// face could not be covered, as no volume is given then either.
 Extended SurfaceArea(const Objektdaten* object);
 
 // The volume enclosed by a closed solid (exact for every closed polyhedron);

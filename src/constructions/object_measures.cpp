@@ -38,7 +38,9 @@ Extended PyramidSum(Objektdaten* object) {
         const Extended length = VecLength(face->plane.normal);
         if (!(length > 0)) continue;
         const Extended distance = (VecDot(face->plane.normal, object->insidePoint) - face->plane.d) / length;
-        sum += std::fabs(distance) * FaceArea(object, face);
+        Extended area = 0;
+        if (!CoveredFaceArea(face, area)) return 0;
+        sum += std::fabs(distance) * area;
     }
     return sum / 3;
 }
@@ -54,7 +56,9 @@ Extended DivergenceSum(Objektdaten* object) {
         if (!(length > 0)) return 0;
         const int sign = OutwardSign(object, face, n);
         if (sign == 0) return 0;
-        sum += sign * (face->plane.d / length) * FaceArea(object, face);
+        Extended area = 0;
+        if (!CoveredFaceArea(face, area)) return 0;
+        sum += sign * (face->plane.d / length) * area;
     }
     return sum / 3;
 }
@@ -62,18 +66,28 @@ Extended DivergenceSum(Objektdaten* object) {
 }  // namespace
 
 Extended FaceArea(const Objektdaten* /*object*/, const FaceNode* face) {
-    if (!face) return 0;
-    std::vector<FaceTriangle> triangles;
-    BuildFaceTriangles(face, triangles);
     Extended area = 0;
-    for (const FaceTriangle& t : triangles) area += SpaceTriangleArea(t.a, t.b, t.c);
+    CoveredFaceArea(face, area);
     return area;
+}
+
+bool CoveredFaceArea(const FaceNode* face, Extended& area) {
+    area = 0;
+    if (!face) return false;
+    std::vector<FaceTriangle> triangles;
+    const bool covered = BuildFaceTriangles(face, triangles);
+    for (const FaceTriangle& t : triangles) area += SpaceTriangleArea(t.a, t.b, t.c);
+    return covered;
 }
 
 Extended SurfaceArea(const Objektdaten* object) {
     if (!object || !object->firstFace) return 0;
     Extended area = 0;
-    for (const FaceNode* face : Walk(object->firstFace, object->lastFace)) area += FaceArea(object, face);
+    for (const FaceNode* face : Walk(object->firstFace, object->lastFace)) {
+        Extended part = 0;
+        if (!CoveredFaceArea(face, part)) return 0;
+        area += part;
+    }
     return area;
 }
 

@@ -19,9 +19,8 @@ bool Touches(const EdgeNode* edge, const PointNode* point) {
     return edge->startPoint == point || edge->endPoint == point;
 }
 
-// The face keeps its place but no longer runs along the edge.
-void DropEdgeFromFace(FaceNode* face, EdgeNode* edge) {
-    FreeUsesOfEdge(face, edge, false);
+// The face keeps its place; removing the edge frees its uses.
+void ForgetFaceOfEdge(FaceNode* face, EdgeNode* edge) {
     if (edge->face1 == face) edge->face1 = nullptr;
     else if (edge->face2 == face) edge->face2 = nullptr;
 }
@@ -48,7 +47,7 @@ void DeleteEdgeInFaceSet(EdgeNode* edge, Objektdaten* object, ListEnds<FaceRefEn
     for (FaceNode* face : sides) {
         if (!face) continue;
         if (withSet && !FaceRefListContains(face, faces)) RemoveFaceFromObject(object, face);
-        else DropEdgeFromFace(face, edge);
+        else ForgetFaceOfEdge(face, edge);
     }
     RemoveObjectEdge(edge, object, true);
 }

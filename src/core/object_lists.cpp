@@ -202,4 +202,12 @@ EdgeUseNode* FirstEdgeUseOutsideLoops(FaceNode* face, ListEnds<FaceLoop> loops) 
     return nullptr;
 }
 
+Objektdaten* ObjectWithFirstLine(const Texte* line) {
+    const ModelState& m = model();
+    if (line && m.ObjectListHead)
+        for (Objektdaten* object : Walk(m.ObjectListHead, m.ObjectListTail))
+            if (object->firstLine == line) return object;
+    return nullptr;
+}
+
 }  // namespace kiv

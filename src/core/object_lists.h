@@ -18,6 +18,8 @@ Objektdaten* LastObjectWithState(uint8_t visibleState, ListEnds<Objektdaten> obj
 Objektdaten* FirstObjectWithState(uint8_t visibleState, ListEnds<Objektdaten> objects);
 // The first object with the state that has faces.
 Objektdaten* FirstFacedObject(uint8_t visibleState, ListEnds<Objektdaten> objects);
+// The object of the model that this protocol line starts; nil when none does.
+Objektdaten* ObjectWithFirstLine(const Texte* line);
 
 // ----- selections: the selection, the made objects and operand lists -----
 

@@ -19,6 +19,11 @@ void FreePointList(PointNode*& head, PointNode*& tail) {
     FreeList(head, tail);
 }
 
+void FreeMarkedSegments() {
+    ModelState& m = model();
+    FreePointList(m.MarkedSegmentsHead, m.MarkedSegmentsTail);
+}
+
 void FreePointChain(PointNode*& head, PointNode*& tail) { FreeList(head, tail); }
 
 void CopyPointList(const PointNode* first, const PointNode* last, PointNode*& newFirst,

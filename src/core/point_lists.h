@@ -9,6 +9,8 @@ namespace kiv {
 
 // Frees the list; freeing the highlighted segments frees the marked points first.
 void FreePointList(PointNode*& head, PointNode*& tail);
+// The segments a command marked in the drawing are forgotten.
+void FreeMarkedSegments();
 // Frees the list without that rule.
 void FreePointChain(PointNode*& head, PointNode*& tail);
 

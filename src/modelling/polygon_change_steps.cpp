@@ -3,6 +3,7 @@
 #include "core/list.h"
 #include "core/model_state.h"
 #include "core/object_editing.h"
+#include "core/object_lists.h"
 #include "display/projection.h"
 #include "display/regenerate.h"
 #include "modelling/object_registration.h"
@@ -41,14 +42,6 @@ bool BezierSamples(const std::vector<Vector3>& points, int32_t steps, std::vecto
 }
 
 // Protocol lines outlive a rebuild; records do not.
-Objektdaten* ObjectOfLine(const Texte* line) {
-    const ModelState& m = model();
-    if (line)
-        for (Objektdaten* object : Walk(m.ObjectListHead, m.ObjectListTail))
-            if (object->firstLine == line) return object;
-    return nullptr;
-}
-
 }  // namespace
 
 bool CloseAtFirstPoint(Objektdaten* object) {
@@ -103,8 +96,8 @@ void DiscardPolygonChanges(Objektdaten*& polygon, Objektdaten*& curve) {
     ClearModel();
     m.UndoSnapshotPending = 0;
     if (m.ProtocolHead) RegenerateScene(m.ProtocolHead);
-    polygon = ObjectOfLine(polygonLine);
-    curve = ObjectOfLine(curveLine);
+    polygon = ObjectWithFirstLine(polygonLine);
+    curve = ObjectWithFirstLine(curveLine);
 }
 
 }  // namespace kiv

@@ -253,17 +253,16 @@ Texte* ObjectStartOf(Texte* failing) {
 }
 
 // The object's lines stay, as comments, for the user to mend: the start and
-// the parenthesised lines that follow it, as a failed build leaves them.
+// every line up to the next header or END, so that none of its lines is left
+// to act on the object before it. Comments and blank lines stay as they are.
 void CommentOutLoadedObject(Texte* failing) {
     Texte* line = ObjectStartOf(failing);
     line->line.insert(0, "'");
     const Texte* tail = projectFiles().LoadedLinesTail;
     while (line != tail && line->next) {
         line = line->next;
-        int open = 0, close = 0;
-        FindParentheses(0, line->line, open, close);
-        if (open == 0) return;
-        line->line.insert(0, "'");
+        if (IsLoadedHeader(line->line) || IsEndLine(line->line)) return;
+        if (!IsComment(line->line) && !IsBlankLine(line->line)) line->line.insert(0, "'");
     }
 }
 
@@ -283,9 +282,13 @@ std::string CommentedOutText(const std::string& fileName, const StringList& faul
 bool CommentOutFaultyObjects(const std::string& fileName) {
     StringList faults;
     int32_t failedLine = 0;
+    int32_t lastFailedLine = 0;
     while (!CheckLoadedLines(failedLine)) {
         Texte* failing = LoadedLineAt(failedLine);
-        if (!failing || IsComment(failing->line)) return Fail(model().ErrorText, 0, -100);
+        // A fault the commenting did not remove must not spread to the objects before it.
+        if (!failing || IsComment(failing->line) || failedLine == lastFailedLine)
+            return Fail(model().ErrorText, 0, -100);
+        lastFailedLine = failedLine;
         faults.push_back(model().ErrorText);
         CommentOutLoadedObject(failing);
     }

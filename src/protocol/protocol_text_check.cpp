@@ -4,6 +4,7 @@
 
 #include "core/list.h"
 #include "core/model_state.h"
+#include "core/object_lists.h"
 #include "core/text_case.h"
 #include "core/text_lines.h"
 #include "protocol/object_store.h"
@@ -22,12 +23,6 @@ bool IsHeaderLike(const std::string& line) {
 bool IsCommentOrFaded(const std::string& line) {
     const std::string trimmed = Trim(line);
     return !trimmed.empty() && (trimmed.front() == '"' || trimmed.front() == '\'');
-}
-
-Objektdaten* ObjectStartingAt(const Texte* line) {
-    for (Objektdaten* object : Walk(model().ObjectListHead, model().ObjectListTail))
-        if (object->firstLine == line) return object;
-    return nullptr;
 }
 
 // The run reads an object's DEF line together with its header and counts only
@@ -92,7 +87,7 @@ Objektdaten* ObjectOfEditorLine(const StringList& lines, int32_t lineIndex) {
         if (!IsHeaderLike(lines[static_cast<size_t>(i)])) continue;
         const Texte* protocolLine = At(i + 1, m.ProtocolHead, m.ProtocolTail);
         if (!protocolLine) return nullptr;
-        if (Objektdaten* object = ObjectStartingAt(protocolLine)) return object;
+        if (Objektdaten* object = ObjectWithFirstLine(protocolLine)) return object;
     }
     return nullptr;
 }

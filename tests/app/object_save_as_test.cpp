@@ -108,6 +108,14 @@ TEST_F(ObjectSaveTest, ASavedCubeReadsBackAndLeavesOneReferenceLine) {
     ExpectSame(before, SortedPoints(*m.ObjectListHead));
 }
 
+// Only point markers are refused, not an object whose name holds the word.
+TEST_F(ObjectSaveTest, AnObjectNamedEndpunktCanBeSavedAgain) {
+    AppendAndRegenerate({"W blau,2,Projekt"});
+    ASSERT_TRUE(SaveObjectAs(model().ObjectListHead, Chooser({Path("endpunkt.kvp")})));
+    ASSERT_TRUE(SaveObjectAs(model().ObjectListHead, Chooser({Path("zweiter.kvp")})));
+    EXPECT_TRUE(fs::exists(Path("zweiter.kvp")));
+}
+
 TEST_F(ObjectSaveTest, RefusedNamesBringTheDialogBack) {
     AppendAndRegenerate({"W blau,2,Projekt", "  S(2,2,2)", "W rot,1,Projekt", "  T(5,0,0)"});
     ASSERT_TRUE(SaveObjectAs(model().ObjectListTail, Chooser({Path("other.kvp")})));

@@ -2,6 +2,7 @@
 // the face exactly (known areas, centroids inside, no more triangles than a
 // triangulation of such a face has).
 
+#include "constructions/object_information.h"
 #include "geometry/face_triangulation.h"
 
 #include <gtest/gtest.h>
@@ -164,6 +165,18 @@ TEST_F(FaceTriangulationTest, HoleTouchingTheBoundaryAtACorner) {
     std::vector<FaceTriangle> triangles;
     EXPECT_TRUE(BuildFaceTriangles(face, triangles));
     ExpectCovers(c, triangles);
+}
+
+// A face that is only partly covered gives no surface area, rather than the part that was covered.
+TEST_F(FaceTriangulationTest, AFacePartlyCoveredGivesNoSurfaceArea) {
+    AddLoop(Square(0, 0, 4));
+    Extended area = 0;
+    EXPECT_TRUE(CoveredFaceArea(face, area));
+    EXPECT_NEAR(SurfaceArea(object), 16, 1e-9L);
+    const Vector3 a = Lift({1, 1}), b = Lift({2, 1});
+    AddEdge(object, AddPoint(object, a.x, a.y, a.z), AddPoint(object, b.x, b.y, b.z), face);
+    EXPECT_FALSE(CoveredFaceArea(face, area));
+    EXPECT_EQ(SurfaceArea(object), 0);
 }
 
 TEST_F(FaceTriangulationTest, StopsWhenAskedAndWhenALoopStaysOpen) {

@@ -708,6 +708,34 @@ TEST_F(ProjectFileTest, AFaultyFileOpensWithEveryLineItHolds) {
     }
 }
 
+// A faulty object's lines after a comment are its own: none may act on the object before it.
+TEST_F(ProjectFileTest, AFaultyObjectIsCommentedOutUpToTheNextObject) {
+    const StringList good = {"W blau,1,Projekt", "  T(5,0,0)"};
+    struct Case {
+        const char* what;
+        StringList faulty, opened;
+    };
+    const Case cases[] = {
+        {"an unknown object", {"EWX rot,1,Projekt", "' verschoben", "  T(0,0,7)"},
+         {"'EWX rot,1,Projekt", "' verschoben", "'  T(0,0,7)"}},
+        {"an unknown transformation after a comment", {"EW rot,1,Projekt", "' Notiz", "  XQ(0,0,7)"},
+         {"'EW rot,1,Projekt", "' Notiz", "'  XQ(0,0,7)"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StartFresh();
+        ui_.clear();
+        std::string bytes;
+        for (const StringList* lines : {&good, &c.faulty})
+            for (const std::string& line : *lines) bytes += line + "\r\n";
+        WriteBytes(Path("fehler.kvp"), bytes);
+        ASSERT_TRUE(LoadProjectFile(Path("fehler.kvp"))) << model().ErrorText;
+        StringList expected = good;
+        expected.insert(expected.end(), c.opened.begin(), c.opened.end());
+        EXPECT_EQ(ProtocolLines(), expected);
+    }
+}
+
 TEST_F(ProjectFileTest, WordsOfHeadersInCommentsAndTextsAreNoHeaders) {
     const std::string bytes =
         "' KEIL created by DARA19z\r\n"

@@ -9,6 +9,7 @@
 
 #include "core/model_state.h"
 #include "core/number_format.h"
+#include "core/object_lists.h"
 #include "core/preferences.h"
 #include "core/vectors.h"
 #include "dialogs/director_surface_dialogs.h"
@@ -29,12 +30,6 @@ const Caption KeepCaption{"Richtebene beibehalten", "keep director plane"};
 const Caption PlanePrompt{"wähle Ebene..., wähle Strecke oder 1.Punkt..., abbrechen <esc>",
                           "select plane..., select line or 1.point..., cancel <esc>"};
 const char* const PlaneEdits[4] = {"EDa", "EDb", "EDc", "EDd"};
-
-Objektdaten* ObjectOfHeader(const Texte* header) {
-    for (Objektdaten* object = model().ObjectListHead; object; object = object->next)
-        if (object->firstLine == header) return object;
-    return nullptr;
-}
 
 }  // namespace
 
@@ -117,8 +112,9 @@ bool ConoidWindow::writeConfirmed(std::vector<FormField>& fields, const std::vec
     const Texte* planeHeader = keepPlane_->isChecked() ? nullptr : planeObject_;
     const bool written = FormDialog::writeConfirmed(fields, chosen);
     planeObject_ = nullptr;
-    if (!written || !planeHeader) return written;
-    if (Objektdaten* object = ObjectOfHeader(planeHeader)) {
+    // The plane goes only once the conoid stands.
+    if (!written || !planeHeader || regenerate().LastRunFailed) return written;
+    if (Objektdaten* object = ObjectWithFirstLine(planeHeader)) {
         DeleteObject(1, object);
         RegenerateScene(nullptr);
     }

@@ -18,6 +18,7 @@
 
 #include "core/message_catalogue.h"
 #include "core/model_state.h"
+#include "core/object_lists.h"
 #include "core/preferences.h"
 #include "dialogs/curve_group.h"
 #include "dialogs/dialog_frame.h"
@@ -240,13 +241,6 @@ void FormDialog::runFromPickedEnd(Objektdaten*& object, GuideCurveFields& f) {
     f.label = CurveObjectName(*object) + (lineEnd == std::string::npos ? std::string() : f.label.substr(lineEnd));
 }
 
-// The object built from the header line now: a run may have rebuilt the one picked.
-static Objektdaten* ObjectOfHeader(const Texte* header) {
-    for (Objektdaten* object = model().ObjectListHead; object; object = object->next)
-        if (object->firstLine == header) return object;
-    return nullptr;
-}
-
 void FormDialog::writeCurveDialog(std::vector<FormField>& fields, const std::vector<int>& chosen, bool world) {
     const CapturedCurves captured = capturedCurves();
     std::vector<const Texte*> unkept;
@@ -259,7 +253,7 @@ void FormDialog::writeCurveDialog(std::vector<FormField>& fields, const std::vec
     WriteCurveDialogObject(description_, fields, chosen, world, prefs().BasicModuleMode != 0, captured);
     if (unkept.empty()) return;
     for (const Texte* header : unkept)
-        if (Objektdaten* object = ObjectOfHeader(header)) DeleteObject(1, object);
+        if (Objektdaten* object = ObjectWithFirstLine(header)) DeleteObject(1, object);
     RegenerateScene(nullptr);  // the surface was built already: a redraw without the curves
 }
 
