@@ -135,6 +135,19 @@ void SaveUndoSnapshot() {
     m.ProjectModified = 1;
 }
 
+void DropSnapshotsSince(PRhistory* since, PRhistory* ahead) {
+    ModelState& m = model();
+    if (!since || IndexOf(since, m.SnapshotsHead, m.SnapshotsTail) == 0) return;
+    while (since->next && since->next != ahead) {
+        PRhistory* dropped = since->next;
+        Unlink(dropped, m.SnapshotsHead, m.SnapshotsTail);
+        FreeNode(dropped);
+        m.SnapshotCount -= 1;
+    }
+    m.CurrentSnapshot = since;
+    m.CurrentSnapshotIndex = static_cast<int32_t>(IndexOf(since, m.SnapshotsHead, m.SnapshotsTail));
+}
+
 void ClearForRestore() {
     ModelState& m = model();
     displayServices().clearDrawingImage();

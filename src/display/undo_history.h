@@ -32,6 +32,11 @@ void Redo();
 // has no current position or when the snapshot is not in the history.
 void RestoreSnapshot(PRhistory* snapshot);
 
+// A change that did not stand: the snapshots recorded after `since` (up to
+// `ahead`, the one that was next before the change) leave the history and
+// `since` is current again. Nothing is run: the caller has put its protocol back.
+void DropSnapshotsSince(PRhistory* since, PRhistory* ahead);
+
 // The first step of every restore: no drawing, no model, no protocol, and the
 // protocol is to be run again.
 void ClearForRestore();

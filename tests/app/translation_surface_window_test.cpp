@@ -79,10 +79,15 @@ TEST_F(TranslationSurfaceWindowTest, AnOkWhoseLinesCannotBeBuiltLeavesTheProject
     const std::vector<std::string> before = Protocol();
     const int objects = model().ObjectCount;
     const int curves = CountOf("KURVE");
+    const int32_t snapshots = model().SnapshotCount;
+    const PRhistory* step = model().CurrentSnapshot;
     dialog->findChild<QPushButton*>(QStringLiteral("BOK"))->click();
     test::ProcessEventsFor(40);
 
     EXPECT_EQ(Protocol(), before);
+    // No step of the history shows the failed state.
+    EXPECT_EQ(model().SnapshotCount, snapshots);
+    EXPECT_EQ(model().CurrentSnapshot, step);
     EXPECT_EQ(model().ObjectCount, objects);
     EXPECT_EQ(CountOf("KURVE"), curves);
     EXPECT_EQ(CountOf("SCHIEBFLAECHE"), 0);

@@ -9,6 +9,7 @@
 #include "dialogs/curve_surface_dialogs.h"
 #include "dialogs/protocol_text_run.h"
 #include "display/regenerate.h"
+#include "display/undo_history.h"
 
 namespace kiv {
 
@@ -24,6 +25,8 @@ TranslationSurfaceWindow::TranslationSurfaceWindow(QWidget* parent)
 
 bool TranslationSurfaceWindow::writeConfirmed(std::vector<FormField>& fields, const std::vector<int>& chosen) {
     const StringList before = CurrentProtocolLines();
+    PRhistory* const step = model().CurrentSnapshot;
+    PRhistory* const ahead = step ? step->next : nullptr;
     bool failed = false;
     try {
         FormDialog::writeConfirmed(fields, chosen);
@@ -36,6 +39,7 @@ bool TranslationSurfaceWindow::writeConfirmed(std::vector<FormField>& fields, co
     const std::string why = model().ErrorText;
     if (isVisible()) closeConfirmed();
     RestoreProtocolLines(before);
+    DropSnapshotsSince(step, ahead);  // no step of the history shows the failed state
     model().ErrorText = why;
     showAgain();
     const QRect frame = frameGeometry();
