@@ -13,7 +13,6 @@
 #include "core/status_texts.h"
 #include "dialogs/transform_lines.h"
 #include "display/regenerate.h"
-#include "protocol/protocol_append.h"
 
 namespace kiv {
 
@@ -45,27 +44,16 @@ bool KeepGroups() {
 
 }  // namespace
 
-Texte* AppendPlainCopy(const Objektdaten& object, const std::string& group) {
-    CopyStyle style;
-    style.group = group;
-    ProtocolComposition& c = protocolComposition();
-    Texte* first = nullptr;
-    for (Texte* line = object.firstLine; line; line = line->next) {
-        c.CurrentLine = first ? line->line : CopyHeader(line->line, style);
-        AppendProtocolLine();
-        if (!first) first = c.LastAppendedLine;
-        if (line == object.lastLine) break;
-    }
-    return first;
-}
-
 void CmdCopyObjects() {
     const std::vector<Objektdaten*> chosen = ChosenObjects();
     if (chosen.empty()) return;
-    const std::string group = KeepGroups() ? std::string() : prefs().ActiveGroupName;
+    const bool keep = KeepGroups();
+    CopyStyle inActiveGroup;
+    inActiveGroup.group = prefs().ActiveGroupName;
     Texte* first = nullptr;
     for (const Objektdaten* object : chosen) {
-        Texte* header = AppendPlainCopy(*object, group);
+        Texte* header = keep ? AppendChainedCopies(*object, "", "", 1)
+                             : AppendTransformedCopies(*object, "", "", 1, inActiveGroup);
         if (!first) first = header;
     }
     ClearSelection();

@@ -108,27 +108,73 @@ std::string MirrorPlaneInUserSystem(int plane, const BKSliste& system) {
            FormatNumberDefault(normal.z) + "," + FormatNumberDefault(d);
 }
 
+namespace {
+
+// The code's lines for copy k; none without a code.
+std::vector<std::string> TransformLinesOf(const std::string& code, const std::string& parameters, int k) {
+    return code.empty() ? std::vector<std::string>() : CopyTransformLines(code, parameters, k);
+}
+
+std::vector<std::string> BothTransformLines(const std::string& code, const std::string& parameters,
+                                            const std::string& secondCode, const std::string& secondParameters,
+                                            int k) {
+    std::vector<std::string> lines = TransformLinesOf(code, parameters, k);
+    for (std::string& line : TransformLinesOf(secondCode, secondParameters, k)) lines.push_back(line);
+    return lines;
+}
+
+// The object's definition lines, the header restyled unless the style is left out.
+std::vector<std::string> DefinitionLines(const Objektdaten& object, const CopyStyle* style) {
+    std::vector<std::string> lines;
+    for (Texte* line = object.firstLine; line; line = line->next) {
+        lines.push_back(lines.empty() && style ? CopyHeader(line->line, *style) : line->line);
+        if (line == object.lastLine) break;
+    }
+    return lines;
+}
+
+// Appends the lines to the protocol; returns the first one written.
+Texte* AppendLines(const std::vector<std::string>& lines) {
+    ProtocolComposition& c = protocolComposition();
+    Texte* first = nullptr;
+    for (const std::string& line : lines) {
+        c.CurrentLine = line;
+        AppendProtocolLine();
+        if (!first) first = c.LastAppendedLine;
+    }
+    return first;
+}
+
+}  // namespace
+
 Texte* AppendTransformedCopies(const Objektdaten& object, const std::string& code, const std::string& parameters,
                                int count, const CopyStyle& style, const std::string& secondCode,
                                const std::string& secondParameters) {
-    ProtocolComposition& c = protocolComposition();
+    const std::vector<std::string> definition = DefinitionLines(object, &style);
     Texte* first = nullptr;
     for (int k = 1; k <= count; ++k) {
-        bool header = true;
-        for (Texte* line = object.firstLine; line; line = line->next) {
-            c.CurrentLine = header ? CopyHeader(line->line, style) : line->line;
-            header = false;
-            AppendProtocolLine();
-            if (!first) first = c.LastAppendedLine;
-            if (line == object.lastLine) break;
-        }
-        std::vector<std::string> lines = CopyTransformLines(code, parameters, k);
-        if (!secondCode.empty())
-            for (std::string& line : CopyTransformLines(secondCode, secondParameters, k)) lines.push_back(line);
-        for (const std::string& line : lines) {
-            c.CurrentLine = line;
-            AppendProtocolLine();
-        }
+        std::vector<std::string> lines = definition;
+        for (std::string& line : BothTransformLines(code, parameters, secondCode, secondParameters, k))
+            lines.push_back(line);
+        Texte* header = AppendLines(lines);
+        if (!first) first = header;
+    }
+    return first;
+}
+
+Texte* AppendChainedCopies(const Objektdaten& object, const std::string& code, const std::string& parameters,
+                           int count, const std::string& colour, const std::string& secondCode,
+                           const std::string& secondParameters) {
+    CopyStyle style;
+    style.colour = colour;
+    // Each copy's lines are its source's plus the transformation once more, so the steps add up.
+    std::vector<std::string> lines = DefinitionLines(object, colour.empty() ? nullptr : &style);
+    const std::vector<std::string> step = BothTransformLines(code, parameters, secondCode, secondParameters, 1);
+    Texte* first = nullptr;
+    for (int i = 1; i <= count; ++i) {
+        lines.insert(lines.end(), step.begin(), step.end());
+        Texte* header = AppendLines(lines);
+        if (!first) first = header;
     }
     return first;
 }

@@ -42,4 +42,11 @@ Texte* AppendTransformedCopies(const Objektdaten& object, const std::string& cod
                                int count, const CopyStyle& style, const std::string& secondCode = "",
                                const std::string& secondParameters = "");
 
+// Appends count copies, each made from the one before with the same
+// transformation (none without a code); a colour rewrites the header, width
+// and group stay the source's. Returns the first line written.
+Texte* AppendChainedCopies(const Objektdaten& object, const std::string& code, const std::string& parameters,
+                           int count, const std::string& colour = "", const std::string& secondCode = "",
+                           const std::string& secondParameters = "");
+
 }  // namespace kiv

@@ -7,6 +7,7 @@
 
 #include "core/groups.h"
 #include "core/preferences.h"
+#include "display/undo_history.h"
 #include "picking/pick_scene_fixture.h"
 #include "protocol/definition_lines.h"
 
@@ -80,6 +81,15 @@ TEST_F(CopyTest, EveryObjectGetsOneCopyOnItsOwnPoints) {
             EXPECT_EQ(copy.lineWidth, source.lineWidth);
         }
         EXPECT_EQ(model().SelectionHead, nullptr);
+        // The copies' lines are the sources' own; only the group of a moved copy's header differs.
+        std::vector<std::string> expected = Scene;
+        for (std::string line : Scene) {
+            if (c.copyGroup && line[0] != ' ') line.replace(line.rfind(',') + 1, std::string::npos, "Zweite");
+            expected.push_back(line);
+        }
+        EXPECT_EQ(ProtocolTexts(), expected);
+        Undo();
+        EXPECT_EQ(ProtocolTexts(), Scene);
     }
 }
 
