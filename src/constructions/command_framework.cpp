@@ -191,6 +191,18 @@ void PickConstructionPoint(const std::string& prompt, PointNode*& point, Objektd
     pick().SnapDialogConfirmed = 0;
 }
 
+bool PickConstructionPosition(const std::string& prompt, Vector3& position, uint16_t& key) {
+    PointNode* node = nullptr;
+    Objektdaten* object = nullptr;
+    uint8_t ok = 0, created = 0;
+    key = 0;
+    PickConstructionPoint(prompt, node, object, key, ok, created);
+    const bool taken = ok && node;
+    if (taken) position = node->position;
+    if (created && node) FreeNode(node);
+    return taken;
+}
+
 void AppendSegmentObject(const Vector3& start, const Vector3& end, const std::string& colour, int32_t group,
                          int32_t lineWidth) {
     AppendHeaderLine(ObjectHeaderLine("STRECKE", colour, lineWidth, group));

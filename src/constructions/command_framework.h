@@ -28,6 +28,9 @@ void EndPickAndRedraw();
 // and belongs to the caller.
 void PickConstructionPoint(const std::string& prompt, PointNode*& point, Objektdaten*& object, uint16_t& key,
                            uint8_t& ok, uint8_t& created);
+// The same for a command that needs only the position: false when no point was
+// taken; key tells why (Esc, Enter, another key) or is 0.
+bool PickConstructionPosition(const std::string& prompt, Vector3& position, uint16_t& key);
 
 // A STRECKE from start to end; NewObjectFirstLine is its header line.
 void AppendSegmentObject(const Vector3& start, const Vector3& end, const std::string& colour, int32_t group,

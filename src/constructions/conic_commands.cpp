@@ -31,14 +31,9 @@ std::vector<Vector3> PickDistinctPoints(size_t count, size_t title, bool& stop) 
     while (points.size() < count) {
         const std::string prompt = CurrentText(CommandPromptsC[title]) + IntToText(static_cast<int32_t>(points.size() + 1))
                                    + "." + CommandPrompt(CommandPromptsC[PointWord]);
-        PointNode* node = nullptr;
-        Objektdaten* object = nullptr;
         uint16_t key = 0;
-        uint8_t ok = 0, created = 0;
-        PickConstructionPoint(prompt, node, object, key, ok, created);
-        const bool taken = ok && node && key == 0;
-        const Vector3 at = node ? node->position : Vector3{};
-        if (created && node) FreeNode(node);
+        Vector3 at;
+        const bool taken = PickConstructionPosition(prompt, at, key) && key == 0;
         if (!taken) {
             stop = key == PickEscKey;
             return {};

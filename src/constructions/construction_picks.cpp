@@ -25,14 +25,8 @@ Picked PickOutcome(bool taken, uint16_t key) {
 CommandStep StepAfter(Picked picked) { return picked == Picked::Esc ? CommandStep::Stop : CommandStep::Again; }
 
 Picked PickPointAt(const std::string& prompt, Vector3& point) {
-    PointNode* node = nullptr;
-    Objektdaten* object = nullptr;
     uint16_t key = 0;
-    uint8_t ok = 0, created = 0;
-    PickConstructionPoint(prompt, node, object, key, ok, created);
-    const bool taken = ok && node;
-    if (taken) point = node->position;
-    if (created && node) FreeNode(node);
+    const bool taken = PickConstructionPosition(prompt, point, key);
     return PickOutcome(taken, key);
 }
 

@@ -61,14 +61,8 @@ Picked PickLine(size_t entry, bool second, PickedLine& line) {
 }
 
 Picked PickMeasuredPoint(size_t entry, Vector3& point) {
-    PointNode* node = nullptr;
-    Objektdaten* object = nullptr;
     uint16_t key = 0;
-    uint8_t ok = 0, created = 0;
-    PickConstructionPoint(Prompt(entry), node, object, key, ok, created);
-    const bool taken = ok && key == 0 && node;
-    if (taken) point = node->position;
-    if (created && node) FreeNode(node);
+    const bool taken = PickConstructionPosition(Prompt(entry), point, key) && key == 0;
     if (key == PickEscKey) return Picked::Esc;
     return taken ? Picked::Taken : Picked::Invalid;
 }

@@ -28,14 +28,8 @@ enum class PickEnd { Point, Enter, Stop };
 PickEnd PickMotionPoint(int index, bool enterEnds, Vector3& result) {
     const std::string prompt = CurrentText(CommandPromptsA[static_cast<size_t>(FirstPrompt + index)]);
     for (;;) {
-        PointNode* point = nullptr;
-        Objektdaten* object = nullptr;
         uint16_t key = 0;
-        uint8_t ok = 0, created = 0;
-        PickConstructionPoint(prompt, point, object, key, ok, created);
-        const bool taken = ok && point;
-        if (taken) result = point->position;
-        if (created && point) FreeNode(point);
+        const bool taken = PickConstructionPosition(prompt, result, key);
         if (pick().MainWindowClosing || key == PickEscKey) return PickEnd::Stop;
         if (taken) return PickEnd::Point;
         if (key == PickEnterKey && enterEnds) return PickEnd::Enter;

@@ -124,14 +124,8 @@ CommandStep ThreeCurvesStep() {
 // The point P, repeated until picked; false on Esc.
 bool PickPassingPoint(const std::string& prompt, Vector3& point) {
     for (;;) {
-        PointNode* node = nullptr;
-        Objektdaten* object = nullptr;
         uint16_t key = 0;
-        uint8_t ok = 0, created = 0;
-        PickConstructionPoint(prompt, node, object, key, ok, created);
-        const bool taken = ok && node && key == 0;
-        if (taken) point = node->position;
-        if (created && node) FreeNode(node);
+        const bool taken = PickConstructionPosition(prompt, point, key) && key == 0;
         if (key == PickEscKey) return false;
         if (taken) return true;
     }

@@ -57,14 +57,8 @@ Picked PickCurve(const std::string& prompt, bool twoDOnly, PickedCurve& curve) {
 }
 
 Picked PickPointPosition(const std::string& prompt, Vector3& point) {
-    PointNode* node = nullptr;
-    Objektdaten* object = nullptr;
     uint16_t key = 0;
-    uint8_t ok = 0, created = 0;
-    PickConstructionPoint(prompt, node, object, key, ok, created);
-    const bool taken = ok && key == 0 && node;
-    if (taken) point = node->position;
-    if (created && node) FreeNode(node);
+    const bool taken = PickConstructionPosition(prompt, point, key) && key == 0;
     if (key == PickEscKey) return Picked::Esc;
     return taken ? Picked::Taken : Picked::Invalid;
 }

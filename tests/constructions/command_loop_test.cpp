@@ -19,21 +19,13 @@ namespace {
 using test::CommandTest;
 
 // A command that joins two picked points.
-bool PickConstructionPosition(const std::string& prompt, Vector3& position, uint16_t& key) {
-    PointNode* point = nullptr;
-    Objektdaten* object = nullptr;
-    uint8_t ok = 0, created = 0;
-    PickConstructionPoint(prompt, point, object, key, ok, created);
-    if (ok) position = point->position;
-    if (created) FreeNode(point);
-    return ok && key == 0;
-}
-
 CommandStep SegmentBetweenPoints() {
     Vector3 start, end;
     uint16_t key = 0;
-    if (!PickConstructionPosition(CommandPrompt(CommandPromptsA[43]), start, key) ||
-        !PickConstructionPosition(CommandPrompt(CommandPromptsA[44]), end, key))
+    const auto picked = [&key](size_t entry, Vector3& point) {
+        return PickConstructionPosition(CommandPrompt(CommandPromptsA[entry]), point, key) && key == 0;
+    };
+    if (!picked(43, start) || !picked(44, end))
         return AfterInvalidPick(key, 76);
     AppendSegmentObject(start, end, "rot", 1, 1);
     return CommandStep::Appended;
