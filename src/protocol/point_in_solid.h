@@ -4,11 +4,15 @@
 // by one in another direction. The face planes must be computed.
 
 #include "core/model_records.h"
+#include "geometry/face_box_index.h"
 
 namespace kiv {
 
 // 1 inside, 0 on the surface, -1 outside, -2 undecided (every ray met an edge,
 // or there is no solid).
 int PointInSolid(Objektdaten* solid, const Vector3& point);
+// The same answer, with the solid's faces looked up in an index built over its
+// face range (for the many tests of one solid in a Boolean run).
+int PointInSolid(Objektdaten* solid, const Vector3& point, const FaceBoxIndex& faces);
 
 }  // namespace kiv

@@ -1,0 +1,39 @@
+#pragma once
+// The faces of a range filed by their bounding boxes in a uniform grid, so that
+// the faces near a box or along a ray are found without a walk over all faces.
+// Every query answers in the faces' list order, so code that used to walk the
+// whole range gives the same results.
+
+#include <cstdint>
+#include <vector>
+
+#include "core/model_records.h"
+
+namespace kiv {
+
+class FaceBoxIndex {
+public:
+    FaceBoxIndex() = default;
+    // Files every face from first to last (nil for none) by the box of its
+    // boundary edges' end points, widened by margin on every side.
+    void Build(FaceNode* first, FaceNode* last, Extended margin);
+    bool empty() const { return faces_.empty(); }
+
+    // The faces whose widened boxes meet the box from low to high.
+    void FacesNear(const Vector3& low, const Vector3& high, std::vector<FaceNode*>& out) const;
+    // The faces whose widened boxes the ray origin + s·direction (s >= 0) meets.
+    void FacesAlongRay(const Vector3& origin, const Vector3& direction, std::vector<FaceNode*>& out) const;
+
+private:
+    struct Box {
+        Vector3 low, high;
+    };
+    std::vector<FaceNode*> faces_;  // list order
+    std::vector<Box> boxes_;
+    Vector3 low_, high_, cellSize_;
+    int32_t cells_[3] = {0, 0, 0};
+    std::vector<uint32_t> cellStart_;  // cells_[0]·cells_[1]·cells_[2] + 1 offsets into cellFaces_
+    std::vector<uint32_t> cellFaces_;  // face ordinals, ascending within a cell
+};
+
+}  // namespace kiv
