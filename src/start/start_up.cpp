@@ -18,6 +18,8 @@
 #include "display/view_settings.h"
 #include "display/view_state.h"
 #include "geometry/face_planes.h"
+#include "geometry/point_in_face_image.h"
+#include "modelling/extreme_edges.h"
 #include "platform/pick_state.h"
 #include "platform/view_services.h"
 #include "protocol/curve_predicates.h"
@@ -60,6 +62,7 @@ void InitialiseAll() {
     ResetDrawingInputState();
     ResetViewDialogFields();
     setViewServices(&runViewServices());
+    SetFaceExtremeEdgeCollector(CollectFaceExtremeEdges);
 }
 
 void FinaliseAll() {

@@ -224,6 +224,7 @@ TEST_F(PointInFaceTest, ManyBridgesUseTheExtremeEdges) {
         p->projected = {p->position.x, p->position.y};
 
     const Vector2 inMiddleHole{4.5L, 1.5L};
+    SetFaceExtremeEdgeCollector(nullptr);  // start-up installs one
     EXPECT_EQ(PointInFaceImageBridged(face, inMiddleHole), -1);  // no collector: all bridges left out
 
     static EdgeNode* outerEdges[9];
