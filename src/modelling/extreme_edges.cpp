@@ -47,15 +47,17 @@ EdgeRefEntry* EntryOf(const EdgeNode* edge, ListEnds<EdgeRefEntry> b) {
 Vector3 Start(const EdgeNode* edge) { return edge->startPoint->position; }
 Vector3 End(const EdgeNode* edge) { return edge->endPoint->position; }
 
-// The signed distances of the start points from a plane, as the rectangle's two
-// sides across it: 1.2 times the extremes, a vanishing one made a fifth of the other.
+// The signed distances of the edges' ends from a plane, as the rectangle's two
+// sides across it: 1.2 times the extremes, a vanishing one made a fifth of the
+// other. Both ends count: edges pointing every which way may start on one line.
 void Sides(const EdgeSet& edges, const Plane& plane, Extended& low, Extended& high) {
     low = high = 0;
-    for (const EdgeNode* edge : edges) {
-        const Extended distance = PointPlaneDistance(Start(edge), plane);
-        low = std::min(low, distance);
-        high = std::max(high, distance);
-    }
+    for (const EdgeNode* edge : edges)
+        for (const Vector3& end : {Start(edge), End(edge)}) {
+            const Extended distance = PointPlaneDistance(end, plane);
+            low = std::min(low, distance);
+            high = std::max(high, distance);
+        }
     low *= 1.2L;
     high *= 1.2L;
     if (fabsl(low) < Epsilon) low = -0.2L * fabsl(high);

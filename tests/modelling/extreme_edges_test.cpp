@@ -196,7 +196,8 @@ TEST_F(ExtremeEdgesTest, RectangleAroundASquare) {
 }
 
 // Edges of no length, a face along one line and a face without a normal give
-// no rectangle and nothing collected, without dividing by a zero length.
+// no rectangle and nothing collected, without dividing by a zero length; edges
+// of no length take no part beside others.
 TEST_F(ExtremeEdgesTest, DegenerateFaces) {
     struct Degenerate {
         std::string name;
@@ -209,6 +210,12 @@ TEST_F(ExtremeEdgesTest, DegenerateFaces) {
         {"edges of no length", {{{1, 1}, {1, 1}}, {{2, 2}, {2, 2}}}, 1, false, {}},
         {"along one line", Ring({{0, 0}, {1, 0}, {2, 0}}), 1, false, {}},
         {"no normal", OuterSquare, 0, false, {}},
+        // Every edge starts on the first one's line, yet the figure is a triangle.
+        {"triangle of edges starting on one line",
+         {{{0, 0}, {10, 0}}, {{0, 0}, {5, 5}}, {{10, 0}, {5, 5}}},
+         1,
+         true,
+         {0, 1, 2}},
         {"square with an edge of no length",
          Join({{{{0, 0}, {10, 0}}, {{10, 0}, {10, 0}}}, {OuterSquare.begin() + 1, OuterSquare.end()}}),
          1,
