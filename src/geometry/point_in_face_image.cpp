@@ -116,24 +116,10 @@ int PointInFaceImage(FaceNode* face, const Vector2& point) {
     return 0;
 }
 
-int PointInFaceImageBridged(FaceNode* face, const Vector2& point) {
-    if (!face) return 0;
-    const EdgeNode* bridges[2] = {nullptr, nullptr};
-    const int bridgeCount = CollectBridges(face, bridges);
-    if (bridgeCount > 2 && extremeEdgeCollector) {
-        EdgeRefEntry* head = nullptr;
-        EdgeRefEntry* tail = nullptr;
-        extremeEdgeCollector(0, face, head, tail);
-        const int result = BridgedParity(
-            [&](auto&& visit) {
-                for (EdgeRefEntry* entry : Walk(head, tail))
-                    if (HasEnds(entry->edge) && entry->edge->kind != EdgeAuxiliary && !visit(entry->edge)) return;
-            },
-            point);
-        FreeList(head, tail);
-        return result;
-    }
-    const bool manyBridges = bridgeCount > 2;
+namespace {
+
+// The parity over every boundary edge but the bridges.
+int ParityWithoutBridges(FaceNode* face, const Vector2& point, const EdgeNode* const (&bridges)[2], bool manyBridges) {
     return BridgedParity(
         [&](auto&& visit) {
             for (EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse)) {
@@ -143,6 +129,37 @@ int PointInFaceImageBridged(FaceNode* face, const Vector2& point) {
             }
         },
         point);
+}
+
+// The parity over the edges at the face's extremes: its outline.
+int ParityOverOutline(FaceNode* face, const Vector2& point) {
+    EdgeRefEntry* head = nullptr;
+    EdgeRefEntry* tail = nullptr;
+    extremeEdgeCollector(0, face, head, tail);
+    const int result = BridgedParity(
+        [&](auto&& visit) {
+            for (EdgeRefEntry* entry : Walk(head, tail))
+                if (HasEnds(entry->edge) && entry->edge->kind != EdgeAuxiliary && !visit(entry->edge)) return;
+        },
+        point);
+    FreeList(head, tail);
+    return result;
+}
+
+}  // namespace
+
+int PointInFaceImageBridged(FaceNode* face, const Vector2& point) {
+    if (!face) return 0;
+    const EdgeNode* bridges[2] = {nullptr, nullptr};
+    const int bridgeCount = CollectBridges(face, bridges);
+    const bool manyBridges = bridgeCount > 2;
+    // The outline alone would fill the holes, and lines seen through them
+    // would be hidden: inside the outline, the holes still decide.
+    if (manyBridges && extremeEdgeCollector) {
+        const int outline = ParityOverOutline(face, point);
+        if (outline != 1) return outline;
+    }
+    return ParityWithoutBridges(face, point, bridges, manyBridges);
 }
 
 }  // namespace kiv

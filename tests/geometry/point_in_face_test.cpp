@@ -237,8 +237,14 @@ TEST_F(PointInFaceTest, ManyBridgesUseTheExtremeEdges) {
             Append(entry, head, tail);
         }
     });
-    EXPECT_EQ(PointInFaceImageBridged(face, inMiddleHole), 1);
+    EXPECT_EQ(PointInFaceImageBridged(face, inMiddleHole), -1);  // inside the outline, the hole decides
     EXPECT_EQ(PointInFaceImageBridged(face, {11, 1.5L}), -1);
+    EXPECT_EQ(PointInFaceImageBridged(face, {0.5L, 5}), 1);
+
+    // The outline is asked first: one that holds nothing leaves every point outside.
+    SetFaceExtremeEdgeCollector([](int, FaceNode*, EdgeRefEntry*&, EdgeRefEntry*&) {});
+    EXPECT_EQ(PointInFaceImageBridged(face, {0.5L, 5}), -1);
+    SetFaceExtremeEdgeCollector(nullptr);
 }
 
 TEST_F(PointInFaceTest, PolygonWithRepeatedLastPoint) {

@@ -126,9 +126,9 @@ struct ExtremeCase {
 };
 
 TEST_F(ExtremeEdgesTest, ExtremeEdgesOfFacesWithHoles) {
-    // The outline stands for a face of many bridges in the image test, so a point
-    // in a hole counts as inside, where leaving out the bridges alone would say outside.
-    const std::vector<Probe> threeHoleProbes = {{{5, 8}, 1}, {{8, 5}, 1}, {{12, 5}, -1}, {{5, -1}, -1}, {{2, 2}, 1}};
+    // The image test of a face of many bridges asks the outline first; inside it
+    // the holes still count, so lines seen through a hole stay visible.
+    const std::vector<Probe> threeHoleProbes = {{{5, 8}, 1}, {{8, 5}, 1}, {{12, 5}, -1}, {{5, -1}, -1}, {{2, 2}, -1}};
     const std::vector<ExtremeCase> cases = {
         {"three holes", &ThreeHoles, Flat, {0, 1, 2, 3}, {0, 1, 2, 3}, threeHoleProbes},
         {"three holes, tilted, normal reversed", &ThreeHoles, TiltedDown, {0, 1, 2, 3}, {0, 1, 2, 3}, threeHoleProbes},
