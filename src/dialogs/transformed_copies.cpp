@@ -9,7 +9,6 @@
 #include "core/groups.h"
 #include "core/list.h"
 #include "core/model_state.h"
-#include "core/object_lists.h"
 #include "core/object_operations.h"
 #include "core/text_case.h"
 #include "core/text_utils.h"

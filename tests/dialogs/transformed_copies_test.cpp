@@ -246,6 +246,18 @@ TEST_F(TransformedCopiesTest, StyleAndTextObjectsFollowTheHeader) {
     ExpectARunGivesTheSame();
 }
 
+// A header in the short form gets the source's width and group written out,
+// never an empty group.
+TEST_F(TransformedCopiesTest, AShortHeaderIsWrittenOutInFull) {
+    ASSERT_TRUE(test::RunProtocolLines({"W rot"}));
+    Objektdaten& cube = *model().ObjectListTail;
+    AppendTransformedCopies(cube, "", "", 1, {});
+    AppendChainedCopies(cube, "", "", 1, "blau");
+    AppendChainedCopies(cube, "", "", 1);
+    EXPECT_EQ(Protocol(), (std::vector<std::string>{"W rot", "W rot,1,Projekt", "W blau,1,Projekt", "W rot"}));
+    for (const Objektdaten* o : Objects()) EXPECT_EQ(o->group, GroupNumber("Projekt"));
+}
+
 // A copy that cannot be built at once leaves the whole protocol to run again.
 TEST_F(TransformedCopiesTest, ACopyThatCannotBeBuiltLeavesARun) {
     BuildCube();
