@@ -55,12 +55,14 @@ int ConvexSide(const Objektdaten* solid, const Vector3& p) {
 // Where the faces come from: a walk over all of them, or an index that offers
 // only those near the point or along the ray.
 struct EveryFace {
+    static constexpr bool indexed = false;
     Objektdaten* solid;
     auto Near(const Vector3&) const { return Walk(solid->firstFace, solid->lastFace); }
     auto Along(const Vector3&, const Vector3&) const { return Walk(solid->firstFace, solid->lastFace); }
 };
 
 struct IndexedFaces {
+    static constexpr bool indexed = true;
     const FaceBoxIndex& index;
     mutable std::vector<FaceNode*> found;
     const std::vector<FaceNode*>& Near(const Vector3& p) const {
@@ -74,9 +76,9 @@ struct IndexedFaces {
     }
 };
 
-template <class Faces> bool OnSurface(const Faces& faces, const Vector3& point) {
+template <class Faces> bool OnSurface(const Faces& faces, const Vector3& point, Extended tolerance) {
     for (FaceNode* face : faces.Near(point))
-        if (HasPlane(face) && std::fabs(SignedDistance(face, point)) < OnPlaneTolerance &&
+        if (HasPlane(face) && std::fabs(SignedDistance(face, point)) < tolerance &&
             PointInFace(1, face, point) >= 0)
             return true;
     return false;
@@ -102,8 +104,10 @@ template <class Faces> int Crossings(const Faces& faces, const Vector3& point, c
 template <class Faces> int Classify(Objektdaten* solid, const Vector3& point, const Faces& faces) {
     if (!solid || !solid->firstFace) return -2;
     if (OutsideBox(solid, point)) return -1;
-    if (solid->convex) return ConvexSide(solid, point);
-    if (OnSurface(faces, point)) return 0;
+    // The plane-side test of a convex solid walks every face; with an index the
+    // rays answer the same, within the convex test's tolerance of the surface.
+    if (solid->convex && !Faces::indexed) return ConvexSide(solid, point);
+    if (OnSurface(faces, point, solid->convex ? ConvexTolerance : OnPlaneTolerance)) return 0;
     for (int k = 0; k < RayCount; ++k) {
         const int crossings = Crossings(faces, point, RayDirection(k));
         if (crossings >= 0) return (crossings % 2 == 1) ? 1 : -1;

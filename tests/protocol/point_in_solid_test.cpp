@@ -34,10 +34,14 @@ protected:
         EXPECT_TRUE(RunProtocolLines(lines)) << lines[0] << ": " << model().ErrorText;
         return model().ObjectListTail;
     }
+    // Each case also through an index over the solid's faces.
     static void Expect(Objektdaten* solid, const std::vector<Case>& cases) {
+        FaceBoxIndex index;
+        index.Build(solid->firstFace, solid->lastFace, Epsilon);
         for (const Case& c : cases) {
             SCOPED_TRACE(testing::Message() << double(c.p.x) << " " << double(c.p.y) << " " << double(c.p.z));
             EXPECT_EQ(PointInSolid(solid, c.p), c.expected);
+            EXPECT_EQ(PointInSolid(solid, c.p, index), c.expected) << "indexed";
         }
     }
 };
