@@ -82,8 +82,9 @@ public:
         for (FaceNode* face : Walk(m.FaceListHead, m.FaceListTail)) {
             if (cancelled || !JoinInFace(face)) cancelled = true;
         }
-        DeleteEdges(deadEdges_);
-        DeletePoints(deadPoints_);
+        // The counts already went down when the records died.
+        SweepList(m.EdgeListHead, m.EdgeListTail, [this](const EdgeNode* e) { return deadEdges_.count(e) != 0; });
+        SweepList(m.PointListHead, m.PointListTail, [this](const PointNode* p) { return deadPoints_.count(p) != 0; });
         return !cancelled;
     }
 
