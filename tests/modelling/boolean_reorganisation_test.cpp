@@ -15,6 +15,7 @@
 #include "core/status_texts.h"
 #include "modelling/boolean_collinear_join.h"
 #include "modelling/boolean_engine.h"
+#include "modelling/boolean_flush_cleanup.h"
 #include "modelling/boolean_working_lists.h"
 #include "protocol/object_store.h"
 #include "support/headless_fixture.h"
@@ -209,6 +210,48 @@ TEST_F(BooleanReorganisationTest, SplitEdgeOfACubeIsJoinedWhateverThePiecesDirec
         EXPECT_EQ(JoinedFailures(SolidCheckFailures(whole)), "");
         EXPECT_NEAR(static_cast<double>(OrientedLoopVolume(whole)), 8.0, 1e-9);
     }
+}
+
+// Flush contact leaves a second record of an edge and of a corner; the
+// clean-up merges them back into one sound cube.
+TEST_F(BooleanReorganisationTest, FlushCleanUpMergesTwinEdgesAndTwinPoints) {
+    Cube cube = BuildCube(2);
+    EdgeNode* edge = cube.edges.at({0, 1});
+    FaceNode* bottom = cube.faces[4];
+    EdgeNode* twin = AddEdge(edge->startPoint, edge->endPoint, nullptr, nullptr);
+    twin->face1 = edge->face1;
+    twin->face2 = edge->face2;
+    for (EdgeUseNode* u : Walk(bottom->firstEdgeUse, bottom->lastEdgeUse))
+        if (u->edge == edge) u->edge = twin;
+    PointNode* corner = AddPoint(cube.corners[7]->position + Vector3{Epsilon / 4, 0, 0});
+    cube.edges.at({6, 7})->endPoint = corner;
+    booleanEngine().FlushContactFound = 1;
+    ReorganiseBooleanResult();
+    ModelState& m = model();
+    EXPECT_EQ(m.ErrorCode, 0);
+    EXPECT_TRUE(m.ErrorText.empty()) << m.ErrorText;
+    EXPECT_EQ(m.PointCount, 8);
+    EXPECT_EQ(m.EdgeCount, 12);
+    EXPECT_TRUE(Listed(edge, m.EdgeListHead, m.EdgeListTail));
+    EXPECT_EQ(cube.edges.at({6, 7})->endPoint, cube.corners[7]);
+    EXPECT_EQ(ListFaults(), std::vector<std::string>{});
+    Objektdaten whole = WholeModel({1, 1, 1});
+    EXPECT_EQ(JoinedFailures(SolidCheckFailures(whole)), "");
+}
+
+TEST_F(BooleanReorganisationTest, DanglingEdgeUsesLeaveTheFace) {
+    FaceNode* f = AddFace({0, 0, 1}, 0, 1);
+    PointNode* p[4];
+    for (int i = 0; i < 4; ++i) p[i] = AddPoint({Extended(i == 1 || i == 2), Extended(i >= 2), 0});
+    AddEdge(p[0], p[1], f, nullptr);
+    EdgeNode* spike = AddEdge(p[1], AddPoint({0.5, 0.5, 0}), f, nullptr);
+    for (int i = 1; i < 4; ++i) AddEdge(p[i], p[(i + 1) % 4], f, nullptr);
+    EdgeNode* drawn = AddEdge(p[0], p[2], f, nullptr, UseInnerLine);
+    RemoveDanglingEdgeUses(f);
+    EXPECT_EQ(f->edgeCount, 5);
+    EXPECT_EQ(Length(f->firstEdgeUse, f->lastEdgeUse), 5);
+    for (const EdgeUseNode* u : Walk(f->firstEdgeUse, f->lastEdgeUse)) EXPECT_NE(u->edge, spike);
+    EXPECT_EQ(f->lastEdgeUse->edge, drawn);  // a drawn line between two corners stays
 }
 
 // Pieces on the x axis sharing a node; the point that would go may carry a
