@@ -117,6 +117,8 @@ void TrimCoincidentFaces() {
     ModelState& m = model();
     const std::vector<FaceNode*> firsts = FirstFacesOfPairs();
     if (!m.EdgeListHead || firsts.empty()) return;
+    const FaceSet standFirst(firsts.begin(), firsts.end());
+    auto inPairs = [&standFirst](const FaceNode* face) { return face && standFirst.count(face) != 0; };
     for (EdgeNode* edge : Walk(m.EdgeListHead, m.EdgeListTail)) edge->mark = 0;
     for (FaceNode* fa : firsts) {
         RemoveDanglingEdgeUses(fa);
@@ -128,7 +130,7 @@ void TrimCoincidentFaces() {
             if (!other) {
                 use->mark = 1;
                 edge->mark = 1;
-            } else if (!FaceInCoplanarList(edge->face1) && !FaceInCoplanarList(edge->face2)) {
+            } else if (!inPairs(edge->face1) && !inPairs(edge->face2)) {
                 use->mark = 1;
             }
         }
