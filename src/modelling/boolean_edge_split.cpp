@@ -87,8 +87,10 @@ void CrossFaces(BooleanRun& run, EdgeUnderWay& e, size_t o, const EdgeBox& box, 
         const bool atStart = std::fabs(t) * length < Epsilon;
         const bool atEnd = std::fabs(1 - t) * length < Epsilon;
         if (atStart || atEnd) {
-            if (run.mode != BooleanAllIntersections && PointInFace(1, f, atStart ? e.p : e.q) >= 0)
+            if (run.mode != BooleanAllIntersections && PointInFace(1, f, atStart ? e.p : e.q) >= 0) {
                 booleanEngine().FlushContactFound = 1;
+                e.touches = true;
+            }
             continue;
         }
         if (t < 0 || t > 1) continue;
@@ -153,15 +155,23 @@ uint8_t MarkOfUse(const EdgeUnderWay& e) {
 }
 
 // An edge without crossings: the first decided side at P + (k/10)·K decides.
+// An edge that neither lies in nor touches the other operand's surface has
+// the side of its corners, so one test serves all such edges at a corner.
 void ClassifyWholeEdge(BooleanRun& run, const EdgeUnderWay& e) {
-    for (int k = 1; k <= 9; ++k) {
-        const Vector3 t = e.p + (Extended(k) / 10) * e.k;
-        const int c = SideIn(run, e.other, t);
-        if (c == -2) continue;
-        const bool discard = c == 0 ? DiscardOnSurface(run, e, e.edge, t) : DiscardsBySide(run.mode, e.own, c);
-        if (discard && !Failed()) DiscardPiece(run, e.edge, e.edge->startPoint, e.edge->endPoint);
-        return;
+    const bool clear = !e.touches && !e.r;
+    int c = -2;
+    if (clear)
+        for (const PointNode* corner : {e.edge->startPoint, e.edge->endPoint})
+            if (const auto found = run.cornerSides.find(corner); found != run.cornerSides.end()) c = found->second;
+    Vector3 t = e.p;
+    for (int k = 1; k <= 9 && c == -2; ++k) {
+        t = e.p + (Extended(k) / 10) * e.k;
+        c = SideIn(run, e.other, t);
     }
+    if (c == -2) return;
+    if (clear && c != 0) run.cornerSides[e.edge->startPoint] = run.cornerSides[e.edge->endPoint] = c;
+    const bool discard = c == 0 ? DiscardOnSurface(run, e, e.edge, t) : DiscardsBySide(run.mode, e.own, c);
+    if (discard && !Failed()) DiscardPiece(run, e.edge, e.edge->startPoint, e.edge->endPoint);
 }
 
 void SplitEdge(BooleanRun& run, EdgeUnderWay& e, EdgeCrossings& crossings) {
@@ -170,10 +180,21 @@ void SplitEdge(BooleanRun& run, EdgeUnderWay& e, EdgeCrossings& crossings) {
     walk.previous = e.edge->startPoint;
     walk.mark = MarkOfUse(e);
     if (run.mode != BooleanAllIntersections && !e.boundaryContact) {
-        // A first piece on the surface or undecided cannot start the alternation:
-        // every piece is then classified on its own.
-        walk.firstSide = SideIn(run, e.other, e.p + (crossings.keys.front() / 2) * e.k);
+        // Each crossing changes sides, so the corners' sides follow from the
+        // first piece's, and a known corner gives it.
+        const int flips = (crossings.keys.size() - 1) % 2 == 1 ? -1 : 1;
+        const bool clear = !e.touches && !e.r;
+        PointNode* p = e.edge->startPoint;
+        if (clear && run.cornerSides.contains(p)) walk.firstSide = run.cornerSides[p];
+        else if (clear && run.cornerSides.contains(e.originalEnd)) walk.firstSide = flips * run.cornerSides[e.originalEnd];
+        else walk.firstSide = SideIn(run, e.other, e.p + (crossings.keys.front() / 2) * e.k);
+        // A first piece on the surface or undecided cannot start the
+        // alternation: every piece is then classified on its own.
         if (walk.firstSide == 0 || walk.firstSide == -2) e.boundaryContact = true;
+        else if (clear) {
+            run.cornerSides[p] = walk.firstSide;
+            run.cornerSides[e.originalEnd] = flips * walk.firstSide;
+        }
     }
     for (size_t k = 0; k < crossings.keys.size(); ++k)
         SplitEdgeAtParameter(run, e, walk, crossings.keys[k], k + 1 == crossings.keys.size());

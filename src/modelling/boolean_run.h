@@ -48,6 +48,9 @@ struct BooleanRun {
     std::vector<FaceBoxIndex> faces;     // one per operand
     ModelPointLookup points;
     std::unordered_set<const PointNode*> pointsToCheck;  // those in the list of points to check
+    // Sides (1 inside, -1 outside) of operand corners against the other
+    // operand, learnt from edges that neither cross nor touch it.
+    std::unordered_map<const PointNode*, int> cornerSides;
 
     // Collects the operands and files their faces and the model's points.
     void Prepare();

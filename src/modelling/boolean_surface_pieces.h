@@ -23,6 +23,7 @@ struct EdgeUnderWay {
     FaceNode* r = nullptr;  // faces of the other operand the edge lies in
     FaceNode* s = nullptr;
     bool boundaryContact = false;  // a crossing met a face's boundary
+    bool touches = false;          // an end lies on the other operand's surface
 };
 
 // Whether operand own (0 first, 1 second) discards a piece whose test point

@@ -19,9 +19,12 @@
 #include "modelling/boolean_intersection_edges.h"
 #include "modelling/boolean_run.h"
 #include "modelling/boolean_working_lists.h"
+#include "geometry/face_planes.h"
+#include "protocol/inner_point.h"
 #include "protocol/object_store.h"
 #include "support/headless_fixture.h"
 #include "support/protocol_lines.h"
+#include "support/solid_check.h"
 
 namespace kiv::test {
 namespace {
@@ -206,6 +209,50 @@ TEST_F(BooleanPhasesTest, CrossingNearAnEdgeEndCountsTheSameEitherWay) {
         EXPECT_EQ(booleanLists().DeleteCount, 8) << (*box)[2];
         EXPECT_EQ(booleanEngine().FlushContactFound, 0) << (*box)[2];
         FreeBooleanWorkingLists();
+    }
+}
+
+// Whole runs through the reorganisation, checked as closed solids: volumes
+// and counts from the boxes' own geometry.
+TEST_F(BooleanPhasesTest, WholeRunsGiveSoundSolids) {
+    const Lines inner{"EW rot,1,Projekt", "  T(1,1,1)"};                // [1,2]^3
+    const Lines outer{"EW rot,1,Projekt", "  S(4,4,4)"};                // [0,4]^3
+    const Lines apart{"EW rot,1,Projekt", "  S(2,2,2)", "  T(5,0,0)"};  // [5,7]x[0,2]^2
+    struct Case {
+        const Lines* first;
+        const Lines* second;
+        int32_t mode;
+        double volume;
+        int points, edges, faces, shells;
+    };
+    const Case cases[] = {
+        {&CubeA, &CubeB, BooleanUnion, 15, 20, 30, 12, 1},
+        {&CubeA, &CubeB, BooleanIntersection, 1, 8, 12, 6, 1},
+        {&CubeA, &CubeB, BooleanDifference, 7, 14, 21, 9, 1},
+        {&outer, &inner, BooleanUnion, 64, 8, 12, 6, 1},
+        {&outer, &inner, BooleanIntersection, 1, 8, 12, 6, 1},
+        {&CubeA, &apart, BooleanUnion, 16, 16, 24, 12, 2},
+        {&CubeA, &apart, BooleanDifference, 8, 8, 12, 6, 1},
+    };
+    for (const Case& c : cases) {
+        InitialiseAll();
+        Build(*c.first);
+        Build(*c.second);
+        Start(c.mode);
+        RunBooleanEngine();
+        const std::string label = c.second->back() + " mode " + std::to_string(c.mode);
+        ASSERT_LE(model().ErrorCode, 0) << label << ": " << model().ErrorText;
+        BuildBooleanResultObject(c.mode);
+        Objektdaten* result = model().ObjectListTail;
+        ScaleObject(result, 1 / model().BooleanFactor);
+        ComputeInnerPoint(result, result->insidePoint);
+        ComputeFacePlanes(result);
+        EXPECT_EQ(result->pointCount, c.points) << label;
+        EXPECT_EQ(result->edgeCount, c.edges) << label;
+        EXPECT_EQ(result->faceCount, c.faces) << label;
+        const auto failures = SolidCheckFailures(*result, {.shells = c.shells});
+        EXPECT_TRUE(failures.empty()) << label << ":\n" << JoinedFailures(failures);
+        EXPECT_NEAR(double(OrientedLoopVolume(*result)), c.volume, 1e-9) << label;
     }
 }
 
