@@ -1,5 +1,6 @@
 #include "modelling/boolean_engine.h"
 
+#include <new>
 #include <string>
 
 #include "core/list.h"
@@ -51,9 +52,17 @@ void Fault(bool afterPhaseOne) {
     FreeEverything();
 }
 
+// Memory refused: the caller shows the memory message.
+void OutOfMemory() {
+    model().ErrorCode = MemoryErrorCode;
+    FreeEverything();
+}
+
 void RunPhaseOne(BooleanRun& run) {
     try {
         ComputeIntersectionEdges(run);
+    } catch (const std::bad_alloc&) {
+        OutOfMemory();
     } catch (...) {
         Fault(false);
     }
@@ -67,6 +76,8 @@ void RunLaterPhases(BooleanRun& run, const std::string& modeText) {
         if (run.mode == BooleanAllIntersections) SettleAllIntersections();
         else ReorganiseBooleanResult();
         if (m.ErrorCode > 0) FreeEverything();
+    } catch (const std::bad_alloc&) {
+        OutOfMemory();
     } catch (...) {
         Fault(true);
     }

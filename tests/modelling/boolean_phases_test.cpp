@@ -166,6 +166,17 @@ TEST_F(BooleanPhasesTest, VertexOnAFaceWarnsOfFlushContact) {
     EXPECT_EQ(model().ErrorText, MessageText(23));
 }
 
+TEST_F(BooleanPhasesTest, StatusLineShowsModeAndPhase) {
+    Build(CubeA);
+    Build(CubeB);
+    Start(BooleanDifference);
+    RunBooleanEngine();
+    const std::vector<std::string>& shown = headless.statusHistory();
+    const auto has = [&](const std::string& text) { return std::find(shown.begin(), shown.end(), text) != shown.end(); };
+    EXPECT_TRUE(has("DIFFERENZ: SCHNITTSTRECKEN...")) << ::testing::PrintToString(shown);
+    EXPECT_TRUE(has("DIFFERENZ: DURCHSTOSSPUNKTE der KANTEN...0 %")) << ::testing::PrintToString(shown);
+}
+
 TEST_F(BooleanPhasesTest, EscCancelsTheRunAndFreesItsLists) {
     // The first poll falls in the face loop of the intersection edges, the
     // tenth in the edge loop.
@@ -218,6 +229,9 @@ TEST_F(BooleanPhasesTest, WholeRunsGiveSoundSolids) {
     const Lines inner{"EW rot,1,Projekt", "  T(1,1,1)"};                // [1,2]^3
     const Lines outer{"EW rot,1,Projekt", "  S(4,4,4)"};                // [0,4]^3
     const Lines apart{"EW rot,1,Projekt", "  S(2,2,2)", "  T(5,0,0)"};  // [5,7]x[0,2]^2
+    // Flush: four faces in the planes of the cube's, or one face on its top.
+    const Lines besideA{"EW rot,1,Projekt", "  S(2,2,2)", "  T(1,0,0)"};
+    const Lines onTopOfA{"EW rot,1,Projekt", "  S(2,2,2)", "  T(0,0,2)"};
     struct Case {
         const Lines* first;
         const Lines* second;
@@ -233,6 +247,9 @@ TEST_F(BooleanPhasesTest, WholeRunsGiveSoundSolids) {
         {&outer, &inner, BooleanIntersection, 1, 8, 12, 6, 1},
         {&CubeA, &apart, BooleanUnion, 16, 16, 24, 12, 2},
         {&CubeA, &apart, BooleanDifference, 8, 8, 12, 6, 1},
+        {&CubeA, &besideA, BooleanUnion, 12, 8, 12, 6, 1},
+        {&CubeA, &besideA, BooleanDifference, 4, 8, 12, 6, 1},
+        {&CubeA, &onTopOfA, BooleanUnion, 16, 8, 12, 6, 1},
     };
     for (const Case& c : cases) {
         InitialiseAll();
@@ -241,6 +258,8 @@ TEST_F(BooleanPhasesTest, WholeRunsGiveSoundSolids) {
         Start(c.mode);
         RunBooleanEngine();
         const std::string label = c.second->back() + " mode " + std::to_string(c.mode);
+        const bool flush = c.second == &besideA || c.second == &onTopOfA;
+        EXPECT_EQ(model().ErrorText, flush ? MessageText(23) : std::string()) << label;
         ASSERT_LE(model().ErrorCode, 0) << label << ": " << model().ErrorText;
         BuildBooleanResultObject(c.mode);
         Objektdaten* result = model().ObjectListTail;
