@@ -18,7 +18,10 @@
 #include "modelling/boolean_flush_cleanup.h"
 #include "modelling/boolean_working_lists.h"
 #include "protocol/object_store.h"
+#include "core/object_operations.h"
+#include "protocol/orient_faces.h"
 #include "support/headless_fixture.h"
+#include "support/protocol_lines.h"
 #include "support/solid_check.h"
 
 namespace kiv::test {
@@ -525,6 +528,54 @@ TEST_F(BooleanReorganisationTest, AllIntersectionsSettleEndPointsAndDrawnLines) 
     EXPECT_EQ(lists.DeferredEndPointsHead, nullptr);
     EXPECT_EQ(f->firstEdgeUse->orientation, UseInnerLine);
     EXPECT_EQ(line->kind, EdgeNormal);
+}
+
+// Two cubes of side 2 run through the whole engine; the second moved by
+// `shift`. The counts and volumes are those of the known solids.
+TEST_F(BooleanReorganisationTest, TwoCubesGiveTheKnownSolid) {
+    struct Case {
+        const char* name;
+        int32_t mode;
+        const char* shift;
+        int32_t points, edges, faces;
+        double volume;
+    };
+    const Case cases[] = {
+        {"union of overlapping cubes", BooleanUnion, "  T(1,1,1)", 20, 30, 12, 15},
+        {"intersection of overlapping cubes", BooleanIntersection, "  T(1,1,1)", 8, 12, 6, 1},
+        {"difference of overlapping cubes", BooleanDifference, "  T(1,1,1)", 14, 21, 9, 7},
+        {"union of stacked cubes", BooleanUnion, "  T(0,0,2)", 8, 12, 6, 16},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearModel();
+        ResetBooleanEngineState();
+        ASSERT_TRUE(RunProtocolLines({"EW rot,1,Projekt", "  S(2,2,2)"}));
+        ASSERT_TRUE(RunProtocolLines({"EW rot,1,Projekt", "  S(2,2,2)", c.shift}));
+        ModelState& m = model();
+        for (Objektdaten* o : Walk(m.ObjectListHead, m.ObjectListTail)) {
+            SelectionEntry* s = NewNode<SelectionEntry>();
+            s->object = o;
+            Append(s, m.SelectionHead, m.SelectionTail);
+        }
+        m.BooleanMode = c.mode;
+        m.ErrorCode = 0;
+        m.ErrorText.clear();
+        RunBooleanEngine();
+        ASSERT_LE(m.ErrorCode, 0) << m.ErrorText;
+        EXPECT_EQ(ListFaults(), std::vector<std::string>{});
+        BuildBooleanResultObject(c.mode);
+        m.BooleanMode = 0;
+        Objektdaten* result = m.ObjectListTail;
+        ScaleObject(result, 1 / m.BooleanFactor);
+        OrientFacesOutward(result);  // the caller's turn: walls taken from the second operand face inwards
+        EXPECT_EQ(result->pointCount, c.points);
+        EXPECT_EQ(result->edgeCount, c.edges);
+        EXPECT_EQ(result->faceCount, c.faces);
+        EXPECT_EQ(JoinedFailures(SolidCheckFailures(*result)), "");
+        EXPECT_NEAR(static_cast<double>(OrientedLoopVolume(*result)), c.volume, 1e-6);
+        FreeList(m.SelectionHead, m.SelectionTail);
+    }
 }
 
 }  // namespace
