@@ -536,22 +536,25 @@ TEST_F(BooleanReorganisationTest, TwoCubesGiveTheKnownSolid) {
     struct Case {
         const char* name;
         int32_t mode;
+        const char* size;   // of the second cube's cuboid
         const char* shift;
         int32_t points, edges, faces;
         double volume;
     };
     const Case cases[] = {
-        {"union of overlapping cubes", BooleanUnion, "  T(1,1,1)", 20, 30, 12, 15},
-        {"intersection of overlapping cubes", BooleanIntersection, "  T(1,1,1)", 8, 12, 6, 1},
-        {"difference of overlapping cubes", BooleanDifference, "  T(1,1,1)", 14, 21, 9, 7},
-        {"union of stacked cubes", BooleanUnion, "  T(0,0,2)", 8, 12, 6, 16},
+        {"union of overlapping cubes", BooleanUnion, "  S(2,2,2)", "  T(1,1,1)", 20, 30, 12, 15},
+        {"intersection of overlapping cubes", BooleanIntersection, "  S(2,2,2)", "  T(1,1,1)", 8, 12, 6, 1},
+        {"difference of overlapping cubes", BooleanDifference, "  S(2,2,2)", "  T(1,1,1)", 14, 21, 9, 7},
+        {"union of stacked cubes", BooleanUnion, "  S(2,2,2)", "  T(0,0,2)", 8, 12, 6, 16},
+        {"union of cubes touching on part of a face", BooleanUnion, "  S(2,2,2)", "  T(2,1,0)", 16, 24, 10, 16},
+        {"union of a cube standing inside a cuboid's top", BooleanUnion, "  S(1,1,1)", "  T(0.5,0.5,2)", 16, 24, 11, 9},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ClearModel();
         ResetBooleanEngineState();
         ASSERT_TRUE(RunProtocolLines({"EW rot,1,Projekt", "  S(2,2,2)"}));
-        ASSERT_TRUE(RunProtocolLines({"EW rot,1,Projekt", "  S(2,2,2)", c.shift}));
+        ASSERT_TRUE(RunProtocolLines({"EW rot,1,Projekt", c.size, c.shift}));
         ModelState& m = model();
         for (Objektdaten* o : Walk(m.ObjectListHead, m.ObjectListTail)) {
             SelectionEntry* s = NewNode<SelectionEntry>();
@@ -568,7 +571,8 @@ TEST_F(BooleanReorganisationTest, TwoCubesGiveTheKnownSolid) {
         m.BooleanMode = 0;
         Objektdaten* result = m.ObjectListTail;
         ScaleObject(result, 1 / m.BooleanFactor);
-        OrientFacesOutward(result);  // the caller's turn: walls taken from the second operand face inwards
+        // Walls taken from the subtracted cube face inwards until the caller turns them.
+        if (c.mode == BooleanDifference) OrientFacesOutward(result);
         EXPECT_EQ(result->pointCount, c.points);
         EXPECT_EQ(result->edgeCount, c.edges);
         EXPECT_EQ(result->faceCount, c.faces);

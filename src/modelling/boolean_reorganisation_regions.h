@@ -1,0 +1,21 @@
+#pragma once
+// A face of the first operand that took over the boundary of a coincident
+// face of the second lying against it from outside holds the separate
+// regions of both. Each region apart becomes a face of its own, with the
+// side of the operand most of its edges came from.
+
+#include <unordered_set>
+
+#include "core/model_records.h"
+
+namespace kiv {
+
+using UseSet = std::unordered_set<const EdgeUseNode*>;
+
+// Splits the face into one face per region that lies inside no other; holes
+// stay with the region around them. `turned` holds the uses that came from
+// the face turned the other way: a region whose outer loop is made mostly of
+// them gets the opposite plane.
+void SplitSeparateRegions(FaceNode* face, const UseSet& turned);
+
+}  // namespace kiv
