@@ -146,15 +146,14 @@ void SetUseMarks(uint8_t from, uint8_t to, bool normalEdges) {
             }
 }
 
-// Faces freed since are not in the list; faces made by a split are not
-// candidates, so the candidates are gathered before the first split.
-void SplitTurnedMerges(const TurnedMerges& turned) {
-    if (turned.faces.empty()) return;
+// A face the other operand cut into pieces, or one that took over a
+// coincident face beside it, holds separate regions: each becomes a face.
+// Faces made by a split are not looked at again.
+void SplitSeparateRegionsOfAllFaces(const TurnedMerges& turned) {
     ModelState& m = model();
-    std::vector<FaceNode*> candidates;
-    for (FaceNode* face : Walk(m.FaceListHead, m.FaceListTail))
-        if (turned.faces.count(face)) candidates.push_back(face);
-    for (FaceNode* face : candidates) SplitSeparateRegions(face, turned.uses);
+    std::vector<FaceNode*> faces;
+    for (FaceNode* face : Walk(m.FaceListHead, m.FaceListTail)) faces.push_back(face);
+    for (FaceNode* face : faces) SplitSeparateRegions(face, turned.faces.count(face) ? turned.uses : UseSet{});
 }
 
 void AbandonRun() {
@@ -181,7 +180,7 @@ void Reorganise() {
         AbandonRun();
         return;
     }
-    SplitTurnedMerges(turned);
+    SplitSeparateRegionsOfAllFaces(turned);
     BooleanWorkingLists& lists = booleanLists();
     FreeList(lists.CoplanarFacePairsHead, lists.CoplanarFacePairsTail);
     lists.CoplanarFacePairCount = 0;

@@ -1,8 +1,7 @@
 #pragma once
-// A face of the first operand that took over the boundary of a coincident
-// face of the second lying against it from outside holds the separate
-// regions of both. Each region apart becomes a face of its own, with the
-// side of the operand most of its edges came from.
+// A face of a Boolean result may hold separate regions: one the other operand
+// cut into pieces, or one that took over the boundary of a coincident face
+// lying against it from outside. Each region apart becomes a face of its own.
 
 #include <unordered_set>
 

@@ -540,6 +540,8 @@ TEST_F(BooleanReorganisationTest, TwoCubesGiveTheKnownSolid) {
         const char* shift;
         int32_t points, edges, faces;
         double volume;
+        int genus = 0;
+        int shells = 1;
     };
     const Case cases[] = {
         {"union of overlapping cubes", BooleanUnion, "  S(2,2,2)", "  T(1,1,1)", 20, 30, 12, 15},
@@ -547,6 +549,12 @@ TEST_F(BooleanReorganisationTest, TwoCubesGiveTheKnownSolid) {
         {"difference of overlapping cubes", BooleanDifference, "  S(2,2,2)", "  T(1,1,1)", 14, 21, 9, 7},
         {"union of stacked cubes", BooleanUnion, "  S(2,2,2)", "  T(0,0,2)", 8, 12, 6, 16},
         {"union of cubes touching on part of a face", BooleanUnion, "  S(2,2,2)", "  T(2,1,0)", 16, 24, 10, 16},
+        {"union of cubes sharing a whole face", BooleanUnion, "  S(2,2,2)", "  T(2,0,0)", 8, 12, 6, 16},
+        {"difference of a cube resting on top", BooleanDifference, "  S(2,2,2)", "  T(0,0,2)", 8, 12, 6, 8},
+        {"difference of a bar through the cube", BooleanDifference, "  S(1,1,4)", "  T(0.5,0.5,-1)", 16, 24, 10, 6, 1},
+        {"intersection of a bar through the cube", BooleanIntersection, "  S(1,1,4)", "  T(0.5,0.5,-1)", 8, 12, 6, 2},
+        {"union of a bar through the cube", BooleanUnion, "  S(1,1,4)", "  T(0.5,0.5,-1)", 24, 36, 16, 10},
+        {"difference of a slab cutting the cube in two", BooleanDifference, "  S(4,4,1)", "  T(-1,-1,0.5)", 16, 24, 12, 4, 0, 2},
         {"union of a cube standing inside a cuboid's top", BooleanUnion, "  S(1,1,1)", "  T(0.5,0.5,2)", 16, 24, 11, 9},
     };
     for (const Case& c : cases) {
@@ -576,7 +584,10 @@ TEST_F(BooleanReorganisationTest, TwoCubesGiveTheKnownSolid) {
         EXPECT_EQ(result->pointCount, c.points);
         EXPECT_EQ(result->edgeCount, c.edges);
         EXPECT_EQ(result->faceCount, c.faces);
-        EXPECT_EQ(JoinedFailures(SolidCheckFailures(*result)), "");
+        SolidShape shape;
+        shape.genus = c.genus;
+        shape.shells = c.shells;
+        EXPECT_EQ(JoinedFailures(SolidCheckFailures(*result, shape)), "");
         EXPECT_NEAR(static_cast<double>(OrientedLoopVolume(*result)), c.volume, 1e-6);
         FreeList(m.SelectionHead, m.SelectionTail);
     }
