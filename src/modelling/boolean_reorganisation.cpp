@@ -1,6 +1,7 @@
 #include "modelling/boolean_reorganisation.h"
 
 #include <exception>
+#include <vector>
 
 #include "core/edge_face_lists.h"
 #include "core/message_catalogue.h"
@@ -10,6 +11,7 @@
 #include "modelling/boolean_engine.h"
 #include "modelling/boolean_flush_cleanup.h"
 #include "modelling/boolean_reorganisation_edits.h"
+#include "modelling/boolean_reorganisation_regions.h"
 #include "modelling/boolean_working_lists.h"
 
 namespace kiv {
@@ -69,10 +71,20 @@ void EmptyFace(FaceNode* face) {
     face->edgeCount = 0;
 }
 
-void MoveUsesInto(FaceNode* from, FaceNode* into) {
+// Faces that took over the boundary of a coincident face turned the other
+// way, and the uses they took.
+struct TurnedMerges {
+    FaceSet faces;
+    UseSet uses;
+};
+
+void MoveUsesInto(FaceNode* from, FaceNode* into, TurnedMerges& turned) {
+    const bool opposite = VecDot(from->plane.normal, into->plane.normal) < 0;
+    if (opposite && from->firstEdgeUse) turned.faces.insert(into);
     for (EdgeUseNode* use = from->firstEdgeUse; use;) {
         EdgeUseNode* following = (use == from->lastEdgeUse) ? nullptr : use->next;
         EdgeNode* edge = use->edge;
+        if (opposite) turned.uses.insert(use);
         if (edge->face1 == from) edge->face1 = into;
         if (edge->face2 == from) edge->face2 = into;
         Append(use, into->firstEdgeUse, into->lastEdgeUse);
@@ -83,7 +95,7 @@ void MoveUsesInto(FaceNode* from, FaceNode* into) {
     from->edgeCount = 0;
 }
 
-void SettleCoincidentFaces() {
+void SettleCoincidentFaces(TurnedMerges& turned) {
     BooleanWorkingLists& lists = booleanLists();
     const int32_t mode = model().BooleanMode;
     for (FaceRefEntry* first = lists.CoplanarFacePairsHead; first && first != lists.CoplanarFacePairsTail;) {
@@ -95,7 +107,7 @@ void SettleCoincidentFaces() {
                 EmptyFace(fb);
                 if (mode == BooleanDifference || (mode == BooleanUnion && ModelOnBothSidesOfFace(fa))) EmptyFace(fa);
             } else {
-                MoveUsesInto(fb, fa);
+                MoveUsesInto(fb, fa, turned);
             }
         }
         if (second == lists.CoplanarFacePairsTail) break;
@@ -134,6 +146,16 @@ void SetUseMarks(uint8_t from, uint8_t to, bool normalEdges) {
             }
 }
 
+// A face the other operand cut into pieces, or one that took over a
+// coincident face beside it, holds separate regions: each becomes a face.
+// Faces made by a split are not looked at again.
+void SplitSeparateRegionsOfAllFaces(const TurnedMerges& turned) {
+    ModelState& m = model();
+    std::vector<FaceNode*> faces;
+    for (FaceNode* face : Walk(m.FaceListHead, m.FaceListTail)) faces.push_back(face);
+    for (FaceNode* face : faces) SplitSeparateRegions(face, turned.faces.count(face) ? turned.uses : UseSet{});
+}
+
 void AbandonRun() {
     FreeBooleanWorkingLists();
     FreeSectionLists();
@@ -147,7 +169,8 @@ void Reorganise() {
     const EdgeSet doomed = ListedEdges();
     if (engine.FlushContactFound) KeepPointsOfKeptEdges(doomed);
     DeleteListedEdges(doomed);
-    SettleCoincidentFaces();
+    TurnedMerges turned;
+    SettleCoincidentFaces(turned);
     RemoveEmptyFaces();
     DeleteUncheckedPoints();
     if (engine.IntersectionEdgeCount > 0) SetUseMarks(UseIntersection, UseBoundary, false);
@@ -157,6 +180,7 @@ void Reorganise() {
         AbandonRun();
         return;
     }
+    SplitSeparateRegionsOfAllFaces(turned);
     BooleanWorkingLists& lists = booleanLists();
     FreeList(lists.CoplanarFacePairsHead, lists.CoplanarFacePairsTail);
     lists.CoplanarFacePairCount = 0;

@@ -18,7 +18,10 @@
 #include "modelling/boolean_flush_cleanup.h"
 #include "modelling/boolean_working_lists.h"
 #include "protocol/object_store.h"
+#include "core/object_operations.h"
+#include "protocol/orient_faces.h"
 #include "support/headless_fixture.h"
+#include "support/protocol_lines.h"
 #include "support/solid_check.h"
 
 namespace kiv::test {
@@ -525,6 +528,69 @@ TEST_F(BooleanReorganisationTest, AllIntersectionsSettleEndPointsAndDrawnLines) 
     EXPECT_EQ(lists.DeferredEndPointsHead, nullptr);
     EXPECT_EQ(f->firstEdgeUse->orientation, UseInnerLine);
     EXPECT_EQ(line->kind, EdgeNormal);
+}
+
+// Two cubes of side 2 run through the whole engine; the second moved by
+// `shift`. The counts and volumes are those of the known solids.
+TEST_F(BooleanReorganisationTest, TwoCubesGiveTheKnownSolid) {
+    struct Case {
+        const char* name;
+        int32_t mode;
+        const char* size;   // of the second cube's cuboid
+        const char* shift;
+        int32_t points, edges, faces;
+        double volume;
+        int genus = 0;
+        int shells = 1;
+    };
+    const Case cases[] = {
+        {"union of overlapping cubes", BooleanUnion, "  S(2,2,2)", "  T(1,1,1)", 20, 30, 12, 15},
+        {"intersection of overlapping cubes", BooleanIntersection, "  S(2,2,2)", "  T(1,1,1)", 8, 12, 6, 1},
+        {"difference of overlapping cubes", BooleanDifference, "  S(2,2,2)", "  T(1,1,1)", 14, 21, 9, 7},
+        {"union of stacked cubes", BooleanUnion, "  S(2,2,2)", "  T(0,0,2)", 8, 12, 6, 16},
+        {"union of cubes touching on part of a face", BooleanUnion, "  S(2,2,2)", "  T(2,1,0)", 16, 24, 10, 16},
+        {"union of cubes sharing a whole face", BooleanUnion, "  S(2,2,2)", "  T(2,0,0)", 8, 12, 6, 16},
+        {"difference of a cube resting on top", BooleanDifference, "  S(2,2,2)", "  T(0,0,2)", 8, 12, 6, 8},
+        {"difference of a bar through the cube", BooleanDifference, "  S(1,1,4)", "  T(0.5,0.5,-1)", 16, 24, 10, 6, 1},
+        {"intersection of a bar through the cube", BooleanIntersection, "  S(1,1,4)", "  T(0.5,0.5,-1)", 8, 12, 6, 2},
+        {"union of a bar through the cube", BooleanUnion, "  S(1,1,4)", "  T(0.5,0.5,-1)", 24, 36, 16, 10},
+        {"difference of a slab cutting the cube in two", BooleanDifference, "  S(4,4,1)", "  T(-1,-1,0.5)", 16, 24, 12, 4, 0, 2},
+        {"union of a cube standing inside a cuboid's top", BooleanUnion, "  S(1,1,1)", "  T(0.5,0.5,2)", 16, 24, 11, 9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearModel();
+        ResetBooleanEngineState();
+        ASSERT_TRUE(RunProtocolLines({"EW rot,1,Projekt", "  S(2,2,2)"}));
+        ASSERT_TRUE(RunProtocolLines({"EW rot,1,Projekt", c.size, c.shift}));
+        ModelState& m = model();
+        for (Objektdaten* o : Walk(m.ObjectListHead, m.ObjectListTail)) {
+            SelectionEntry* s = NewNode<SelectionEntry>();
+            s->object = o;
+            Append(s, m.SelectionHead, m.SelectionTail);
+        }
+        m.BooleanMode = c.mode;
+        m.ErrorCode = 0;
+        m.ErrorText.clear();
+        RunBooleanEngine();
+        ASSERT_LE(m.ErrorCode, 0) << m.ErrorText;
+        EXPECT_EQ(ListFaults(), std::vector<std::string>{});
+        BuildBooleanResultObject(c.mode);
+        m.BooleanMode = 0;
+        Objektdaten* result = m.ObjectListTail;
+        ScaleObject(result, 1 / m.BooleanFactor);
+        // Walls taken from the subtracted cube face inwards until the caller turns them.
+        if (c.mode == BooleanDifference) OrientFacesOutward(result);
+        EXPECT_EQ(result->pointCount, c.points);
+        EXPECT_EQ(result->edgeCount, c.edges);
+        EXPECT_EQ(result->faceCount, c.faces);
+        SolidShape shape;
+        shape.genus = c.genus;
+        shape.shells = c.shells;
+        EXPECT_EQ(JoinedFailures(SolidCheckFailures(*result, shape)), "");
+        EXPECT_NEAR(static_cast<double>(OrientedLoopVolume(*result)), c.volume, 1e-6);
+        FreeList(m.SelectionHead, m.SelectionTail);
+    }
 }
 
 }  // namespace
