@@ -19,6 +19,7 @@
 #include "display/view_state.h"
 #include "geometry/face_planes.h"
 #include "geometry/point_in_face_image.h"
+#include "modelling/boolean_engine.h"
 #include "modelling/extreme_edges.h"
 #include "platform/pick_state.h"
 #include "platform/view_services.h"
@@ -38,6 +39,7 @@ void InitialiseAll() {
     InitialisePreferences();
     InitialiseViewState();
     ResetFacePlaneState();
+    ResetBooleanEngineState();
     ResetRegenerateState();
     ResetDisplayBuildState();
     InitialiseModelState();
