@@ -112,7 +112,8 @@ void MergeEqualPoints() {
 
 // Boundary edges of the first faces of the pairs that lead nowhere or only
 // into faces outside the pairs are taken out of those faces; edges left with
-// no second face go altogether.
+// no second face go altogether. The working marks are cleared first, so only
+// this pass's marks delete anything.
 void TrimCoincidentFaces() {
     ModelState& m = model();
     const std::vector<FaceNode*> firsts = FirstFacesOfPairs();
@@ -137,10 +138,15 @@ void TrimCoincidentFaces() {
     }
     for (FaceNode* fa : firsts)
         RemoveFaceUses(fa, [](const EdgeUseNode* use) { return use->mark != 0 && use->orientation == UseBoundary; });
-    EdgeSet marked, null;
+    EdgeSet marked;
     for (const EdgeNode* edge : Walk(m.EdgeListHead, m.EdgeListTail))
         if (edge->mark) marked.insert(edge);
     DeleteEdges(marked);
+}
+
+void DeleteNullEdges() {
+    ModelState& m = model();
+    EdgeSet null;
     for (const EdgeNode* edge : Walk(m.EdgeListHead, m.EdgeListTail))
         if (PointsEqual(edge->startPoint->position, edge->endPoint->position)) null.insert(edge);
     DeleteEdges(null);
@@ -154,6 +160,7 @@ void CleanUpFlushFaces() {
     MergeCoincidentEdges();
     MergeEqualPoints();
     TrimCoincidentFaces();
+    DeleteNullEdges();
     ModelState& m = model();
     for (FaceNode* face : Walk(m.FaceListHead, m.FaceListTail))
         if (face->edgeCount > 3) RemoveDanglingEdgeUses(face);

@@ -593,5 +593,46 @@ TEST_F(BooleanReorganisationTest, TwoCubesGiveTheKnownSolid) {
     }
 }
 
+// Two faceted spheres, the second moved off the first: every result is a
+// sound solid, and the volumes obey inclusion and exclusion.
+TEST_F(BooleanReorganisationTest, SphereVolumesAddUp) {
+    std::map<int32_t, double> volume;
+    for (const int32_t mode : {0, int32_t(BooleanUnion), int32_t(BooleanIntersection), int32_t(BooleanDifference)}) {
+        SCOPED_TRACE("mode " + std::to_string(mode));
+        ClearModel();
+        ResetBooleanEngineState();
+        ASSERT_TRUE(RunProtocolLines({"KUGEL12 rot,1,Projekt"}));
+        ModelState& m = model();
+        if (mode == 0) {
+            volume[mode] = static_cast<double>(OrientedLoopVolume(*m.ObjectListHead));
+            continue;
+        }
+        ASSERT_TRUE(RunProtocolLines({"KUGEL12 blau,1,Projekt", "  T(0.5371,0.2913,0.1777)"}));
+        for (Objektdaten* o : Walk(m.ObjectListHead, m.ObjectListTail)) {
+            SelectionEntry* s = NewNode<SelectionEntry>();
+            s->object = o;
+            Append(s, m.SelectionHead, m.SelectionTail);
+        }
+        m.BooleanMode = mode;
+        m.ErrorCode = 0;
+        RunBooleanEngine();
+        ASSERT_LE(m.ErrorCode, 0) << m.ErrorText;
+        EXPECT_EQ(ListFaults(), std::vector<std::string>{});
+        BuildBooleanResultObject(mode);
+        m.BooleanMode = 0;
+        Objektdaten* result = m.ObjectListTail;
+        ScaleObject(result, 1 / m.BooleanFactor);
+        if (mode == BooleanDifference) OrientFacesOutward(result);
+        EXPECT_EQ(JoinedFailures(SolidCheckFailures(*result)), "");
+        volume[mode] = static_cast<double>(OrientedLoopVolume(*result));
+        FreeList(m.SelectionHead, m.SelectionTail);
+    }
+    const double sphere = volume[0], common = volume[BooleanIntersection];
+    EXPECT_GT(common, 0.1 * sphere);
+    EXPECT_LT(common, 0.9 * sphere);
+    EXPECT_NEAR(volume[BooleanUnion], 2 * sphere - common, 1e-9 * sphere);
+    EXPECT_NEAR(volume[BooleanDifference], sphere - common, 1e-9 * sphere);
+}
+
 }  // namespace
 }  // namespace kiv::test
