@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "core/list.h"
 #include "core/message_catalogue.h"
 #include "core/model_state.h"
+#include "core/vectors.h"
 #include "modelling/boolean_engine.h"
 #include "support/boolean_cases.h"
 #include "support/model_fixture.h"
@@ -28,6 +30,10 @@ ObjectLines Box(Extended x, Extended y, Extended z, Extended a, Extended b, Exte
 // A tetrahedron standing on z = 0, its base corners 1 from the z-axis, its tip at (0, 0, 1).
 const ObjectLines Tetrahedron{"PY3G1 rot,1,Projekt"};
 const Extended TetrahedronVolume = std::sqrt(3.0L) / 4;
+
+bool ContainsPoint(const std::vector<Vector3>& points, const Vector3& p) {
+    return std::any_of(points.begin(), points.end(), [&](const Vector3& q) { return PointsEqual(p, q); });
+}
 
 enum class Warning { None, Flush, Either };
 
@@ -110,12 +116,26 @@ TEST_F(BooleanKnownAnswers, BoxesApartHaveNoIntersection) {
 }
 
 // Two cubes meeting along one edge: the union is no manifold (that edge bounds
-// four faces), so only its volume, its faces and the warning are sure.
+// four faces), so only its corners, its volume and the warning are sure.
 TEST_F(BooleanKnownAnswers, CubesSharingAnEdge) {
     const BooleanOutcome out = RunBooleanCase(Box(0, 0, 0, 1, 1, 1), Box(1, 1, 0, 1, 1, 1), BooleanUnion);
     ASSERT_EQ(out.errorCode, 0) << out.errorText;
     EXPECT_TRUE(HasFlushWarning(out)) << out.errorText;
-    EXPECT_EQ(CountsOf(*out.result).faces, 12);
+    // the corners of both cubes, the two on the shared edge once
+    std::vector<Vector3> corners;
+    for (const Extended shift : {0, 1})
+        for (int i = 0; i < 8; ++i) {
+            const Vector3 c{Extended(i & 1) + shift, Extended((i >> 1) & 1) + shift, Extended((i >> 2) & 1)};
+            if (!ContainsPoint(corners, c)) corners.push_back(c);
+        }
+    std::vector<Vector3> points;
+    for (const PointNode* p : Walk(out.result->firstPoint, out.result->lastPoint)) {
+        EXPECT_TRUE(ContainsPoint(corners, p->position))
+            << "point " << double(p->position.x) << "," << double(p->position.y) << "," << double(p->position.z);
+        points.push_back(p->position);
+    }
+    for (const Vector3& c : corners)
+        EXPECT_TRUE(ContainsPoint(points, c)) << "corner " << double(c.x) << "," << double(c.y) << "," << double(c.z);
     EXPECT_NEAR(double(OrientedLoopVolume(*out.result)), 2.0, 1e-9);
 }
 
