@@ -3,8 +3,8 @@
 // lines: vol(A∪B) + vol(A∩B) = vol(A) + vol(B) and vol(A−B) = vol(A) − vol(A∩B),
 // every result a sound closed solid of the expected shape.
 //
-// B pokes through A's surface and is too small to pierce or split it, so that
-// A−B is A with a dent and the shape of every result is known beforehand.
+// B is centred on a face of A, or on its surface, and reaches no other face, so
+// that A−B is A with a pocket and the shape of every result is known beforehand.
 
 #include <gtest/gtest.h>
 
@@ -41,51 +41,69 @@ struct Pair {
     ObjectLines a, b;
 };
 
-// A = [-1, 1]³; B a cube of side 0.8 centred on A's surface.
-Pair Cubes(Numbers& random, bool aligned) {
-    const ObjectLines a{"W rot,1,Projekt", "  S(2,2,2)"};
-    if (aligned) return {a, BoxLines({0, -1, -1}, {2, 1.5L, 2})};
-    Vector3 centre{random(-0.8, 0.8), random(-0.8, 0.8), random(-0.8, 0.8)};
+// A = [-1, 1]³; B a cube of side 0.8 (circumradius 0.69) centred on a face,
+// at least 0.7 from its edges.
+const ObjectLines BigCube{"W rot,1,Projekt", "  S(2,2,2)"};
+
+Pair Cubes(Numbers& random) {
+    Vector3 centre{random(-0.3, 0.3), random(-0.3, 0.3), random(-0.3, 0.3)};
     const int side = int(random(0, 6));
     (side / 2 == 0 ? centre.x : side / 2 == 1 ? centre.y : centre.z) = side % 2 ? 1 : -1;
-    return {a, {"W rot,1,Projekt", "  S(0.8,0.8,0.8)", Turn(random), Triple("T", centre.x, centre.y, centre.z)}};
+    return {BigCube, {"W rot,1,Projekt", "  S(0.8,0.8,0.8)", Turn(random), Triple("T", centre.x, centre.y, centre.z)}};
 }
 
-// A a hexagonal prism of radius 1.5 over z in [-1, 1]; B a small pentagonal
-// prism centred on A's top or bottom.
-Pair Prisms(Numbers& random, bool aligned) {
-    const ObjectLines a{"PR6G2 rot,1,Projekt", "  S(1.5,1.5,2)", "  T(0,0,-1)"};
-    if (aligned) return {a, {"PR6G2 rot,1,Projekt", "  S(1.5,1.5,2)"}};
-    const Extended angle = random(0, 2 * M_PI), r = random(0, 1), z = random(0, 1) < 0.5 ? -1 : 1;
-    return {a, {"PR5G2 rot,1,Projekt", "  S(0.5,0.5,0.8)", "  T(0,0,-0.4)", Turn(random),
-                Triple("T", r * std::cos(angle), r * std::sin(angle), z)}};
+// A a hexagonal prism of radius 1.5 (apothem 1.3) over z in [-1, 1]; B a
+// pentagonal prism of circumradius 0.64 centred on A's top or bottom, at most
+// 0.6 from the axis.
+const ObjectLines HexagonalPrism{"PR6G2 rot,1,Projekt", "  S(1.5,1.5,2)", "  T(0,0,-1)"};
+
+Pair Prisms(Numbers& random) {
+    const Extended angle = random(0, 2 * M_PI), r = random(0, 0.6), z = random(0, 1) < 0.5 ? -1 : 1;
+    return {HexagonalPrism, {"PR5G2 rot,1,Projekt", "  S(0.5,0.5,0.8)", "  T(0,0,-0.4)", Turn(random),
+                             Triple("T", r * std::cos(angle), r * std::sin(angle), z)}};
 }
 
 // A a sphere of radius 1; B a smaller sphere centred on A's surface.
-Pair Spheres(Numbers& random, bool aligned) {
-    const ObjectLines a{"KUGEL16 rot,1,Projekt"};
-    if (aligned) return {a, {"KUGEL16 rot,1,Projekt", "  T(0,0,0.6)"}};
+const ObjectLines Sphere{"KUGEL16 rot,1,Projekt"};
+
+Pair Spheres(Numbers& random) {
     const Vector3 u = random.unit();
-    return {a, {"KUGEL12 rot,1,Projekt", "  S(0.6,0.6,0.6)", Turn(random), Triple("T", u.x, u.y, u.z)}};
+    return {Sphere, {"KUGEL12 rot,1,Projekt", "  S(0.6,0.6,0.6)", Turn(random), Triple("T", u.x, u.y, u.z)}};
 }
 
 // A a torus (radii 3 and 1); B a slab cutting its tube through once.
-Pair TorusAndSlab(Numbers& random, bool aligned) {
-    const ObjectLines a{"TORUS rot,1,Projekt", "  DEF(1,12,3,360,16)"};
-    if (aligned) return {a, BoxLines({1.5L, 0, -1.5L}, {3, 1.2L, 3})};
-    return {a, {"W rot,1,Projekt", "  S(3,0.8,3)", Turn(random, 10),
-                Triple("T", 3 + random(-0.2, 0.2), random(-0.2, 0.2), random(-0.2, 0.2))}};
+const ObjectLines Torus{"TORUS rot,1,Projekt", "  DEF(1,12,3,360,16)"};
+
+Pair TorusAndSlab(Numbers& random) {
+    return {Torus, {"W rot,1,Projekt", "  S(3,0.8,3)", Turn(random, 10),
+                    Triple("T", 3 + random(-0.2, 0.2), random(-0.2, 0.2), random(-0.2, 0.2))}};
 }
+
+const Extended Sin60 = std::sqrt(3.0L) / 2;
+
+// Unturned, with faces in A's planes and edges on A's edge lines.
+const std::vector<Pair> AlignedPairs{
+    {BigCube, BoxLines({0, -1, -1}, {2, 1.5L, 2})},           // sharing four face planes
+    {BigCube, BoxLines({0.6L, 0.2L, -0.4L}, {0.8L, 0.8L, 0.8L})},  // a notch flush with the face y = 1
+    {BigCube, BoxLines({0.6L, 0.2L, 0.2L}, {0.8L, 0.8L, 0.8L})},   // a corner notch
+    {HexagonalPrism, {"PR6G2 rot,1,Projekt", "  S(1.5,1.5,2)"}},  // sharing every side plane
+    {HexagonalPrism,  // a small hexagonal prism flush with one side face
+     {"PR6G2 rot,1,Projekt", "  S(0.5,0.5,0.8)", "  T(0,0,-0.4)", Triple("T", 0, Sin60, 1)}},
+    {Sphere, {"KUGEL16 rot,1,Projekt", "  T(0,0,0.6)"}},  // sharing the meridian planes
+    {Torus, BoxLines({1.5L, 0, -1.5L}, {3, 1.2L, 3})},   // a face in a meridian plane
+};
 
 struct Family {
     const char* name;
-    Pair (*make)(Numbers&, bool aligned);
+    Pair (*make)(Numbers&);
     int unionGenus;
 };
 
-// Both operands carried by one random rigid motion; none when aligned.
-Pair Placed(Pair pair, Numbers& random, bool aligned) {
-    if (aligned) return pair;
+const std::vector<Family> Families{
+    {"cubes", Cubes, 0}, {"prisms", Prisms, 0}, {"spheres", Spheres, 0}, {"torus and slab", TorusAndSlab, 1}};
+
+// Both operands carried by one random rigid motion.
+Pair Placed(Pair pair, Numbers& random) {
     const std::vector<std::string> motion{Turn(random),
                                           Triple("T", random(-5, 5), random(-5, 5), random(-5, 5))};
     return {With(pair.a, motion), With(pair.b, motion)};
@@ -104,9 +122,16 @@ Extended CheckedVolume(const Pair& pair, int mode, int genus, Extended& volumeA,
     return OrientedLoopVolume(*out.result);
 }
 
-void ExpectIdentities(const Family& family, const Pair& pair) {
+std::string Joined(const ObjectLines& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    return text;
+}
+
+void ExpectIdentities(const Pair& pair, int unionGenus) {
+    SCOPED_TRACE("A:\n" + Joined(pair.a) + "B:\n" + Joined(pair.b));
     Extended volumeA = 0, volumeB = 0;
-    const Extended both = CheckedVolume(pair, BooleanUnion, family.unionGenus, volumeA, volumeB);
+    const Extended both = CheckedVolume(pair, BooleanUnion, unionGenus, volumeA, volumeB);
     const Extended common = CheckedVolume(pair, BooleanIntersection, 0, volumeA, volumeB);
     const Extended rest = CheckedVolume(pair, BooleanDifference, 0, volumeA, volumeB);
     if (std::isnan(both) || std::isnan(common) || std::isnan(rest)) return;  // the failed run is reported
@@ -119,9 +144,6 @@ void ExpectIdentities(const Family& family, const Pair& pair) {
     EXPECT_LT(double(common), double(volumeB));
 }
 
-const std::vector<Family> Families{
-    {"cubes", Cubes, 0}, {"prisms", Prisms, 0}, {"spheres", Spheres, 0}, {"torus and slab", TorusAndSlab, 1}};
-
 constexpr int PairsPerFamily = 12;
 
 TEST_F(BooleanProperties, RandomlyPlacedPairs) {
@@ -129,16 +151,12 @@ TEST_F(BooleanProperties, RandomlyPlacedPairs) {
     for (const Family& family : Families)
         for (int i = 0; i < PairsPerFamily; ++i) {
             SCOPED_TRACE(std::string(family.name) + " pair " + std::to_string(i));
-            ExpectIdentities(family, Placed(family.make(random, false), random, false));
+            ExpectIdentities(Placed(family.make(random), random), family.unionGenus);
         }
 }
 
 TEST_F(BooleanProperties, AlignedPairs) {
-    Numbers random;
-    for (const Family& family : Families) {
-        SCOPED_TRACE(family.name);
-        ExpectIdentities(family, family.make(random, true));
-    }
+    for (const Pair& pair : AlignedPairs) ExpectIdentities(pair, pair.a == Torus ? 1 : 0);
 }
 
 }  // namespace
