@@ -61,6 +61,8 @@ TEST_F(BooleanKnownAnswers, SolidResults) {
         {"cube inside a cube, difference", cube3, inner, BooleanDifference, 26, {16, 24, 12}, 2, Warning::None},
         {"cube inside a cube, union", cube3, inner, BooleanUnion, 27, {8, 12, 6}, 1, Warning::None},
         {"cube inside a cube, intersection", cube3, inner, BooleanIntersection, 1, {8, 12, 6}, 1, Warning::None},
+        {"cube with itself, union", unit, unit, BooleanUnion, 1, {8, 12, 6}, 1, Warning::Either},
+        {"cube with itself, intersection", unit, unit, BooleanIntersection, 1, {8, 12, 6}, 1, Warning::Either},
         {"stacked cubes, union", unit, above, BooleanUnion, 2, {8, 12, 6}, 1, Warning::Flush},
         {"cube minus the cube on its top", unit, above, BooleanDifference, 1, {8, 12, 6}, 1, Warning::Either},
         // two shells meeting in the tip
@@ -108,11 +110,24 @@ TEST_F(BooleanKnownAnswers, CavityFacesPointIntoTheCavity) {
     EXPECT_EQ(cavityFaces, 6);
 }
 
-TEST_F(BooleanKnownAnswers, BoxesApartHaveNoIntersection) {
-    const BooleanOutcome out = RunBooleanCase(Box(0, 0, 0, 1, 1, 1), Box(3, 0, 0, 1, 1, 1), BooleanIntersection);
-    EXPECT_EQ(out.errorCode, 62);
-    EXPECT_EQ(out.checkCode, 62);
-    EXPECT_EQ(out.result, nullptr);
+// Nothing is left: the result check refuses it.
+TEST_F(BooleanKnownAnswers, EmptyResultsFailTheCheck) {
+    struct Empty {
+        const char* name;
+        ObjectLines a, b;
+        int mode;
+    };
+    const std::vector<Empty> cases{
+        {"boxes apart, intersection", Box(0, 0, 0, 1, 1, 1), Box(3, 0, 0, 1, 1, 1), BooleanIntersection},
+        {"cube minus itself", Box(0, 0, 0, 1, 1, 1), Box(0, 0, 0, 1, 1, 1), BooleanDifference},
+    };
+    for (const Empty& c : cases) {
+        SCOPED_TRACE(c.name);
+        const BooleanOutcome out = RunBooleanCase(c.a, c.b, c.mode);
+        EXPECT_EQ(out.errorCode, 62);
+        EXPECT_EQ(out.checkCode, 62);
+        EXPECT_EQ(out.result, nullptr);
+    }
 }
 
 // Two cubes meeting along one edge: the union is no manifold (that edge bounds
@@ -136,7 +151,8 @@ TEST_F(BooleanKnownAnswers, CubesSharingAnEdge) {
     }
     for (const Vector3& c : corners)
         EXPECT_TRUE(ContainsPoint(points, c)) << "corner " << double(c.x) << "," << double(c.y) << "," << double(c.z);
-    EXPECT_NEAR(double(OrientedLoopVolume(*out.result)), 2.0, 1e-9);
+    // even where four faces meet, every face's own boundary closes
+    EXPECT_NEAR(double(OrientedLoopVolume(*out.result)), 2.0, 1e-9) << JoinedFailures(SolidCheckFailures(*out.result));
 }
 
 }  // namespace

@@ -64,15 +64,15 @@ Pair Prisms(Numbers& random) {
 }
 
 // A a sphere of radius 1; B a smaller sphere centred on A's surface.
-const ObjectLines Sphere{"KUGEL16 rot,1,Projekt"};
+const ObjectLines Sphere{"KUGEL12 rot,1,Projekt"};
 
 Pair Spheres(Numbers& random) {
     const Vector3 u = random.unit();
-    return {Sphere, {"KUGEL12 rot,1,Projekt", "  S(0.6,0.6,0.6)", Turn(random), Triple("T", u.x, u.y, u.z)}};
+    return {Sphere, {"KUGEL8 rot,1,Projekt", "  S(0.6,0.6,0.6)", Turn(random), Triple("T", u.x, u.y, u.z)}};
 }
 
 // A a torus (radii 3 and 1); B a slab cutting its tube through once.
-const ObjectLines Torus{"TORUS rot,1,Projekt", "  DEF(1,12,3,360,16)"};
+const ObjectLines Torus{"TORUS rot,1,Projekt", "  DEF(1,8,3,360,10)"};
 
 Pair TorusAndSlab(Numbers& random) {
     return {Torus, {"W rot,1,Projekt", "  S(3,0.8,3)", Turn(random, 10),
@@ -89,7 +89,7 @@ const std::vector<Pair> AlignedPairs{
     {HexagonalPrism, {"PR6G2 rot,1,Projekt", "  S(1.5,1.5,2)"}},  // sharing every side plane
     {HexagonalPrism,  // a small hexagonal prism flush with one side face
      {"PR6G2 rot,1,Projekt", "  S(0.5,0.5,0.8)", "  T(0,0,-0.4)", Triple("T", 0, Sin60, 1)}},
-    {Sphere, {"KUGEL16 rot,1,Projekt", "  T(0,0,0.6)"}},  // sharing the meridian planes
+    {Sphere, {"KUGEL12 rot,1,Projekt", "  T(0,0,0.6)"}},  // sharing the meridian planes
     {Torus, BoxLines({1.5L, 0, -1.5L}, {3, 1.2L, 3})},   // a face in a meridian plane
 };
 
