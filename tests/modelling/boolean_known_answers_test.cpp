@@ -74,8 +74,10 @@ TEST_F(BooleanKnownAnswers, SolidResults) {
     for (const KnownAnswer& c : cases) {
         SCOPED_TRACE(c.name);
         const BooleanOutcome out = RunBooleanCase(c.a, c.b, c.mode);
-        ASSERT_EQ(out.errorCode, 0) << out.errorText;
-        ASSERT_NE(out.result, nullptr);
+        if (out.errorCode != 0 || !out.result) {
+            ADD_FAILURE() << "error " << out.errorCode << ": " << out.errorText;
+            continue;
+        }
         const ShapeCounts got = CountsOf(*out.result);
         EXPECT_EQ(got.points, c.counts.points);
         EXPECT_EQ(got.edges, c.counts.edges);

@@ -39,6 +39,7 @@ std::string Turn(Numbers& random, double most = 180) {
 
 struct Pair {
     ObjectLines a, b;
+    int unionGenus = 0;
 };
 
 // A = [-1, 1]³; B a cube of side 0.8 (circumradius 0.69) centred on a face,
@@ -76,7 +77,8 @@ const ObjectLines Torus{"TORUS rot,1,Projekt", "  DEF(1,8,3,360,10)"};
 
 Pair TorusAndSlab(Numbers& random) {
     return {Torus, {"W rot,1,Projekt", "  S(3,0.8,3)", Turn(random, 10),
-                    Triple("T", 3 + random(-0.2, 0.2), random(-0.2, 0.2), random(-0.2, 0.2))}};
+                    Triple("T", 3 + random(-0.2, 0.2), random(-0.2, 0.2), random(-0.2, 0.2))},
+            1};
 }
 
 const Extended Sin60 = std::sqrt(3.0L) / 2;
@@ -90,23 +92,22 @@ const std::vector<Pair> AlignedPairs{
     {HexagonalPrism,  // a small hexagonal prism flush with one side face
      {"PR6G2 rot,1,Projekt", "  S(0.5,0.5,0.8)", "  T(0,0,-0.4)", Triple("T", 0, Sin60, 1)}},
     {Sphere, {"KUGEL12 rot,1,Projekt", "  T(0,0,0.6)"}},  // sharing the meridian planes
-    {Torus, BoxLines({1.5L, 0, -1.5L}, {3, 1.2L, 3})},   // a face in a meridian plane
+    {Torus, BoxLines({1.5L, 0, -1.5L}, {3, 1.2L, 3}), 1},  // a face in a meridian plane
 };
 
 struct Family {
     const char* name;
     Pair (*make)(Numbers&);
-    int unionGenus;
 };
 
 const std::vector<Family> Families{
-    {"cubes", Cubes, 0}, {"prisms", Prisms, 0}, {"spheres", Spheres, 0}, {"torus and slab", TorusAndSlab, 1}};
+    {"cubes", Cubes}, {"prisms", Prisms}, {"spheres", Spheres}, {"torus and slab", TorusAndSlab}};
 
 // Both operands carried by one random rigid motion.
 Pair Placed(Pair pair, Numbers& random) {
     const std::vector<std::string> motion{Turn(random),
                                           Triple("T", random(-5, 5), random(-5, 5), random(-5, 5))};
-    return {With(pair.a, motion), With(pair.b, motion)};
+    return {With(pair.a, motion), With(pair.b, motion), pair.unionGenus};
 }
 
 // The result's volume after the shared check; NaN when the run failed.
@@ -128,10 +129,10 @@ std::string Joined(const ObjectLines& lines) {
     return text;
 }
 
-void ExpectIdentities(const Pair& pair, int unionGenus) {
+void ExpectIdentities(const Pair& pair) {
     SCOPED_TRACE("A:\n" + Joined(pair.a) + "B:\n" + Joined(pair.b));
     Extended volumeA = 0, volumeB = 0;
-    const Extended both = CheckedVolume(pair, BooleanUnion, unionGenus, volumeA, volumeB);
+    const Extended both = CheckedVolume(pair, BooleanUnion, pair.unionGenus, volumeA, volumeB);
     const Extended common = CheckedVolume(pair, BooleanIntersection, 0, volumeA, volumeB);
     const Extended rest = CheckedVolume(pair, BooleanDifference, 0, volumeA, volumeB);
     if (std::isnan(both) || std::isnan(common) || std::isnan(rest)) return;  // the failed run is reported
@@ -151,12 +152,12 @@ TEST_F(BooleanProperties, RandomlyPlacedPairs) {
     for (const Family& family : Families)
         for (int i = 0; i < PairsPerFamily; ++i) {
             SCOPED_TRACE(std::string(family.name) + " pair " + std::to_string(i));
-            ExpectIdentities(Placed(family.make(random), random), family.unionGenus);
+            ExpectIdentities(Placed(family.make(random), random));
         }
 }
 
 TEST_F(BooleanProperties, AlignedPairs) {
-    for (const Pair& pair : AlignedPairs) ExpectIdentities(pair, pair.a == Torus ? 1 : 0);
+    for (const Pair& pair : AlignedPairs) ExpectIdentities(pair);
 }
 
 }  // namespace
