@@ -44,8 +44,9 @@ struct KnownAnswer {
     ObjectLines a, b;
     int mode;
     Extended volume;
-    ShapeCounts counts;
+    ShapeCounts counts;  // a negative count is not checked
     int shells;
+    int genus;
     Warning warning;
 };
 
@@ -54,22 +55,28 @@ TEST_F(BooleanKnownAnswers, SolidResults) {
     const ObjectLines cube3 = Box(0, 0, 0, 3, 3, 3), inner = Box(1, 1, 1, 1, 1, 1);
     const ObjectLines unit = Box(0, 0, 0, 1, 1, 1), above = Box(0, 0, 1, 1, 1, 1);
     const ObjectLines onTip = Box(-0.5L, -0.5L, 1, 1, 1, 1);
+    const ObjectLines rod = Box(1, 1, -1, 1, 1, 5);  // through cube3 from bottom to top
     const std::vector<KnownAnswer> cases{
-        {"overlapping cubes, union", cube2, shifted2, BooleanUnion, 15, {20, 30, 12}, 1, Warning::None},
-        {"overlapping cubes, intersection", cube2, shifted2, BooleanIntersection, 1, {8, 12, 6}, 1, Warning::None},
-        {"overlapping cubes, difference", cube2, shifted2, BooleanDifference, 7, {14, 21, 9}, 1, Warning::None},
-        {"cube inside a cube, difference", cube3, inner, BooleanDifference, 26, {16, 24, 12}, 2, Warning::None},
-        {"cube inside a cube, union", cube3, inner, BooleanUnion, 27, {8, 12, 6}, 1, Warning::None},
-        {"cube inside a cube, intersection", cube3, inner, BooleanIntersection, 1, {8, 12, 6}, 1, Warning::None},
-        {"cube with itself, union", unit, unit, BooleanUnion, 1, {8, 12, 6}, 1, Warning::Either},
-        {"cube with itself, intersection", unit, unit, BooleanIntersection, 1, {8, 12, 6}, 1, Warning::Either},
-        {"stacked cubes, union", unit, above, BooleanUnion, 2, {8, 12, 6}, 1, Warning::Flush},
-        {"cube minus the cube on its top", unit, above, BooleanDifference, 1, {8, 12, 6}, 1, Warning::Either},
+        {"overlapping cubes, union", cube2, shifted2, BooleanUnion, 15, {20, 30, 12}, 1, 0, Warning::None},
+        {"overlapping cubes, intersection", cube2, shifted2, BooleanIntersection, 1, {8, 12, 6}, 1, 0, Warning::None},
+        {"overlapping cubes, difference", cube2, shifted2, BooleanDifference, 7, {14, 21, 9}, 1, 0, Warning::None},
+        {"cube inside a cube, difference", cube3, inner, BooleanDifference, 26, {16, 24, 12}, 2, 0, Warning::None},
+        {"cube inside a cube, union", cube3, inner, BooleanUnion, 27, {8, 12, 6}, 1, 0, Warning::None},
+        {"cube inside a cube, intersection", cube3, inner, BooleanIntersection, 1, {8, 12, 6}, 1, 0, Warning::None},
+        {"cube with itself, union", unit, unit, BooleanUnion, 1, {8, 12, 6}, 1, 0, Warning::Either},
+        {"cube with itself, intersection", unit, unit, BooleanIntersection, 1, {8, 12, 6}, 1, 0, Warning::Either},
+        {"stacked cubes, union", unit, above, BooleanUnion, 2, {8, 12, 6}, 1, 0, Warning::Flush},
+        {"cube minus the cube on its top", unit, above, BooleanDifference, 1, {8, 12, 6}, 1, 0, Warning::Either},
         // two shells meeting in the tip
         {"tetrahedron tip on a cube face, union", Tetrahedron, onTip, BooleanUnion, 1 + TetrahedronVolume,
-         {12, 18, 10}, 2, Warning::Flush},
-        {"cube minus the tetrahedron touching it", onTip, Tetrahedron, BooleanDifference, 1, {8, 12, 6}, 1,
+         {12, 18, 10}, 2, 0, Warning::Flush},
+        {"cube minus the tetrahedron touching it", onTip, Tetrahedron, BooleanDifference, 1, {8, 12, 6}, 1, 0,
          Warning::Flush},
+        // top and bottom keep the rod's section as a hole; each side of the rod is left in two pieces
+        {"cube pierced by a rod, difference", cube3, rod, BooleanDifference, 24, {16, 24, 10}, 1, 1, Warning::None},
+        {"cube pierced by a rod, union", cube3, rod, BooleanUnion, 29, {24, 36, -1}, 1, 0, Warning::None},
+        {"cube pierced by a rod, intersection", cube3, rod, BooleanIntersection, 3, {8, 12, 6}, 1, 0,
+         Warning::None},
     };
     for (const KnownAnswer& c : cases) {
         SCOPED_TRACE(c.name);
@@ -79,11 +86,12 @@ TEST_F(BooleanKnownAnswers, SolidResults) {
             continue;
         }
         const ShapeCounts got = CountsOf(*out.result);
-        EXPECT_EQ(got.points, c.counts.points);
-        EXPECT_EQ(got.edges, c.counts.edges);
-        EXPECT_EQ(got.faces, c.counts.faces);
+        if (c.counts.points >= 0) EXPECT_EQ(got.points, c.counts.points);
+        if (c.counts.edges >= 0) EXPECT_EQ(got.edges, c.counts.edges);
+        if (c.counts.faces >= 0) EXPECT_EQ(got.faces, c.counts.faces);
         EXPECT_NEAR(double(OrientedLoopVolume(*out.result)), double(c.volume), 1e-9);
-        const std::vector<std::string> failures = SolidCheckFailures(*out.result, {.shells = c.shells});
+        const std::vector<std::string> failures =
+            SolidCheckFailures(*out.result, {.shells = c.shells, .genus = c.genus});
         EXPECT_TRUE(failures.empty()) << JoinedFailures(failures);
         if (c.warning == Warning::Flush) {
             EXPECT_TRUE(HasFlushWarning(out)) << out.errorText;
