@@ -86,9 +86,9 @@ TEST_F(BooleanKnownAnswers, SolidResults) {
             continue;
         }
         const ShapeCounts got = CountsOf(*out.result);
-        if (c.counts.points >= 0) EXPECT_EQ(got.points, c.counts.points);
-        if (c.counts.edges >= 0) EXPECT_EQ(got.edges, c.counts.edges);
-        if (c.counts.faces >= 0) EXPECT_EQ(got.faces, c.counts.faces);
+        EXPECT_TRUE(c.counts.points < 0 || got.points == c.counts.points) << got.points << " points";
+        EXPECT_TRUE(c.counts.edges < 0 || got.edges == c.counts.edges) << got.edges << " edges";
+        EXPECT_TRUE(c.counts.faces < 0 || got.faces == c.counts.faces) << got.faces << " faces";
         EXPECT_NEAR(double(OrientedLoopVolume(*out.result)), double(c.volume), 1e-9);
         const std::vector<std::string> failures =
             SolidCheckFailures(*out.result, {.shells = c.shells, .genus = c.genus});
