@@ -161,5 +161,23 @@ TEST_F(SolidCheckTest, TunnelWallTurnedInwardIsFound) {
     EXPECT_EQ(Mentioning(failures, "runs the same way"), 4) << JoinedFailures(failures);
 }
 
+// A block with a slot from the top, both prong tops one face: that face has two
+// outer loops and counts as two, so V - E + F = 16 - 24 + 9 = 1 = 2 - 1.
+TEST_F(SolidCheckTest, FaceOfTwoPiecesCountsTwice) {
+    const std::vector<std::pair<Extended, Extended>> profile{{0, 0}, {3, 0}, {3, 2}, {2, 2},
+                                                             {2, 1}, {1, 1}, {1, 2}, {0, 2}};  // x, z
+    std::vector<Vector3> corners;
+    for (const Extended y : {0.0L, 1.0L})
+        for (const auto& [x, z] : profile) corners.push_back({x, y, z});
+    std::vector<FaceLoopIndices> faces{{{0, 1, 2, 3, 4, 5, 6, 7}}, {{15, 14, 13, 12, 11, 10, 9, 8}},
+                                       {{2, 10, 11, 3}, {6, 14, 15, 7}}};
+    for (int i = 0; i < 8; ++i)
+        if (i != 2 && i != 6) faces.push_back({{i, i + 8, (i + 1) % 8 + 8, (i + 1) % 8}});
+    Objektdaten* o = SolidFromLoops(corners, faces);
+    EXPECT_NEAR(static_cast<double>(OrientedLoopVolume(*o)), 5.0, 1e-12);
+    const std::vector<std::string> failures = SolidCheckFailures(*o);
+    EXPECT_TRUE(failures.empty()) << JoinedFailures(failures);
+}
+
 }  // namespace
 }  // namespace kiv::test

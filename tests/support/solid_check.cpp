@@ -120,6 +120,7 @@ struct TracedFace {
     std::vector<Loop> loops;  // turned by the stored normal
     bool closed;
     bool flat;                // every loop has an area
+    long holes = 0;           // loops inside an odd number of the face's other loops
 };
 
 TracedFace TraceFace(const FaceNode* face) {
@@ -130,6 +131,7 @@ TracedFace TraceFace(const FaceNode* face) {
         const Extended turn = VecDot(NewellNormal(found.loops[i]), face->plane.normal);
         if (turn == 0) traced.flat = false;
         const bool wantAnticlockwise = !IsHole(found.loops, i, face->plane.normal);
+        if (!wantAnticlockwise) ++traced.holes;
         traced.loops.push_back((turn > 0) == wantAnticlockwise ? found.loops[i] : Reversed(found.loops[i]));
     }
     return traced;
@@ -193,8 +195,9 @@ void CheckEuler(const std::vector<TracedFace>& faces, const SolidShape& expected
                 std::vector<std::string>& failures) {
     std::set<const PointNode*> vertices;
     std::set<const EdgeNode*> edges;
-    long loops = 0;
-    for (const TracedFace& f : faces)
+    long loops = 0, holes = 0;
+    for (const TracedFace& f : faces) {
+        holes += f.holes;
         for (const Loop& loop : f.loops) {
             ++loops;
             for (const Step& s : loop) {
@@ -202,13 +205,17 @@ void CheckEuler(const std::vector<TracedFace>& faces, const SolidShape& expected
                 vertices.insert(From(s));
             }
         }
+    }
+    // A face whose boundary has several outer loops counts as that many faces.
     const long v = static_cast<long>(vertices.size()), e = static_cast<long>(edges.size());
-    const long f = static_cast<long>(faces.size()), holes = loops - f;
-    const long want = 2L * (expected.shells - expected.genus) + holes;
+    const long f = static_cast<long>(faces.size()), pieces = loops - holes - f;
+    const long want = 2L * (expected.shells - expected.genus) + holes - pieces;
     if (v - e + f != want) {
         std::ostringstream out;
         out << "V - E + F = " << v << " - " << e << " + " << f << " = " << v - e + f << ", expected " << want
-            << " (shells " << expected.shells << ", genus " << expected.genus << ", inner loops " << holes << ")";
+            << " (shells " << expected.shells << ", genus " << expected.genus << ", inner loops " << holes;
+        if (pieces) out << ", further outer loops " << pieces;
+        out << ")";
         failures.push_back(out.str());
     }
 }

@@ -1,0 +1,43 @@
+#pragma once
+// Two solids built from definition lines and combined by the Boolean engine
+// alone, as the Boolean command runs it once the operands stand by themselves
+// in the model; what came out, with the operands' volumes taken from their own
+// traced loops.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/model_records.h"
+
+namespace kiv::test {
+
+using ObjectLines = std::vector<std::string>;
+
+// A transformation line such as "  T(1,2,3)".
+std::string TransformLine(const std::string& code, const Vector3& v);
+
+// An axis-parallel box with its lowest corner at low.
+ObjectLines BoxLines(const Vector3& low, const Vector3& size);
+
+struct BooleanOutcome {
+    Extended volume1 = 0, volume2 = 0;  // the operands, by their loops
+    int32_t errorCode = 0;
+    std::string errorText;
+    int32_t checkCode = 0;
+    bool flushContact = false;
+    // The result in user units with outward planes; nil when the run failed.
+    Objektdaten* result = nullptr;
+};
+
+// Starts from an empty model, builds the operands (operand 1 first), runs
+// mode 2 union, 3 intersection or 4 difference, and makes the result object.
+BooleanOutcome RunBooleanCase(const ObjectLines& operand1, const ObjectLines& operand2, int mode);
+
+// The result's counts as the solid check traces them.
+struct ShapeCounts {
+    long points = 0, edges = 0, faces = 0;
+};
+ShapeCounts CountsOf(const Objektdaten& object);
+
+}  // namespace kiv::test
