@@ -10,6 +10,7 @@
 #include "geometry/point_in_face.h"
 #include "modelling/boolean_engine.h"
 #include "modelling/boolean_working_lists.h"
+#include "modelling/coplanar_face_overlap.h"
 
 namespace kiv {
 
@@ -103,6 +104,13 @@ void AppendCoplanarPair(FaceNode* a, FaceNode* b) {
     }
 }
 
+// Faces turned against each other that meet along an edge or at a corner only
+// (solids standing edge to edge) are no pair: merged, the shared edge would be
+// left with one use in a face that no longer closes.
+bool OnlyTouchFromOutside(const FaceNode* a, const FaceNode* b) {
+    return VecDot(a->plane.normal, b->plane.normal) < 0 && !FacesShareArea(a, b, Epsilon);
+}
+
 // Face A of operand i against the faces of operand j whose boxes meet its box.
 void IntersectFaceWithOperand(BooleanRun& run, FaceNode* a, size_t j, std::vector<FaceNode*>& near) {
     const BoundingBox box = GetFaceBounds(a);
@@ -112,7 +120,8 @@ void IntersectFaceWithOperand(BooleanRun& run, FaceNode* a, size_t j, std::vecto
         const Vector3 c = Cross(a->plane.normal, b->plane.normal);
         const Extended length = VecLength(c);
         if (length >= Epsilon) IntersectFacePair(run, a, b, (1 / length) * c);
-        else if (run.mode != BooleanAllIntersections && PlanesCoincide(false, a->plane, b->plane))
+        else if (run.mode != BooleanAllIntersections && PlanesCoincide(false, a->plane, b->plane) &&
+                 !OnlyTouchFromOutside(a, b))
             AppendCoplanarPair(a, b);
     }
 }
