@@ -4,6 +4,7 @@
 // Every query answers in the faces' list order, so code that used to walk the
 // whole range gives the same results.
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -19,6 +20,7 @@ public:
     void Build(FaceNode* first, FaceNode* last, Extended margin);
     bool empty() const { return faces_.empty(); }
 
+    // Both queries replace out's contents.
     // The faces whose widened boxes meet the box from low to high.
     void FacesNear(const Vector3& low, const Vector3& high, std::vector<FaceNode*>& out) const;
     // The faces whose widened boxes the ray origin + s·direction (s >= 0) meets.
@@ -26,11 +28,19 @@ public:
 
 private:
     struct Box {
-        Vector3 low, high;
+        Extended low[3], high[3];
     };
+    int32_t CellOf(int axis, Extended value) const;
+    size_t CellIndex(const int32_t cell[3]) const;
+    void ChooseCells(size_t faceCount);
+    void FileFaces();
+    template <class Test>
+    void CollectFromCell(const int32_t cell[3], Test meets, std::vector<uint32_t>& ordinals) const;
+    void Answer(std::vector<uint32_t>& ordinals, std::vector<FaceNode*>& out) const;
+
     std::vector<FaceNode*> faces_;  // list order
     std::vector<Box> boxes_;
-    Vector3 low_, high_, cellSize_;
+    Extended low_[3] = {0, 0, 0}, high_[3] = {0, 0, 0}, cellSize_[3] = {1, 1, 1};
     int32_t cells_[3] = {0, 0, 0};
     std::vector<uint32_t> cellStart_;  // cells_[0]·cells_[1]·cells_[2] + 1 offsets into cellFaces_
     std::vector<uint32_t> cellFaces_;  // face ordinals, ascending within a cell

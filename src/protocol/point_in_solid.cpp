@@ -1,6 +1,7 @@
 #include "protocol/point_in_solid.h"
 
 #include <cmath>
+#include <vector>
 
 #include "core/list.h"
 #include "geometry/point_in_face.h"
@@ -10,6 +11,7 @@ namespace kiv {
 namespace {
 
 constexpr Extended OnPlaneTolerance = 1e-6L;
+constexpr Extended ConvexTolerance = Epsilon / 100;
 constexpr int RayCount = 24;
 
 // Directions spread over the sphere by the golden angle, none along an axis,
@@ -28,8 +30,52 @@ Extended SignedDistance(const FaceNode* face, const Vector3& p) {
     return (VecDot(face->plane.normal, p) - face->plane.d) / VecLength(face->plane.normal);
 }
 
-bool OnSurface(Objektdaten* solid, const Vector3& point) {
-    for (FaceNode* face : Walk(solid->firstFace, solid->lastFace))
+// A single face is a surface, not a solid with a box worth testing.
+bool OutsideBox(const Objektdaten* solid, const Vector3& p) {
+    if (solid->firstFace == solid->lastFace) return false;
+    return p.x < solid->xMin - Epsilon || p.x > solid->xMax + Epsilon || p.y < solid->yMin - Epsilon ||
+           p.y > solid->yMax + Epsilon || p.z < solid->zMin - Epsilon || p.z > solid->zMax + Epsilon;
+}
+
+// The side of every face plane, measured at the face's first corner; the
+// normals of a convex solid point outwards.
+int ConvexSide(const Objektdaten* solid, const Vector3& p) {
+    bool onSomePlane = false;
+    for (const FaceNode* face : Walk(solid->firstFace, solid->lastFace)) {
+        const EdgeUseNode* first = face->firstEdgeUse;
+        if (!HasPlane(face) || !first || !first->edge || !first->edge->startPoint) continue;
+        const Extended v = VecDot(face->plane.normal, first->edge->startPoint->position - p) /
+                           VecLength(face->plane.normal);
+        if (std::fabs(v) < ConvexTolerance) onSomePlane = true;
+        else if (v < 0) return -1;
+    }
+    return onSomePlane ? 0 : 1;
+}
+
+// Where the faces come from: a walk over all of them, or an index that offers
+// only those near the point or along the ray.
+struct EveryFace {
+    Objektdaten* solid;
+    auto Near(const Vector3&) const { return Walk(solid->firstFace, solid->lastFace); }
+    auto Along(const Vector3&, const Vector3&) const { return Walk(solid->firstFace, solid->lastFace); }
+};
+
+struct IndexedFaces {
+    const FaceBoxIndex& index;
+    mutable std::vector<FaceNode*> found;
+    const std::vector<FaceNode*>& Near(const Vector3& p) const {
+        const Vector3 reach{OnPlaneTolerance, OnPlaneTolerance, OnPlaneTolerance};
+        index.FacesNear(p - reach, p + reach, found);
+        return found;
+    }
+    const std::vector<FaceNode*>& Along(const Vector3& p, const Vector3& r) const {
+        index.FacesAlongRay(p, r, found);
+        return found;
+    }
+};
+
+template <class Faces> bool OnSurface(const Faces& faces, const Vector3& point) {
+    for (FaceNode* face : faces.Near(point))
         if (HasPlane(face) && std::fabs(SignedDistance(face, point)) < OnPlaneTolerance &&
             PointInFace(1, face, point) >= 0)
             return true;
@@ -37,9 +83,9 @@ bool OnSurface(Objektdaten* solid, const Vector3& point) {
 }
 
 // The crossings in front of the point; -1 when the ray meets a face's boundary.
-int Crossings(Objektdaten* solid, const Vector3& point, const Vector3& r) {
+template <class Faces> int Crossings(const Faces& faces, const Vector3& point, const Vector3& r) {
     int crossings = 0;
-    for (FaceNode* face : Walk(solid->firstFace, solid->lastFace)) {
+    for (FaceNode* face : faces.Along(point, r)) {
         if (!HasPlane(face)) continue;
         const Extended along = VecDot(face->plane.normal, r) / VecLength(face->plane.normal);
         if (std::fabs(along) < 1e-12L) continue;  // parallel, and the point is off the plane
@@ -53,16 +99,27 @@ int Crossings(Objektdaten* solid, const Vector3& point, const Vector3& r) {
     return crossings;
 }
 
-}  // namespace
-
-int PointInSolid(Objektdaten* solid, const Vector3& point) {
+template <class Faces> int Classify(Objektdaten* solid, const Vector3& point, const Faces& faces) {
     if (!solid || !solid->firstFace) return -2;
-    if (OnSurface(solid, point)) return 0;
+    if (OutsideBox(solid, point)) return -1;
+    if (solid->convex) return ConvexSide(solid, point);
+    if (OnSurface(faces, point)) return 0;
     for (int k = 0; k < RayCount; ++k) {
-        const int crossings = Crossings(solid, point, RayDirection(k));
+        const int crossings = Crossings(faces, point, RayDirection(k));
         if (crossings >= 0) return (crossings % 2 == 1) ? 1 : -1;
     }
     return -2;
+}
+
+}  // namespace
+
+int PointInSolid(Objektdaten* solid, const Vector3& point) {
+    return Classify(solid, point, EveryFace{solid});
+}
+
+int PointInSolid(Objektdaten* solid, const Vector3& point, const FaceBoxIndex& faces) {
+    if (faces.empty()) return PointInSolid(solid, point);
+    return Classify(solid, point, IndexedFaces{faces, {}});
 }
 
 }  // namespace kiv

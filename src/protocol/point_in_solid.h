@@ -1,7 +1,10 @@
 #pragma once
-// Whether a point lies inside a solid, by counting the faces that a ray from the
-// point crosses: odd is inside. A ray that meets an edge or a corner is replaced
-// by one in another direction. The face planes must be computed.
+// Whether a point lies inside a solid. A point outside the solid's stored box
+// (xMin .. zMax, kept by UpdateObjectBounds) is outside at once; a convex solid
+// is asked for the side of each face plane; any other counts the faces that a
+// ray from the point crosses: odd is inside. A ray that meets an edge or a
+// corner is replaced by one in another direction. The face planes must be
+// computed, those of a convex solid facing outwards.
 
 #include "core/model_records.h"
 #include "geometry/face_box_index.h"
@@ -12,7 +15,9 @@ namespace kiv {
 // or there is no solid).
 int PointInSolid(Objektdaten* solid, const Vector3& point);
 // The same answer, with the solid's faces looked up in an index built over its
-// face range (for the many tests of one solid in a Boolean run).
+// face range (for the many tests of one solid in a Boolean run). The index's
+// margin should be at least Epsilon, so that a ray grazing a face's boundary
+// still finds the face; an empty index falls back to the walk.
 int PointInSolid(Objektdaten* solid, const Vector3& point, const FaceBoxIndex& faces);
 
 }  // namespace kiv

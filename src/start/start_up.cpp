@@ -18,6 +18,7 @@
 #include "display/view_settings.h"
 #include "display/view_state.h"
 #include "geometry/face_planes.h"
+#include "modelling/boolean_engine.h"
 #include "platform/pick_state.h"
 #include "platform/view_services.h"
 #include "protocol/curve_predicates.h"
@@ -36,6 +37,7 @@ void InitialiseAll() {
     InitialisePreferences();
     InitialiseViewState();
     ResetFacePlaneState();
+    ResetBooleanEngineState();
     ResetRegenerateState();
     ResetDisplayBuildState();
     InitialiseModelState();

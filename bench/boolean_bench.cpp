@@ -1,0 +1,84 @@
+// Union and difference of two overlapping catalogue spheres of about 1,000,
+// 4,000 and 16,000 faces each (KUGEL<v> has v²/2 faces: 968, 3,872, 16,200),
+// through the headless path of a Boolean command: build both, select them, set
+// the mode, run the engine, make the result object and scale it back. Building
+// the operands is not timed.
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "core/list.h"
+#include "core/model_state.h"
+#include "core/object_lists.h"
+#include "core/object_operations.h"
+#include "core/text_lines.h"
+#include "modelling/boolean_engine.h"
+#include "protocol/object_store.h"
+#include "protocol/protocol_run.h"
+#include "start/start_up.h"
+
+namespace {
+
+using namespace kiv;
+
+// The two spheres, the second moved off the first by a little more than half
+// its radius so that no vertex or face of one meets the other's exactly.
+bool BuildOperands(int divisions) {
+    InitialiseAll();
+    ModelState& m = model();
+    const std::string name = "KUGEL" + std::to_string(divisions);
+    for (const std::string& line : {name + " rot,1,Projekt", name + " blau,1,Projekt",
+                                    std::string("  T(0.5371,0.2913,0.1777)")}) {
+        AppendTextLine(line, m.ProtocolHead, m.ProtocolTail);
+        ++m.ProtocolLineCount;
+    }
+    if (!RunProtocol("kvp", 0, {m.ProtocolHead, m.ProtocolTail}) ||
+        !RunProtocol("kvp", 1, {m.ProtocolHead, m.ProtocolTail}) || m.ObjectCount != 2)
+        return false;
+    for (Objektdaten* object : Walk(m.ObjectListHead, m.ObjectListTail))
+        AppendSelectionEntry(object, m.SelectionHead, m.SelectionTail);
+    return true;
+}
+
+void RunBoolean(benchmark::State& state, int mode) {
+    ModelState& m = model();
+    int32_t faces = 0, operandFaces = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const bool built = BuildOperands(static_cast<int>(state.range(0)));
+        operandFaces = built ? m.ObjectListHead->faceCount : 0;
+        state.ResumeTiming();
+        if (!built) {
+            state.SkipWithError(m.ErrorText.empty() ? "operands not built" : m.ErrorText.c_str());
+            break;
+        }
+        m.ErrorCode = 0;
+        m.ErrorText.clear();
+        m.BooleanMode = mode;
+        RunBooleanEngine();
+        if (m.ErrorCode > 0) {
+            state.SkipWithError(("engine: " + std::to_string(m.ErrorCode) + " " + m.ErrorText).c_str());
+            break;
+        }
+        BuildBooleanResultObject(mode);
+        m.BooleanMode = 0;
+        if (m.ObjectListTail) {
+            ScaleObject(m.ObjectListTail, 1 / m.BooleanFactor);
+            faces = m.ObjectListTail->faceCount;
+        }
+        state.PauseTiming();
+        FinaliseAll();
+        state.ResumeTiming();
+    }
+    state.counters["operand faces"] = operandFaces;
+    state.counters["result faces"] = faces;
+}
+
+void Union(benchmark::State& state) { RunBoolean(state, BooleanUnion); }
+void Difference(benchmark::State& state) { RunBoolean(state, BooleanDifference); }
+
+BENCHMARK(Union)->Arg(44)->Arg(88)->Arg(180)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(Difference)->Arg(44)->Arg(88)->Arg(180)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace

@@ -1,0 +1,20 @@
+#pragma once
+// A face of a Boolean result may hold separate regions: one the other operand
+// cut into pieces, or one that took over the boundary of a coincident face
+// lying against it from outside. Each region apart becomes a face of its own.
+
+#include <unordered_set>
+
+#include "core/model_records.h"
+
+namespace kiv {
+
+using UseSet = std::unordered_set<const EdgeUseNode*>;
+
+// Splits the face into one face per region that lies inside no other; holes
+// stay with the region around them. `turned` holds the uses that came from
+// the face turned the other way: a region whose outer loop is made mostly of
+// them gets the opposite plane.
+void SplitSeparateRegions(FaceNode* face, const UseSet& turned);
+
+}  // namespace kiv
