@@ -1,0 +1,248 @@
+// The Boolean commands driven by scripted picks in the front view. A stand-in
+// engine leaves the operands as they are (so the "result" is the operands
+// merged) and records what it was given; the commands' own work is what is
+// checked: the choice, the order, the recorded line, fading, the failure paths.
+
+#include "modelling/boolean_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "commands/object_fading.h"
+#include "core/list.h"
+#include "core/message_catalogue.h"
+#include "core/model_state.h"
+#include "core/object_operations.h"
+#include "core/preferences.h"
+#include "modelling/boolean_engine.h"
+#include "picking/pick_scene_fixture.h"
+#include "platform/ui.h"
+
+namespace kiv {
+namespace {
+
+// Cube A [0,2]³ red width 3, B [1,3]³ blue, C [5,7]³ yellow.
+const std::vector<std::string> Cubes = {"EW rot,3,Projekt", "  S(2,2,2)",      "EW blau,1,Projekt",
+                                        "  S(2,2,2)",       "  T(1,1,1)",      "EW gelb,1,Projekt",
+                                        "  S(2,2,2)",       "  T(5,5,5)"};
+const std::vector<std::string> TwoCubes(Cubes.begin(), Cubes.begin() + 5);
+
+// Vertices that only one cube shows in the front view (y, z).
+const Vector3 VertexA{0, 0, 0}, VertexB{3, 3, 3}, VertexC{7, 7, 7};
+
+enum class EngineOutcome { Keep, Fail, Cancel };
+
+struct EngineRecord {
+    int runs = 0;
+    std::vector<int> objects;            // objects in the lists at each run
+    std::vector<Vector3> firstPoint;     // the first object's first point, in user units
+    EngineOutcome outcome = EngineOutcome::Keep;
+};
+EngineRecord engine;
+
+void AppendSectionEdge(const Vector3& a, const Vector3& b) {
+    BooleanEngineState& e = booleanEngine();
+    PointNode* p = NewNode<PointNode>();
+    PointNode* q = NewNode<PointNode>();
+    p->position = a;
+    q->position = b;
+    Append(p, e.SectionPointsHead, e.SectionPointsTail);
+    Append(q, e.SectionPointsHead, e.SectionPointsTail);
+    EdgeNode* edge = NewNode<EdgeNode>();
+    edge->startPoint = p;
+    edge->endPoint = q;
+    Append(edge, e.SectionEdgesHead, e.SectionEdgesTail);
+}
+
+// Scales the operands as the engine does and leaves a section edge along A's
+// edge from (0,0,0) to (2,0,0), in engine units.
+void StandInEngine() {
+    ModelState& m = model();
+    ++engine.runs;
+    engine.objects.push_back(m.ObjectCount);
+    engine.firstPoint.push_back(m.ObjectListHead->firstPoint->position);
+    FreeSectionLists();
+    for (SelectionEntry* entry : Walk(m.SelectionHead, m.SelectionTail)) ScaleObject(entry->object, m.BooleanFactor);
+    AppendSectionEdge({0, 0, 0}, {20, 0, 0});
+    m.ErrorCode = 0;
+    if (engine.outcome == EngineOutcome::Fail) {
+        m.ErrorCode = 62;
+        m.ErrorText = "check failed (62)";
+    }
+    if (engine.outcome == EngineOutcome::Cancel && ui().escapePressed()) m.ErrorCode = BooleanCancelledCode;
+}
+
+class BooleanCommandsTest : public test::PickSceneTest {
+protected:
+    void SetUp() override {
+        PickSceneTest::SetUp();
+        prefs().CurrentLanguage = 0;
+        engine = EngineRecord{};
+        booleanCommands().Engine = StandInEngine;
+    }
+    void TearDown() override {
+        booleanCommands().Engine = nullptr;
+        ResetBooleanEngineState();
+        PickSceneTest::TearDown();
+    }
+    // A fresh start for each case of a table after the first.
+    void Restart(bool first) {
+        if (first) return;
+        TearDown();
+        ui.clear();
+        SetUp();
+    }
+    static int StoredObjectLines() {
+        int n = 0;
+        for (const std::string& line : ProtocolTexts()) n += line.starts_with('~') ? 1 : 0;
+        return n;
+    }
+    static std::string ResultHeaderTail() {
+        const std::string header = model().ObjectListTail->firstLine->line;
+        return header.substr(header.find(' ') + 1);
+    }
+};
+
+TEST_F(BooleanCommandsTest, UnionOfThreeChosenCubesRunsTwiceAndKeepsTheFirstCubesLook) {
+    Build(Cubes);
+    for (const Vector3& v : {VertexA, VertexB, VertexC}) ClickAt(v);
+    ui.queueKey(PickEnterKey);
+    ui.queueAnswer(Answer::No);
+    BooleanOperationCommand(BooleanUnion);
+    EXPECT_EQ(engine.runs, 2);
+    EXPECT_EQ(engine.objects, (std::vector<int>{2, 2}));
+    ASSERT_EQ(model().ObjectCount, 1);
+    EXPECT_EQ(model().ObjectListTail->pointCount, 24);
+    EXPECT_EQ(ResultHeaderTail(), "rot,3,Projekt");
+    EXPECT_EQ(ProtocolTexts().size(), 1u);
+    EXPECT_EQ(StoredObjectLines(), 1);
+    EXPECT_EQ(model().BooleanMode, 0);
+}
+
+// The minuend is the first chosen cube, whichever was made first.
+TEST_F(BooleanCommandsTest, DifferenceTakesTheFirstChosenAsMinuend) {
+    struct Case {
+        Vector3 first, second, minuendCorner;
+    };
+    const Case cases[] = {{VertexA, VertexB, {0, 0, 0}}, {VertexB, VertexA, {1, 1, 1}}};
+    for (const Case& c : cases) {
+        Restart(&c == cases);
+        Build(TwoCubes);
+        ClickAt(c.first);
+        ClickAt(c.second);
+        ui.queueKey(PickEnterKey);
+        ui.queueAnswer(Answer::No);
+        BooleanOperationCommand(BooleanDifference);
+        ASSERT_EQ(engine.runs, 1);
+        EXPECT_TRUE(test::Near(engine.firstPoint[0], c.minuendCorner));
+    }
+}
+
+// Two visible solids are taken without a pick for union and intersection only.
+TEST_F(BooleanCommandsTest, TwoVisibleSolidsAreChosenAtOnceExceptForTheDifference) {
+    for (const int operation : {BooleanUnion, BooleanIntersection, BooleanDifference}) {
+        Restart(operation == BooleanUnion);
+        Build(TwoCubes);
+        ui.queueKey(PickEscKey);
+        ui.queueAnswer(Answer::No);
+        BooleanOperationCommand(operation);
+        EXPECT_EQ(engine.runs, operation == BooleanDifference ? 0 : 1) << operation;
+        EXPECT_EQ(ui.picksWaited(), operation == BooleanDifference ? 1 : 0) << operation;
+    }
+}
+
+TEST_F(BooleanCommandsTest, AFadedObjectStaysFadedAndAHiddenOneComesBack) {
+    std::vector<std::string> lines = Cubes;
+    lines.insert(lines.end(), {"EW schwarz,1,Projekt", "  T(9,9,9)"});
+    Build(lines);
+    FadeOutObject(ObjectNumber(4));
+    RegenerateScene(nullptr);
+    ClickAt(VertexA);
+    ClickAt(VertexB);
+    ui.queueKey(PickEnterKey);
+    ui.queueAnswer(Answer::No);
+    BooleanOperationCommand(BooleanUnion);
+    ASSERT_EQ(engine.runs, 1);
+    EXPECT_EQ(engine.objects[0], 2);
+    const ModelState& m = model();
+    ASSERT_EQ(m.ObjectCount, 3);
+    EXPECT_EQ(m.HiddenObjectCount, 1);
+    EXPECT_EQ(ObjectNumber(1)->visible, 1);  // the yellow cube, hidden for the run
+    EXPECT_EQ(ObjectNumber(2)->visible, 0);
+    EXPECT_EQ(ObjectNumber(2)->firstLine->line.front(), '"');
+    EXPECT_EQ(m.PointCount, 8 + 8 + 16);
+    EXPECT_EQ(m.ObjectListTail->firstLine->line.front(), '~');
+}
+
+TEST_F(BooleanCommandsTest, TheSectionEdgesOfferMakesAnObjectOrFreesTheLists) {
+    for (const Answer answer : {Answer::No, Answer::Yes}) {
+        Restart(answer == Answer::No);
+        Build(TwoCubes);
+        ui.queueAnswer(answer);
+        BooleanOperationCommand(BooleanUnion);
+        ASSERT_EQ(engine.runs, 1);
+        EXPECT_EQ(ui.questions(), std::vector<std::string>{MessageText(201)});
+        EXPECT_EQ(booleanEngine().SectionEdgesHead, nullptr);
+        const int made = answer == Answer::Yes ? 1 : 0;
+        ASSERT_EQ(model().ObjectCount, 1 + made);
+        EXPECT_EQ(StoredObjectLines(), 1 + made);
+        if (made) {
+            const Objektdaten* edges = model().ObjectListTail;
+            EXPECT_EQ(edges->edgeCount, 1);
+            EXPECT_EQ(edges->pointCount, 2);
+            EXPECT_EQ(edges->faceCount, 0);
+            EXPECT_NEAR(static_cast<double>(PointDistance(edges->firstPoint->position, edges->lastPoint->position)),
+                        2.0, 1e-9);
+        }
+    }
+}
+
+// A failure and Esc in the engine leave the project as it was; only the failure speaks.
+TEST_F(BooleanCommandsTest, AFailedOrCancelledRunLeavesProtocolAndModelAsTheyWere) {
+    for (const EngineOutcome outcome : {EngineOutcome::Fail, EngineOutcome::Cancel}) {
+        Restart(outcome == EngineOutcome::Fail);
+        Build(TwoCubes);
+        const std::vector<std::string> protocol = ProtocolTexts();
+        const auto points = ObjectPoints();
+        engine.outcome = outcome;
+        ui.escapeHeld = outcome == EngineOutcome::Cancel;
+        BooleanOperationCommand(BooleanIntersection);
+        ui.escapeHeld = false;
+        ASSERT_EQ(engine.runs, 1);
+        EXPECT_EQ(ProtocolTexts(), protocol);
+        EXPECT_EQ(ObjectPoints(), points);
+        EXPECT_EQ(model().ObjectCount, 2);
+        EXPECT_EQ(model().BooleanMode, 0);
+        EXPECT_EQ(booleanEngine().SectionEdgesHead, nullptr);
+        EXPECT_EQ(ui.messages().size(), outcome == EngineOutcome::Fail ? 1u : 0u);
+    }
+}
+
+// The first failure ends a chain of unions: nothing after it runs.
+TEST_F(BooleanCommandsTest, AChainStopsAtTheFirstFailure) {
+    Build(Cubes);
+    engine.outcome = EngineOutcome::Fail;
+    for (const Vector3& v : {VertexA, VertexB, VertexC}) ClickAt(v);
+    ui.queueKey(PickEnterKey);
+    const std::vector<std::string> protocol = ProtocolTexts();
+    BooleanOperationCommand(BooleanUnion);
+    EXPECT_EQ(engine.runs, 1);
+    EXPECT_EQ(ProtocolTexts(), protocol);
+    EXPECT_EQ(model().ObjectCount, 3);
+}
+
+TEST_F(BooleanCommandsTest, MergingTwoCandidatesNeedsNoChoice) {
+    Build(TwoCubes);
+    int result = 0;
+    CmdMergeAllIntersections(result);
+    EXPECT_EQ(result, 2);
+    EXPECT_EQ(engine.runs, 1);
+    EXPECT_EQ(ui.picksWaited(), 0);
+    ASSERT_EQ(model().ObjectCount, 1);
+    EXPECT_EQ(StoredObjectLines(), 1);
+}
+
+}  // namespace
+}  // namespace kiv
