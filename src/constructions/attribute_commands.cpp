@@ -106,14 +106,6 @@ void SetFaceColoursInDatText(StringList& text, const std::string& colour) {
     }
 }
 
-void SetObjectColour(Objektdaten* object, const std::string& colour) {
-    if (!object) return;
-    object->colourName = colour;
-    const int32_t rgb = ColourFromText(colour);
-    if (object->firstFace)
-        for (FaceNode* face : Walk(object->firstFace, object->lastFace)) face->colour = rgb;
-}
-
 void CopyFaceColours(const Objektdaten& from, Objektdaten& to) {
     const FaceNode* source = from.firstFace;
     FaceNode* target = to.firstFace;

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "core/model_records.h"
+#include "core/object_operations.h"
 #include "core/object_text_cache.h"
 
 namespace kiv {
@@ -16,8 +17,6 @@ namespace kiv {
 // the colour; the counts are read from the text itself.
 void SetFaceColoursInDatText(StringList& text, const std::string& colour);
 
-// The object's colour text and every face's colour, in memory only.
-void SetObjectColour(Objektdaten* object, const std::string& colour);
 // Each face of to takes the colour of from's face at the same place; to's
 // faces beyond from's count keep theirs.
 void CopyFaceColours(const Objektdaten& from, Objektdaten& to);

@@ -50,14 +50,13 @@ void CmdCopyObjects() {
     const bool keep = KeepGroups();
     CopyStyle inActiveGroup;
     inActiveGroup.group = prefs().ActiveGroupName;
-    Texte* first = nullptr;
     for (const Objektdaten* object : chosen) {
-        Texte* header = keep ? AppendChainedCopies(*object, "", "", 1)
-                             : AppendTransformedCopies(*object, "", "", 1, inActiveGroup);
-        if (!first) first = header;
+        if (keep) AppendChainedCopies(*object, "", "", 1);
+        else AppendTransformedCopies(*object, "", "", 1, inActiveGroup);
     }
     ClearSelection();
-    RegenerateScene(first);
+    // The copies stand already: the redraw runs nothing.
+    RegenerateScene(nullptr);
 }
 
 }  // namespace kiv

@@ -72,7 +72,7 @@ bool ApplyRigidMotion(bool copying, const CopyStyle& style, bool animated) {
     const Objektdaten* lastBefore = m.ObjectListTail;
     Texte* firstCopy = ApplyTransformLines(lines, copying ? 1 : 0, style);
     FreePointList(m.MarkedSegmentsHead, m.MarkedSegmentsTail);
-    RegenerateScene(firstCopy);
+    RegenerateScene(nullptr);
     if (copying && firstCopy && !style.colour.empty()) RecolourTransformCopies(lastBefore);
     return !lines.code.empty();
 }

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/colour_text.h"
 #include "core/list.h"
 #include "core/model_state.h"
 
@@ -46,6 +47,14 @@ void MarkSmoothEdgesAuxiliary(const std::string& kind, Objektdaten* object) {
         if (AngleBetweenSegments(origin, e->face1->plane.normal, origin, e->face2->plane.normal) < limit)
             e->kind = EdgeAuxiliary;
     }
+}
+
+void SetObjectColour(Objektdaten* object, const std::string& colour) {
+    if (!object) return;
+    object->colourName = colour;
+    const int32_t rgb = ColourFromText(colour);
+    if (object->firstFace)
+        for (FaceNode* face : Walk(object->firstFace, object->lastFace)) face->colour = rgb;
 }
 
 }  // namespace kiv

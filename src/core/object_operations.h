@@ -1,6 +1,6 @@
 #pragma once
-// Operations on a whole object: scaling, turning its face normals round, and
-// hiding the edges between faces that meet almost flat.
+// Operations on a whole object: scaling, turning its face normals round,
+// hiding the edges between faces that meet almost flat, and its colour.
 
 #include <string>
 
@@ -20,5 +20,8 @@ void ReverseFaceNormals(Objektdaten* object);
 // two faces whose normals differ by less than SmoothEdgeAngle degrees becomes
 // auxiliary. Other kinds leave the object unchanged.
 void MarkSmoothEdgesAuxiliary(const std::string& kind, Objektdaten* object);
+
+// The object's colour text and every face's colour, in memory only.
+void SetObjectColour(Objektdaten* object, const std::string& colour);
 
 }  // namespace kiv

@@ -428,7 +428,8 @@ void WriteTransform(const TransformDescription& d, std::vector<FormField>& field
             if (e->object) RemoveObjectFaces(e->object, nullptr, done);
             if (e == m.SelectionTail) break;
         }
-    RegenerateScene(firstCopy);
+    // Copies and moved objects stand already: the redraw runs nothing.
+    RegenerateScene(nullptr);
     if (!singular || !firstCopy) return;
     // The flattened copies keep no faces.
     for (Objektdaten* o = lastBefore ? lastBefore->next : m.ObjectListHead; o; o = o->next) {

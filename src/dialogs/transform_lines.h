@@ -35,16 +35,24 @@ std::string TranslationInUserSystem(const std::string& x, const std::string& y, 
 // The coordinate plane (0 [xy], 1 [yz], 2 [zx]) of the system as "a,b,c,d".
 std::string MirrorPlaneInUserSystem(int plane, const BKSliste& system);
 
-// Appends count copies of the object after the end of the protocol, each
-// followed by its transformation lines (a second code may follow); returns the
-// first line written.
+// The copy builders (transformed_copies.cpp). Each copy's lines go to the end
+// of the protocol and the copy is built at once from its source's current
+// geometry as the list's last object, moved by its transformation lines. The
+// copies of one call stay on the made-objects list, emptied first when the
+// source is the selection's first object. The display list is cleared and
+// nothing is left to run again, so the caller's RegenerateScene(nullptr) only
+// redraws; when a copy cannot be built the whole protocol is left to run again.
+// Both return the first line written.
+
+// Copy k (1..count) is the source with the transformation taken k times (a
+// second code may follow); the style restyles the header and the copies.
 Texte* AppendTransformedCopies(const Objektdaten& object, const std::string& code, const std::string& parameters,
                                int count, const CopyStyle& style, const std::string& secondCode = "",
                                const std::string& secondParameters = "");
 
-// Appends count copies, each made from the one before with the same
-// transformation (none without a code); a colour rewrites the header, width
-// and group stay the source's. Returns the first line written.
+// Each copy is made from the one before with the same transformation (none
+// without a code); a colour rewrites the header, width and group stay the
+// source's.
 Texte* AppendChainedCopies(const Objektdaten& object, const std::string& code, const std::string& parameters,
                            int count, const std::string& colour = "", const std::string& secondCode = "",
                            const std::string& secondParameters = "");

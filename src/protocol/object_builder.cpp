@@ -466,7 +466,7 @@ std::string ShapeDataError(const BuiltinShape& shape, const ObjectTextStop& stop
     return StopError(stop);  // a face line after the faces read, or nothing
 }
 
-bool BuildObject(Objektdaten* source, int mode, const std::string& fileName, const std::string& headerColour) {
+bool BuildObject(const Objektdaten* source, int mode, const std::string& fileName, const std::string& headerColour) {
     ModelState& m = model();
     m.ErrorCode = 0;
     m.ErrorText.clear();

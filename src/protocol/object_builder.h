@@ -26,7 +26,7 @@ inline constexpr int32_t DataErrorCode = 40;
 // catalogue, any other mode from the cached object text of that name.
 // headerColour, the colour of the object's header line, replaces the colour
 // that the catalogue gives. True when a new object was made.
-bool BuildObject(Objektdaten* source, int mode, const std::string& fileName,
+bool BuildObject(const Objektdaten* source, int mode, const std::string& fileName,
                  const std::string& headerColour = std::string());
 
 // The first data error of the shape in the order the builder meets them: point

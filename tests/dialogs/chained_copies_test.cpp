@@ -49,7 +49,8 @@ protected:
         protocolComposition().NewObjectFirstLine = cube;
         RegenerateScene(cube);
         ASSERT_EQ(model().ObjectCount, 1);
-        RegenerateScene(AppendChainedCopies(*model().ObjectListTail, code, parameters, count, colour));
+        AppendChainedCopies(*model().ObjectListTail, code, parameters, count, colour);
+        RegenerateScene(nullptr);
     }
 };
 
