@@ -19,7 +19,6 @@
 #include "modelling/object_registration.h"
 #include "protocol/polygon_normalisation.h"
 #include "protocol/protocol_append.h"
-#include "protocol/protocol_run.h"
 
 namespace kiv {
 
@@ -30,13 +29,7 @@ Objektdaten* CopyOfResult() {
     ModelState& m = model();
     if (!m.ObjectListTail) return nullptr;
     Texte* first = AppendChainedCopies(*m.ObjectListTail, "", "", 1);
-    if (!first) return nullptr;
-    if (!ObjectWithFirstLine(first)) {  // the lines were only appended
-        const ListEnds<Texte> lines{first, m.ProtocolTail};
-        if (!RunProtocol("kvp", 0, lines) || !RunProtocol("kvp", 1, lines)) return nullptr;
-    }
-    m.ReinterpretPending = 0;
-    return ObjectWithFirstLine(first);
+    return first ? ObjectWithFirstLine(first) : nullptr;
 }
 
 // The section lists are in engine coordinates, so the copy is compared there.
