@@ -133,7 +133,9 @@ void PerformBooleanOperation(int operation, const std::string& colourName, int32
     m.ReinterpretPending = 0;
     displayServices().updateMenuState();
     if (!interactive) {
-        if (!booleanCommands().PlaneCutRunning) SaveUndoSnapshot();
+        if (booleanCommands().PlaneCutRunning) return;  // the cut's final redraw records the snapshot
+        SaveUndoSnapshot();
+        regenerate().BooleanResultPending = 0;  // recorded: the caller's redraw need not record it again
         return;
     }
     if (repaired && booleanCommands().DeferReplay) booleanCommands().ReplayPending = 1;

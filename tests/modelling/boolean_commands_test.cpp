@@ -11,14 +11,18 @@
 #include <vector>
 
 #include "commands/object_fading.h"
+#include "constructions/object_information.h"
 #include "core/list.h"
 #include "core/message_catalogue.h"
 #include "core/model_state.h"
+#include "core/object_lists.h"
 #include "core/object_operations.h"
 #include "core/preferences.h"
 #include "modelling/boolean_engine.h"
 #include "picking/pick_scene_fixture.h"
 #include "platform/ui.h"
+#include "protocol/orient_faces.h"
+#include "protocol/point_in_solid.h"
 
 namespace kiv {
 namespace {
@@ -242,6 +246,51 @@ TEST_F(BooleanCommandsTest, MergingTwoCandidatesNeedsNoChoice) {
     EXPECT_EQ(ui.picksWaited(), 0);
     ASSERT_EQ(model().ObjectCount, 1);
     EXPECT_EQ(StoredObjectLines(), 1);
+}
+
+// Three segments closing a triangle merge into a closed plane polygon, which
+// is offered a face.
+TEST_F(BooleanCommandsTest, AMergedClosedPlanePolygonIsOfferedAFace) {
+    for (const Answer answer : {Answer::No, Answer::Yes}) {
+        Restart(answer == Answer::No);
+        Build({"STRECKE rot,1,Projekt", "  DEF(0,0,0,0,4,0)", "STRECKE rot,1,Projekt", "  DEF(0,4,0,0,0,3)",
+               "STRECKE rot,1,Projekt", "  DEF(0,0,3,0,0,0)"});
+        ui.queueKey(PickEnterKey);
+        ui.queueAnswer(answer);
+        int result = 0;
+        CmdMergeAllIntersections(result);
+        EXPECT_EQ(result, 3);
+        EXPECT_EQ(ui.questions(), std::vector<std::string>{MessageText(250)});
+        ASSERT_EQ(model().ObjectCount, 1);
+        const Objektdaten* polygon = model().ObjectListTail;
+        EXPECT_EQ(polygon->pointCount, 3);
+        EXPECT_EQ(polygon->edgeCount, 3);
+        EXPECT_EQ(polygon->faceCount, answer == Answer::Yes ? 1 : 0);
+    }
+}
+
+// With the engine itself: a cube with a cubic cavity. Every face, the cavity's
+// walls too, must face out of the material: a point just off the face along
+// its normal is outside, just behind it inside.
+TEST_F(BooleanCommandsTest, ACavitysWallsFaceIntoTheCavity) {
+    booleanCommands().Engine = nullptr;
+    Build({"EW rot,1,Projekt", "  S(3,3,3)", "EW blau,1,Projekt", "  T(1,1,1)"});
+    ModelState& m = model();
+    AppendSelectionEntry(ObjectNumber(1), m.SelectionHead, m.SelectionTail);
+    AppendSelectionEntry(ObjectNumber(2), m.SelectionHead, m.SelectionTail);
+    PerformBooleanOperation(BooleanDifference, "rot", 1, 1, false);
+    ASSERT_EQ(m.ErrorCode, 0) << m.ErrorText;
+    ASSERT_EQ(m.ObjectCount, 1);
+    Objektdaten* result = m.ObjectListTail;
+    EXPECT_EQ(result->faceCount, 12);
+    EXPECT_NEAR(static_cast<double>(SolidVolume(result)), 26.0, 1e-9);
+    for (FaceNode* face : Walk(result->firstFace, result->lastFace)) {
+        Vector3 inside;
+        ASSERT_TRUE(PointInsideFace(result, face, inside));
+        const Vector3 step = 0.01L * face->plane.normal;
+        EXPECT_EQ(PointInSolid(result, inside + step), -1);
+        EXPECT_EQ(PointInSolid(result, inside - step), 1);
+    }
 }
 
 }  // namespace
