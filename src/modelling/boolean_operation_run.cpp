@@ -60,12 +60,9 @@ void RunBooleanOperation() {
     ClearDisplayList();
     SetUpProjection();
     ProjectAllObjects();
-    if (m.ErrorCode > 0) {
-        m.BooleanMode = 0;
-        return;
-    }
     // The caller has already taken the operands' lines out: a run refused here
     // must be undone like a failed one, or the operands would be lost.
+    if (m.ErrorCode > 0) return UndoRun("");
     if (!Runnable()) {
         m.ErrorCode = TooLittleResultCode;
         return UndoRun("");
