@@ -36,13 +36,15 @@ const std::vector<std::string> TwoCubes(Cubes.begin(), Cubes.begin() + 5);
 // Vertices that only one cube shows in the front view (y, z).
 const Vector3 VertexA{0, 0, 0}, VertexB{3, 3, 3}, VertexC{7, 7, 7};
 
-enum class EngineOutcome { Keep, Fail, Cancel };
+enum class EngineOutcome { Keep, Fail, Cancel, Repair };
 
 struct EngineRecord {
     int runs = 0;
     std::vector<int> objects;            // objects in the lists at each run
     std::vector<Vector3> firstPoint;     // the first object's first point, in user units
     EngineOutcome outcome = EngineOutcome::Keep;
+    FaceNode* strayFace = nullptr;  // for Repair: a face of no object
+    int strangers = 0;              // operands that were not objects of the model
 };
 EngineRecord engine;
 
@@ -68,6 +70,9 @@ void StandInEngine() {
     engine.objects.push_back(m.ObjectCount);
     engine.firstPoint.push_back(m.ObjectListHead->firstPoint->position);
     FreeSectionLists();
+    for (SelectionEntry* entry : Walk(m.SelectionHead, m.SelectionTail))
+        if (IndexOf(entry->object, m.ObjectListHead, m.ObjectListTail) == 0) ++engine.strangers;
+    if (engine.strangers > 0) return;
     for (SelectionEntry* entry : Walk(m.SelectionHead, m.SelectionTail)) ScaleObject(entry->object, m.BooleanFactor);
     AppendSectionEdge({0, 0, 0}, {20, 0, 0});
     m.ErrorCode = 0;
@@ -76,6 +81,13 @@ void StandInEngine() {
         m.ErrorText = "check failed (62)";
     }
     if (engine.outcome == EngineOutcome::Cancel && ui().escapePressed()) m.ErrorCode = BooleanCancelledCode;
+    if (engine.outcome == EngineOutcome::Repair) {
+        // Flush faces left an edge on a face plane the result does not have:
+        // the recording repairs it and asks for a full replay.
+        booleanEngine().FlushContactFound = 1;
+        engine.strayFace->plane.normal = {0.6L, 0.8L, 0};
+        m.ObjectListHead->firstEdge->face1 = engine.strayFace;
+    }
 }
 
 class BooleanCommandsTest : public test::PickSceneTest {
@@ -87,6 +99,8 @@ protected:
         booleanCommands().Engine = StandInEngine;
     }
     void TearDown() override {
+        FreeNode(engine.strayFace);
+        engine.strayFace = nullptr;
         booleanCommands().Engine = nullptr;
         ResetBooleanEngineState();
         PickSceneTest::TearDown();
@@ -235,6 +249,23 @@ TEST_F(BooleanCommandsTest, AChainStopsAtTheFirstFailure) {
     EXPECT_EQ(engine.runs, 1);
     EXPECT_EQ(ProtocolTexts(), protocol);
     EXPECT_EQ(model().ObjectCount, 3);
+}
+
+// A repaired result is replayed from the protocol once after the chain, not
+// within it, where the replay would free the operands still to come.
+TEST_F(BooleanCommandsTest, ARepairedResultIsReplayedAfterTheChain) {
+    Build(Cubes);
+    engine.outcome = EngineOutcome::Repair;
+    engine.strayFace = NewNode<FaceNode>();
+    for (const Vector3& v : {VertexA, VertexB, VertexC}) ClickAt(v);
+    ui.queueKey(PickEnterKey);
+    BooleanOperationCommand(BooleanUnion);
+    EXPECT_EQ(engine.runs, 2);
+    EXPECT_EQ(engine.strangers, 0);
+    ASSERT_EQ(model().ObjectCount, 1);
+    EXPECT_EQ(model().ObjectListTail->pointCount, 24);
+    EXPECT_EQ(ProtocolTexts().size(), 1u);
+    EXPECT_EQ(booleanCommands().ReplayPending, 0);
 }
 
 TEST_F(BooleanCommandsTest, MergingTwoCandidatesNeedsNoChoice) {
