@@ -137,10 +137,6 @@ std::vector<Objektdaten*> ChooseOperands(int operation) {
     prefs().PickSolidsOnly = 0;
     std::vector<Objektdaten*> operands;
     for (SelectionEntry* entry : Walk(m.SelectionHead, m.SelectionTail)) operands.push_back(entry->object);
-    if (operands.size() < 2) {  // an automatic choice found three or more
-        ClearSelection();
-        return {};
-    }
     return operands;
 }
 
