@@ -15,6 +15,7 @@
 #include <exception>
 
 #include "app/attribute_dialog_commands.h"
+#include "app/boolean_commands.h"
 #include "app/circle_construction_commands.h"
 #include "app/command_runner.h"
 #include "app/conoid_dialog_commands.h"
@@ -181,6 +182,7 @@ MainWindow::MainWindow(QWidget* parent)
     ConnectOffsetCommands(*this);
     ConnectDistanceCommands(*this);
     ConnectTangentCircleCommands(*this);
+    ConnectBooleanCommands(*this);  // union, intersection, difference, merging all intersections
     cancelPickWhenMenusOpen();
     ConnectMenuHandlers(*this);
     AddToolColumn(*this);  // the tool column and its flyout panels, left of the drawing

@@ -180,4 +180,44 @@ TEST(Kivdump, EveryViewDrawsTheCube) {
     EXPECT_EQ(RunKivdump("'" + Fixture("unit_cube.txt") + "' --mode 7", "/dev/null").status, 2);
 }
 
+// A = [0,2]³ (red, width 2), B = [1,3]×[1,3]×[1,4] (blue), C a unit cube apart:
+// the result is the last object, with A's look, and its counts and volume are
+// those of the box arrangement worked out by hand.
+TEST(Kivdump, BooleanOperationsOnTwoOverlappingBoxes) {
+    struct Row {
+        const char* operation;
+        int a, b;
+        const char *points, *edges, *faces, *volume;
+        const char* look;
+    };
+    const Row rows[] = {
+        {"union", 1, 2, " 20 Punkte", " 30 Kanten", " 12 Flächen", "Volumen = 19.00", " Farbe: rot"},
+        {"intersection", 1, 2, " 8 Punkte", " 12 Kanten", " 6 Flächen", "Volumen = 1.00", " Farbe: rot"},
+        {"difference", 1, 2, " 14 Punkte", " 21 Kanten", " 9 Flächen", "Volumen = 7.00", " Farbe: rot"},
+        {"difference", 2, 1, " 14 Punkte", " 21 Kanten", " 9 Flächen", "Volumen = 11.00", " Farbe: blau"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.operation) + " " + std::to_string(row.a));
+        const Result r = RunKivdump("'" + Fixture("overlapping_boxes.txt") + "' --boolean " + row.operation + " " +
+                                        std::to_string(row.a) + " " + std::to_string(row.b) + " --info 2",
+                                    "/dev/null");
+        EXPECT_EQ(r.status, 0);
+        for (const char* line : {row.points, row.edges, row.faces, row.volume, row.look})
+            EXPECT_NE(r.out.find(std::string(line) + (line[0] == 'V' ? " " : "\n")), std::string::npos) << line;
+    }
+}
+
+TEST(Kivdump, AFailedBooleanOperationIsReported) {
+    const std::string errors = ::testing::TempDir() + "kivdump_boolean_errors.txt";
+    const Result apart = RunKivdump("'" + Fixture("overlapping_boxes.txt") + "' --boolean intersection 1 3", errors);
+    EXPECT_EQ(apart.status, 1);
+    EXPECT_EQ(apart.out, "");
+    EXPECT_NE(ReadFile(errors).find("(62)"), std::string::npos);
+    for (const char* wrong : {"union 1 4", "union 1 1", "join 1 2", "union 1"}) {
+        const Result r = RunKivdump("'" + Fixture("overlapping_boxes.txt") + "' --boolean " + wrong, "/dev/null");
+        EXPECT_NE(r.status, 0) << wrong;
+        EXPECT_EQ(r.out, "") << wrong;
+    }
+}
+
 }  // namespace

@@ -1,5 +1,5 @@
 // kivdump PROJECT [--save OUT.kvp] [--view NAME] [--mode N] [--display-list]
-//         [--info N]:
+//         [--info N] [--boolean union|intersection|difference A B]:
 // runs a project without a window and prints, for every object it built, the
 // object's header line and its object text, then an empty line; with --info N
 // it prints instead the information text of object N (1-based in the object
@@ -15,6 +15,12 @@
 // it: the definitions evaluated, then the whole protocol. Any other file is a
 // plain protocol text, one line per protocol line. --save writes the project
 // after the run.
+//
+// --boolean runs the operation on objects A and B (1-based in the object list
+// of the project as run; A is the first chosen, the minuend of a difference)
+// before anything is printed; the result, with the colour, width and group of
+// A, is the last object. A failed operation prints its messages to standard
+// error and exits with 1.
 
 #include <cmath>
 #include <cstdio>
@@ -26,12 +32,16 @@
 #include "core/list.h"
 #include "core/model_state.h"
 #include "core/number_format.h"
+#include "core/object_lists.h"
 #include "core/text_case.h"
 #include "core/text_encoding.h"
 #include "core/text_file_save.h"
 #include "core/text_lines.h"
 #include "display/regenerate.h"
+#include "display/undo_history.h"
 #include "display/view_state.h"
+#include "modelling/boolean_commands.h"
+#include "modelling/boolean_engine.h"
 #include "platform/headless_ui.h"
 #include "protocol/definition_lines.h"
 #include "protocol/object_text_writer.h"
@@ -53,10 +63,13 @@ struct Arguments {
     int mode = -1;
     bool displayList = false;
     int info = 0;  // 0: no information text
+    int operation = 0;  // 0: no Boolean operation
+    int operandA = 0, operandB = 0;
 };
 
 int Usage() {
     std::fputs("usage: kivdump PROJECT [--save OUT.kvp] [--view NAME] [--mode -1|2|3] [--display-list] [--info N]\n"
+               "               [--boolean union|intersection|difference A B]\n"
                "views: plan front side plan-front front-side plan-front-side axonometry\n"
                "       frontal-oblique horizontal-oblique central\n",
                stderr);
@@ -67,6 +80,23 @@ bool ParseMode(const std::string& text, int& mode) {
     int32_t value = 0;
     if (!TryParseInteger(text, value) || (value != -1 && value != 2 && value != 3)) return false;
     mode = value;
+    return true;
+}
+
+bool ParseOperation(const std::string& text, int& operation) {
+    const struct {
+        const char* name;
+        int operation;
+    } names[] = {{"union", BooleanUnion}, {"intersection", BooleanIntersection}, {"difference", BooleanDifference}};
+    for (const auto& n : names)
+        if (text == n.name) operation = n.operation;
+    return operation != 0;
+}
+
+bool ParseObjectNumber(const std::string& text, int& n) {
+    int32_t value = 0;
+    if (!TryParseInteger(text, value) || value < 1) return false;
+    n = value;
     return true;
 }
 
@@ -88,6 +118,12 @@ bool ParseArguments(int argc, char** argv, Arguments& arguments) {
             int32_t n = 0;
             if (!hasValue || !TryParseInteger(argv[++i], n) || n < 1) return false;
             arguments.info = n;
+        } else if (argument == "--boolean") {
+            if (i + 3 >= argc || !ParseOperation(argv[i + 1], arguments.operation) ||
+                !ParseObjectNumber(argv[i + 2], arguments.operandA) ||
+                !ParseObjectNumber(argv[i + 3], arguments.operandB) || arguments.operandA == arguments.operandB)
+                return false;
+            i += 3;
         } else if (arguments.project.empty()) {
             arguments.project = argument;
         } else {
@@ -219,6 +255,33 @@ void PrintMessages(const HeadlessUi& headless) {
     for (const MessageRequest& message : headless.messages()) std::fprintf(stderr, "%s\n", message.text.c_str());
 }
 
+// The operation as the menu command runs it on two chosen objects, without
+// its questions; the snapshot lets a failure put the project back.
+bool RunBoolean(const Arguments& arguments, HeadlessUi& headless) {
+    ModelState& m = model();
+    Objektdaten* a = m.ObjectListHead ? At(arguments.operandA, m.ObjectListHead, m.ObjectListTail) : nullptr;
+    Objektdaten* b = m.ObjectListHead ? At(arguments.operandB, m.ObjectListHead, m.ObjectListTail) : nullptr;
+    if (!a || !b) {
+        std::fprintf(stderr, "kivdump: there is no object %d\n", a ? arguments.operandB : arguments.operandA);
+        return false;
+    }
+    SaveUndoSnapshot();
+    ClearSelection();
+    AppendSelectionEntry(a, m.SelectionHead, m.SelectionTail);
+    AppendSelectionEntry(b, m.SelectionHead, m.SelectionTail);
+    headless.clear();
+    const std::string colour = a->colourName;
+    PerformBooleanOperation(arguments.operation, colour, a->lineWidth, a->group, false);
+    const int32_t code = m.ErrorCode;
+    FreeSectionLists();
+    ClearSelection();
+    m.BooleanMode = 0;
+    if (code == 0) return true;
+    PrintMessages(headless);
+    std::fprintf(stderr, "kivdump: the Boolean operation failed (%d)\n", code);
+    return false;
+}
+
 int Dump(const Arguments& arguments, HeadlessUi& headless) {
     std::vector<std::string> lines;
     if (!ReadTextFileLines(arguments.project, lines)) {
@@ -231,6 +294,7 @@ int Dump(const Arguments& arguments, HeadlessUi& headless) {
         std::fprintf(stderr, "%s\n", model().ErrorText.c_str());
         return 1;
     }
+    if (arguments.operation != 0 && !RunBoolean(arguments, headless)) return 1;
     if (arguments.displayList) {
         if (!DrawView(arguments)) {
             std::fprintf(stderr, "%s\n", model().ErrorText.c_str());

@@ -1,0 +1,154 @@
+// One Boolean operation on the selection, recorded as a stored object.
+
+#include <string>
+
+#include "commands/object_fading.h"
+#include "commands/visible_objects.h"
+#include "core/groups.h"
+#include "core/list.h"
+#include "core/model_bounds.h"
+#include "core/model_chains.h"
+#include "core/model_state.h"
+#include "core/object_line_removal.h"
+#include "core/object_lists.h"
+#include "core/object_operations.h"
+#include "core/text_case.h"
+#include "display/display_list.h"
+#include "display/regenerate.h"
+#include "display/undo_history.h"
+#include "geometry/face_planes.h"
+#include "modelling/boolean_commands.h"
+#include "modelling/boolean_engine.h"
+#include "modelling/boolean_visible_part.h"
+#include "modelling/merged_result.h"
+#include "platform/display_services.h"
+#include "protocol/object_store.h"
+#include "protocol/orient_faces.h"
+#include "protocol/project_management.h"
+#include "protocol/protocol_append.h"
+#include "protocol/save_object_text.h"
+
+namespace kiv {
+
+namespace {
+
+struct ResultLook {
+    std::string colour;
+    int32_t lineWidth = 1;
+    int32_t group = 0;
+};
+
+// The objects faded out before the operation, to fade out again after it.
+OwnedList<SelectionEntry> FadedObjects() {
+    ModelState& m = model();
+    OwnedList<SelectionEntry> faded;
+    if (m.HiddenObjectCount + m.HiddenTextObjectCount == 0) return faded;
+    for (Objektdaten* object : Walk(m.ObjectListHead, m.ObjectListTail))
+        if (object->visible == 0) AppendSelectionEntry(object, faded.ends().head, faded.ends().tail);
+    return faded;
+}
+
+// A difference takes the first chosen operand as the minuend.
+void PutMinuendFirst() {
+    ModelState& m = model();
+    if (!m.SelectionHead || m.SelectionHead->object != m.ObjectListTail) return;
+    SwapObjectOrder(m.ObjectListHead, m.ObjectListTail);
+}
+
+void AppendResultHeader(const ResultLook& look) {
+    ProtocolComposition& c = protocolComposition();
+    const std::string name = Trim(TempObjectName(NewTempNumber()));
+    c.CurrentLine = name + " " + look.colour + "," + std::to_string(look.lineWidth) + "," + GroupName(look.group);
+    AppendProtocolLine();
+    c.NewObjectFirstLine = c.LastAppendedLine;
+    c.CurrentLine = name;
+}
+
+// Flush faces can leave an edge that closes a face but is no part of it.
+bool RepairFlushEdge(Objektdaten* result) {
+    if (!booleanEngine().FlushContactFound) return false;
+    EdgeNode* edge = FindEdgeOffFacePlanes(result);
+    if (!edge) return false;
+    ComputeFacePlanes(result);
+    FaceNode* face = FindFaceForEdge(edge, result);
+    if (!face) return false;
+    EdgeUseNode* use = NewNode<EdgeUseNode>();
+    use->edge = edge;
+    Append(use, face->firstEdgeUse, face->lastEdgeUse);
+    ++face->edgeCount;
+    return true;
+}
+
+void FadeOutAgain(const OwnedList<SelectionEntry>& faded) {
+    ShowAllObjects();
+    for (SelectionEntry* entry : faded) FadeOutObject(entry->object);
+}
+
+// Builds and stores the result; true when it had to be repaired.
+bool RecordResult(int operation, const ResultLook& look, DetachedObjects& detached,
+                  const OwnedList<SelectionEntry>& faded, int32_t hiddenBefore) {
+    ModelState& m = model();
+    AppendResultHeader(look);
+    BuildBooleanResultObject(operation);
+    Objektdaten* result = m.ObjectListTail;
+    ScaleObject(result, 1 / m.BooleanFactor);
+    JoinInFront(detached);
+    const bool repaired = RepairFlushEdge(result);
+    FadeOutAgain(faded);
+    result->colourName = look.colour;
+    result->lineWidth = look.lineWidth;
+    result->group = look.group;
+    m.HiddenObjectCount = hiddenBefore;
+    // Cavity walls come out of the engine facing any way.
+    if (operation != BooleanAllIntersections) OrientFacesOutward(result);
+    SaveObjectAsDatFile(result);
+    if (operation == BooleanAllIntersections && FinishMergedResult(result)) {
+        protocolComposition().CurrentLine = Trim(TempObjectName(NewTempNumber()));
+        SaveObjectAsDatFile(result);
+    }
+    return repaired;
+}
+
+}  // namespace
+
+void PerformBooleanOperation(int operation, const std::string& colourName, int32_t lineWidth, int32_t group,
+                             bool interactive) {
+    ModelState& m = model();
+    m.LastKey = 0;
+    const int32_t hiddenBefore = m.HiddenObjectCount;
+    OwnedList<SelectionEntry> faded = FadedObjects();
+    DeleteSelectedObjectLines(m.SelectionHead, m.SelectionTail);
+    if (VisibleObjectCount() > 0) FadeOutBySelection(false, {m.SelectionHead, m.SelectionTail});
+    DetachedObjects detached = CutToVisiblePart();
+    if (operation == BooleanDifference) PutMinuendFirst();
+    m.ReinterpretPending = 0;
+    m.BooleanMode = operation;
+    regenerate().BooleanResultPending = 0;
+    RunBooleanOperation();
+    if (m.ErrorCode != 0 || m.LastKey != 0 || !regenerate().BooleanResultPending) {
+        FreeDetached(detached);  // the restore has built the model anew
+        return;
+    }
+    const bool repaired = RecordResult(operation, {colourName, lineWidth, group}, detached, faded, hiddenBefore);
+    m.ReinterpretPending = 0;
+    displayServices().updateMenuState();
+    if (!interactive) {
+        if (booleanCommands().PlaneCutRunning) return;  // the cut's final redraw records the snapshot
+        SaveUndoSnapshot();
+        regenerate().BooleanResultPending = 0;  // recorded: the caller's redraw need not record it again
+        return;
+    }
+    if (repaired && booleanCommands().DeferReplay) booleanCommands().ReplayPending = 1;
+    if (!repaired || booleanCommands().DeferReplay) return RegenerateScene(nullptr);
+    ReplayWholeProtocol();
+}
+
+void ReplayWholeProtocol() {
+    ModelState& m = model();
+    ClearModel();
+    ClearDisplayList();
+    m.ReinterpretPending = 1;
+    RegenerateScene(m.ProtocolHead);
+}
+
+}  // namespace kiv
