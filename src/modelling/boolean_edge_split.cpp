@@ -5,6 +5,7 @@
 
 #include "core/edge_face_lists.h"
 #include "core/intersections.h"
+#include "core/face_removal.h"
 #include "core/list.h"
 #include "core/message_window.h"
 #include "core/model_bounds.h"
@@ -36,20 +37,6 @@ bool EdgesInPlane(const BooleanRun& run, const Plane& plane) {
                 if (distance != 0) return false;
             }
     return true;
-}
-
-void RemoveOnlyFace(Objektdaten* o) {
-    ModelState& m = model();
-    FaceNode* face = o->firstFace;
-    for (EdgeNode* e : Walk(o->firstEdge, o->lastEdge)) {
-        if (e->face1 == face) e->face1 = nullptr;
-        if (e->face2 == face) e->face2 = nullptr;
-    }
-    Unlink(face, m.FaceListHead, m.FaceListTail);
-    FreeNode(face);
-    --m.FaceCount;
-    o->firstFace = o->lastFace = nullptr;
-    o->faceCount = 0;
 }
 
 // ----- the crossings of one edge -----
@@ -289,7 +276,8 @@ void DropFacesOfCoplanarFigures(BooleanRun& run) {
         if (!PlanesCoincide(true, plane, run.operands[k]->firstFace->plane)) return;
     if (figures.size() == 1 && !EdgesInPlane(run, plane)) return;
     for (size_t k : figures) {
-        RemoveOnlyFace(run.operands[k]);
+        bool done = false;
+        RemoveObjectFaces(run.operands[k], nullptr, done);
         run.IndexFaces(k);
     }
 }

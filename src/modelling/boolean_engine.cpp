@@ -14,6 +14,7 @@
 #include "modelling/boolean_intersection_edges.h"
 #include "modelling/boolean_run.h"
 #include "modelling/boolean_working_lists.h"
+#include "platform/ui.h"
 
 namespace kiv {
 
@@ -42,6 +43,15 @@ void Cancel() {
 }
 
 bool EscapePressed() { return model().LastKey == EscKey; }
+
+// A union, intersection or difference needs its two operands, and the object
+// list must hold just them.
+bool OperandsFitMode() {
+    const ModelState& m = model();
+    if (m.BooleanMode == BooleanAllIntersections) return true;
+    return m.BooleanMode >= BooleanUnion && m.BooleanMode <= BooleanDifference &&
+           Length(m.ObjectListHead, m.ObjectListTail) == 2 && Length(m.SelectionHead, m.SelectionTail) == 2;
+}
 
 void Fault(bool afterPhaseOne) {
     ModelState& m = model();
@@ -106,6 +116,8 @@ void RunBooleanEngine() {
     BooleanEngineState& e = booleanEngine();
     const std::string modeText = BooleanModeText(m.BooleanMode);
     FreeBooleanWorkingLists();
+    ui().resetEscape();  // an Esc that ended an earlier pick is no request to stop this run
+    if (!OperandsFitMode()) return Fault(false);
     SetStatusText(modeText + BooleanPhaseText(1));
     e.FlushContactFound = 0;
     ScaleOperands();

@@ -6,6 +6,7 @@
 #include "commands/visible_objects.h"
 #include "core/groups.h"
 #include "core/list.h"
+#include "core/message_window.h"
 #include "core/model_bounds.h"
 #include "core/model_chains.h"
 #include "core/model_state.h"
@@ -129,6 +130,8 @@ void PerformBooleanOperation(int operation, const std::string& colourName, int32
         FreeDetached(detached);  // the restore has built the model anew
         return;
     }
+    // The engine's warning of flush faces comes with a result; the redraw below would clear it.
+    const std::string warning = m.ErrorText;
     const bool repaired = RecordResult(operation, {colourName, lineWidth, group}, detached, faded, hiddenBefore);
     m.ReinterpretPending = 0;
     displayServices().updateMenuState();
@@ -139,8 +142,9 @@ void PerformBooleanOperation(int operation, const std::string& colourName, int32
         return;
     }
     if (repaired && booleanCommands().DeferReplay) booleanCommands().ReplayPending = 1;
-    if (!repaired || booleanCommands().DeferReplay) return RegenerateScene(nullptr);
-    ReplayWholeProtocol();
+    if (!repaired || booleanCommands().DeferReplay) RegenerateScene(nullptr);
+    else ReplayWholeProtocol();
+    ShowMessageNear(warning, 0, 0);
 }
 
 void ReplayWholeProtocol() {

@@ -30,7 +30,10 @@ public:
 private:
     struct CellHash {
         size_t operator()(const GridCell& c) const {
-            return static_cast<size_t>(c.x * 73856093LL ^ c.y * 19349663LL ^ c.z * 83492791LL);
+            // Unsigned: far coordinates must wrap, not overflow.
+            return static_cast<size_t>(static_cast<uint64_t>(c.x) * 73856093ULL ^
+                                       static_cast<uint64_t>(c.y) * 19349663ULL ^
+                                       static_cast<uint64_t>(c.z) * 83492791ULL);
         }
     };
     struct Filed {

@@ -26,14 +26,12 @@ std::string HeadlessUi::status() const { return statuses_.empty() ? std::string(
 
 bool HeadlessUi::escapePressed() {
     if (escapeAfter_ == 0) escape_ = true;
-    if (escapeAfter_ > 0) --escapeAfter_;
+    if (escapeAfter_ >= 0) --escapeAfter_;  // pressed once, as a key is
     return escape_;
 }
 
-void HeadlessUi::resetEscape() {
-    escape_ = false;
-    escapeAfter_ = -1;
-}
+// Forgets an Esc already pressed; one the script has yet to press stays due.
+void HeadlessUi::resetEscape() { escape_ = false; }
 
 PickEvent HeadlessUi::waitForDrawingClick(bool reportMoves) {
     ++picksWaited_;
@@ -94,7 +92,8 @@ void HeadlessUi::clear() {
     picksWaited_ = 0;
     cancelled_ = false;
     cursor_ = DrawingCursor::Arrow;
-    resetEscape();
+    escape_ = false;
+    escapeAfter_ = -1;
 }
 
 }  // namespace kiv

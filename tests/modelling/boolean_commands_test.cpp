@@ -324,5 +324,21 @@ TEST_F(BooleanCommandsTest, ACavitysWallsFaceIntoTheCavity) {
     }
 }
 
+// Flush faces give a result and the warning with it, once, after the redraw.
+TEST_F(BooleanCommandsTest, StackedCubesUniteWithTheFlushWarning) {
+    booleanCommands().Engine = nullptr;
+    Build({"EW rot,1,Projekt", "EW blau,1,Projekt", "  T(0,0,1)"});
+    ModelState& m = model();
+    AppendSelectionEntry(ObjectNumber(1), m.SelectionHead, m.SelectionTail);
+    AppendSelectionEntry(ObjectNumber(2), m.SelectionHead, m.SelectionTail);
+    PerformBooleanOperation(BooleanUnion, "rot", 1, 1, true);
+    ASSERT_EQ(m.ErrorCode, 0) << m.ErrorText;
+    Objektdaten* result = m.ObjectListTail;
+    EXPECT_EQ(result->faceCount, 6);
+    EXPECT_NEAR(static_cast<double>(SolidVolume(result)), 2.0, 1e-9);
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_EQ(ui.messages()[0].text, MessageText(23));
+}
+
 }  // namespace
 }  // namespace kiv

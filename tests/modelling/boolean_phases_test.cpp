@@ -197,6 +197,31 @@ TEST_F(BooleanPhasesTest, EscCancelsTheRunAndFreesItsLists) {
     }
 }
 
+// An Esc that ended an earlier pick does not stop the next run; a mode without
+// its two operands is refused; far from the origin the point grid still works.
+TEST_F(BooleanPhasesTest, StaleEscLoneOperandAndFarCoordinates) {
+    headless.pressEscapeAfterPolls(0);
+    EXPECT_TRUE(headless.escapePressed());
+    Build(CubeA);
+    Build(CubeB);
+    Start(BooleanUnion);
+    RunBooleanEngine();
+    EXPECT_EQ(model().ErrorCode, 0) << model().ErrorText;
+
+    InitialiseAll();
+    Build(CubeA);
+    Start(BooleanIntersection);
+    RunBooleanEngine();
+    EXPECT_EQ(model().ErrorCode, BooleanFaultCode);
+
+    InitialiseAll();
+    Build({"EW rot,1,Projekt", "  S(2,2,2)", "  T(300000,300000,300000)"});
+    Build({"EW rot,1,Projekt", "  S(2,2,2)", "  T(300001,300001,300001)"});
+    Start(BooleanUnion);
+    RunBooleanEngine();
+    EXPECT_EQ(model().ErrorCode, 0) << model().ErrorText;
+}
+
 // A long box pierces the cube's side by 0.0005 (0.005 after the engine's
 // scaling): near the end of its long edges, or near their start. Both ways the
 // four long edges are split and their short pieces inside the cube go, with
