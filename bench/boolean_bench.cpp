@@ -12,11 +12,9 @@
 #include "core/model_state.h"
 #include "core/object_lists.h"
 #include "core/object_operations.h"
-#include "core/text_lines.h"
+#include "fresh_protocol_run.h"
 #include "modelling/boolean_engine.h"
 #include "protocol/object_store.h"
-#include "protocol/protocol_run.h"
-#include "start/start_up.h"
 
 namespace {
 
@@ -25,17 +23,11 @@ using namespace kiv;
 // The two spheres, the second moved off the first by a little more than half
 // its radius so that no vertex or face of one meets the other's exactly.
 bool BuildOperands(int divisions) {
-    InitialiseAll();
-    ModelState& m = model();
     const std::string name = "KUGEL" + std::to_string(divisions);
-    for (const std::string& line : {name + " rot,1,Projekt", name + " blau,1,Projekt",
-                                    std::string("  T(0.5371,0.2913,0.1777)")}) {
-        AppendTextLine(line, m.ProtocolHead, m.ProtocolTail);
-        ++m.ProtocolLineCount;
-    }
-    if (!RunProtocol("kvp", 0, {m.ProtocolHead, m.ProtocolTail}) ||
-        !RunProtocol("kvp", 1, {m.ProtocolHead, m.ProtocolTail}) || m.ObjectCount != 2)
+    if (!bench::RunFreshProtocol({name + " rot,1,Projekt", name + " blau,1,Projekt", "  T(0.5371,0.2913,0.1777)"}))
         return false;
+    ModelState& m = model();
+    if (m.ObjectCount != 2) return false;
     for (Objektdaten* object : Walk(m.ObjectListHead, m.ObjectListTail))
         AppendSelectionEntry(object, m.SelectionHead, m.SelectionTail);
     return true;

@@ -5,12 +5,11 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 #include "core/model_state.h"
-#include "core/text_lines.h"
+#include "fresh_protocol_run.h"
 #include "protocol/inner_point.h"
-#include "protocol/protocol_run.h"
-#include "start/start_up.h"
 
 namespace {
 
@@ -18,21 +17,14 @@ using namespace kiv;
 
 // Runs the two lines in both passes; the object they made, nil on failure.
 Objektdaten* BuildByProtocol(benchmark::State& state, const std::string& header, const std::string& defLine) {
-    InitialiseAll();
-    ModelState& m = model();
-    AppendTextLine(header, m.ProtocolHead, m.ProtocolTail);
-    ++m.ProtocolLineCount;
-    if (!defLine.empty()) {
-        AppendTextLine(defLine, m.ProtocolHead, m.ProtocolTail);
-        ++m.ProtocolLineCount;
-    }
-    const bool ok = RunProtocol("kvp", 0, {m.ProtocolHead, m.ProtocolTail}) &&
-                    RunProtocol("kvp", 1, {m.ProtocolHead, m.ProtocolTail});
-    if (!ok || !m.ObjectListTail) {
-        state.SkipWithError(ok ? "no object" : m.ErrorText.c_str());
+    std::vector<std::string> lines{header};
+    if (!defLine.empty()) lines.push_back(defLine);
+    const bool ok = bench::RunFreshProtocol(lines);
+    if (!ok || !model().ObjectListTail) {
+        state.SkipWithError(ok ? "no object" : model().ErrorText.c_str());
         return nullptr;
     }
-    return m.ObjectListTail;
+    return model().ObjectListTail;
 }
 
 Objektdaten* Sphere(benchmark::State& state) {

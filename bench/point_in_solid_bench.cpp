@@ -9,23 +9,17 @@
 #include <vector>
 
 #include "core/model_state.h"
-#include "core/text_lines.h"
+#include "fresh_protocol_run.h"
 #include "geometry/face_box_index.h"
 #include "protocol/point_in_solid.h"
-#include "protocol/protocol_run.h"
-#include "start/start_up.h"
 
 namespace {
 
 using namespace kiv;
 
 Objektdaten* Sphere(benchmark::State& state) {
-    InitialiseAll();
     ModelState& m = model();
-    AppendTextLine("KUGEL" + std::to_string(state.range(0)) + " rot,1,Projekt", m.ProtocolHead, m.ProtocolTail);
-    ++m.ProtocolLineCount;
-    const bool ok = RunProtocol("kvp", 0, {m.ProtocolHead, m.ProtocolTail}) &&
-                    RunProtocol("kvp", 1, {m.ProtocolHead, m.ProtocolTail});
+    const bool ok = bench::RunFreshProtocol({"KUGEL" + std::to_string(state.range(0)) + " rot,1,Projekt"});
     if (!ok || !m.ObjectListTail) {
         state.SkipWithError(ok ? "no object" : m.ErrorText.c_str());
         return nullptr;

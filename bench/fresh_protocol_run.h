@@ -1,0 +1,26 @@
+#pragma once
+// A fresh start of the model, then the lines run in both passes of the
+// protocol, as a project's objects are built. Building is set-up, not timed.
+
+#include <string>
+#include <vector>
+
+#include "core/model_state.h"
+#include "core/text_lines.h"
+#include "protocol/protocol_run.h"
+#include "start/start_up.h"
+
+namespace kiv::bench {
+
+inline bool RunFreshProtocol(const std::vector<std::string>& lines) {
+    InitialiseAll();
+    ModelState& m = model();
+    for (const std::string& line : lines) {
+        AppendTextLine(line, m.ProtocolHead, m.ProtocolTail);
+        ++m.ProtocolLineCount;
+    }
+    return RunProtocol("kvp", 0, {m.ProtocolHead, m.ProtocolTail}) &&
+           RunProtocol("kvp", 1, {m.ProtocolHead, m.ProtocolTail});
+}
+
+}  // namespace kiv::bench
