@@ -25,6 +25,7 @@
 #include "platform/display_services.h"
 #include "protocol/object_store.h"
 #include "protocol/orient_faces.h"
+#include "protocol/point_in_solid.h"
 #include "protocol/project_management.h"
 #include "protocol/protocol_append.h"
 #include "protocol/save_object_text.h"
@@ -80,6 +81,23 @@ bool RepairFlushEdge(Objektdaten* result) {
     return true;
 }
 
+// The first operand's inside point may lie in what the operation took away (a
+// cavity, a cut-off part); faces turned by it would then face inwards when the
+// stored object is read again. A point just behind a face is taken instead.
+void KeepInsidePointInMaterial(Objektdaten* result) {
+    if (PointInSolid(result, result->insidePoint) == 1) return;
+    const Vector3 size{result->xMax - result->xMin, result->yMax - result->yMin, result->zMax - result->zMin};
+    const Extended step = 1e-3L * VecLength(size);
+    for (FaceNode* face : Walk(result->firstFace, result->lastFace)) {
+        Vector3 onFace;
+        if (!PointInsideFace(result, face, onFace)) continue;
+        const Vector3 behind = onFace - (step / VecLength(face->plane.normal)) * face->plane.normal;
+        if (PointInSolid(result, behind) != 1) continue;
+        result->insidePoint = behind;
+        return;
+    }
+}
+
 void FadeOutAgain(const OwnedList<SelectionEntry>& faded) {
     ShowAllObjects();
     for (SelectionEntry* entry : faded) FadeOutObject(entry->object);
@@ -101,7 +119,10 @@ bool RecordResult(int operation, const ResultLook& look, DetachedObjects& detach
     result->group = look.group;
     m.HiddenObjectCount = hiddenBefore;
     // Cavity walls come out of the engine facing any way.
-    if (operation != BooleanAllIntersections) OrientFacesOutward(result);
+    if (operation != BooleanAllIntersections) {
+        OrientFacesOutward(result);
+        KeepInsidePointInMaterial(result);
+    }
     SaveObjectAsDatFile(result);
     if (operation == BooleanAllIntersections && FinishMergedResult(result)) {
         protocolComposition().CurrentLine = Trim(TempObjectName(NewTempNumber()));

@@ -315,6 +315,7 @@ TEST_F(BooleanCommandsTest, ACavitysWallsFaceIntoTheCavity) {
     Objektdaten* result = m.ObjectListTail;
     EXPECT_EQ(result->faceCount, 12);
     EXPECT_NEAR(static_cast<double>(SolidVolume(result)), 26.0, 1e-9);
+    EXPECT_EQ(PointInSolid(result, result->insidePoint), 1);  // not in the cavity, where the big cube's was
     for (FaceNode* face : Walk(result->firstFace, result->lastFace)) {
         Vector3 inside;
         ASSERT_TRUE(PointInsideFace(result, face, inside));
