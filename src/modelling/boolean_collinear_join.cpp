@@ -124,6 +124,9 @@ private:
         EdgeNode* removed = row->removeH ? h : j;
         EdgeNode* kept = row->removeH ? j : h;
         if (!MayGo(vanishing, removed, kept)) return false;
+        // H may only grow over J where J leaves every face: a third face
+        // keeping J would be left with the two overlapping.
+        if (row->stretch != Stretch::None && ThirdFace(j, face, other)) return false;
         Stretch(h, j, row->stretch);
         const bool changed = RemoveEdgeFromFacePair(removed, face, other);
         if (edgesAt_[vanishing].empty()) {
@@ -241,13 +244,5 @@ private:
 }  // namespace
 
 bool JoinCollinearEdges() { return CollinearJoiner().Run(); }
-
-bool PointHasMoreThanTwoEdges(const PointNode* point) {
-    ModelState& m = model();
-    int count = 0;
-    for (const EdgeNode* edge : Walk(m.EdgeListHead, m.EdgeListTail))
-        if ((edge->startPoint == point || edge->endPoint == point) && ++count > 2) return true;
-    return false;
-}
 
 }  // namespace kiv

@@ -9,7 +9,4 @@ namespace kiv {
 // (model().LastKey is then 27).
 bool JoinCollinearEdges();
 
-// More than two edges of the global edge list start or end at the point record.
-bool PointHasMoreThanTwoEdges(const PointNode* point);
-
 }  // namespace kiv

@@ -179,21 +179,10 @@ void RemoveDanglingEdgeUses(FaceNode* face) {
             if (other != use && other->orientation == UseBoundary && TouchesEnd(other->edge, position)) return true;
         return false;
     };
-    EdgeUseNode* before = nullptr;
-    for (EdgeUseNode* use = face->firstEdgeUse; use;) {
-        EdgeUseNode* following = (use == face->lastEdgeUse) ? nullptr : use->next;
-        const EdgeNode* edge = use->edge;
-        if (touchedByOther(use, edge->startPoint->position) && touchedByOther(use, edge->endPoint->position)) {
-            before = use;
-        } else {
-            if (before) before->next = following;
-            else face->firstEdgeUse = following;
-            if (use == face->lastEdgeUse) face->lastEdgeUse = before;
-            FreeNode(use);
-            --face->edgeCount;
-        }
-        use = following;
-    }
+    // Uses gone earlier in the pass no longer touch anything.
+    RemoveFaceUses(face, [&](const EdgeUseNode* use) {
+        return !touchedByOther(use, use->edge->startPoint->position) || !touchedByOther(use, use->edge->endPoint->position);
+    });
 }
 
 void RemoveMarkedEdgeUses(FaceNode* face) {

@@ -1,6 +1,7 @@
 #include "modelling/boolean_reorganisation.h"
 
 #include <exception>
+#include <new>
 #include <vector>
 
 #include "core/edge_face_lists.h"
@@ -25,13 +26,6 @@ void ApplyFaceSwitches() {
     FreeList(lists.FaceSwitchesHead, lists.FaceSwitchesTail);
 }
 
-EdgeSet ListedEdges() {
-    BooleanWorkingLists& lists = booleanLists();
-    EdgeSet doomed;
-    for (const EdgeRefEntry* entry : Walk(lists.DeleteListHead, lists.DeleteListTail)) doomed.insert(entry->edge);
-    return doomed;
-}
-
 PointSet KeptPoints() {
     BooleanWorkingLists& lists = booleanLists();
     PointSet kept;
@@ -39,29 +33,11 @@ PointSet KeptPoints() {
     return kept;
 }
 
-// A point on the flush contact may still end a kept edge: it is kept too.
-void KeepPointsOfKeptEdges(const EdgeSet& doomed) {
-    ModelState& m = model();
+void DeleteListedEdges() {
     BooleanWorkingLists& lists = booleanLists();
-    PointSet ends;
-    for (const EdgeNode* edge : Walk(m.EdgeListHead, m.EdgeListTail))
-        if (!doomed.count(edge)) {
-            ends.insert(edge->startPoint);
-            ends.insert(edge->endPoint);
-        }
-    PointSet kept = KeptPoints();
-    for (const PointRefEntry* entry : Walk(lists.PointsToCheckHead, lists.PointsToCheckTail)) {
-        if (kept.count(entry->point) || !ends.count(entry->point)) continue;
-        PointRefEntry* keep = NewNode<PointRefEntry>();
-        keep->point = entry->point;
-        Append(keep, lists.KeptPointsHead, lists.KeptPointsTail);
-        kept.insert(entry->point);
-    }
-}
-
-void DeleteListedEdges(const EdgeSet& doomed) {
+    EdgeSet doomed;
+    for (const EdgeRefEntry* entry : Walk(lists.DeleteListHead, lists.DeleteListTail)) doomed.insert(entry->edge);
     DeleteEdges(doomed);
-    BooleanWorkingLists& lists = booleanLists();
     FreeList(lists.DeleteListHead, lists.DeleteListTail);
     lists.DeleteCount = 0;
 }
@@ -166,9 +142,7 @@ void Reorganise() {
     BooleanEngineState& engine = booleanEngine();
     SetStatusText(std::string(BooleanModeText(m.BooleanMode)) + BooleanPhaseText(3));
     ApplyFaceSwitches();
-    const EdgeSet doomed = ListedEdges();
-    if (engine.FlushContactFound) KeepPointsOfKeptEdges(doomed);
-    DeleteListedEdges(doomed);
+    DeleteListedEdges();
     TurnedMerges turned;
     SettleCoincidentFaces(turned);
     RemoveEmptyFaces();
@@ -193,14 +167,8 @@ void Reorganise() {
 
 void ApplyFaceSwitch(EdgeNode* edge, FaceNode* leaving, FaceNode* joining) {
     if (!edge || !leaving || !joining) return;
-    EdgeUseNode* use = EdgeUseOfEdge(edge, {leaving->firstEdgeUse, leaving->lastEdgeUse});
-    if (!use) return;
-    Unlink(use, leaving->firstEdgeUse, leaving->lastEdgeUse);
-    --leaving->edgeCount;
-    Append(use, joining->firstEdgeUse, joining->lastEdgeUse);
-    ++joining->edgeCount;
-    if (edge->face1 == leaving) edge->face1 = joining;
-    else if (edge->face2 == leaving) edge->face2 = joining;
+    if (EdgeUseNode* use = EdgeUseOfEdge(edge, {leaving->firstEdgeUse, leaving->lastEdgeUse}))
+        MoveEdgeUse(use, leaving, joining);
 }
 
 bool FacesIdentical(const FaceNode* faceA, const FaceNode* faceB) {
@@ -234,6 +202,9 @@ bool ModelOnBothSidesOfFace(const FaceNode* face) {
 void ReorganiseBooleanResult() {
     try {
         Reorganise();
+    } catch (const std::bad_alloc&) {
+        AbandonRun();  // the caller reports the memory failure
+        throw;
     } catch (const std::exception&) {
         ModelState& m = model();
         m.ErrorCode = BooleanFaultCode;

@@ -5,6 +5,16 @@
 
 namespace kiv {
 
+void MoveEdgeUse(EdgeUseNode* use, FaceNode* from, FaceNode* into) {
+    Unlink(use, from->firstEdgeUse, from->lastEdgeUse);
+    --from->edgeCount;
+    Append(use, into->firstEdgeUse, into->lastEdgeUse);
+    ++into->edgeCount;
+    EdgeNode* edge = use->edge;
+    if (edge->face1 == from) edge->face1 = into;
+    else if (edge->face2 == from) edge->face2 = into;
+}
+
 void RemoveEdgesFromAllFaces(const EdgeSet& edges) {
     if (edges.empty()) return;
     ModelState& m = model();

@@ -43,6 +43,10 @@ template <class Pred> int32_t RemoveFaceUses(FaceNode* face, Pred doomed) {
     return removed;
 }
 
+// The use leaves one face for another, and the edge names the new face in
+// place of the old.
+void MoveEdgeUse(EdgeUseNode* use, FaceNode* from, FaceNode* into);
+
 // Every use of the edges leaves every face of the global list.
 void RemoveEdgesFromAllFaces(const EdgeSet& edges);
 // The edges leave every face and the global edge list and are freed.

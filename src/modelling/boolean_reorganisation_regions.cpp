@@ -7,6 +7,7 @@
 
 #include "core/list.h"
 #include "core/model_state.h"
+#include "modelling/boolean_reorganisation_edits.h"
 
 namespace kiv {
 
@@ -77,6 +78,12 @@ void AssignHoles(std::vector<Region>& regions, const Vector3& normal) {
     for (Region& region : regions)
         for (int hops = 0; region.owner >= 0 && regions[region.owner].owner >= 0 && hops < 64; ++hops)
             region.owner = regions[region.owner].owner;
+    // Owners still owned form a ring (equal loops seem to lie inside each
+    // other): every region of it stands on its own.
+    std::vector<size_t> inRing;
+    for (size_t i = 0; i < regions.size(); ++i)
+        if (regions[i].owner >= 0 && regions[regions[i].owner].owner >= 0) inRing.push_back(i);
+    for (size_t i : inRing) regions[i].owner = -1;
 }
 
 FaceNode* NewFaceLike(const FaceNode* face) {
@@ -87,16 +94,6 @@ FaceNode* NewFaceLike(const FaceNode* face) {
     Append(made, m.FaceListHead, m.FaceListTail);
     ++m.FaceCount;
     return made;
-}
-
-void MoveUse(EdgeUseNode* use, FaceNode* from, FaceNode* into) {
-    Unlink(use, from->firstEdgeUse, from->lastEdgeUse);
-    --from->edgeCount;
-    Append(use, into->firstEdgeUse, into->lastEdgeUse);
-    ++into->edgeCount;
-    EdgeNode* edge = use->edge;
-    if (edge->face1 == from) edge->face1 = into;
-    else if (edge->face2 == from) edge->face2 = into;
 }
 
 // The outer loop alone decides: a hole's edges come from whatever cut it.
@@ -125,8 +122,8 @@ void SplitSeparateRegions(FaceNode* face, const UseSet& turned) {
     }
     for (size_t i = 0; i < regions.size(); ++i) {
         FaceNode* into = faceOf[regions[i].owner >= 0 ? regions[i].owner : static_cast<int>(i)];
-        if (into == face) continue;
-        for (EdgeUseNode* use : regions[i].uses) MoveUse(use, face, into);
+        if (!into || into == face) continue;
+        for (EdgeUseNode* use : regions[i].uses) MoveEdgeUse(use, face, into);
     }
 }
 

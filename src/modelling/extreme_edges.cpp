@@ -175,33 +175,6 @@ void Collect(int turned, const EdgeSet& edges, const Vector3& normal, EdgeRefEnt
 bool FaceExtremeRectangle(FaceNode* face, RectangleCorners& corners) {
     return face && Rectangle(EdgesOfFace(face), face->plane.normal, corners);
 }
-bool ExtremeRectangle(Objektdaten* object, const Plane& plane, RectangleCorners& corners) {
-    return Rectangle(EdgesOfObject(object), plane.normal, corners);
-}
-
-int CountFaceEdgesAtPoint(FaceNode* face, const Vector3& point, ListEnds<EdgeRefEntry> b, EdgeRefEntry*& inB) {
-    return CountAt(EdgesOfFace(face), point, b, inB);
-}
-int CountEdgesAtPoint(Objektdaten* object, const Vector3& point, ListEnds<EdgeRefEntry> b, EdgeRefEntry*& inB) {
-    return CountAt(EdgesOfObject(object), point, b, inB);
-}
-
-EdgeNode* FarthestFaceEdgeBackward(FaceNode* face, const Vector3& m, const Vector3& d, ListEnds<EdgeRefEntry> b,
-                                   Extended& distance) {
-    return Farthest(EdgesOfFace(face), m, d, b, false, distance);
-}
-EdgeNode* FarthestFaceEdgeForward(FaceNode* face, const Vector3& m, const Vector3& d, ListEnds<EdgeRefEntry> b,
-                                  Extended& distance) {
-    return Farthest(EdgesOfFace(face), m, d, b, true, distance);
-}
-EdgeNode* FarthestEdgeBackward(Objektdaten* object, const Vector3& m, const Vector3& d, ListEnds<EdgeRefEntry> b,
-                               Extended& distance) {
-    return Farthest(EdgesOfObject(object), m, d, b, false, distance);
-}
-EdgeNode* FarthestEdgeForward(Objektdaten* object, const Vector3& m, const Vector3& d, ListEnds<EdgeRefEntry> b,
-                              Extended& distance) {
-    return Farthest(EdgesOfObject(object), m, d, b, true, distance);
-}
 
 void CollectFaceExtremeEdges(int turned, FaceNode* face, EdgeRefEntry*& head, EdgeRefEntry*& tail) {
     if (face) Collect(turned, EdgesOfFace(face), face->plane.normal, head, tail);

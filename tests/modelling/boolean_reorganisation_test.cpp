@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <map>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "modelling/boolean_collinear_join.h"
 #include "modelling/boolean_engine.h"
 #include "modelling/boolean_flush_cleanup.h"
+#include "modelling/boolean_reorganisation_regions.h"
 #include "modelling/boolean_working_lists.h"
 #include "protocol/object_store.h"
 #include "core/object_operations.h"
@@ -178,6 +180,15 @@ Objektdaten WholeModel(const Vector3& inside) {
     return o;
 }
 
+void SelectAllObjects() {
+    ModelState& m = model();
+    for (Objektdaten* o : Walk(m.ObjectListHead, m.ObjectListTail)) {
+        SelectionEntry* s = NewNode<SelectionEntry>();
+        s->object = o;
+        Append(s, m.SelectionHead, m.SelectionTail);
+    }
+}
+
 class BooleanReorganisationTest : public HeadlessModelTest {
 protected:
     void SetUp() override {
@@ -258,7 +269,9 @@ TEST_F(BooleanReorganisationTest, DanglingEdgeUsesLeaveTheFace) {
 }
 
 // Pieces on the x axis sharing a node; the point that would go may carry a
-// third edge, which must keep it (and the pieces) in place.
+// third edge, which must keep it (and the pieces) in place. A third face
+// using J, standing first in no coincident pair, keeps J: then H keeps its
+// ends, or it would overlap J.
 TEST_F(BooleanReorganisationTest, OverlappingCollinearEdgesKeepAPointAnotherEdgeStillUses) {
     struct Case {
         Extended hs, he, js, je;  // x of the ends of H and J
@@ -279,8 +292,9 @@ TEST_F(BooleanReorganisationTest, OverlappingCollinearEdgesKeepAPointAnotherEdge
         {0, 1, 2, 0, 1, true},      // J ends at H's start, coming back over H
         {0, 1, 0.5, 0, 0.5, false},  // J ends at H's start, from inside H
     };
+    enum class Extra { None, ThirdEdge, ThirdFaceOnJ };
     for (const Case& c : cases)
-        for (const bool thirdEdge : {false, true}) {
+        for (const Extra extra : {Extra::None, Extra::ThirdEdge, Extra::ThirdFaceOnJ}) {
             ClearModel();
             ResetBooleanEngineState();
             FaceNode* f1 = AddFace({0, 0, 1}, 0, 1);
@@ -295,17 +309,21 @@ TEST_F(BooleanReorganisationTest, OverlappingCollinearEdgesKeepAPointAnotherEdge
             EdgeNode* h = AddEdge(node(c.hs), node(c.he), f1, f2);
             EdgeNode* j = AddEdge(node(c.js), node(c.je), f1, f2);
             PointNode* x = node(c.vanishing);
-            if (thirdEdge) AddEdge(x, AddPoint({c.vanishing, 1, 0}), f1, f3);
+            if (extra == Extra::ThirdEdge) AddEdge(x, AddPoint({c.vanishing, 1, 0}), f1, f3);
+            if (extra == Extra::ThirdFaceOnJ) AddUse(f3, j);
+            const bool untouched = extra == Extra::ThirdEdge || (extra == Extra::ThirdFaceOnJ && !c.removesH);
             const int32_t points = model().PointCount, edges = model().EdgeCount;
             ASSERT_TRUE(JoinCollinearEdges());
             ModelState& m = model();
             SCOPED_TRACE(std::to_string(static_cast<double>(c.hs)) + " " + std::to_string(static_cast<double>(c.js)) + " "
-                         + std::to_string(static_cast<double>(c.je)) + (thirdEdge ? " third edge" : ""));
+                         + std::to_string(static_cast<double>(c.je)) + " extra " + std::to_string(int(extra)));
             EXPECT_EQ(ListFaults(), std::vector<std::string>{});
-            if (thirdEdge) {
+            if (untouched) {
                 EXPECT_EQ(m.PointCount, points);
                 EXPECT_EQ(m.EdgeCount, edges);
                 EXPECT_TRUE(Listed(x, m.PointListHead, m.PointListTail));
+                EXPECT_EQ(h->startPoint->position.x, c.hs);
+                EXPECT_EQ(h->endPoint->position.x, c.he);
                 continue;
             }
             EXPECT_EQ(m.PointCount, points - 1);
@@ -322,6 +340,43 @@ TEST_F(BooleanReorganisationTest, OverlappingCollinearEdgesKeepAPointAnotherEdge
             EXPECT_EQ(std::max(a, b), high);
             EXPECT_EQ(Listed(j, m.EdgeListHead, m.EdgeListTail), c.removesH);
         }
+}
+
+// Two loops of one face: apart, each becomes a face; one inside the other
+// stays its hole; two equal loops of separate point records, each seeming to
+// lie inside the other, become two faces.
+TEST_F(BooleanReorganisationTest, SeparateLoopsOfAFaceBecomeFaces) {
+    struct Case {
+        const char* name;
+        Vector3 offset;  // of the second unit square, scaled by `size`
+        Extended size;
+        std::vector<int32_t> usesPerFace;
+    };
+    const Case cases[] = {
+        {"side by side", {2, 0, 0}, 1, {4, 4}},
+        {"hole", {0.25L, 0.25L, 0}, 0.5L, {8}},
+        {"equal loops", {0, 0, 0}, 1, {4, 4}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearModel();
+        FaceNode* f = AddFace({0, 0, 1}, 0, 1);
+        for (const auto& [offset, size] : {std::pair<Vector3, Extended>{{0, 0, 0}, 1}, {c.offset, c.size}}) {
+            PointNode* p[4];
+            for (int i = 0; i < 4; ++i)
+                p[i] = AddPoint(offset + size * Vector3{Extended(i == 1 || i == 2), Extended(i >= 2), 0});
+            for (int i = 0; i < 4; ++i) AddEdge(p[i], p[(i + 1) % 4], f, nullptr);
+        }
+        SplitSeparateRegions(f, {});
+        std::vector<int32_t> uses;
+        for (const FaceNode* face : Walk(model().FaceListHead, model().FaceListTail)) {
+            uses.push_back(face->edgeCount);
+            for (const EdgeUseNode* u : Walk(face->firstEdgeUse, face->lastEdgeUse))
+                EXPECT_TRUE(u->edge->face1 == face || u->edge->face2 == face);
+        }
+        EXPECT_EQ(uses, c.usesPerFace);
+        EXPECT_EQ(ListFaults(), std::vector<std::string>{});
+    }
 }
 
 // Two coincident faces with the same boundary: which of them the operation
@@ -530,6 +585,40 @@ TEST_F(BooleanReorganisationTest, AllIntersectionsSettleEndPointsAndDrawnLines) 
     EXPECT_EQ(line->kind, EdgeNormal);
 }
 
+// Memory refused once the reorganisation has begun: the Esc poll of the
+// joining of collinear edges throws.
+class MemoryFailingUi : public HeadlessUi {
+public:
+    void setStatus(const std::string& text) override {
+        HeadlessUi::setStatus(text);
+        if (text.ends_with(BooleanPhaseText(3))) reorganising_ = true;
+    }
+    bool escapePressed() override {
+        if (reorganising_) throw std::bad_alloc();
+        return HeadlessUi::escapePressed();
+    }
+
+private:
+    bool reorganising_ = false;
+};
+
+TEST_F(BooleanReorganisationTest, MemoryFailureWhileReorganisingGivesTheMemoryCode) {
+    ASSERT_TRUE(RunProtocolLines({"EW rot,1,Projekt", "  S(2,2,2)"}));
+    ASSERT_TRUE(RunProtocolLines({"EW rot,1,Projekt", "  S(2,2,2)", "  T(1,1,1)"}));
+    SelectAllObjects();
+    ModelState& m = model();
+    m.BooleanMode = BooleanUnion;
+    m.ErrorCode = 0;
+    MemoryFailingUi failing;
+    setUi(&failing);
+    RunBooleanEngine();
+    setUi(&headless);
+    EXPECT_EQ(m.ErrorCode, MemoryErrorCode);
+    EXPECT_EQ(booleanEngine().SectionEdgesHead, nullptr);
+    EXPECT_EQ(lists.CoplanarFacePairsHead, nullptr);
+    FreeList(m.SelectionHead, m.SelectionTail);
+}
+
 // Two cubes of side 2 run through the whole engine; the second moved by
 // `shift`. The counts and volumes are those of the known solids.
 TEST_F(BooleanReorganisationTest, TwoCubesGiveTheKnownSolid) {
@@ -564,11 +653,7 @@ TEST_F(BooleanReorganisationTest, TwoCubesGiveTheKnownSolid) {
         ASSERT_TRUE(RunProtocolLines({"EW rot,1,Projekt", "  S(2,2,2)"}));
         ASSERT_TRUE(RunProtocolLines({"EW rot,1,Projekt", c.size, c.shift}));
         ModelState& m = model();
-        for (Objektdaten* o : Walk(m.ObjectListHead, m.ObjectListTail)) {
-            SelectionEntry* s = NewNode<SelectionEntry>();
-            s->object = o;
-            Append(s, m.SelectionHead, m.SelectionTail);
-        }
+        SelectAllObjects();
         m.BooleanMode = c.mode;
         m.ErrorCode = 0;
         m.ErrorText.clear();
@@ -608,11 +693,7 @@ TEST_F(BooleanReorganisationTest, SphereVolumesAddUp) {
             continue;
         }
         ASSERT_TRUE(RunProtocolLines({"KUGEL12 blau,1,Projekt", "  T(0.5371,0.2913,0.1777)"}));
-        for (Objektdaten* o : Walk(m.ObjectListHead, m.ObjectListTail)) {
-            SelectionEntry* s = NewNode<SelectionEntry>();
-            s->object = o;
-            Append(s, m.SelectionHead, m.SelectionTail);
-        }
+        SelectAllObjects();
         m.BooleanMode = mode;
         m.ErrorCode = 0;
         RunBooleanEngine();

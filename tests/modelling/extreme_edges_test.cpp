@@ -159,26 +159,6 @@ TEST_F(ExtremeEdgesTest, ExtremeEdgesOfFacesWithHoles) {
     }
 }
 
-TEST_F(ExtremeEdgesTest, EdgesAtACorner) {
-    Build(ThreeHoles, Flat);
-    EdgeRefEntry* head = nullptr;
-    EdgeRefEntry* tail = nullptr;
-    EdgeRefEntry* inB = nullptr;
-    EXPECT_EQ(CountFaceEdgesAtPoint(face, {0, 0, 0}, {head, tail}, inB), 3);  // two sides and a bridge
-    EXPECT_EQ(inB, nullptr);
-    EXPECT_EQ(CountFaceEdgesAtPoint(face, {10, 10, 0}, {head, tail}, inB), 2);
-    EXPECT_EQ(CountFaceEdgesAtPoint(face, {5, 5, 0}, {head, tail}, inB), 0);
-    for (int i : {0, 3}) {
-        EdgeRefEntry* entry = NewNode<EdgeRefEntry>();
-        entry->edge = edges[static_cast<size_t>(i)];
-        Append(entry, head, tail);
-    }
-    EXPECT_EQ(CountFaceEdgesAtPoint(face, {0, 0, 0}, {head, tail}, inB), 3);
-    ASSERT_NE(inB, nullptr);
-    EXPECT_EQ(inB->edge, edges[3]);  // the later of the two sides listed
-    FreeList(head, tail);
-}
-
 // The square's rectangle reaches 1.2 times its extent beyond its first side's
 // start and, where the square ends at that side, a fifth of the far margin.
 TEST_F(ExtremeEdgesTest, RectangleAroundASquare) {
