@@ -27,9 +27,12 @@ Objektdaten* NextInChain(Objektdaten* object, const ChainTotals& chain) {
     return FirstObjectWithState(object->visible, {object->next, chain.last});
 }
 
-Objektdaten* NextFacedInChain(Objektdaten* object, const ChainTotals& chain) {
-    if (object == chain.last || !object->next) return nullptr;
-    return FirstFacedObject(object->visible, {object->next, chain.last});
+// The first node of the next object in the chain that owns nodes of the kind:
+// an object without them must not end the chain.
+template <class N> N* NextStretchStart(Objektdaten* object, const ChainTotals& chain, N* Objektdaten::*firstOf) {
+    for (Objektdaten* next = NextInChain(object, chain); next; next = NextInChain(next, chain))
+        if (next->*firstOf) return next->*firstOf;
+    return nullptr;
 }
 
 void LinkIntoChain(Objektdaten* object, ChainTotals& chain) {
@@ -37,12 +40,9 @@ void LinkIntoChain(Objektdaten* object, ChainTotals& chain) {
     chain.points += object->pointCount;
     chain.edges += object->edgeCount;
     chain.faces += object->faceCount;
-    Objektdaten* next = NextInChain(object, chain);
-    if (object->lastPoint) object->lastPoint->next = next ? next->firstPoint : nullptr;
-    if (object->lastEdge) object->lastEdge->next = next ? next->firstEdge : nullptr;
-    if (!object->lastFace) return;
-    Objektdaten* faced = NextFacedInChain(object, chain);
-    object->lastFace->next = faced ? faced->firstFace : nullptr;
+    if (object->lastPoint) object->lastPoint->next = NextStretchStart(object, chain, &Objektdaten::firstPoint);
+    if (object->lastEdge) object->lastEdge->next = NextStretchStart(object, chain, &Objektdaten::firstEdge);
+    if (object->lastFace) object->lastFace->next = NextStretchStart(object, chain, &Objektdaten::firstFace);
 }
 
 ChainTotals ChainEnds(uint8_t state) {

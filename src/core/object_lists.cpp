@@ -29,12 +29,6 @@ Objektdaten* FirstObjectWithState(uint8_t visibleState, ListEnds<Objektdaten> ob
     return nullptr;
 }
 
-Objektdaten* FirstFacedObject(uint8_t visibleState, ListEnds<Objektdaten> objects) {
-    for (Objektdaten* object : objects)
-        if (object->visible == visibleState && object->firstFace) return object;
-    return nullptr;
-}
-
 // ----- selections -----
 
 bool AppendSelectionEntry(Objektdaten* object, SelectionEntry*& head, SelectionEntry*& tail) {

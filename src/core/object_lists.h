@@ -16,8 +16,6 @@ namespace kiv {
 Objektdaten* LastObjectWithState(uint8_t visibleState, ListEnds<Objektdaten> objects);
 // The first such object, by the same rule.
 Objektdaten* FirstObjectWithState(uint8_t visibleState, ListEnds<Objektdaten> objects);
-// The first object with the state that has faces.
-Objektdaten* FirstFacedObject(uint8_t visibleState, ListEnds<Objektdaten> objects);
 // The object of the model that this protocol line starts; nil when none does.
 Objektdaten* ObjectWithFirstLine(const Texte* line);
 

@@ -4,7 +4,6 @@
 
 #include "commands/object_fading.h"
 #include "commands/visible_objects.h"
-#include "core/groups.h"
 #include "core/list.h"
 #include "core/message_window.h"
 #include "core/model_bounds.h"
@@ -20,9 +19,11 @@
 #include "geometry/face_planes.h"
 #include "modelling/boolean_commands.h"
 #include "modelling/boolean_engine.h"
+#include "modelling/boolean_run.h"
 #include "modelling/boolean_visible_part.h"
 #include "modelling/merged_result.h"
 #include "platform/display_services.h"
+#include "protocol/definition_lines.h"
 #include "protocol/object_store.h"
 #include "protocol/orient_faces.h"
 #include "protocol/point_in_solid.h"
@@ -60,7 +61,7 @@ void PutMinuendFirst() {
 void AppendResultHeader(const ResultLook& look) {
     ProtocolComposition& c = protocolComposition();
     const std::string name = Trim(TempObjectName(NewTempNumber()));
-    c.CurrentLine = name + " " + look.colour + "," + std::to_string(look.lineWidth) + "," + GroupName(look.group);
+    c.CurrentLine = ObjectHeaderLine(name, look.colour, look.lineWidth, look.group);
     AppendProtocolLine();
     c.NewObjectFirstLine = c.LastAppendedLine;
     c.CurrentLine = name;
@@ -74,10 +75,7 @@ bool RepairFlushEdge(Objektdaten* result) {
     ComputeFacePlanes(result);
     FaceNode* face = FindFaceForEdge(edge, result);
     if (!face) return false;
-    EdgeUseNode* use = NewNode<EdgeUseNode>();
-    use->edge = edge;
-    Append(use, face->firstEdgeUse, face->lastEdgeUse);
-    ++face->edgeCount;
+    AppendEdgeUse(face, edge, UseBoundary);
     return true;
 }
 
@@ -104,7 +102,7 @@ void FadeOutAgain(const OwnedList<SelectionEntry>& faded) {
 }
 
 // Builds and stores the result; true when it had to be repaired.
-bool RecordResult(int operation, const ResultLook& look, DetachedObjects& detached,
+bool RecordResult(int operation, const ResultLook& look, DetachedObjects& detached, bool& stored,
                   const OwnedList<SelectionEntry>& faded, int32_t hiddenBefore) {
     ModelState& m = model();
     AppendResultHeader(look);
@@ -123,12 +121,22 @@ bool RecordResult(int operation, const ResultLook& look, DetachedObjects& detach
         OrientFacesOutward(result);
         KeepInsidePointInMaterial(result);
     }
-    SaveObjectAsDatFile(result);
-    if (operation == BooleanAllIntersections && FinishMergedResult(result)) {
+    stored = SaveObjectAsDatFile(result);
+    if (stored && operation == BooleanAllIntersections && FinishMergedResult(result)) {
         protocolComposition().CurrentLine = Trim(TempObjectName(NewTempNumber()));
-        SaveObjectAsDatFile(result);
+        stored = SaveObjectAsDatFile(result);
     }
     return repaired;
+}
+
+// The header names an object text that could not be kept: a replay could not
+// build the result, and the operands' lines are gone. Back to the state before.
+void UndoUnstoredResult() {
+    ModelState& m = model();
+    m.BooleanMode = 0;
+    ShowNumberedMessageNear(180, 0, 0);
+    RestoreSnapshot(m.CurrentSnapshot);
+    m.ErrorCode = MemoryErrorCode;
 }
 
 }  // namespace
@@ -153,13 +161,18 @@ void PerformBooleanOperation(int operation, const std::string& colourName, int32
     }
     // The engine's warning of flush faces comes with a result; the redraw below would clear it.
     const std::string warning = m.ErrorText;
-    const bool repaired = RecordResult(operation, {colourName, lineWidth, group}, detached, faded, hiddenBefore);
+    bool stored = false;
+    const bool repaired =
+        RecordResult(operation, {colourName, lineWidth, group}, detached, stored, faded, hiddenBefore);
+    if (!stored) return UndoUnstoredResult();
     m.ReinterpretPending = 0;
     displayServices().updateMenuState();
     if (!interactive) {
-        if (booleanCommands().PlaneCutRunning) return;  // the cut's final redraw records the snapshot
-        SaveUndoSnapshot();
-        regenerate().BooleanResultPending = 0;  // recorded: the caller's redraw need not record it again
+        if (!booleanCommands().PlaneCutRunning) {  // else the cut's final redraw records the snapshot
+            SaveUndoSnapshot();
+            regenerate().BooleanResultPending = 0;  // recorded: the caller's redraw need not record it again
+        }
+        m.ErrorText = warning;  // for the caller to show
         return;
     }
     if (repaired && booleanCommands().DeferReplay) booleanCommands().ReplayPending = 1;

@@ -69,8 +69,9 @@ TEST_F(ModelChainsTest, TheSplitGivesOneChainOfVisibleAndOneOfFadedObjects) {
     for (const ChainTotals* chain : chains) {
         EXPECT_EQ(ChainLength(chain->first->firstPoint), chain->points);
         EXPECT_EQ(ChainLength(chain->first->firstEdge), chain->edges);
-        EXPECT_EQ(ChainLength(FirstFacedObject(chain->first->visible, {chain->first, chain->last})->firstFace),
-                  chain->faces);
+        Objektdaten* faced = chain->first;
+        while (!faced->firstFace) faced = faced->next;
+        EXPECT_EQ(ChainLength(faced->firstFace), chain->faces);
     }
     EXPECT_EQ(split.visible.points, 8 + 2 + 8);
     EXPECT_EQ(split.faded.faces, 6);
@@ -83,6 +84,35 @@ TEST_F(ModelChainsTest, TheSplitGivesOneChainOfVisibleAndOneOfFadedObjects) {
     m.PointListTail = Object(3)->lastPoint;
     m.EdgeListTail = Object(3)->lastEdge;
     m.FaceListTail = Object(3)->lastFace;
+}
+
+// A faded object without edges between two with edges must not end the faded
+// chain of edges, nor one without points the chain of points.
+TEST_F(ModelChainsTest, AnObjectWithoutEdgesDoesNotEndTheChainOfEdges) {
+    ASSERT_TRUE(test::RunProtocolLines({"EW rot,1,Projekt", "EW rot,1,Projekt", "  T(3,0,0)", "STRECKE rot,1,Projekt",
+                                        "  DEF(5,0,0,6,1,1)", "EW rot,1,Projekt", "  T(9,0,0)",
+                                        "EW rot,1,Projekt", "  T(12,0,0)"}));
+    ModelState& m = model();
+    Objektdaten* bare = Object(3);  // the segment, left with its points only
+    Unlink(bare->firstEdge, m.EdgeListHead, m.EdgeListTail);
+    FreeNode(bare->firstEdge);
+    bare->firstEdge = bare->lastEdge = nullptr;
+    bare->edgeCount = 0;
+    --m.EdgeCount;
+    for (int n : {2, 3, 4}) Object(n)->visible = 0;
+    const VisibilitySplit split = SplitModelListsByVisibility();
+    EXPECT_EQ(ChainLength(split.faded.first->firstEdge), split.faded.edges);
+    EXPECT_EQ(split.faded.edges, 24);
+    EXPECT_EQ(ChainLength(split.faded.first->firstPoint), split.faded.points);
+    EXPECT_EQ(ChainLength(split.visible.first->firstEdge), split.visible.edges);
+
+    // Every node back in the global lists, the faded chain after the visible one.
+    Object(5)->lastPoint->next = Object(2)->firstPoint;
+    Object(5)->lastEdge->next = Object(2)->firstEdge;
+    Object(5)->lastFace->next = Object(2)->firstFace;
+    m.PointListTail = Object(4)->lastPoint;
+    m.EdgeListTail = Object(4)->lastEdge;
+    m.FaceListTail = Object(4)->lastFace;
 }
 
 TEST_F(ModelChainsTest, DeletingTheLinesOfTheOnlyObjectEmptiesTheProtocol) {

@@ -90,20 +90,6 @@ TEST_F(ObjectListTest, StateSearchesSkipTextObjectsUnlessTheyArePickable) {
     EXPECT_EQ(FirstObjectWithState(1, {}), nullptr);
 }
 
-TEST_F(ObjectListTest, FirstFacedObjectNeedsFacesAndTheState) {
-    ModelState& m = model();
-    NewObject();
-    Objektdaten* fadedSolid = NewObject(0);
-    Objektdaten* solid = NewObject();
-    for (Objektdaten* o : {fadedSolid, solid}) {
-        FaceNode* face = NewNode<FaceNode>();
-        Append(face, m.FaceListHead, m.FaceListTail);
-        o->firstFace = o->lastFace = face;
-    }
-    EXPECT_EQ(FirstFacedObject(1, {m.ObjectListHead, m.ObjectListTail}), solid);
-    EXPECT_EQ(FirstFacedObject(0, {m.ObjectListHead, m.ObjectListTail}), fadedSolid);
-}
-
 TEST_F(ObjectListTest, IndexOfObjectInAnEmptyListIsZero) {
     Objektdaten* object = NewNode<Objektdaten>();
     EXPECT_EQ(IndexOf(object, model().ObjectListHead, model().ObjectListTail), 0);

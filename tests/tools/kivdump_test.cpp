@@ -220,4 +220,13 @@ TEST(Kivdump, AFailedBooleanOperationIsReported) {
     }
 }
 
+// Flush faces: the result is used, and the warning goes to standard error.
+TEST(Kivdump, AFlushBooleanOperationWarns) {
+    const std::string errors = ::testing::TempDir() + "kivdump_flush_warning.txt";
+    const Result r = RunKivdump("'" + Fixture("stacked_cubes.txt") + "' --boolean union 1 2 --info 1", errors);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.out.find("Volumen = 2.00 "), std::string::npos) << r.out;
+    EXPECT_NE(ReadFile(errors).find("(23)"), std::string::npos);
+}
+
 }  // namespace

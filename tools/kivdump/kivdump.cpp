@@ -1,5 +1,5 @@
 // kivdump PROJECT [--save OUT.kvp] [--view NAME] [--mode N] [--display-list]
-//         [--info N] [--boolean union|intersection|difference A B]:
+//         [--info N] [OPERATION ARGUMENTS...]:
 // runs a project without a window and prints, for every object it built, the
 // object's header line and its object text, then an empty line; with --info N
 // it prints instead the information text of object N (1-based in the object
@@ -16,11 +16,10 @@
 // plain protocol text, one line per protocol line. --save writes the project
 // after the run.
 //
-// --boolean runs the operation on objects A and B (1-based in the object list
-// of the project as run; A is the first chosen, the minuend of a difference)
-// before anything is printed; the result, with the colour, width and group of
-// A, is the last object. A failed operation prints its messages to standard
-// error and exits with 1.
+// An operation (dump_operations.h: --boolean union|intersection|difference A B
+// ...) runs on the objects of the project as run (numbered from 1 in the object
+// list) before anything is printed; operations run in the order given. A failed
+// operation prints its messages to standard error and exits with 1.
 
 #include <cmath>
 #include <cstdio>
@@ -38,10 +37,7 @@
 #include "core/text_file_save.h"
 #include "core/text_lines.h"
 #include "display/regenerate.h"
-#include "display/undo_history.h"
 #include "display/view_state.h"
-#include "modelling/boolean_commands.h"
-#include "modelling/boolean_engine.h"
 #include "platform/headless_ui.h"
 #include "protocol/definition_lines.h"
 #include "protocol/object_text_writer.h"
@@ -51,6 +47,7 @@
 #include "protocol/protocol_run.h"
 #include "protocol/variable_definitions.h"
 #include "start/start_up.h"
+#include "dump_operations.h"
 
 namespace {
 
@@ -63,40 +60,34 @@ struct Arguments {
     int mode = -1;
     bool displayList = false;
     int info = 0;  // 0: no information text
-    int operation = 0;  // 0: no Boolean operation
-    int operandA = 0, operandB = 0;
+    struct Step {
+        const dump::DumpOperation* operation;
+        std::vector<std::string> arguments;
+    };
+    std::vector<Step> steps;
 };
 
 int Usage() {
-    std::fputs("usage: kivdump PROJECT [--save OUT.kvp] [--view NAME] [--mode -1|2|3] [--display-list] [--info N]\n"
-               "               [--boolean union|intersection|difference A B]\n"
-               "views: plan front side plan-front front-side plan-front-side axonometry\n"
+    std::fputs("usage: kivdump PROJECT [--save OUT.kvp] [--view NAME] [--mode -1|2|3] [--display-list] [--info N]\n",
+               stderr);
+    for (const dump::DumpOperation& o : dump::DumpOperations())
+        std::fprintf(stderr, "               [%s %s]\n", o.option, o.arguments);
+    std::fputs("views: plan front side plan-front front-side plan-front-side axonometry\n"
                "       frontal-oblique horizontal-oblique central\n",
                stderr);
     return 2;
+}
+
+const dump::DumpOperation* OperationOption(const std::string& argument) {
+    for (const dump::DumpOperation& o : dump::DumpOperations())
+        if (argument == o.option) return &o;
+    return nullptr;
 }
 
 bool ParseMode(const std::string& text, int& mode) {
     int32_t value = 0;
     if (!TryParseInteger(text, value) || (value != -1 && value != 2 && value != 3)) return false;
     mode = value;
-    return true;
-}
-
-bool ParseOperation(const std::string& text, int& operation) {
-    const struct {
-        const char* name;
-        int operation;
-    } names[] = {{"union", BooleanUnion}, {"intersection", BooleanIntersection}, {"difference", BooleanDifference}};
-    for (const auto& n : names)
-        if (text == n.name) operation = n.operation;
-    return operation != 0;
-}
-
-bool ParseObjectNumber(const std::string& text, int& n) {
-    int32_t value = 0;
-    if (!TryParseInteger(text, value) || value < 1) return false;
-    n = value;
     return true;
 }
 
@@ -118,12 +109,11 @@ bool ParseArguments(int argc, char** argv, Arguments& arguments) {
             int32_t n = 0;
             if (!hasValue || !TryParseInteger(argv[++i], n) || n < 1) return false;
             arguments.info = n;
-        } else if (argument == "--boolean") {
-            if (i + 3 >= argc || !ParseOperation(argv[i + 1], arguments.operation) ||
-                !ParseObjectNumber(argv[i + 2], arguments.operandA) ||
-                !ParseObjectNumber(argv[i + 3], arguments.operandB) || arguments.operandA == arguments.operandB)
-                return false;
-            i += 3;
+        } else if (const dump::DumpOperation* operation = OperationOption(argument)) {
+            if (i + operation->argumentCount >= argc) return false;
+            const char* const* first = argv + i + 1;
+            arguments.steps.push_back({operation, std::vector<std::string>(first, first + operation->argumentCount)});
+            i += operation->argumentCount;
         } else if (arguments.project.empty()) {
             arguments.project = argument;
         } else {
@@ -251,37 +241,6 @@ bool DrawView(const Arguments& arguments) {
     return model().ErrorCode == 0 || model().DisplayListHead;
 }
 
-void PrintMessages(const HeadlessUi& headless) {
-    for (const MessageRequest& message : headless.messages()) std::fprintf(stderr, "%s\n", message.text.c_str());
-}
-
-// The operation as the menu command runs it on two chosen objects, without
-// its questions; the snapshot lets a failure put the project back.
-bool RunBoolean(const Arguments& arguments, HeadlessUi& headless) {
-    ModelState& m = model();
-    Objektdaten* a = m.ObjectListHead ? At(arguments.operandA, m.ObjectListHead, m.ObjectListTail) : nullptr;
-    Objektdaten* b = m.ObjectListHead ? At(arguments.operandB, m.ObjectListHead, m.ObjectListTail) : nullptr;
-    if (!a || !b) {
-        std::fprintf(stderr, "kivdump: there is no object %d\n", a ? arguments.operandB : arguments.operandA);
-        return false;
-    }
-    SaveUndoSnapshot();
-    ClearSelection();
-    AppendSelectionEntry(a, m.SelectionHead, m.SelectionTail);
-    AppendSelectionEntry(b, m.SelectionHead, m.SelectionTail);
-    headless.clear();
-    const std::string colour = a->colourName;
-    PerformBooleanOperation(arguments.operation, colour, a->lineWidth, a->group, false);
-    const int32_t code = m.ErrorCode;
-    FreeSectionLists();
-    ClearSelection();
-    m.BooleanMode = 0;
-    if (code == 0) return true;
-    PrintMessages(headless);
-    std::fprintf(stderr, "kivdump: the Boolean operation failed (%d)\n", code);
-    return false;
-}
-
 int Dump(const Arguments& arguments, HeadlessUi& headless) {
     std::vector<std::string> lines;
     if (!ReadTextFileLines(arguments.project, lines)) {
@@ -294,7 +253,8 @@ int Dump(const Arguments& arguments, HeadlessUi& headless) {
         std::fprintf(stderr, "%s\n", model().ErrorText.c_str());
         return 1;
     }
-    if (arguments.operation != 0 && !RunBoolean(arguments, headless)) return 1;
+    for (const Arguments::Step& step : arguments.steps)
+        if (!step.operation->run(step.arguments, headless)) return 1;
     if (arguments.displayList) {
         if (!DrawView(arguments)) {
             std::fprintf(stderr, "%s\n", model().ErrorText.c_str());
@@ -312,7 +272,7 @@ int Dump(const Arguments& arguments, HeadlessUi& headless) {
     if (arguments.saveAs.empty()) return 0;
     headless.clear();
     if (SaveProject(arguments.saveAs)) return 0;
-    PrintMessages(headless);
+    dump::PrintMessages(headless);
     std::fprintf(stderr, "kivdump: cannot save %s\n", arguments.saveAs.c_str());
     return 1;
 }

@@ -1,0 +1,33 @@
+#pragma once
+// The operations kivdump can apply to the objects of a project before it prints
+// anything: each is an option followed by a fixed number of arguments, run as
+// the menu command would run it, without its questions.
+
+#include <string>
+#include <vector>
+
+#include "core/model_records.h"
+#include "platform/headless_ui.h"
+
+namespace kiv::dump {
+
+struct DumpOperation {
+    const char* option;     // "--boolean"
+    int argumentCount;
+    const char* arguments;  // for the usage text: "union|intersection|difference A B"
+    // False after printing why to standard error; the model may then hold the
+    // state before the operation.
+    bool (*run)(const std::vector<std::string>& arguments, HeadlessUi& headless);
+};
+
+const std::vector<DumpOperation>& DumpOperations();
+
+// Object n of the object list (from 1) named by the text; nil, with a message on
+// standard error, when there is none.
+Objektdaten* ObjectArgument(const std::string& text);
+// The messages the operation showed, to standard error.
+void PrintMessages(const HeadlessUi& headless);
+
+bool RunBooleanOption(const std::vector<std::string>& arguments, HeadlessUi& headless);
+
+}  // namespace kiv::dump
