@@ -79,7 +79,8 @@ protected:
     // Runs once the next wait has begun.
     static void WhileWaiting(std::function<void()> step) { QTimer::singleShot(0, std::move(step)); }
 
-    static constexpr int WatchdogMilliseconds = 5000;
+    // A guard against a hang only: long enough for a loaded machine under the sanitizers.
+    static constexpr int WatchdogMilliseconds = 30000;
     QTimer watchdog;
     bool timedOut = false;
     std::unique_ptr<MainWindow> window;
