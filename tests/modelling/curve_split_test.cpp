@@ -95,3 +95,37 @@ TEST_F(CurveSplit, RefusalsChangeNothing) {
 
 }  // namespace
 }  // namespace kiv::test
+
+namespace kiv::test {
+namespace {
+
+struct PartShape {
+    int32_t points, edges, faces;
+    Extended area;
+};
+
+void ExpectSurfacePart(const Objektdaten* part, const PartShape& e, const char* name) {
+    SCOPED_TRACE(name);
+    ASSERT_NE(part, nullptr);
+    EXPECT_EQ(part->pointCount, e.points);
+    EXPECT_EQ(part->edgeCount, e.edges);
+    EXPECT_EQ(part->faceCount, e.faces);
+    EXPECT_NEAR(static_cast<double>(SurfaceArea(part)), static_cast<double>(e.area), 1e-6);
+}
+
+// The square [0,10]² split along a diamond of radius 2 about (5,5): the diamond's
+// four sides lie on the cylinder and stay in both parts.
+TEST_F(CurveSplit, ASurfaceKeepsTheEdgesOnTheOutlineInBothParts) {
+    ASSERT_TRUE(RunProtocolLines({"QXY rot,1,Projekt", "  S(10,10,1)", "POLY4 blau,1,Projekt", "  S(2,2,2)",
+                                  "  T(5,5,-3)"}));
+    ModelState& m = model();
+    CurveSplitParts parts;
+    ASSERT_EQ(SplitObjectAlongCurve({m.ObjectListHead, m.ObjectListTail, {0, 0, 1}, false, true, true}, parts),
+              CurveSplitOutcome::Split)
+        << m.ErrorText;
+    ExpectSurfacePart(parts.inside, {4, 4, 1, 8}, "inside");
+    ExpectSurfacePart(parts.outside, {8, 8, 1, 92}, "outside");
+}
+
+}  // namespace
+}  // namespace kiv::test
