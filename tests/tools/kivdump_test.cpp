@@ -230,3 +230,17 @@ TEST(Kivdump, AFlushBooleanOperationWarns) {
 }
 
 }  // namespace
+
+// Seen from above, the 40-gon under the cube splits it into the bored cube and
+// its core (volumes of the 40-gon prism, area 20·4·sin 9°).
+TEST(Kivdump, SplitAlongACurveSeenFromAbove) {
+    const Result r =
+        RunKivdump("'" + Fixture("cube_and_forty_gon.txt") + "' --view plan --split 1 2 --info 2", "/dev/null");
+    EXPECT_EQ(r.status, 0);
+    for (const char* line : {" 88 Punkte\n", " 132 Kanten\n", " 46 Flächen\n", "Volumen = 874.85 "})
+        EXPECT_NE(r.out.find(line), std::string::npos) << line << r.out;
+    const Result core =
+        RunKivdump("'" + Fixture("cube_and_forty_gon.txt") + "' --view plan --split 1 2 --info 3", "/dev/null");
+    EXPECT_NE(core.out.find("Volumen = 125.15 "), std::string::npos) << core.out;
+    EXPECT_EQ(RunKivdump("'" + Fixture("cube_and_forty_gon.txt") + "' --split 1 9", "/dev/null").status, 1);
+}

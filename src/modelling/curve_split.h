@@ -1,0 +1,55 @@
+#pragma once
+// Splitting an object by a general cylinder: the surface through a guide curve
+// whose generators run in one direction. A solid is split by Boolean
+// operations with a prism on the guide curve; any other object is merged with
+// the prism and each copy of the merge loses one side of the cylinder. Both
+// parts become stored objects.
+
+#include <string>
+
+#include "core/model_records.h"
+
+namespace kiv {
+
+struct CurveSplitRequest {
+    Objektdaten* object = nullptr;
+    Objektdaten* guide = nullptr;  // at least 3 points, at most one face
+    Vector3 direction;             // in world coordinates, any length
+    bool sectionFigure = false;    // the intersection edges as a further object
+    bool keepGuide = true;         // a guide curve of a locked group is kept anyway
+    bool sectionInObjectColour = true;
+};
+
+enum class CurveSplitOutcome {
+    Split,
+    NoDirection,    // |d|² below Epsilon
+    NoGuide,
+    GuideParallel,  // d lies in the plane of a planar guide curve (message 259)
+    NoObject,
+    NotCut,         // the cylinder does not cut the object; nothing changed
+    Failed,         // a Boolean run failed; the model is as before the split
+};
+
+struct CurveSplitParts {
+    Objektdaten* outside = nullptr;
+    Objektdaten* inside = nullptr;
+    Objektdaten* section = nullptr;  // nil unless asked for and found
+};
+
+// Runs the split with the scene left for the caller to draw. On Split both
+// parts are stored objects and the object's definition lines are gone from the
+// protocol; on any other outcome the model is as it was.
+CurveSplitOutcome SplitObjectAlongCurve(const CurveSplitRequest& request, CurveSplitParts& parts);
+
+// The refusal when the cylinder does not cut the object, in the current language.
+std::string CurveSplitNotCutText();
+
+// The cutting prism, stored under a new name at the tail of the object list:
+// bases through the guide points moved along the unit direction onto planes
+// beyond both ends of the object (points 1..n at the far end), side faces on
+// the cylinder. Side edges are auxiliary unless `solid`. Nil when it could not
+// be built.
+Objektdaten* BuildSplitPrism(const Objektdaten& object, const Objektdaten& guide, const Vector3& unitDirection,
+                             const std::string& headerColour, bool solid);
+
+}  // namespace kiv

@@ -1,0 +1,39 @@
+#pragma once
+// The steps a split along a curve shares between its solid and surface paths.
+
+#include <cstdint>
+#include <string>
+
+#include "core/model_records.h"
+#include "modelling/curve_split.h"
+
+namespace kiv {
+
+struct CurveSplitRun {
+    Objektdaten* object = nullptr;
+    Objektdaten* prism = nullptr;
+    Objektdaten* prismCopy = nullptr;    // the cylinder the surface parts are cut by
+    Objektdaten* sectionCopy = nullptr;  // only with the section figure
+    Vector3 direction;                   // unit, world coordinates
+    bool sectionFigure = false;
+    PRhistory* before = nullptr;         // the snapshot of the model before the split
+    PRhistory* ahead = nullptr;
+    CurveSplitParts parts;
+};
+
+// A plain copy of the object, at the tail of the object list; nil when none was made.
+Objektdaten* CopyOfObject(const Objektdaten& object);
+
+// The two operands, in order, as the only selection, then the operation with the
+// look of `look`. False when it failed: the model is then put back to the state
+// before the split.
+bool RunSplitOperation(const CurveSplitRun& run, int operation, Objektdaten* first, Objektdaten* second,
+                       uint8_t kind, const Objektdaten& look);
+
+// Back to the model before the split, with the snapshots recorded since dropped.
+void RestoreBeforeSplit(const CurveSplitRun& run);
+
+CurveSplitOutcome SplitSolidAlongCurve(CurveSplitRun& run);
+CurveSplitOutcome SplitSurfaceAlongCurve(CurveSplitRun& run);
+
+}  // namespace kiv

@@ -1,0 +1,42 @@
+#pragma once
+// Cutting one object into two stored objects along a plane. A solid is cut by
+// Boolean runs against a box-shaped cutter on the plane's positive side; any
+// other object is merged with a rectangle in the plane and each copy loses one
+// side directly.
+
+#include <cstdint>
+
+#include "core/model_records.h"
+
+namespace kiv {
+
+struct PlaneCutOptions {
+    bool sectionFigure = false;    // also the figure the plane cuts out
+    bool keepCuttingPlane = false; // also the rectangle of the plane as an object
+    bool drawingColour = false;    // extra objects in the current colour and width, else the object's
+};
+
+// The objects the cut made; nil where none was made. A solid's parts come in
+// the object list as negative part, [section figure,] positive part; any other
+// object's as positive part, negative part[, section figure].
+struct PlaneCutResult {
+    Objektdaten* negativePart = nullptr;
+    Objektdaten* positivePart = nullptr;
+    Objektdaten* sectionFigure = nullptr;
+    Objektdaten* cuttingPlane = nullptr;
+};
+
+// The object is a solid for the cut: convex or closed.
+bool CutAsSolid(const Objektdaten* object);
+
+// Cuts the object (which the plane must split) and records the parts; false
+// when a Boolean run failed, which has put the model back as it was before the
+// cut (every object pointer held is then stale). The caller redraws.
+bool CutObjectByPlane(Objektdaten* object, const Plane& plane, const PlaneCutOptions& options,
+                      PlaneCutResult& result);
+
+// A plane parallel to a coordinate plane of the user system (kind 0 xy, 1 yz,
+// 2 zx) at distance d from its origin, in world coordinates.
+Plane UserSystemCoordinatePlane(int kind, Extended d, const BKSliste& system);
+
+}  // namespace kiv

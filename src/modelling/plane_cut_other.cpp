@@ -1,0 +1,75 @@
+// Any object that is no solid is merged with a rectangle in the plane; one copy
+// of the merge then loses the negative side, the other the positive side.
+
+#include <string>
+
+#include "core/list.h"
+#include "core/message_window.h"
+#include "core/preferences.h"
+#include "modelling/boolean_engine.h"
+#include "modelling/plane_cut_parts.h"
+#include "modelling/plane_cut_routines.h"
+#include "picking/pick_wait.h"
+#include "protocol/polygon_normalisation.h"
+#include "protocol/protocol_append.h"
+
+namespace kiv::plane_cut {
+
+namespace {
+
+// Trims the merged object to the side kept; the name of its object text when
+// it is a plane figure or curve, to be normalised once both parts are made.
+std::string KeepSide(Objektdaten* part, const CutSetting& cut, int discardedSide) {
+    FaceNode* inPlane = part->firstFace ? FaceInPlane(part, cut.plane) : nullptr;
+    RemoveRectangleOutlineEdges(part, cut.firstCorner, cut.lastCorner);
+    if (inPlane) RemoveCuttingFace(inPlane, part);
+    ListEnds<FaceRefEntry> straddling;
+    if (part->firstFace) CollectStraddlingFaces(part, cut.plane, straddling);
+    RemovePartOnSide(part, cut.plane, discardedSide, straddling);
+    FreeList(straddling);
+    ClearMarksOfBorderEdges(part);
+    StoreUnderNewName(part);
+    return part->faceCount <= 1 ? protocolComposition().CurrentLine : std::string();
+}
+
+void AddSectionEdges(const PlaneCutResult& parts, const CutSetting& cut, PlaneCutResult& result) {
+    const Objektdaten* fewer =
+        parts.positivePart->edgeCount < parts.negativePart->edgeCount ? parts.positivePart : parts.negativePart;
+    bool found = false;
+    Objektdaten* section = SectionEdgesObject(fewer, cut.plane, found);
+    if (!found) {
+        const bool german = prefs().CurrentLanguage == 1;
+        ShowMessageNear(german ? "Keine Schnittkanten!" : "No edges in cutting plane!", 0, 0);
+        return;
+    }
+    AppendPlaceholderHeader(section, "DUMMY", cut);
+    BusyDelay();
+    SettleSectionObject(section, cut);
+    result.sectionFigure = section;
+}
+
+}  // namespace
+
+bool CutOther(CutSetting& cut, PlaneCutResult& result) {
+    Objektdaten* rectangle = BuildPlaneRectangle(cut);
+    if (!rectangle) return false;
+    if (cut.options.keepCuttingPlane) result.cuttingPlane = CopyOf(rectangle);
+    Objektdaten* positive = RunOnPair(BooleanAllIntersections, cut.object, rectangle, 1, cut.object);
+    if (!positive) {
+        result = PlaneCutResult();
+        return false;
+    }
+    Objektdaten* negative = CopyOf(positive);
+    BusyDelay();
+    const std::string positiveName = KeepSide(positive, cut, -1);
+    BusyDelay();
+    const std::string negativeName = KeepSide(negative, cut, +1);
+    if (!positiveName.empty()) NormalizePolygon(positive, positiveName);
+    if (!negativeName.empty()) NormalizePolygon(negative, negativeName);
+    result.positivePart = positive;
+    result.negativePart = negative;
+    if (cut.options.sectionFigure && (positive->firstFace || negative->firstFace)) AddSectionEdges(result, cut, result);
+    return true;
+}
+
+}  // namespace kiv::plane_cut

@@ -1,0 +1,50 @@
+// A solid is cut by two Boolean runs: object minus the cutter gives the part
+// on the negative side, copies of both intersected the part on the positive.
+
+#include "modelling/boolean_engine.h"
+#include "modelling/plane_cut_parts.h"
+#include "modelling/plane_cut_routines.h"
+#include "picking/pick_wait.h"
+
+namespace kiv::plane_cut {
+
+namespace {
+
+Objektdaten* BuildCutter(const CutSetting& cut) {
+    Vector3 corners[8];
+    int i = 0;
+    for (const PointNode* p : Walk(cut.firstCorner, cut.lastCorner)) {
+        corners[i] = p->position;
+        corners[i + 4] = p->position + cut.height * cut.normal;
+        ++i;
+    }
+    return BuildOnPoints("PR4G2", cut, corners, 8, true);
+}
+
+}  // namespace
+
+bool CutSolid(CutSetting& cut, PlaneCutResult& result) {
+    Objektdaten* cutter = BuildCutter(cut);
+    if (!cutter) return false;
+    BusyDelay();
+    Objektdaten* cutterCopy = CopyOf(cutter);
+    Objektdaten* objectCopy = CopyOf(cut.object);
+    if (cut.options.keepCuttingPlane) result.cuttingPlane = BuildPlaneRectangle(cut);
+    Objektdaten* negative = RunOnPair(BooleanDifference, cut.object, cutter, 4, cut.object);
+    if (!negative) {
+        result = PlaneCutResult();
+        return false;
+    }
+    result.negativePart = negative;
+    if (cut.options.sectionFigure)
+        if (FaceNode* face = FaceInPlane(negative, cut.plane)) result.sectionFigure = SectionFigureFromFace(face, cut);
+    Objektdaten* positive = RunOnPair(BooleanIntersection, cutterCopy, objectCopy, 3, objectCopy);
+    if (!positive) {
+        result = PlaneCutResult();
+        return false;
+    }
+    result.positivePart = positive;
+    return true;
+}
+
+}  // namespace kiv::plane_cut
