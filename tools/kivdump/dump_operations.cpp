@@ -11,6 +11,8 @@ namespace kiv::dump {
 const std::vector<DumpOperation>& DumpOperations() {
     static const std::vector<DumpOperation> operations = {
         {"--boolean", 3, "union|intersection|difference A B", RunBooleanOption},
+        {"--chamfer", 9, "A x1 y1 z1 x2 y2 z2 a1 a2", RunChamferOption},
+        {"--round", 9, "A x1 y1 z1 x2 y2 z2 R n", RunRoundOption},
     };
     return operations;
 }

@@ -29,5 +29,7 @@ Objektdaten* ObjectArgument(const std::string& text);
 void PrintMessages(const HeadlessUi& headless);
 
 bool RunBooleanOption(const std::vector<std::string>& arguments, HeadlessUi& headless);
+bool RunChamferOption(const std::vector<std::string>& arguments, HeadlessUi& headless);
+bool RunRoundOption(const std::vector<std::string>& arguments, HeadlessUi& headless);
 
 }  // namespace kiv::dump
