@@ -16,6 +16,8 @@
 #include "core/object_lists.h"
 #include "modelling/boolean_commands.h"
 #include "modelling/boolean_engine.h"
+#include "modelling/edge_chamfer_command.h"
+#include "platform/ui.h"
 #include "picking/pick_scene_fixture.h"
 #include "support/boolean_cases.h"
 #include "support/solid_check.h"
@@ -190,6 +192,36 @@ TEST_F(EdgeChamferTest, AFailedDifferenceLeavesTheCubeAsItWas) {
     Objektdaten* back = model().ObjectListTail;
     ExpectSolid(back, 8, 12, 6, 1, "restored");
     EXPECT_NEAR(static_cast<double>(back->xMax), 1.0, 1e-12);
+}
+
+// The command picks an edge of the cube in the front view (any edge along y
+// at z = 0 is hit there; each gives the same solid); Esc changes nothing.
+TEST_F(EdgeChamferTest, TheCommandChamfersOrRoundsThePickedEdge) {
+    struct Case {
+        std::string name;
+        Extended a2, b;
+        int segments;
+        bool escape;
+        int faces;
+        Extended volume;
+    };
+    const Case cases[] = {
+        {"chamfer", 0.2L, 0.2L, 0, false, 7, 0.98L},
+        {"rounding", 0.2L, -0.3L, 4, false, 10, 1 - RoundedAway(0.3L, 4)},
+        {"escape", 0.2L, 0.2L, 0, true, 6, 1},
+    };
+    for (const Case& c : cases) {
+        Restart(&c == cases);
+        Build(BoxLines({0, 0, 0}, {1, 1, 1}));
+        if (c.escape) ui.queueKey(PickEscKey);
+        else ClickAt({0, 0.5L, 0});
+        ChamferOrRoundEdge(c.a2, c.b, c.segments);
+        ASSERT_EQ(model().ObjectCount, 1) << c.name;
+        Objektdaten* result = model().ObjectListTail;
+        EXPECT_EQ(result->faceCount, c.faces) << c.name;
+        EXPECT_NEAR(static_cast<double>(SolidVolume(result)), static_cast<double>(c.volume), 1e-7) << c.name;
+        EXPECT_EQ(test::JoinedFailures(test::SolidCheckFailures(*result)), "") << c.name;
+    }
 }
 
 }  // namespace
