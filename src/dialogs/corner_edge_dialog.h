@@ -66,14 +66,16 @@ struct CornerEdgeRefusal {
     bool beep = false;
 };
 
-// Reads the fields of the active layout only (formulas allowed; the hidden
-// fields keep their texts but are neither read nor checked). A refusal, or
-// the values.
+// Reads the fields of the active layout only (formulas allowed, with the
+// comma rule written back; the hidden fields keep their texts but are neither
+// read nor checked). A formula that fails is shown beside the frame; message
+// 133 is left to the caller to show at the frame's right. A refusal, or the
+// values.
 struct CornerEdgeReading {
     std::optional<CornerEdgeRefusal> refusal;
     CornerEdgeValues values;
 };
-CornerEdgeReading ReadCornerEdgeEntries(CornerEdgeMode mode, const CornerEdgeTexts& texts);
+CornerEdgeReading ReadCornerEdgeEntries(CornerEdgeMode mode, CornerEdgeTexts& texts, const DialogFrame& frame);
 
 // The actions OK starts; the menu wiring fills them. Each runs the whole
 // command (picks included) and returns when it is done.
