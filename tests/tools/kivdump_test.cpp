@@ -229,6 +229,31 @@ TEST(Kivdump, AFlushBooleanOperationWarns) {
     EXPECT_NE(ReadFile(errors).find("(23)"), std::string::npos);
 }
 
+// An edge of the unit cube chamfered or rounded; an edge that is not there
+// and a strip count out of range are refused.
+TEST(Kivdump, ChamferAndRoundAnEdgeOfTheUnitCube) {
+    struct Row {
+        const char* arguments;
+        const char *points, *faces, *volume;
+    };
+    const Row rows[] = {
+        {"--chamfer 1 0 0 0 1 0 0 0.2 0.2", " 10 Punkte", " 7 Flächen", "Volumen = 0.98"},
+        {"--round 1 0 0 0 1 0 0 0.3 4", " 16 Punkte", " 10 Flächen", "Volumen = 0.98"},
+    };
+    for (const Row& row : rows) {
+        const Result r = RunKivdump("'" + Fixture("unit_cube.txt") + "' " + row.arguments + " --info 1", "/dev/null");
+        EXPECT_EQ(r.status, 0) << row.arguments;
+        for (const char* line : {row.points, row.faces, row.volume})
+            EXPECT_NE(r.out.find(std::string(line) + (line[0] == 'V' ? " " : "\n")), std::string::npos)
+                << row.arguments << ": " << line;
+    }
+    for (const char* wrong : {"--chamfer 1 0 0 0 1 1 1 0.2 0.2", "--round 1 0 0 0 1 0 0 0.3 1", "--chamfer 2 0 0 0 1 0 0 1 1"}) {
+        const Result r = RunKivdump("'" + Fixture("unit_cube.txt") + "' " + wrong, "/dev/null");
+        EXPECT_NE(r.status, 0) << wrong;
+        EXPECT_EQ(r.out, "") << wrong;
+    }
+}
+
 }  // namespace
 
 // Seen from above, the 40-gon under the cube splits it into the bored cube and

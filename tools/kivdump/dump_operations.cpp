@@ -12,6 +12,8 @@ const std::vector<DumpOperation>& DumpOperations() {
     static const std::vector<DumpOperation> operations = {
         {"--boolean", 3, "union|intersection|difference A B", RunBooleanOption},
         {"--split", 2, "A C (along the line of sight)", RunSplitOption},
+        {"--chamfer", 9, "A x1 y1 z1 x2 y2 z2 a1 a2", RunChamferOption},
+        {"--round", 9, "A x1 y1 z1 x2 y2 z2 R n", RunRoundOption},
     };
     return operations;
 }

@@ -30,5 +30,7 @@ void PrintMessages(const HeadlessUi& headless);
 
 bool RunBooleanOption(const std::vector<std::string>& arguments, HeadlessUi& headless);
 bool RunSplitOption(const std::vector<std::string>& arguments, HeadlessUi& headless);
+bool RunChamferOption(const std::vector<std::string>& arguments, HeadlessUi& headless);
+bool RunRoundOption(const std::vector<std::string>& arguments, HeadlessUi& headless);
 
 }  // namespace kiv::dump

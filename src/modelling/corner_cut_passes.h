@@ -1,0 +1,25 @@
+#pragma once
+// Cutting corners without picks: one corner of a solid given by its three
+// edges, or every corner with one distance (a check pass over all corners,
+// then the cuts, each on the newest result).
+
+#include <array>
+
+#include "core/model_records.h"
+#include "modelling/corner_cuts.h"
+
+namespace kiv {
+
+// The result, or nil when the plane, the polygon or the Boolean run failed.
+Objektdaten* CutCorner(Objektdaten* object, const PointNode* corner, const CornerEdges& edges,
+                       const std::array<Extended, 3>& distances);
+
+// The shortest edge of the object (1e32 without edges).
+Extended ShortestEdgeLength(const Objektdaten& object);
+
+// Every corner cut at the distance a along its edges; the last result, the
+// object itself when it has no corners, or nil when a corner failed the check
+// or a cut failed (the model then holds the results made before the failure).
+Objektdaten* CutAllCorners(Objektdaten* object, Extended a);
+
+}  // namespace kiv

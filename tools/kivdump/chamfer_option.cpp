@@ -1,0 +1,78 @@
+// --chamfer A x1 y1 z1 x2 y2 z2 a1 a2 and --round A x1 y1 z1 x2 y2 z2 R n: the
+// edge of object A between the two corners is chamfered a1 into its first face
+// and a2 into its second, or rounded with radius R in n strips; the result is
+// the last object.
+
+#include <cmath>
+#include <cstdio>
+
+#include "core/list.h"
+#include "core/message_catalogue.h"
+#include "core/model_state.h"
+#include "core/number_format.h"
+#include "core/object_lists.h"
+#include "display/undo_history.h"
+#include "dump_operations.h"
+#include "modelling/boolean_engine.h"
+#include "modelling/edge_chamfer.h"
+
+namespace kiv::dump {
+
+namespace {
+
+bool NumbersFrom(const std::vector<std::string>& arguments, Extended (&values)[8]) {
+    for (size_t i = 0; i < 8; ++i)
+        if (!TryParseNumber(arguments[i + 1], values[i])) {
+            std::fprintf(stderr, "kivdump: %s is no number\n", arguments[i + 1].c_str());
+            return false;
+        }
+    return true;
+}
+
+EdgeNode* EdgeBetweenCorners(const Objektdaten* object, const Vector3& a, const Vector3& b) {
+    if (object->firstEdge)
+        for (EdgeNode* edge : Walk(object->firstEdge, object->lastEdge)) {
+            const Vector3 p = edge->startPoint->position, q = edge->endPoint->position;
+            if ((PointsEqual(p, a) && PointsEqual(q, b)) || (PointsEqual(p, b) && PointsEqual(q, a))) return edge;
+        }
+    std::fprintf(stderr, "kivdump: the object has no edge between the two corners\n");
+    return nullptr;
+}
+
+// The snapshot lets a failed Boolean run put the project back.
+bool RunEdgeOption(const std::vector<std::string>& arguments, HeadlessUi& headless, bool rounding) {
+    Extended v[8];
+    Objektdaten* object = ObjectArgument(arguments[0]);
+    if (!object || !NumbersFrom(arguments, v)) return false;
+    EdgeNode* edge = EdgeBetweenCorners(object, {v[0], v[1], v[2]}, {v[3], v[4], v[5]});
+    if (!edge) return false;
+    EdgeChamferShape shape{v[6], v[7], 0, 0};
+    if (rounding) shape = {0, 0, v[6], static_cast<int32_t>(v[7] + 0.5L)};
+    if (rounding && (shape.segments < 2 || shape.segments > 25 || std::fabs(v[7] - shape.segments) > Epsilon)) {
+        std::fprintf(stderr, "kivdump: the number of strips must be one of 2 .. 25\n");
+        return false;
+    }
+    SaveUndoSnapshot();
+    headless.clear();
+    const int32_t code = ChamferOrRoundSolidEdge(object, edge, shape);
+    FreeSectionLists();
+    ClearSelection();
+    model().BooleanMode = 0;
+    if (code == 0) return true;
+    PrintMessages(headless);
+    if (code > 0) std::fprintf(stderr, "%s\n", MessageText(code).c_str());
+    std::fprintf(stderr, "kivdump: the edge was not %s\n", rounding ? "rounded" : "chamfered");
+    return false;
+}
+
+}  // namespace
+
+bool RunChamferOption(const std::vector<std::string>& arguments, HeadlessUi& headless) {
+    return RunEdgeOption(arguments, headless, false);
+}
+
+bool RunRoundOption(const std::vector<std::string>& arguments, HeadlessUi& headless) {
+    return RunEdgeOption(arguments, headless, true);
+}
+
+}  // namespace kiv::dump
