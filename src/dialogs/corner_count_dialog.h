@@ -1,22 +1,25 @@
 #pragma once
-// The modal question for the number of corners of the regular drilling prism:
-// one edit holding an integer above 2, shown in the one-number dialog.
+// The modal dialog asking for the number of corners of the regular drilling
+// prism, described as data: one edit holding an integer above 2.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
-#include <string>
 
-#include "dialogs/form_services.h"
+#include "dialogs/dialog_description.h"
 
 namespace kiv {
 
-// OK's rules for the typed text: an empty text refuses silently, a faulty
-// formula is shown by the evaluation, a text that is no integer gives message
-// 106 and an integer below 3 message 107, both beside the frame. The accepted
-// text comes back trimmed.
-bool AcceptCornerCountText(std::string& text, const DialogFrame& frame, int32_t& count);
+inline constexpr const char* CornerCountEdit = "Anz";
 
-// The dialog in the current language ("3" at first); nothing when cancelled.
-std::optional<int32_t> AskCornerCount();
+// An empty edit only takes the focus; a faulty formula is shown by the frame;
+// a text that is no integer gives message 106, an integer below 3 message 107.
+const DialogDescription& CornerCountDialog();
+
+// The accepted number of corners.
+int32_t CornerCountOf(const DialogEntries& entries);
+
+// How the boring asks for the count: the count on OK, nothing when cancelled.
+using CornerCountQuestion = std::function<std::optional<int32_t>()>;
 
 }  // namespace kiv

@@ -9,6 +9,7 @@
 
 #include "core/model_records.h"
 #include "core/vectors.h"
+#include "dialogs/corner_count_dialog.h"
 
 namespace kiv {
 
@@ -43,7 +44,8 @@ bool DrillHole(Objektdaten* solid, const std::vector<Vector3>& section, const Ve
                bool cylinder, const std::string& cutterColour, bool interactive);
 
 // The menu command for the kind; the cutter's line takes the colour of the
-// colour table's entry colourIndex. ok tells whether a hole was drilled.
-void DrillHoleCommand(int32_t kind, int32_t colourIndex, uint8_t& ok);
+// colour table's entry colourIndex, and the regular boring asks for its
+// corners. ok tells whether a hole was drilled.
+void DrillHoleCommand(int32_t kind, int32_t colourIndex, const CornerCountQuestion& askCorners, uint8_t& ok);
 
 }  // namespace kiv

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,6 @@
 #include "core/model_state.h"
 #include "core/object_lists.h"
 #include "core/preferences.h"
-#include "dialogs/corner_count_dialog.h"
 #include "display/view_state.h"
 #include "picking/pick_scene_fixture.h"
 #include "protocol/object_store.h"
@@ -177,41 +177,12 @@ TEST_F(Borings, SectionsThatDrillNothing) {
     }
 }
 
-TEST_F(Borings, CornerCountEntries) {
-    struct Case {
-        std::string text;
-        bool accepted;
-        int32_t count;
-        int message;  // 0: none
-    };
-    const Case cases[] = {{"3", true, 3, 0},      {" 12 ", true, 12, 0}, {"2", false, 0, 107},
-                          {"-4", false, 0, 107}, {"4.5", false, 0, 106}, {"1+2", false, 0, 106},
-                          {"", false, 0, 0},     {"  ", false, 0, 0}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE("'" + c.text + "'");
-        ui.clear();
-        std::string text = c.text;
-        int32_t count = 0;
-        EXPECT_EQ(AcceptCornerCountText(text, DialogFrame{100, 50, 200}, count), c.accepted);
-        if (c.accepted) {
-            EXPECT_EQ(count, c.count);
-            EXPECT_EQ(text, std::to_string(c.count));
-        }
-        ASSERT_EQ(ui.messages().size(), c.message ? 1u : 0u);
-        if (c.message) {
-            EXPECT_EQ(ui.messages().front().text, MessageText(c.message));
-            EXPECT_EQ(ui.messages().front().x, 315);
-            EXPECT_EQ(ui.messages().front().y, 50);
-        }
-    }
-}
-
 // The box [0,10]³ seen from the front: a centre click at (5,5) and an edge
 // click 2 units to the right give the axis and circumradius 2 along x.
 struct CommandCase {
     const char* name;
     int32_t kind;
-    std::vector<std::string> countTexts;  // typed into the corner-count question
+    std::optional<int32_t> corners;       // the corner-count question's answer
     int clicks;                           // 0, 1 or both
     bool drilled;
     Extended volume;
@@ -219,24 +190,29 @@ struct CommandCase {
 
 TEST_F(Borings, CommandsDrillAlongTheViewOrChangeNothing) {
     const CommandCase cases[] = {
-        {"cylindrical", CylindricalBoring, {}, 2, true, 1000 - 10 * RegularArea(40, 2)},
-        {"regular, 2 refused then 6", RegularBoring, {"2", "6"}, 2, true, 1000 - 10 * RegularArea(6, 2)},
-        {"regular, question cancelled", RegularBoring, {}, 2, false, 1000},
-        {"regular, drawing cancelled", RegularBoring, {"5"}, 0, false, 1000},
-        {"prismatic, one click and Enter", PrismaticBoring, {}, 1, false, 1000},
+        {"cylindrical", CylindricalBoring, std::nullopt, 2, true, 1000 - 10 * RegularArea(40, 2)},
+        {"regular, 6 corners", RegularBoring, 6, 2, true, 1000 - 10 * RegularArea(6, 2)},
+        {"regular, question cancelled", RegularBoring, std::nullopt, 2, false, 1000},
+        {"regular, drawing cancelled", RegularBoring, 5, 0, false, 1000},
+        {"prismatic, one click and Enter", PrismaticBoring, std::nullopt, 1, false, 1000},
     };
     for (const CommandCase& c : cases) {
         SCOPED_TRACE(c.name);
         Build(BoxLines({0, 0, 0}, {10, 10, 10}));
         ModelState& m = model();
         const uint32_t lines = m.ProtocolLineCount;
-        for (const std::string& text : c.countTexts) ui.queueNumberText(text);
+        int questions = 0;
+        const CornerCountQuestion ask = [&] {
+            ++questions;
+            return c.corners;
+        };
         if (c.clicks >= 1) ClickAt({0, 5, 5});
         if (c.clicks >= 2) ClickAt({0, 7, 5});
         if (c.kind == PrismaticBoring) ui.queueKey(PickEnterKey);
         uint8_t ok = 9;
-        DrillHoleCommand(c.kind, 0, ok);
+        DrillHoleCommand(c.kind, 0, ask, ok);
         EXPECT_EQ(ok, c.drilled ? 1 : 0);
+        EXPECT_EQ(questions, c.kind == RegularBoring ? 1 : 0);
         ASSERT_EQ(m.ObjectCount, 1);
         EXPECT_NEAR(SolidVolume(m.ObjectListTail), c.volume, 1e-5L);
         if (c.drilled) EXPECT_EQ(JoinedFailures(SolidCheckFailures(*m.ObjectListTail, {1, 1})), "");

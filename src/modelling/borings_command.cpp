@@ -12,7 +12,6 @@
 #include "core/preferences.h"
 #include "core/status_texts.h"
 #include "commands/object_selection.h"
-#include "dialogs/corner_count_dialog.h"
 #include "display/display_list.h"
 #include "display/regenerate.h"
 #include "display/view_state.h"
@@ -64,10 +63,10 @@ Objektdaten* ChooseSolid(const std::string& title) {
 }
 
 // The corners of the cross-section: 0 for a cancelled corner-count dialog.
-int32_t SectionCorners(int32_t kind) {
+int32_t SectionCorners(int32_t kind, const CornerCountQuestion& askCorners) {
     if (kind == CylindricalBoring) return CylinderBoringCorners;
     if (kind != RegularBoring) return -1;
-    const std::optional<int32_t> count = AskCornerCount();
+    const std::optional<int32_t> count = askCorners ? askCorners() : std::nullopt;
     return count ? *count : 0;
 }
 
@@ -90,7 +89,7 @@ void EndBoring() {
 
 }  // namespace
 
-void DrillHoleCommand(int32_t kind, int32_t colourIndex, uint8_t& ok) {
+void DrillHoleCommand(int32_t kind, int32_t colourIndex, const CornerCountQuestion& askCorners, uint8_t& ok) {
     ModelState& m = model();
     ok = 0;
     if (kind < PrismaticBoring || kind > CylindricalBoring) return;
@@ -100,7 +99,7 @@ void DrillHoleCommand(int32_t kind, int32_t colourIndex, uint8_t& ok) {
     ClearSelection();
     if (!AddOperandToSelection(solid, BooleanDifference)) return RegenerateScene(nullptr);
     if (IsNonStandardSolid(solid)) ShowNumberedMessageNear(300, 0, 0);
-    int32_t count = SectionCorners(kind);
+    int32_t count = SectionCorners(kind, askCorners);
     if (count == 0) {
         ClearSelection();
         SetStatusText(ModelStatusText());
