@@ -11,6 +11,7 @@ namespace kiv::dump {
 const std::vector<DumpOperation>& DumpOperations() {
     static const std::vector<DumpOperation> operations = {
         {"--boolean", 3, "union|intersection|difference A B", RunBooleanOption},
+        {"--bore", 10, "A regular|cylindrical N x y z dx dy dz r", RunBoreOption},
     };
     return operations;
 }
