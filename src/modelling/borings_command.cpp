@@ -1,6 +1,8 @@
 // The boring commands: the solid picked, the cross-section drawn in the
 // drawing, the hole drilled along the viewing direction.
 
+#include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -119,10 +121,10 @@ void DrillHoleCommand(int32_t kind, int32_t colourIndex, const CornerCountQuesti
         return EndBoring();
     }
     const auto& colours = prefs().ColourNames;
-    const std::string colour =
-        colourIndex >= 0 && static_cast<size_t>(colourIndex) < colours.size() ? colours[colourIndex] : colours[0];
+    const size_t entry = colourIndex >= 0 && static_cast<size_t>(colourIndex) < colours.size() ? colourIndex : 0;
     m.ErrorText.clear();
-    ok = DrillHole(solid, section, view().ViewDirection, convex != 0, kind == CylindricalBoring, colour, true) ? 1 : 0;
+    const bool cylinder = kind == CylindricalBoring;
+    ok = DrillHole(solid, section, view().ViewDirection, convex != 0, cylinder, colours[entry], true) ? 1 : 0;
     EndBoring();
 }
 

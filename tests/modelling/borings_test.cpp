@@ -14,11 +14,11 @@
 
 #include "constructions/object_information.h"
 #include "core/list.h"
-#include "core/message_catalogue.h"
 #include "core/model_state.h"
 #include "core/object_lists.h"
 #include "core/preferences.h"
-#include "display/view_state.h"
+#include "display/undo_history.h"
+#include "modelling/boolean_commands.h"
 #include "picking/pick_scene_fixture.h"
 #include "protocol/object_store.h"
 #include "support/boolean_cases.h"
@@ -175,6 +175,29 @@ TEST_F(Borings, SectionsThatDrillNothing) {
         }
         StartAfresh();
     }
+}
+
+void FailingEngine() { model().ErrorCode = 62; }
+
+// The failed difference has put back the state before it: the cutter's line is
+// gone, the box is whole again (a new record: the old pointers are dangling).
+TEST_F(Borings, AFailedDifferenceLeavesTheBoxAsItWas) {
+    Build(BoxLines({0, 0, 0}, {4, 4, 4}));
+    SaveUndoSnapshot();
+    ModelState& m = model();
+    std::vector<std::string> before;
+    for (const Texte* line : Walk(m.ProtocolHead, m.ProtocolTail)) before.push_back(line->line);
+    booleanCommands().Engine = FailingEngine;
+    const Drilled drilled = DrillFirstObject(RegularSectionCorners({2, 2, 0}, {0, 0, 1}, 1, 6), {0, 0, 1}, true, false);
+    booleanCommands().Engine = nullptr;
+    EXPECT_FALSE(drilled.done);
+    std::vector<std::string> after;
+    for (const Texte* line : Walk(m.ProtocolHead, m.ProtocolTail)) after.push_back(line->line);
+    EXPECT_EQ(after, before);
+    ASSERT_EQ(m.ObjectCount, 1);
+    EXPECT_NEAR(SolidVolume(m.ObjectListHead), 64, 1e-9L);
+    EXPECT_EQ(m.SelectionHead, nullptr);
+    EXPECT_EQ(m.BooleanMode, 0);
 }
 
 // The box [0,10]³ seen from the front: a centre click at (5,5) and an edge
