@@ -269,3 +269,36 @@ TEST(Kivdump, SplitAlongACurveSeenFromAbove) {
     EXPECT_NE(core.out.find("Volumen = 125.15 "), std::string::npos) << core.out;
     EXPECT_EQ(RunKivdump("'" + Fixture("cube_and_forty_gon.txt") + "' --split 1 9", "/dev/null").status, 1);
 }
+
+namespace {
+
+// A = [0,2]³ of the boxes drilled along z through (1, 1) with circumradius 0.5:
+// 8 − 2·(n/2)·0.25·sin(360°/n) is left; B and C stay, the result is the last object.
+TEST(Kivdump, BoringsThroughABox) {
+    struct Row {
+        const char* arguments;
+        const char *points, *edges, *faces, *volume;
+    };
+    const Row rows[] = {
+        {"1 cylindrical 40 1 1 0 0 0 1 0.5", " 88 Punkte", " 132 Kanten", " 46 Flächen", "Volumen = 6.44"},
+        {"1 regular 6 1 1 7 0 0 -2 0.5", " 20 Punkte", " 30 Kanten", " 12 Flächen", "Volumen = 6.70"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.arguments);
+        const Result r = RunKivdump(
+            "'" + Fixture("overlapping_boxes.txt") + "' --bore " + row.arguments + " --info 3", "/dev/null");
+        EXPECT_EQ(r.status, 0);
+        for (const char* line : {row.points, row.edges, row.faces, row.volume, " Farbe: rot"})
+            EXPECT_NE(r.out.find(line), std::string::npos) << line;
+    }
+    for (const char* wrong : {"1 cylindrical 6 1 1 0 0 0 1 0.5", "1 regular 2 1 1 0 0 0 1 0.5",
+                              "1 oval 6 1 1 0 0 0 1 0.5", "1 regular 6 1 1 0 0 0 0 0.5", "4 regular 6 1 1 0 0 0 1 0.5",
+                              "1 regular 6 1 1 0 0 0 1 x"}) {
+        const Result r = RunKivdump("'" + Fixture("overlapping_boxes.txt") + "' --bore " + std::string(wrong),
+                                    "/dev/null");
+        EXPECT_NE(r.status, 0) << wrong;
+        EXPECT_EQ(r.out, "") << wrong;
+    }
+}
+
+}  // namespace

@@ -14,6 +14,7 @@ const std::vector<DumpOperation>& DumpOperations() {
         {"--split", 2, "A C (along the line of sight)", RunSplitOption},
         {"--chamfer", 9, "A x1 y1 z1 x2 y2 z2 a1 a2", RunChamferOption},
         {"--round", 9, "A x1 y1 z1 x2 y2 z2 R n", RunRoundOption},
+        {"--bore", 10, "A regular|cylindrical N x y z dx dy dz r", RunBoreOption},
     };
     return operations;
 }

@@ -32,5 +32,6 @@ bool RunBooleanOption(const std::vector<std::string>& arguments, HeadlessUi& hea
 bool RunSplitOption(const std::vector<std::string>& arguments, HeadlessUi& headless);
 bool RunChamferOption(const std::vector<std::string>& arguments, HeadlessUi& headless);
 bool RunRoundOption(const std::vector<std::string>& arguments, HeadlessUi& headless);
+bool RunBoreOption(const std::vector<std::string>& arguments, HeadlessUi& headless);
 
 }  // namespace kiv::dump

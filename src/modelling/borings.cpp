@@ -1,0 +1,134 @@
+#include "modelling/borings.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "commands/object_selection.h"
+#include "core/list.h"
+#include "core/model_bounds.h"
+#include "core/model_state.h"
+#include "core/object_lists.h"
+#include "core/wait_cursor.h"
+#include "display/object_ranges.h"
+#include "display/projection.h"
+#include "geometry/face_planes.h"
+#include "modelling/boolean_commands.h"
+#include "modelling/boolean_engine.h"
+#include "protocol/object_builder.h"
+#include "protocol/object_store.h"
+#include "protocol/protocol_append.h"
+
+namespace kiv {
+
+namespace {
+
+// Two unit vectors across the unit vector u, u first in right-handed order.
+void AxesAcross(const Vector3& u, Vector3& e1, Vector3& e2) {
+    const Vector3 helper = std::fabs(u.x) < 0.9L ? Vector3{1, 0, 0} : Vector3{0, 1, 0};
+    e1 = Unit(Cross(helper, u));
+    e2 = Cross(u, e1);
+}
+
+// Twice the section's area vector.
+Vector3 AreaVector(const std::vector<Vector3>& section) {
+    Vector3 sum{0, 0, 0};
+    for (size_t k = 0; k < section.size(); ++k) sum = sum + Cross(section[k], section[(k + 1) % section.size()]);
+    return sum;
+}
+
+std::string TemplateName(size_t corners, bool cylinder) {
+    return cylinder ? "DZ2" : "PR" + std::to_string(corners) + "G2";
+}
+
+// The template's first n points lie at the near end, the others above them.
+void PlaceCorners(Objektdaten* cutter, const std::vector<Vector3>& section, const Vector3& u, Extended nearest,
+                  Extended farthest) {
+    const size_t n = section.size();
+    size_t i = 0;
+    for (PointNode* point : Walk(cutter->firstPoint, cutter->lastPoint)) {
+        const Extended reach = i < n ? nearest : farthest;
+        point->position = section[i % n] + reach * u;
+        ProjectPoint(point->position, point->projected);
+        ++i;
+    }
+}
+
+Texte* AppendCutterLine(const std::string& name, const std::string& colourName) {
+    protocolComposition().CurrentLine = name + " " + colourName;
+    AppendProtocolLine();
+    return protocolComposition().LastAppendedLine;
+}
+
+}  // namespace
+
+std::vector<Vector3> RegularSectionCorners(const Vector3& centre, const Vector3& direction, Extended radius,
+                                           int32_t count) {
+    std::vector<Vector3> corners;
+    if (count < 3 || VecLength(direction) < Epsilon) return corners;
+    Vector3 e1, e2;
+    AxesAcross(Unit(direction), e1, e2);
+    for (int32_t k = 0; k < count; ++k) {
+        const Extended angle = 2 * Pi * k / count;
+        corners.push_back(centre + (radius * cosl(angle)) * e1 + (radius * sinl(angle)) * e2);
+    }
+    return corners;
+}
+
+Objektdaten* BuildDrillingPrism(std::vector<Vector3> section, const Vector3& direction, Extended nearest,
+                                Extended farthest, bool convex, bool cylinder, const std::string& colourName,
+                                int32_t group) {
+    ModelState& m = model();
+    const size_t n = section.size();
+    if (n < 3 || (cylinder && n != CylinderBoringCorners) || VecLength(direction) < Epsilon) return nullptr;
+    const Vector3 u = Unit(direction);
+    for (Vector3& corner : section) corner = corner - VecDot(corner, u) * u;
+    if (VecDot(AreaVector(section), u) < 0) std::reverse(section.begin(), section.end());
+    const std::string name = TemplateName(n, cylinder);
+    Objektdaten* before = m.ObjectListTail;
+    if (!BuildObject(nullptr, 1, name + ".DAT", colourName) || m.ObjectListTail == before) return nullptr;
+    Objektdaten* cutter = m.ObjectListTail;
+    PlaceCorners(cutter, section, u, nearest, farthest);
+    cutter->visible = 1;
+    cutter->modelled = 1;
+    cutter->convex = convex ? 1 : 0;
+    cutter->firstLine = cutter->lastLine = AppendCutterLine(name, colourName);
+    cutter->insidePoint = Midpoint(Midpoint(cutter->firstPoint->position, cutter->firstPoint->next->position),
+                                   cutter->lastPoint->position);
+    cutter->group = group;
+    ComputeFacePlanes(cutter);
+    UpdateObjectBounds(cutter);
+    return cutter;
+}
+
+bool DrillHole(Objektdaten* solid, const std::vector<Vector3>& section, const Vector3& direction, bool convex,
+               bool cylinder, const std::string& cutterColour, bool interactive) {
+    ModelState& m = model();
+    if (!solid || section.size() < 3 || VecLength(direction) < Epsilon) return false;
+    ClearSelection();
+    if (!AddOperandToSelection(solid, BooleanDifference)) return false;
+    const Vector3 u = Unit(direction);
+    Extended nearest = 0, farthest = 0;
+    ObjectPlaneDistanceRange(solid, Plane{u, 0}, nearest, farthest);
+    Objektdaten* cutter = BuildDrillingPrism(section, u, nearest, farthest, convex, cylinder, cutterColour,
+                                             solid->group);
+    if (cutter && !AddOperandToSelection(cutter, BooleanDifference)) {
+        DeleteObject(1, cutter);
+        cutter = nullptr;
+    }
+    if (!cutter) {
+        ClearSelection();
+        return false;
+    }
+    const std::string colour = solid->colourName;
+    SetWaitCursor(HourglassCursor);
+    PerformBooleanOperation(BooleanDifference, colour, solid->lineWidth, solid->group, interactive);
+    SetWaitCursor(ArrowCursor);
+    // The solid and the cutter may be freed from here on.
+    const bool drilled = m.ErrorCode == 0 && m.LastKey == 0;
+    FreeSectionLists();
+    ClearSelection();
+    m.BooleanMode = 0;
+    return drilled;
+}
+
+}  // namespace kiv

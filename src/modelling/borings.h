@@ -1,0 +1,51 @@
+#pragma once
+// Borings: a prism cutter whose cross-section lies across a direction,
+// stretched through the whole depth of a solid along it and taken away from
+// the solid by the Boolean difference.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/model_records.h"
+#include "core/vectors.h"
+#include "dialogs/corner_count_dialog.h"
+
+namespace kiv {
+
+enum BoringKind : int32_t { PrismaticBoring = 1, RegularBoring = 2, CylindricalBoring = 3 };
+
+// The cylinder is drilled as a prism of this many sides.
+inline constexpr int32_t CylinderBoringCorners = 40;
+
+// The count corners of the regular polygon of the given circumradius about
+// centre, across direction; empty for fewer than 3 corners or a zero direction.
+std::vector<Vector3> RegularSectionCorners(const Vector3& centre, const Vector3& direction, Extended radius,
+                                           int32_t count);
+
+// The cutter at the object list's tail with its definition line ("PR<n>G2 "
+// or "DZ2 " and the colour name) at the protocol's end: the section's corners
+// moved across to the plane through the origin, then set at the smallest and
+// at the largest reach along direction. A section traced clockwise about
+// direction is taken the other way round, so that a non-convex cutter's
+// faces still face outwards. Nil for fewer than 3 corners (or any other count
+// than 40 for the cylinder), a zero direction, or a failed build.
+Objektdaten* BuildDrillingPrism(std::vector<Vector3> section, const Vector3& direction, Extended nearest,
+                                Extended farthest, bool convex, bool cylinder, const std::string& colourName,
+                                int32_t group);
+
+// Drills the solid: the cutter reaches a tenth beyond the solid's extent along
+// direction on either side and is subtracted with the solid's colour, width
+// and group. True when the difference ran (ErrorCode 0); the result is then
+// the object list's last. False with the model unchanged when the solid is
+// refused as an operand or the section builds no cutter; after a failed
+// difference the Boolean layer has put back the state before it.
+bool DrillHole(Objektdaten* solid, const std::vector<Vector3>& section, const Vector3& direction, bool convex,
+               bool cylinder, const std::string& cutterColour, bool interactive);
+
+// The menu command for the kind; the cutter's line takes the colour of the
+// colour table's entry colourIndex, and the regular boring asks for its
+// corners. ok tells whether a hole was drilled.
+void DrillHoleCommand(int32_t kind, int32_t colourIndex, const CornerCountQuestion& askCorners, uint8_t& ok);
+
+}  // namespace kiv

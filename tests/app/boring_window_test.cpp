@@ -1,0 +1,53 @@
+// The boring items in the main window: the regular boring asks for its
+// corners in the modal corner-count dialog, and cancelling it, or Esc in the
+// drawing after OK, leaves the project as it was.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <string>
+#include <vector>
+
+#include "app/pick_window_fixture.h"
+#include "core/list.h"
+
+namespace kiv {
+namespace {
+
+using BoringWindowTest = test::PickWindowTest;
+
+std::vector<std::string> ProtocolTexts() {
+    std::vector<std::string> texts;
+    for (Texte* line : Walk(model().ProtocolHead, model().ProtocolTail)) texts.push_back(line->line);
+    return texts;
+}
+
+TEST_F(BoringWindowTest, TheRegularBoringAsksForItsCornersAndEndsUnchanged) {
+    window->updateMenuState();
+    ASSERT_TRUE(window->menuItem(QStringLiteral("regelmprismBohrung1"))->isEnabled());
+    const std::vector<std::string> before = ProtocolTexts();
+    for (const bool confirm : {false, true}) {
+        SCOPED_TRACE(confirm ? "OK, then Esc in the drawing" : "cancelled");
+        QString asked;
+        WhileWaiting([&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (!dialog) return;
+            asked = dialog->objectName();
+            if (!confirm) return void(dialog->close());
+            dialog->findChild<QLineEdit*>(QStringLiteral("Anz"))->setText(QStringLiteral("5"));
+            WhileWaiting([this] { KeyUp(Qt::Key_Escape); });
+            dialog->findChild<QPushButton*>(QStringLiteral("BOK"))->click();
+        });
+        window->menuItem(QStringLiteral("regelmprismBohrung1"))->trigger();
+        test::ProcessEventsFor(60);
+        EXPECT_EQ(asked, QStringLiteral("TFeckpunkte"));
+        EXPECT_EQ(ProtocolTexts(), before);
+        EXPECT_EQ(model().ObjectCount, 1);
+    }
+}
+
+}  // namespace
+}  // namespace kiv
