@@ -1,0 +1,282 @@
+// Cutting objects by a plane with the real Boolean engine, checked against
+// known geometry: part volumes and counts, section figures, and the rectangle
+// the cutter stands on.
+
+#include "modelling/plane_cut.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "constructions/object_information.h"
+#include "core/list.h"
+#include "core/model_state.h"
+#include "core/point_lists.h"
+#include "core/preferences.h"
+#include "display/undo_history.h"
+#include "modelling/boolean_commands.h"
+#include "modelling/plane_cut_routines.h"
+#include "modelling/polyline_objects.h"
+#include "modelling/modelling_fixture.h"
+#include "picking/pick_scene_fixture.h"
+#include "support/boolean_cases.h"
+#include "support/solid_check.h"
+
+namespace kiv {
+namespace {
+
+const std::vector<std::string> UnitCube = {"EW rot,1,Projekt"};
+
+Plane PlaneOf(Extended a, Extended b, Extended c, Extended d) { return Plane{{a, b, c}, d}; }
+
+// The area enclosed by the object's points taken in order (a chain after
+// normalisation), by the vector area of the polygon.
+Extended ChainArea(const Objektdaten& figure) {
+    const std::vector<Vector3> p = test::PointsOf(figure);
+    Vector3 sum;
+    for (size_t i = 0; i < p.size(); ++i) sum = sum + Cross(p[i], p[(i + 1) % p.size()]);
+    return VecLength(sum) / 2;
+}
+
+Extended TotalEdgeLength(const Objektdaten& object) {
+    Extended length = 0;
+    for (const EdgeNode* e : Walk(object.firstEdge, object.lastEdge))
+        length += PointDistance(e->startPoint->position, e->endPoint->position);
+    return length;
+}
+
+class PlaneCutTest : public test::PickSceneTest {
+protected:
+    void SetUp() override {
+        PickSceneTest::SetUp();
+        prefs().CurrentLanguage = 0;
+        booleanCommands().Engine = nullptr;
+    }
+    void Restart(bool first) {
+        if (first) return;
+        TearDown();
+        ui.clear();
+        SetUp();
+    }
+};
+
+struct SolidCase {
+    const char* name;
+    Plane plane;
+    Extended negativeVolume, positiveVolume;
+    test::ShapeCounts negativeCounts, positiveCounts;
+    Extended sectionArea;
+    int sectionCorners;
+};
+
+TEST_F(PlaneCutTest, AUnitCubeFallsIntoTwoClosedPartsWithTheirSectionFigure) {
+    const Extended hexagon = 3 * std::sqrt(3.0L) / 4;
+    const SolidCase cases[] = {
+        {"z = 0.3", PlaneOf(0, 0, 1, 0.3L), 0.3L, 0.7L, {8, 12, 6}, {8, 12, 6}, 1, 4},
+        {"x + y + z = 1.5", PlaneOf(1, 1, 1, 1.5L), 0.5L, 0.5L, {10, 15, 7}, {10, 15, 7}, hexagon, 6},
+        {"-x = -0.25", PlaneOf(-1, 0, 0, -0.25L), 0.75L, 0.25L, {8, 12, 6}, {8, 12, 6}, 1, 4},
+    };
+    bool first = true;
+    for (const SolidCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart(first);
+        first = false;
+        Build(UnitCube);
+        PlaneCutResult result;
+        ASSERT_TRUE(CutObjectByPlane(ObjectNumber(1), c.plane, {true, false, false}, result));
+        ModelState& m = model();
+        ASSERT_EQ(m.ObjectCount, 3);
+        EXPECT_EQ(result.negativePart, ObjectNumber(1));
+        EXPECT_EQ(result.sectionFigure, ObjectNumber(2));
+        EXPECT_EQ(result.positivePart, ObjectNumber(3));
+        EXPECT_EQ(booleanCommands().PlaneCutRunning, 0);
+        const struct {
+            Objektdaten* part;
+            Extended volume;
+            test::ShapeCounts counts;
+            int side;
+        } parts[] = {{result.negativePart, c.negativeVolume, c.negativeCounts, -1},
+                     {result.positivePart, c.positiveVolume, c.positiveCounts, 1}};
+        Extended total = 0;
+        for (const auto& p : parts) {
+            EXPECT_EQ(test::JoinedFailures(test::SolidCheckFailures(*p.part)), "");
+            const Extended volume = SolidVolume(p.part);
+            EXPECT_NEAR(static_cast<double>(volume), static_cast<double>(p.volume), 1e-9);
+            total += volume;
+            const test::ShapeCounts n = test::CountsOf(*p.part);
+            EXPECT_EQ(n.points, p.counts.points);
+            EXPECT_EQ(n.edges, p.counts.edges);
+            EXPECT_EQ(n.faces, p.counts.faces);
+            for (const PointNode* q : Walk(p.part->firstPoint, p.part->lastPoint))
+                EXPECT_GE(p.side * CleanPlaneDistance(q->position, c.plane), 0);
+        }
+        EXPECT_NEAR(static_cast<double>(total), 1.0, 1e-9);
+        const Objektdaten& figure = *result.sectionFigure;
+        EXPECT_EQ(figure.faceCount, 1);
+        EXPECT_EQ(figure.pointCount, c.sectionCorners);
+        EXPECT_EQ(figure.edgeCount, c.sectionCorners);
+        for (const PointNode* q : Walk(figure.firstPoint, figure.lastPoint))
+            EXPECT_EQ(CleanPlaneDistance(q->position, c.plane), 0);
+        EXPECT_NEAR(static_cast<double>(ChainArea(figure)), static_cast<double>(c.sectionArea), 1e-9);
+        for (Objektdaten* o : Walk(m.ObjectListHead, m.ObjectListTail))
+            EXPECT_EQ(o->firstLine->line.substr(0, 1), "~");
+    }
+}
+
+TEST_F(PlaneCutTest, APlaneThroughAFaceAnEdgeOrAVertexDoesNotSplitTheCube) {
+    Build(UnitCube);
+    const Objektdaten* cube = ObjectNumber(1);
+    const struct {
+        const char* name;
+        Plane plane;
+        bool splits;
+    } cases[] = {
+        {"through the top face", PlaneOf(0, 0, 1, 1), false},
+        {"through the bottom face, normal reversed", PlaneOf(0, 0, -2, 0), false},
+        {"touching an edge", PlaneOf(1, 1, 0, 2), false},
+        {"touching a vertex", PlaneOf(1, 1, 1, 3), false},
+        {"beside the cube", PlaneOf(0, 1, 0, -0.5L), false},
+        {"within 1e-7 of the top face", PlaneOf(0, 0, 1, 1 - 1e-7L), false},
+        {"just inside", PlaneOf(0, 0, 1, 1 - 1e-5L), true},
+        {"diagonal", PlaneOf(1, -1, 0, 0.1L), true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(PlaneSplitsObject(c.plane, cube), c.splits) << c.name;
+}
+
+// The cut of a plane figure and of an open polyline keeps every piece on its
+// side: areas and lengths add up to the whole.
+TEST_F(PlaneCutTest, APlaneFigureAndAPolylineAreTrimmedToEachSide) {
+    struct Case {
+        const char* name;
+        std::vector<Vector3> points;
+        bool closed;
+        Plane plane;
+        Extended negative, positive;  // area of a figure, length of a polyline
+        int negativeEdges, positiveEdges;
+    };
+    const std::vector<Case> cases = {
+        {"square cut at x = 0.25", {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {0, 0, 0}}, true,
+         PlaneOf(1, 0, 0, 0.25L), 0.25L, 0.75L, 4, 4},
+        {"triangle cut through a corner", {{0, 0, 0}, {2, 0, 0}, {0, 2, 0}, {0, 0, 0}}, true, PlaneOf(1, -1, 0, 0), 1,
+         1, 3, 3},
+        {"zigzag cut at y = 1", {{0, 0, 0}, {1, 2, 0}, {2, 0, 0}, {3, 2, 0}}, false, PlaneOf(0, 1, 0, 1),
+         1.5L * std::sqrt(5.0L), 1.5L * std::sqrt(5.0L), 3, 3},
+    };
+    bool first = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart(first);
+        first = false;
+        const test::Arrays a = test::ArraysOf(c.points);
+        Objektdaten* object = CreatePolylineObject(-1, "blau", 1, "", false, nullptr, nullptr, a.x, a.y, a.z);
+        ASSERT_TRUE(object);
+        ASSERT_EQ(object->faceCount, c.closed ? 1 : 0);
+        PlaneCutResult result;
+        ASSERT_TRUE(CutObjectByPlane(object, c.plane, {}, result)) << model().ErrorText;
+        ASSERT_EQ(model().ObjectCount, 2);
+        EXPECT_EQ(result.positivePart, ObjectNumber(1));
+        EXPECT_EQ(result.negativePart, ObjectNumber(2));
+        const struct {
+            Objektdaten* part;
+            Extended measure;
+            int edges, side;
+        } parts[] = {{result.negativePart, c.negative, c.negativeEdges, -1},
+                     {result.positivePart, c.positive, c.positiveEdges, 1}};
+        for (const auto& p : parts) {
+            EXPECT_EQ(p.part->edgeCount, p.edges);
+            EXPECT_EQ(p.part->faceCount, c.closed ? 1 : 0);
+            const Extended measure = c.closed ? ChainArea(*p.part) : TotalEdgeLength(*p.part);
+            EXPECT_NEAR(static_cast<double>(measure), static_cast<double>(p.measure), 1e-9);
+            for (const PointNode* q : Walk(p.part->firstPoint, p.part->lastPoint))
+                EXPECT_GE(p.side * CleanPlaneDistance(q->position, c.plane), 0);
+        }
+    }
+}
+
+struct RectangleCase {
+    const char* name;
+    std::vector<Vector3> points;
+    Plane plane;
+    Extended side1, side2, height;
+    Vector3 centre;
+};
+
+TEST_F(PlaneCutTest, TheCutterRectangleCoversTheObjectWithAFifthMargin) {
+    const Extended r2 = std::sqrt(2.0L);
+    const RectangleCase cases[] = {
+        // N = z: u = (1,1,0)/√2, v = (-1,1,0)/√2; the square spans √2 along both.
+        {"square above the plane", {{0, 0, 1}, {1, 0, 1}, {1, 1, 1}, {0, 1, 1}, {0, 0, 1}}, PlaneOf(0, 0, 1, 0.5L),
+         1.4L * r2, 1.4L * r2, 0.5L, {0.5L, 0.5L, 0.5L}},
+        {"line along the normal: ±1 round the foot", {{3, 4, 0}, {3, 4, 2}}, PlaneOf(0, 0, 1, 1), 2, 2, 1.4L,
+         {3, 4, 1}},
+        // The u range is taken over from v, so the square still covers the
+        // figure but is no longer centred on it along u.
+        {"no extent along u: square from the v range", {{0, 0, 0}, {-1, 1, 0}, {-1, 1, 1}, {0, 0, 1}, {0, 0, 0}},
+         PlaneOf(0, 0, 1, 0.5L), 1.4L * r2, 1.4L * r2, 0.7L, {0, 1, 0.5L}},
+    };
+    bool first = true;
+    for (const RectangleCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart(first);
+        first = false;
+        const test::Arrays a = test::ArraysOf(c.points);
+        Objektdaten* object = CreatePolylineObject(0, "blau", 1, "", false, nullptr, nullptr, a.x, a.y, a.z);
+        ASSERT_TRUE(object);
+        PointNode *firstCorner = nullptr, *lastCorner = nullptr;
+        Extended height = 0;
+        Vector3 normal;
+        EXPECT_EQ(CutterBaseRectangle(object, c.plane, firstCorner, height, normal, lastCorner), lastCorner);
+        std::vector<Vector3> corner;
+        for (const PointNode* p : Walk(firstCorner, lastCorner)) corner.push_back(p->position);
+        FreePointChain(firstCorner, lastCorner);
+        ASSERT_EQ(corner.size(), 4u);
+        EXPECT_NEAR(static_cast<double>(height), static_cast<double>(c.height), 1e-12);
+        EXPECT_NEAR(static_cast<double>(VecLength(normal - Unit(c.plane.normal))), 0, 1e-15);
+        for (const Vector3& p : corner) EXPECT_EQ(CleanPlaneDistance(p, c.plane), 0);
+        EXPECT_NEAR(static_cast<double>(PointDistance(corner[0], corner[1])), static_cast<double>(c.side1), 1e-12);
+        EXPECT_NEAR(static_cast<double>(PointDistance(corner[1], corner[2])), static_cast<double>(c.side2), 1e-12);
+        EXPECT_NEAR(static_cast<double>(VecDot(corner[1] - corner[0], corner[3] - corner[0])), 0, 1e-12);
+        EXPECT_TRUE(PointsEqual(Midpoint(corner[0], corner[2]), c.centre));
+        EXPECT_TRUE(PointsEqual(Midpoint(corner[1], corner[3]), c.centre));
+    }
+}
+
+// A failing Boolean run puts back the model before the cut and the cut stops
+// there instead of running on freed operands.
+TEST_F(PlaneCutTest, AFailedBooleanRunStopsTheCutWithTheModelAsBefore) {
+    Build(UnitCube);
+    SaveUndoSnapshot();
+    const std::vector<std::string> before = ProtocolTexts();
+    booleanCommands().Engine = [] {
+        model().ErrorCode = 62;
+        model().ErrorText = "check failed (62)";
+    };
+    PlaneCutResult result;
+    EXPECT_FALSE(CutObjectByPlane(ObjectNumber(1), PlaneOf(0, 0, 1, 0.5L), {true, true, false}, result));
+    EXPECT_EQ(result.negativePart, nullptr);
+    EXPECT_EQ(result.positivePart, nullptr);
+    EXPECT_EQ(booleanCommands().PlaneCutRunning, 0);
+    EXPECT_EQ(model().ObjectCount, 1);
+    EXPECT_EQ(ProtocolTexts(), before);
+}
+
+TEST_F(PlaneCutTest, SectionEdgesAreCopiedOnlyWhenSomeLieInThePlane) {
+    Build(UnitCube);
+    const Objektdaten* cube = ObjectNumber(1);
+    bool found = true;
+    EXPECT_EQ(SectionEdgesObject(cube, PlaneOf(0, 0, 1, 0.5L), found), nullptr);
+    EXPECT_FALSE(found);
+    EXPECT_EQ(model().ObjectCount, 1);
+    Objektdaten* top = SectionEdgesObject(cube, PlaneOf(0, 0, 1, 1), found);
+    ASSERT_TRUE(found && top);
+    EXPECT_EQ(model().ObjectCount, 2);
+    EXPECT_EQ(top->pointCount, 4);
+    EXPECT_EQ(top->edgeCount, 4);
+    EXPECT_EQ(top->faceCount, 0);
+    EXPECT_NEAR(static_cast<double>(TotalEdgeLength(*top)), 4.0, 1e-12);
+}
+
+}  // namespace
+}  // namespace kiv
