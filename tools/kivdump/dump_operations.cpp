@@ -11,6 +11,7 @@ namespace kiv::dump {
 const std::vector<DumpOperation>& DumpOperations() {
     static const std::vector<DumpOperation> operations = {
         {"--boolean", 3, "union|intersection|difference A B", RunBooleanOption},
+        {"--cut", 5, "A a b c d", RunCutOption},
     };
     return operations;
 }

@@ -29,5 +29,6 @@ Objektdaten* ObjectArgument(const std::string& text);
 void PrintMessages(const HeadlessUi& headless);
 
 bool RunBooleanOption(const std::vector<std::string>& arguments, HeadlessUi& headless);
+bool RunCutOption(const std::vector<std::string>& arguments, HeadlessUi& headless);
 
 }  // namespace kiv::dump
