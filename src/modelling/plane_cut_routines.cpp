@@ -64,9 +64,11 @@ void DeleteEdgeOfPart(EdgeNode* edge, Objektdaten* object, ListEnds<FaceRefEntry
     else DeleteEdgeWithFaces(edge, object);
 }
 
+// An edge's only face stays in its first slot.
 void ForgetFace(EdgeNode* edge, const FaceNode* face) {
     if (edge->face1 == face) edge->face1 = nullptr;
     else if (edge->face2 == face) edge->face2 = nullptr;
+    if (!edge->face1) std::swap(edge->face1, edge->face2);
 }
 
 void RemoveSmallFaces(Objektdaten* object) {
@@ -91,7 +93,6 @@ bool DropDanglingUse(FaceNode* face, const Objektdaten* object) {
         FreeNode(use);
         --face->edgeCount;
         ForgetFace(edge, face);
-        if (!edge->face1) std::swap(edge->face1, edge->face2);
         if (!edge->face1) edge->face1 = FaceContainingEdgeEnds(edge, face, object);
         return true;
     }

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "constructions/object_information.h"
@@ -16,7 +17,9 @@
 #include "core/point_lists.h"
 #include "core/preferences.h"
 #include "display/undo_history.h"
+#include "core/object_lists.h"
 #include "modelling/boolean_commands.h"
+#include "modelling/plane_cut_command.h"
 #include "modelling/plane_cut_routines.h"
 #include "modelling/polyline_objects.h"
 #include "modelling/modelling_fixture.h"
@@ -276,6 +279,178 @@ TEST_F(PlaneCutTest, SectionEdgesAreCopiedOnlyWhenSomeLieInThePlane) {
     EXPECT_EQ(top->edgeCount, 4);
     EXPECT_EQ(top->faceCount, 0);
     EXPECT_NEAR(static_cast<double>(TotalEdgeLength(*top)), 4.0, 1e-12);
+}
+
+}  // namespace
+}  // namespace kiv
+
+namespace kiv {
+namespace {
+
+// The cube's surface taken as no solid: the merge with the rectangle, the
+// straddling faces and the removal by side give two open boxes whose faces
+// add up to the whole surface.
+TEST_F(PlaneCutTest, ACubeSurfaceFallsIntoTwoOpenBoxes) {
+    const struct {
+        const char* name;
+        Plane plane;
+        Extended negativeArea, positiveArea;
+        long negativeFaces, positiveFaces;
+    } cases[] = {
+        {"z = 0.3", PlaneOf(0, 0, 1, 0.3L), 2.2L, 3.8L, 5, 5},
+        {"y = 0.5 from the other side", PlaneOf(0, -1, 0, -0.5L), 3, 3, 5, 5},
+    };
+    bool first = true;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart(first);
+        first = false;
+        Build(UnitCube);
+        Objektdaten* surface = ObjectNumber(1);
+        surface->convex = surface->modelled = 0;
+        PlaneCutResult result;
+        ASSERT_TRUE(CutObjectByPlane(surface, c.plane, {}, result)) << model().ErrorText;
+        const struct {
+            Objektdaten* part;
+            Extended area;
+            long faces;
+            int side;
+        } parts[] = {{result.negativePart, c.negativeArea, c.negativeFaces, -1},
+                     {result.positivePart, c.positiveArea, c.positiveFaces, 1}};
+        for (const auto& p : parts) {
+            ASSERT_TRUE(p.part);
+            EXPECT_EQ(p.part->faceCount, p.faces);
+            EXPECT_EQ(p.part->pointCount, 8);
+            EXPECT_EQ(p.part->edgeCount, 12);
+            EXPECT_NEAR(static_cast<double>(SurfaceArea(p.part)), static_cast<double>(p.area), 1e-9);
+            for (const PointNode* q : Walk(p.part->firstPoint, p.part->lastPoint))
+                EXPECT_GE(p.side * CleanPlaneDistance(q->position, c.plane), 0);
+            // The rim is a border: each of its edges keeps one face.
+            int rim = 0;
+            for (const EdgeNode* e : Walk(p.part->firstEdge, p.part->lastEdge))
+                if (CleanPlaneDistance(e->startPoint->position, c.plane) == 0 &&
+                    CleanPlaneDistance(e->endPoint->position, c.plane) == 0) {
+                    ++rim;
+                    EXPECT_TRUE(e->face1 && !e->face2);
+                }
+            EXPECT_EQ(rim, 4);
+        }
+    }
+}
+
+// Two squares folded along x = 1 (a roof ridge in the plane x = 1): each part
+// keeps only its own square and the ridge only that face.
+TEST_F(PlaneCutTest, AnEdgeInThePlaneKeepsOnlyTheFaceOfItsPart) {
+    const test::Arrays a = test::ArraysOf({{0, 0, 0}, {1, 0, 1}, {1, 1, 1}, {0, 1, 0}, {0, 0, 0}});
+    const test::Arrays b = test::ArraysOf({{1, 0, 1}, {2, 0, 0}, {2, 1, 0}, {1, 1, 1}, {1, 0, 1}});
+    ASSERT_TRUE(CreatePolylineObject(-1, "blau", 1, "", false, nullptr, nullptr, a.x, a.y, a.z));
+    ASSERT_TRUE(CreatePolylineObject(-1, "blau", 1, "", false, nullptr, nullptr, b.x, b.y, b.z));
+    ModelState& m = model();
+    AppendSelectionEntry(ObjectNumber(1), m.SelectionHead, m.SelectionTail);
+    AppendSelectionEntry(ObjectNumber(2), m.SelectionHead, m.SelectionTail);
+    PerformBooleanOperation(1, "blau", 1, 1, false);
+    ASSERT_EQ(m.ErrorCode, 0) << m.ErrorText;
+    ASSERT_EQ(m.ObjectCount, 1);
+    Objektdaten* roof = ObjectNumber(1);
+    ASSERT_EQ(roof->faceCount, 2);
+    const Plane ridge = PlaneOf(1, 0, 0, 1);
+    PlaneCutResult result;
+    ASSERT_TRUE(CutObjectByPlane(roof, ridge, {}, result)) << m.ErrorText;
+    for (auto [part, side] : {std::pair{result.negativePart, -1}, std::pair{result.positivePart, 1}}) {
+        ASSERT_TRUE(part);
+        EXPECT_EQ(part->faceCount, 1);
+        EXPECT_EQ(part->edgeCount, 4);
+        EXPECT_NEAR(static_cast<double>(SurfaceArea(part)), std::sqrt(2.0), 1e-9);
+        for (const PointNode* q : Walk(part->firstPoint, part->lastPoint))
+            EXPECT_GE(side * CleanPlaneDistance(q->position, ridge), 0);
+        for (const EdgeNode* e : Walk(part->firstEdge, part->lastEdge)) {
+            EXPECT_EQ(e->face1, part->firstFace);
+            EXPECT_EQ(e->face2, nullptr);
+        }
+    }
+}
+
+// A polyline over the cylinder of the square [1,2]×[0,4] along z: side +1
+// takes the edge inside, side −1 those outside; the edge on the outline stays
+// in both.
+TEST_F(PlaneCutTest, ACylinderTakesTheEdgesInsideOrOutsideAndKeepsThoseOnIt) {
+    const test::Arrays square = test::ArraysOf({{1, 0, 0}, {2, 0, 0}, {2, 4, 0}, {1, 4, 0}, {1, 0, 0}});
+    Objektdaten* prism = CreatePolylineObject(-1, "rot", 1, "", false, nullptr, nullptr, square.x, square.y, square.z);
+    ASSERT_TRUE(prism && prism->firstFace);
+    const test::Arrays path = test::ArraysOf({{0, 1, 5}, {1, 1, 5}, {1, 3, 5}, {2, 3, 5}, {3, 3, 5}});
+    const struct {
+        int side;
+        std::vector<Extended> kept;  // x of the kept edges' midpoints
+    } cases[] = {{1, {0.5L, 1, 2.5L}}, {-1, {1, 1.5L}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.side);
+        Objektdaten* line = CreatePolylineObject(0, "blau", 1, "", false, nullptr, nullptr, path.x, path.y, path.z);
+        ASSERT_TRUE(line);
+        RemovePartByCylinder(line, prism, {0, 0, 1}, {}, c.side);
+        std::vector<Extended> kept;
+        for (const EdgeNode* e : Walk(line->firstEdge, line->lastEdge))
+            kept.push_back(Midpoint(e->startPoint->position, e->endPoint->position).x);
+        ASSERT_EQ(kept.size(), c.kept.size());
+        for (size_t i = 0; i < kept.size(); ++i)
+            EXPECT_NEAR(static_cast<double>(kept[i]), static_cast<double>(c.kept[i]), 1e-12);
+    }
+}
+
+TEST_F(PlaneCutTest, TheCommandRefusesWhatItCannotCutAndRedrawsAfterACut) {
+    Build(UnitCube);
+    ModelState& m = model();
+    const struct {
+        const char* name;
+        PlaneCutEntries entries;
+        bool select;
+        PlaneCutStep step;
+        int edit;
+    } cases[] = {
+        {"d left empty", {CutPlaneXY, "0", "0", "1", " ", false, {}, {}}, true, PlaneCutStep::EmptyEdit, 4},
+        {"no plane", {CutPlaneAny, "0", "0", "0", "1", false, {}, {}}, true, PlaneCutStep::BadPlane, 1},
+        {"c no formula", {CutPlaneAny, "1", "0", "1+", "1", false, {}, {}}, true, PlaneCutStep::BadPlane, 3},
+        {"nothing chosen", {CutPlaneXY, "0", "0", "1", "0.5", false, {}, {}}, false, PlaneCutStep::NoObject, 0},
+        {"through the top", {CutPlaneXY, "0", "0", "1", "1", false, {}, {}}, true, PlaneCutStep::PlaneMisses, 0},
+    };
+    for (auto c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearSelection();
+        if (c.select) AppendSelectionEntry(ObjectNumber(1), m.SelectionHead, m.SelectionTail);
+        const PlaneCutOutcome outcome = RunPlaneCut(c.entries);
+        EXPECT_EQ(outcome.step, c.step);
+        EXPECT_EQ(outcome.edit, c.edit);
+        EXPECT_EQ(m.ObjectCount, 1);
+        EXPECT_EQ(booleanCommands().PlaneCutRunning, 0);
+    }
+    AppendSelectionEntry(ObjectNumber(1), m.SelectionHead, m.SelectionTail);
+    bool closed = false;
+    PlaneCutEntries entries{CutPlaneYZ, "1", "0", "0", "0.5", false, {}, [&closed] { closed = true; }};
+    const PlaneCutOutcome outcome = RunPlaneCut(entries);
+    ASSERT_EQ(outcome.step, PlaneCutStep::Done);
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(m.ObjectCount, 2);
+    EXPECT_EQ(m.SelectionHead, nullptr);
+    EXPECT_EQ(recorder.highlighted, (std::vector<Objektdaten*>{outcome.parts.negativePart, outcome.parts.positivePart}));
+    EXPECT_NEAR(static_cast<double>(SolidVolume(outcome.parts.negativePart)), 0.5, 1e-9);
+}
+
+// A coordinate plane of a user system lies in the world at the system's axis;
+// d counts from the system's origin.
+TEST_F(PlaneCutTest, ACoordinatePlaneOfAUserSystemIsMovedIntoTheWorld) {
+    BKSliste system;
+    system.origin = {1, 2, 3};
+    system.xAxis = {0, 1, 0};
+    system.yAxis = {0, 0, 1};
+    system.zAxis = {1, 0, 0};
+    const struct {
+        int kind;
+        Vector3 onPlane;
+    } cases[] = {{CutPlaneXY, {3, 7, 7}}, {CutPlaneYZ, {9, 4, 9}}, {CutPlaneZX, {9, 9, 5}}};
+    for (const auto& c : cases) {
+        const Plane plane = UserSystemCoordinatePlane(c.kind, 2, system);
+        EXPECT_EQ(CleanPlaneDistance(c.onPlane, plane), 0) << c.kind;
+        EXPECT_NEAR(static_cast<double>(CleanPlaneDistance(c.onPlane + Vector3{1, 1, 1}, plane)), 1, 1e-12);
+    }
 }
 
 }  // namespace
