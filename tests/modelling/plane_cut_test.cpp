@@ -309,7 +309,12 @@ TEST_F(PlaneCutTest, ACubeSurfaceFallsIntoTwoOpenBoxes) {
         Objektdaten* surface = ObjectNumber(1);
         surface->convex = surface->modelled = 0;
         PlaneCutResult result;
-        ASSERT_TRUE(CutObjectByPlane(surface, c.plane, {}, result)) << model().ErrorText;
+        ASSERT_TRUE(CutObjectByPlane(surface, c.plane, {true, false, false}, result)) << model().ErrorText;
+        ASSERT_TRUE(result.sectionFigure);
+        EXPECT_EQ(result.sectionFigure, ObjectNumber(3));
+        EXPECT_EQ(result.sectionFigure->edgeCount, 4);
+        EXPECT_EQ(result.sectionFigure->faceCount, 0);
+        EXPECT_NEAR(static_cast<double>(ChainArea(*result.sectionFigure)), 1, 1e-9);
         const struct {
             Objektdaten* part;
             Extended area;
