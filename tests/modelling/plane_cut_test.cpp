@@ -247,22 +247,79 @@ TEST_F(PlaneCutTest, TheCutterRectangleCoversTheObjectWithAFifthMargin) {
 }
 
 // A failing Boolean run puts back the model before the cut and the cut stops
-// there instead of running on freed operands.
+// there instead of running on freed operands, for a solid and for a surface.
 TEST_F(PlaneCutTest, AFailedBooleanRunStopsTheCutWithTheModelAsBefore) {
+    for (const bool solid : {true, false}) {
+        SCOPED_TRACE(solid ? "solid" : "surface");
+        Restart(solid);
+        Build(UnitCube);
+        if (!solid) ObjectNumber(1)->convex = ObjectNumber(1)->modelled = 0;
+        SaveUndoSnapshot();
+        const std::vector<std::string> before = ProtocolTexts();
+        booleanCommands().Engine = [] {
+            model().ErrorCode = 62;
+            model().ErrorText = "check failed (62)";
+        };
+        PlaneCutResult result;
+        EXPECT_FALSE(CutObjectByPlane(ObjectNumber(1), PlaneOf(0, 0, 1, 0.5L), {true, true, false}, result));
+        EXPECT_EQ(result.negativePart, nullptr);
+        EXPECT_EQ(result.positivePart, nullptr);
+        EXPECT_EQ(result.cuttingPlane, nullptr);
+        EXPECT_EQ(booleanCommands().PlaneCutRunning, 0);
+        EXPECT_EQ(model().ObjectCount, 1);
+        EXPECT_EQ(ProtocolTexts(), before);
+    }
+}
+
+// The kept cutting plane is the rectangle a fifth wider than the cube each
+// way: along u = (1,1,0)/√2 and v = (−1,1,0)/√2 the cube spans √2.
+TEST_F(PlaneCutTest, TheCuttingPlaneIsKeptAsTheWidenedRectangle) {
+    for (const bool solid : {true, false}) {
+        SCOPED_TRACE(solid ? "solid" : "surface");
+        Restart(solid);
+        Build(UnitCube);
+        if (!solid) ObjectNumber(1)->convex = ObjectNumber(1)->modelled = 0;
+        const Plane plane = PlaneOf(0, 0, 1, 0.5L);
+        PlaneCutResult result;
+        ASSERT_TRUE(CutObjectByPlane(ObjectNumber(1), plane, {false, true, false}, result));
+        EXPECT_EQ(model().ObjectCount, 3);
+        ASSERT_TRUE(result.cuttingPlane);
+        EXPECT_EQ(result.cuttingPlane->pointCount, 4);
+        EXPECT_EQ(result.cuttingPlane->faceCount, 1);
+        EXPECT_NEAR(static_cast<double>(SurfaceArea(result.cuttingPlane)), 1.4 * 1.4 * 2, 1e-9);
+        for (const PointNode* q : Walk(result.cuttingPlane->firstPoint, result.cuttingPlane->lastPoint))
+            EXPECT_EQ(CleanPlaneDistance(q->position, plane), 0);
+    }
+}
+
+// Faces of a figure against the unit cube: across its surface, lying on it,
+// or apart from it.
+TEST_F(PlaneCutTest, FacesStraddlingASolidAreCollected) {
     Build(UnitCube);
-    SaveUndoSnapshot();
-    const std::vector<std::string> before = ProtocolTexts();
-    booleanCommands().Engine = [] {
-        model().ErrorCode = 62;
-        model().ErrorText = "check failed (62)";
+    Objektdaten* cube = ObjectNumber(1);
+    const struct {
+        const char* name;
+        std::vector<Vector3> square;
+        bool straddles;
+    } cases[] = {
+        {"across the side x = 1", {{0.5L, 0.2L, 0.5L}, {1.5L, 0.2L, 0.5L}, {1.5L, 0.8L, 0.5L}, {0.5L, 0.8L, 0.5L}}, true},
+        {"on the top face", {{0.2L, 0.2L, 1}, {0.8L, 0.2L, 1}, {0.8L, 0.8L, 1}, {0.2L, 0.8L, 1}}, true},
+        {"inside", {{0.2L, 0.2L, 0.5L}, {0.8L, 0.2L, 0.5L}, {0.8L, 0.8L, 0.5L}, {0.2L, 0.8L, 0.5L}}, false},
+        {"apart", {{2, 2, 2}, {3, 2, 2}, {3, 3, 2}, {2, 3, 2}}, false},
     };
-    PlaneCutResult result;
-    EXPECT_FALSE(CutObjectByPlane(ObjectNumber(1), PlaneOf(0, 0, 1, 0.5L), {true, true, false}, result));
-    EXPECT_EQ(result.negativePart, nullptr);
-    EXPECT_EQ(result.positivePart, nullptr);
-    EXPECT_EQ(booleanCommands().PlaneCutRunning, 0);
-    EXPECT_EQ(model().ObjectCount, 1);
-    EXPECT_EQ(ProtocolTexts(), before);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<Vector3> closed = c.square;
+        closed.push_back(c.square.front());
+        const test::Arrays a = test::ArraysOf(closed);
+        Objektdaten* figure = CreatePolylineObject(-1, "blau", 1, "", false, nullptr, nullptr, a.x, a.y, a.z);
+        ASSERT_TRUE(figure && figure->firstFace);
+        ListEnds<FaceRefEntry> set;
+        CollectFacesStraddlingSolid(figure, cube, set);
+        EXPECT_EQ(!set.empty(), c.straddles);
+        EXPECT_EQ(Length(set), c.straddles ? 1 : 0);
+        FreeList(set);
+    }
 }
 
 TEST_F(PlaneCutTest, SectionEdgesAreCopiedOnlyWhenSomeLieInThePlane) {
