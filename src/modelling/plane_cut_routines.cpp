@@ -13,7 +13,6 @@
 #include "core/point_lists.h"
 #include "core/preferences.h"
 #include "core/stretch.h"
-#include "display/projection.h"
 #include "geometry/point_in_face.h"
 #include "modelling/new_objects.h"
 #include "protocol/point_in_solid.h"
@@ -59,8 +58,9 @@ void DeleteEdgeWithFaces(EdgeNode* edge, Objektdaten* object) {
     RemoveObjectEdge(edge, object, true);
 }
 
-void DeleteEdgeOfPart(EdgeNode* edge, Objektdaten* object, ListEnds<FaceRefEntry> set, bool setOrNone) {
-    if (set.head || setOrNone) DeleteEdgeInFaceSet(edge, object, set);
+// Without a set the plane removal keeps the edge's faces, the cylinder removal does not.
+void DeleteEdgeOfPart(EdgeNode* edge, Objektdaten* object, ListEnds<FaceRefEntry> set, bool keepFacesWithoutSet) {
+    if (set.head || keepFacesWithoutSet) DeleteEdgeInFaceSet(edge, object, set);
     else DeleteEdgeWithFaces(edge, object);
 }
 
