@@ -41,6 +41,7 @@
 #include "app/object_commands.h"
 #include "app/offset_commands.h"
 #include "app/pick_sessions.h"
+#include "app/plane_cut_commands.h"
 #include "app/plane_figure_dialog_commands.h"
 #include "app/point_dialog_commands.h"
 #include "app/polygon_change_commands.h"
@@ -185,6 +186,7 @@ MainWindow::MainWindow(QWidget* parent)
     ConnectTangentCircleCommands(*this);
     ConnectBooleanCommands(*this);  // union, intersection, difference, merging all intersections
     ConnectBoringCommands(*this);
+    ConnectPlaneCutCommands(*this);
     cancelPickWhenMenusOpen();
     ConnectMenuHandlers(*this);
     AddToolColumn(*this);  // the tool column and its flyout panels, left of the drawing

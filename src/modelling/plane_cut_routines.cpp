@@ -13,7 +13,6 @@
 #include "core/point_lists.h"
 #include "core/preferences.h"
 #include "core/stretch.h"
-#include "display/projection.h"
 #include "geometry/point_in_face.h"
 #include "modelling/new_objects.h"
 #include "protocol/point_in_solid.h"
@@ -59,14 +58,17 @@ void DeleteEdgeWithFaces(EdgeNode* edge, Objektdaten* object) {
     RemoveObjectEdge(edge, object, true);
 }
 
-void DeleteEdgeOfPart(EdgeNode* edge, Objektdaten* object, ListEnds<FaceRefEntry> set, bool setOrNone) {
-    if (set.head || setOrNone) DeleteEdgeInFaceSet(edge, object, set);
+// Without a set the plane removal keeps the edge's faces, the cylinder removal does not.
+void DeleteEdgeOfPart(EdgeNode* edge, Objektdaten* object, ListEnds<FaceRefEntry> set, bool keepFacesWithoutSet) {
+    if (set.head || keepFacesWithoutSet) DeleteEdgeInFaceSet(edge, object, set);
     else DeleteEdgeWithFaces(edge, object);
 }
 
+// An edge's only face stays in its first slot.
 void ForgetFace(EdgeNode* edge, const FaceNode* face) {
     if (edge->face1 == face) edge->face1 = nullptr;
     else if (edge->face2 == face) edge->face2 = nullptr;
+    if (!edge->face1) std::swap(edge->face1, edge->face2);
 }
 
 void RemoveSmallFaces(Objektdaten* object) {
@@ -91,7 +93,6 @@ bool DropDanglingUse(FaceNode* face, const Objektdaten* object) {
         FreeNode(use);
         --face->edgeCount;
         ForgetFace(edge, face);
-        if (!edge->face1) std::swap(edge->face1, edge->face2);
         if (!edge->face1) edge->face1 = FaceContainingEdgeEnds(edge, face, object);
         return true;
     }

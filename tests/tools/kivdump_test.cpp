@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "support/paths.h"
 
@@ -302,3 +303,20 @@ TEST(Kivdump, BoringsThroughABox) {
 }
 
 }  // namespace
+
+// The unit cube cut at z = 0.3: the lower part first, then the upper; a plane
+// that only touches the cube, or no plane at all, is refused.
+TEST(Kivdump, CuttingTheUnitCubeByAPlane) {
+    for (const auto& [object, volume] : {std::pair{1, "Volumen = 0.30 "}, std::pair{2, "Volumen = 0.70 "}}) {
+        const Result r = RunKivdump(
+            "'" + Fixture("unit_cube.txt") + "' --cut 1 0 0 1 0.3 --info " + std::to_string(object), "/dev/null");
+        EXPECT_EQ(r.status, 0);
+        for (const char* line : {volume, " 8 Punkte\n", " 12 Kanten\n", " 6 Flächen\n", " modelliert\n"})
+            EXPECT_NE(r.out.find(line), std::string::npos) << object << line;
+    }
+    for (const char* wrong : {"1 0 0 1 1", "1 1 1 1 3", "1 0 0 0 1", "2 0 0 1 0.3", "1 0 0 1"}) {
+        const Result r = RunKivdump("'" + Fixture("unit_cube.txt") + "' --cut " + std::string(wrong), "/dev/null");
+        EXPECT_NE(r.status, 0) << wrong;
+        EXPECT_EQ(r.out, "") << wrong;
+    }
+}

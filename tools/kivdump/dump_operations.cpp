@@ -15,6 +15,7 @@ const std::vector<DumpOperation>& DumpOperations() {
         {"--chamfer", 9, "A x1 y1 z1 x2 y2 z2 a1 a2", RunChamferOption},
         {"--round", 9, "A x1 y1 z1 x2 y2 z2 R n", RunRoundOption},
         {"--bore", 10, "A regular|cylindrical N x y z dx dy dz r", RunBoreOption},
+        {"--cut", 5, "A a b c d", RunCutOption},
     };
     return operations;
 }

@@ -33,5 +33,6 @@ bool RunSplitOption(const std::vector<std::string>& arguments, HeadlessUi& headl
 bool RunChamferOption(const std::vector<std::string>& arguments, HeadlessUi& headless);
 bool RunRoundOption(const std::vector<std::string>& arguments, HeadlessUi& headless);
 bool RunBoreOption(const std::vector<std::string>& arguments, HeadlessUi& headless);
+bool RunCutOption(const std::vector<std::string>& arguments, HeadlessUi& headless);
 
 }  // namespace kiv::dump

@@ -1,0 +1,52 @@
+// The cut dialog in the main window: the only visible object is chosen at
+// once, a plane that misses keeps the dialog open, and OK cuts the cube.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/pick_window_fixture.h"
+#include "app/plane_cut_window.h"
+#include "constructions/object_information.h"
+#include "core/list.h"
+#include "core/model_state.h"
+
+namespace kiv {
+namespace {
+
+using PlaneCutWindowTest = test::PickWindowTest;
+
+TEST_F(PlaneCutWindowTest, TheItemOpensTheDialogAndOkCutsTheOnlyObject) {
+    window->updateMenuState();
+    QAction* item = window->menuItem(QStringLiteral("trennenebenerSchnitt1"));
+    ASSERT_TRUE(item && item->isEnabled());
+    item->trigger();
+    test::ProcessEventsFor(30);
+    auto* dialog = window->findChild<PlaneCutWindow*>(QStringLiteral("TFtrennen"));
+    ASSERT_TRUE(dialog && dialog->isVisible());
+    ASSERT_TRUE(model().SelectionHead);
+    auto* ok = dialog->findChild<QPushButton*>(QStringLiteral("BOK"));
+    EXPECT_EQ(dialog->edit(2)->text(), QStringLiteral("1"));  // the xy plane: only d is typed
+    EXPECT_FALSE(dialog->edit(0)->isEnabled());
+    dialog->edit(3)->setText(QStringLiteral("1"));
+    ok->click();
+    test::ProcessEventsFor(30);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(model().ObjectCount, 1);
+    dialog->edit(3)->setText(QStringLiteral("0,3"));  // the comma rule
+    ok->click();
+    test::ProcessEventsFor(30);
+    EXPECT_FALSE(dialog->isVisible());
+    ModelState& m = model();
+    ASSERT_EQ(m.ObjectCount, 2);
+    EXPECT_NEAR(static_cast<double>(SolidVolume(m.ObjectListHead)), 0.3, 1e-9);
+    EXPECT_NEAR(static_cast<double>(SolidVolume(m.ObjectListTail)), 0.7, 1e-9);
+    int stored = 0;
+    for (const Texte* line : Walk(m.ProtocolHead, m.ProtocolTail)) stored += line->line.starts_with('~') ? 1 : 0;
+    EXPECT_EQ(stored, 2);
+}
+
+}  // namespace
+}  // namespace kiv
