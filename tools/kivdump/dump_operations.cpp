@@ -11,6 +11,7 @@ namespace kiv::dump {
 const std::vector<DumpOperation>& DumpOperations() {
     static const std::vector<DumpOperation> operations = {
         {"--boolean", 3, "union|intersection|difference A B", RunBooleanOption},
+        {"--corner", 5, "A x y z a", RunCornerOption}, {"--all-corners", 2, "A a", RunAllCornersOption},
     };
     return operations;
 }

@@ -29,5 +29,7 @@ Objektdaten* ObjectArgument(const std::string& text);
 void PrintMessages(const HeadlessUi& headless);
 
 bool RunBooleanOption(const std::vector<std::string>& arguments, HeadlessUi& headless);
+bool RunCornerOption(const std::vector<std::string>& arguments, HeadlessUi& headless);
+bool RunAllCornersOption(const std::vector<std::string>& arguments, HeadlessUi& headless);
 
 }  // namespace kiv::dump
