@@ -20,6 +20,7 @@
 #include "app/command_runner.h"
 #include "app/conoid_dialog_commands.h"
 #include "app/copy_commands.h"
+#include "app/corner_edge_commands.h"
 #include "app/curve_surface_dialog_commands.h"
 #include "app/distance_commands.h"
 #include "app/drawing_area.h"
@@ -183,6 +184,7 @@ MainWindow::MainWindow(QWidget* parent)
     ConnectDistanceCommands(*this);
     ConnectTangentCircleCommands(*this);
     ConnectBooleanCommands(*this);  // union, intersection, difference, merging all intersections
+    ConnectCornerEdgeCommands(*this);
     cancelPickWhenMenusOpen();
     ConnectMenuHandlers(*this);
     AddToolColumn(*this);  // the tool column and its flyout panels, left of the drawing

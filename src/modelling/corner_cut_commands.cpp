@@ -226,4 +226,10 @@ AllCornersOutcome CutAwayAllCorners(Extended& distance, Objektdaten*& object) {
     return object ? AllCornersOutcome::Cut : AllCornersOutcome::Ended;
 }
 
+void CmdCutAllCorners(Objektdaten*& object) {
+    Extended distance = 0;
+    while (CutAwayAllCorners(distance, object) != AllCornersOutcome::Ended) {
+    }
+}
+
 }  // namespace kiv

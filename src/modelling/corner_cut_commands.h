@@ -33,4 +33,8 @@ enum class AllCornersOutcome { Ended, DistanceTooLong, Cut };
 // the value read; object the last result, or nil when the command ended.
 AllCornersOutcome CutAwayAllCorners(Extended& distance, Objektdaten*& object);
 
+// The menu command: the all-corners command again and again until it ends;
+// object is nil then.
+void CmdCutAllCorners(Objektdaten*& object);
+
 }  // namespace kiv
