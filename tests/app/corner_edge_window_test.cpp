@@ -37,9 +37,11 @@ TEST_F(CornerEdgeWindowTest, TheCornerItemShowsThreeDistances) {
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_FALSE(dialog->isModal());
-    for (const char* name : {"ab1", "ab2", "ab3", "Label1", "Label2", "Label3"}) EXPECT_TRUE(Shown(*dialog, name)) << name;
+    for (const char* name : {"ab1", "ab2", "ab3", "Label1", "Label2", "Label3"})
+        EXPECT_TRUE(Shown(*dialog, name)) << name;
     for (const char* name : {"ab4", "Label4", "Modell", "Lerr"}) EXPECT_FALSE(Shown(*dialog, name)) << name;
-    EXPECT_EQ(dialog->windowTitle().toStdString(), CornerEdgeCaption(CornerEdgeMode::OneCorner).in(prefs().CurrentLanguage));
+    EXPECT_EQ(dialog->windowTitle().toStdString(),
+              CornerEdgeCaption(CornerEdgeMode::OneCorner).in(prefs().CurrentLanguage));
     dialog->close();
 }
 
