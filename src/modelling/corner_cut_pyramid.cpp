@@ -77,7 +77,7 @@ Objektdaten* BuildPyramid(const Vector3& corner, const std::vector<Vector3>& pol
         ProjectPoint(point->position, point->projected);
         ++k;
     }
-    return k == polygon.size() + 1 ? pyramid : nullptr;
+    return pyramid;
 }
 
 // The inside point comes before the planes, which it turns outwards: first
