@@ -21,6 +21,7 @@
 #include "app/command_runner.h"
 #include "app/conoid_dialog_commands.h"
 #include "app/copy_commands.h"
+#include "app/corner_edge_commands.h"
 #include "app/curve_surface_dialog_commands.h"
 #include "app/distance_commands.h"
 #include "app/drawing_area.h"
@@ -187,6 +188,7 @@ MainWindow::MainWindow(QWidget* parent)
     ConnectBooleanCommands(*this);  // union, intersection, difference, merging all intersections
     ConnectBoringCommands(*this);
     ConnectPlaneCutCommands(*this);
+    ConnectCornerEdgeCommands(*this);
     cancelPickWhenMenusOpen();
     ConnectMenuHandlers(*this);
     AddToolColumn(*this);  // the tool column and its flyout panels, left of the drawing

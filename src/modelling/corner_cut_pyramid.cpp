@@ -1,6 +1,8 @@
 // The pyramid that cuts a corner off, and the Boolean run that takes it away.
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "commands/object_selection.h"
 #include "core/list.h"
@@ -33,13 +35,38 @@ struct Look {
     int32_t group = 1;
 };
 
+// Which side of the base, as its points run, the apex lies on.
+Extended Winding(const std::vector<Vector3>& base, const Vector3& apex) {
+    Vector3 normal{0, 0, 0};
+    for (size_t k = 0; k < base.size(); ++k) {
+        Vector3 term;
+        VecCross(base[k], base[(k + 1) % base.size()], term);
+        normal = normal + term;
+    }
+    return VecDot(normal, apex - base.front());
+}
+
+// The catalogue's faces run one way round; a base put in the other way would
+// mirror them, and a solid that is not convex reads its face sides from them.
+std::vector<Vector3> BaseAsCatalogue(const Objektdaten& pyramid, const Vector3& corner,
+                                     std::vector<Vector3> polygon) {
+    std::vector<Vector3> catalogue;
+    for (const PointNode* point : Walk(pyramid.firstPoint, pyramid.lastPoint)) catalogue.push_back(point->position);
+    const Vector3 apex = catalogue.back();
+    catalogue.pop_back();
+    if ((Winding(catalogue, apex) > 0) != (Winding(polygon, corner) > 0)) std::reverse(polygon.begin(), polygon.end());
+    return polygon;
+}
+
 // The catalogue pyramid with the polygon as its base and the corner as its
 // apex, its header line appended to the protocol; nil when it cannot be built.
-Objektdaten* BuildPyramid(const Vector3& corner, const std::vector<Vector3>& polygon, const Look& look) {
-    const std::string name = "PY" + std::to_string(polygon.size()) + "G1";
+Objektdaten* BuildPyramid(const Vector3& corner, const std::vector<Vector3>& polygonGiven, const Look& look) {
+    const std::string name = "PY" + std::to_string(polygonGiven.size()) + "G1";
     if (!BuildObject(nullptr, 1, name + ".DAT", look.colour)) return nullptr;
     ModelState& m = model();
     Objektdaten* pyramid = m.ObjectListTail;
+    if (pyramid->pointCount != static_cast<int32_t>(polygonGiven.size()) + 1) return nullptr;
+    const std::vector<Vector3> polygon = BaseAsCatalogue(*pyramid, corner, polygonGiven);
     ProtocolComposition& c = protocolComposition();
     c.CurrentLine = ObjectHeaderLine(name, look.colour, look.lineWidth, look.group);
     AppendProtocolLine();
@@ -50,7 +77,7 @@ Objektdaten* BuildPyramid(const Vector3& corner, const std::vector<Vector3>& pol
         ProjectPoint(point->position, point->projected);
         ++k;
     }
-    return k == polygon.size() + 1 ? pyramid : nullptr;
+    return pyramid;
 }
 
 // The inside point comes before the planes, which it turns outwards: first

@@ -14,8 +14,10 @@
 #include "modelling/boolean_engine.h"
 #include "modelling/corner_cut_passes.h"
 #include "modelling/corner_cuts.h"
+#include "display/undo_history.h"
 #include "protocol/object_store.h"
 #include "support/boolean_cases.h"
+#include "modelling_fixture.h"
 #include "support/headless_fixture.h"
 #include "support/protocol_lines.h"
 #include "support/solid_check.h"
@@ -43,12 +45,6 @@ Objektdaten* BuildLPrism() {
 }
 
 Objektdaten* BuildCube() { return RunProtocolLines(UnitCube) ? model().ObjectListTail : nullptr; }
-
-std::vector<Vector3> PointsOf(const Objektdaten& object) {
-    std::vector<Vector3> points;
-    for (const PointNode* p : Walk(object.firstPoint, object.lastPoint)) points.push_back(p->position);
-    return points;
-}
 
 bool Holds(const std::vector<Vector3>& points, const Vector3& p) {
     return std::any_of(points.begin(), points.end(), [&](const Vector3& q) { return PointsEqual(p, q); });
@@ -103,6 +99,12 @@ TEST_F(CornerCuts, KnownResults) {
         const std::vector<Vector3> points = PointsOf(*result);
         for (const Vector3& p : c.kept) EXPECT_TRUE(Holds(points, p)) << p.x << " " << p.y << " " << p.z;
         for (const Vector3& p : c.gone) EXPECT_FALSE(Holds(points, p)) << p.x << " " << p.y << " " << p.z;
+        // The protocol alone builds the result again.
+        ASSERT_TRUE(RerunWholeProtocol()) << model().ErrorText;
+        ASSERT_EQ(model().ObjectCount, 1);
+        EXPECT_EQ(CountsOf(*model().ObjectListTail).faces, c.counts.faces);
+        EXPECT_NEAR(static_cast<double>(OrientedLoopVolume(*model().ObjectListTail)), static_cast<double>(c.volume),
+                    1e-9);
     }
 }
 
@@ -129,6 +131,29 @@ TEST_F(CornerCuts, DistanceBeyondTheEdgeIsRefused) {
         EXPECT_EQ(headless.messages().size(), l.accepted ? 0u : 1u);
         EXPECT_EQ(model().ObjectCount, 1);
     }
+}
+
+// A Boolean run that fails with an engine fault (no check code) stops the pass
+// at once; the model is the one after the last cut that succeeded.
+int engineRuns = 0;
+void FailingSecondRun() {
+    if (++engineRuns == 1) return RunBooleanEngine();
+    model().ErrorCode = BooleanFaultCode;
+}
+
+TEST_F(CornerCuts, AFailedBooleanRunStopsThePass) {
+    Objektdaten* cube = BuildCube();
+    ASSERT_NE(cube, nullptr);
+    SaveUndoSnapshot();
+    engineRuns = 0;
+    booleanCommands().Engine = FailingSecondRun;
+    Objektdaten* result = CutAllCorners(cube, 0.25L);
+    booleanCommands().Engine = nullptr;
+    EXPECT_EQ(result, nullptr);
+    EXPECT_EQ(engineRuns, 2);
+    ASSERT_EQ(model().ObjectCount, 1);
+    EXPECT_EQ(CountsOf(*model().ObjectListTail).faces, 7);
+    EXPECT_NEAR(static_cast<double>(OrientedLoopVolume(*model().ObjectListTail)), 1 - 1.0 / 384, 1e-9);
 }
 
 }  // namespace

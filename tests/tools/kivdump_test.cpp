@@ -255,6 +255,33 @@ TEST(Kivdump, ChamferAndRoundAnEdgeOfTheUnitCube) {
     }
 }
 
+// One corner and every corner of the unit cube; a distance beyond half the
+// shortest edge and a point that is no corner are refused.
+TEST(Kivdump, CornersCutOffTheUnitCube) {
+    struct Row {
+        const char* operation;
+        const char *points, *edges, *faces, *volume;
+    };
+    const Row rows[] = {
+        {"--corner 1 0 0 0 0.5", " 10 Punkte", " 15 Kanten", " 7 Flächen", "Volumen = 0.98"},
+        {"--all-corners 1 0.25", " 24 Punkte", " 36 Kanten", " 14 Flächen", "Volumen = 0.98"},
+        {"--all-corners 1 0.5", " 12 Punkte", " 24 Kanten", " 14 Flächen", "Volumen = 0.83"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.operation);
+        const Result r =
+            RunKivdump("'" + Fixture("unit_cube.txt") + "' " + row.operation + " --info 1", "/dev/null");
+        EXPECT_EQ(r.status, 0);
+        for (const char* line : {row.points, row.edges, row.faces, row.volume})
+            EXPECT_NE(r.out.find(std::string(line) + (line[0] == 'V' ? " " : "\n")), std::string::npos) << line;
+    }
+    for (const char* wrong : {"--all-corners 1 0.6", "--corner 1 0.5 0 0 0.2", "--corner 2 0 0 0 0.5"}) {
+        const Result r = RunKivdump("'" + Fixture("unit_cube.txt") + "' " + wrong, "/dev/null");
+        EXPECT_NE(r.status, 0) << wrong;
+        EXPECT_EQ(r.out, "") << wrong;
+    }
+}
+
 }  // namespace
 
 // Seen from above, the 40-gon under the cube splits it into the bored cube and

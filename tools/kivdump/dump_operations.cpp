@@ -16,6 +16,7 @@ const std::vector<DumpOperation>& DumpOperations() {
         {"--round", 9, "A x1 y1 z1 x2 y2 z2 R n", RunRoundOption},
         {"--bore", 10, "A regular|cylindrical N x y z dx dy dz r", RunBoreOption},
         {"--cut", 5, "A a b c d", RunCutOption},
+        {"--corner", 5, "A x y z a", RunCornerOption}, {"--all-corners", 2, "A a", RunAllCornersOption},
     };
     return operations;
 }

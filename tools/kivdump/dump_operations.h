@@ -34,5 +34,7 @@ bool RunChamferOption(const std::vector<std::string>& arguments, HeadlessUi& hea
 bool RunRoundOption(const std::vector<std::string>& arguments, HeadlessUi& headless);
 bool RunBoreOption(const std::vector<std::string>& arguments, HeadlessUi& headless);
 bool RunCutOption(const std::vector<std::string>& arguments, HeadlessUi& headless);
+bool RunCornerOption(const std::vector<std::string>& arguments, HeadlessUi& headless);
+bool RunAllCornersOption(const std::vector<std::string>& arguments, HeadlessUi& headless);
 
 }  // namespace kiv::dump

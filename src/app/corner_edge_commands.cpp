@@ -1,0 +1,61 @@
+#include "app/corner_edge_commands.h"
+
+#include <functional>
+#include <string>
+
+#include "app/command_runner.h"
+#include "app/dialog_items.h"
+#include "app/main_window.h"
+#include "app/tool_dialogs.h"
+#include "core/object_lists.h"
+#include "dialogs/corner_edge_dialog.h"
+#include "dialogs/ui/corner_edge_window.h"
+#include "modelling/corner_cut_commands.h"
+#include "modelling/edge_chamfer_command.h"
+#include "platform/pick_state.h"
+
+namespace kiv {
+
+namespace {
+
+constexpr const char* CornerItem = "Eckefasen1";
+constexpr const char* EdgeItem = "Kantefasen1";
+constexpr const char* AllCornersItems[] = {"alleEckenfasen1", "alleEckenfasen3"};
+
+// The dialog opens without blocking; OK runs the command of the mode.
+void CmdShowCornerEdgeDialog(MainWindow& window, CornerEdgeWindow& dialog, CornerEdgeMode mode,
+                             const char* item) {
+    dialog.prepareToShow(mode);
+    ShowToolDialog(dialog, window, item);
+}
+
+}  // namespace
+
+void ConnectCornerEdgeCommands(MainWindow& window) {
+    auto* dialog = new CornerEdgeWindow(&window);
+    MarkDialogItem(dialog, CornerItem);
+    dialog->runCommand = [&window](std::function<void()> command) { window.commands().run(std::move(command)); };
+    CornerEdgeDialogState& s = cornerEdgeDialog();
+    s.actions.cutOneCorner = CutOneCorner;
+    s.askAllCornersDistance = [dialog](std::string& text) { return dialog->askDistance(text); };
+    window.connectCommand(CornerItem, [&window, dialog] {
+        CmdShowCornerEdgeDialog(window, *dialog, CornerEdgeMode::OneCorner, CornerItem);
+    });
+    window.connectCommand(EdgeItem, [&window, dialog] {
+        CmdChamferEdge();
+        CmdShowCornerEdgeDialog(window, *dialog, CornerEdgeMode::Edge, EdgeItem);
+    });
+    for (const char* item : AllCornersItems)
+        window.connectCommand(item, [] {
+            Objektdaten* object = nullptr;
+            CmdCutAllCorners(object);
+            ResetPickState();
+        });
+    FollowLanguageSwitch(window, &CornerEdgeWindow::applyLanguage);
+}
+
+CornerEdgeWindow* CornerEdgeWindowOf(const MainWindow& window) {
+    return DialogOfItem<CornerEdgeWindow>(window, CornerItem);
+}
+
+}  // namespace kiv

@@ -1,0 +1,71 @@
+// --corner A x y z a: the corner of object A at the point (x, y, z) cut at the
+// distance a along its first three edges. --all-corners A a: every corner of A
+// cut at the distance a. The result is the last object.
+
+#include <cstdio>
+
+#include "core/model_state.h"
+#include "core/number_format.h"
+#include "core/object_lists.h"
+#include "display/undo_history.h"
+#include "dump_operations.h"
+#include "modelling/boolean_engine.h"
+#include "modelling/corner_cut_passes.h"
+
+namespace kiv::dump {
+
+namespace {
+
+bool Numbers(const std::vector<std::string>& texts, size_t from, std::vector<Extended>& values) {
+    for (size_t k = from; k < texts.size(); ++k) {
+        Extended v = 0;
+        if (!TryParseNumber(texts[k], v)) {
+            std::fprintf(stderr, "kivdump: %s is no number\n", texts[k].c_str());
+            return false;
+        }
+        values.push_back(v);
+    }
+    return true;
+}
+
+bool Finish(const Objektdaten* result, const HeadlessUi& headless) {
+    FreeSectionLists();
+    ClearSelection();
+    model().BooleanMode = 0;
+    if (result) return true;
+    PrintMessages(headless);
+    std::fprintf(stderr, "kivdump: the corner could not be cut\n");
+    return false;
+}
+
+}  // namespace
+
+bool RunCornerOption(const std::vector<std::string>& arguments, HeadlessUi& headless) {
+    Objektdaten* object = ObjectArgument(arguments[0]);
+    std::vector<Extended> v;
+    if (!object || !Numbers(arguments, 1, v)) return false;
+    const PointNode* corner = PointAtPosition(*object, {v[0], v[1], v[2]});
+    CornerEdges edges{};
+    if (!corner || !FirstThreeEdgesAtPoint(*object, corner, edges)) {
+        std::fprintf(stderr, "kivdump: object %s has no corner there\n", arguments[0].c_str());
+        return false;
+    }
+    SaveUndoSnapshot();
+    headless.clear();
+    return Finish(CutCorner(object, corner, edges, {v[3], v[3], v[3]}), headless);
+}
+
+bool RunAllCornersOption(const std::vector<std::string>& arguments, HeadlessUi& headless) {
+    Objektdaten* object = ObjectArgument(arguments[0]);
+    std::vector<Extended> v;
+    if (!object || !Numbers(arguments, 1, v)) return false;
+    if (ShortestEdgeLength(*object) < 2 * v[0] - Epsilon) {
+        std::fprintf(stderr, "kivdump: the distance is longer than half the shortest edge\n");
+        return false;
+    }
+    SaveUndoSnapshot();
+    headless.clear();
+    return Finish(CutAllCorners(object, v[0]), headless);
+}
+
+}  // namespace kiv::dump
