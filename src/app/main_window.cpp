@@ -16,6 +16,7 @@
 
 #include "app/attribute_dialog_commands.h"
 #include "app/boolean_commands.h"
+#include "app/curve_split_commands.h"
 #include "app/circle_construction_commands.h"
 #include "app/command_runner.h"
 #include "app/conoid_dialog_commands.h"
@@ -183,6 +184,7 @@ MainWindow::MainWindow(QWidget* parent)
     ConnectDistanceCommands(*this);
     ConnectTangentCircleCommands(*this);
     ConnectBooleanCommands(*this);  // union, intersection, difference, merging all intersections
+    ConnectCurveSplitCommands(*this);  // splitting an object along a curve
     cancelPickWhenMenusOpen();
     ConnectMenuHandlers(*this);
     AddToolColumn(*this);  // the tool column and its flyout panels, left of the drawing
