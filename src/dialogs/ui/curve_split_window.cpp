@@ -106,7 +106,8 @@ void CurveSplitWindow::applySplitLanguage(int32_t language) {
     applyLanguage(language);
     const CurveSplitCaptions& c = curveSplitCaptions();
     objectsBox_->setTitle(Text(c.objects.in(language)));
-    for (int i = 0; i < 2; ++i) objectItems_->button(i)->setText(Text(c.objectItems[static_cast<size_t>(i)].in(language)));
+    for (int i = 0; i < 2; ++i)
+        objectItems_->button(i)->setText(Text(c.objectItems[static_cast<size_t>(i)].in(language)));
     guidePick_->setText(Text(c.guidePick.in(language)));
     keepGuide_->setText(Text(c.keepGuide.in(language)));
     directionTitle_->setText(Text(c.directionVector.in(language)));
@@ -142,10 +143,8 @@ void CurveSplitWindow::showEvent(QShowEvent* event) {
     guide_ = nullptr;
     showGuide(false);
     guidePick_->setEnabled(ManyObjectsVisible());
-    if (direction() == SplitLineOfSight && !LineOfSightAvailable()) {
-        findChild<QRadioButton*>(QStringLiteral("modell0"))->setChecked(true);
-        chooseDirection(SplitAlongX);
-    }
+    if (direction() == SplitLineOfSight && !LineOfSightAvailable())
+        findChild<QRadioButton*>(QStringLiteral("modell0"))->click();  // with the texts of x
     extendedSnap_->setChecked(prefs().ExtendedSnap != 0);
     followDirection();
     ResetPickState();
