@@ -10,6 +10,7 @@
 
 #include "core/list.h"
 #include "core/model_state.h"
+#include "display/view_state.h"
 #include "support/model_fixture.h"
 #include "support/protocol_lines.h"
 
@@ -91,6 +92,14 @@ TEST_F(CurveSplitDialogTest, TheChecksRefuseInOrderAndGiveAWorldUnitDirection) {
             EXPECT_LT(PointDistance(d, row.direction), 1e-12L);
         }
     }
+}
+
+// The line of sight points from the scene to the viewer, in the user system unless world.
+TEST_F(CurveSplitDialogTest, TheLineOfSightIsAgainstTheViewDirection) {
+    view().ViewDirection = {0.6L, 0, -0.8L};
+    ActivateTurnedSystem();
+    EXPECT_LT(PointDistance(LineOfSight(true), {-0.6L, 0, 0.8L}), 1e-15L);
+    EXPECT_LT(PointDistance(LineOfSight(false), {0, 0.8L, -0.6L}), 1e-15L);
 }
 
 }  // namespace
