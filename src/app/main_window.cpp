@@ -22,6 +22,7 @@
 #include "app/conoid_dialog_commands.h"
 #include "app/copy_commands.h"
 #include "app/corner_edge_commands.h"
+#include "app/curve_split_commands.h"
 #include "app/curve_surface_dialog_commands.h"
 #include "app/distance_commands.h"
 #include "app/drawing_area.h"
@@ -189,6 +190,7 @@ MainWindow::MainWindow(QWidget* parent)
     ConnectBoringCommands(*this);
     ConnectPlaneCutCommands(*this);
     ConnectCornerEdgeCommands(*this);
+    ConnectCurveSplitCommands(*this);  // splitting an object along a curve
     cancelPickWhenMenusOpen();
     ConnectMenuHandlers(*this);
     AddToolColumn(*this);  // the tool column and its flyout panels, left of the drawing

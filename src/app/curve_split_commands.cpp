@@ -1,0 +1,25 @@
+#include "app/curve_split_commands.h"
+
+#include "app/command_runner.h"
+#include "app/dialog_items.h"
+#include "dialogs/curve_split_dialog.h"
+#include "dialogs/ui/curve_split_window.h"
+
+namespace kiv {
+
+void ConnectCurveSplitCommands(MainWindow& window) {
+    // Made once, hidden, and shown again by every item.
+    auto* dialog = new CurveSplitWindow(&window);
+    dialog->runCommand = [&window](std::function<void()> command) { window.commands().run(std::move(command)); };
+    MarkDialogItem(dialog, CurveSplitDialog().menuItem);
+    OpenDialogFromItems(window, dialog,
+                        {CurveSplitDialog().menuItem, "trennenlngsKurve2", "trennenlngsKurve3", "trennenlngsKurve4",
+                         "trennenlngsKuve1"});
+    FollowLanguageSwitch(window, &CurveSplitWindow::applySplitLanguage);
+}
+
+CurveSplitWindow* CurveSplitWindowOf(const MainWindow& window) {
+    return DialogOfItem<CurveSplitWindow>(window, CurveSplitDialog().menuItem);
+}
+
+}  // namespace kiv
