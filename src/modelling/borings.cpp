@@ -59,6 +59,38 @@ Texte* AppendCutterLine(const std::string& name, const std::string& colourName) 
     return protocolComposition().LastAppendedLine;
 }
 
+// The turn at b seen along u: positive anticlockwise.
+Extended Turn(const Vector3& a, const Vector3& b, const Vector3& c, const Vector3& u) {
+    return VecDot(Cross(b - a, c - b), u);
+}
+
+bool SidesMeet(const Vector3& a, const Vector3& b, const Vector3& c, const Vector3& d, const Vector3& u) {
+    const Extended abc = Turn(a, b, c, u), abd = Turn(a, b, d, u);
+    const Extended cda = Turn(c, d, a, u), cdb = Turn(c, d, b, u);
+    return ((abc <= 0 && abd >= 0) || (abc >= 0 && abd <= 0)) && ((cda <= 0 && cdb >= 0) || (cda >= 0 && cdb <= 0));
+}
+
+// A section whose sides cross, or that encloses nothing, would give a cutter
+// turned inside out where it crosses.
+bool SimpleSection(const std::vector<Vector3>& section, const Vector3& u) {
+    const size_t n = section.size();
+    if (std::fabs(VecDot(AreaVector(section), u)) < Epsilon) return false;
+    for (size_t i = 0; i < n; ++i)
+        for (size_t j = i + 2; j < n; ++j) {
+            if (i == 0 && j == n - 1) continue;  // neighbours through the closing side
+            if (SidesMeet(section[i], section[(i + 1) % n], section[j], section[(j + 1) % n], u)) return false;
+        }
+    return true;
+}
+
+// Every turn of an anticlockwise section goes the same way.
+bool ConvexSection(const std::vector<Vector3>& section, const Vector3& u) {
+    const size_t n = section.size();
+    for (size_t i = 0; i < n; ++i)
+        if (Turn(section[i], section[(i + 1) % n], section[(i + 2) % n], u) < -Epsilon) return false;
+    return true;
+}
+
 }  // namespace
 
 std::vector<Vector3> RegularSectionCorners(const Vector3& centre, const Vector3& direction, Extended radius,
@@ -83,6 +115,7 @@ Objektdaten* BuildDrillingPrism(std::vector<Vector3> section, const Vector3& dir
     const Vector3 u = Unit(direction);
     for (Vector3& corner : section) corner = corner - VecDot(corner, u) * u;
     if (VecDot(AreaVector(section), u) < 0) std::reverse(section.begin(), section.end());
+    if (!SimpleSection(section, u)) return nullptr;
     const std::string name = TemplateName(n, cylinder);
     Objektdaten* before = m.ObjectListTail;
     if (!BuildObject(nullptr, 1, name + ".DAT", colourName) || m.ObjectListTail == before) return nullptr;
@@ -90,7 +123,7 @@ Objektdaten* BuildDrillingPrism(std::vector<Vector3> section, const Vector3& dir
     PlaceCorners(cutter, section, u, nearest, farthest);
     cutter->visible = 1;
     cutter->modelled = 1;
-    cutter->convex = convex ? 1 : 0;
+    cutter->convex = convex && ConvexSection(section, u) ? 1 : 0;
     cutter->firstLine = cutter->lastLine = AppendCutterLine(name, colourName);
     cutter->insidePoint = Midpoint(Midpoint(cutter->firstPoint->position, cutter->firstPoint->next->position),
                                    cutter->lastPoint->position);

@@ -9,6 +9,8 @@ namespace kiv {
 
 int32_t ChamferOrRoundSolidEdge(Objektdaten* solid, EdgeNode* edge, const EdgeChamferShape& shape) {
     if (!solid || !edge || (!solid->convex && !solid->modelled)) return 25;
+    const bool sized = shape.rounding() ? shape.radius > Epsilon : shape.r > Epsilon && shape.s > Epsilon;
+    if (!sized) return 133;
     if (shape.rounding() && !solid->convex) return 293;
     if (!edge->face1 || !edge->face2) return 37;
     ComputeFacePlanes(solid);

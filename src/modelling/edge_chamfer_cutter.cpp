@@ -15,6 +15,7 @@
 #include "modelling/boolean_engine.h"
 #include "modelling/edge_chamfer.h"
 #include "protocol/definition_lines.h"
+#include "protocol/object_store.h"
 #include "protocol/object_text_writer.h"
 #include "protocol/protocol_append.h"
 
@@ -118,8 +119,12 @@ int32_t CutEdgeWithPrism(Objektdaten* solid, EdgeNode* edge, const EdgeChamferSh
     if (!prism) return Fail(solid, k);
 
     ClearSelection();
-    AddOperandToSelection(solid, BooleanDifference);
-    AddOperandToSelection(prism, BooleanDifference);
+    if (!AddOperandToSelection(solid, BooleanDifference) || !AddOperandToSelection(prism, BooleanDifference)) {
+        ClearSelection();  // the refusal has been shown
+        DeleteObject(1, prism);
+        Fail(solid, k);
+        return -1;
+    }
     booleanEngine().BooleanCheckCode = 0;
     PerformBooleanOperation(BooleanDifference, colour, width, group, false);
     // A failed run has put the model back: the solid and the prism are gone.

@@ -158,6 +158,9 @@ TEST_F(Borings, SectionsThatDrillNothing) {
         {"a hexagon beside the box", RegularSectionCorners({20, 20, 0}, {0, 0, 1}, 1, 6), true},
         {"two points", {{0, 2, 2}, {0, 3, 3}}, false},
         {"nothing", {}, false},
+        {"a bow tie", {{1, 1, 0}, {3, 3, 0}, {3, 1, 0}, {1, 3, 0}}, false},
+        {"a pentagram", {{2, 3.5L, 0}, {2.9L, 0.8L, 0}, {0.6L, 2.5L, 0}, {3.4L, 2.5L, 0}, {1.1L, 0.8L, 0}}, false},
+        {"all on one line", {{1, 1, 0}, {2, 2, 0}, {3, 3, 0}}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

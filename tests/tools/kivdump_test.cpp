@@ -248,7 +248,9 @@ TEST(Kivdump, ChamferAndRoundAnEdgeOfTheUnitCube) {
             EXPECT_NE(r.out.find(std::string(line) + (line[0] == 'V' ? " " : "\n")), std::string::npos)
                 << row.arguments << ": " << line;
     }
-    for (const char* wrong : {"--chamfer 1 0 0 0 1 1 1 0.2 0.2", "--round 1 0 0 0 1 0 0 0.3 1", "--chamfer 2 0 0 0 1 0 0 1 1"}) {
+    for (const char* wrong : {"--chamfer 1 0 0 0 1 1 1 0.2 0.2", "--round 1 0 0 0 1 0 0 0.3 1",
+                              "--chamfer 2 0 0 0 1 0 0 1 1", "--round 1 0 0 0 1 0 0 -0.3 4",
+                              "--chamfer 1 0 0 0 1 0 0 -0.2 0.2", "--round 1 0 0 0 1 0 0 0.3 1e20"}) {
         const Result r = RunKivdump("'" + Fixture("unit_cube.txt") + "' " + wrong, "/dev/null");
         EXPECT_NE(r.status, 0) << wrong;
         EXPECT_EQ(r.out, "") << wrong;

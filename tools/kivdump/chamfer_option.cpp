@@ -46,12 +46,13 @@ bool RunEdgeOption(const std::vector<std::string>& arguments, HeadlessUi& headle
     if (!object || !NumbersFrom(arguments, v)) return false;
     EdgeNode* edge = EdgeBetweenCorners(object, {v[0], v[1], v[2]}, {v[3], v[4], v[5]});
     if (!edge) return false;
-    EdgeChamferShape shape{v[6], v[7], 0, 0};
-    if (rounding) shape = {0, 0, v[6], static_cast<int32_t>(v[7] + 0.5L)};
-    if (rounding && (shape.segments < 2 || shape.segments > 25 || std::fabs(v[7] - shape.segments) > Epsilon)) {
+    // Checked before the cast: a count far out of range has no integer.
+    if (rounding && !(v[7] >= 2 && v[7] <= 25 && std::fabs(v[7] - nearbyintl(v[7])) <= Epsilon)) {
         std::fprintf(stderr, "kivdump: the number of strips must be one of 2 .. 25\n");
         return false;
     }
+    EdgeChamferShape shape{v[6], v[7], 0, 0};
+    if (rounding) shape = {0, 0, v[6], static_cast<int32_t>(nearbyintl(v[7]))};
     SaveUndoSnapshot();
     headless.clear();
     const int32_t code = ChamferOrRoundSolidEdge(object, edge, shape);
