@@ -105,13 +105,6 @@ protected:
         ResetBooleanEngineState();
         PickSceneTest::TearDown();
     }
-    // A fresh start for each case of a table after the first.
-    void Restart(bool first) {
-        if (first) return;
-        TearDown();
-        ui.clear();
-        SetUp();
-    }
     static int StoredObjectLines() {
         int n = 0;
         for (const std::string& line : ProtocolTexts()) n += line.starts_with('~') ? 1 : 0;

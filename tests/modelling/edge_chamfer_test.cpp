@@ -55,12 +55,6 @@ protected:
         ResetBooleanEngineState();
         PickSceneTest::TearDown();
     }
-    void Restart(bool first) {
-        if (first) return;
-        TearDown();
-        ui.clear();
-        SetUp();
-    }
     Objektdaten* LPrism() {
         Build(LPrismLines());
         ModelState& m = model();

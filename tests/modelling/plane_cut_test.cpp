@@ -57,12 +57,6 @@ protected:
         prefs().CurrentLanguage = 0;
         booleanCommands().Engine = nullptr;
     }
-    void Restart(bool first) {
-        if (first) return;
-        TearDown();
-        ui.clear();
-        SetUp();
-    }
 };
 
 struct SolidCase {

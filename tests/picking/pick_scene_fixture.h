@@ -57,6 +57,14 @@ protected:
 
     static Objektdaten* ObjectNumber(int n) { return At(n, model().ObjectListHead, model().ObjectListTail); }
 
+    // A fresh start for each case of a table after the first.
+    void Restart(bool first) {
+        if (first) return;
+        TearDown();
+        ui.clear();
+        SetUp();
+    }
+
     // A click on the pixel of the space point, moved by dx pixels to the right.
     void ClickAt(const Vector3& point, int32_t button = LeftButton, int32_t dx = 0) {
         int32_t x = 0, y = 0;
