@@ -12,7 +12,6 @@
 #include "core/object_lists.h"
 #include "core/preferences.h"
 #include "core/vectors.h"
-#include "dialogs/transform_lines.h"
 #include "display/undo_history.h"
 #include "geometry/curve_chains.h"
 #include "modelling/boolean_commands.h"
@@ -38,10 +37,32 @@ bool GuideParallelTo(const Objektdaten& guide, const Vector3& d) {
 // recorded so that a failure can go back to it.
 void RememberState(CurveSplitRun& run) {
     ModelState& m = model();
+    run.projectModified = m.ProjectModified;
     if (!m.CurrentSnapshot) SaveUndoSnapshot();
     run.before = m.CurrentSnapshot;
     run.ahead = run.before ? run.before->next : nullptr;
 }
+
+void ForgetFlags(const CurveSplitRun& run) {
+    ModelState& m = model();
+    m.ProjectModified = run.projectModified;
+    m.UndoSnapshotPending = 0;
+}
+
+// The Boolean runs record no undo step of their own: the caller's redraw
+// records the whole split as one.
+class InBetweenSnapshotsSuppressed {
+public:
+    InBetweenSnapshotsSuppressed() : before_(booleanCommands().PlaneCutRunning) {
+        booleanCommands().PlaneCutRunning = 1;
+    }
+    ~InBetweenSnapshotsSuppressed() { booleanCommands().PlaneCutRunning = before_; }
+    InBetweenSnapshotsSuppressed(const InBetweenSnapshotsSuppressed&) = delete;
+    InBetweenSnapshotsSuppressed& operator=(const InBetweenSnapshotsSuppressed&) = delete;
+
+private:
+    uint8_t before_;
+};
 
 void Finish(const CurveSplitRequest& request) {
     ClearSelection();
@@ -57,19 +78,12 @@ std::string CurveSplitNotCutText() {
                                         : "The selected surface does not\rcut the selected object.";
 }
 
-Objektdaten* CopyOfObject(const Objektdaten& object) {
-    ModelState& m = model();
-    Objektdaten* before = m.ObjectListTail;
-    Texte* first = AppendChainedCopies(object, "", "", 1);
-    if (!first || m.ObjectListTail == before) return nullptr;
-    return m.ObjectListTail;
-}
-
 void RestoreBeforeSplit(const CurveSplitRun& run) {
-    ModelState& m = model();
-    if (!run.before) return;
-    if (m.CurrentSnapshot != run.before) RestoreSnapshot(run.before);
-    DropSnapshotsSince(run.before, run.ahead);
+    if (run.before) {
+        RestoreSnapshot(run.before);
+        DropSnapshotsSince(run.before, run.ahead);
+    }
+    ForgetFlags(run);
 }
 
 bool RunSplitOperation(const CurveSplitRun& run, int operation, Objektdaten* first, Objektdaten* second,
@@ -83,6 +97,7 @@ bool RunSplitOperation(const CurveSplitRun& run, int operation, Objektdaten* fir
         return false;
     }
     const std::string colour = look.colourName;
+    booleanEngine().BooleanCheckCode = 0;  // a code left by an earlier run is no failure of this one
     PerformBooleanOperation(operation, colour, look.lineWidth, look.group, false);
     // A failed run has already put back its own snapshot: every record held is gone.
     if (m.ErrorCode > 0 || booleanEngine().BooleanCheckCode > 0 || m.LastKey != 0) {
@@ -109,6 +124,7 @@ CurveSplitOutcome SplitObjectAlongCurve(const CurveSplitRequest& request, CurveS
     run.direction = d;
     run.sectionFigure = request.sectionFigure;
     RememberState(run);
+    const InBetweenSnapshotsSuppressed suppressed;
     const bool solid = request.object->convex || request.object->modelled;
     const std::string colour = request.sectionInObjectColour ? request.object->colourName : CurrentColourName();
     run.prism = BuildSplitPrism(*request.object, *request.guide, d, colour, solid);
@@ -118,14 +134,19 @@ CurveSplitOutcome SplitObjectAlongCurve(const CurveSplitRequest& request, CurveS
     }
     if (NoPointOutsideSolid(request.object, run.prism)) {
         DeleteObject(1, run.prism);
+        ForgetFlags(run);
         return CurveSplitOutcome::NotCut;
     }
     run.prismCopy = CopyOfObject(*run.prism);
-    if (request.sectionFigure) run.sectionCopy = CopyOfObject(*run.prism);
+    if (!run.prismCopy) {
+        RestoreBeforeSplit(run);
+        return CurveSplitOutcome::Failed;
+    }
     BusyDelay();
     const CurveSplitOutcome outcome = solid ? SplitSolidAlongCurve(run) : SplitSurfaceAlongCurve(run);
     if (outcome != CurveSplitOutcome::Split) return outcome;
     Finish(request);
+    m.UndoSnapshotPending = 1;
     parts = run.parts;
     return outcome;
 }

@@ -38,7 +38,8 @@ struct CurveSplitParts {
 
 // Runs the split with the scene left for the caller to draw. On Split both
 // parts are stored objects and the object's definition lines are gone from the
-// protocol; on any other outcome the model is as it was.
+// protocol, and the caller's redraw records the split as one undo step; on any
+// other outcome the model is as it was.
 CurveSplitOutcome SplitObjectAlongCurve(const CurveSplitRequest& request, CurveSplitParts& parts);
 
 // The refusal when the cylinder does not cut the object, in the current language.

@@ -8,33 +8,18 @@
 #include "core/model_state.h"
 #include "core/number_format.h"
 #include "core/preferences.h"
-#include "core/text_case.h"
-#include "core/text_lines.h"
 #include "core/vectors.h"
 #include "display/object_ranges.h"
 #include "display/projection.h"
 #include "geometry/face_planes.h"
 #include "modelling/curve_split.h"
-#include "protocol/definition_lines.h"
+#include "modelling/new_objects.h"
 #include "protocol/object_builder.h"
 #include "protocol/object_store.h"
-#include "protocol/project_management.h"
-#include "protocol/protocol_append.h"
-#include "protocol/save_object_text.h"
 
 namespace kiv {
 
 namespace {
-
-Texte* AppendPrismHeader(const std::string& name, const std::string& colour) {
-    ModelState& m = model();
-    Texte* line = AppendTextLine(ObjectHeaderLine(name, colour, 1, prefs().ActiveGroup), m.ProtocolHead,
-                                 m.ProtocolTail);
-    protocolComposition().LastAppendedLine = line;
-    ++m.ProtocolLineCount;
-    m.ProjectModified = 1;
-    return line;
-}
 
 // Guide point k moved along d onto the reference plane, then by `shift` along d.
 bool PlacePrismPoints(Objektdaten* prism, const Objektdaten& guide, const Vector3& d, const Plane& reference,
@@ -72,7 +57,6 @@ Objektdaten* BuildSplitPrism(const Objektdaten& object, const Objektdaten& guide
     PlaneFromPointNormal(object.insidePoint, unitDirection, reference);
     Extended nearShift = 0, farShift = 0;
     ObjectPlaneDistanceRange(&object, reference, nearShift, farShift);
-    prism->firstLine = prism->lastLine = AppendPrismHeader(name, headerColour);
     if (!PlacePrismPoints(prism, guide, unitDirection, reference, nearShift, farShift)) {
         DeleteObject(1, prism);
         return nullptr;
@@ -90,9 +74,7 @@ Objektdaten* BuildSplitPrism(const Objektdaten& object, const Objektdaten& guide
             if (++k > 2 * n) edge->kind = EdgeAuxiliary;
     }
     ComputeFacePlanes(prism);
-    UpdateObjectBounds(prism);
-    protocolComposition().CurrentLine = Trim(TempObjectName(NewTempNumber()));
-    SaveObjectAsDatFile(prism);
+    RegisterNewObject(prism);
     return prism;
 }
 

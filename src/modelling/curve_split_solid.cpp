@@ -7,6 +7,7 @@
 #include "modelling/boolean_commands.h"
 #include "modelling/boolean_engine.h"
 #include "modelling/curve_split_steps.h"
+#include "modelling/new_objects.h"
 #include "picking/pick_wait.h"
 #include "platform/ui.h"
 #include "protocol/object_store.h"
@@ -28,11 +29,10 @@ CurveSplitOutcome SplitSolidAlongCurve(CurveSplitRun& run) {
     if (!RunSplitOperation(run, BooleanIntersection, run.prismCopy, objectCopy, 3, *objectCopy))
         return CurveSplitOutcome::Failed;
     run.parts.inside = m.ObjectListTail;
-    if (!run.sectionCopy) return CurveSplitOutcome::Split;
+    if (!run.sectionFigure) return CurveSplitOutcome::Split;
     Objektdaten* before = m.ObjectListTail;
     IntersectionEdgesAsObject();
     if (m.ObjectListTail != before) run.parts.section = m.ObjectListTail;
-    DeleteObject(1, run.sectionCopy);
     return CurveSplitOutcome::Split;
 }
 

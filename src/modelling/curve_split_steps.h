@@ -6,23 +6,21 @@
 
 #include "core/model_records.h"
 #include "modelling/curve_split.h"
+#include "modelling/new_objects.h"
 
 namespace kiv {
 
 struct CurveSplitRun {
     Objektdaten* object = nullptr;
     Objektdaten* prism = nullptr;
-    Objektdaten* prismCopy = nullptr;    // the cylinder the surface parts are cut by
-    Objektdaten* sectionCopy = nullptr;  // only with the section figure
-    Vector3 direction;                   // unit, world coordinates
+    Objektdaten* prismCopy = nullptr;  // the cylinder the surface parts are cut by
+    Vector3 direction;                 // unit, world coordinates
     bool sectionFigure = false;
-    PRhistory* before = nullptr;         // the snapshot of the model before the split
+    PRhistory* before = nullptr;       // the snapshot of the model before the split
     PRhistory* ahead = nullptr;
+    uint8_t projectModified = 0;       // the flag before the split
     CurveSplitParts parts;
 };
-
-// A plain copy of the object, at the tail of the object list; nil when none was made.
-Objektdaten* CopyOfObject(const Objektdaten& object);
 
 // The two operands, in order, as the only selection, then the operation with the
 // look of `look`. False when it failed: the model is then put back to the state
@@ -30,7 +28,8 @@ Objektdaten* CopyOfObject(const Objektdaten& object);
 bool RunSplitOperation(const CurveSplitRun& run, int operation, Objektdaten* first, Objektdaten* second,
                        uint8_t kind, const Objektdaten& look);
 
-// Back to the model before the split, with the snapshots recorded since dropped.
+// Back to the model before the split (run again from its snapshot), with the
+// snapshots recorded since dropped and no undo step pending.
 void RestoreBeforeSplit(const CurveSplitRun& run);
 
 CurveSplitOutcome SplitSolidAlongCurve(CurveSplitRun& run);

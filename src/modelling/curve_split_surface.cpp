@@ -12,19 +12,16 @@
 #include "core/model_bounds.h"
 #include "core/model_state.h"
 #include "core/object_editing.h"
-#include "core/text_case.h"
 #include "core/vectors.h"
 #include "geometry/face_probe_points.h"
 #include "geometry/point_in_face.h"
 #include "modelling/boolean_commands.h"
 #include "modelling/boolean_engine.h"
 #include "modelling/curve_split_steps.h"
+#include "modelling/new_objects.h"
 #include "modelling/plane_cut_routines.h"
 #include "picking/pick_wait.h"
 #include "protocol/object_store.h"
-#include "protocol/project_management.h"
-#include "protocol/protocol_append.h"
-#include "protocol/save_object_text.h"
 #include "protocol/solid_containment.h"
 
 namespace kiv {
@@ -65,12 +62,6 @@ bool OnEndPlane(const Cylinder& c, const EdgeNode* edge) {
     const Vector3 mid = Midpoint(edge->startPoint->position, edge->endPoint->position);
     return std::fabs(PointPlaneDistance(mid, c.nearEnd)) < Epsilon ||
            std::fabs(PointPlaneDistance(mid, c.farEnd)) < Epsilon;
-}
-
-void DeleteEdgeWithFaces(EdgeNode* edge, Objektdaten* object) {
-    for (FaceNode* face : {edge->face1, edge->face2})
-        if (face) RemoveFaceFromObject(object, face);
-    RemoveObjectEdge(edge, object, true);
 }
 
 // What the prism left on the cylinder: its side edges and end caps go, the
@@ -114,12 +105,6 @@ void RepairFacesAlongCylinder(Objektdaten* part, const Cylinder& c) {
     m.ErrorCode = code;
 }
 
-void StoreUnderNewName(Objektdaten* part) {
-    protocolComposition().CurrentLine = Trim(TempObjectName(NewTempNumber()));
-    SaveObjectAsDatFile(part);
-    BusyDelay();
-}
-
 // side −1 keeps the inside, +1 the outside.
 void CutPart(Objektdaten* part, const CurveSplitRun& run, const Cylinder& c, int side) {
     OwnedList<FaceRefEntry> straddling;
@@ -129,6 +114,7 @@ void CutPart(Objektdaten* part, const CurveSplitRun& run, const Cylinder& c, int
     ClearMarksOfBorderEdges(part);
     RepairFacesAlongCylinder(part, c);
     StoreUnderNewName(part);
+    BusyDelay();
 }
 
 }  // namespace
@@ -149,7 +135,7 @@ CurveSplitOutcome SplitSurfaceAlongCurve(CurveSplitRun& run) {
         RestoreBeforeSplit(run);
         return CurveSplitOutcome::NotCut;
     }
-    if (run.sectionCopy) {
+    if (run.sectionFigure) {
         Objektdaten* before = m.ObjectListTail;
         IntersectionEdgesAsObject();
         if (m.ObjectListTail != before) run.parts.section = m.ObjectListTail;
@@ -157,6 +143,7 @@ CurveSplitOutcome SplitSurfaceAlongCurve(CurveSplitRun& run) {
     const Cylinder c = CylinderOf(run);
     KeepCutEdgesOnly(merged, c);
     StoreUnderNewName(merged);  // the copy is built from the stored text
+    BusyDelay();
     Objektdaten* outside = CopyOfObject(*merged);
     if (!outside) {
         RestoreBeforeSplit(run);
@@ -167,7 +154,6 @@ CurveSplitOutcome SplitSurfaceAlongCurve(CurveSplitRun& run) {
     run.parts.inside = merged;
     run.parts.outside = outside;
     DeleteObject(1, run.prismCopy);
-    if (run.sectionCopy) DeleteObject(1, run.sectionCopy);
     return CurveSplitOutcome::Split;
 }
 

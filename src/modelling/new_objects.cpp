@@ -9,6 +9,7 @@
 #include "core/stretch.h"
 #include "core/text_case.h"
 #include "core/text_lines.h"
+#include "dialogs/transform_lines.h"
 #include "display/projection.h"
 #include "protocol/project_management.h"
 #include "protocol/protocol_append.h"
@@ -66,15 +67,26 @@ EdgeNode* AddNewEdge(Objektdaten* object, PointNode* start, PointNode* end) {
 void RegisterNewObject(Objektdaten* object) {
     ModelState& m = model();
     ProtocolComposition& c = protocolComposition();
-    c.CurrentLine = Trim(TempObjectName(NewTempNumber()));
     // The object exists already: its line is appended without a new run.
-    Texte* line = AppendTextLine(c.CurrentLine, m.ProtocolHead, m.ProtocolTail);
+    Texte* line = AppendTextLine(std::string(), m.ProtocolHead, m.ProtocolTail);
     ++m.ProtocolLineCount;
     c.LastAppendedLine = line;
     m.ProjectModified = 1;
     object->firstLine = object->lastLine = line;
+    StoreUnderNewName(object);
+}
+
+void StoreUnderNewName(Objektdaten* object) {
     UpdateObjectBounds(object);
+    protocolComposition().CurrentLine = Trim(TempObjectName(NewTempNumber()));
     SaveObjectAsDatFile(object);
+}
+
+Objektdaten* CopyOfObject(const Objektdaten& object) {
+    ModelState& m = model();
+    Objektdaten* before = m.ObjectListTail;
+    if (!AppendChainedCopies(object, "", "", 1) || m.ObjectListTail == before) return nullptr;
+    return m.ObjectListTail;
 }
 
 }  // namespace kiv

@@ -26,4 +26,12 @@ EdgeNode* AddNewEdge(Objektdaten* object, PointNode* start, PointNode* end);
 // protocol and stores its object text under that name with ".DAT".
 void RegisterNewObject(Objektdaten* object);
 
+// An object that already has its header line, changed: its bounds, a new
+// name "~nnnnnnn" in that line and its object text stored under it.
+void StoreUnderNewName(Objektdaten* object);
+
+// A plain copy of the object at the tail of the object list, with its own
+// protocol line; nil when none was made.
+Objektdaten* CopyOfObject(const Objektdaten& object);
+
 }  // namespace kiv

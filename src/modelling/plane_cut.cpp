@@ -7,21 +7,19 @@
 #include "core/object_lists.h"
 #include "core/point_lists.h"
 #include "core/preferences.h"
-#include "core/text_lines.h"
-#include "dialogs/transform_lines.h"
+#include "display/undo_history.h"
 #include "display/projection.h"
 #include "geometry/conic_centre.h"
 #include "geometry/face_planes.h"
 #include "commands/object_selection.h"
 #include "modelling/boolean_commands.h"
+#include "modelling/boolean_engine.h"
+#include "modelling/new_objects.h"
 #include "modelling/plane_cut_parts.h"
 #include "modelling/plane_cut_routines.h"
-#include "protocol/definition_lines.h"
 #include "protocol/object_builder.h"
 #include "protocol/polygon_normalisation.h"
-#include "protocol/project_management.h"
 #include "protocol/protocol_append.h"
-#include "protocol/save_object_text.h"
 
 namespace kiv {
 
@@ -43,29 +41,12 @@ CutSetting PrepareCut(Objektdaten* object, const Plane& plane, const PlaneCutOpt
 
 void FreeCorners(CutSetting& cut) { FreePointChain(cut.firstCorner, cut.lastCorner); }
 
-void StoreUnderNewName(Objektdaten* object) {
-    UpdateObjectBounds(object);
-    protocolComposition().CurrentLine = TempObjectName(NewTempNumber());
-    SaveObjectAsDatFile(object);
-}
-
-void AppendPlaceholderHeader(Objektdaten* object, const std::string& word, const CutSetting& cut) {
-    ModelState& m = model();
-    Texte* line = AppendTextLine(ObjectHeaderLine(word, cut.colour, cut.lineWidth, cut.group), m.ProtocolHead,
-                                 m.ProtocolTail);
-    ++m.ProtocolLineCount;
-    m.ProjectModified = 1;
-    protocolComposition().LastAppendedLine = line;
-    object->firstLine = object->lastLine = line;
-}
-
 Objektdaten* BuildOnPoints(const std::string& templateName, const CutSetting& cut, const Vector3* points,
                            int count, bool solid) {
     ModelState& m = model();
     Objektdaten* before = m.ObjectListTail;
     if (!BuildObject(nullptr, 1, templateName + ".DAT", cut.colour) || m.ObjectListTail == before) return nullptr;
     Objektdaten* object = m.ObjectListTail;
-    AppendPlaceholderHeader(object, templateName, cut);
     int i = 0;
     for (PointNode* point : Walk(object->firstPoint, object->lastPoint)) {
         if (i == count) break;
@@ -79,20 +60,23 @@ Objektdaten* BuildOnPoints(const std::string& templateName, const CutSetting& cu
     object->lineWidth = cut.lineWidth;
     object->group = cut.group;
     ComputeFacePlanes(object);
-    StoreUnderNewName(object);
+    RegisterNewObject(object);
     return object;
 }
 
 Objektdaten* RunOnPair(int operation, Objektdaten* a, Objektdaten* b, int kind, const Objektdaten* look) {
     ModelState& m = model();
     ClearSelection();
-    AddOperandToSelection(a, static_cast<uint8_t>(kind));
-    AddOperandToSelection(b, static_cast<uint8_t>(kind));
+    if (!AddOperandToSelection(a, static_cast<uint8_t>(kind)) || !AddOperandToSelection(b, static_cast<uint8_t>(kind))) {
+        ClearSelection();
+        return nullptr;
+    }
     const std::string colour = look->colourName;
+    booleanEngine().BooleanCheckCode = 0;
     PerformBooleanOperation(operation, colour, look->lineWidth, look->group, false);
     ClearSelection();
     // A failed run has put back the model of before the cut: nothing held is valid.
-    if (m.ErrorCode > 0 || m.LastKey != 0) return nullptr;
+    if (m.ErrorCode > 0 || booleanEngine().BooleanCheckCode > 0 || m.LastKey != 0) return nullptr;
     return m.ObjectListTail;
 }
 
@@ -105,7 +89,7 @@ void SettleSectionObject(Objektdaten* section, const CutSetting& cut) {
     section->group = cut.group;
     for (EdgeNode* edge : Walk(section->firstEdge, section->lastEdge)) edge->kind = EdgeNormal;
     if (section->firstFace) ComputeFacePlanes(section);
-    StoreUnderNewName(section);
+    RegisterNewObject(section);
     Vector3 centre;
     if (NormalizePolygon(section, protocolComposition().CurrentLine) && CurveConicCentre(centre))
         section->insidePoint = centre;
@@ -118,14 +102,8 @@ Objektdaten* BuildPlaneRectangle(const CutSetting& cut) {
     return BuildOnPoints("QXY", cut, corners, 4, false);
 }
 
-Objektdaten* CopyOf(const Objektdaten* object) {
-    AppendChainedCopies(*object, "", "", 1);
-    return model().ObjectListTail;
-}
-
 Objektdaten* SectionFigureFromFace(FaceNode* face, const CutSetting& cut) {
     Objektdaten* figure = FaceToSectionObject(face, cut.plane);
-    AppendPlaceholderHeader(figure, "QXY", cut);
     face->colour = ColourFromText(cut.colour);
     SettleSectionObject(figure, cut);
     return figure;
@@ -139,12 +117,22 @@ bool CutObjectByPlane(Objektdaten* object, const Plane& plane, const PlaneCutOpt
                       PlaneCutResult& result) {
     result = PlaneCutResult();
     if (!object || !PlaneSplitsObject(plane, object)) return false;
+    ModelState& m = model();
+    // Without history the state before is recorded, for a failure to go back to.
+    if (!m.CurrentSnapshot) SaveUndoSnapshot();
+    PRhistory* before = m.CurrentSnapshot;
+    // The Boolean runs record no step of their own: the caller's redraw records the cut as one.
     booleanCommands().PlaneCutRunning = 1;
     plane_cut::CutSetting cut = plane_cut::PrepareCut(object, plane, options);
     const bool done = CutAsSolid(object) ? plane_cut::CutSolid(cut, result) : plane_cut::CutOther(cut, result);
     plane_cut::FreeCorners(cut);
     booleanCommands().PlaneCutRunning = 0;
-    return done;
+    if (done) return true;
+    const int32_t code = m.ErrorCode;
+    RestoreSnapshot(before);
+    m.ErrorCode = code;
+    result = PlaneCutResult();
+    return false;
 }
 
 Plane UserSystemCoordinatePlane(int kind, Extended d, const BKSliste& system) {

@@ -30,8 +30,9 @@ struct PlaneCutResult {
 bool CutAsSolid(const Objektdaten* object);
 
 // Cuts the object (which the plane must split) and records the parts; false
-// when a Boolean run failed, which has put the model back as it was before the
-// cut (every object pointer held is then stale). The caller redraws.
+// when a step failed, the model then put back as it was before the cut (every
+// object pointer held is then stale). The caller redraws, which records the
+// cut as one undo step.
 bool CutObjectByPlane(Objektdaten* object, const Plane& plane, const PlaneCutOptions& options,
                       PlaneCutResult& result);
 

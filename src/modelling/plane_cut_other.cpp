@@ -7,6 +7,7 @@
 #include "core/message_window.h"
 #include "core/preferences.h"
 #include "modelling/boolean_engine.h"
+#include "modelling/new_objects.h"
 #include "modelling/plane_cut_parts.h"
 #include "modelling/plane_cut_routines.h"
 #include "picking/pick_wait.h"
@@ -42,7 +43,6 @@ void AddSectionEdges(const PlaneCutResult& parts, const CutSetting& cut, PlaneCu
         ShowMessageNear(german ? "Keine Schnittkanten!" : "No edges in cutting plane!", 0, 0);
         return;
     }
-    AppendPlaceholderHeader(section, "DUMMY", cut);
     BusyDelay();
     SettleSectionObject(section, cut);
     result.sectionFigure = section;
@@ -53,13 +53,11 @@ void AddSectionEdges(const PlaneCutResult& parts, const CutSetting& cut, PlaneCu
 bool CutOther(CutSetting& cut, PlaneCutResult& result) {
     Objektdaten* rectangle = BuildPlaneRectangle(cut);
     if (!rectangle) return false;
-    if (cut.options.keepCuttingPlane) result.cuttingPlane = CopyOf(rectangle);
+    if (cut.options.keepCuttingPlane && !(result.cuttingPlane = CopyOfObject(*rectangle))) return false;
     Objektdaten* positive = RunOnPair(BooleanAllIntersections, cut.object, rectangle, 1, cut.object);
-    if (!positive) {
-        result = PlaneCutResult();
-        return false;
-    }
-    Objektdaten* negative = CopyOf(positive);
+    if (!positive) return false;
+    Objektdaten* negative = CopyOfObject(*positive);
+    if (!negative) return false;
     BusyDelay();
     const std::string positiveName = KeepSide(positive, cut, -1);
     BusyDelay();

@@ -28,27 +28,22 @@ CutSetting PrepareCut(Objektdaten* object, const Plane& plane, const PlaneCutOpt
 void FreeCorners(CutSetting& cut);
 
 // A catalogue object (template) with its points replaced by the listed
-// positions, its header line appended and stored under a new temporary name.
+// positions, registered under a new temporary name.
 Objektdaten* BuildOnPoints(const std::string& templateName, const CutSetting& cut, const Vector3* points,
                            int count, bool solid);
 
-// The header line of an object made here and its name, text and bounds.
-void StoreUnderNewName(Objektdaten* object);
-void AppendPlaceholderHeader(Objektdaten* object, const std::string& word, const CutSetting& cut);
-
 // Runs the operation on a then b, the result taking the colour, width and
-// group of `look`; the result (the object list's tail), or nil when the run
-// failed and the model was put back.
+// group of `look`; the result (the object list's tail), or nil when an operand
+// was refused or the run failed (which has put the model back).
 Objektdaten* RunOnPair(int operation, Objektdaten* a, Objektdaten* b, int kind, const Objektdaten* look);
 
 // The figure made from the face in the plane, in the extra objects' look.
 Objektdaten* SectionFigureFromFace(FaceNode* face, const CutSetting& cut);
-// Settles a section object: look, planes, bounds, name, and the centre of a
-// conic through it as inner point.
+// Settles a new section object: look, planes, its registration, and the
+// centre of a conic through it as inner point.
 void SettleSectionObject(Objektdaten* section, const CutSetting& cut);
 
 Objektdaten* BuildPlaneRectangle(const CutSetting& cut);
-Objektdaten* CopyOf(const Objektdaten* object);
 
 bool CutSolid(CutSetting& cut, PlaneCutResult& result);
 bool CutOther(CutSetting& cut, PlaneCutResult& result);

@@ -19,6 +19,22 @@
 
 namespace kiv {
 
+void DeleteEdgeWithFaces(EdgeNode* edge, Objektdaten* object) {
+    bool done = false;
+    if (edge->face1) RemoveObjectFaces(object, edge->face1, done);
+    if (edge->face2) RemoveObjectFaces(object, edge->face2, done);
+    for (bool again = true; again;) {
+        again = false;
+        for (FaceNode* face : Walk(object->firstFace, object->lastFace))
+            if (EdgeUsesContainEdge(edge, {face->firstEdgeUse, face->lastEdgeUse})) {
+                RemoveObjectFaces(object, face, done);
+                again = true;
+                break;
+            }
+    }
+    RemoveObjectEdge(edge, object, true);
+}
+
 namespace {
 
 int StrictSide(Extended distance) { return distance > 0 ? 1 : (distance < 0 ? -1 : 0); }
@@ -39,23 +55,6 @@ void AddToSet(FaceNode* face, ListEnds<FaceRefEntry>& set) {
     FaceRefEntry* entry = NewNode<FaceRefEntry>();
     entry->face = face;
     Append(entry, set);
-}
-
-// Deletes the edge and every face of the object that uses it.
-void DeleteEdgeWithFaces(EdgeNode* edge, Objektdaten* object) {
-    bool done = false;
-    if (edge->face1) RemoveObjectFaces(object, edge->face1, done);
-    if (edge->face2) RemoveObjectFaces(object, edge->face2, done);
-    for (bool again = true; again;) {
-        again = false;
-        for (FaceNode* face : Walk(object->firstFace, object->lastFace))
-            if (EdgeUsesContainEdge(edge, {face->firstEdgeUse, face->lastEdgeUse})) {
-                RemoveObjectFaces(object, face, done);
-                again = true;
-                break;
-            }
-    }
-    RemoveObjectEdge(edge, object, true);
 }
 
 // Without a set the plane removal keeps the edge's faces, the cylinder removal does not.

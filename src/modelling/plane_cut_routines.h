@@ -21,6 +21,9 @@ Extended CleanPlaneDistance(const Vector3& point, const Plane& plane);
 // Some edge end point is strictly on each side of the plane.
 bool PlaneSplitsObject(const Plane& plane, const Objektdaten* object);
 
+// Deletes the edge and every face of the object that uses it.
+void DeleteEdgeWithFaces(EdgeNode* edge, Objektdaten* object);
+
 // Four new points, not linked to any object, in the plane: the corners
 // (uLow, vLow), (uHigh, vLow), (uHigh, vHigh), (uLow, vHigh) of a rectangle
 // covering the object (every object of the model when nil) with a margin of a

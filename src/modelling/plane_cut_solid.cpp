@@ -2,6 +2,7 @@
 // on the negative side, copies of both intersected the part on the positive.
 
 #include "modelling/boolean_engine.h"
+#include "modelling/new_objects.h"
 #include "modelling/plane_cut_parts.h"
 #include "modelling/plane_cut_routines.h"
 #include "picking/pick_wait.h"
@@ -27,22 +28,17 @@ bool CutSolid(CutSetting& cut, PlaneCutResult& result) {
     Objektdaten* cutter = BuildCutter(cut);
     if (!cutter) return false;
     BusyDelay();
-    Objektdaten* cutterCopy = CopyOf(cutter);
-    Objektdaten* objectCopy = CopyOf(cut.object);
-    if (cut.options.keepCuttingPlane) result.cuttingPlane = BuildPlaneRectangle(cut);
+    Objektdaten* cutterCopy = CopyOfObject(*cutter);
+    Objektdaten* objectCopy = cutterCopy ? CopyOfObject(*cut.object) : nullptr;
+    if (!objectCopy) return false;
+    if (cut.options.keepCuttingPlane && !(result.cuttingPlane = BuildPlaneRectangle(cut))) return false;
     Objektdaten* negative = RunOnPair(BooleanDifference, cut.object, cutter, 4, cut.object);
-    if (!negative) {
-        result = PlaneCutResult();
-        return false;
-    }
+    if (!negative) return false;
     result.negativePart = negative;
     if (cut.options.sectionFigure)
         if (FaceNode* face = FaceInPlane(negative, cut.plane)) result.sectionFigure = SectionFigureFromFace(face, cut);
     Objektdaten* positive = RunOnPair(BooleanIntersection, cutterCopy, objectCopy, 3, objectCopy);
-    if (!positive) {
-        result = PlaneCutResult();
-        return false;
-    }
+    if (!positive) return false;
     result.positivePart = positive;
     return true;
 }

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "commands/transform_object_choice.h"
@@ -15,6 +16,9 @@
 #include "core/object_lists.h"
 #include "core/preferences.h"
 #include "dialogs/curve_split_dialog.h"
+#include "display/undo_history.h"
+#include "modelling/boolean_commands.h"
+#include "modelling/boolean_engine.h"
 #include "picking/pick_scene_fixture.h"
 
 namespace kiv::test {
@@ -24,11 +28,26 @@ namespace {
 const std::vector<std::string> CubeAndGuide = {"EW rot,1,Projekt", "  S(10,10,10)", "POLY40 blau,1,Projekt",
                                                "  S(2,2,2)", "  T(5,5,12)"};
 
+int engineRuns = 0;
+
+// The engine fails at its second run, as a check of a broken result would.
+void FailSecondRun() {
+    if (++engineRuns < 2) return RunBooleanEngine();
+    model().ErrorCode = 62;
+    model().ErrorText = "check failed (62)";
+}
+
 class CurveSplitCommandTest : public PickSceneTest {
 protected:
     void SetUp() override {
         PickSceneTest::SetUp();
         prefs().CurrentLanguage = 0;
+        booleanCommands().Engine = nullptr;
+        engineRuns = 0;
+    }
+    void TearDown() override {
+        booleanCommands().Engine = nullptr;
+        PickSceneTest::TearDown();
     }
     // Clicks placed at each wait, in the view as it then stands: the object choice redraws with the view fitted anew.
     void ClickEachWait(std::vector<Vector3> points) {
@@ -108,6 +127,59 @@ TEST_F(CurveSplitCommandTest, EscAtEachPickChangesNothing) {
     EXPECT_EQ(ProtocolTexts(), before);
     EXPECT_EQ(model().ObjectCount, 2);
     EXPECT_EQ(pick().PickActive, 0);
+}
+
+// A code left by an earlier failed Boolean run is no failure of the split, and
+// the split is one undo step: Undo gives the model before it, Redo the parts.
+TEST_F(CurveSplitCommandTest, ASplitAfterAFailedBooleanRunIsOneUndoStep) {
+    Build(CubeAndGuide);
+    SaveUndoSnapshot();
+    const std::vector<std::string> before = ProtocolTexts();
+    booleanEngine().BooleanCheckCode = BooleanFaultCode;
+    CurveSplitParts parts;
+    ASSERT_EQ(RunCurveSplitCommand({ObjectNumber(1), ObjectNumber(2), {0, 0, 1}, false, true, true}, parts),
+              CurveSplitOutcome::Split);
+    const std::vector<std::string> after = ProtocolTexts();
+    EXPECT_EQ(model().ObjectCount, 3);
+    Undo();
+    EXPECT_EQ(ProtocolTexts(), before);
+    EXPECT_EQ(model().ObjectCount, 2);
+    Redo();
+    EXPECT_EQ(ProtocolTexts(), after);
+    EXPECT_EQ(model().ObjectCount, 3);
+}
+
+// A refused operand (before any Boolean run) or a failed second run: the
+// prism and the copies go, the model and its history are as before.
+TEST_F(CurveSplitCommandTest, AFailedSplitLeavesTheModelAsItWas) {
+    const struct {
+        const char* name;
+        bool lockedObject;
+        void (*engine)();
+    } rows[] = {{"object in a locked group", true, nullptr}, {"second run fails", false, FailSecondRun}};
+    bool first = true;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        if (!std::exchange(first, false)) {
+            TearDown();
+            ui.clear();
+            SetUp();
+        }
+        Build(CubeAndGuide);
+        SaveUndoSnapshot();
+        ModelState& m = model();
+        const std::vector<std::string> before = ProtocolTexts();
+        const int32_t snapshots = m.SnapshotCount;
+        if (row.lockedObject) ObjectNumber(1)->group = -1;
+        booleanCommands().Engine = row.engine;
+        CurveSplitParts parts;
+        EXPECT_EQ(SplitObjectAlongCurve({ObjectNumber(1), ObjectNumber(2), {0, 0, 1}, false, true, true}, parts),
+                  CurveSplitOutcome::Failed);
+        EXPECT_EQ(ProtocolTexts(), before);
+        EXPECT_EQ(m.ObjectCount, 2);
+        EXPECT_EQ(m.SnapshotCount, snapshots);
+        EXPECT_EQ(m.UndoSnapshotPending, 0);
+    }
 }
 
 }  // namespace

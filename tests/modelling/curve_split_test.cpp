@@ -85,11 +85,15 @@ TEST_F(CurveSplit, RefusalsChangeNothing) {
         ASSERT_TRUE(RunProtocolLines(lines));
         ModelState& m = model();
         const int32_t objects = m.ObjectCount, protocolLines = m.ProtocolLineCount;
+        m.ProjectModified = m.UndoSnapshotPending = 0;
         CurveSplitParts parts;
         EXPECT_EQ(SplitObjectAlongCurve({m.ObjectListHead, m.ObjectListTail, row.direction, false, true, true}, parts),
                   row.outcome);
         EXPECT_EQ(m.ObjectCount, objects);
         EXPECT_EQ(m.ProtocolLineCount, protocolLines);
+        // No empty undo step, no unsaved change.
+        EXPECT_EQ(m.ProjectModified, 0);
+        EXPECT_EQ(m.UndoSnapshotPending, 0);
     }
 }
 

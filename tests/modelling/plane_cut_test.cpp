@@ -488,6 +488,9 @@ TEST_F(PlaneCutTest, TheCommandRefusesWhatItCannotCutAndRedrawsAfterACut) {
     EXPECT_EQ(m.SelectionHead, nullptr);
     EXPECT_EQ(recorder.highlighted, (std::vector<Objektdaten*>{outcome.parts.negativePart, outcome.parts.positivePart}));
     EXPECT_NEAR(static_cast<double>(SolidVolume(outcome.parts.negativePart)), 0.5, 1e-9);
+    Undo();  // the cut is one step
+    EXPECT_EQ(m.ObjectCount, 1);
+    EXPECT_NEAR(static_cast<double>(SolidVolume(ObjectNumber(1))), 1, 1e-9);
 }
 
 // A coordinate plane of a user system lies in the world at the system's axis;
