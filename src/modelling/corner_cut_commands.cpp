@@ -12,6 +12,7 @@
 #include "core/model_state.h"
 #include "core/number_format.h"
 #include "core/object_lists.h"
+#include "core/object_searches.h"
 #include "core/preferences.h"
 #include "core/status_texts.h"
 #include "core/text_case.h"
@@ -54,22 +55,18 @@ void Refuse(int message) { ShowNumberedMessageNear(message, 0, 60); }
 
 Extended EdgeLength(const EdgeNode& edge) { return VecLength(edge.endPoint->position - edge.startPoint->position); }
 
-bool Touches(const EdgeNode& edge, const PointNode* point) {
-    return edge.startPoint == point || edge.endPoint == point;
-}
-
 // The message that refuses the k-th edge, or 0 when it fits.
 int EdgeRefusal(int k, const EdgeNode* edge, CornerPick& p) {
     for (int i = 0; i < k; ++i)
         if (p.edges[i] == edge) return EdgeTwiceMessage;
     if (k == 1) {
         const EdgeNode& first = *p.edges[0];
-        p.corner = Touches(*edge, first.startPoint) ? first.startPoint
-                   : Touches(*edge, first.endPoint) ? first.endPoint
+        p.corner = EdgeTouches(*edge, first.startPoint) ? first.startPoint
+                   : EdgeTouches(*edge, first.endPoint) ? first.endPoint
                                                     : nullptr;
         if (!p.corner) return NoCornerMessage;
     }
-    if (k == 2 && !Touches(*edge, p.corner)) return NoCornerMessage;
+    if (k == 2 && !EdgeTouches(*edge, p.corner)) return NoCornerMessage;
     return 0;
 }
 
@@ -86,7 +83,7 @@ EdgePick PickOneEdge(int k, Extended distance, CornerPick& p) {
     PickSegment(prompt, first, second, edge, object, ok, key);
     if (Closing() || key == PickEscKey) return EdgePick::Stop;
     if (!ok || !object) return Refuse(NothingPickedMessage), EdgePick::Again;
-    if (object->group < 0) return Refuse(LockedMessage), EdgePick::Again;
+    if (object->group <= 0) return Refuse(LockedMessage), EdgePick::Again;  // as the operand choice refuses
     if (!IsSolid(object)) return Refuse(NotASolidMessage), EdgePick::Again;
     if (!edge) return Refuse(NoEdgeMessage), EdgePick::Again;
     if (const int message = EdgeRefusal(k, edge, p)) return Refuse(message), EdgePick::Again;
@@ -200,7 +197,7 @@ AllCornersOutcome CutAwayAllCorners(Extended& distance, Objektdaten*& object) {
         return AllCornersOutcome::Ended;
     }
     WarnIfNonStandard(object);
-    const Extended shortest = ShortestEdgeLength(*object);
+    const Extended shortest = ShortestEdgeLength(object, 0);
     if (shortest / 2 < 0.05L) {
         ShowMessageNear(CurrentText(ShortDistanceWarning), 0, 100);
         object = nullptr;
@@ -208,6 +205,7 @@ AllCornersOutcome CutAwayAllCorners(Extended& distance, Objektdaten*& object) {
     }
     const std::optional<Extended> a = AskDistance(shortest);
     if (!a) {
+        ClearDistanceTooLong();  // the next showing of the dialog starts clean
         object = nullptr;
         return AllCornersOutcome::Ended;
     }

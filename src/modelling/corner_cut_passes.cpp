@@ -32,14 +32,6 @@ Objektdaten* CutCorner(Objektdaten* object, const PointNode* corner, const Corne
     return CutCornerWithPyramid(corner->position, object, polygon);
 }
 
-Extended ShortestEdgeLength(const Objektdaten& object) {
-    Extended shortest = 1e32L;
-    if (!object.firstEdge) return shortest;
-    for (const EdgeNode* edge : Walk(object.firstEdge, object.lastEdge))
-        shortest = std::min(shortest, VecLength(edge->endPoint->position - edge->startPoint->position));
-    return shortest;
-}
-
 // Corners are remembered by position: a result is a new object, and each
 // corner is looked up again in the newest one.
 Objektdaten* CutAllCorners(Objektdaten* object, Extended a) {

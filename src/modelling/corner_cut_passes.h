@@ -14,8 +14,6 @@ namespace kiv {
 Objektdaten* CutCorner(Objektdaten* object, const PointNode* corner, const CornerEdges& edges,
                        const std::array<Extended, 3>& distances);
 
-// The shortest edge of the object (1e32 without edges).
-Extended ShortestEdgeLength(const Objektdaten& object);
 
 // Every corner cut at the distance a along its edges; the last result, the
 // object itself when it has no corners, or nil when a corner failed the check

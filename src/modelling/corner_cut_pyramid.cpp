@@ -12,12 +12,14 @@
 #include "core/object_operations.h"
 #include "core/text_case.h"
 #include "display/projection.h"
+#include "display/undo_history.h"
 #include "geometry/face_planes.h"
 #include "modelling/boolean_commands.h"
 #include "modelling/boolean_engine.h"
 #include "modelling/corner_cuts.h"
 #include "protocol/definition_lines.h"
 #include "protocol/object_builder.h"
+#include "protocol/object_store.h"
 #include "protocol/object_text_writer.h"
 #include "protocol/orient_faces.h"
 #include "protocol/point_in_solid.h"
@@ -62,10 +64,14 @@ std::vector<Vector3> BaseAsCatalogue(const Objektdaten& pyramid, const Vector3& 
 // apex, its header line appended to the protocol; nil when it cannot be built.
 Objektdaten* BuildPyramid(const Vector3& corner, const std::vector<Vector3>& polygonGiven, const Look& look) {
     const std::string name = "PY" + std::to_string(polygonGiven.size()) + "G1";
-    if (!BuildObject(nullptr, 1, name + ".DAT", look.colour)) return nullptr;
     ModelState& m = model();
+    Objektdaten* before = m.ObjectListTail;
+    if (!BuildObject(nullptr, 1, name + ".DAT", look.colour) || m.ObjectListTail == before) return nullptr;
     Objektdaten* pyramid = m.ObjectListTail;
-    if (pyramid->pointCount != static_cast<int32_t>(polygonGiven.size()) + 1) return nullptr;
+    if (pyramid->pointCount != static_cast<int32_t>(polygonGiven.size()) + 1) {
+        DeleteObject(0, pyramid);
+        return nullptr;
+    }
     const std::vector<Vector3> polygon = BaseAsCatalogue(*pyramid, corner, polygonGiven);
     ProtocolComposition& c = protocolComposition();
     c.CurrentLine = ObjectHeaderLine(name, look.colour, look.lineWidth, look.group);
@@ -132,17 +138,21 @@ void FinishResult(Objektdaten* result, const Look& look, const Vector3& inside) 
 
 Objektdaten* CutCornerWithPyramid(const Vector3& corner, Objektdaten* object, const std::vector<Vector3>& polygon) {
     if (polygon.size() < 3) return nullptr;
+    // A failed run goes back to the last snapshot: there must be one of the state before the cut.
+    if (!model().CurrentSnapshot) SaveUndoSnapshot();
     const Look look{object->colourName, object->lineWidth, object->group};
     Objektdaten* pyramid = BuildPyramid(corner, polygon, look);
     if (!pyramid) return nullptr;
     PlacePyramidInside(pyramid, corner, polygon);
-    if (!StorePyramid(pyramid, look)) return nullptr;
     ClearSelection();
     const int operation = PointInSolid(object, pyramid->insidePoint) == -1 ? BooleanUnion : BooleanDifference;
     const Vector3 inside = object->insidePoint;
-    if (!AddOperandToSelection(object, static_cast<uint8_t>(operation)) ||
-        !AddOperandToSelection(pyramid, static_cast<uint8_t>(operation)))
+    if (!StorePyramid(pyramid, look) || !AddOperandToSelection(object, static_cast<uint8_t>(operation)) ||
+        !AddOperandToSelection(pyramid, static_cast<uint8_t>(operation))) {
+        ClearSelection();
+        DeleteObject(1, pyramid);  // with its line
         return nullptr;
+    }
     ModelState& m = model();
     m.ErrorCode = 0;
     m.LastKey = 0;

@@ -18,10 +18,6 @@ const Vector3& OtherEnd(const EdgeNode& edge, const Vector3& corner) {
     return PointsEqual(edge.startPoint->position, corner) ? edge.endPoint->position : edge.startPoint->position;
 }
 
-bool EdgeTouches(const EdgeNode& edge, const PointNode* corner) {
-    return edge.startPoint == corner || edge.endPoint == corner;
-}
-
 // Where the edge, run from the corner to its other end, crosses the plane.
 bool CrossingOnEdge(const EdgeNode& edge, const Vector3& corner, const Plane& plane, Vector3& crossing) {
     Extended t = 0;
@@ -84,6 +80,10 @@ int PartnerOf(const std::vector<Crossing>& crossings, const Vector3& previous) {
 }
 
 }  // namespace
+
+bool EdgeTouches(const EdgeNode& edge, const PointNode* corner) {
+    return edge.startPoint == corner || edge.endPoint == corner;
+}
 
 bool PointOnEdgeAtDistance(bool halve, bool check, const Vector3& corner, const EdgeNode& edge, Extended distance,
                            Vector3& point) {

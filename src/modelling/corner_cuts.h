@@ -25,6 +25,8 @@ bool PointOnEdgeAtDistance(bool halve, bool check, const Vector3& corner, const 
 bool CornerSectionPlane(bool halve, bool check, const Vector3& corner, const CornerEdges& edges,
                         const std::array<Extended, 3>& distances, Plane& plane);
 
+// The edge starts or ends at the point node.
+bool EdgeTouches(const EdgeNode& edge, const PointNode* corner);
 // The object's edges that start or end at the corner, in edge-list order.
 std::vector<EdgeNode*> EdgesAtPoint(const PointNode* corner, const Objektdaten& object);
 

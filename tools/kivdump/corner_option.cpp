@@ -7,6 +7,7 @@
 #include "core/model_state.h"
 #include "core/number_format.h"
 #include "core/object_lists.h"
+#include "core/object_searches.h"
 #include "display/undo_history.h"
 #include "dump_operations.h"
 #include "modelling/boolean_engine.h"
@@ -59,7 +60,7 @@ bool RunAllCornersOption(const std::vector<std::string>& arguments, HeadlessUi& 
     Objektdaten* object = ObjectArgument(arguments[0]);
     std::vector<Extended> v;
     if (!object || !Numbers(arguments, 1, v)) return false;
-    if (ShortestEdgeLength(*object) < 2 * v[0] - Epsilon) {
+    if (ShortestEdgeLength(object, 0) < 2 * v[0] - Epsilon) {
         std::fprintf(stderr, "kivdump: the distance is longer than half the shortest edge\n");
         return false;
     }
