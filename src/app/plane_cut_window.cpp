@@ -24,6 +24,7 @@
 #include "display/regenerate.h"
 #include "geometry/solid_predicates.h"
 #include "modelling/plane_cut_command.h"
+#include "modelling/plane_cut_crossings.h"
 #include "picking/snap_dialog_picks.h"
 #include "platform/pick_state.h"
 
@@ -48,6 +49,9 @@ const Caption FigureCaption{"+ Schnitt&figur", "+ section &figure"};
 const Caption PlaneCaption{"+ Sch&nittebene", "+ cutti&ng plane"};
 const Caption LookCaption{"S&chnittfläche ->", "S&ection ->"};
 const Caption LookItems[2] = {{"Objektfarbe", "object colour"}, {"Zeichenfarbe", "drawing colour"}};
+const Caption ExactCaption{"Schnittpunkte optimieren", "optimize intersection points"};
+const Caption ExactHint{"nur sinnvoll, wenn die Trennung im  \"glatten\" Verlauf einer sortierten Kurve erfolgt",
+                        "only sensible when the cut falls in the \"smooth\" run of a sorted curve"};
 const Caption WorldCaption{"Weltkoordinaten", "world coordinates"};
 const Caption OkCaption{"&OK", "&OK"};
 const Caption CancelCaption{"abb&rechen", "ca&ncel"};
@@ -97,6 +101,11 @@ PlaneCutWindow::PlaneCutWindow(QWidget* parent) : QDialog(parent) {
     cuttingPlane_ = addBox("CHseb");
     lookBox_ = addRadioGroup("RGs", 2, lookButtons_);
     lookButtons_->button(0)->setChecked(true);
+    exactCrossings_ = addBox("CHopt");
+    exactCrossingsHint_ = new QLabel(this);
+    exactCrossingsHint_->setObjectName(QStringLiteral("Label1"));
+    exactCrossingsHint_->setWordWrap(true);
+    layout->addWidget(exactCrossingsHint_);
     worldSystem_ = addBox("CBKS");
     auto* buttons = new QHBoxLayout;
     for (auto [button, name] : {std::pair{&ok_, "BOK"}, std::pair{&cancel_, "Babbr"}, std::pair{&info_, "BHI"}}) {
@@ -149,6 +158,8 @@ void PlaneCutWindow::applyLanguage(int32_t language) {
     cuttingPlane_->setText(Text(PlaneCaption.in(language)));
     lookBox_->setTitle(Text(LookCaption.in(language)));
     for (int i = 0; i < 2; ++i) lookButtons_->button(i)->setText(Text(LookItems[i].in(language)));
+    exactCrossings_->setText(Text(ExactCaption.in(language)));
+    exactCrossingsHint_->setText(Text(ExactHint.in(language)));
     ok_->setText(Text(OkCaption.in(language)));
     cancel_->setText(Text(CancelCaption.in(language)));
     info_->setText(Text(InfoCaption.in(language)));
@@ -171,6 +182,7 @@ void PlaneCutWindow::prepareToShow() {
     const Objektdaten* selected = SelectedObject();
     sectionFigure_->setEnabled(!selected || selected->firstFace);
     if (!sectionFigure_->isEnabled()) sectionFigure_->setChecked(false);
+    offerExactCrossings();
     const bool any = kindButtons_->checkedId() == CutPlaneAny;
     pick_->setVisible(any);
     extendedSnap_->setVisible(any);
@@ -208,8 +220,17 @@ void PlaneCutWindow::followSelectedObject() {
     }
     sectionFigure_->setEnabled(selected->firstFace != nullptr);
     if (!selected->firstFace) sectionFigure_->setChecked(false);
-    if (IsNonStandardSolid(selected)) ShowNumberedMessageNear(300, 0, 0);
+    if (!offerExactCrossings() && IsNonStandardSolid(selected)) ShowNumberedMessageNear(300, 0, 0);
     HighlightSelection();
+}
+
+// Shown unticked for a long sorted curve only; true when shown.
+bool PlaneCutWindow::offerExactCrossings() {
+    const bool offered = OffersExactCrossings(SelectedObject());
+    exactCrossings_->setChecked(false);
+    exactCrossings_->setVisible(offered);
+    exactCrossingsHint_->setVisible(offered);
+    return offered;
 }
 
 void PlaneCutWindow::choosePlaneKind(int kind) {
@@ -255,6 +276,7 @@ void PlaneCutWindow::confirm() {
     entries.options.sectionFigure = sectionFigure_->isEnabled() && sectionFigure_->isChecked();
     entries.options.keepCuttingPlane = cuttingPlane_->isChecked();
     entries.options.drawingColour = lookButtons_->checkedId() == 1;
+    entries.options.exactCrossings = !exactCrossings_->isHidden() && exactCrossings_->isChecked();
     entries.beforeCut = [this] { close(); };
     const PlaneCutOutcome outcome = RunPlaneCut(entries);
     for (int i = 0; i < 4 && isVisible(); ++i) edits_[static_cast<size_t>(i)]->setText(Text(*texts[i]));
@@ -269,6 +291,9 @@ void PlaneCutWindow::confirm() {
             objects_.countText = NothingChosenText;
             objects_.colour = CountColour::Red;
             showCount();
+            exactCrossings_->setChecked(false);
+            exactCrossings_->setVisible(false);
+            exactCrossingsHint_->setVisible(false);
             break;
         case PlaneCutStep::PlaneMisses: showBeside(outcome.message); break;
         case PlaneCutStep::Done:

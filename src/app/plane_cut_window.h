@@ -41,6 +41,7 @@ private:
     QCheckBox* addBox(const char* name);
     void showCount();
     void followSelectedObject();
+    bool offerExactCrossings();
     void pickPlane();
     void showBeside(const std::string& text);
 
@@ -58,6 +59,8 @@ private:
     QCheckBox* cuttingPlane_ = nullptr;
     QGroupBox* lookBox_ = nullptr;
     QButtonGroup* lookButtons_ = nullptr;
+    QCheckBox* exactCrossings_ = nullptr;
+    QLabel* exactCrossingsHint_ = nullptr;
     QCheckBox* worldSystem_ = nullptr;
     QPushButton* ok_ = nullptr;
     QPushButton* cancel_ = nullptr;

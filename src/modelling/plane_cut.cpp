@@ -15,6 +15,7 @@
 #include "modelling/boolean_commands.h"
 #include "modelling/boolean_engine.h"
 #include "modelling/new_objects.h"
+#include "modelling/plane_cut_crossings.h"
 #include "modelling/plane_cut_parts.h"
 #include "modelling/plane_cut_routines.h"
 #include "protocol/object_builder.h"
@@ -117,6 +118,7 @@ bool CutObjectByPlane(Objektdaten* object, const Plane& plane, const PlaneCutOpt
                       PlaneCutResult& result) {
     result = PlaneCutResult();
     if (!object || !PlaneSplitsObject(plane, object)) return false;
+    if (options.exactCrossings) InsertExactCrossings(object, plane);
     ModelState& m = model();
     // Without history the state before is recorded, for a failure to go back to.
     if (!m.CurrentSnapshot) SaveUndoSnapshot();

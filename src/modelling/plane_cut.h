@@ -14,6 +14,7 @@ struct PlaneCutOptions {
     bool sectionFigure = false;    // also the figure the plane cuts out
     bool keepCuttingPlane = false; // also the rectangle of the plane as an object
     bool drawingColour = false;    // extra objects in the current colour and width, else the object's
+    bool exactCrossings = false;   // a sorted curve first gets its crossings with the plane as vertices
 };
 
 // The objects the cut made; nil where none was made. A solid's parts come in
@@ -31,7 +32,7 @@ bool CutAsSolid(const Objektdaten* object);
 
 // Cuts the object (which the plane must split) and records the parts; false
 // when a step failed, the model then put back as it was before the cut (every
-// object pointer held is then stale). The caller redraws, which records the
+// object pointer held is then stale; crossings inserted first stay). The caller redraws, which records the
 // cut as one undo step.
 bool CutObjectByPlane(Objektdaten* object, const Plane& plane, const PlaneCutOptions& options,
                       PlaneCutResult& result);

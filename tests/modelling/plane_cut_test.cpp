@@ -20,6 +20,7 @@
 #include "core/object_lists.h"
 #include "modelling/boolean_commands.h"
 #include "modelling/plane_cut_command.h"
+#include "modelling/plane_cut_crossings.h"
 #include "modelling/plane_cut_routines.h"
 #include "modelling/polyline_objects.h"
 #include "modelling/modelling_fixture.h"
@@ -510,6 +511,65 @@ TEST_F(PlaneCutTest, ACoordinatePlaneOfAUserSystemIsMovedIntoTheWorld) {
         EXPECT_EQ(CleanPlaneDistance(c.onPlane, plane), 0) << c.kind;
         EXPECT_NEAR(static_cast<double>(CleanPlaneDistance(c.onPlane + Vector3{1, 1, 1}, plane)), 1, 1e-12);
     }
+}
+
+// A sampled unit circle cut at x = 0.3, through no vertex: with exact crossings
+// the parts end where the plane meets the circle itself (the crossed chords
+// give way to two shorter ones), without them on the chords.
+TEST_F(PlaneCutTest, ExactCrossingsEndBothPartsOfASortedCurveOnThePlaneAndTheCurve) {
+    const auto circle = [](int count) {
+        std::vector<Vector3> points;
+        for (int k = 0; k <= count; ++k) {
+            const Extended angle = 2 * Pi * k / count;
+            points.push_back({std::cos(angle), std::sin(angle), 0});
+        }
+        return points;
+    };
+    const auto chord = [](Extended degrees) { return 2 * std::sin(degrees * Pi / 360); };
+    const Extended crossing = std::acos(0.3L) * 180 / Pi;  // between the vertices at 60 and 75 degrees
+    const Extended polygon = 24 * chord(15);
+    const Extended refined = polygon - 2 * chord(15) + 2 * (chord(crossing - 60) + chord(75 - crossing));
+    const Plane plane = PlaneOf(1, 0, 0, 0.3L);
+    const struct {
+        bool exact;
+        Extended total;
+    } cases[] = {{true, refined}, {false, polygon}};
+    bool first = true;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.exact ? "exact" : "plain");
+        Restart(first);
+        first = false;
+        const test::Arrays a = test::ArraysOf(circle(24));
+        Objektdaten* curve = CreatePolylineObject(0, "blau", 1, "", false, nullptr, nullptr, a.x, a.y, a.z);
+        ASSERT_TRUE(curve);
+        ASSERT_EQ(curve->pointCount, 24);
+        ASSERT_EQ(curve->edgeCount, 24);
+        EXPECT_TRUE(OffersExactCrossings(curve));
+        PlaneCutOptions options;
+        options.exactCrossings = c.exact;
+        PlaneCutResult result;
+        ASSERT_TRUE(CutObjectByPlane(curve, plane, options, result)) << model().ErrorText;
+        ASSERT_EQ(model().ObjectCount, 2);
+        EXPECT_NEAR(static_cast<double>(TotalEdgeLength(*result.negativePart) + TotalEdgeLength(*result.positivePart)),
+                    static_cast<double>(c.total), 1e-9);
+        for (const Objektdaten* part : {result.negativePart, result.positivePart}) {
+            int ends = 0;
+            for (const PointNode* q : Walk(part->firstPoint, part->lastPoint)) {
+                if (std::fabs(static_cast<double>(q->position.x - 0.3L)) >= 1e-9) continue;
+                ++ends;
+                const double offCircle = static_cast<double>(1 - VecLength(q->position));
+                if (c.exact)
+                    EXPECT_NEAR(offCircle, 0, 1e-9);
+                else
+                    EXPECT_GT(offCircle, 1e-3);
+            }
+            EXPECT_EQ(ends, 2);
+        }
+    }
+    Restart(false);
+    const test::Arrays few = test::ArraysOf(circle(19));
+    EXPECT_FALSE(OffersExactCrossings(CreatePolylineObject(0, "blau", 1, "", false, nullptr, nullptr, few.x, few.y,
+                                                           few.z)));
 }
 
 }  // namespace
