@@ -156,5 +156,35 @@ TEST_F(CornerCuts, AFailedBooleanRunStopsThePass) {
     EXPECT_NEAR(static_cast<double>(OrientedLoopVolume(*model().ObjectListTail)), 1 - 1.0 / 384, 1e-9);
 }
 
+// Without any undo history, a failed first cut still puts the cube back; a
+// solid the operand choice refuses (group 0) leaves no pyramid behind.
+void FailingRun() { model().ErrorCode = BooleanFaultCode; }
+
+std::vector<std::string> ProtocolLines() {
+    std::vector<std::string> lines;
+    if (model().ProtocolHead)
+        for (const Texte* t : Walk(model().ProtocolHead, model().ProtocolTail)) lines.push_back(t->line);
+    return lines;
+}
+
+TEST_F(CornerCuts, AFailedOrRefusedCutLeavesTheModelAsItWas) {
+    for (const bool refused : {false, true}) {
+        SCOPED_TRACE(refused ? "refused" : "failed");
+        ClearModel();
+        ClearProtocolAndHistory();
+        headless.clear();
+        Objektdaten* cube = BuildCube();
+        ASSERT_NE(cube, nullptr);
+        if (refused) cube->group = 0;
+        const std::vector<std::string> before = ProtocolLines();
+        booleanCommands().Engine = FailingRun;
+        EXPECT_EQ(CutAt(cube, {0, 0, 0}, 0.5L), nullptr);
+        booleanCommands().Engine = nullptr;
+        EXPECT_EQ(ProtocolLines(), before);
+        ASSERT_EQ(model().ObjectCount, 1);
+        EXPECT_EQ(CountsOf(*model().ObjectListTail).faces, 6);
+    }
+}
+
 }  // namespace
 }  // namespace kiv::test
