@@ -13,6 +13,7 @@
 #include "core/preferences.h"
 #include "core/status_texts.h"
 #include "dialogs/colour_mixer.h"
+#include "dialogs/ui/pick_label.h"
 #include "display/regenerate.h"
 #include "picking/pick_wait.h"
 #include "picking/pickers.h"
@@ -72,10 +73,7 @@ ColourWindow::ColourWindow(QWidget* parent) : QDialog(parent) {
     column->addWidget(value_);
     column->addWidget(decimal_);
     column->addWidget(preview_);
-    copy_ = new QPushButton(this);
-    copy_->setObjectName(QStringLiteral("LFkop"));
-    copy_->setAutoDefault(false);
-    copy_->setStyleSheet(QStringLiteral("background: white; color: navy; font-style: italic;"));
+    copy_ = NewPickLabel(QStringLiteral("LFkop"), this);
     column->addWidget(copy_);
     auto* row = new QHBoxLayout;
     ok_ = new QPushButton(QStringLiteral("OK"), this);

@@ -14,6 +14,7 @@
 #include "core/vectors.h"
 #include "dialogs/director_surface_dialogs.h"
 #include "dialogs/ui/dialog_point_pick.h"
+#include "dialogs/ui/pick_label.h"
 #include "display/regenerate.h"
 #include "picking/snap_dialog_picks.h"
 #include "protocol/object_store.h"
@@ -34,10 +35,7 @@ const char* const PlaneEdits[4] = {"EDa", "EDb", "EDc", "EDd"};
 }  // namespace
 
 ConoidWindow::ConoidWindow(QWidget* parent) : FormDialog(ConoidDialog(), parent) {
-    planePick_ = new QPushButton(this);
-    planePick_->setObjectName(QStringLiteral("Label22"));
-    planePick_->setAutoDefault(false);
-    planePick_->setStyleSheet(QStringLiteral("background: white; color: navy; font-style: italic;"));
+    planePick_ = NewPickLabel(QStringLiteral("Label22"), this);
     connect(planePick_, &QPushButton::clicked, this, &ConoidWindow::pickDirectorPlane);
     extendedSnap_ = new QCheckBox(this);
     extendedSnap_->setObjectName(QStringLiteral("CHpf"));

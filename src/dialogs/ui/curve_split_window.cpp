@@ -16,6 +16,7 @@
 #include "core/preferences.h"
 #include "dialogs/curve_split_dialog.h"
 #include "dialogs/dialog_frame.h"
+#include "dialogs/ui/pick_label.h"
 #include "modelling/curve_split_command.h"
 #include "picking/picked_vector.h"
 #include "platform/pick_state.h"
@@ -29,14 +30,6 @@ QString Text(const std::string& s) { return QString::fromStdString(s); }
 void ShowCount(QLabel* label, bool ok) {
     label->setText(ok ? QStringLiteral("1") : QString::fromLatin1(NothingChosenText));
     label->setStyleSheet(ok ? QStringLiteral("color: lime;") : QStringLiteral("color: red;"));
-}
-
-QPushButton* PickLabel(const char* name, QWidget* parent) {
-    auto* label = new QPushButton(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setAutoDefault(false);
-    label->setStyleSheet(QStringLiteral("background: white; color: navy; font-style: italic;"));
-    return label;
 }
 
 bool ManyObjectsVisible() { return model().ObjectCount - model().HiddenObjectCount > 1; }
@@ -74,7 +67,7 @@ void CurveSplitWindow::addObjectChoice() {
 
 void CurveSplitWindow::addGuidePick() {
     auto* row = new QHBoxLayout;
-    guidePick_ = PickLabel("LP1", this);
+    guidePick_ = NewPickLabel(QStringLiteral("LP1"), this);
     connect(guidePick_, &QPushButton::clicked, this, &CurveSplitWindow::pickGuide);
     guideCount_ = new QLabel(this);
     guideCount_->setObjectName(QStringLiteral("Lm"));
@@ -92,7 +85,7 @@ void CurveSplitWindow::addGuidePick() {
 
 void CurveSplitWindow::addDirectionPick() {
     auto* row = new QHBoxLayout;
-    directionPick_ = PickLabel("TLSV", this);
+    directionPick_ = NewPickLabel(QStringLiteral("TLSV"), this);
     connect(directionPick_, &QPushButton::clicked, this, &CurveSplitWindow::pickDirection);
     extendedSnap_ = new QCheckBox(this);
     extendedSnap_->setObjectName(QStringLiteral("CHpf"));

@@ -14,6 +14,7 @@
 #include "core/user_systems.h"
 #include "core/vectors.h"
 #include "dialogs/ui/dialog_point_pick.h"
+#include "dialogs/ui/pick_label.h"
 #include "display/regenerate.h"
 #include "picking/pick_steps.h"
 #include "picking/picked_vector.h"
@@ -41,10 +42,7 @@ std::string Number(Extended x) { return FormatNumber(NumberDecimals, x); }
 
 CylinderDialog::CylinderDialog(const DialogDescription& description, QWidget* parent)
     : FormDialog(description, parent) {
-    pick_ = new QPushButton(this);
-    pick_->setObjectName(QStringLiteral("TLSV"));
-    pick_->setAutoDefault(false);
-    pick_->setStyleSheet(QStringLiteral("background: white; color: navy; font-style: italic;"));
+    pick_ = NewPickLabel(QStringLiteral("TLSV"), this);
     connect(pick_, &QPushButton::clicked, this, &CylinderDialog::pickDirection);
     snap_ = new QCheckBox(this);
     snap_->setObjectName(QStringLiteral("CHpf"));

@@ -23,6 +23,7 @@
 #include "dialogs/curve_group.h"
 #include "dialogs/dialog_frame.h"
 #include "dialogs/ui/form_dialog.h"
+#include "dialogs/ui/pick_label.h"
 #include "display/regenerate.h"
 #include "modelling/curve_reversal.h"
 #include "modelling/guide_curve_capture.h"
@@ -52,10 +53,7 @@ void FormDialog::addCurveGroups(QLayout* layout) {
         const CurveGroupSpec& curveSpec = description_.curveGroups[g];
         CurvePick c;
         auto* row = new QHBoxLayout;
-        c.pick = new QPushButton(this);
-        c.pick->setObjectName(Text(curveSpec.pickLabel));
-        c.pick->setAutoDefault(false);
-        c.pick->setStyleSheet(QStringLiteral("background: white; color: navy; font-style: italic;"));
+        c.pick = NewPickLabel(Text(curveSpec.pickLabel), this);
         connect(c.pick, &QPushButton::clicked, this, [this, g] { pickCurve(g); });
         c.label = new QLabel(this);
         c.label->setObjectName(Text(curveSpec.curveLabel));

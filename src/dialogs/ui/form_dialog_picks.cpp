@@ -14,6 +14,7 @@
 #include "dialogs/dialog_frame.h"
 #include "dialogs/ui/dialog_point_pick.h"
 #include "dialogs/ui/form_dialog.h"
+#include "dialogs/ui/pick_label.h"
 #include "picking/pick_steps.h"
 
 namespace kiv {
@@ -29,10 +30,7 @@ void FormDialog::addPointPicks(QLayout* layout) {
     if (picks.empty()) return;
     auto* row = new QHBoxLayout;
     for (size_t k = 0; k < picks.size(); ++k) {
-        auto* label = new QPushButton(this);
-        label->setObjectName(QString::fromStdString(picks[k].name));
-        label->setAutoDefault(false);
-        label->setStyleSheet(QStringLiteral("background: white; color: navy; font-style: italic;"));
+        auto* label = NewPickLabel(QString::fromStdString(picks[k].name), this);
         connect(label, &QPushButton::clicked, this, [this, k] { pickPoint(k); });
         row->addWidget(label);
         pickLabels_.push_back(label);

@@ -18,6 +18,7 @@
 #include "commands/object_selection.h"
 #include "dialogs/move_point_dialog.h"
 #include "dialogs/ui/move_point_window.h"
+#include "dialogs/ui/pick_label.h"
 #include "display/regenerate.h"
 #include "modelling/freeform_dialog.h"
 #include "modelling/freeform_dialog_description.h"
@@ -62,10 +63,7 @@ FreeFormDialog::FreeFormDialog(QWidget* parent) : FormDialog(FreeFormDialogDescr
 }
 
 QPushButton* FreeFormDialog::addClickLabel(const char* name) {
-    auto* label = new QPushButton(this);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setAutoDefault(false);
-    label->setStyleSheet(QStringLiteral("background: white; color: navy; font-style: italic;"));
+    auto* label = NewPickLabel(QString::fromLatin1(name), this);
     return label;
 }
 

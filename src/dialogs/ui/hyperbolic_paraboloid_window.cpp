@@ -16,6 +16,7 @@
 #include "core/user_systems.h"
 #include "dialogs/hyperbolic_paraboloid_dialog.h"
 #include "dialogs/ui/dialog_point_pick.h"
+#include "dialogs/ui/pick_label.h"
 #include "picking/snap_dialog_picks.h"
 #include "platform/display_services.h"
 #include "platform/pick_state.h"
@@ -68,10 +69,7 @@ HyperbolicParaboloidWindow::HyperbolicParaboloidWindow(QWidget* parent)
     for (int which = 0; which < 2; ++which) {
         const DirectrixPick& p = DirectrixPickOf(which);
         headings_[static_cast<size_t>(which)] = new QLabel(this);
-        auto* label = new QPushButton(this);
-        label->setObjectName(Text(p.name));
-        label->setAutoDefault(false);
-        label->setStyleSheet(QStringLiteral("background: white; color: navy; font-style: italic;"));
+        auto* label = NewPickLabel(Text(p.name), this);
         connect(label, &QPushButton::clicked, this, [this, which] { pickDirectrix(which); });
         pickLabels_[static_cast<size_t>(which)] = label;
         rows->addWidget(headings_[static_cast<size_t>(which)], which, 0);

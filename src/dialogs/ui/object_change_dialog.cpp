@@ -17,6 +17,7 @@
 #include "core/model_state.h"
 #include "core/preferences.h"
 #include "dialogs/dialog_frame.h"
+#include "dialogs/ui/pick_label.h"
 #include "picking/snap_dialog_picks.h"
 #include "platform/pick_state.h"
 
@@ -58,10 +59,7 @@ ObjectChangeDialog::ObjectChangeDialog(const DialogDescription& description, Com
     Insert(this, objects_);
 
     if (change_ != ObjectChange::Scale) {
-        heightPick_ = new QPushButton(this);
-        heightPick_->setObjectName(QStringLiteral("TLz"));
-        heightPick_->setAutoDefault(false);
-        heightPick_->setStyleSheet(QStringLiteral("background: white; color: navy; font-style: italic;"));
+        heightPick_ = NewPickLabel(QStringLiteral("TLz"), this);
         connect(heightPick_, &QPushButton::clicked, this, &ObjectChangeDialog::pickHeight);
         Insert(this, heightPick_);
         field(HeightField)->installEventFilter(this);

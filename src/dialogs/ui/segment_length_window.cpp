@@ -15,6 +15,7 @@
 #include "core/status_texts.h"
 #include "dialogs/attribute_dialogs.h"
 #include "dialogs/segment_length.h"
+#include "dialogs/ui/pick_label.h"
 #include "display/regenerate.h"
 #include "picking/pickers.h"
 #include "picking/plane_picker.h"
@@ -32,10 +33,7 @@ int32_t Language() { return prefs().CurrentLanguage; }
 std::string WithCancel(const std::string& prompt) { return prompt + CurrentText(PromptTexts[9]); }
 
 QPushButton* ClickLabel(QWidget* parent, const char* name) {
-    auto* label = new QPushButton(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setAutoDefault(false);
-    label->setStyleSheet(QStringLiteral("background: white; color: navy; font-style: italic;"));
+    auto* label = NewPickLabel(QString::fromLatin1(name), parent);
     return label;
 }
 

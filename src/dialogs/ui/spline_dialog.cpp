@@ -17,6 +17,7 @@
 #include "core/preferences.h"
 #include "dialogs/point_list_lines.h"
 #include "dialogs/spline_dialog_description.h"
+#include "dialogs/ui/pick_label.h"
 #include "display/regenerate.h"
 #include "geometry/curve_chains.h"
 #include "modelling/spline_dialog_objects.h"
@@ -39,10 +40,7 @@ SplineDialog::SplineDialog(QWidget* parent) : FormDialog(SplineDialogDescription
 }
 
 QPushButton* SplineDialog::addClickLabel(const char* name) {
-    auto* label = new QPushButton(this);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setAutoDefault(false);
-    label->setStyleSheet(QStringLiteral("background: white; color: navy; font-style: italic;"));
+    auto* label = NewPickLabel(QString::fromLatin1(name), this);
     return label;
 }
 

@@ -16,6 +16,7 @@
 #include "core/number_format.h"
 #include "core/preferences.h"
 #include "dialogs/dialog_frame.h"
+#include "dialogs/ui/pick_label.h"
 #include "display/ui/windows_colour.h"
 #include "display/view_state.h"
 #include "picking/pick_wait.h"
@@ -48,14 +49,6 @@ enum Field { Tx, Ty, Tz, Eschr, Egr, Etext };
 enum Choice { RGtyp, CHpf, CHgak, CHf, CHk, CHu };
 constexpr uint16_t EscKey = 27;
 
-QPushButton* PickLabel(const char* name, QWidget* parent) {
-    auto* label = new QPushButton(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setAutoDefault(false);
-    label->setStyleSheet(QStringLiteral("background: white; color: navy; font-style: italic;"));
-    return label;
-}
-
 void Insert(QWidget* dialog, QWidget* widget) {
     auto* column = static_cast<QVBoxLayout*>(dialog->layout());
     column->insertWidget(column->count() - 1, widget);  // above the buttons
@@ -72,7 +65,7 @@ bool GeometryVisible() { return model().ObjectCount - model().HiddenObjectCount 
 }  // namespace
 
 TextObjectWindow::TextObjectWindow(QWidget* parent) : FormDialog(TextObjectDialog(), parent) {
-    positionPick_ = PickLabel("TLSV", this);
+    positionPick_ = NewPickLabel(QStringLiteral("TLSV"), this);
     connect(positionPick_, &QPushButton::clicked, this, &TextObjectWindow::pickPosition);
     Insert(this, positionPick_);
     swatch_ = new QPushButton(this);
@@ -80,7 +73,7 @@ TextObjectWindow::TextObjectWindow(QWidget* parent) : FormDialog(TextObjectDialo
     swatch_->setAutoDefault(false);
     connect(swatch_, &QPushButton::clicked, this, &TextObjectWindow::editColour);
     Insert(this, swatch_);
-    textPick_ = PickLabel("LTO", this);
+    textPick_ = NewPickLabel(QStringLiteral("LTO"), this);
     connect(textPick_, &QPushButton::clicked, this, &TextObjectWindow::pickTextObject);
     Insert(this, textPick_);
     change_ = new QPushButton(this);

@@ -16,6 +16,7 @@
 #include "core/preferences.h"
 #include "core/vectors.h"
 #include "dialogs/ui/dialog_point_pick.h"
+#include "dialogs/ui/pick_label.h"
 #include "dialogs/ui/transform_dialog.h"
 #include "picking/pick_steps.h"
 #include "picking/picked_length.h"
@@ -75,10 +76,7 @@ QString Text(const std::string& s) { return QString::fromStdString(s); }
 void TransformDialog::addPickLabel(QLayout* layout) {
     const PickLabel* label = LabelOf(description_);
     if (!label) return;
-    pick_ = new QPushButton(this);
-    pick_->setObjectName(QString::fromLatin1(label->name));
-    pick_->setAutoDefault(false);
-    pick_->setStyleSheet(QStringLiteral("background: white; color: navy; font-style: italic;"));
+    pick_ = NewPickLabel(QString::fromLatin1(label->name), this);
     connect(pick_, &QPushButton::clicked, this, &TransformDialog::startPick);
     layout->addWidget(pick_);
     extendedSnap_ = new QCheckBox(this);

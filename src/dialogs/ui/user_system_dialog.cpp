@@ -10,6 +10,7 @@
 #include "core/model_state.h"
 #include "core/preferences.h"
 #include "dialogs/ui/dialog_point_pick.h"
+#include "dialogs/ui/pick_label.h"
 #include "dialogs/user_system_definition.h"
 #include "display/regenerate.h"
 #include "picking/snap_dialog_picks.h"
@@ -29,10 +30,7 @@ bool VisibleObjects() { return model().ObjectCount - model().HiddenObjectCount >
 }  // namespace
 
 UserSystemDialog::UserSystemDialog(QWidget* parent) : FormDialog(UserSystemDefinitionDialog(), parent) {
-    pickLabel_ = new QPushButton(this);
-    pickLabel_->setObjectName(QStringLiteral("LUR"));
-    pickLabel_->setAutoDefault(false);
-    pickLabel_->setStyleSheet(QStringLiteral("background: white; color: navy; font-style: italic;"));
+    pickLabel_ = NewPickLabel(QStringLiteral("LUR"), this);
     extendedSnap_ = new QCheckBox(this);
     extendedSnap_->setObjectName(QStringLiteral("CHpf"));
     auto* column = static_cast<QBoxLayout*>(layout());
