@@ -187,6 +187,13 @@ void PlaneCutWindow::prepareToShow() {
     pick_->setVisible(any);
     extendedSnap_->setVisible(any);
     extendedSnap_->setChecked(prefs().ExtendedSnap != 0);
+    // x = 0 would cut along the yz plane through the origin unasked: d must be typed.
+    QLineEdit* d = edits_[3];
+    if (kindButtons_->checkedId() == CutPlaneYZ && d->text().trimmed() == QStringLiteral("0")) {
+        d->setEnabled(true);
+        d->setText(QStringLiteral("?"));
+        d->setFocus();
+    }
 }
 
 void PlaneCutWindow::showCount() {

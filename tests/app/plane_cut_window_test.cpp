@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include "app/pick_window_fixture.h"
 #include "app/plane_cut_window.h"
@@ -46,6 +47,26 @@ TEST_F(PlaneCutWindowTest, TheItemOpensTheDialogAndOkCutsTheOnlyObject) {
     int stored = 0;
     for (const Texte* line : Walk(m.ProtocolHead, m.ProtocolTail)) stored += line->line.starts_with('~') ? 1 : 0;
     EXPECT_EQ(stored, 2);
+}
+
+// The yz plane left at x = 0 is not taken unasked when the dialog shows again:
+// d must be typed.
+TEST_F(PlaneCutWindowTest, TheYzPlaneAtTheOriginAsksForItsDistance) {
+    QAction* item = window->menuItem(QStringLiteral("trennenebenerSchnitt1"));
+    window->updateMenuState();
+    item->trigger();
+    test::ProcessEventsFor(30);
+    auto* dialog = window->findChild<PlaneCutWindow*>(QStringLiteral("TFtrennen"));
+    ASSERT_TRUE(dialog && dialog->isVisible());
+    const QList<QRadioButton*> kinds = dialog->findChild<QWidget*>(QStringLiteral("Keb"))->findChildren<QRadioButton*>();
+    ASSERT_EQ(kinds.size(), 4);
+    kinds[1]->click();  // the yz plane
+    dialog->edit(3)->setText(QStringLiteral("0"));
+    dialog->close();
+    item->trigger();
+    test::ProcessEventsFor(30);
+    EXPECT_EQ(dialog->edit(3)->text(), QStringLiteral("?"));
+    EXPECT_TRUE(dialog->edit(3)->isEnabled());
 }
 
 }  // namespace
