@@ -58,7 +58,8 @@ TEST_F(PlaneCutWindowTest, TheYzPlaneAtTheOriginAsksForItsDistance) {
     test::ProcessEventsFor(30);
     auto* dialog = window->findChild<PlaneCutWindow*>(QStringLiteral("TFtrennen"));
     ASSERT_TRUE(dialog && dialog->isVisible());
-    const QList<QRadioButton*> kinds = dialog->findChild<QWidget*>(QStringLiteral("Keb"))->findChildren<QRadioButton*>();
+    const QList<QRadioButton*> kinds =
+        dialog->findChild<QWidget*>(QStringLiteral("Keb"))->findChildren<QRadioButton*>();
     ASSERT_EQ(kinds.size(), 4);
     kinds[1]->click();  // the yz plane
     dialog->edit(3)->setText(QStringLiteral("0"));
