@@ -23,6 +23,7 @@
 #include "app/copy_commands.h"
 #include "app/corner_edge_commands.h"
 #include "app/curve_split_commands.h"
+#include "app/edge_face_deletion_commands.h"
 #include "app/curve_surface_dialog_commands.h"
 #include "app/distance_commands.h"
 #include "app/drawing_area.h"
@@ -191,6 +192,7 @@ MainWindow::MainWindow(QWidget* parent)
     ConnectPlaneCutCommands(*this);
     ConnectCornerEdgeCommands(*this);
     ConnectCurveSplitCommands(*this);  // splitting an object along a curve
+    ConnectEdgeFaceDeletionCommands(*this);  // deleting edges and faces
     cancelPickWhenMenusOpen();
     ConnectMenuHandlers(*this);
     AddToolColumn(*this);  // the tool column and its flyout panels, left of the drawing
