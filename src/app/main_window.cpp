@@ -23,12 +23,13 @@
 #include "app/copy_commands.h"
 #include "app/corner_edge_commands.h"
 #include "app/curve_split_commands.h"
-#include "app/edge_face_deletion_commands.h"
 #include "app/curve_surface_dialog_commands.h"
 #include "app/distance_commands.h"
 #include "app/drawing_area.h"
 #include "app/drawing_area_input.h"
+#include "app/edge_face_deletion_commands.h"
 #include "app/edit_commands.h"
+#include "app/facet_commands.h"
 #include "app/font_check.h"
 #include "app/formula_surface_dialog_commands.h"
 #include "app/freeform_dialog_commands.h"
@@ -193,6 +194,7 @@ MainWindow::MainWindow(QWidget* parent)
     ConnectCornerEdgeCommands(*this);
     ConnectCurveSplitCommands(*this);  // splitting an object along a curve
     ConnectEdgeFaceDeletionCommands(*this);  // deleting edges and faces
+    ConnectFacetCommands(*this);
     cancelPickWhenMenusOpen();
     ConnectMenuHandlers(*this);
     AddToolColumn(*this);  // the tool column and its flyout panels, left of the drawing

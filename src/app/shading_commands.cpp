@@ -4,7 +4,6 @@
 #include <QWidget>
 
 #include "app/main_window.h"
-#include "core/model_counts.h"
 #include "core/model_state.h"
 #include "display/axes.h"
 #include "display/plot_mapping.h"
@@ -12,6 +11,7 @@
 #include "display/shading.h"
 #include "display/view_drag.h"
 #include "display/view_state.h"
+#include "modelling/facet_copies.h"
 
 namespace kiv {
 
@@ -21,8 +21,6 @@ constexpr const char* ShadingItem = "Schattieren1";
 constexpr int32_t WireFrameMode = -1, HiddenDottedMode = 2;
 
 bool RunUnderWay() { return regenerate().DrawingIdle == 0; }
-
-bool ObjectsVisible() { return model().ObjectCount - model().HiddenObjectCount > 0; }
 
 void HideProjectPanel(MainWindow& window) {
     if (QWidget* panel = window.findChild<QWidget*>(QStringLiteral("PANproj"))) panel->hide();
@@ -41,7 +39,7 @@ void ShowFacesForShading(MainWindow& window) {
 }  // namespace
 
 void ShadeDrawing(MainWindow& window) {
-    if (RunUnderWay() || !ObjectsVisible() || !HasColouredFaces()) return;
+    if (RunUnderWay() || !ShadingPossible()) return;
     RegenerateState& r = regenerate();
     r.SeenHiddenLineMode = view().HiddenLineMode;
     r.SeenOutlineOnly = view().OutlineOnly;

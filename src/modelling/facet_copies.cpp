@@ -1,0 +1,219 @@
+#include "modelling/facet_copies.h"
+
+#include <string>
+#include <vector>
+
+#include "commands/object_fading.h"
+#include "constructions/attribute_commands.h"
+#include "constructions/command_loop.h"
+#include "core/groups.h"
+#include "core/list.h"
+#include "core/message_window.h"
+#include "core/model_counts.h"
+#include "core/model_state.h"
+#include "core/object_line_removal.h"
+#include "core/object_lists.h"
+#include "core/point_lists.h"
+#include "core/preferences.h"
+#include "core/status_texts.h"
+#include "core/text_case.h"
+#include "core/wait_cursor.h"
+#include "display/regenerate.h"
+#include "display/undo_history.h"
+#include "modelling/polyline_objects.h"
+#include "picking/pick_wait.h"
+#include "picking/plane_picker.h"
+#include "platform/display_services.h"
+#include "platform/pick_state.h"
+#include "protocol/object_store.h"
+#include "protocol/project_management.h"
+#include "protocol/protocol_append.h"
+#include "protocol/protocol_run.h"
+#include "protocol/save_object_text.h"
+
+namespace kiv {
+
+namespace {
+
+constexpr int InvalidPlaneMessage = 78;
+constexpr size_t LineOrPointEnding = 4, SelectPlaneEnding = 5, CancelEnding = 10;
+constexpr TextPair CopyTitle = {" Copy facet of an objekt: ", " Seitenfläche duplizieren: "};
+constexpr TextPair ColourTitle = {" Change color of FACET: ", " FLÄCHENFARBE ÄNDERN: "};
+
+std::string FacePrompt(const TextPair& title) {
+    return CurrentText(title) + CurrentText(PromptTexts[SelectPlaneEnding]) +
+           CurrentText(PromptTexts[LineOrPointEnding]) + CurrentText(PromptTexts[CancelEnding]);
+}
+
+struct FacePick {
+    Objektdaten* object = nullptr;
+    FaceNode* face = nullptr;
+    uint8_t ok = 0;
+    uint16_t key = 0;
+};
+
+FacePick PickFace(const std::string& prompt) {
+    FacePick pick;
+    Vector3 normal;
+    Plane plane;
+    EdgeUseNode* edgeUse = nullptr;
+    PickPlane(prompt, pick.ok, normal, plane, pick.object, pick.face, edgeUse, pick.key);
+    return pick;
+}
+
+// Locked groups have negative numbers; their objects are left alone.
+bool Unlocked(const FacePick& pick) { return !pick.object || pick.object->group >= 0; }
+
+bool HasFace(const FacePick& pick) { return pick.ok && pick.object && pick.face; }
+
+CommandStep CopyOneFace(const std::string& prompt) {
+    const FacePick picked = PickFace(prompt);
+    if (picked.key == PickEscKey) {
+        model().UndoSnapshotPending = 0;
+        FreeMarkedSegments();
+        return CommandStep::Stop;
+    }
+    if (!Unlocked(picked)) return CommandStep::Again;
+    if (!HasFace(picked)) return AfterInvalidPick(picked.key, InvalidPlaneMessage);
+    const Objektdaten& object = *picked.object;
+    FaceToObject(object.lineWidth, GroupName(object.group), *picked.face);
+    model().UndoSnapshotPending = 1;
+    return CommandStep::Built;
+}
+
+void ColourPickedFace(const FacePick& picked, int32_t rgb) {
+    SetWaitCursor(HourglassCursor);
+    for (FaceNode* face : Walk(picked.object->firstFace, picked.object->lastFace))
+        if (face == picked.face) face->colour = rgb;
+    ModelState& m = model();
+    AppendSelectionEntry(picked.object, m.SelectionHead, m.SelectionTail);
+    if (ShadingPossible()) {
+        regenerate().ShadingRequested = 1;
+        RegenerateScene(nullptr);
+        regenerate().ShadingRequested = 0;
+    }
+    m.ProjectModified = 1;
+    BeginPickMode();
+    SetWaitCursor(ArrowCursor);
+}
+
+// Picks faces until Esc; false when the main window closes meanwhile.
+bool ColourPickedFaces(int32_t rgb) {
+    const std::string prompt = FacePrompt(ColourTitle);
+    for (;;) {
+        const FacePick picked = PickFace(prompt);
+        if (pick().MainWindowClosing) return false;
+        if (picked.key == PickEscKey) return true;
+        if (Unlocked(picked)) {
+            if (HasFace(picked)) ColourPickedFace(picked, rgb);
+            else ShowNumberedMessageNear(InvalidPlaneMessage, 0, 0);
+        }
+        FreeMarkedSegments();
+    }
+}
+
+void EndColouring() {
+    pick().FaceColouringActive = 0;
+    EndPickMode();
+    regenerate().ShadingRequested = 0;
+}
+
+Texte* AppendLine(const std::string& text) {
+    protocolComposition().CurrentLine = text;
+    AppendProtocolLine();
+    return protocolComposition().LastAppendedLine;
+}
+
+bool IsParameterLine(const std::string& line) { return UpperCase(line).find("DEF") != std::string::npos; }
+
+// Takes the lines from the header to the protocol's end off again.
+void DropLinesFrom(Texte* header) {
+    ModelState& m = model();
+    while (m.ProtocolTail) {
+        Texte* last = m.ProtocolTail;
+        Unlink(last, m.ProtocolHead, m.ProtocolTail);
+        FreeNode(last);
+        if (last == header) break;
+    }
+}
+
+// The object rebuilt untransformed from its header (and parameter line),
+// stored with the new colours under a generated name, its transformation
+// lines following the new header. False, and the protocol as it was, when
+// the object cannot be rebuilt.
+bool StoreRecolouredObject(const Objektdaten& old) {
+    std::vector<std::string> lines;
+    for (const Texte* line : Walk(old.firstLine, old.lastLine)) lines.push_back(line->line);
+    if (lines.empty()) return false;
+    ModelState& m = model();
+    size_t next = 0;
+    Texte* header = AppendLine(lines[next++]);
+    if (next < lines.size() && IsParameterLine(lines[next])) AppendLine(lines[next++]);
+    Objektdaten* const before = m.ObjectListTail;
+    if (!RunProtocol("kvp", 1, {header, m.ProtocolTail}) || m.ObjectListTail == before) {
+        DropLinesFrom(header);
+        return false;
+    }
+    Objektdaten* made = m.ObjectListTail;
+    CopyFaceColours(old, *made);
+    protocolComposition().CurrentLine = TempObjectName(NewTempNumber());
+    SaveObjectAsDatFile(made);
+    if (made->lastLine != made->firstLine && IsParameterLine(made->lastLine->line)) {
+        Texte* parameters = made->lastLine;
+        Unlink(parameters, m.ProtocolHead, m.ProtocolTail);
+        FreeNode(parameters);
+        made->lastLine = made->firstLine;
+    }
+    for (; next < lines.size(); ++next) AppendLine(lines[next]);
+    return true;
+}
+
+void StoreRecolouredObjects() {
+    ModelState& m = model();
+    std::vector<SelectionEntry*> recoloured;
+    for (SelectionEntry* entry : Walk(m.SelectionHead, m.SelectionTail)) recoloured.push_back(entry);
+    // An object that cannot be rebuilt keeps its lines.
+    for (SelectionEntry* entry : recoloured)
+        if (!StoreRecolouredObject(*entry->object)) {
+            Unlink(entry, m.SelectionHead, m.SelectionTail);
+            FreeNode(entry);
+        }
+    DeleteSelectedObjectLines(m.SelectionHead, m.SelectionTail);
+    FreeList(m.SelectionHead, m.SelectionTail);
+}
+
+void RebuildWholeProtocol() {
+    ModelState& m = model();
+    displayServices().clearDrawingImage();
+    if (m.HiddenObjectCount > 0) ShowAllObjects();
+    ClearModel();
+    m.LastKey = 0;
+    RegenerateScene(m.ProtocolHead);
+    m.ProjectModified = 1;
+    SaveUndoSnapshot();
+    regenerate().ProtocolEditorModified = 0;
+}
+
+}  // namespace
+
+bool ShadingPossible() { return model().ObjectCount - model().HiddenObjectCount > 0 && HasColouredFaces(); }
+
+void CopyFacesCommand() {
+    const std::string prompt = FacePrompt(CopyTitle);
+    RunRepeatingCommand([&] { return CopyOneFace(prompt); });
+}
+
+void ColourFacesCommand(int32_t colourIndex) {
+    const auto& colours = prefs().ColourValues;
+    if (colourIndex < 0 || colourIndex >= static_cast<int32_t>(colours.size())) return;
+    BeginPickMode();
+    pick().FaceColouringActive = 1;
+    if (!ColourPickedFaces(colours[static_cast<size_t>(colourIndex)])) return;
+    SetStatusText(ModelStatusText());
+    EndColouring();
+    StoreRecolouredObjects();
+    EndColouring();
+    RebuildWholeProtocol();
+}
+
+}  // namespace kiv
