@@ -63,7 +63,8 @@ void AddArcEdges(Objektdaten* object, const EdgeNode* first, const std::vector<P
     }
 }
 
-void StoreUnderNewName(Objektdaten* object) {
+// Its own definition lines go, so that a run builds the changed shape once.
+void FreezeUnderNewName(Objektdaten* object) {
     protocolComposition().CurrentLine = Trim(TempObjectName(NewTempNumber()));
     UpdateObjectBounds(object);
     ReplaceDefinitionByFileReference(object, object->colourName);
@@ -124,7 +125,7 @@ bool RoundCornerWithRadius(const PolygonCorner& corner, Extended radius) {
     for (size_t i = 1; i + 1 < arc.points.size(); ++i) chain.push_back(AddNewPoint(object, arc.points[i]));
     chain.push_back(second);
     AddArcEdges(object, corner.first, chain);
-    StoreUnderNewName(object);
+    FreezeUnderNewName(object);
     return true;
 }
 

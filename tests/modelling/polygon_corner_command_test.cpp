@@ -43,7 +43,7 @@ TEST_F(CornerCommand, APickedCornerIsRoundedWithTheEnteredRadius) {
     RoundPolygonCorner();
     ASSERT_EQ(ui.numberQuestions().size(), 1u);
     EXPECT_EQ(ui.numberQuestions()[0].text, "4.50");
-    EXPECT_NE(ui.numberQuestions()[0].label.find("(0<r<10.0)"), std::string::npos);
+    EXPECT_NE(ui.numberQuestions()[0].label.find("(0<r< 10.0)"), std::string::npos);
     EXPECT_EQ(Square()->pointCount, 14);
     EXPECT_EQ(Square()->edgeCount, 14);
     EXPECT_EQ(recorder.segments.size(), 2u);  // both edges at the corner shown
@@ -76,7 +76,7 @@ TEST_F(CornerCommand, RefusedPicksChangeNothing) {
         ClickAt(c.click);
         ui.queueKey(PickEscKey);
         RoundPolygonCorner();
-        if (!c.message.empty()) EXPECT_TRUE(Shown(c.message));
+        EXPECT_TRUE(Shown(c.message));
         EXPECT_TRUE(ui.numberQuestions().empty());
         EXPECT_EQ(Square()->pointCount, 4);
     }

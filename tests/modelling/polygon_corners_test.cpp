@@ -70,7 +70,7 @@ TEST_F(PolygonCornerTest, ASquareCornerBecomesAnArcOfTenSteps) {
     PolygonCorner corner;
     ASSERT_EQ(FindPolygonCorner(square, {0, 0, 0}, corner), CornerRefusal::None);
     EXPECT_NEAR(static_cast<double>(corner.angle), 90, 1e-9);
-    EXPECT_EQ(FormatNumber(1, corner.maxRadius), "10.0");
+    EXPECT_EQ(Trim(FormatNumber(1, corner.maxRadius)), "10.0");
     EXPECT_EQ(Trim(FormatFixed(5, 2, DefaultCornerRadius(corner))), "4.50");
 
     ASSERT_TRUE(RoundCornerWithRadius(corner, 2));

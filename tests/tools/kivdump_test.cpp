@@ -291,7 +291,7 @@ TEST(Kivdump, RoundsACornerOfASquare) {
     const Result r =
         RunKivdump("'" + Fixture("square_ten.txt") + "' --round-corner 1 0 0 0 2 --info 1", "/dev/null");
     EXPECT_EQ(r.status, 0);
-    for (const char* line : {" 14 Punkte\n", " 14 Kanten\n", " 1 Flächen\n", "99.13"})
+    for (const char* line : {" 14 Punkte\n", " 14 Kanten\n", " 1 Fläche\n", "Oberfläche = 99.13 "})
         EXPECT_NE(r.out.find(line), std::string::npos) << line << r.out;
     const Result text = RunKivdump("'" + Fixture("square_ten.txt") + "' --round-corner 1 0 0 0 2", "/dev/null");
     EXPECT_EQ(text.out.rfind("~", 0), 0u) << text.out;
