@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/preferences.h"
+#include "display/undo_history.h"
 #include "modelling_fixture.h"
 #include "modelling/polyline_objects.h"
 #include "picking/pick_scene_fixture.h"
@@ -21,7 +22,7 @@ namespace {
 const std::string NotPossible = "gewählte Ecke abrunden nicht möglich";
 const std::string Collinear = "GERADEN sind (fast) identisch.";
 
-class CornerCommand : public PickSceneTest {
+class RoundCornerCommand : public PickSceneTest {
 protected:
     void BuildSquare(const std::vector<std::string>& more = {}) {
         std::vector<std::string> lines{"QYZ rot,1,Projekt", "  S(1,10,10)"};
@@ -36,8 +37,9 @@ protected:
     static Objektdaten* Square() { return model().ObjectListHead; }
 };
 
-TEST_F(CornerCommand, APickedCornerIsRoundedWithTheEnteredRadius) {
+TEST_F(RoundCornerCommand, APickedCornerIsRoundedWithTheEnteredRadius) {
     BuildSquare();
+    const int32_t snapshots = model().SnapshotCount;
     ClickAt({0, 0, 0});
     ui.queueNumberText("2");
     RoundPolygonCorner();
@@ -50,10 +52,13 @@ TEST_F(CornerCommand, APickedCornerIsRoundedWithTheEnteredRadius) {
     EXPECT_EQ(Square()->firstLine->line.front(), '~');
     EXPECT_EQ(prefs().PickPolygonCornersOnly, 0);
     EXPECT_TRUE(ui.messages().empty());
+    EXPECT_EQ(model().SnapshotCount, snapshots + 1);  // the change can be undone
+    Undo();
+    EXPECT_EQ(Square()->pointCount, 4);
 }
 
 // Each refused pick is followed by Esc: the message shows and nothing changes.
-TEST_F(CornerCommand, RefusedPicksChangeNothing) {
+TEST_F(RoundCornerCommand, RefusedPicksChangeNothing) {
     struct Case {
         const char* what;
         std::vector<std::string> more;  // further objects
@@ -84,7 +89,7 @@ TEST_F(CornerCommand, RefusedPicksChangeNothing) {
 
 // A cancelled dialog leaves the square as it was; a polyline whose edges lie
 // on one line is refused after its edges were shown.
-TEST_F(CornerCommand, CancelledDialogsAndStraightCornersChangeNothing) {
+TEST_F(RoundCornerCommand, CancelledDialogsAndStraightCornersChangeNothing) {
     BuildSquare();
     const Arrays a = ArraysOf({{0, 12, 0}, {0, 15, 0}, {0, 18, 0}});
     Objektdaten* straight = CreatePolylineObject(0, "blau", 1, "", false, nullptr, nullptr, a.x, a.y, a.z);
@@ -101,7 +106,7 @@ TEST_F(CornerCommand, CancelledDialogsAndStraightCornersChangeNothing) {
 
 // From a pop-up the object and point it was opened on are taken without a
 // pick; the command then asks for further corners until Esc.
-TEST_F(CornerCommand, APopupStartsOnItsPoint) {
+TEST_F(RoundCornerCommand, APopupStartsOnItsPoint) {
     BuildSquare();
     Preferences& p = prefs();
     p.SelectionPreset = 1;
