@@ -14,12 +14,12 @@ constexpr TextPair RadiusLabel = {"&radius ", "&Radius "};
 
 }  // namespace
 
-std::optional<Extended> AskRoundingRadius(Extended limit) {
+std::optional<Extended> AskRoundingRadius(Extended limit, const std::string& offered) {
     Extended value = 0;
     NumberQuestion question;
     question.caption = CurrentText(RadiusCaption);
     question.label = CurrentText(RadiusLabel) + "(0<r<" + FormatNumber(1, limit) + "):";
-    question.text = "1";
+    question.text = offered;
     question.accepts = [&value](std::string& text, int left, int top, int width) {
         return AcceptDistanceText(text, DialogFrame{left, top, width}, value);
     };

@@ -3,6 +3,7 @@
 #include "core/list.h"
 #include "core/model_state.h"
 #include "core/number_format.h"
+#include "core/text_case.h"
 #include "core/variables.h"
 #include "core/vectors.h"
 #include "protocol/protocol_append.h"
@@ -31,6 +32,17 @@ std::string Power(int k, const std::string& p) {
     return s;
 }
 
+// Turns about more than one axis do not add up to one turn by the multiplied
+// angles; only repeating the whole line gives the k-th copy.
+bool TurnsAboutSeveralAxes(const std::vector<std::string>& angles) {
+    int turning = 0;
+    for (const std::string& angle : angles) {
+        Extended value = 0;
+        if (!TryParseNumber(Trim(angle), value) || value != 0) ++turning;
+    }
+    return turning > 1;
+}
+
 std::vector<std::string> SplitAtCommas(const std::string& text) {
     std::vector<std::string> parts(1);
     for (const char c : text) {
@@ -57,8 +69,9 @@ std::vector<std::string> SplitParameters(const std::string& parameters) {
 std::vector<std::string> CopyTransformLines(const std::string& code, const std::string& parameters, int k) {
     const auto line = [&code](const std::string& p) { return "  " + code + "(" + p + ")"; };
     if (k <= 1 || code == "SP") return {line(parameters)};
-    if (code == "M") return std::vector<std::string>(static_cast<size_t>(k), line(parameters));
     std::vector<std::string> p = SplitParameters(parameters);
+    if (code == "M" || (code == "D" && TurnsAboutSeveralAxes(p)))
+        return std::vector<std::string>(static_cast<size_t>(k), line(parameters));
     if (code == "T" || code == "D")
         for (std::string& each : p) each = Multiplied(k, each);
     else if (code == "DG")

@@ -14,7 +14,8 @@ namespace kiv {
 std::vector<std::string> SplitParameters(const std::string& parameters);
 // The lines "  code(...)" of copy k (1 = the parameters as they are): T and D
 // multiply each parameter by k, DG its angle only, Z raises the factor to the
-// k-th power, M repeats its line k times, SP stays.
+// k-th power, M repeats its line k times, SP stays. D with more than one angle
+// that is not plainly 0 repeats its line k times as well.
 std::vector<std::string> CopyTransformLines(const std::string& code, const std::string& parameters, int k);
 
 // How a copy's header differs from its source's; empty colour, width 0 and

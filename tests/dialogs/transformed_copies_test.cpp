@@ -218,6 +218,29 @@ TEST_F(TransformedCopiesTest, AMatrixIsWrittenAndAppliedKTimes) {
     }
 }
 
+// Turns about two axes at once: copy k is the turn taken k times, so it
+// stands where k chained copies end; a turn about one axis multiplies its angle.
+TEST_F(TransformedCopiesTest, TurnsAboutTwoAxesAreRepeatedNotMultiplied) {
+    BuildCube({"  T(3,1,0)"});
+    Objektdaten& cube = *model().ObjectListHead;
+    AppendTransformedCopies(cube, "D", "30,0,45", 3, {});
+    const std::string d = "  D(30,0,45)";
+    const std::vector<std::string> protocol = Protocol();
+    const std::vector<std::string> third(protocol.end() - 6, protocol.end());
+    EXPECT_EQ(third, (std::vector<std::string>{"W rot,2,Projekt", "  S(2,2,2)", "  T(3,1,0)", d, d, d}));
+    AppendChainedCopies(cube, "D", "30,0,45", 3);
+    const std::vector<Objektdaten*> all = Objects();
+    ASSERT_EQ(all.size(), 7u);
+    const PointNode* chained = all[6]->firstPoint;
+    for (const PointNode* q : Walk(all[3]->firstPoint, all[3]->lastPoint)) {
+        ASSERT_NE(chained, nullptr);
+        EXPECT_LT(PointDistance(q->position, chained->position), 1e-9L);
+        chained = chained->next;
+    }
+    EXPECT_EQ(CopyTransformLines("D", "0,30,0.0", 2), (std::vector<std::string>{"  D(2*0,2*30,2*0.0)"}));
+    ExpectARunGivesTheSame();
+}
+
 // A style restyles header and copy alike; a text object's copy has its own
 // record and is counted with the texts.
 TEST_F(TransformedCopiesTest, StyleAndTextObjectsFollowTheHeader) {

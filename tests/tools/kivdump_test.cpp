@@ -284,6 +284,24 @@ TEST(Kivdump, CornersCutOffTheUnitCube) {
     }
 }
 
+// The corner at the origin of the square of side 10 rounded with radius 2:
+// one more tangent point and nine arc points, ten arc edges, and the square's
+// area less the 2×2 kite plus the ten arc triangles (100 - 4 + 20·sin 9°).
+TEST(Kivdump, RoundsACornerOfASquare) {
+    const Result r =
+        RunKivdump("'" + Fixture("square_ten.txt") + "' --round-corner 1 0 0 0 2 --info 1", "/dev/null");
+    EXPECT_EQ(r.status, 0);
+    for (const char* line : {" 14 Punkte\n", " 14 Kanten\n", " 1 Fläche\n", "Oberfläche = 99.13 "})
+        EXPECT_NE(r.out.find(line), std::string::npos) << line << r.out;
+    const Result text = RunKivdump("'" + Fixture("square_ten.txt") + "' --round-corner 1 0 0 0 2", "/dev/null");
+    EXPECT_EQ(text.out.rfind("~", 0), 0u) << text.out;
+    for (const char* wrong : {"--round-corner 1 5 5 0 2", "--round-corner 1 0 0 0 10", "--round-corner 2 0 0 0 2"}) {
+        const Result refused = RunKivdump("'" + Fixture("square_ten.txt") + "' " + wrong, "/dev/null");
+        EXPECT_NE(refused.status, 0) << wrong;
+        EXPECT_EQ(refused.out, "") << wrong;
+    }
+}
+
 }  // namespace
 
 // Seen from above, the 40-gon under the cube splits it into the bored cube and

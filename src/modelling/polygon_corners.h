@@ -1,0 +1,44 @@
+#pragma once
+// A corner of a plane polygon or polyline replaced by a circular arc: which
+// corners qualify, the largest radius, and the change of the object, which is
+// then stored under a new name.
+
+#include "core/model_records.h"
+#include "core/vectors.h"
+
+namespace kiv {
+
+// The first and the last edge of the object with an end at the point; false
+// when there is none.
+bool EdgesAtCorner(const Vector3& point, const Objektdaten* object, EdgeNode*& first, EdgeNode*& last);
+
+// Text objects, point objects, grids, solids and objects with fewer than two
+// edges have no corners to round.
+bool HasRoundableCorners(const Objektdaten* object);
+
+enum class CornerRefusal { None, NotPossible, Collinear };
+
+struct PolygonCorner {
+    Objektdaten* object = nullptr;
+    Vector3 point;                // the corner C
+    EdgeNode* first = nullptr;    // e1; its end at C moves to the first tangent point
+    EdgeNode* last = nullptr;     // e2; its end at C goes to the second tangent point
+    Vector3 farFirst, farLast;    // Q1 and Q2
+    Extended angle = 0;           // between the edges, degrees
+    Extended maxRadius = 0;
+};
+
+// NotPossible unless exactly two edges of a roundable object end at the
+// point; Collinear (edges filled in) when they lie on one line.
+CornerRefusal FindPolygonCorner(Objektdaten* object, const Vector3& point, PolygonCorner& corner);
+
+// The radius the dialog offers first.
+Extended DefaultCornerRadius(const PolygonCorner& corner);
+
+// The arc of the radius in place of the corner, the object stored under a new
+// name and an undo snapshot asked for. False, and nothing changed, when the
+// radius is not in [Epsilon, maxRadius) or a tangent point comes within 0.1 of
+// an edge's far end.
+bool RoundCornerWithRadius(const PolygonCorner& corner, Extended radius);
+
+}  // namespace kiv
