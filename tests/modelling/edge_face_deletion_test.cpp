@@ -18,6 +18,7 @@
 #include "core/status_texts.h"
 #include "display/undo_history.h"
 #include "modelling/edge_face_deletion_command.h"
+#include "protocol/object_store.h"
 #include "picking/pick_scene_fixture.h"
 #include "support/boolean_cases.h"
 
@@ -85,6 +86,7 @@ protected:
     }
     // The object text that the protocol's first line refers to, built anew.
     static void ExpectReplayGives(const Counts& counts) {
+        ClearModel();
         RegenerateScene(model().ProtocolHead);
         ASSERT_EQ(model().ErrorCode, 0) << model().ErrorText;
         ASSERT_EQ(model().ObjectCount, 1);
@@ -110,6 +112,7 @@ TEST_F(EdgeFaceDeletionTest, DrawnLinesAndWindowsTakeWhatTheyCrossOrHold) {
         const char* mode;
         std::vector<Vector3> drawn;
         Counts left;
+        bool changes = true;
     };
     // Across the middle: the four edges along z, two in each side face.
     const std::vector<Vector3> across = {{0, -1, 1}, {0, 3, 1}};
@@ -123,9 +126,9 @@ TEST_F(EdgeFaceDeletionTest, DrawnLinesAndWindowsTakeWhatTheyCrossOrHold) {
         {"the edges inside a window, with their faces", &Cube, "KF", leftSide, {8, 8, 1}},
         {"every face inside a window", &Cube, "FF", around, {8, 12, 0}},
         {"a square crossed twice", &Square, "FL", {{0, -1, 1}, {0, 3, 1}}, {4, 4, 0}},
-        {"a square crossed once", &Square, "FL", {{0, 1, 1}, {0, 3, 1}}, {4, 4, 1}},
-        {"a line of one point", &Cube, "FL", {{0, -1, 1}}, {8, 12, 6}},
-        {"a window of two points", &Cube, "FF", {{0, -1, -1}, {0, 3, 3}}, {8, 12, 6}},
+        {"a square crossed once", &Square, "FL", {{0, 1, 1}, {0, 3, 1}}, {4, 4, 1}, false},
+        {"a line of one point", &Cube, "FL", {{0, -1, 1}}, {8, 12, 6}, false},
+        {"a window of two points", &Cube, "FF", {{0, -1, -1}, {0, 3, 3}}, {8, 12, 6}, false},
     };
     bool first = true;
     for (const Case& c : cases) {
@@ -138,7 +141,7 @@ TEST_F(EdgeFaceDeletionTest, DrawnLinesAndWindowsTakeWhatTheyCrossOrHold) {
         DeleteEdgesOrFaces(c.mode);
         ASSERT_EQ(model().ObjectCount, 1);
         EXPECT_EQ(CountsOf(model().ObjectListHead), c.left);
-        if (c.left == CountsOf(model().ObjectListHead) && c.left == Counts{8, 12, 6}) {
+        if (!c.changes) {
             EXPECT_EQ(ProtocolTexts(), before);
             continue;
         }
@@ -209,25 +212,42 @@ TEST_F(EdgeFaceDeletionTest, AOneEdgeObjectIsRefused) {
     EXPECT_EQ(CountsOf(model().ObjectListHead), (Counts{2, 1, 0}));
 }
 
+// A pick on the locked cube is refused; so is Enter for an edge, or for a
+// face a plane through the other cube that is none of its faces.
 TEST_F(EdgeFaceDeletionTest, ALockedGroupIsRefusedAndAMissAsksAgain) {
     for (const char* mode : {"KE", "FE"}) {
         SCOPED_TRACE(mode);
         Restart(std::string(mode) == "KE");
-        Build({"EW rot,1,Projekt", "  T(0,5,5)"}, AxonometricViewTag);
-        Objektdaten* cube = model().ObjectListHead;
-        cube->group = -1;
+        Build({"EW rot,1,Projekt", "  T(0,5,5)", "EW blau,1,Projekt", "  T(0,-5,5)"}, AxonometricViewTag);
+        Objektdaten* locked = model().ObjectListHead;
+        const Objektdaten* other = model().ObjectListTail;
+        locked->group = -1;
         const auto before = ProtocolTexts();
         if (mode[0] == 'F') {
-            ClickFace(cube, 2);
+            ClickFace(locked, 2);
+            // An edge and the opposite edge: a diagonal plane.
+            const EdgeNode* edge = other->firstEdge;
+            const PointNode* far = other->firstPoint;
+            for (const PointNode* p : Walk(other->firstPoint, other->lastPoint))
+                if (PointDistance(p->position, edge->startPoint->position) >
+                    PointDistance(far->position, edge->startPoint->position))
+                    far = p;
+            ClickAt(edge->startPoint->position);
+            ClickAt(edge->endPoint->position);
+            ClickAt(far->position);
         } else {
-            const EdgeNode* edge = cube->firstEdge;
+            const EdgeNode* edge = locked->firstEdge;
             ClickAt((edge->startPoint->position + edge->endPoint->position) * 0.5L);
+            ui.queueKey(EnterKey);
         }
-        ui.queueKey(EnterKey);
         ui.queueKey(EscKey);
         DeleteEdgesOrFaces(mode);
-        EXPECT_EQ(MessagesShown(), (std::vector<int>{77, 78}));
-        EXPECT_EQ(CountsOf(model().ObjectListHead), (Counts{8, 12, 6}));
+        const std::vector<int> shown = MessagesShown();
+        ASSERT_GE(shown.size(), 2u);
+        EXPECT_EQ(shown.front(), 77);
+        EXPECT_TRUE(std::all_of(shown.begin() + 1, shown.end(), [](int n) { return n == 78; }));
+        EXPECT_EQ(CountsOf(locked), (Counts{8, 12, 6}));
+        EXPECT_EQ(CountsOf(other), (Counts{8, 12, 6}));
         EXPECT_EQ(ProtocolTexts(), before);
     }
 }
@@ -243,7 +263,7 @@ TEST_F(EdgeFaceDeletionTest, AnObjectWithoutFacesIsNamedAndAnotherAskedFor) {
 
 TEST_F(EdgeFaceDeletionTest, TheDrawnWaysNeedAViewWithOneImage) {
     Build(Cube);
-    ShowViewAt20PixelsPerUnit(PlanFrontViewTag);
+    view().ViewPlanFront = 1;
     const auto before = ProtocolTexts();
     CmdDeleteEdgesOrFaces('K', [] { return std::optional<char>('L'); });
     EXPECT_TRUE(Shown(85));
