@@ -25,7 +25,8 @@ void ConnectDeletionItem(MainWindow& window, const char* item, char kind) {
 void ConnectEdgeFaceDeletionCommands(MainWindow& window) {
     ConnectDeletionItem(window, "Kan", 'K');
     ConnectDeletionItem(window, "Fla", 'F');
-    for (const char* item : AllFacesPopupItems) window.connectCommand(std::string(item), [] { DeleteAllFacesOfPickedObject(); });
+    for (const char* item : AllFacesPopupItems)
+        window.connectCommand(std::string(item), [] { DeleteAllFacesOfPickedObject(); });
     FollowLanguageSwitch(window, &EdgeFaceDeletionWindow::applyLanguage);
 }
 

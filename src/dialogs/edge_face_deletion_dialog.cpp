@@ -16,7 +16,8 @@ DialogDescription MakeDeletion(bool faces) {
     DialogDescription d;
     d.windowName = "TFelf";
     d.caption = faces ? Caption{"FLÄCHEN entfernen", "Delete FACETES"} : Caption{"KANTEN entfernen", "Delete EDGE"};
-    const Caption title = faces ? Caption{"entferne Fläche", "delete facetes"} : Caption{"entferne Kanten", "delete edges"};
+    const Caption title =
+        faces ? Caption{"entferne Fläche", "delete facetes"} : Caption{"entferne Kanten", "delete edges"};
     d.choices = {{DeletionWayChoice, title, Ways(faces), 0}};
     return d;
 }

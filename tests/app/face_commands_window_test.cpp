@@ -100,11 +100,11 @@ protected:
 TEST_F(FaceCommandsWindowTest, TheColourItemRecoloursThePickedFaceOnly) {
     const Objektdaten* cube = model().ObjectListHead;
     const int32_t red = cube->firstFace->colour;
-    int32_t index = 0;
-    while (prefs().ColourValues[static_cast<size_t>(index)] == red || prefs().ColourValues[static_cast<size_t>(index)] <= 0)
-        ++index;
-    prefs().CurrentColourIndex = index;
-    const int32_t chosen = prefs().ColourValues[static_cast<size_t>(index)];
+    const auto& values = prefs().ColourValues;
+    size_t index = 0;
+    while (values[index] == red || values[index] <= 0) ++index;
+    prefs().CurrentColourIndex = static_cast<int32_t>(index);
+    const int32_t chosen = values[index];
     PickTheFaceThenEscape();
     Trigger(window->menuItem(QStringLiteral("Seitenflchenfarbe1")));
     ASSERT_EQ(model().ObjectCount, 1);
