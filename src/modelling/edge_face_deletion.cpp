@@ -72,7 +72,7 @@ bool RemoveAllFaces(Objektdaten* object) {
 
 Objektdaten* FirstVisibleObject() {
     for (Objektdaten* object : ListEnds<Objektdaten>{model().ObjectListHead, model().ObjectListTail})
-        if (object->visible && object->firstEdge != nullptr) return object;
+        if (object->visible == 1 && !object->textData) return object;
     return nullptr;
 }
 
@@ -184,12 +184,16 @@ bool RemoveSelected(Objektdaten* object, ListEnds<EdgeRefEntry> set, bool faces,
         }
         return removed;
     }
-    for (EdgeRefEntry* entry : set)
-        for (FaceNode* face : {entry->edge->face1, entry->edge->face2}) {
+    for (EdgeRefEntry* entry : set) {
+        FaceNode* const first = entry->edge->face1;
+        FaceNode* const second = entry->edge->face2;
+        // A face that meets the edge twice is gone after its first slot.
+        for (FaceNode* face : {first, second == first ? nullptr : second}) {
             if (face == nullptr) continue;
             if (window ? FaceEdgesAllInSet(face, set) : FaceHasTwoEdgesInSet(face, set))
                 RemoveObjectFaces(object, face, removed);
         }
+    }
     return removed;
 }
 

@@ -268,7 +268,8 @@ TEST_F(MainWindowTest, ExampleProjectsOpenAndDraw) {
         {"transformations.kvp", 12}, {"figures_and_curves.kvp", 11},  // its text object is no geometric object
         {"surfaces.kvp", 9}, {"measuring.kvp", 6}, {"booleans.kvp", 4},
         {"cutting_and_drilling.kvp", 3}, {"split_along_curve.kvp", 2},
-        {"rounded_corners.kvp", 1}};
+        {"rounded_corners.kvp", 1},
+        {"faces_and_edges.kvp", 2}};
     // None may be forgotten here.
     const QDir folder(QString::fromStdString(test::SourcePath("examples")));
     for (const QString& file : folder.entryList({QStringLiteral("*.kvp")}, QDir::Files))

@@ -1,0 +1,206 @@
+// The face items in the main window, driven by clicks on three corners of one
+// face of the fixture's cube: the colour item recolours that face only, the
+// copy item and its pop-up add the face as a square of its own, the removal
+// items ask the way in a dialog in the current language, and the pop-up
+// takes every face of its object.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <string>
+#include <vector>
+
+#include "app/cube_corners.h"
+#include "app/pick_window_fixture.h"
+#include "core/list.h"
+#include "core/preferences.h"
+#include "platform/pick_state.h"
+
+namespace kiv {
+namespace {
+
+Extended Coordinate(const Vector3& p, int axis) { return axis == 0 ? p.x : (axis == 1 ? p.y : p.z); }
+
+// Three corners that a click takes and that span one face of the cube.
+std::vector<Vector3> CornersOfOneFace() {
+    const std::vector<Vector3> clear = test::ClearCubeCorners();
+    for (int axis = 0; axis < 3; ++axis)
+        for (const Vector3& c : clear) {
+            std::vector<Vector3> same;
+            for (const Vector3& d : clear)
+                if (Coordinate(d, axis) == Coordinate(c, axis)) same.push_back(d);
+            if (same.size() >= 3) return {same[0], same[1], same[2]};
+        }
+    return {};
+}
+
+std::vector<std::string> Headers() {
+    std::vector<std::string> headers;
+    for (Texte* line : Walk(model().ProtocolHead, model().ProtocolTail))
+        if (!line->line.starts_with(' ')) headers.push_back(line->line);
+    return headers;
+}
+
+class FaceCommandsWindowTest : public test::PickWindowTest {
+protected:
+    void SetUp() override {
+        PickWindowTest::SetUp();
+        corners = CornersOfOneFace();
+        ASSERT_EQ(corners.size(), 3u);
+        window->updateMenuState();
+    }
+    // The three corners, then Esc, once the item's wait has begun.
+    void PickTheFaceThenEscape() {
+        WhileWaiting([this] {
+            Click(test::PixelOfPoint(corners[0]), Qt::LeftButton);
+            WhileWaiting([this] {
+                Click(test::PixelOfPoint(corners[1]), Qt::LeftButton);
+                WhileWaiting([this] {
+                    Click(test::PixelOfPoint(corners[2]), Qt::LeftButton);
+                    WhileWaiting([this] { KeyUp(Qt::Key_Escape); });
+                });
+            });
+        });
+    }
+    QAction* PopUpItem(const char* item) {
+        const QPoint at = test::PixelOfPoint(corners[0]);
+        Mouse(QEvent::MouseButtonPress, at, Qt::RightButton, Qt::RightButton);
+        Mouse(QEvent::MouseButtonRelease, at, Qt::RightButton, Qt::NoButton);
+        test::ProcessEventsFor(10);
+        menu = window->findChild<QMenu*>(QStringLiteral("Popupobj"));
+        if (!menu || !menu->isVisible()) return nullptr;
+        return menu->findChild<QAction*>(QString::fromLatin1(item));
+    }
+    void Trigger(QAction* item) {
+        ASSERT_TRUE(item && item->isEnabled());
+        item->trigger();
+        if (menu) menu->hide();
+        test::ProcessEventsFor(60);
+    }
+    // The copied face: a square of the cube's edge with one face.
+    static void ExpectSquareCopy() {
+        ASSERT_EQ(model().ObjectCount, 2);
+        const Objektdaten* copy = model().ObjectListTail;
+        EXPECT_EQ(copy->pointCount, 4);
+        EXPECT_EQ(copy->edgeCount, 4);
+        EXPECT_EQ(Length(copy->firstFace, copy->lastFace), 1);
+        EXPECT_EQ(Length(model().ObjectListHead->firstFace, model().ObjectListHead->lastFace), 6);
+        EXPECT_EQ(Headers().size(), 2u);
+    }
+
+    std::vector<Vector3> corners;
+    QMenu* menu = nullptr;
+};
+
+TEST_F(FaceCommandsWindowTest, TheColourItemRecoloursThePickedFaceOnly) {
+    const Objektdaten* cube = model().ObjectListHead;
+    const int32_t red = cube->firstFace->colour;
+    const auto& values = prefs().ColourValues;
+    size_t index = 0;
+    while (values[index] == red || values[index] <= 0) ++index;
+    prefs().CurrentColourIndex = static_cast<int32_t>(index);
+    const int32_t chosen = values[index];
+    PickTheFaceThenEscape();
+    Trigger(window->menuItem(QStringLiteral("Seitenflchenfarbe1")));
+    ASSERT_EQ(model().ObjectCount, 1);
+    cube = model().ObjectListHead;
+    int recoloured = 0, kept = 0;
+    for (const FaceNode* face : Walk(cube->firstFace, cube->lastFace)) {
+        recoloured += face->colour == chosen;
+        kept += face->colour == red;
+    }
+    EXPECT_EQ(recoloured, 1);
+    EXPECT_EQ(kept, 5);
+    // Stored under a generated name, the cube's placement lines after it.
+    ASSERT_EQ(Headers().size(), 1u);
+    EXPECT_EQ(Headers().front().front(), '~');
+    EXPECT_EQ(pick().FaceColouringActive, 0);
+}
+
+TEST_F(FaceCommandsWindowTest, TheCopyItemAddsTheFaceAsASquare) {
+    PickTheFaceThenEscape();
+    Trigger(window->menuItem(QStringLiteral("Seitrenflchenduplizieren1")));
+    ExpectSquareCopy();
+}
+
+TEST_F(FaceCommandsWindowTest, TheCopyPopUpActsAsTheMenuItem) {
+    QAction* item = PopUpItem("Seitenflchenkopieren1");
+    PickTheFaceThenEscape();
+    Trigger(item);
+    ExpectSquareCopy();
+}
+
+TEST_F(FaceCommandsWindowTest, ThePopUpTakesEveryFaceOfItsObject) {
+    QAction* item = PopUpItem("alleFlchenentfernen2");
+    Trigger(item);
+    ASSERT_EQ(model().ObjectCount, 1);
+    const Objektdaten* cube = model().ObjectListHead;
+    EXPECT_EQ(Length(cube->firstFace, cube->lastFace), 0);
+    EXPECT_EQ(cube->edgeCount, 12);
+    ASSERT_EQ(Headers().size(), 1u);
+    EXPECT_EQ(Headers().front().front(), '~');
+    EXPECT_EQ(pick().PickedObject, nullptr);
+}
+
+// The way dialog speaks the current language; faces offer a fourth way,
+// edges do not; cancelling leaves the cube whole.
+TEST_F(FaceCommandsWindowTest, TheWayDialogFollowsTheLanguageAndTheKind) {
+    struct Case {
+        const char* item;
+        int language;
+        QString title, group;
+        int ways;
+    };
+    const std::vector<Case> cases = {
+        {"Fla", 1, QStringLiteral("FLÄCHEN entfernen"), QStringLiteral("entferne Fläche"), 4},
+        {"Kan", 1, QStringLiteral("KANTEN entfernen"), QStringLiteral("entferne Kanten"), 3},
+        {"Fla", 0, QStringLiteral("Delete FACETES"), QStringLiteral("delete facetes"), 4},
+        {"Kan", 0, QStringLiteral("Delete EDGE"), QStringLiteral("delete edges"), 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.item) + " " + std::to_string(c.language));
+        prefs().CurrentLanguage = c.language;
+        QString title, group, name;
+        int ways = 0;
+        WhileWaiting([&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (!dialog) return;
+            name = dialog->objectName();
+            title = dialog->windowTitle();
+            if (auto* box = dialog->findChild<QGroupBox*>()) group = box->title();
+            for (QRadioButton* way : dialog->findChildren<QRadioButton*>()) ways += way->isVisible();
+            dialog->findChild<QPushButton*>(QStringLiteral("Babbr"))->click();
+        });
+        Trigger(window->menuItem(QString::fromLatin1(c.item)));
+        EXPECT_EQ(name, QStringLiteral("TFelf"));
+        EXPECT_EQ(title, c.title);
+        EXPECT_EQ(group, c.group);
+        EXPECT_EQ(ways, c.ways);
+        EXPECT_EQ(Length(model().ObjectListHead->firstFace, model().ObjectListHead->lastFace), 6);
+    }
+}
+
+// The fourth way, chosen and confirmed with Enter, takes every face of the
+// only visible object.
+TEST_F(FaceCommandsWindowTest, AllFacesOfTheOnlyObjectByTheFourthWay) {
+    WhileWaiting([&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (!dialog) return;
+        const QList<QRadioButton*> ways = dialog->findChildren<QRadioButton*>();
+        if (ways.size() < 4) return void(dialog->close());
+        ways[3]->click();
+        dialog->findChild<QPushButton*>(QStringLiteral("BOK"))->click();
+    });
+    Trigger(window->menuItem(QStringLiteral("Fla")));
+    ASSERT_EQ(model().ObjectCount, 1);
+    EXPECT_EQ(Length(model().ObjectListHead->firstFace, model().ObjectListHead->lastFace), 0);
+    EXPECT_EQ(model().ObjectListHead->edgeCount, 12);
+}
+
+}  // namespace
+}  // namespace kiv
