@@ -49,6 +49,7 @@
 #include "app/plane_figure_dialog_commands.h"
 #include "app/point_dialog_commands.h"
 #include "app/polygon_change_commands.h"
+#include "app/polygon_outline_commands.h"
 #include "app/profile_surface_dialog_commands.h"
 #include "app/project_opening.h"
 #include "app/protocol_window_commands.h"
@@ -195,6 +196,7 @@ MainWindow::MainWindow(QWidget* parent)
     ConnectCurveSplitCommands(*this);  // splitting an object along a curve
     ConnectEdgeFaceDeletionCommands(*this);  // deleting edges and faces
     ConnectFacetCommands(*this);
+    ConnectPolygonOutlineCommands(*this);  // the common outline and area of plane polygons
     cancelPickWhenMenusOpen();
     ConnectMenuHandlers(*this);
     AddToolColumn(*this);  // the tool column and its flyout panels, left of the drawing
