@@ -17,6 +17,8 @@ const std::vector<DumpOperation>& DumpOperations() {
         {"--bore", 10, "A regular|cylindrical N x y z dx dy dz r", RunBoreOption},
         {"--cut", 5, "A a b c d", RunCutOption},
         {"--corner", 5, "A x y z a", RunCornerOption}, {"--all-corners", 2, "A a", RunAllCornersOption},
+        {"--outline", 1, "A,B,... (plane curves in one plane)", RunOutlineOption},
+        {"--area", 4, "x y z A,B,... (the region of the curves around the point)", RunAreaOption},
     };
     return operations;
 }
