@@ -34,6 +34,13 @@ bool IsOutline(const PolygonOutlineRun& run) { return run.mode == PolygonOutline
 
 long SelectedCount() { return Length(model().SelectionHead, model().SelectionTail); }
 
+bool IsCopy(const PolygonOutlineRun& run, const Objektdaten* object) {
+    for (const std::vector<Texte*>* lines : {&run.closedCopies, &run.openCopies})
+        for (const Texte* line : *lines)
+            if (object->firstLine == line) return true;
+    return false;
+}
+
 // The merge consumes its operands; a repaired result is built anew, so
 // objects are found again by their lines.
 Result Merge(PolygonOutlineRun& run) {
@@ -45,10 +52,9 @@ Result Merge(PolygonOutlineRun& run) {
     if (IsOutline(run) && AnyPolygonIsolated({m.SelectionHead, m.SelectionTail})) return Result::NotSuccessful;
     const Objektdaten* first = m.SelectionHead->object;
     const std::string colour = first->colourName;
-    const Objektdaten* before = m.ObjectListTail;
     PerformBooleanOperation(BooleanAllIntersections, colour, first->lineWidth, prefs().ActiveGroup,
                             !IsOutline(run));
-    const bool merged = m.ErrorCode == 0 && m.ObjectListTail && m.ObjectListTail != before;
+    const bool merged = m.ErrorCode == 0 && m.LastKey == 0 && m.ObjectListTail && !IsCopy(run, m.ObjectListTail);
     FreeSectionLists();
     m.BooleanMode = 0;
     ClearSelection();
@@ -177,9 +183,9 @@ PolygonOutlineResult FindCommonBoundary(PolygonOutlineRun& run, const Vector3& p
 
 Objektdaten* RecordCommonBoundary(PointNode* first, PointNode* last) {
     const Preferences& p = prefs();
-    Objektdaten* result =
-        CreatePolylineObject(-1, p.ColourNames[static_cast<size_t>(p.CurrentColourIndex)], p.CurrentLineWidth, "",
-                             true, first, last, {}, {}, {});
+    const bool known = p.CurrentColourIndex >= 0 && p.CurrentColourIndex < ColourTableSize;
+    const std::string colour = p.ColourNames[known ? static_cast<size_t>(p.CurrentColourIndex) : 0];
+    Objektdaten* result = CreatePolylineObject(-1, colour, p.CurrentLineWidth, "", true, first, last, {}, {}, {});
     model().ErrorText.clear();
     return result;
 }

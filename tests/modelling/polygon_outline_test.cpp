@@ -70,6 +70,15 @@ protected:
             EXPECT_EQ(model().ObjectCount, objects);
         }
     };
+    // Enter at the first wait, then a click at each point in the view as it then
+    // stands (the choice redraws the view fitted anew); Esc when they run out.
+    void AnswerEachWait(std::vector<Vector3> points, int32_t button = LeftButton) {
+        ui.onPickWait([this, points, button] {
+            const size_t wait = static_cast<size_t>(ui.picksWaited()) - 1;
+            if (wait == 0) ui.queueKey(PickEnterKey);
+            else if (wait < points.size()) ClickAt(points[wait], button);
+        });
+    }
     bool Shown(const std::string& text) const {
         for (const MessageRequest& request : ui.messages())
             if (request.text == text) return true;
@@ -134,6 +143,8 @@ TEST_F(PolygonOutlineTest, AFigureEightIsDoubledAndSplitAtItsCrossing) {
     ASSERT_EQ(Length(model().SelectionHead, model().SelectionTail), 2);
     for (const SelectionEntry* entry : Walk(model().SelectionHead, model().SelectionTail))
         EXPECT_EQ(entry->object->transparency, DoubledCrossingsMarker);
+    Restart(false);
+    BuildAndRecord(FigureEight);
     const Unchanged before;
     Select({1});
     PolygonOutlineRun run;
@@ -207,11 +218,10 @@ TEST_F(PolygonOutlineTest, WithoutAMergeTheEarlierStepsStayInTheHistory) {
 // asked again), then a point in the overlap.
 TEST_F(PolygonOutlineTest, APointOutsideIsAskedAgain) {
     BuildAndRecord(TwoSquares);
-    ui.queueKey(PickEnterKey);
-    ClickAt({5, 5, 0});
-    ClickAt({1.5L, 1.5L, 0});
+    AnswerEachWait({{}, {5, 5, 0}, {1.5L, 1.5L, 0}});
     PolygonOutlineOrArea(PolygonOutlineMode::Area);
     EXPECT_TRUE(Shown(MessageText(297)));
+    EXPECT_EQ(ui.picksWaited(), 3);
     ASSERT_EQ(model().ObjectCount, 3);
     EXPECT_NEAR(static_cast<double>(ShoelaceArea(PointsOf(*model().ObjectListTail))), 1, 1e-9);
     EXPECT_EQ(model().SelectionHead, nullptr);
@@ -225,13 +235,23 @@ TEST_F(PolygonOutlineTest, EscOrRightButtonAtThePointChangesNothing) {
         Restart(esc);
         BuildAndRecord(TwoSquares);
         const Unchanged before;
-        ui.queueKey(PickEnterKey);
-        if (esc) ui.queueKey(PickEscKey);
-        else ClickAt({1.5L, 1.5L, 0}, RightButton);
+        if (esc) AnswerEachWait({{}});
+        else AnswerEachWait({{}, {1.5L, 1.5L, 0}}, RightButton);
         PolygonOutlineOrArea(PolygonOutlineMode::Area);
+        EXPECT_EQ(ui.picksWaited(), 2);
         before.Expect();
         EXPECT_EQ(model().SelectionHead, nullptr);
     }
+}
+
+// Both squares chosen by Enter cross, but not in one plane.
+TEST_F(PolygonOutlineTest, TheOutlineOfCurvesInTwoPlanesIsRefusedWithItsMessage) {
+    BuildAndRecord({"QXY rot,1,Projekt", "  S(2,2,1)", "QXZ blau,1,Projekt", "  S(2,1,2)", "  T(0,1,-1)"});
+    const Unchanged before;
+    AnswerEachWait({{}});
+    PolygonOutlineOrArea(PolygonOutlineMode::Outline);
+    EXPECT_TRUE(Shown(MessageText(294)));
+    before.Expect();
 }
 
 TEST_F(PolygonOutlineTest, AnEdgeOfNoLengthIsNeverSeen) {

@@ -359,7 +359,8 @@ TEST(Kivdump, CommonOutlineAndAreaOfTwoSquares) {
     const std::string example = "'" + kiv::test::SourcePath("examples/coplanar_polygons.kvp") + "' ";
     const struct {
         const char *operation, *points, *area;
-    } rows[] = {{"--outline 1,2", " 8 Punkte\n", "Fläche = 7 "}, {"--area 1.5 1.5 0 1,2", " 4 Punkte\n", "Fläche = 1 "}};
+    } rows[] = {{"--outline 1,2", " 8 Punkte\n", "Oberfläche = 7.00 "},
+                   {"--area 1.5 1.5 0 1,2", " 4 Punkte\n", "Oberfläche = 1.00 "}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.operation);
         const Result r = RunKivdump(example + row.operation + " --info 4", "/dev/null");
