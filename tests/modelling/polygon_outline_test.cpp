@@ -13,6 +13,7 @@
 #include "core/object_lists.h"
 #include "core/preferences.h"
 #include "display/undo_history.h"
+#include "modelling/boolean_commands.h"
 #include "modelling/boundary_edges.h"
 #include "modelling/edges_at_point.h"
 #include "modelling/modelling_fixture.h"
@@ -47,6 +48,7 @@ protected:
     void SetUp() override {
         PickSceneTest::SetUp();
         prefs().CurrentLanguage = 0;
+        booleanCommands().Engine = nullptr;  // an earlier test may have left a stand-in
     }
     void BuildAndRecord(std::vector<std::string> lines) {
         Build(lines, PlanViewTag);
