@@ -77,8 +77,8 @@ bool AnyPolygonIsolated(ListEnds<SelectionEntry> selection) {
     for (const SelectionEntry* entry : Walk(selection)) {
         if (entry == selection.tail) break;
         bool touches = false;
-        for (const SelectionEntry* later = entry->next; later && !touches; later = later == selection.tail ? nullptr : later->next)
-            touches = !PolygonsApart(entry->object, later->object);
+        for (const SelectionEntry* later : Walk<SelectionEntry>(entry->next, selection.tail))
+            touches = touches || !PolygonsApart(entry->object, later->object);
         if (!touches) return true;
     }
     return false;
