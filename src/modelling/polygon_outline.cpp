@@ -117,8 +117,8 @@ bool Rechain(const OwnedList<EdgeRefEntry>& edges, PointNode*& first, PointNode*
     return ChainClosed(first, last);
 }
 
-bool ChainEdges(PolygonOutlineRun& run, OwnedList<EdgeRefEntry>& edges, PointNode*& first, PointNode*& last) {
-    Objektdaten* w = run.working;
+bool ChainEdges(const PolygonOutlineRun& run, Objektdaten* w, OwnedList<EdgeRefEntry>& edges, PointNode*& first,
+                PointNode*& last) {
     for (int pass = 0; pass < 2; ++pass) {
         if (Rechain(edges, first, last)) return true;
         AddNextEdges(w, edges, true);
@@ -130,6 +130,27 @@ bool ChainEdges(PolygonOutlineRun& run, OwnedList<EdgeRefEntry>& edges, PointNod
         if (pass == 0) CollectExtremeEdges(1, w, run.plane, edges.ends().head, edges.ends().tail);
     }
     return false;
+}
+
+// Masks, then the edges of one closed polygon around the point or outside.
+Result BoundaryOf(const PolygonOutlineRun& run, Objektdaten* w, const Vector3& point, PointNode*& first,
+                  PointNode*& last) {
+    {
+        OwnedList<SelectionEntry> masks = Masks(run);
+        if (IsOutline(run)) RemoveInnerEdges(w, masks);
+        else ClipByContainingPolygons(w, point, masks);
+    }
+    if (w->edgeCount > 0 && SinglePolygon(w)) {
+        CopyPointList(w->firstPoint, w->lastPoint, first, last);
+        return Result::Ready;
+    }
+    UpdateObjectBounds(w);
+    OwnedList<EdgeRefEntry> edges;
+    if (!IsOutline(run) && EdgesSeenFromPoint(w, point, edges) == -1) return Result::PointNotEnclosed;
+    if (IsOutline(run)) CollectExtremeEdges(0, w, run.plane, edges.ends().head, edges.ends().tail);
+    if (!edges.empty() && ChainEdges(run, w, edges, first, last)) return Result::Ready;
+    FreePointChain(first, last);
+    return IsOutline(run) ? Result::NotSuccessful : Result::ChainOpen;
 }
 
 void DeleteCopies(const std::vector<Texte*>& lines) {
@@ -161,24 +182,16 @@ PolygonOutlineResult MergeSelectedPolygons(PolygonOutlineRun& run) {
 
 PolygonOutlineResult FindCommonBoundary(PolygonOutlineRun& run, const Vector3& point, PointNode*& first,
                                         PointNode*& last) {
-    Objektdaten* w = run.working;
     first = last = nullptr;
-    {
-        OwnedList<SelectionEntry> masks = Masks(run);
-        if (IsOutline(run)) RemoveInnerEdges(w, masks);
-        else ClipByContainingPolygons(w, point, masks);
-    }
-    if (w->edgeCount > 0 && SinglePolygon(w)) {
-        CopyPointList(w->firstPoint, w->lastPoint, first, last);
-        return Result::Ready;
-    }
-    UpdateObjectBounds(w);
-    OwnedList<EdgeRefEntry> edges;
-    if (!IsOutline(run) && EdgesSeenFromPoint(w, point, edges) == -1) return Result::PointNotEnclosed;
-    if (IsOutline(run)) CollectExtremeEdges(0, w, run.plane, edges.ends().head, edges.ends().tail);
-    if (!edges.empty() && ChainEdges(run, edges, first, last)) return Result::Ready;
-    FreePointChain(first, last);
-    return IsOutline(run) ? Result::NotSuccessful : Result::ChainOpen;
+    if (IsOutline(run)) return BoundaryOf(run, run.working, point, first, last);
+    // Each point of the area is tried on a copy: a point that fails must not
+    // leave the merged curves cut for the next one.
+    Objektdaten* scratch = CopyOfObject(*run.working);
+    if (!scratch) return Result::NotSuccessful;
+    StoreUnderNewName(scratch);  // its cleaning must not rewrite the merged curves' text
+    const Result result = BoundaryOf(run, scratch, point, first, last);
+    DeleteObject(1, scratch);
+    return result;
 }
 
 Objektdaten* RecordCommonBoundary(PointNode* first, PointNode* last) {

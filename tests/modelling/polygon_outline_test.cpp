@@ -8,9 +8,11 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/object_lists.h"
+#include "core/point_lists.h"
 #include "core/preferences.h"
 #include "display/undo_history.h"
 #include "modelling/boolean_commands.h"
@@ -169,6 +171,31 @@ TEST_F(PolygonOutlineTest, TheAreaOfOneLoopOfAFigureEight) {
     EXPECT_LT(area, 8.0L / 3);
     EXPECT_GT(area, 0.97L * 8 / 3);
     for (const Vector3& p : PointsOf(*made)) EXPECT_GE(p.x, 7 - 1e-9L);
+}
+
+// Each point of the area is tried on the whole merged curves: after the
+// overlap, the rest of the first square (area 4 - 1) is found as well.
+TEST_F(PolygonOutlineTest, EachPointOfTheAreaIsTriedOnTheWholeCurves) {
+    BuildAndRecord(TwoSquares);
+    const Unchanged before;
+    Select({1, 2});
+    PolygonOutlineRun run;
+    BeginPolygonOutline(run, PolygonOutlineMode::Area);
+    ASSERT_EQ(MergeSelectedPolygons(run), PolygonOutlineResult::Ready);
+    const int32_t edges = run.working->edgeCount;
+    const std::pair<Vector3, Extended> rows[] = {{{1.5L, 1.5L, 0}, 1}, {{0.5L, 0.5L, 0}, 3}};
+    for (const auto& [point, area] : rows) {
+        PointNode *first = nullptr, *last = nullptr;
+        ASSERT_EQ(FindCommonBoundary(run, point, first, last), PolygonOutlineResult::Ready);
+        std::vector<Vector3> corners;
+        for (const PointNode* p : Walk(first, last)) corners.push_back(p->position);
+        FreePointChain(first, last);
+        if (PointsEqual(corners.front(), corners.back())) corners.pop_back();
+        EXPECT_NEAR(static_cast<double>(ShoelaceArea(corners)), static_cast<double>(area), 1e-9);
+        EXPECT_EQ(run.working->edgeCount, edges);
+    }
+    EndPolygonOutline(run, false);
+    before.Expect();
 }
 
 // Refusals leave the project and its history as they were.
