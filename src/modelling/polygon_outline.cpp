@@ -23,6 +23,7 @@
 #include "modelling/polyline_objects.h"
 #include "protocol/object_store.h"
 #include "protocol/polygon_normalisation.h"
+#include "protocol/protocol_append.h"
 
 namespace kiv {
 
@@ -223,6 +224,7 @@ void EndPolygonOutline(PolygonOutlineRun& run, bool succeeded) {
         }
     }
     run.working = nullptr;
+    protocolComposition().NewObjectFirstLine = nullptr;
     ClearDisplayList();
     ClearSelection();
     RegenerateScene(nullptr);
