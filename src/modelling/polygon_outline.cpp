@@ -74,7 +74,7 @@ Result CheckWorkingObject(PolygonOutlineRun& run) {
     return RemoveDanglingEdges(w) ? Result::Ready : Result::NoClosedArea;
 }
 
-// The copies of the closed polygons as they now stand, each with its face.
+// The copies of the closed polygons as they now stand; one without a face masks nothing.
 OwnedList<SelectionEntry> Masks(const PolygonOutlineRun& run) {
     OwnedList<SelectionEntry> masks;
     for (Texte* line : run.closedCopies)
