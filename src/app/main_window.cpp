@@ -50,6 +50,7 @@
 #include "app/point_dialog_commands.h"
 #include "app/polygon_change_commands.h"
 #include "app/polygon_corner_commands.h"
+#include "app/polygon_outline_commands.h"
 #include "app/profile_surface_dialog_commands.h"
 #include "app/project_opening.h"
 #include "app/protocol_window_commands.h"
@@ -197,6 +198,7 @@ MainWindow::MainWindow(QWidget* parent)
     ConnectEdgeFaceDeletionCommands(*this);  // deleting edges and faces
     ConnectFacetCommands(*this);
     ConnectPolygonCornerCommands(*this);  // rounding polygon corners
+    ConnectPolygonOutlineCommands(*this);  // the common outline and area of plane polygons
     cancelPickWhenMenusOpen();
     ConnectMenuHandlers(*this);
     AddToolColumn(*this);  // the tool column and its flyout panels, left of the drawing

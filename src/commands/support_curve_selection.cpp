@@ -18,6 +18,7 @@
 #include "display/regenerate.h"
 #include "geometry/object_kinds.h"
 #include "modelling/curve_reversal.h"
+#include "modelling/edges_at_point.h"
 #include "modelling/object_registration.h"
 #include "picking/pick_wait.h"
 #include "picking/pickers.h"
@@ -45,16 +46,6 @@ struct SupportPicking {
 
 bool LineContains(const Texte* line, const char* word) {
     return line && UpperCase(line->line).find(word) != std::string::npos;
-}
-
-int CountEdgeEndsAtPoint(const Vector3& point, const Objektdaten* object) {
-    int count = 0;
-    if (!object->firstEdge) return 0;
-    for (const EdgeNode* edge : Walk(object->firstEdge, object->lastEdge)) {
-        if (edge->startPoint && PointsEqual(edge->startPoint->position, point)) ++count;
-        if (edge->endPoint && PointsEqual(edge->endPoint->position, point)) ++count;
-    }
-    return count;
 }
 
 // The end the user meant: the picked vertex, or the free end of the hit edge.

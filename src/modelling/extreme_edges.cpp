@@ -176,6 +176,20 @@ bool FaceExtremeRectangle(FaceNode* face, RectangleCorners& corners) {
     return face && Rectangle(EdgesOfFace(face), face->plane.normal, corners);
 }
 
+bool ExtremeRectangle(Objektdaten* object, const Plane& plane, RectangleCorners& corners) {
+    return object && Rectangle(EdgesOfObject(object), plane.normal, corners);
+}
+
+EdgeNode* FarthestEdgeBackward(Objektdaten* object, const Vector3& m, const Vector3& d,
+                               ListEnds<EdgeRefEntry> list, Extended& s) {
+    return Farthest(EdgesOfObject(object), m, d, list, false, s);
+}
+
+EdgeNode* FarthestEdgeForward(Objektdaten* object, const Vector3& m, const Vector3& d,
+                              ListEnds<EdgeRefEntry> list, Extended& s) {
+    return Farthest(EdgesOfObject(object), m, d, list, true, s);
+}
+
 void CollectFaceExtremeEdges(int turned, FaceNode* face, EdgeRefEntry*& head, EdgeRefEntry*& tail) {
     if (face) Collect(turned, EdgesOfFace(face), face->plane.normal, head, tail);
 }

@@ -11,6 +11,7 @@
 #include "core/text_case.h"
 #include "display/projection.h"
 #include "geometry/line_rounding.h"
+#include "modelling/edges_at_point.h"
 #include "modelling/new_objects.h"
 #include "protocol/definition_replacement.h"
 #include "protocol/project_management.h"
@@ -23,14 +24,6 @@ namespace {
 
 bool Touches(const EdgeNode* edge, const Vector3& point) {
     return PointsEqual(edge->startPoint->position, point) || PointsEqual(edge->endPoint->position, point);
-}
-
-// Each edge counts once, however many of its ends lie there.
-int CountEdgesAtPoint(const Vector3& point, const Objektdaten* object) {
-    int count = 0;
-    for (const EdgeNode* edge : Walk(object->firstEdge, object->lastEdge))
-        if (Touches(edge, point)) ++count;
-    return count;
 }
 
 bool HeaderContains(const Objektdaten* object, const char* part) {

@@ -367,3 +367,29 @@ TEST(Kivdump, CuttingTheUnitCubeByAPlane) {
         EXPECT_EQ(r.out, "") << wrong;
     }
 }
+
+namespace {
+
+// The common outline of the example's two squares (area 7) and their common
+// region around a point of the overlap (the unit square); a point outside
+// both and an object named twice are refused.
+TEST(Kivdump, CommonOutlineAndAreaOfTwoSquares) {
+    const std::string example = "'" + kiv::test::SourcePath("examples/coplanar_polygons.kvp") + "' ";
+    const struct {
+        const char *operation, *points, *area;
+    } rows[] = {{"--outline 1,2", " 8 Punkte\n", "Oberfläche = 7.00 "},
+                   {"--area 1.5 1.5 0 1,2", " 4 Punkte\n", "Oberfläche = 1.00 "}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.operation);
+        const Result r = RunKivdump(example + row.operation + " --info 4", "/dev/null");
+        EXPECT_EQ(r.status, 0);
+        for (const char* line : {row.points, row.area}) EXPECT_NE(r.out.find(line), std::string::npos) << r.out;
+    }
+    for (const char* wrong : {"--area 9 9 0 1,2", "--outline 1,1", "--outline 1,7"}) {
+        const Result r = RunKivdump(example + wrong, "/dev/null");
+        EXPECT_NE(r.status, 0) << wrong;
+        EXPECT_EQ(r.out, "") << wrong;
+    }
+}
+
+}  // namespace

@@ -18,6 +18,8 @@ const std::vector<DumpOperation>& DumpOperations() {
         {"--cut", 5, "A a b c d", RunCutOption},
         {"--corner", 5, "A x y z a", RunCornerOption}, {"--all-corners", 2, "A a", RunAllCornersOption},
         {"--round-corner", 5, "A x y z r", RunRoundCornerOption},
+        {"--outline", 1, "A,B,... (plane curves in one plane)", RunOutlineOption},
+        {"--area", 4, "x y z A,B,... (the region of the curves around the point)", RunAreaOption},
     };
     return operations;
 }

@@ -37,5 +37,7 @@ bool RunCutOption(const std::vector<std::string>& arguments, HeadlessUi& headles
 bool RunCornerOption(const std::vector<std::string>& arguments, HeadlessUi& headless);
 bool RunAllCornersOption(const std::vector<std::string>& arguments, HeadlessUi& headless);
 bool RunRoundCornerOption(const std::vector<std::string>& arguments, HeadlessUi& headless);
+bool RunOutlineOption(const std::vector<std::string>& arguments, HeadlessUi& headless);
+bool RunAreaOption(const std::vector<std::string>& arguments, HeadlessUi& headless);
 
 }  // namespace kiv::dump
