@@ -14,22 +14,21 @@ namespace kiv {
 // Callers write them in the order S, SZ, T, DG: scaled at the origin, moved
 // to the anchor, then turned about the axis through it.
 struct PrismLines {
-  std::string keyword;
-  std::string scale;     // S
-  std::string taper;     // SZ
-  std::string translate; // T
-  std::string turn;      // DG
+    std::string keyword;
+    std::string scale;      // S
+    std::string taper;      // SZ
+    std::string translate;  // T
+    std::string turn;       // DG
 };
 
 // The regular n-sided solid with radius r1 at A and r2 at B: a prism when the
 // radii agree, a pyramid when one of them is 0, a frustum otherwise.
-void PrismBetweenPointsLines(int32_t n, const Vector3 &a, const Vector3 &b,
-                             Extended r1, Extended r2, PrismLines &lines);
+void PrismBetweenPointsLines(int32_t n, const Vector3& a, const Vector3& b, Extended r1, Extended r2,
+                             PrismLines& lines);
 
 // The first and last point of the curve sampled in steps from t0 to t1; false
 // when no point of it could be evaluated.
-bool FormulaCurveEndPoints(const std::string &fx, const std::string &fy,
-                           const std::string &fz, Extended steps, Extended t0,
-                           Extended t1, Vector3 &first, Vector3 &last);
+bool FormulaCurveEndPoints(const std::string& fx, const std::string& fy, const std::string& fz, Extended steps,
+                           Extended t0, Extended t1, Vector3& first, Vector3& last);
 
-} // namespace kiv
+}  // namespace kiv
