@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "core/list.h"
 #include "core/number_format.h"
 #include "core/vectors.h"
+#include "protocol/formula_curves.h"
 
 namespace kiv {
 
@@ -63,6 +65,17 @@ PrismLines PrismBetweenPointsLines(int32_t m, const Vector3& a, const Vector3& b
         p.frustum = Line("SZ", {r2 / r1, r2 / r1, h});
     }
     return p;
+}
+
+bool FormulaCurveEndPoints(const std::string& fx, const std::string& fy, const std::string& fz, Extended steps,
+                           Extended t0, Extended t1, Vector3& first, Vector3& last) {
+    OwnedList<PointNode> chain;
+    SampleFormulaCurve(fx, fy, fz, t0, t1, steps, chain.ends());
+    const ListEnds<PointNode>& ends = chain.ends();
+    if (ends.empty()) return false;
+    first = ends.head->position;
+    last = ends.tail->position;
+    return true;
 }
 
 }  // namespace kiv

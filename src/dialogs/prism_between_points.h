@@ -18,4 +18,9 @@ struct PrismLines {
 };
 PrismLines PrismBetweenPointsLines(int32_t m, const Vector3& a, const Vector3& b, Extended r1, Extended r2);
 
+// The first and last point of the curve sampled in steps from t0 to t1, where
+// such a segment can start; false when no point of it could be evaluated.
+bool FormulaCurveEndPoints(const std::string& fx, const std::string& fy, const std::string& fz, Extended steps,
+                           Extended t0, Extended t1, Vector3& first, Vector3& last);
+
 }  // namespace kiv

@@ -1,7 +1,7 @@
 // Prisms, pyramids and frustums stood on a segment: the exact lines for a few
 // segments, and the solids those lines build measured against plain geometry.
 
-#include "modelling/prism_between_points.h"
+#include "dialogs/prism_between_points.h"
 
 #include <gtest/gtest.h>
 
@@ -48,13 +48,12 @@ TEST(PrismBetweenPointsLines, LinesOfKnownSegments) {
          {"PR6G2", "  S( 2.0, 2.0, 3.0)", "  SZ( 0.50, 0.50, 3.0)", "  T( 0.0, 0.0, 0.0)", ""}},
     };
     for (const LinesCase& c : cases) {
-        PrismLines lines{"old", "old", "old", "old", "old"};
-        PrismBetweenPointsLines(6, c.a, c.b, c.r1, c.r2, lines);
+        const PrismLines lines = PrismBetweenPointsLines(6, c.a, c.b, c.r1, c.r2);
         EXPECT_EQ(lines.keyword, c.expected.keyword);
-        EXPECT_EQ(lines.scale, c.expected.scale);
-        EXPECT_EQ(lines.taper, c.expected.taper);
-        EXPECT_EQ(lines.translate, c.expected.translate);
-        EXPECT_EQ(lines.turn, c.expected.turn);
+        EXPECT_EQ(lines.scaling, c.expected.scaling);
+        EXPECT_EQ(lines.frustum, c.expected.frustum);
+        EXPECT_EQ(lines.translation, c.expected.translation);
+        EXPECT_EQ(lines.rotation, c.expected.rotation);
     }
 }
 
@@ -102,12 +101,10 @@ TEST_F(PrismBetweenPoints, BuiltSolidsSpanTheSegment) {
         {7, {2, -1, 4}, {2, -1, -2}, 1, 0.25},  // frustum pointing down z
     };
     for (const SolidCase& c : cases) {
-        PrismLines lines;
-        PrismBetweenPointsLines(c.n, c.a, c.b, c.r1, c.r2, lines);
+        const PrismLines lines = PrismBetweenPointsLines(c.n, c.a, c.b, c.r1, c.r2);
         std::vector<std::string> protocol{lines.keyword + " rot,1,Projekt"};
-        for (const std::string* line : {&lines.scale, &lines.taper, &lines.translate, &lines.turn})
-            if (!line->empty()) protocol.push_back(*line);
-        SCOPED_TRACE(lines.keyword + lines.scale + lines.turn);
+        for (const std::string& line : lines.Lines()) protocol.push_back(line);
+        SCOPED_TRACE(lines.keyword + lines.scaling + lines.rotation);
         ASSERT_TRUE(RunProtocolLines(protocol));
         Objektdaten* solid = model().ObjectListTail;
         ASSERT_NE(solid, nullptr);
