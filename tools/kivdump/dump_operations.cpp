@@ -17,6 +17,7 @@ const std::vector<DumpOperation>& DumpOperations() {
         {"--bore", 10, "A regular|cylindrical N x y z dx dy dz r", RunBoreOption},
         {"--cut", 5, "A a b c d", RunCutOption},
         {"--corner", 5, "A x y z a", RunCornerOption}, {"--all-corners", 2, "A a", RunAllCornersOption},
+        {"--unfold", 1, "N", RunUnfoldOption}, {"--glue-tabs", 2, "N W", RunGlueTabsOption},
     };
     return operations;
 }

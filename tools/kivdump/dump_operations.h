@@ -36,5 +36,7 @@ bool RunBoreOption(const std::vector<std::string>& arguments, HeadlessUi& headle
 bool RunCutOption(const std::vector<std::string>& arguments, HeadlessUi& headless);
 bool RunCornerOption(const std::vector<std::string>& arguments, HeadlessUi& headless);
 bool RunAllCornersOption(const std::vector<std::string>& arguments, HeadlessUi& headless);
+bool RunUnfoldOption(const std::vector<std::string>& arguments, HeadlessUi& headless);
+bool RunGlueTabsOption(const std::vector<std::string>& arguments, HeadlessUi& headless);
 
 }  // namespace kiv::dump
