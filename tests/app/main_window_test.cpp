@@ -267,7 +267,7 @@ TEST_F(MainWindowTest, ExampleProjectsOpenAndDraw) {
         {"house.kvp", 3}, {"surface_of_revolution.kvp", 1}, {"torus_and_sphere.kvp", 2}, {"picking.kvp", 5},
         {"transformations.kvp", 12}, {"figures_and_curves.kvp", 11},  // its text object is no geometric object
         {"surfaces.kvp", 9}, {"measuring.kvp", 6}, {"booleans.kvp", 4},
-        {"cutting_and_drilling.kvp", 3}, {"split_along_curve.kvp", 2}};
+        {"cutting_and_drilling.kvp", 3}, {"split_along_curve.kvp", 2}, {"nets.kvp", 2}};
     // None may be forgotten here.
     const QDir folder(QString::fromStdString(test::SourcePath("examples")));
     for (const QString& file : folder.entryList({QStringLiteral("*.kvp")}, QDir::Files))
