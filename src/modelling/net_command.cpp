@@ -142,7 +142,7 @@ Step PickDestinationPlane(Plane& plane) {
 }
 
 // The net to extend, or a new one in a picked plane; false on Esc.
-bool ChooseNet(NetRun& run, int32_t colourIndex) {
+bool ChooseNetOrPlane(NetRun& run, int32_t colourIndex) {
     const bool extend = VisibleObjectCount() > 1 && ConfirmYesNo(CurrentText(ExtendQuestion)) == ConfirmYes;
     Plane plane;
     Step step = Step::Again;
@@ -260,12 +260,12 @@ bool UnfoldNetCommand(int32_t colourIndex) {
     NetRun run;
     run.source = ChooseSource();
     if (Closing()) return false;
+    EndPickMode();
     if (run.source) {
         bool ok = false;
         if (OfferStrip(run.source, ok)) return ok;
     }
-    EndPickMode();
-    if (!run.source || !ChooseNet(run, colourIndex)) {
+    if (!run.source || !ChooseNetOrPlane(run, colourIndex)) {
         Redraw();
         return false;
     }
