@@ -9,6 +9,7 @@
 #include "modelling/net_objects.h"
 #include "modelling/net_source_cleanup.h"
 #include "modelling/net_strip.h"
+#include "modelling/object_registration.h"
 
 namespace kiv {
 
@@ -166,7 +167,7 @@ WholeNet LayTree(Objektdaten* source, int32_t colourIndex) {
 WholeNet UnfoldWholeObject(Objektdaten* source, int32_t colourIndex) {
     WholeNet whole;
     if (!source || !source->firstFace) return whole;
-    if (source->faceCount > 1) MergeCoincidentElements(source);
+    if (source->faceCount > 1 && MergeCoincidentElements(source)) ConvertToStoredObject(0, source);
     UpdateObjectBounds(source);
     FaceNode* start = nullptr;
     if (FindStripStartFace(source, start)) {

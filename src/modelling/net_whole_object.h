@@ -16,8 +16,9 @@ struct WholeNet {
     std::vector<const FaceNode*> order;  // the source faces in the order they were laid
 };
 
-// The net in the plane x = b beside the object. Faces that no shared edge
-// reaches are left out.
+// The net in the plane x = b beside the object, whose coincident points and
+// edges are merged first (and the object stored anew when any were). Faces
+// that no shared edge reaches are left out.
 WholeNet UnfoldWholeObject(Objektdaten* source, int32_t colourIndex);
 
 }  // namespace kiv

@@ -35,7 +35,6 @@ protected:
     // Unfolds the object and checks what holds for every net; the net.
     static Objektdaten* UnfoldAndCheck(Objektdaten* source) {
         const Extended area = SurfaceArea(*source);
-        std::vector<NetPolygon> sources;
         const WholeNet whole = UnfoldWholeObject(source, 2);
         EXPECT_NE(whole.net, nullptr);
         if (!whole.net) return nullptr;
