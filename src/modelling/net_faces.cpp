@@ -70,9 +70,9 @@ bool LayFaceIntoNet(const EdgeNode* connectingEdge, const FaceNode* face, FaceNo
     for (const EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse)) {
         PointNode* start = NetPointAt(net, ends[k++]);
         PointNode* end = NetPointAt(net, ends[k++]);
+        // A line drawn inside the face stays one, or the net's outline would change.
         const uint8_t kind = sourceKinds ? use->edge->kind : uint8_t{EdgeNormal};
-        const uint8_t mark = sourceKinds ? use->orientation : uint8_t{UseBoundary};
-        last = CreateObjectEdge(start, end, net, kind, mark, netFace, nullptr);
+        last = CreateObjectEdge(start, end, net, kind, use->orientation, netFace, nullptr);
         if (!last) continue;
         last->number = net->edgeCount;
         if (use->edge == connectingEdge) {

@@ -22,9 +22,8 @@ struct NetPlacement {
 bool MovedFaceEnds(const FaceNode* face, const NetPlacement& place, std::vector<Vector3>& ends);
 
 // Moves every boundary edge of the face into the net face: end points found
-// among the net's points or added, an edge made for each. With sourceKinds
-// the edges keep their kinds and use marks, else they are normal boundary
-// edges. When the edge is the connecting one, q1 and q2 become its moved end
+// among the net's points or added, an edge made for each with the mark of its
+// use. With sourceKinds the edges keep their kinds, else they are normal. When the edge is the connecting one, q1 and q2 become its moved end
 // points. The net's inside point, bounds and visibility follow. False, with
 // the message shown and nothing laid, when the motion is undefined.
 bool LayFaceIntoNet(const EdgeNode* connectingEdge, const FaceNode* face, FaceNode* netFace, NetPlacement& place,

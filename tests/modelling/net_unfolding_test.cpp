@@ -12,6 +12,7 @@
 #include "core/edge_face_lists.h"
 #include "core/list.h"
 #include "core/model_state.h"
+#include "geometry/point_in_face.h"
 #include "modelling/modelling_fixture.h"
 #include "modelling/net_checks.h"
 #include "modelling/net_faces.h"
@@ -133,6 +134,16 @@ TEST_F(NetStrips, HexagonalMantleLiesInARowBesideIt) {
     EXPECT_EQ(net->pointCount, 14);
 }
 
+// The mantle of a cylinder of 24 sides: a strip of 24 faces in one row.
+TEST_F(NetStrips, CylinderMantle) {
+    Objektdaten* mantle = Mantle(RegularPolygon(24, 1), true, 3);
+    ASSERT_EQ(mantle->faceCount, 24);
+    Objektdaten* net = UnfoldAndCheck(mantle);
+    ASSERT_NE(net, nullptr);
+    EXPECT_EQ(net->pointCount, 50);
+    EXPECT_NEAR(static_cast<double>(net->yMax - net->yMin), static_cast<double>(48 * sinl(Pi / 24)), 1e-5);
+}
+
 // The margin of the net plane does not vanish for a strip that starts at x = 0.
 TEST_F(NetStrips, NetPlaneStaysClearOfAStripAtTheOrigin) {
     Objektdaten* strip = Mantle({{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 2, 0}}, false, 1);
@@ -216,6 +227,22 @@ TEST_F(NetUnfolding, FaceWithThreePointsAndThePointBesideAnEdge) {
     EXPECT_NEAR(static_cast<double>(p.x), 1, 1e-15);
     EXPECT_NEAR(static_cast<double>(p.y), -0.01, 1e-15);
     EXPECT_NEAR(static_cast<double>(PointBesideNetEdge(-1, {0, 0, 0}, {2, 0, 0}, xy).y), 0.01, 1e-15);
+}
+
+// A line drawn inside a face stays one in the net: it is no fold and no outline.
+TEST_F(NetUnfolding, AnInnerLineOfAFaceStaysAnInnerLine) {
+    CacheFacesObject("DIAGONALE", {"0 0 0", "0 1 0", "0 1 1", "0 0 1"}, {"1 2", "2 3", "3 4", "4 1", "1 3"},
+                     {{1, 2, 3, 4, -5}});
+    Objektdaten* square = Build({"DIAGONALE rot,1,Projekt"});
+    ASSERT_EQ(square->firstFace->lastEdgeUse->orientation, UseInnerLine);
+    Plane plane;
+    plane.normal = {1, 0, 0};
+    plane.d = -3;
+    Objektdaten* net = StartNetObject(plane, 2);
+    NetPlacement place{{0, 0, 0}, {0, 1, 0}, {0, 0, 1}, {-3, 0, 0}, {-3, 1, 0}, {-3, 0, 1}};
+    ASSERT_TRUE(LayFaceIntoNet(nullptr, square->firstFace, net->firstFace, place, net, false));
+    EXPECT_EQ(net->firstFace->lastEdgeUse->orientation, UseInnerLine);
+    EXPECT_EQ(PointInFace(1, net->firstFace, {-3, 0.25L, 0.5L}), 1);
 }
 
 // Collinear source corners give no motion: message 176, nothing laid.
