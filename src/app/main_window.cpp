@@ -42,6 +42,7 @@
 #include "app/main_menu.h"
 #include "app/measuring_commands.h"
 #include "app/menu_handlers.h"
+#include "app/net_commands.h"
 #include "app/object_commands.h"
 #include "app/offset_commands.h"
 #include "app/pick_sessions.h"
@@ -199,6 +200,7 @@ MainWindow::MainWindow(QWidget* parent)
     ConnectFacetCommands(*this);
     ConnectPolygonCornerCommands(*this);  // rounding polygon corners
     ConnectPolygonOutlineCommands(*this);  // the common outline and area of plane polygons
+    ConnectNetCommands(*this);  // unfolding nets, glue tabs
     cancelPickWhenMenusOpen();
     ConnectMenuHandlers(*this);
     AddToolColumn(*this);  // the tool column and its flyout panels, left of the drawing

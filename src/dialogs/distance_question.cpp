@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/preferences.h"
 #include "core/status_texts.h"
 #include "platform/ui.h"
 
@@ -9,8 +10,15 @@ namespace kiv {
 
 namespace {
 
-constexpr TextPair DistanceCaption = {"Distance", "Abstand"};
-constexpr TextPair DistanceLabel = {"&distance (>0):", "&Abstand (>0):"};
+struct DistanceDialogTextsNow {
+    std::string caption = "Abstand";
+    std::string label = "&Abstand :";
+};
+
+DistanceDialogTextsNow& dialogTexts() {
+    static DistanceDialogTextsNow texts;
+    return texts;
+}
 
 }  // namespace
 
@@ -27,16 +35,35 @@ bool AcceptDistanceText(std::string& text, const DialogFrame& frame, Extended& v
     return true;
 }
 
+std::string DistanceDialogLabel(const std::string& label, const char* insert) {
+    const size_t colon = label.find(':');
+    if (colon == std::string::npos) return label;
+    std::string result = label;
+    if (insert) return result.insert(colon, insert);
+    const size_t open = result.find('(');
+    const size_t close = result.find(')');
+    if (open != std::string::npos && close != std::string::npos && open < close)
+        result.erase(open, close - open + 1);
+    return result;
+}
+
+void SetDistanceDialogTexts(const std::string& captionEnglish, const std::string& captionGerman,
+                            const std::string& labelEnglish, const char* insert, const std::string& labelGerman) {
+    const bool english = prefs().CurrentLanguage == 0;
+    dialogTexts().caption = english ? captionEnglish : captionGerman;
+    dialogTexts().label = DistanceDialogLabel(english ? labelEnglish : labelGerman, insert);
+}
+
 std::string& LastDistanceText() {
     static std::string text = "1";
     return text;
 }
 
-std::optional<Extended> AskDistance() {
+std::optional<Extended> AskDistanceWithSetTexts() {
     Extended value = 0;
     NumberQuestion question;
-    question.caption = CurrentText(DistanceCaption);
-    question.label = CurrentText(DistanceLabel);
+    question.caption = dialogTexts().caption;
+    question.label = dialogTexts().label;
     question.text = LastDistanceText();
     question.accepts = [&value](std::string& text, int left, int top, int width) {
         return AcceptDistanceText(text, DialogFrame{left, top, width}, value);
@@ -45,6 +72,11 @@ std::optional<Extended> AskDistance() {
     if (!accepted) return std::nullopt;
     LastDistanceText() = *accepted;
     return value;
+}
+
+std::optional<Extended> AskDistance() {
+    SetDistanceDialogTexts("Distance", "Abstand", "&distance :", "(>0)", "&Abstand :");
+    return AskDistanceWithSetTexts();
 }
 
 }  // namespace kiv

@@ -302,6 +302,32 @@ TEST(Kivdump, RoundsACornerOfASquare) {
     }
 }
 
+// The unit cube unfolded: 14 points, 24 edges (the five folds twice), its
+// area 6; a tab of width 0.2 on each of the 14 outline edges adds 0.16 each.
+TEST(Kivdump, UnfoldsTheUnitCubeAndAddsGlueTabs) {
+    struct Row {
+        const char* operation;
+        const char *points, *edges, *area;
+    };
+    const Row rows[] = {
+        {"--unfold 1", " 14 Punkte\n", " 24 Kanten\n", "Oberfläche = 6.00 "},
+        {"--unfold 1 --glue-tabs 2 0.2", " 42 Punkte\n", " 80 Kanten\n", "Oberfläche = 8.24 "},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.operation);
+        const Result r =
+            RunKivdump("'" + Fixture("unit_cube.txt") + "' " + row.operation + " --info 2", "/dev/null");
+        EXPECT_EQ(r.status, 0);
+        for (const char* line : {row.points, row.edges, " 1 Fläche\n", row.area})
+            EXPECT_NE(r.out.find(line), std::string::npos) << line << r.out;
+    }
+    for (const char* wrong : {"--unfold 2", "--glue-tabs 1 0.2", "--unfold 1 --glue-tabs 2 0"}) {
+        const Result r = RunKivdump("'" + Fixture("unit_cube.txt") + "' " + wrong, "/dev/null");
+        EXPECT_NE(r.status, 0) << wrong;
+        EXPECT_EQ(r.out, "") << wrong;
+    }
+}
+
 }  // namespace
 
 // Seen from above, the 40-gon under the cube splits it into the bored cube and

@@ -20,6 +20,7 @@ const std::vector<DumpOperation>& DumpOperations() {
         {"--round-corner", 5, "A x y z r", RunRoundCornerOption},
         {"--outline", 1, "A,B,... (plane curves in one plane)", RunOutlineOption},
         {"--area", 4, "x y z A,B,... (the region of the curves around the point)", RunAreaOption},
+        {"--unfold", 1, "N", RunUnfoldOption}, {"--glue-tabs", 2, "N W", RunGlueTabsOption},
     };
     return operations;
 }

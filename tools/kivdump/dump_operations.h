@@ -39,5 +39,7 @@ bool RunAllCornersOption(const std::vector<std::string>& arguments, HeadlessUi& 
 bool RunRoundCornerOption(const std::vector<std::string>& arguments, HeadlessUi& headless);
 bool RunOutlineOption(const std::vector<std::string>& arguments, HeadlessUi& headless);
 bool RunAreaOption(const std::vector<std::string>& arguments, HeadlessUi& headless);
+bool RunUnfoldOption(const std::vector<std::string>& arguments, HeadlessUi& headless);
+bool RunGlueTabsOption(const std::vector<std::string>& arguments, HeadlessUi& headless);
 
 }  // namespace kiv::dump

@@ -1,0 +1,74 @@
+#include "app/net_commands.h"
+
+#include <initializer_list>
+#include <string>
+
+#include "app/main_window.h"
+#include "commands/last_command.h"
+#include "core/message_window.h"
+#include "core/object_lists.h"
+#include "core/preferences.h"
+#include "display/axes.h"
+#include "display/regenerate.h"
+#include "modelling/glue_tab_commands.h"
+#include "modelling/net_command.h"
+#include "platform/pick_state.h"
+
+namespace kiv {
+
+namespace {
+
+constexpr int MultiViewMessage = 9, NotANetMessage = 70;
+
+// A preselected object, when there is one.
+Objektdaten* PresetObject() { return prefs().SelectionPreset ? pick().PickedObject : nullptr; }
+
+void RefuseNonNet() {
+    ShowNumberedMessageNear(NotANetMessage, 0, 60);
+    RegenerateScene(nullptr);
+    ClearSelection();
+}
+
+void CmdUnfoldNet() {
+    if (IsMultiViewLayout()) {
+        ShowNumberedMessageNear(MultiViewMessage, 0, 60);
+        return;
+    }
+    UnfoldNetCommand(prefs().CurrentColourIndex);
+    prefs().SelectionPreset = 0;
+    ResetPickState();
+    RegenerateScene(nullptr);
+    ClearSelection();
+}
+
+void CmdAddGlueTabs() {
+    if (Objektdaten* preset = PresetObject()) {
+        prefs().SelectionPreset = 0;
+        if (preset->faceCount == 1) AddGlueTabs(preset);
+        else RefuseNonNet();
+    } else {
+        AddGlueTabs(nullptr);
+    }
+    ResetPickState();
+}
+
+void CmdRemoveGlueTabs() {
+    if (Objektdaten* preset = PresetObject(); preset && preset->faceCount != 1) RefuseNonNet();
+    RemoveGlueTab();
+    lastCommand().LastMenuItem = "Klebelaschenlschen1";
+    ResetPickState();
+}
+
+void ConnectItems(MainWindow& window, std::initializer_list<const char*> items, void (*command)()) {
+    for (const char* item : items) window.connectCommand(std::string(item), command);
+}
+
+}  // namespace
+
+void ConnectNetCommands(MainWindow& window) {
+    ConnectItems(window, {"Netz1", "Objektabwickeln2", "ObjektabwickelnNetz1"}, CmdUnfoldNet);
+    ConnectItems(window, {"Klebelaschen1", "Klebelaschenhinzuggen1"}, CmdAddGlueTabs);
+    ConnectItems(window, {"Klebelaschenlschen1", "Klebelaschenlschen3"}, CmdRemoveGlueTabs);
+}
+
+}  // namespace kiv

@@ -1,0 +1,42 @@
+#pragma once
+// Unfolding a strip of faces without picks: an object whose faces each meet
+// at most two others is laid face after face across the edges that join
+// them, in a plane beside the object.
+
+#include <cstdint>
+
+#include "core/model_records.h"
+
+namespace kiv {
+
+// Whether the object is an open or closed strip of faces, and the face to
+// start from: an end face of an open strip, the first face of a closed one.
+// Solids are no strips.
+bool FindStripStartFace(const Objektdaten* object, FaceNode*& start);
+
+// The first boundary edge of the face, other than the previous one and not on
+// its line, that joins the face to another; the other face beyond it. Both nil
+// when there is none.
+void NextStripEdge(const FaceNode* face, const EdgeNode* previous, EdgeNode*& edge, FaceNode*& nextFace);
+
+// The first boundary point of the face, off the edge's line and other than
+// its ends; false when there is none.
+bool ThirdPointOfFace(const FaceNode* face, const EdgeNode* edge, Vector3& point);
+
+// The face of the edge that is not the given one; nil when it has none.
+FaceNode* OtherFaceOfEdge(const EdgeNode* edge, const FaceNode* face);
+
+// The plane x = b of a net beside the object, clear of it by a tenth of its
+// x extent and at least 1.
+Extended StripNetPlaneX(const Objektdaten* object);
+
+// Lays every face of the strip from the start face into a new net in the
+// plane x = b. Nil, and the net removed again, when a face cannot be laid or
+// the strip ends early; the net is not registered yet.
+Objektdaten* LayStripNet(Objektdaten* source, int32_t colourIndex, FaceNode* start);
+
+// The strip net made, registered, drawn and offered glue tabs. False when it
+// could not be laid; the model is then as before.
+bool UnfoldStripAutomatically(Objektdaten* source, int32_t colourIndex, FaceNode* start);
+
+}  // namespace kiv

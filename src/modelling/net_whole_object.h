@@ -1,0 +1,24 @@
+#pragma once
+// Unfolding every face of an object without picks, in an order of its own
+// over the faces' adjacency: a strip as the strip unfolding lays it, any
+// other object face after face across shared edges, breadth first, taking a
+// face where it does not overlap the faces laid before.
+
+#include <cstdint>
+#include <vector>
+
+#include "core/model_records.h"
+
+namespace kiv {
+
+struct WholeNet {
+    Objektdaten* net = nullptr;       // not registered yet; nil when nothing was laid
+    std::vector<const FaceNode*> order;  // the source faces in the order they were laid
+};
+
+// The net in the plane x = b beside the object, whose coincident points and
+// edges are merged first (and the object stored anew when any were). Faces
+// that no shared edge reaches are left out.
+WholeNet UnfoldWholeObject(Objektdaten* source, int32_t colourIndex);
+
+}  // namespace kiv

@@ -1,0 +1,35 @@
+// --unfold N: every face of object N laid into a net beside it, as the net
+// command lays the faces the user picks; a strip goes as the command's offer
+// would lay it. The net is the last object.
+
+#include <cstdio>
+
+#include "core/preferences.h"
+#include "dump_operations.h"
+#include "modelling/net_whole_object.h"
+#include "modelling/object_registration.h"
+
+namespace kiv::dump {
+
+bool RunUnfoldOption(const std::vector<std::string>& arguments, HeadlessUi& headless) {
+    Objektdaten* source = ObjectArgument(arguments[0]);
+    if (!source) return false;
+    if (!source->firstFace) {
+        std::fprintf(stderr, "kivdump: object %s has no faces\n", arguments[0].c_str());
+        return false;
+    }
+    headless.clear();
+    const WholeNet whole = UnfoldWholeObject(source, prefs().CurrentColourIndex);
+    if (!whole.net) {
+        PrintMessages(headless);
+        std::fprintf(stderr, "kivdump: object %s could not be unfolded\n", arguments[0].c_str());
+        return false;
+    }
+    if (static_cast<int32_t>(whole.order.size()) < source->faceCount)
+        std::fprintf(stderr, "kivdump: %d of %d faces reached\n", static_cast<int>(whole.order.size()),
+                     static_cast<int>(source->faceCount));
+    ConvertToStoredObject(1, whole.net);
+    return true;
+}
+
+}  // namespace kiv::dump
