@@ -18,6 +18,13 @@ const std::vector<DumpOperation>& DumpOperations() {
         {"--cut", 5, "A a b c d", RunCutOption},
         {"--corner", 5, "A x y z a", RunCornerOption}, {"--all-corners", 2, "A a", RunAllCornersOption},
         {"--round-corner", 5, "A x y z r", RunRoundCornerOption},
+        {"--delete-edge", 7, "A x1 y1 z1 x2 y2 z2", RunDeleteEdgeOption},
+        {"--delete-face", 10, "A x1 y1 z1 x2 y2 z2 x3 y3 z3", RunDeleteFaceOption},
+        {"--delete-faces", 1, "A", RunDeleteFacesOption},
+        {"--copy-face", 10, "A x1 y1 z1 x2 y2 z2 x3 y3 z3", RunCopyFaceOption},
+        {"--face-colour", 11, "A colour x1 y1 z1 x2 y2 z2 x3 y3 z3", RunFaceColourOption},
+        {"--prism", 9, "m x1 y1 z1 x2 y2 z2 r1 r2", RunPrismOption},
+        {"--grid", 1, "A,B,... (curves of as many points, one row each)", RunGridOption},
         {"--outline", 1, "A,B,... (plane curves in one plane)", RunOutlineOption},
         {"--area", 4, "x y z A,B,... (the region of the curves around the point)", RunAreaOption},
     };
