@@ -43,11 +43,11 @@ void AppendLine(const std::string& text) {
     AppendProtocolLine();
 }
 
-std::string HeaderLine(const std::string& keyword, const HeaderStyle& style, int width) {
+}  // namespace
+
+std::string DialogHeaderLine(const std::string& keyword, const HeaderStyle& style, int width) {
     return keyword + " " + style.colour + "," + std::to_string(width) + "," + style.group;
 }
-
-}  // namespace
 
 const std::string& DialogEntries::text(std::string_view field) const { return texts[IndexOf(fieldNames, field, texts)]; }
 Extended DialogEntries::value(std::string_view field) const { return values[IndexOf(fieldNames, field, values)]; }
@@ -141,7 +141,7 @@ HeaderStyle CurrentHeaderStyle() {
 
 std::vector<std::string> ComposeDialogLines(const DialogDescription& dialog, const DialogEntries& entries,
                                             const HeaderStyle& style) {
-    std::vector<std::string> lines = {HeaderLine(dialog.keyword(entries), style, style.width)};
+    std::vector<std::string> lines = {DialogHeaderLine(dialog.keyword(entries), style, style.width)};
     for (std::string& line : dialog.parameterLines(entries)) lines.push_back(std::move(line));
     return lines;
 }
@@ -152,7 +152,7 @@ std::vector<std::vector<std::string>> ComposeFurtherObjects(const DialogDescript
     if (!dialog.furtherObjects) return objects;
     for (FurtherObject& object : dialog.furtherObjects(entries)) {
         std::vector<std::string> lines = {
-            HeaderLine(object.keyword, style, object.lineWidth > 0 ? object.lineWidth : style.width)};
+            DialogHeaderLine(object.keyword, style, object.lineWidth > 0 ? object.lineWidth : style.width)};
         for (std::string& line : object.lines) lines.push_back(std::move(line));
         objects.push_back(std::move(lines));
     }

@@ -46,6 +46,9 @@ struct HeaderStyle {
 // The current colour, line width and group.
 HeaderStyle CurrentHeaderStyle();
 
+// "keyword colour,width,group".
+std::string DialogHeaderLine(const std::string& keyword, const HeaderStyle& style, int width);
+
 // The header "keyword colour,width,group" and the dialog's parameter lines.
 std::vector<std::string> ComposeDialogLines(const DialogDescription& dialog, const DialogEntries& entries,
                                             const HeaderStyle& style);

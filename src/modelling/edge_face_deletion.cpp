@@ -60,14 +60,7 @@ bool Locked(const Objektdaten* object) { return object != nullptr && object->gro
 
 bool RemoveAllFaces(Objektdaten* object) {
     Busy(AllFaces);
-    bool removed = false;
-    FaceNode* face = object->firstFace;
-    while (face != nullptr && object->firstFace != nullptr) {
-        FaceNode* next = face == object->lastFace ? nullptr : face->next;
-        RemoveObjectFaces(object, face, removed);
-        face = next;
-    }
-    return removed;
+    return RemoveAllObjectFaces(object);
 }
 
 Objektdaten* FirstVisibleObject() {
@@ -231,6 +224,17 @@ void RunPasses(char way, bool faces, Objektdaten* object) {
 }
 
 }  // namespace
+
+bool RemoveAllObjectFaces(Objektdaten* object) {
+    bool removed = false;
+    FaceNode* face = object->firstFace;
+    while (face != nullptr && object->firstFace != nullptr) {
+        FaceNode* next = face == object->lastFace ? nullptr : face->next;
+        RemoveObjectFaces(object, face, removed);
+        face = next;
+    }
+    return removed;
+}
 
 void DeleteEdgesOrFaces(const std::string& mode) {
     if (mode.size() != 2) return;

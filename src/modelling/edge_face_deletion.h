@@ -4,10 +4,16 @@
 
 #include <string>
 
+#include "core/model_records.h"
+
 namespace kiv {
 
 // mode: 'K' edges or 'F' faces, then 'E' one by one, 'L' crossed by a drawn
 // line, 'F' inside a drawn window, 'O' every face of one object.
 void DeleteEdgesOrFaces(const std::string& mode);
+
+// Every face of the object taken out, first to last; its edges and points stay.
+// True when a face went.
+bool RemoveAllObjectFaces(Objektdaten* object);
 
 }  // namespace kiv

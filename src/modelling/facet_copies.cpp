@@ -83,10 +83,8 @@ CommandStep CopyOneFace(const std::string& prompt) {
 
 void ColourPickedFace(const FacePick& picked, int32_t rgb) {
     SetWaitCursor(HourglassCursor);
-    for (FaceNode* face : Walk(picked.object->firstFace, picked.object->lastFace))
-        if (face == picked.face) face->colour = rgb;
+    ColourObjectFace(picked.object, picked.face, rgb);
     ModelState& m = model();
-    AppendSelectionEntry(picked.object, m.SelectionHead, m.SelectionTail);
     if (ShadingPossible()) {
         regenerate().ShadingRequested = 1;
         RegenerateScene(nullptr);
@@ -168,18 +166,31 @@ bool StoreRecolouredObject(const Objektdaten& old) {
     return true;
 }
 
-void StoreRecolouredObjects() {
+}  // namespace
+
+void ColourObjectFace(Objektdaten* object, FaceNode* face, int32_t rgb) {
+    for (FaceNode* f : Walk(object->firstFace, object->lastFace))
+        if (f == face) f->colour = rgb;
+    ModelState& m = model();
+    AppendSelectionEntry(object, m.SelectionHead, m.SelectionTail);
+}
+
+int StoreRecolouredObjects() {
     ModelState& m = model();
     std::vector<SelectionEntry*> recoloured;
     for (SelectionEntry* entry : Walk(m.SelectionHead, m.SelectionTail)) recoloured.push_back(entry);
-    // An object that cannot be rebuilt keeps its lines.
-    for (SelectionEntry* entry : recoloured)
-        if (!StoreRecolouredObject(*entry->object)) {
-            Unlink(entry, m.SelectionHead, m.SelectionTail);
-            FreeNode(entry);
+    int stored = 0;
+    for (SelectionEntry* entry : recoloured) {
+        if (StoreRecolouredObject(*entry->object)) {
+            ++stored;
+            continue;
         }
+        Unlink(entry, m.SelectionHead, m.SelectionTail);
+        FreeNode(entry);
+    }
     DeleteSelectedObjectLines(m.SelectionHead, m.SelectionTail);
     FreeList(m.SelectionHead, m.SelectionTail);
+    return stored;
 }
 
 void RebuildWholeProtocol() {
@@ -193,8 +204,6 @@ void RebuildWholeProtocol() {
     SaveUndoSnapshot();
     regenerate().ProtocolEditorModified = 0;
 }
-
-}  // namespace
 
 bool ShadingPossible() { return model().ObjectCount - model().HiddenObjectCount > 0 && HasColouredFaces(); }
 

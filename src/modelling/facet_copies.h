@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "core/model_records.h"
+
 namespace kiv {
 
 // Copies picked faces as new stored plane figures until Esc.
@@ -14,6 +16,16 @@ void CopyFacesCommand();
 // Gives picked faces the colour of the index until Esc, then stores every
 // recoloured object and rebuilds the whole protocol.
 void ColourFacesCommand(int32_t colourIndex);
+
+// The face of the object takes the colour; the object is listed among the
+// recoloured ones to store.
+void ColourObjectFace(Objektdaten* object, FaceNode* face, int32_t rgb);
+// Every listed object stored anew with its face colours, its transformation
+// lines after the new header, and the list emptied. Returns how many were
+// stored; one that cannot be rebuilt keeps its lines.
+int StoreRecolouredObjects();
+// Every object shown again and the whole protocol run afresh.
+void RebuildWholeProtocol();
 
 // The shading can fill faces: an object is shown and a face is coloured.
 bool ShadingPossible();

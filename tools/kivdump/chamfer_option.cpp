@@ -13,6 +13,7 @@
 #include "core/object_lists.h"
 #include "display/undo_history.h"
 #include "dump_operations.h"
+#include "element_arguments.h"
 #include "modelling/boolean_engine.h"
 #include "modelling/edge_chamfer.h"
 
@@ -27,16 +28,6 @@ bool NumbersFrom(const std::vector<std::string>& arguments, Extended (&values)[8
             return false;
         }
     return true;
-}
-
-EdgeNode* EdgeBetweenCorners(const Objektdaten* object, const Vector3& a, const Vector3& b) {
-    if (object->firstEdge)
-        for (EdgeNode* edge : Walk(object->firstEdge, object->lastEdge)) {
-            const Vector3 p = edge->startPoint->position, q = edge->endPoint->position;
-            if ((PointsEqual(p, a) && PointsEqual(q, b)) || (PointsEqual(p, b) && PointsEqual(q, a))) return edge;
-        }
-    std::fprintf(stderr, "kivdump: the object has no edge between the two corners\n");
-    return nullptr;
 }
 
 // The snapshot lets a failed Boolean run put the project back.

@@ -37,6 +37,13 @@ bool RunCutOption(const std::vector<std::string>& arguments, HeadlessUi& headles
 bool RunCornerOption(const std::vector<std::string>& arguments, HeadlessUi& headless);
 bool RunAllCornersOption(const std::vector<std::string>& arguments, HeadlessUi& headless);
 bool RunRoundCornerOption(const std::vector<std::string>& arguments, HeadlessUi& headless);
+bool RunDeleteEdgeOption(const std::vector<std::string>& arguments, HeadlessUi& headless);
+bool RunDeleteFaceOption(const std::vector<std::string>& arguments, HeadlessUi& headless);
+bool RunDeleteFacesOption(const std::vector<std::string>& arguments, HeadlessUi& headless);
+bool RunCopyFaceOption(const std::vector<std::string>& arguments, HeadlessUi& headless);
+bool RunFaceColourOption(const std::vector<std::string>& arguments, HeadlessUi& headless);
+bool RunPrismOption(const std::vector<std::string>& arguments, HeadlessUi& headless);
+bool RunGridOption(const std::vector<std::string>& arguments, HeadlessUi& headless);
 bool RunOutlineOption(const std::vector<std::string>& arguments, HeadlessUi& headless);
 bool RunAreaOption(const std::vector<std::string>& arguments, HeadlessUi& headless);
 bool RunUnfoldOption(const std::vector<std::string>& arguments, HeadlessUi& headless);

@@ -3,41 +3,21 @@
 // (x, y, z). The new closed polyline is the last object.
 
 #include <cstdio>
-#include <sstream>
 
 #include "core/model_state.h"
 #include "core/number_format.h"
 #include "core/object_lists.h"
 #include "display/undo_history.h"
 #include "dump_operations.h"
+#include "element_arguments.h"
 #include "modelling/polygon_outline.h"
 
 namespace kiv::dump {
 
 namespace {
 
-// The objects named by the comma-separated numbers, chosen in that order.
-bool SelectObjectList(const std::string& text) {
-    ModelState& m = model();
-    ClearSelection();
-    std::istringstream numbers(text);
-    std::string number;
-    while (std::getline(numbers, number, ',')) {
-        Objektdaten* object = ObjectArgument(number);
-        if (!object) return false;
-        if (!AppendSelectionEntry(object, m.SelectionHead, m.SelectionTail)) {
-            std::fprintf(stderr, "kivdump: object %s is named twice\n", number.c_str());
-            return false;
-        }
-    }
-    return m.SelectionHead != nullptr;
-}
-
 bool Run(PolygonOutlineMode mode, const Vector3& point, const std::string& objects, HeadlessUi& headless) {
-    if (!SelectObjectList(objects)) {
-        ClearSelection();
-        return false;
-    }
+    if (!SelectObjectList(objects)) return false;
     SaveUndoSnapshot();
     headless.clear();
     PolygonOutlineResult result = PolygonOutlineResult::Ready;
