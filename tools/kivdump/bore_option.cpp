@@ -9,20 +9,12 @@
 #include "core/number_format.h"
 #include "display/undo_history.h"
 #include "dump_operations.h"
+#include "element_arguments.h"
 #include "modelling/borings.h"
 
 namespace kiv::dump {
 
 namespace {
-
-bool ReadNumbers(const std::vector<std::string>& arguments, size_t first, Extended (&values)[7]) {
-    for (size_t k = 0; k < 7; ++k)
-        if (!TryParseNumber(arguments[first + k], values[k])) {
-            std::fprintf(stderr, "kivdump: %s is no number\n", arguments[first + k].c_str());
-            return false;
-        }
-    return true;
-}
 
 // The corner count for the kind; 0 after printing why there is none.
 int32_t CornerCount(const std::string& kind, const std::string& text) {
@@ -46,8 +38,8 @@ bool RunBoreOption(const std::vector<std::string>& arguments, HeadlessUi& headle
     ModelState& m = model();
     Objektdaten* solid = ObjectArgument(arguments[0]);
     const int32_t corners = solid ? CornerCount(arguments[1], arguments[2]) : 0;
-    Extended v[7] = {};
-    if (corners == 0 || !ReadNumbers(arguments, 3, v)) return false;
+    std::vector<Extended> v;
+    if (corners == 0 || !NumberArguments(arguments, 3, v)) return false;
     const Vector3 direction{v[3], v[4], v[5]};
     const std::vector<Vector3> section = RegularSectionCorners({v[0], v[1], v[2]}, direction, v[6], corners);
     if (section.empty() || v[6] <= Epsilon) {

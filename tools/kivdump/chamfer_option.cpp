@@ -9,7 +9,6 @@
 #include "core/list.h"
 #include "core/message_catalogue.h"
 #include "core/model_state.h"
-#include "core/number_format.h"
 #include "core/object_lists.h"
 #include "display/undo_history.h"
 #include "dump_operations.h"
@@ -21,20 +20,11 @@ namespace kiv::dump {
 
 namespace {
 
-bool NumbersFrom(const std::vector<std::string>& arguments, Extended (&values)[8]) {
-    for (size_t i = 0; i < 8; ++i)
-        if (!TryParseNumber(arguments[i + 1], values[i])) {
-            std::fprintf(stderr, "kivdump: %s is no number\n", arguments[i + 1].c_str());
-            return false;
-        }
-    return true;
-}
-
 // The snapshot lets a failed Boolean run put the project back.
 bool RunEdgeOption(const std::vector<std::string>& arguments, HeadlessUi& headless, bool rounding) {
-    Extended v[8];
+    std::vector<Extended> v;
     Objektdaten* object = ObjectArgument(arguments[0]);
-    if (!object || !NumbersFrom(arguments, v)) return false;
+    if (!object || !NumberArguments(arguments, 1, v)) return false;
     EdgeNode* edge = EdgeBetweenCorners(object, {v[0], v[1], v[2]}, {v[3], v[4], v[5]});
     if (!edge) return false;
     // Checked before the cast: a count far out of range has no integer.

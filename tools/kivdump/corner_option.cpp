@@ -5,29 +5,17 @@
 #include <cstdio>
 
 #include "core/model_state.h"
-#include "core/number_format.h"
 #include "core/object_lists.h"
 #include "core/object_searches.h"
 #include "display/undo_history.h"
 #include "dump_operations.h"
+#include "element_arguments.h"
 #include "modelling/boolean_engine.h"
 #include "modelling/corner_cut_passes.h"
 
 namespace kiv::dump {
 
 namespace {
-
-bool Numbers(const std::vector<std::string>& texts, size_t from, std::vector<Extended>& values) {
-    for (size_t k = from; k < texts.size(); ++k) {
-        Extended v = 0;
-        if (!TryParseNumber(texts[k], v)) {
-            std::fprintf(stderr, "kivdump: %s is no number\n", texts[k].c_str());
-            return false;
-        }
-        values.push_back(v);
-    }
-    return true;
-}
 
 bool Finish(const Objektdaten* result, const HeadlessUi& headless) {
     FreeSectionLists();
@@ -44,7 +32,7 @@ bool Finish(const Objektdaten* result, const HeadlessUi& headless) {
 bool RunCornerOption(const std::vector<std::string>& arguments, HeadlessUi& headless) {
     Objektdaten* object = ObjectArgument(arguments[0]);
     std::vector<Extended> v;
-    if (!object || !Numbers(arguments, 1, v)) return false;
+    if (!object || !NumberArguments(arguments, 1, v)) return false;
     const PointNode* corner = PointAtPosition(*object, {v[0], v[1], v[2]});
     CornerEdges edges{};
     if (!corner || !FirstThreeEdgesAtPoint(*object, corner, edges)) {
@@ -59,7 +47,7 @@ bool RunCornerOption(const std::vector<std::string>& arguments, HeadlessUi& head
 bool RunAllCornersOption(const std::vector<std::string>& arguments, HeadlessUi& headless) {
     Objektdaten* object = ObjectArgument(arguments[0]);
     std::vector<Extended> v;
-    if (!object || !Numbers(arguments, 1, v)) return false;
+    if (!object || !NumberArguments(arguments, 1, v)) return false;
     if (ShortestEdgeLength(object, 0) < 2 * v[0] - Epsilon) {
         std::fprintf(stderr, "kivdump: the distance is longer than half the shortest edge\n");
         return false;

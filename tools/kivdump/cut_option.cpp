@@ -6,10 +6,10 @@
 #include <cstdio>
 
 #include "core/model_state.h"
-#include "core/number_format.h"
 #include "core/object_lists.h"
 #include "display/undo_history.h"
 #include "dump_operations.h"
+#include "element_arguments.h"
 #include "modelling/plane_cut.h"
 #include "modelling/plane_cut_routines.h"
 
@@ -18,12 +18,8 @@ namespace kiv::dump {
 namespace {
 
 bool PlaneArguments(const std::vector<std::string>& arguments, Plane& plane) {
-    Extended value[4] = {0, 0, 0, 0};
-    for (int i = 0; i < 4; ++i)
-        if (!TryParseNumber(arguments[static_cast<size_t>(i) + 1], value[i])) {
-            std::fprintf(stderr, "kivdump: %s is no number\n", arguments[static_cast<size_t>(i) + 1].c_str());
-            return false;
-        }
+    std::vector<Extended> value;
+    if (!NumberArguments(arguments, 1, value)) return false;
     plane = Plane{{value[0], value[1], value[2]}, value[3]};
     if (VecLength(plane.normal) < Epsilon) {
         std::fprintf(stderr, "kivdump: a, b and c are all 0: no plane\n");

@@ -6,6 +6,7 @@
 
 #include "core/number_format.h"
 #include "dump_operations.h"
+#include "element_arguments.h"
 #include "modelling/polygon_corners.h"
 
 namespace kiv::dump {
@@ -13,12 +14,8 @@ namespace kiv::dump {
 bool RunRoundCornerOption(const std::vector<std::string>& arguments, HeadlessUi& headless) {
     Objektdaten* object = ObjectArgument(arguments[0]);
     if (!object) return false;
-    Extended v[4] = {0, 0, 0, 0};
-    for (size_t k = 0; k < 4; ++k) {
-        if (TryParseNumber(arguments[k + 1], v[k])) continue;
-        std::fprintf(stderr, "kivdump: %s is no number\n", arguments[k + 1].c_str());
-        return false;
-    }
+    std::vector<Extended> v;
+    if (!NumberArguments(arguments, 1, v)) return false;
     PolygonCorner corner;
     const CornerRefusal refusal = FindPolygonCorner(object, {v[0], v[1], v[2]}, corner);
     if (refusal != CornerRefusal::None) {
