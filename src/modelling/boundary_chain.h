@@ -21,7 +21,4 @@ EdgeNode* NextChainEdge(ListEnds<EdgeRefEntry> edges, const Objektdaten* object,
 // Adds every edge of the object each of whose ends touches exactly one edge of the list.
 void BridgeChainOpenings(const Objektdaten* object, EdgeRefEntry*& head, EdgeRefEntry*& tail);
 
-// Appends the edge to the list.
-void AppendEdgeRef(EdgeNode* edge, EdgeRefEntry*& head, EdgeRefEntry*& tail);
-
 }  // namespace kiv
