@@ -8,8 +8,9 @@
 namespace kiv {
 
 // A new list of points along the edges of the list, from its first edge on
-// and then backwards from that edge's start; the caller frees it. Closed when
-// its first and last points are equal.
+// and then backwards from that edge's start; the caller frees it. Where more
+// than two of the edges meet it goes on along the one that turns least.
+// Closed when its first and last points are equal.
 void ChainFromEdges(ListEnds<EdgeRefEntry> edges, PointNode*& first, PointNode*& last);
 bool ChainClosed(const PointNode* first, const PointNode* last);
 
