@@ -95,6 +95,12 @@ void ClearSelection() {
 
 // ----- edge references -----
 
+void AppendEdgeRef(EdgeNode* edge, EdgeRefEntry*& head, EdgeRefEntry*& tail) {
+    EdgeRefEntry* entry = NewNode<EdgeRefEntry>();
+    entry->edge = edge;
+    Append(entry, head, tail);
+}
+
 bool EdgeRefListContains(const EdgeNode* edge, ListEnds<EdgeRefEntry> refs) {
     if (!edge) return false;
     for (const EdgeRefEntry* entry : refs)

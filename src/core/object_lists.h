@@ -46,6 +46,8 @@ void ClearSelection();
 
 // ----- edge references -----
 
+// Lists the edge with a new entry at the end, whether it is listed already or not.
+void AppendEdgeRef(EdgeNode* edge, EdgeRefEntry*& head, EdgeRefEntry*& tail);
 bool EdgeRefListContains(const EdgeNode* edge, ListEnds<EdgeRefEntry> refs);
 // The last entry that refers to the edge.
 EdgeRefEntry* FindEdgeRef(const EdgeNode* edge, ListEnds<EdgeRefEntry> refs);

@@ -2,6 +2,7 @@
 
 #include "core/duplicate_index.h"
 #include "core/model_state.h"
+#include "core/object_lists.h"
 
 namespace kiv {
 
@@ -103,12 +104,8 @@ bool CoincidentEdgeInList(const EdgeNode* edge, ListEnds<EdgeNode> edges) {
 void CollectCoincidentEdges(const Objektdaten* object, const EdgeNode* edge, EdgeRefEntry*& head,
                             EdgeRefEntry*& tail) {
     if (!object || !edge) return;
-    for (EdgeNode* e : Walk(object->firstEdge, object->lastEdge)) {
-        if (!SameEndpoints(e, edge)) continue;
-        EdgeRefEntry* entry = NewNode<EdgeRefEntry>();
-        entry->edge = e;
-        Append(entry, head, tail);
-    }
+    for (EdgeNode* e : Walk(object->firstEdge, object->lastEdge))
+        if (SameEndpoints(e, edge)) AppendEdgeRef(e, head, tail);
 }
 
 EdgeNode* NearestEdgeToPoint(const Objektdaten* object, const Vector3& p) {

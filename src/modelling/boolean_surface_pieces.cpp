@@ -5,6 +5,7 @@
 
 #include "core/list.h"
 #include "core/model_state.h"
+#include "core/object_lists.h"
 #include "geometry/face_probe_points.h"
 #include "modelling/boolean_engine.h"
 #include "modelling/boolean_face_predicates.h"
@@ -139,9 +140,7 @@ void RecordFaceSwitch(EdgeNode* edge, FaceNode* leaving, FaceNode* joining) {
 
 void DiscardPiece(BooleanRun& run, EdgeNode* piece, PointNode* first, PointNode* last) {
     BooleanWorkingLists& w = booleanLists();
-    EdgeRefEntry* entry = NewNode<EdgeRefEntry>();
-    entry->edge = piece;
-    Append(entry, w.DeleteListHead, w.DeleteListTail);
+    AppendEdgeRef(piece, w.DeleteListHead, w.DeleteListTail);
     ++w.DeleteCount;
     AddToCheck(run, first);
     AddToCheck(run, last);

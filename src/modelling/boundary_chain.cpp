@@ -4,26 +4,43 @@
 
 #include "core/object_lists.h"
 #include "core/vectors.h"
+#include "modelling/edge_ends.h"
 #include "modelling/edges_at_point.h"
 
 namespace kiv {
 
 namespace {
 
-ListEnds<EdgeNode> Edges(const Objektdaten* object) {
-    if (!object || !object->firstEdge) return {};
-    return {object->firstEdge, object->lastEdge};
-}
-
-Vector3 Start(const EdgeNode* edge) { return edge->startPoint->position; }
-Vector3 End(const EdgeNode* edge) { return edge->endPoint->position; }
-
-bool EndsAt(const EdgeNode* edge, const Vector3& point) {
-    return PointsEqual(Start(edge), point) || PointsEqual(End(edge), point);
-}
-
 Vector3 OtherEnd(const EdgeNode* edge, const Vector3& point) {
     return PointsEqual(Start(edge), point) ? End(edge) : Start(edge);
+}
+
+int EdgesOfListAt(const Vector3& point, ListEnds<EdgeRefEntry> edges) {
+    int count = 0;
+    for (const EdgeRefEntry* entry : Walk(edges))
+        if (EndsAt(entry->edge, point)) ++count;
+    return count;
+}
+
+// Where more than two edges of the list meet, the chain goes on along the one
+// that turns least: straight through the crossing of a figure eight, not back
+// into the loop it came from, which would close the chain early.
+const EdgeRefEntry* NextEdge(const Vector3& from, const Vector3& at, const EdgeRefEntry* current,
+                             ListEnds<EdgeRefEntry> edges) {
+    const EdgeRefEntry* first = FindEdgeRefAtPoint(at, current, edges);
+    if (!first || EdgesOfListAt(at, edges) <= 2) return first;
+    const Vector3 heading = Unit(at - from);
+    const EdgeRefEntry* straightest = first;
+    Extended best = VecDot(heading, Unit(OtherEnd(first->edge, at) - at));
+    for (const EdgeRefEntry* entry : Walk(edges)) {
+        if (entry == current || !entry->edge || !EndsAt(entry->edge, at)) continue;
+        const Extended ahead = VecDot(heading, Unit(OtherEnd(entry->edge, at) - at));
+        if (ahead > best) {
+            best = ahead;
+            straightest = entry;
+        }
+    }
+    return straightest;
 }
 
 // Walks on from the point along edges of the list other than the current one,
@@ -32,20 +49,14 @@ void Extend(std::deque<Vector3>& points, bool atBack, const EdgeRefEntry* curren
             size_t limit, long steps) {
     for (long k = 0; k < steps && points.size() < limit; ++k) {
         const Vector3 at = atBack ? points.back() : points.front();
-        const EdgeRefEntry* next = FindEdgeRefAtPoint(at, current, edges);
+        const Vector3 from = atBack ? points[points.size() - 2] : points[1];
+        const EdgeRefEntry* next = NextEdge(from, at, current, edges);
         if (!next) return;
         const Vector3 far = OtherEnd(next->edge, at);
         if (atBack) points.push_back(far);
         else points.push_front(far);
         current = next;
     }
-}
-
-int EdgesOfListAt(const Vector3& point, ListEnds<EdgeRefEntry> edges) {
-    int count = 0;
-    for (const EdgeRefEntry* entry : Walk(edges))
-        if (EndsAt(entry->edge, point)) ++count;
-    return count;
 }
 
 }  // namespace
@@ -86,12 +97,6 @@ void BridgeChainOpenings(const Objektdaten* object, EdgeRefEntry*& head, EdgeRef
         if (EdgesOfListAt(Start(edge), edges) == 1 && EdgesOfListAt(End(edge), edges) == 1)
             AppendEdgeRef(edge, head, tail);
     }
-}
-
-void AppendEdgeRef(EdgeNode* edge, EdgeRefEntry*& head, EdgeRefEntry*& tail) {
-    EdgeRefEntry* entry = NewNode<EdgeRefEntry>();
-    entry->edge = edge;
-    Append(entry, head, tail);
 }
 
 }  // namespace kiv

@@ -8,8 +8,9 @@
 namespace kiv {
 
 // A new list of points along the edges of the list, from its first edge on
-// and then backwards from that edge's start; the caller frees it. Closed when
-// its first and last points are equal.
+// and then backwards from that edge's start; the caller frees it. Where more
+// than two of the edges meet it goes on along the one that turns least.
+// Closed when its first and last points are equal.
 void ChainFromEdges(ListEnds<EdgeRefEntry> edges, PointNode*& first, PointNode*& last);
 bool ChainClosed(const PointNode* first, const PointNode* last);
 
@@ -20,8 +21,5 @@ EdgeNode* NextChainEdge(ListEnds<EdgeRefEntry> edges, const Objektdaten* object,
 
 // Adds every edge of the object each of whose ends touches exactly one edge of the list.
 void BridgeChainOpenings(const Objektdaten* object, EdgeRefEntry*& head, EdgeRefEntry*& tail);
-
-// Appends the edge to the list.
-void AppendEdgeRef(EdgeNode* edge, EdgeRefEntry*& head, EdgeRefEntry*& tail);
 
 }  // namespace kiv

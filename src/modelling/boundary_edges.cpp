@@ -6,6 +6,7 @@
 #include "core/intersections.h"
 #include "core/vectors.h"
 #include "geometry/point_in_face.h"
+#include "modelling/edge_ends.h"
 #include "modelling/edges_at_point.h"
 #include "modelling/plane_cut_routines.h"
 
@@ -15,14 +16,6 @@ namespace {
 
 // The samples along an edge lie about this far apart.
 constexpr Extended SampleSpacing = 0.5L;
-
-ListEnds<EdgeNode> Edges(const Objektdaten* object) {
-    if (!object || !object->firstEdge) return {};
-    return {object->firstEdge, object->lastEdge};
-}
-
-Vector3 Start(const EdgeNode* edge) { return edge->startPoint->position; }
-Vector3 End(const EdgeNode* edge) { return edge->endPoint->position; }
 
 EdgeNode* DanglingEdge(const Objektdaten* object) {
     for (EdgeNode* edge : Walk(Edges(object)))

@@ -1,40 +1,34 @@
 #include "modelling/edges_at_point.h"
 
-#include "core/vectors.h"
+#include "core/object_lists.h"
+#include "modelling/edge_ends.h"
 
 namespace kiv {
 
 namespace {
 
-bool EndsAt(const EdgeNode* edge, const Vector3& point) {
-    return (edge->startPoint && PointsEqual(edge->startPoint->position, point))
-           || (edge->endPoint && PointsEqual(edge->endPoint->position, point));
-}
-
-ListEnds<EdgeNode> Edges(const Objektdaten* object) {
-    if (!object || !object->firstEdge) return {};
-    return {object->firstEdge, object->lastEdge};
+template <typename EdgeRange>
+int Count(const Vector3& point, const EdgeRange& edges, ListEnds<EdgeRefEntry> list, EdgeRefEntry*& inList) {
+    inList = nullptr;
+    int count = 0;
+    for (EdgeNode* edge : edges) {
+        if (!EndsAt(edge, point)) continue;
+        ++count;
+        if (EdgeRefEntry* entry = FindEdgeRef(edge, list)) inList = entry;
+    }
+    return count;
 }
 
 }  // namespace
 
 int CountEdgesAtPoint(const Vector3& point, const Objektdaten* object) {
     EdgeRefEntry* unused = nullptr;
-    return CountEdgesAtPoint(point, object, {}, unused);
+    return Count(point, Walk(Edges(object)), {}, unused);
 }
 
-int CountEdgesAtPoint(const Vector3& point, const Objektdaten* object, ListEnds<EdgeRefEntry> list,
+int CountEdgesAtPoint(const Vector3& point, std::span<EdgeNode* const> edges, ListEnds<EdgeRefEntry> list,
                       EdgeRefEntry*& inList) {
-    inList = nullptr;
-    int count = 0;
-    for (EdgeNode* edge : Walk(Edges(object))) {
-        if (!EndsAt(edge, point)) continue;
-        ++count;
-        if (list.empty()) continue;
-        for (EdgeRefEntry* entry : Walk(list))
-            if (entry->edge == edge) inList = entry;
-    }
-    return count;
+    return Count(point, edges, list, inList);
 }
 
 int CountOtherEdgesAtPoint(const Vector3& point, const Objektdaten* object, const EdgeNode* excluded) {

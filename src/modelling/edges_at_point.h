@@ -1,16 +1,18 @@
 #pragma once
 // Counting the edges of an object that meet at a point.
 
+#include <span>
+
 #include "core/list.h"
 #include "core/model_records.h"
 
 namespace kiv {
 
-// The number of edges with an end at the point, each edge counted once. With a
-// list given, inList receives the entry for the last of them the list holds
-// (null when it holds none).
+// The number of edges with an end at the point, each edge counted once.
 int CountEdgesAtPoint(const Vector3& point, const Objektdaten* object);
-int CountEdgesAtPoint(const Vector3& point, const Objektdaten* object, ListEnds<EdgeRefEntry> list,
+// The same among some edges (an object's or a face's); inList receives the
+// list's entry for the last of them the list holds (null when it holds none).
+int CountEdgesAtPoint(const Vector3& point, std::span<EdgeNode* const> edges, ListEnds<EdgeRefEntry> list,
                       EdgeRefEntry*& inList);
 
 // The same, leaving one edge out.

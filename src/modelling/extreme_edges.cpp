@@ -6,6 +6,9 @@
 
 #include "core/intersections.h"
 #include "core/list.h"
+#include "core/object_lists.h"
+#include "modelling/edge_ends.h"
+#include "modelling/edges_at_point.h"
 
 namespace kiv {
 
@@ -37,15 +40,6 @@ EdgeSet EdgesOfObject(Objektdaten* object) {
     for (EdgeNode* edge : Walk(object->firstEdge, object->lastEdge)) AddOnce(edges, edge);
     return edges;
 }
-
-EdgeRefEntry* EntryOf(const EdgeNode* edge, ListEnds<EdgeRefEntry> b) {
-    for (EdgeRefEntry* entry : b)
-        if (entry->edge == edge) return entry;
-    return nullptr;
-}
-
-Vector3 Start(const EdgeNode* edge) { return edge->startPoint->position; }
-Vector3 End(const EdgeNode* edge) { return edge->endPoint->position; }
 
 // The signed distances of the edges' ends from a plane, as the rectangle's two
 // sides across it: 1.2 times the extremes, a vanishing one made a fifth of the
@@ -95,17 +89,6 @@ RectangleCorners Turned(const RectangleCorners& r) {
     return {z + h * across, z - h * along, z + h * along};
 }
 
-int CountAt(const EdgeSet& edges, const Vector3& point, ListEnds<EdgeRefEntry> b, EdgeRefEntry*& inB) {
-    inB = nullptr;
-    int count = 0;
-    for (EdgeNode* edge : edges) {
-        if (!PointsEqual(Start(edge), point) && !PointsEqual(End(edge), point)) continue;
-        ++count;
-        if (EdgeRefEntry* entry = EntryOf(edge, b)) inB = entry;
-    }
-    return count;
-}
-
 // The edge met along m + s·d that a meeting at its own end may hand over to
 // another edge there; null when the meeting does not count.
 EdgeNode* EdgeMet(const EdgeSet& edges, EdgeNode* edge, const Vector3& m, const Vector3& d,
@@ -117,7 +100,7 @@ EdgeNode* EdgeMet(const EdgeSet& edges, EdgeNode* edge, const Vector3& m, const 
     if (flag != 0 || t < 0 || t > 1) return nullptr;
     if (t != 0 && t != 1) return edge;
     EdgeRefEntry* inB = nullptr;
-    const int count = CountAt(edges, t == 0 ? Start(edge) : End(edge), b, inB);
+    const int count = CountEdgesAtPoint(t == 0 ? Start(edge) : End(edge), edges, b, inB);
     if (inB) return inB->edge;
     return count == 2 ? edge : nullptr;
 }
@@ -138,10 +121,7 @@ EdgeNode* Farthest(const EdgeSet& edges, const Vector3& m, const Vector3& d, Lis
 }
 
 void Join(EdgeNode* edge, EdgeRefEntry*& head, EdgeRefEntry*& tail) {
-    if (!edge || EntryOf(edge, {head, tail})) return;
-    EdgeRefEntry* entry = NewNode<EdgeRefEntry>();
-    entry->edge = edge;
-    Append(entry, head, tail);
+    if (edge && !EdgeRefListContains(edge, {head, tail})) AppendEdgeRef(edge, head, tail);
 }
 
 bool ParallelTo(const EdgeNode* edge, const Vector3& d) {
@@ -174,20 +154,6 @@ void Collect(int turned, const EdgeSet& edges, const Vector3& normal, EdgeRefEnt
 
 bool FaceExtremeRectangle(FaceNode* face, RectangleCorners& corners) {
     return face && Rectangle(EdgesOfFace(face), face->plane.normal, corners);
-}
-
-bool ExtremeRectangle(Objektdaten* object, const Plane& plane, RectangleCorners& corners) {
-    return object && Rectangle(EdgesOfObject(object), plane.normal, corners);
-}
-
-EdgeNode* FarthestEdgeBackward(Objektdaten* object, const Vector3& m, const Vector3& d,
-                               ListEnds<EdgeRefEntry> list, Extended& s) {
-    return Farthest(EdgesOfObject(object), m, d, list, false, s);
-}
-
-EdgeNode* FarthestEdgeForward(Objektdaten* object, const Vector3& m, const Vector3& d,
-                              ListEnds<EdgeRefEntry> list, Extended& s) {
-    return Farthest(EdgesOfObject(object), m, d, list, true, s);
 }
 
 void CollectFaceExtremeEdges(int turned, FaceNode* face, EdgeRefEntry*& head, EdgeRefEntry*& tail) {

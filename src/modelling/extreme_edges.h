@@ -20,14 +20,6 @@ struct RectangleCorners {
 // False when the face has no usable edge or the rectangle would have a side
 // of no length.
 bool FaceExtremeRectangle(FaceNode* face, RectangleCorners& corners);
-bool ExtremeRectangle(Objektdaten* object, const Plane& plane, RectangleCorners& corners);
-
-// The edge of the object met farthest back (smallest s <= 0) or farthest ahead
-// (largest s >= 0) along m + s·d, and that s; nil and 0 when none is met.
-EdgeNode* FarthestEdgeBackward(Objektdaten* object, const Vector3& m, const Vector3& d,
-                               ListEnds<EdgeRefEntry> list, Extended& s);
-EdgeNode* FarthestEdgeForward(Objektdaten* object, const Vector3& m, const Vector3& d,
-                              ListEnds<EdgeRefEntry> list, Extended& s);
 
 // Appends to the list the extreme edges it does not hold yet, scanning along the
 // rectangle's sides, or with turned set along its diagonals' directions (the

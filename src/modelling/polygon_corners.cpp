@@ -5,11 +5,13 @@
 
 #include "core/intersections.h"
 #include "core/list.h"
+#include "core/message_window.h"
 #include "core/model_bounds.h"
 #include "core/model_state.h"
 #include "core/object_editing.h"
 #include "core/text_case.h"
 #include "display/projection.h"
+#include "display/undo_history.h"
 #include "geometry/line_rounding.h"
 #include "modelling/edges_at_point.h"
 #include "modelling/new_objects.h"
@@ -57,12 +59,23 @@ void AddArcEdges(Objektdaten* object, const EdgeNode* first, const std::vector<P
 }
 
 // Its own definition lines go, so that a run builds the changed shape once.
-void FreezeUnderNewName(Objektdaten* object) {
+// False when its text could not be stored.
+bool FreezeUnderNewName(Objektdaten* object) {
     protocolComposition().CurrentLine = Trim(TempObjectName(NewTempNumber()));
     UpdateObjectBounds(object);
     ReplaceDefinitionByFileReference(object, object->colourName);
-    SaveObjectAsDatFile(object);
+    if (!SaveObjectAsDatFile(object)) return false;
     model().UndoSnapshotPending = 1;
+    return true;
+}
+
+// The header names a text that was not stored: the protocol would not build
+// the object again. Back to the state before the change.
+void PutBackUnstored() {
+    ModelState& m = model();
+    ShowNumberedMessageNear(180, 0, 0);
+    m.UndoSnapshotPending = 0;
+    RestoreSnapshot(m.CurrentSnapshot);
 }
 
 }  // namespace
@@ -108,6 +121,7 @@ Extended DefaultCornerRadius(const PolygonCorner& corner) { return 0.9L * corner
 bool RoundCornerWithRadius(const PolygonCorner& corner, Extended radius) {
     const RoundingArc arc = ArcOfRounding(corner.point, corner.farFirst, corner.farLast, radius);
     if (!arc.fits || arc.points.size() < 2) return false;
+    if (!model().CurrentSnapshot) SaveUndoSnapshot();  // the state to go back to
     Objektdaten* object = corner.object;
     PointNode* moved = EndAt(corner.first, corner.point);
     PointNode*& lastEnd = EndAt(corner.last, corner.point);
@@ -118,8 +132,9 @@ bool RoundCornerWithRadius(const PolygonCorner& corner, Extended radius) {
     for (size_t i = 1; i + 1 < arc.points.size(); ++i) chain.push_back(AddNewPoint(object, arc.points[i]));
     chain.push_back(second);
     AddArcEdges(object, corner.first, chain);
-    FreezeUnderNewName(object);
-    return true;
+    if (FreezeUnderNewName(object)) return true;
+    PutBackUnstored();
+    return false;
 }
 
 }  // namespace kiv

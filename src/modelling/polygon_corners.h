@@ -38,7 +38,9 @@ Extended DefaultCornerRadius(const PolygonCorner& corner);
 // The arc of the radius in place of the corner, the object stored under a new
 // name and an undo snapshot asked for. False, and nothing changed, when the
 // radius is not in [Epsilon, maxRadius) or a tangent point comes within 0.1 of
-// an edge's far end.
+// an edge's far end. False too when the changed object could not be stored:
+// message 180 is shown and the model is built again as it was before, so the
+// corner's records are gone.
 bool RoundCornerWithRadius(const PolygonCorner& corner, Extended radius);
 
 }  // namespace kiv

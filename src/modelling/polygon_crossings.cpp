@@ -3,18 +3,12 @@
 #include <cmath>
 
 #include "core/intersections.h"
+#include "modelling/edge_ends.h"
 
 namespace kiv {
 
 namespace {
 
-ListEnds<EdgeNode> Edges(const Objektdaten* object) {
-    if (!object || !object->firstEdge) return {};
-    return {object->firstEdge, object->lastEdge};
-}
-
-Vector3 Start(const EdgeNode* edge) { return edge->startPoint->position; }
-Vector3 End(const EdgeNode* edge) { return edge->endPoint->position; }
 Extended Length(const EdgeNode* edge) { return VecLength(End(edge) - Start(edge)); }
 
 bool Inside(Extended s) { return s > 0 && s < 1; }

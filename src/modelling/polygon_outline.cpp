@@ -171,6 +171,7 @@ void BeginPolygonOutline(PolygonOutlineRun& run, PolygonOutlineMode mode) {
 }
 
 PolygonOutlineResult MergeSelectedPolygons(PolygonOutlineRun& run) {
+    if (SelectedCount() == 0) return Result::NotSuccessful;
     std::vector<Objektdaten*> closed, open;
     run.changed = true;
     SplitPolygonSelection(closed, open);
@@ -231,6 +232,8 @@ void EndPolygonOutline(PolygonOutlineRun& run, bool succeeded) {
 }
 
 Objektdaten* PolygonOutlineOrAreaAt(PolygonOutlineMode mode, const Vector3& point, PolygonOutlineResult& result) {
+    result = Result::NotSuccessful;
+    if (SelectedCount() == 0) return nullptr;
     PolygonOutlineRun run;
     BeginPolygonOutline(run, mode);
     result = MergeSelectedPolygons(run);

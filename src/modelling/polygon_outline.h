@@ -53,7 +53,8 @@ Objektdaten* RecordCommonBoundary(PointNode* first, PointNode* last);
 // put back as they were at the start.
 void EndPolygonOutline(PolygonOutlineRun& run, bool succeeded);
 
-// The whole run without picks, on the selection: the new object or nil.
+// The whole run without picks, on the selection: the new object or nil. Nothing
+// selected is not successful and changes nothing.
 Objektdaten* PolygonOutlineOrAreaAt(PolygonOutlineMode mode, const Vector3& point, PolygonOutlineResult& result);
 
 }  // namespace kiv

@@ -1,6 +1,7 @@
 // The items for the common outline and area in the main window: Enter takes
 // every plane curve (not the cube) and the outline is made; Esc at the choice
-// of the area leaves everything as it was.
+// of the area leaves everything as it was. Both items are remembered for the
+// repeat.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "app/pick_window_fixture.h"
+#include "commands/last_command.h"
 #include "core/list.h"
 #include "platform/pick_state.h"
 
@@ -36,6 +38,7 @@ protected:
 TEST_F(PolygonOutlineWindowTest, EnterMakesTheOutlineOfThePlaneCurves) {
     AddTwoSquares();
     ASSERT_TRUE(window->menuItem(QStringLiteral("PolygoneUmriss1"))->isEnabled());
+    lastCommand().LastMenuItem.clear();
     WhileWaiting([&] { KeyUp(Qt::Key_Return); });
     window->menuItem(QStringLiteral("PolygoneUmriss1"))->trigger();
     test::ProcessEventsFor(60);
@@ -43,12 +46,14 @@ TEST_F(PolygonOutlineWindowTest, EnterMakesTheOutlineOfThePlaneCurves) {
     ASSERT_EQ(model().ObjectCount, 4);
     EXPECT_EQ(model().ObjectListTail->pointCount, 8);
     EXPECT_EQ(model().ObjectListTail->edgeCount, 8);
+    EXPECT_EQ(lastCommand().LastMenuItem, "PolygoneUmriss1");
 }
 
 TEST_F(PolygonOutlineWindowTest, EscAtTheChoiceOfTheAreaChangesNothing) {
     AddTwoSquares();
     const std::vector<std::string> before = ProtocolTexts();
     const int32_t snapshots = model().SnapshotCount;
+    lastCommand().LastMenuItem.clear();
     bool waited = false;
     WhileWaiting([&] {
         waited = pick().PickActive != 0;
@@ -60,6 +65,7 @@ TEST_F(PolygonOutlineWindowTest, EscAtTheChoiceOfTheAreaChangesNothing) {
     EXPECT_EQ(ProtocolTexts(), before);
     EXPECT_EQ(model().ObjectCount, 3);
     EXPECT_EQ(model().SnapshotCount, snapshots);
+    EXPECT_EQ(lastCommand().LastMenuItem, "polygoneBereich1");
 }
 
 }  // namespace

@@ -245,10 +245,8 @@ protected:
         return edge;
     }
     EdgeRefEntry* Ref(EdgeNode* edge) {
-        EdgeRefEntry* entry = NewNode<EdgeRefEntry>();
-        entry->edge = edge;
-        Append(entry, refHead, refTail);
-        return entry;
+        AppendEdgeRef(edge, refHead, refTail);
+        return refTail;
     }
     PointNode* pointHead = nullptr;
     PointNode* pointTail = nullptr;
@@ -382,11 +380,7 @@ protected:
     FaceLoop* Loop(std::initializer_list<EdgeNode*> edges) {
         FaceLoop* loop = NewNode<FaceLoop>();
         loop->face = face;
-        for (EdgeNode* e : edges) {
-            EdgeRefEntry* ref = NewNode<EdgeRefEntry>();
-            ref->edge = e;
-            Append(ref, loop->firstEdgeRef, loop->lastEdgeRef);
-        }
+        for (EdgeNode* e : edges) AppendEdgeRef(e, loop->firstEdgeRef, loop->lastEdgeRef);
         Append(loop, model().FaceLoopHead, model().FaceLoopTail);
         return loop;
     }

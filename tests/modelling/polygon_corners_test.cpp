@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "core/list.h"
+#include "core/message_catalogue.h"
 #include "core/number_format.h"
 #include "core/object_text_cache.h"
 #include "core/text_case.h"
@@ -169,6 +171,29 @@ TEST_F(PolygonCornerTest, TheCornersEdgesAreTheFirstAndLastAtThePoint) {
     EXPECT_EQ(last, square->lastEdge);
     EXPECT_FALSE(EdgesAtCorner({5, 5, 0}, square, first, last));
     EXPECT_EQ(first, nullptr);
+}
+
+// An object whose header line has gone cannot be stored: message 180, and the
+// model and its protocol are built again as they were.
+TEST_F(PolygonCornerTest, AnObjectThatCannotBeStoredIsPutBack) {
+    Objektdaten* square = Square();
+    std::vector<std::string> protocol;
+    for (const Texte* line : Walk(model().ProtocolHead, model().ProtocolTail)) protocol.push_back(line->line);
+    PolygonCorner corner;
+    ASSERT_EQ(FindPolygonCorner(square, {0, 0, 0}, corner), CornerRefusal::None);
+    square->firstLine = nullptr;
+    EXPECT_FALSE(RoundCornerWithRadius(corner, 2));
+    ASSERT_FALSE(headless.messages().empty());
+    EXPECT_EQ(headless.messages().back().text, MessageText(180));
+    EXPECT_EQ(model().UndoSnapshotPending, 0);
+    std::vector<std::string> after;
+    for (const Texte* line : Walk(model().ProtocolHead, model().ProtocolTail)) after.push_back(line->line);
+    EXPECT_EQ(after, protocol);
+    ASSERT_EQ(model().ObjectCount, 1);
+    const Objektdaten* again = model().ObjectListHead;
+    EXPECT_EQ(again->pointCount, 4);
+    EXPECT_EQ(again->edgeCount, 4);
+    EXPECT_NEAR(AreaXY(TracedLoop(*again)), 100, 1e-9);
 }
 
 }  // namespace

@@ -34,6 +34,24 @@ const std::vector<std::string> TwoSquares = {"QXY rot,1,Projekt", "  S(2,2,1)", 
 const std::vector<std::string> FigureEight = {"KURVE schwarz,1,Projekt",
                                               "  DEF(2*sin(t+5),sin(2*(t+5)),0,0,360,36)", "  T(7,1.5,0)"};
 
+// Open curves only, so that the masks leave more than one polygon to choose
+// from: the triangle (0,0) (4,0) (0,4) of three segments with a chord along
+// y = 1 that sticks out on both sides, and the square [0,2]² with an open V
+// below whose arms cross its lower side at x = 2/3 and 4/3.
+const std::vector<std::string> TriangleWithChord = {
+    "STRECKE rot,1,Projekt", "  DEF(0,0,0,4,0,0)", "STRECKE rot,1,Projekt", "  DEF(4,0,0,0,4,0)",
+    "STRECKE rot,1,Projekt", "  DEF(0,4,0,0,0,0)", "STRECKE rot,1,Projekt", "  DEF(-1,1,0,4,1,0)"};
+// The outline of a U of segments, [0,3]² less [1,2]x[1,3], with a chord along
+// y = 0.5: the scans miss the notch's sides, the chain is closed by them.
+const std::vector<std::string> NotchedSquare = {
+    "STRECKE rot,1,Projekt", "  DEF(0,0,0,3,0,0)", "STRECKE rot,1,Projekt", "  DEF(3,0,0,3,3,0)",
+    "STRECKE rot,1,Projekt", "  DEF(3,3,0,2,3,0)", "STRECKE rot,1,Projekt", "  DEF(2,3,0,2,1,0)",
+    "STRECKE rot,1,Projekt", "  DEF(2,1,0,1,1,0)", "STRECKE rot,1,Projekt", "  DEF(1,1,0,1,3,0)",
+    "STRECKE rot,1,Projekt", "  DEF(1,3,0,0,3,0)", "STRECKE rot,1,Projekt", "  DEF(0,3,0,0,0,0)",
+    "STRECKE rot,1,Projekt", "  DEF(-1,0.5,0,4,0.5,0)"};
+const std::vector<std::string> SquareAndV = {"QXY rot,1,Projekt", "  S(2,2,1)", "KURVE blau,1,Projekt",
+                                             "  DEF(1+0.5*t,3*abs(t)-2,0,-1,1,2)"};
+
 // The area of a closed polygon in the plane z = 0.
 Extended ShoelaceArea(const std::vector<Vector3>& points) {
     Extended twice = 0;
@@ -43,6 +61,27 @@ Extended ShoelaceArea(const std::vector<Vector3>& points) {
         twice += p.x * q.y - q.x * p.y;
     }
     return std::fabs(twice) / 2;
+}
+
+// The same corners, in any order and any count of repeats.
+bool SameCorners(const std::vector<Vector3>& points, const std::vector<Vector3>& corners) {
+    const auto among = [](const Vector3& p, const std::vector<Vector3>& list) {
+        for (const Vector3& q : list)
+            if (PointsEqual(p, q)) return true;
+        return false;
+    };
+    for (const Vector3& p : points)
+        if (!among(p, corners)) return false;
+    for (const Vector3& c : corners)
+        if (!among(c, points)) return false;
+    return true;
+}
+
+Extended EdgeLengthSum(const Objektdaten& object) {
+    Extended sum = 0;
+    for (const EdgeNode* edge : Walk(object.firstEdge, object.lastEdge))
+        sum += PointDistance(edge->startPoint->position, edge->endPoint->position);
+    return sum;
 }
 
 class PolygonOutlineTest : public PickSceneTest {
@@ -120,6 +159,111 @@ TEST_F(PolygonOutlineTest, OutlineAndAreaOfTwoOverlappingSquares) {
         ASSERT_EQ(model().ObjectCount, 3);
         EXPECT_NEAR(static_cast<double>(ShoelaceArea(PointsOf(*model().ObjectListTail))),
                     static_cast<double>(row.area), 1e-9);
+    }
+}
+
+// Several polygons are left after the masks: the boundary is chosen among the
+// edges and chained. The expected areas follow from the corners.
+TEST_F(PolygonOutlineTest, BoundariesChainedFromOpenCurves) {
+    const Extended third = 1.0L / 3;
+    const std::vector<Vector3> triangle = {{0, 0, 0}, {4, 0, 0}, {3, 1, 0}, {0, 4, 0}, {0, 1, 0}};
+    const std::vector<Vector3> below = {{0, 0, 0}, {4, 0, 0}, {3, 1, 0}, {0, 1, 0}};
+    const std::vector<Vector3> above = {{0, 1, 0}, {3, 1, 0}, {0, 4, 0}};
+    const std::vector<Vector3> squareAndV = {{0, 0, 0},         {2 * third, 0, 0}, {1, -2, 0}, {4 * third, 0, 0},
+                                             {2, 0, 0},         {2, 2, 0},         {0, 2, 0}};
+    const std::vector<Vector3> insideV = {{2 * third, 0, 0}, {1, -2, 0}, {4 * third, 0, 0}};
+    const std::vector<Vector3> notched = {{0, 0, 0}, {3, 0, 0}, {3, 0.5L, 0}, {3, 3, 0}, {2, 3, 0},
+                                          {2, 1, 0}, {1, 1, 0}, {1, 3, 0},    {0, 3, 0}, {0, 0.5L, 0}};
+    const struct {
+        const char* name;
+        const std::vector<std::string>& lines;
+        std::initializer_list<int> selection;
+        PolygonOutlineMode mode;
+        Vector3 point;
+        PolygonOutlineResult result;
+        std::vector<Vector3> corners;
+    } rows[] = {
+        {"triangle", TriangleWithChord, {1, 2, 3, 4}, PolygonOutlineMode::Outline, {}, PolygonOutlineResult::Ready,
+         triangle},
+        {"below the chord", TriangleWithChord, {1, 2, 3, 4}, PolygonOutlineMode::Area, {1, 0.5L, 0},
+         PolygonOutlineResult::Ready, below},
+        {"above the chord", TriangleWithChord, {1, 2, 3, 4}, PolygonOutlineMode::Area, {0.5L, 2, 0},
+         PolygonOutlineResult::Ready, above},
+        {"outside the triangle", TriangleWithChord, {1, 2, 3, 4}, PolygonOutlineMode::Area, {5, 5, 0},
+         PolygonOutlineResult::PointNotEnclosed, {}},
+        {"square and V", SquareAndV, {1, 2}, PolygonOutlineMode::Outline, {}, PolygonOutlineResult::Ready,
+         squareAndV},
+        {"inside the V", SquareAndV, {1, 2}, PolygonOutlineMode::Area, {1, -0.5L, 0}, PolygonOutlineResult::Ready,
+         insideV},
+        {"notched square", NotchedSquare, {1, 2, 3, 4, 5, 6, 7, 8, 9}, PolygonOutlineMode::Outline, {},
+         PolygonOutlineResult::Ready, notched},
+    };
+    EXPECT_NEAR(static_cast<double>(ShoelaceArea(triangle)), 8, 1e-9);
+    EXPECT_NEAR(static_cast<double>(ShoelaceArea(below) + ShoelaceArea(above)), 8, 1e-9);
+    EXPECT_NEAR(static_cast<double>(ShoelaceArea(squareAndV)), 4 + 2 * third, 1e-9);
+    EXPECT_NEAR(static_cast<double>(ShoelaceArea(insideV)), 2 * third, 1e-9);
+    EXPECT_NEAR(static_cast<double>(ShoelaceArea(notched)), 7, 1e-9);
+    bool first = true;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Restart(std::exchange(first, false));
+        BuildAndRecord(row.lines);
+        const Unchanged before;
+        Select(row.selection);
+        PolygonOutlineResult result = PolygonOutlineResult::NotSuccessful;
+        Objektdaten* made = PolygonOutlineOrAreaAt(row.mode, row.point, result);
+        ASSERT_EQ(result, row.result);
+        if (row.result != PolygonOutlineResult::Ready) {
+            EXPECT_EQ(made, nullptr);
+            before.Expect();
+            continue;
+        }
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(made->edgeCount, made->pointCount);
+        EXPECT_EQ(PointsOf(*made).size(), row.corners.size());
+        EXPECT_TRUE(SameCorners(PointsOf(*made), row.corners));
+        EXPECT_NEAR(static_cast<double>(ShoelaceArea(PointsOf(*made))), static_cast<double>(ShoelaceArea(row.corners)),
+                    1e-9);
+        EXPECT_EQ(model().ObjectCount, before.objects + 1);
+    }
+}
+
+// Where four edges meet at the crossing, the outline goes straight through
+// it: once round both loops, the crossing passed twice.
+TEST_F(PolygonOutlineTest, TheOutlineOfAFigureEightRunsRoundBothLoops) {
+    BuildAndRecord(FigureEight);
+    const std::vector<Vector3> corners = PointsOf(*ObjectNumber(1));
+    const Extended length = EdgeLengthSum(*ObjectNumber(1));
+    Select({1});
+    PolygonOutlineResult result = PolygonOutlineResult::NotSuccessful;
+    Objektdaten* made = PolygonOutlineOrAreaAt(PolygonOutlineMode::Outline, {}, result);
+    ASSERT_EQ(result, PolygonOutlineResult::Ready);
+    ASSERT_NE(made, nullptr);
+    const std::vector<Vector3> points = PointsOf(*made);
+    size_t atCrossing = 0;
+    for (const Vector3& p : points) atCrossing += PointsEqual(p, {7, 1.5L, 0}) ? 1 : 0;
+    EXPECT_EQ(atCrossing, 2u);
+    EXPECT_EQ(points.size(), corners.size() + 2);
+    std::vector<Vector3> withCrossing = corners;
+    withCrossing.push_back({7, 1.5L, 0});
+    EXPECT_TRUE(SameCorners(points, withCrossing));
+    EXPECT_NEAR(static_cast<double>(EdgeLengthSum(*made)), static_cast<double>(length), 1e-9);
+    ASSERT_TRUE(RerunWholeProtocol());
+    EXPECT_NEAR(static_cast<double>(EdgeLengthSum(*model().ObjectListTail)), static_cast<double>(length), 1e-9);
+}
+
+// Nothing selected: nothing to merge, and nothing changes.
+TEST_F(PolygonOutlineTest, NothingSelectedIsNotSuccessful) {
+    for (const PolygonOutlineMode mode : {PolygonOutlineMode::Outline, PolygonOutlineMode::Area}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        Restart(mode == PolygonOutlineMode::Outline);
+        BuildAndRecord(TwoSquares);
+        const Unchanged before;
+        ClearSelection();
+        PolygonOutlineResult result = PolygonOutlineResult::Ready;
+        EXPECT_EQ(PolygonOutlineOrAreaAt(mode, {1.5L, 1.5L, 0}, result), nullptr);
+        EXPECT_EQ(result, PolygonOutlineResult::NotSuccessful);
+        before.Expect();
     }
 }
 
