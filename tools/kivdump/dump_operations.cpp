@@ -28,6 +28,7 @@ const std::vector<DumpOperation>& DumpOperations() {
         {"--outline", 1, "A,B,... (plane curves in one plane)", RunOutlineOption},
         {"--area", 4, "x y z A,B,... (the region of the curves around the point)", RunAreaOption},
         {"--unfold", 1, "N", RunUnfoldOption}, {"--glue-tabs", 2, "N W", RunGlueTabsOption},
+        {"--export", 2, "FORMAT OUT (a file of the export menu)", RunExportOption},
     };
     return operations;
 }

@@ -49,4 +49,6 @@ bool RunAreaOption(const std::vector<std::string>& arguments, HeadlessUi& headle
 bool RunUnfoldOption(const std::vector<std::string>& arguments, HeadlessUi& headless);
 bool RunGlueTabsOption(const std::vector<std::string>& arguments, HeadlessUi& headless);
 
+bool RunExportOption(const std::vector<std::string>& arguments, HeadlessUi& headless);
+
 }  // namespace kiv::dump

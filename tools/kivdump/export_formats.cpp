@@ -1,0 +1,11 @@
+#include "export_formats.h"
+
+namespace kiv::dump {
+
+const std::vector<ExportFormat>& ExportFormats() {
+    static const std::vector<ExportFormat> formats = {
+    };
+    return formats;
+}
+
+}  // namespace kiv::dump
