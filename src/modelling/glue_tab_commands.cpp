@@ -3,17 +3,16 @@
 #include <optional>
 #include <string>
 
-#include "commands/visible_objects.h"
 #include "core/list.h"
 #include "core/message_window.h"
 #include "core/point_lists.h"
 #include "core/preferences.h"
 #include "core/status_texts.h"
 #include "dialogs/distance_question.h"
-#include "display/display_list.h"
 #include "display/regenerate.h"
 #include "modelling/glue_tabs.h"
 #include "modelling/net_objects.h"
+#include "modelling/net_pick.h"
 #include "modelling/object_registration.h"
 #include "picking/pick_wait.h"
 #include "picking/pickers.h"
@@ -24,42 +23,12 @@ namespace kiv {
 
 namespace {
 
-constexpr int InnerEdgeMessage = 19, NoTabMessage = 53, NoTabsLeftMessage = 55, NotANetMessage = 70,
-              NothingPickedMessage = 77;
+constexpr int InnerEdgeMessage = 19, NoTabMessage = 53, NoTabsLeftMessage = 55, NotANetMessage = 70;
 constexpr size_t CancelEnding = 10;
 constexpr int FewestEdgesWithTab = 6;
 
-constexpr TextPair NetPrompt{"UNFOLD: select existing unfolding..", "NETZ:  wähle bestehendes Netz.."};
 constexpr TextPair TabEdgePrompt{"select an edge of the unfolding", "wähle Kante des Netzes"};
 constexpr TextPair FoldEdgePrompt{"select the folding edge of the mounting link", "wähle die Faltkante der Lasche"};
-
-bool Closing() { return pick().MainWindowClosing != 0; }
-
-void Redraw() {
-    ClearDisplayList();
-    RegenerateScene(nullptr);
-}
-
-// One pick of a net; Esc gives Stop, a refused pick Again.
-enum class NetPick { Taken, Again, Stop };
-
-NetPick PickOneNet(Objektdaten*& net) {
-    Objektdaten* object = nullptr;
-    uint8_t ok = 0;
-    uint16_t key = 0;
-    PickObject(true, CurrentText(NetPrompt), object, ok, key);
-    if (Closing() || key == PickEscKey) return NetPick::Stop;
-    if (!ok || !object) {
-        ShowNumberedMessageNear(NothingPickedMessage, 0, 100);
-        return NetPick::Again;
-    }
-    if (object->faceCount != 1) {
-        ShowNumberedMessageNear(NotANetMessage, 0, 60);
-        return VisibleObjectCount() == 1 ? NetPick::Stop : NetPick::Again;
-    }
-    net = object;
-    return NetPick::Taken;
-}
 
 std::optional<Extended> AskTabWidth() {
     SetDistanceDialogTexts("Width of mounting link", "Laschenbreite", "&width :", "(>0)", "B&reite :");
@@ -76,7 +45,7 @@ EdgeNode* PickNetEdge(Objektdaten* net, const TextPair& prompt, uint16_t& key) {
     uint8_t ok = 0;
     key = 0;
     PickSegment(CurrentText(prompt) + CurrentText(PromptTexts[CancelEnding]), first, second, edge, object, ok, key);
-    if (Closing() || key == PickEscKey || !ok || !edge) return nullptr;
+    if (NetWindowClosing() || key == PickEscKey || !ok || !edge) return nullptr;
     if (object != net || IndexOf(edge, net->firstEdge, net->lastEdge) == 0) {
         ShowNumberedMessageNear(NotANetMessage, 0, 60);
         return nullptr;
@@ -89,7 +58,7 @@ int AddTabsByPicks(Objektdaten* net, Extended w) {
     for (;;) {
         uint16_t key = 0;
         EdgeNode* edge = PickNetEdge(net, TabEdgePrompt, key);
-        if (Closing() || key == PickEscKey) return count;
+        if (NetWindowClosing() || key == PickEscKey) return count;
         if (!edge) continue;
         if (!AddGlueTab(net, edge->startPoint, edge->endPoint, w)) {
             ShowNumberedMessageNear(InnerEdgeMessage, 0, 100);
@@ -97,36 +66,39 @@ int AddTabsByPicks(Objektdaten* net, Extended w) {
         }
         ++count;
         SetNetVisible(net, true);
-        Redraw();
+        RedrawNetScene();
     }
 }
 
-// Until Esc, or until the net has too few edges left to hold a tab.
+// Until Esc, or until the net has too few edges left to hold a tab; a miss
+// asks again.
 int RemoveTabsByPicks(Objektdaten* net) {
     int count = 0;
-    do {
+    for (;;) {
         uint16_t key = 0;
         EdgeNode* edge = PickNetEdge(net, FoldEdgePrompt, key);
-        if (Closing() || key == PickEscKey) return count;
+        if (NetWindowClosing() || key == PickEscKey) return count;
         if (!edge) continue;
         if (net->edgeCount < FewestEdgesWithTab) {
             ShowNumberedMessageNear(NoTabsLeftMessage, 0, 60);
-        } else if (RemoveGlueTabAt(net, edge)) {
+            return count;
+        }
+        if (RemoveGlueTabAt(net, edge)) {
             ++count;
-            Redraw();
+            RedrawNetScene();
         } else {
             ShowNumberedMessageNear(NoTabMessage, 0, 60);
         }
-    } while (net->edgeCount >= FewestEdgesWithTab);
-    return count;
+        if (net->edgeCount < FewestEdgesWithTab) return count;
+    }
 }
 
 // Registers the net when the run changed it; the pick mode ends either way.
 void EndTabRun(Objektdaten* net, int count) {
-    if (Closing()) return;
+    if (NetWindowClosing()) return;
     EndPickMode();
     if (count >= 1) ConvertToStoredObject(1, net);
-    Redraw();
+    RedrawNetScene();
 }
 
 }  // namespace
@@ -138,16 +110,12 @@ Objektdaten* ChooseNet(bool preselected) {
         if (pick().PickedObject->faceCount == 1) return pick().PickedObject;
     }
     BeginPickMode();
-    p.PickNetsOnly = 1;
-    Objektdaten* net = nullptr;
-    NetPick step = NetPick::Again;
-    while (step == NetPick::Again) step = PickOneNet(net);
-    p.PickNetsOnly = 0;
-    if (Closing()) return nullptr;
+    Objektdaten* net = PickExistingNet();
+    if (NetWindowClosing()) return nullptr;
     EndPickMode();
     FreeMarkedSegments();
     RegenerateScene(nullptr);
-    return step == NetPick::Taken ? net : nullptr;
+    return net;
 }
 
 void AddGlueTabs(Objektdaten* net) {

@@ -8,11 +8,10 @@
 #include "core/point_lists.h"
 #include "core/preferences.h"
 #include "core/status_texts.h"
-#include "display/display_list.h"
-#include "display/regenerate.h"
 #include "modelling/glue_tab_commands.h"
 #include "modelling/net_faces.h"
 #include "modelling/net_objects.h"
+#include "modelling/net_pick.h"
 #include "modelling/net_source_cleanup.h"
 #include "modelling/net_strip.h"
 #include "modelling/object_registration.h"
@@ -27,14 +26,12 @@ namespace kiv {
 
 namespace {
 
-constexpr int NoStripMessage = 56, SourceIsNetMessage = 58, NotANetMessage = 70, NotACornerMessage = 71,
-              OffPlaneMessage = 72, NoCommonFaceMessage = 73, NoFacesMessage = 74, NothingHitMessage = 77,
-              InvalidObjectMessage = 78, StripOfferMessage = 224;
+constexpr int NoStripMessage = 56, SourceIsNetMessage = 58, NotACornerMessage = 71, OffPlaneMessage = 72,
+              NoCommonFaceMessage = 73, NoFacesMessage = 74, InvalidObjectMessage = 78, StripOfferMessage = 224;
 constexpr size_t LineOrPointEnding = 4, CancelEnding = 10;
 
 constexpr TextPair SourcePrompt{"UNFOLD: select object (source)..", "NETZ:  wähle Objekt (Quelle).."};
 constexpr TextPair ExtendQuestion{"Do you want to complete an existing unfolding ?", "bestehendes Netz ergänzen ?"};
-constexpr TextPair NetPrompt{"UNFOLD: select existing unfolding..", "NETZ:  wähle bestehendes Netz.."};
 constexpr TextPair PlanePrompt{"UNFOLD: select destination plane for the unfolding..",
                                "NETZ: Zielebene (Ort für das Netz) wählen.."};
 constexpr TextPair SourceCorner{"WINDING UP: select source P", "NETZ: Urbild P"};
@@ -45,13 +42,6 @@ constexpr TextPair FirstFacePrompt{"WINDING UP: first facet, select source P1...
 constexpr TextPair NextFacePrompt{"WINDING UP:  next facet, select source P1...",
                                   "NETZ: nächste Seitenfläche, Urbild P1 wählen..."};
 constexpr TextPair CloseHint{"Close: hit <ESC> Key.", "Beenden: <ESC> Taste."};
-
-bool Closing() { return pick().MainWindowClosing != 0; }
-
-void Redraw() {
-    ClearDisplayList();
-    RegenerateScene(nullptr);
-}
 
 enum class Step { Done, Again, Esc };
 
@@ -76,7 +66,7 @@ Step PickSource(Objektdaten*& source) {
     p.NegativeGroupsPickable = 1;
     PickObject(true, CurrentText(SourcePrompt), source, ok, key);
     p.NegativeGroupsPickable = 0;
-    if (Closing() || key == PickEscKey) return Step::Esc;
+    if (NetWindowClosing() || key == PickEscKey) return Step::Esc;
     if (!ok || !source) {
         if (key == 0) ShowNumberedMessageNear(InvalidObjectMessage, 0, 60);
         return Step::Again;
@@ -107,26 +97,6 @@ Objektdaten* ChooseSource() {
 
 // ----- the net
 
-Step PickExistingNet(Objektdaten*& net) {
-    Objektdaten* object = nullptr;
-    uint8_t ok = 0;
-    uint16_t key = 0;
-    prefs().PickNetsOnly = 1;
-    PickObject(true, CurrentText(NetPrompt), object, ok, key);
-    prefs().PickNetsOnly = 0;
-    if (Closing() || key == PickEscKey) return Step::Esc;
-    if (!ok || !object) {
-        ShowNumberedMessageNear(NothingHitMessage, 0, 100);
-        return Step::Again;
-    }
-    if (object->faceCount != 1) {
-        ShowNumberedMessageNear(NotANetMessage, 0, 60);
-        return Step::Again;
-    }
-    net = object;
-    return Step::Done;
-}
-
 Step PickDestinationPlane(Plane& plane) {
     uint8_t ok = 0;
     uint16_t key = 0;
@@ -137,18 +107,21 @@ Step PickDestinationPlane(Plane& plane) {
     const std::string prompt = CurrentText(PlanePrompt) + CurrentText(PromptTexts[LineOrPointEnding]) +
                                CurrentText(PromptTexts[CancelEnding]);
     PickPlane(prompt, ok, normal, plane, object, face, use, key);
-    if (Closing() || key == PickEscKey) return Step::Esc;
+    if (NetWindowClosing() || key == PickEscKey) return Step::Esc;
     return ok ? Step::Done : Step::Again;
 }
 
 // The net to extend, or a new one in a picked plane; false on Esc.
 bool ChooseNetOrPlane(NetRun& run, int32_t colourIndex) {
     const bool extend = VisibleObjectCount() > 1 && ConfirmYesNo(CurrentText(ExtendQuestion)) == ConfirmYes;
+    if (extend) {
+        run.net = PickExistingNet();
+        return run.net != nullptr;
+    }
     Plane plane;
     Step step = Step::Again;
-    while (step == Step::Again) step = extend ? PickExistingNet(run.net) : PickDestinationPlane(plane);
+    while (step == Step::Again) step = PickDestinationPlane(plane);
     if (step == Step::Esc) return false;
-    if (extend) return true;
     run.net = StartNetObject(plane, colourIndex);
     run.newNet = true;
     return true;
@@ -166,7 +139,7 @@ Step PickCorner(const std::string& prompt, Vector3& point) {
     uint8_t ok = 0;
     uint16_t key = 0;
     PickPoint(prompt, vertex, ok, object, key);
-    if (Closing() || key == PickEscKey) return Step::Esc;
+    if (NetWindowClosing() || key == PickEscKey) return Step::Esc;
     if (!ok || !vertex) {
         ShowNumberedMessageNear(NotACornerMessage, 0, 60);
         return Step::Again;
@@ -175,7 +148,7 @@ Step PickCorner(const std::string& prompt, Vector3& point) {
     return Step::Done;
 }
 
-// Free in the plane for the first face of a net, else a corner of the net.
+// Free in the plane for the first face of the run, else a corner of the net.
 Step PickDestination(const std::string& prompt, const NetRun& run, bool free, Vector3& point) {
     PointNode* vertex = nullptr;
     Objektdaten* object = nullptr;
@@ -183,7 +156,7 @@ Step PickDestination(const std::string& prompt, const NetRun& run, bool free, Ve
     uint16_t key = 0;
     if (free) PickPointInPlane(prompt, run.net->firstFace->plane, vertex, point, ok, object, key);
     else PickPoint(prompt, vertex, ok, object, key);
-    if (Closing() || key == PickEscKey) return Step::Esc;
+    if (NetWindowClosing() || key == PickEscKey) return Step::Esc;
     if (ok && vertex) point = vertex->position;
     if (!ok || (!free && !vertex) || !PointInPlane(point, run.net->firstFace->plane)) {
         ShowNumberedMessageNear(OffPlaneMessage, 0, 60);
@@ -200,7 +173,7 @@ template <class Pick> bool Repeat(Pick pickOnce) {
 
 // The three pairs of corners; false on Esc.
 bool PickPlacement(const NetRun& run, NetPlacement& place) {
-    const bool free = run.net->pointCount == 0;
+    const bool free = run.laid == 0;
     Vector3* sources[3] = {&place.a, &place.b, &place.c};
     Vector3* images[3] = {&place.q1, &place.q2, &place.q3};
     for (int k = 1; k <= 3; ++k) {
@@ -229,7 +202,7 @@ bool LayNextFace(NetRun& run) {
     const bool laid = face && LayFaceIntoNet(nullptr, face, run.net->firstFace, place, run.net, false);
     if (!face) ShowNumberedMessageNear(NoCommonFaceMessage, 0, 60);
     if (laid) ++run.laid;
-    Redraw();
+    RedrawNetScene();
     if (laid && run.laid == 1) ShowMessageNear(CurrentText(CloseHint), 0, 60);
     return true;
 }
@@ -239,7 +212,7 @@ void EndNetRun(const NetRun& run) {
     FreeMarkedSegments();
     if (run.newNet && run.laid == 0) RemoveNetObject(run.net);
     else if (run.laid > 0) ConvertToStoredObject(1, run.net);
-    Redraw();
+    RedrawNetScene();
     if (run.laid > 0) AddGlueTabs(run.net);
 }
 
@@ -259,14 +232,14 @@ bool UnfoldNetCommand(int32_t colourIndex) {
     BeginPickMode();
     NetRun run;
     run.source = ChooseSource();
-    if (Closing()) return false;
+    if (NetWindowClosing()) return false;
     EndPickMode();
     if (run.source) {
         bool ok = false;
         if (OfferStrip(run.source, ok)) return ok;
     }
     if (!run.source || !ChooseNetOrPlane(run, colourIndex)) {
-        Redraw();
+        RedrawNetScene();
         return false;
     }
     if (run.net == run.source) {
@@ -274,10 +247,10 @@ bool UnfoldNetCommand(int32_t colourIndex) {
         return false;
     }
     FreeMarkedSegments();
-    Redraw();
+    RedrawNetScene();
     while (LayNextFace(run)) {
     }
-    if (Closing()) return false;
+    if (NetWindowClosing()) return false;
     EndNetRun(run);
     return run.laid > 0;
 }

@@ -65,6 +65,12 @@ bool LayFaceIntoNet(const EdgeNode* connectingEdge, const FaceNode* face, FaceNo
     if (!face || !face->firstEdgeUse || !netFace || !net) return false;
     std::vector<Vector3> ends;
     if (!MovedFaceEnds(face, place, ends)) return false;
+    LayMovedFace(connectingEdge, face, ends, netFace, place, net, sourceKinds);
+    return true;
+}
+
+void LayMovedFace(const EdgeNode* connectingEdge, const FaceNode* face, const std::vector<Vector3>& ends,
+                  FaceNode* netFace, NetPlacement& place, Objektdaten* net, bool sourceKinds) {
     size_t k = 0;
     EdgeNode* last = nullptr;
     for (const EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse)) {
@@ -83,7 +89,6 @@ bool LayFaceIntoNet(const EdgeNode* connectingEdge, const FaceNode* face, FaceNo
     if (last) net->insidePoint = Midpoint(last->startPoint->position, last->endPoint->position);
     UpdateObjectBounds(net);
     SetNetVisible(net, true);
-    return true;
 }
 
 FaceNode* FindFaceWithThreePoints(const Objektdaten* object, const Vector3& p1, const Vector3& p2,

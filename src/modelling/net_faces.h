@@ -23,11 +23,16 @@ bool MovedFaceEnds(const FaceNode* face, const NetPlacement& place, std::vector<
 
 // Moves every boundary edge of the face into the net face: end points found
 // among the net's points or added, an edge made for each with the mark of its
-// use. With sourceKinds the edges keep their kinds, else they are normal. When the edge is the connecting one, q1 and q2 become its moved end
-// points. The net's inside point, bounds and visibility follow. False, with
-// the message shown and nothing laid, when the motion is undefined.
+// use. With sourceKinds the edges keep their kinds, else they are normal.
+// When the edge is the connecting one, q1 and q2 become its moved end points.
+// The net's inside point, bounds and visibility follow. False, with the
+// message shown and nothing laid, when the motion is undefined.
 bool LayFaceIntoNet(const EdgeNode* connectingEdge, const FaceNode* face, FaceNode* netFace, NetPlacement& place,
                     Objektdaten* net, bool sourceKinds);
+
+// The same with the face's ends already moved (MovedFaceEnds).
+void LayMovedFace(const EdgeNode* connectingEdge, const FaceNode* face, const std::vector<Vector3>& ends,
+                  FaceNode* netFace, NetPlacement& place, Objektdaten* net, bool sourceKinds);
 
 // The first face whose boundary touches all three points; nil when none.
 FaceNode* FindFaceWithThreePoints(const Objektdaten* object, const Vector3& p1, const Vector3& p2,

@@ -8,8 +8,9 @@
 namespace kiv {
 
 // Merges every pair of coincident points, then every pair of coincident
-// edges, one face of the dropped edge passing to the kept one. True when
-// anything was merged.
+// edges, one face of the later edge passing to the earlier one when that has
+// a free face slot; the later edge goes only when it bounds no face any more.
+// True when anything was merged.
 bool MergeCoincidentElements(Objektdaten* object);
 
 }  // namespace kiv

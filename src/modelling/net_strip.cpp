@@ -1,6 +1,7 @@
 #include "modelling/net_strip.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "core/list.h"
@@ -71,13 +72,7 @@ bool LayStripFaces(Objektdaten* source, FaceNode* start, Objektdaten* net) {
     NextStripEdge(start, nullptr, step.out, step.beyond);
     if (!step.out) return false;
     NetPlacement place;
-    place.a = step.out->startPoint->position;
-    place.b = step.out->endPoint->position;
-    if (!ThirdPointOfFace(start, step.out, place.c)) return false;
-    const Extended b = netFace->plane.d;
-    place.q1 = {b, source->yMax, source->zMin};
-    place.q2 = {b, source->yMax, source->zMin + 1};
-    place.q3 = {b, source->yMax + 1, source->zMin};
+    if (!PlaceFirstFace(source, start, step.out, netFace->plane.d, place)) return false;
     if (!LayFaceIntoNet(step.out, start, netFace, place, net, true)) return false;
     for (int32_t i = 2; i <= source->faceCount; ++i) {
         if (!step.out || !step.beyond) return false;
@@ -137,17 +132,35 @@ bool ThirdPointOfFace(const FaceNode* face, const EdgeNode* edge, Vector3& point
     return false;
 }
 
+// A tenth of |xmin| alone vanishes near x = 0 and lays the net against the
+// object; the other two keep it clear.
 Extended StripNetPlaneX(const Objektdaten* object) {
-    return object->xMin - std::max(0.1L * (object->xMax - object->xMin), 1.0L);
+    const Extended margin = std::max({0.1L * fabsl(object->xMin), 0.1L * (object->xMax - object->xMin), 1.0L});
+    return object->xMin - margin;
 }
 
-Objektdaten* LayStripNet(Objektdaten* source, int32_t colourIndex, FaceNode* start) {
-    if (!source || !start) return nullptr;
+Objektdaten* StartNetBeside(Objektdaten* source, int32_t colourIndex) {
     UpdateObjectBounds(source);
     Plane plane;
     plane.normal = {1, 0, 0};
     plane.d = StripNetPlaneX(source);
-    Objektdaten* net = StartNetObject(plane, colourIndex);
+    return StartNetObject(plane, colourIndex);
+}
+
+bool PlaceFirstFace(const Objektdaten* source, const FaceNode* face, const EdgeNode* edge, Extended b,
+                    NetPlacement& place) {
+    if (!ThirdPointOfFace(face, edge, place.c)) return false;
+    place.a = edge->startPoint->position;
+    place.b = edge->endPoint->position;
+    place.q1 = {b, source->yMax, source->zMin};
+    place.q2 = {b, source->yMax, source->zMin + 1};
+    place.q3 = {b, source->yMax + 1, source->zMin};
+    return true;
+}
+
+Objektdaten* LayStripNet(Objektdaten* source, int32_t colourIndex, FaceNode* start) {
+    if (!source || !start) return nullptr;
+    Objektdaten* net = StartNetBeside(source, colourIndex);
     if (LayStripFaces(source, start, net)) return net;
     RemoveNetObject(net);
     return nullptr;

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "core/model_records.h"
+#include "modelling/net_faces.h"
 
 namespace kiv {
 
@@ -26,9 +27,19 @@ bool ThirdPointOfFace(const FaceNode* face, const EdgeNode* edge, Vector3& point
 // The face of the edge that is not the given one; nil when it has none.
 FaceNode* OtherFaceOfEdge(const EdgeNode* edge, const FaceNode* face);
 
-// The plane x = b of a net beside the object, clear of it by a tenth of its
-// x extent and at least 1.
+// The plane x = b of a net beside the object: a tenth of |xmin| before it,
+// and at least a tenth of its x extent and 1.
 Extended StripNetPlaneX(const Objektdaten* object);
+
+// A new net in the plane x = b beside the object, its bounds brought up to
+// date first.
+Objektdaten* StartNetBeside(Objektdaten* source, int32_t colourIndex);
+
+// Where the first face goes in the net at x = b: the edge's ends to
+// (b, ymax, zmin) and one above it, a third corner of the face towards +y.
+// False when the face has no corner off the edge.
+bool PlaceFirstFace(const Objektdaten* source, const FaceNode* face, const EdgeNode* edge, Extended b,
+                    NetPlacement& place);
 
 // Lays every face of the strip from the start face into a new net in the
 // plane x = b. Nil, and the net removed again, when a face cannot be laid or

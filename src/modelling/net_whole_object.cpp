@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "core/list.h"
 #include "core/model_bounds.h"
+#include "geometry/point_in_face.h"
 #include "modelling/net_faces.h"
 #include "modelling/net_objects.h"
 #include "modelling/net_source_cleanup.h"
@@ -15,14 +18,16 @@ namespace kiv {
 
 namespace {
 
-// A face as laid: the image of each of its source points, and its edges.
+using Segment = std::pair<Vector3, Vector3>;
+
+// A face as laid: the image of each of its source points, its edges, and its
+// boundary corners in order for the point-in-polygon test.
 struct LaidFace {
     const FaceNode* face = nullptr;
     std::map<const PointNode*, Vector3> images;
-    std::vector<std::pair<Vector3, Vector3>> edges;
+    std::vector<Segment> edges;
+    OwnedList<PointNode> corners;
 };
-
-using Segment = std::pair<Vector3, Vector3>;
 
 // Coordinates in the plane x = b.
 Extended Cross2(const Vector3& o, const Vector3& a, const Vector3& b) {
@@ -43,33 +48,42 @@ Vector3 Centre(const std::vector<Segment>& edges) {
     return (1.0L / (2 * static_cast<Extended>(edges.size()))) * sum;
 }
 
-// Parity of the crossings of a ray in +y.
-bool Inside(const Vector3& p, const std::vector<Segment>& edges) {
-    bool inside = false;
-    for (const auto& [a, b] : edges) {
-        if ((a.z > p.z) == (b.z > p.z)) continue;
-        const Extended y = a.y + (p.z - a.z) * (b.y - a.y) / (b.z - a.z);
-        if (y > p.y) inside = !inside;
-    }
-    return inside;
+bool Inside(const Vector3& p, const LaidFace& laid) {
+    return PointInPolygon(static_cast<int>(Length(laid.corners.ends())), laid.corners, p) == 1;
 }
 
-bool Overlap(const std::vector<Segment>& a, const std::vector<Segment>& b) {
-    for (const Segment& s : a)
-        for (const Segment& t : b)
+bool Overlap(const LaidFace& a, const LaidFace& b) {
+    for (const Segment& s : a.edges)
+        for (const Segment& t : b.edges)
             if (ProperlyCross(s, t)) return true;
-    return Inside(Centre(a), b) || Inside(Centre(b), a);
+    return Inside(Centre(a.edges), b) || Inside(Centre(b.edges), a);
+}
+
+bool EndOf(const Vector3& p, const Segment& s) { return PointsEqual(p, s.first) || PointsEqual(p, s.second); }
+
+// Each boundary side gives the corner it shares with the next side.
+void ChainCorners(const std::vector<Segment>& sides, OwnedList<PointNode>& corners) {
+    for (size_t k = 0; k < sides.size(); ++k) {
+        const Segment& s = sides[k];
+        const Segment& t = sides[(k + 1) % sides.size()];
+        PointNode* corner = NewNode<PointNode>();
+        corner->position = EndOf(s.first, t) && !EndOf(s.second, t) ? s.first : s.second;
+        corners.Append(corner);
+    }
 }
 
 LaidFace Laid(const FaceNode* face, const std::vector<Vector3>& ends) {
-    LaidFace laid{face, {}, {}};
+    LaidFace laid{face, {}, {}, {}};
+    std::vector<Segment> sides;
     size_t k = 0;
     for (const EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse)) {
         laid.images[use->edge->startPoint] = ends[k];
         laid.images[use->edge->endPoint] = ends[k + 1];
         laid.edges.push_back({ends[k], ends[k + 1]});
+        if (use->orientation == UseBoundary) sides.push_back({ends[k], ends[k + 1]});
         k += 2;
     }
+    ChainCorners(sides, laid.corners);
     return laid;
 }
 
@@ -103,8 +117,8 @@ bool TryLay(TreeRun& run, const FaceNode* face, NetPlacement& place) {
     LaidFace candidate = Laid(face, ends);
     if (!run.overlapAllowed)
         for (const LaidFace& other : run.laid)
-            if (Overlap(candidate.edges, other.edges)) return false;
-    if (!LayFaceIntoNet(nullptr, face, run.net->firstFace, place, run.net, false)) return false;
+            if (Overlap(candidate, other)) return false;
+    LayMovedFace(nullptr, face, ends, run.net->firstFace, place, run.net, false);
     run.laid.push_back(std::move(candidate));
     return true;
 }
@@ -127,23 +141,14 @@ bool LayFirstFace(TreeRun& run, const Objektdaten* source) {
     const FaceNode* face = source->firstFace;
     for (const EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse)) {
         NetPlacement place;
-        if (!ThirdPointOfFace(face, use->edge, place.c)) continue;
-        place.a = use->edge->startPoint->position;
-        place.b = use->edge->endPoint->position;
-        const Extended b = run.net->firstFace->plane.d;
-        place.q1 = {b, source->yMax, source->zMin};
-        place.q2 = {b, source->yMax, source->zMin + 1};
-        place.q3 = {b, source->yMax + 1, source->zMin};
-        return TryLay(run, face, place);
+        if (PlaceFirstFace(source, face, use->edge, run.net->firstFace->plane.d, place))
+            return TryLay(run, face, place);
     }
     return false;
 }
 
 WholeNet LayTree(Objektdaten* source, int32_t colourIndex) {
-    Plane plane;
-    plane.normal = {1, 0, 0};
-    plane.d = StripNetPlaneX(source);
-    TreeRun run{StartNetObject(plane, colourIndex), {}, false};
+    TreeRun run{StartNetBeside(source, colourIndex), {}, false};
     if (LayFirstFace(run, source))
         while (static_cast<int32_t>(run.laid.size()) < source->faceCount) {
             if (LayOneMore(run)) continue;

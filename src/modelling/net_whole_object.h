@@ -2,7 +2,8 @@
 // Unfolding every face of an object without picks, in an order of its own
 // over the faces' adjacency: a strip as the strip unfolding lays it, any
 // other object face after face across shared edges, breadth first, taking a
-// face where it does not overlap the faces laid before.
+// face where it does not overlap the faces laid before. kivdump unfolds with
+// it, where the net command would ask for picks.
 
 #include <cstdint>
 #include <vector>

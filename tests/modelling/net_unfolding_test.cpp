@@ -98,14 +98,15 @@ TEST_F(NetUnfolding, PlatonicSolidsAndAPrism) {
 class NetStrips : public NetUnfolding {
 protected:
     // The mantle of a prism over the polygon: one face per polygon side.
-    static Objektdaten* Mantle(const std::vector<Vector3>& corners, bool closed, Extended height) {
+    static Objektdaten* Mantle(const std::vector<Vector3>& corners, bool closed, Extended height,
+                               const std::string& curve = "LEIT") {
         std::vector<std::string> points;
         for (const Vector3& p : corners)
             points.push_back(std::to_string(static_cast<double>(p.x)) + " " +
                              std::to_string(static_cast<double>(p.y)) + " " + std::to_string(static_cast<double>(p.z)));
-        CacheCurve("LEIT", points, closed);
-        Objektdaten* mantle =
-            Build({"ZYLINDERFLAECHE rot,1,Projekt", "  DEF(LEIT,0,0," + std::to_string(static_cast<double>(height)) + ")"});
+        CacheCurve(curve, points, closed);
+        Objektdaten* mantle = Build({"ZYLINDERFLAECHE rot,1,Projekt",
+                                     "  DEF(" + curve + ",0,0," + std::to_string(static_cast<double>(height)) + ")"});
         KeepQuadrilaterals(mantle);
         return mantle;
     }
@@ -144,12 +145,26 @@ TEST_F(NetStrips, CylinderMantle) {
     EXPECT_NEAR(static_cast<double>(net->yMax - net->yMin), static_cast<double>(48 * sinl(Pi / 24)), 1e-5);
 }
 
-// The margin of the net plane does not vanish for a strip that starts at x = 0.
-TEST_F(NetStrips, NetPlaneStaysClearOfAStripAtTheOrigin) {
-    Objektdaten* strip = Mantle({{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 2, 0}}, false, 1);
-    ASSERT_EQ(strip->faceCount, 3);
-    EXPECT_EQ(strip->xMin, 0);
-    EXPECT_NEAR(static_cast<double>(StripNetPlaneX(strip)), -1, 1e-12);
+// The net plane lies a tenth of |xmin| before the strip; where that margin
+// vanishes or is small beside the strip's width, a tenth of the width or 1.
+TEST_F(NetStrips, TheNetPlaneLiesBeforeTheStrip) {
+    struct Case {
+        Extended x0, x1;  // the strip's x range
+        Extended b;
+    };
+    const Case cases[] = {{100, 101, 90}, {-50, -49, -55}, {0, 1, -1}, {0, 20, -2}, {5, 6, 4}};
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<double>(c.x0));
+        ClearModel();
+        const std::string curve = "LEIT" + std::to_string(++n);  // the cache keeps each text under its name
+        Objektdaten* strip = Mantle({{c.x0, 0, 0}, {c.x0, 1, 0}, {c.x1, 1, 0}, {c.x1, 2, 0}}, false, 1, curve);
+        ASSERT_EQ(strip->faceCount, 3);
+        EXPECT_NEAR(static_cast<double>(StripNetPlaneX(strip)), static_cast<double>(c.b), 1e-12);
+        Objektdaten* net = UnfoldAndCheck(strip);
+        ASSERT_NE(net, nullptr);
+        EXPECT_NEAR(static_cast<double>(net->firstFace->plane.d), static_cast<double>(c.b), 1e-12);
+    }
 }
 
 TEST_F(NetStrips, AnOpenStripStartsAtAnEndFace) {
@@ -215,6 +230,38 @@ TEST_F(NetUnfolding, CoincidentPointsAndEdgesAreMergedFirst) {
     Objektdaten* net = UnfoldAndCheck(cube);
     ASSERT_NE(net, nullptr);
     EXPECT_EQ(net->pointCount, 14);
+}
+
+// Three faces stored apart meet at one edge: two share the kept edge, the
+// third keeps its own copy, so that no face loses a side.
+TEST_F(NetUnfolding, AnEdgeOfThreeFacesKeepsEveryFaceWhole) {
+    const char* corners[3][4] = {{"0 0 0", "1 0 0", "1 0 1", "0 0 1"},
+                                 {"0 0 0", "0 1 0", "0 1 1", "0 0 1"},
+                                 {"0 0 0", "-1 -1 0", "-1 -1 1", "0 0 1"}};
+    std::vector<std::string> points, edges;
+    std::vector<std::vector<int>> faces;
+    for (int f = 0; f < 3; ++f) {
+        for (int k = 0; k < 4; ++k) {
+            points.push_back(corners[f][k]);
+            edges.push_back(std::to_string(4 * f + k + 1) + " " + std::to_string(4 * f + (k + 1) % 4 + 1));
+        }
+        faces.push_back({4 * f + 1, 4 * f + 2, 4 * f + 3, 4 * f + 4});
+    }
+    CacheFacesObject("FAECHER", points, edges, faces);
+    Objektdaten* fan = Build({"FAECHER rot,1,Projekt"});
+    EXPECT_TRUE(MergeCoincidentElements(fan));
+    EXPECT_FALSE(MergeCoincidentElements(fan));
+    EXPECT_EQ(fan->pointCount, 8);
+    EXPECT_EQ(fan->edgeCount, 11);
+    const Extended areas[3] = {1, 1, sqrtl(2)};
+    int f = 0;
+    for (const FaceNode* face : Walk(fan->firstFace, fan->lastFace)) {
+        SCOPED_TRACE("face " + std::to_string(f));
+        EXPECT_EQ(face->edgeCount, 4);
+        EXPECT_NEAR(static_cast<double>(ConvexArea(FaceSegments(*face))), static_cast<double>(areas[f++]), 1e-12);
+        for (const EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse))
+            EXPECT_TRUE(use->edge->face1 == face || use->edge->face2 == face);
+    }
 }
 
 TEST_F(NetUnfolding, FaceWithThreePointsAndThePointBesideAnEdge) {

@@ -328,6 +328,19 @@ TEST(Kivdump, UnfoldsTheUnitCubeAndAddsGlueTabs) {
     }
 }
 
+// Without the faces at two opposite edges the cube keeps two faces that share
+// no edge: no net holds both, and the run fails with the reason.
+TEST(Kivdump, AnUnfoldingThatMissesFacesFails) {
+    const std::string errors = ::testing::TempDir() + "kivdump_unfold_errors.txt";
+    const Result r = RunKivdump("'" + Fixture("unit_cube.txt") +
+                                    "' --delete-edge 1 0 0 0 1 0 0 --delete-edge 1 1 1 1 0 1 1 --unfold 1",
+                                errors);
+    EXPECT_NE(r.status, 0);
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(ReadFile(errors).find("1 of 2 faces reached"), std::string::npos) << ReadFile(errors);
+    std::remove(errors.c_str());
+}
+
 }  // namespace
 
 // Seen from above, the 40-gon under the cube splits it into the bored cube and

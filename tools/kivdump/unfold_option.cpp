@@ -1,11 +1,13 @@
 // --unfold N: every face of object N laid into a net beside it, as the net
 // command lays the faces the user picks; a strip goes as the command's offer
-// would lay it. The net is the last object.
+// would lay it. The net is the last object. Faces that no shared edge
+// reaches leave no net: the run fails.
 
 #include <cstdio>
 
 #include "core/preferences.h"
 #include "dump_operations.h"
+#include "modelling/net_objects.h"
 #include "modelling/net_whole_object.h"
 #include "modelling/object_registration.h"
 
@@ -25,9 +27,12 @@ bool RunUnfoldOption(const std::vector<std::string>& arguments, HeadlessUi& head
         std::fprintf(stderr, "kivdump: object %s could not be unfolded\n", arguments[0].c_str());
         return false;
     }
-    if (static_cast<int32_t>(whole.order.size()) < source->faceCount)
-        std::fprintf(stderr, "kivdump: %d of %d faces reached\n", static_cast<int>(whole.order.size()),
-                     static_cast<int>(source->faceCount));
+    if (static_cast<int32_t>(whole.order.size()) < source->faceCount) {
+        std::fprintf(stderr, "kivdump: object %s could not be unfolded whole: %d of %d faces reached\n",
+                     arguments[0].c_str(), static_cast<int>(whole.order.size()), static_cast<int>(source->faceCount));
+        RemoveNetObject(whole.net);
+        return false;
+    }
     ConvertToStoredObject(1, whole.net);
     return true;
 }
