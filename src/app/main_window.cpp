@@ -27,6 +27,7 @@
 #include "app/distance_commands.h"
 #include "app/drawing_area.h"
 #include "app/drawing_area_input.h"
+#include "app/dxf_export_commands.h"
 #include "app/edge_face_deletion_commands.h"
 #include "app/edit_commands.h"
 #include "app/facet_commands.h"
@@ -201,6 +202,7 @@ MainWindow::MainWindow(QWidget* parent)
     ConnectPolygonCornerCommands(*this);  // rounding polygon corners
     ConnectPolygonOutlineCommands(*this);  // the common outline and area of plane polygons
     ConnectNetCommands(*this);  // unfolding nets, glue tabs
+    ConnectDxfExportCommands(*this);  // the drawing as a 2D DXF file
     cancelPickWhenMenusOpen();
     ConnectMenuHandlers(*this);
     AddToolColumn(*this);  // the tool column and its flyout panels, left of the drawing

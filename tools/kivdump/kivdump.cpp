@@ -253,6 +253,8 @@ int Dump(const Arguments& arguments, HeadlessUi& headless) {
         std::fprintf(stderr, "%s\n", model().ErrorText.c_str());
         return 1;
     }
+    // The edge mode holds for the operations too: an export draws the chosen view.
+    view().HiddenLineMode = arguments.mode;
     for (const Arguments::Step& step : arguments.steps)
         if (!step.operation->run(step.arguments, headless)) return 1;
     if (arguments.displayList) {

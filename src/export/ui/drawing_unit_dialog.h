@@ -1,0 +1,17 @@
+#pragma once
+// The units dialog before a DXF export: millimetres, centimetres, decimetres or
+// metres per drawing unit.
+
+#include <optional>
+
+#include "core/vectors.h"
+
+class QWidget;
+
+namespace kiv {
+
+// Millimetres per drawing unit of the chosen item ("cm" at first); nothing
+// unless the dialog ended with OK.
+std::optional<Extended> AskDrawingUnit(QWidget* mainWindow);
+
+}  // namespace kiv
