@@ -2,7 +2,6 @@
 
 #include <exception>
 #include <filesystem>
-#include <new>
 
 #include "core/colour_text.h"
 #include "core/list.h"
