@@ -173,7 +173,7 @@ void FindEdgeUseFromPoint(FaceNode* face, const EdgeUseNode* excluded, PointNode
     if (!face || !point) return;
     for (EdgeUseNode* candidate : Walk(face->firstEdgeUse, face->lastEdgeUse)) {
         EdgeNode* edge = candidate->edge;
-        if (candidate == excluded || !edge) continue;
+        if (candidate == excluded || !edge || candidate->orientation == UseInnerLine) continue;
         if (edge->endPoint == point) {
             // Faces trace their boundaries through shared points, so turning
             // the edge round changes no face.
@@ -191,6 +191,7 @@ void FindEdgeUseFromPoint(FaceNode* face, const EdgeUseNode* excluded, PointNode
 EdgeUseNode* FirstEdgeUseOutsideLoops(FaceNode* face, ListEnds<FaceLoop> loops) {
     if (!face || !loops.head) return nullptr;
     for (EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse)) {
+        if (use->orientation == UseInnerLine) continue;
         bool inLoop = false;
         for (FaceLoop* loop : loops)
             if (EdgeRefListContains(use->edge, {loop->firstEdgeRef, loop->lastEdgeRef})) {

@@ -76,8 +76,8 @@ void FreeFaceLoops();
 // that it starts at the point; nextPoint is then its end. Both nil when none.
 void FindEdgeUseFromPoint(FaceNode* face, const EdgeUseNode* excluded, PointNode* point,
                           EdgeUseNode*& use, PointNode*& nextPoint);
-// The first use of the face whose edge is in none of the loops; nil when every
-// edge is in some loop or there are no loops.
+// The first boundary use of the face whose edge is in none of the loops; nil
+// when every edge is in some loop or there are no loops.
 EdgeUseNode* FirstEdgeUseOutsideLoops(FaceNode* face, ListEnds<FaceLoop> loops);
 
 }  // namespace kiv

@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "export/vrml_reader.h"
 #include "support/paths.h"
 
 namespace {
@@ -429,6 +430,20 @@ TEST(Kivdump, CommonOutlineAndAreaOfTwoSquares) {
         EXPECT_NE(r.status, 0) << wrong;
         EXPECT_EQ(r.out, "") << wrong;
     }
+}
+
+TEST(Kivdump, ExportsTheModelAsAVrmlFileTheStandardReaderAccepts) {
+    const std::string out = ::testing::TempDir() + "kivdump_export.wrl";
+    const std::string errors = ::testing::TempDir() + "kivdump_export_errors.txt";
+    const Result r = RunKivdump("'" + Fixture("cube_and_torus.txt") + "' --export wrl '" + out + "'", errors);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(ReadFile(errors), "");
+    const std::string text = ReadFile(out);
+    EXPECT_EQ(text.rfind("#VRML V2.0 utf8\r\n", 0), 0u);
+    EXPECT_NE(text.find("DEF Objekt_2 Transform {"), std::string::npos);
+    EXPECT_EQ(kiv::test::VrmlReaderErrors(out), "");
+    std::remove(out.c_str());
+    std::remove(errors.c_str());
 }
 
 }  // namespace

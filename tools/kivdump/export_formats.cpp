@@ -5,6 +5,7 @@ namespace kiv::dump {
 const std::vector<ExportFormat>& ExportFormats() {
     static const std::vector<ExportFormat> formats = {
         {"dxf", WriteDxfExport},
+        {"wrl", WriteVrmlExport},
     };
     return formats;
 }

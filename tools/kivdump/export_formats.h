@@ -19,5 +19,6 @@ struct ExportFormat {
 const std::vector<ExportFormat>& ExportFormats();
 
 bool WriteDxfExport(const std::string& path, HeadlessUi& headless);
+bool WriteVrmlExport(const std::string& path, HeadlessUi& headless);
 
 }  // namespace kiv::dump

@@ -1,0 +1,165 @@
+#include "export/vrml_export.h"
+
+#include <exception>
+#include <filesystem>
+
+#include "core/colour_text.h"
+#include "core/list.h"
+#include "core/message_catalogue.h"
+#include "core/message_window.h"
+#include "core/model_bounds.h"
+#include "core/model_state.h"
+#include "core/number_format.h"
+#include "core/object_searches.h"
+#include "core/preferences.h"
+#include "core/status_texts.h"
+#include "core/text_file_save.h"
+#include "core/wait_cursor.h"
+#include "export/exported_object_state.h"
+#include "export/vrml_shapes.h"
+#include "export/vrml_text.h"
+#include "protocol/definition_lines.h"
+#include "protocol/orient_faces.h"
+
+namespace kiv {
+namespace {
+
+// Below this shortest edge an object is enlarged while it is written, so that
+// the tolerances of loop tracing and triangulation stay meaningful.
+constexpr Extended MinExportEdgeLength = 0.5L;
+
+bool German() { return prefs().CurrentLanguage == 1; }
+
+std::string ColourText(int32_t rgb) {
+    int r = 0, g = 0, b = 0;
+    SplitRgb(rgb, r, g, b);
+    return FormatNumber(2, r / 255.0L) + FormatNumber(2, g / 255.0L) + FormatNumber(2, b / 255.0L);
+}
+
+bool IsExported(const Objektdaten* object) { return object->visible && !object->textData && object->group >= 0; }
+
+// With world scaling the model's box is centred and its largest side made 10 long.
+VrmlWorld WorldOf(const VrmlOptions& options, const BoundingBox& box, Extended& largest) {
+    VrmlWorld world;
+    largest = 0;
+    if (box.xMin > box.xMax) return world;  // nothing visible
+    largest = LargestOfThree(box.xMax - box.xMin, box.yMax - box.yMin, box.zMax - box.zMin);
+    if (!options.centreAndScaleWorld) return world;
+    world.centre = {(box.xMin + box.xMax) / 2, (box.yMin + box.yMax) / 2, (box.zMin + box.zMax) / 2};
+    if (largest > Epsilon) world.scale = 10 / largest;
+    return world;
+}
+
+void WriteHeader(const VrmlOptions& options, const VrmlWorld& world, Extended largest, VrmlText& text) {
+    text.AddLine("#VRML V2.0 utf8");
+    text.AddLine("WorldInfo {");
+    text.AddLine("  info [ \"" + prefs().CreatorText[German() ? 1 : 0] + "\" ] }");
+    text.AddLine("NavigationInfo { type [\"EXAMINE\", \"ANY\"]}");
+    text.AddLine("Viewpoint {");
+    text.AddLine("  position  0  0 " + FormatNumber(5, largest * 2 * world.scale) + " }");
+    text.AddLine("Transform {");
+    text.AddLine("  children Background {");
+    text.AddLine("    skyColor " + ColourText(options.skyColour >= 0 ? options.skyColour : prefs().BackgroundColour));
+    text.AddLine("  }");
+    text.AddLine("}");
+    text.AddLine(" ");
+}
+
+void WriteObject(Objektdaten* object, int32_t n, const VrmlOptions& options, VrmlWorld world, VrmlText& text,
+                 int32_t& failures) {
+    const ExportedObjectState saved(object);
+    const Extended shortest = ShortestEdgeLength(object, 0);
+    // A zero-length edge would make the enlargement endless.
+    if (shortest > Epsilon && MinExportEdgeLength / shortest > 1) {
+        world.upscale = MinExportEdgeLength / shortest;
+        ScaleObjectInPlace(object, world.upscale);
+    }
+    std::string name, colour, group;
+    int width = 1;
+    ParseObjectLineWithGroup(object->firstLine ? object->firstLine->line : std::string(), name, colour, group, width);
+    text.AddLine("# " + FileNamePart(name) + " " + colour);
+    text.AddLine("DEF Objekt_" + IntToText(n) + " Transform {");
+    text.AddLine(" children [");
+    if (object->faceCount > 0 && object->firstFace) {
+        WriteVrmlFaceShape(object, options, world, text, failures);
+        if (!object->modelled && !object->convex && HasFreeEdge(object)) WriteVrmlFreeEdgeShape(object, world, text);
+    } else {
+        WriteVrmlEdgeShape(object, world, text);
+    }
+    text.AddLine("]}");
+}
+
+std::string JoinLines(const std::vector<std::string>& lines) {
+    std::string bytes;
+    for (const std::string& line : lines) bytes += line + "\r\n";
+    return bytes;
+}
+
+bool FailSaving(const std::string& message) {
+    SetWaitCursor(ArrowCursor);
+    model().ErrorText = message;
+    ShowMessageNear(message, 0, 100);
+    return false;
+}
+
+bool SaveVrmlFile(const std::string& fileName, const std::string& bytes) {
+    const int64_t needed = static_cast<int64_t>(bytes.size());
+    const int64_t free = FreeDiskSpace(fileName);
+    std::error_code error;
+    const auto existing = std::filesystem::file_size(fileName, error);
+    const int64_t reusable = error ? 0 : static_cast<int64_t>(existing);
+    if (free >= 0 && needed + 500 >= free + reusable)
+        return FailSaving(German() ? "VRML-Datei kann nicht gespeichert werden.\nZu wenig Speicherplatz?\nBenötigt werden " +
+                                         IntToText(static_cast<int32_t>(needed)) + " Bytes."
+                                   : "Not able save the VRML file.\nNot enough memory?\n" +
+                                         IntToText(static_cast<int32_t>(needed)) + " bytes are required.");
+    if (!WriteFileSafely(fileName, bytes))
+        return FailSaving(fileName + "\n" +
+                          (German() ? "VRML-Datei kann nicht gespeichert werden." : "Not able save the VRML file."));
+    model().ErrorText.clear();
+    return true;
+}
+
+void ReportFailedFaces(int32_t failures) {
+    if (failures > 0) ShowMessageNear(IntToText(failures) + MessageText(87) + "\n" + MessageText(248), 0, 100);
+}
+
+}  // namespace
+
+std::string VrmlFileText(const VrmlOptions& options, int32_t& failures) {
+    failures = 0;
+    VrmlText text;
+    BoundingBox box;
+    Extended diagonal = 0, largest = 0;
+    GetModelBounds(box, diagonal);
+    const VrmlWorld world = WorldOf(options, box, largest);
+    WriteHeader(options, world, largest, text);
+    int32_t n = 0;
+    for (Objektdaten* object : Walk(model().ObjectListHead, model().ObjectListTail))
+        if (IsExported(object)) WriteObject(object, ++n, options, world, text, failures);
+    return JoinLines(text.VrmlLines);
+}
+
+bool ExportVrml(bool interactive, const VrmlOptions& options, const std::string& fileName) {
+    SetStatusText(German() ? "Export als VRML - Datei..." : "Export as VRML - file... ");
+    SetWaitCursor(HourglassCursor);
+    if (interactive) OrientFacesOutward(nullptr);
+    model().ErrorText.clear();
+    int32_t failures = 0;
+    std::string bytes;
+    try {
+        bytes = VrmlFileText(options, failures);
+    } catch (const std::exception&) {
+        const bool saved = FailSaving(German() ? "Datenfehler oder zu wenig Arbeitsspeicher."
+                                               : "Data problem or not enough memory.");
+        ReportFailedFaces(failures);
+        return saved;
+    }
+    if (interactive) SetStatusText(ModelStatusText());
+    const bool saved = SaveVrmlFile(fileName, bytes);
+    SetWaitCursor(ArrowCursor);
+    ReportFailedFaces(failures);
+    return saved;
+}
+
+}  // namespace kiv

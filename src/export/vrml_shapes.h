@@ -1,0 +1,33 @@
+#pragma once
+// The Shape nodes of one object: its faces as an IndexedFaceSet, the edges
+// that lie on no face, or, for an object without faces, all its edges as an
+// IndexedLineSet.
+
+#include <cstdint>
+
+#include "core/model_records.h"
+#include "export/vrml_options.h"
+#include "export/vrml_text.h"
+
+namespace kiv {
+
+// File coordinates: ((p / upscale) - centre) * scale.
+struct VrmlWorld {
+    Vector3 centre;
+    Extended scale = 1;
+    Extended upscale = 1;  // the temporary enlargement of the object being written
+};
+
+// An edge whose both face references are nil.
+bool HasFreeEdge(const Objektdaten* object);
+// Over the auxiliary edges between two faces, the smallest cosine of the angle
+// between their normals that is above 0; 1 when there is none.
+Extended SmallestSmoothCosine(const Objektdaten* object);
+
+// failures counts the faces that could not be written.
+void WriteVrmlFaceShape(Objektdaten* object, const VrmlOptions& options, const VrmlWorld& world, VrmlText& text,
+                        int32_t& failures);
+void WriteVrmlFreeEdgeShape(Objektdaten* object, const VrmlWorld& world, VrmlText& text);
+void WriteVrmlEdgeShape(Objektdaten* object, const VrmlWorld& world, VrmlText& text);
+
+}  // namespace kiv
