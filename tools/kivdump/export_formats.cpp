@@ -4,6 +4,7 @@ namespace kiv::dump {
 
 const std::vector<ExportFormat>& ExportFormats() {
     static const std::vector<ExportFormat> formats = {
+        {"stl", WriteStlExport},
     };
     return formats;
 }

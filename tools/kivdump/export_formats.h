@@ -18,4 +18,6 @@ struct ExportFormat {
 
 const std::vector<ExportFormat>& ExportFormats();
 
+bool WriteStlExport(const std::string& path, HeadlessUi& headless);
+
 }  // namespace kiv::dump
