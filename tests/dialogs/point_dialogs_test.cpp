@@ -212,3 +212,29 @@ TEST_F(PointDialogsTest, SizesFollowTheModel) {
 
 }  // namespace
 }  // namespace kiv
+
+namespace kiv {
+namespace {
+
+// Each axis reaches 1.25 times the model's largest coordinate in its
+// direction; a value below 0.1 becomes 1, and the empty model 1.25.
+TEST_F(PointDialogsTest, AxesScaleLineFromTheModelBox) {
+    const struct {
+        std::vector<std::string> lines;
+        const char* expected;
+    } cases[] = {
+        {{}, "  S(1.25,1.25,1.25)"},
+        {{"EW rot,1,Projekt", "  S(2,2,2)", "  T(-5,0,0)"}, "  S(1.00,2.50,2.50)"},
+        {{"EW rot,1,Projekt", "  S(4,0.06,1000)"}, "  S(5.00,1.00,1250.00)"},
+    };
+    for (const auto& c : cases) {
+        InitialiseAll();
+        if (!c.lines.empty()) {
+            ASSERT_TRUE(test::RunProtocolLines(c.lines));
+        }
+        EXPECT_EQ(AxesScaleLine(), c.expected);
+    }
+}
+
+}  // namespace
+}  // namespace kiv

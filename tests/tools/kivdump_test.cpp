@@ -10,6 +10,7 @@
 
 #include "export/vrml_reader.h"
 #include "support/paths.h"
+#include "support/stl_reading.h"
 
 namespace {
 
@@ -444,6 +445,42 @@ TEST(Kivdump, ExportsTheModelAsAVrmlFileTheStandardReaderAccepts) {
     EXPECT_EQ(kiv::test::VrmlReaderErrors(out), "");
     std::remove(out.c_str());
     std::remove(errors.c_str());
+}
+
+}  // namespace
+
+namespace {
+
+// The export as the menu writes it: the unit cube as twelve outward facets
+// that admesh reads without an open edge, a Boolean union closed as well, and
+// a target that cannot be written refused with message 197.
+TEST(Kivdump, ExportsStlThatAdmeshReads) {
+    const std::string out = ::testing::TempDir() + "kivdump_export.stl";
+    const std::string booleans = "'" + kiv::test::SourcePath("examples/booleans.kvp") + "'";
+    const struct {
+        std::string project, operation;
+        long facets;  // -1: as the union's triangulation gives
+    } rows[] = {{"'" + Fixture("unit_cube.txt") + "'", "", 12}, {booleans, " --boolean union 1 2", -1}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.project + row.operation);
+        std::remove(out.c_str());
+        const Result r = RunKivdump(row.project + row.operation + " --export stl '" + out + "'", "/dev/null");
+        EXPECT_EQ(r.status, 0);
+        const kiv::test::AdmeshReport admesh = kiv::test::RunAdmesh(out);
+        ASSERT_TRUE(admesh.ran) << "admesh (tools/install-deps.sh installs it) did not read the file:\n"
+                                << admesh.output;
+        if (row.facets >= 0) {
+            EXPECT_EQ(admesh.facets, row.facets);
+        }
+        EXPECT_GT(admesh.facets, 0);
+        EXPECT_EQ(admesh.disconnectedFacets, 0);
+        EXPECT_EQ(admesh.normalsFixed, 0);
+        EXPECT_EQ(ReadFile(out).size(), 84u + 50u * static_cast<size_t>(admesh.facets));
+    }
+    const std::string errors = ::testing::TempDir() + "kivdump_export_errors.txt";
+    const Result r = RunKivdump("'" + Fixture("unit_cube.txt") + "' --export stl /nonexistent-folder/x.stl", errors);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(ReadFile(errors).find("(197)"), std::string::npos);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@ const std::vector<ExportFormat>& ExportFormats() {
     static const std::vector<ExportFormat> formats = {
         {"dxf", WriteDxfExport},
         {"wrl", WriteVrmlExport},
+        {"stl", WriteStlExport},
     };
     return formats;
 }

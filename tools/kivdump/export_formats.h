@@ -20,5 +20,6 @@ const std::vector<ExportFormat>& ExportFormats();
 
 bool WriteDxfExport(const std::string& path, HeadlessUi& headless);
 bool WriteVrmlExport(const std::string& path, HeadlessUi& headless);
+bool WriteStlExport(const std::string& path, HeadlessUi& headless);
 
 }  // namespace kiv::dump

@@ -1,0 +1,113 @@
+#include "export/stl_export.h"
+
+#include <optional>
+
+#include "core/list.h"
+#include "core/message_window.h"
+#include "core/model_bounds.h"
+#include "core/model_state.h"
+#include "core/number_format.h"
+#include "core/preferences.h"
+#include "core/status_texts.h"
+#include "core/text_file_save.h"
+#include "export/enlarged_object.h"
+#include "export/stl_facets.h"
+#include "export/stl_file.h"
+#include "platform/ui.h"
+
+namespace kiv {
+
+namespace {
+
+constexpr TextPair ExportingText = {"Export as STL - file...(cancel with <esc>)",
+                                    "Export als STL - Datei...(abbrechen mit <esc>)"};
+constexpr TextPair NoFacetText = {"STL - export not successful", "STL - Export nicht erfolgreich"};
+// Window events are let through every so many faces: often enough for Esc,
+// seldom enough not to slow a large model down.
+constexpr int FacesPerEventPass = 64;
+
+bool Exported(const Objektdaten* object) {
+    return object->visible == 1 && object->firstFace && object->faceCount > 0 && object->group >= 0 &&
+           !object->textData;
+}
+
+bool EscapePressed() { return ui().escapePressed(); }
+
+struct FacetRun {
+    Extended scale = 1;
+    int32_t failedFaces = 0;
+    int32_t facesSinceEvents = 0;
+    bool cancelled = false;
+};
+
+void LetEventsThrough(FacetRun& run) {
+    if (++run.facesSinceEvents < FacesPerEventPass) return;
+    run.facesSinceEvents = 0;
+    ui().processEvents();
+}
+
+// The object's facets; false on Esc. The object is back at its size on return.
+bool AppendObjectFacets(Objektdaten* object, FacetRun& run) {
+    const EnlargedObject enlarged(object);
+    std::optional<FaceBoxIndex> faces;
+    if (object->modelled && !object->convex) {
+        faces.emplace();
+        faces->Build(object->firstFace, object->lastFace, Epsilon);
+    }
+    const Extended scale = run.scale / enlarged.factor();
+    const CancelCheck cancelled = EscapePressed;
+    for (FaceNode* face : Walk(object->firstFace, object->lastFace)) {
+        LetEventsThrough(run);
+        if (EscapePressed()) return false;
+        if (!AppendFaceStlFacets(object, face, scale, faces ? &*faces : nullptr, cancelled)) {
+            if (EscapePressed()) return false;
+            ++run.failedFaces;
+        }
+    }
+    return true;
+}
+
+void ReportFailedFaces(int32_t count) {
+    if (count <= 0) return;
+    const std::string number = IntToText(count);
+    ShowMessageNear(prefs().CurrentLanguage == 0 ? "not able to export " + number + " facetes"
+                                                 : number + " Facetten konnten nicht exportiert werden.",
+                    0, 0);
+}
+
+}  // namespace
+
+Extended StlModelScale() {
+    BoundingBox box;
+    Extended diagonal = 0;
+    GetModelBounds(box, diagonal);
+    const Extended largest = LargestOfThree(box.xMax - box.xMin, box.yMax - box.yMin, box.zMax - box.zMin);
+    return largest > Epsilon ? 100 / largest : 1;
+}
+
+StlExportResult ExportStl(const std::string& fileName) {
+    ModelState& m = model();
+    SetStatusText(CurrentText(ExportingText));
+    ui().resetEscape();
+    FacetRun run;
+    run.scale = StlModelScale();
+    FreeList(m.StlFacetsHead, m.StlFacetsTail);
+    for (Objektdaten* object : Walk(m.ObjectListHead, m.ObjectListTail)) {
+        ui().processEvents();
+        if (EscapePressed() || (Exported(object) && !AppendObjectFacets(object, run))) {
+            run.cancelled = true;
+            break;
+        }
+    }
+    StlExportResult result = StlExportResult::Cancelled;
+    if (!run.cancelled) {
+        if (!m.StlFacetsHead) ShowMessageNear(CurrentText(NoFacetText), 0, 0);
+        ReportFailedFaces(run.failedFaces);
+        result = WriteFileSafely(fileName, StlFileBytes()) ? StlExportResult::Written : StlExportResult::WriteFailed;
+    }
+    FreeList(m.StlFacetsHead, m.StlFacetsTail);
+    SetStatusText(ModelStatusText());
+    return result;
+}
+
+}  // namespace kiv

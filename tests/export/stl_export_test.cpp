@@ -1,0 +1,233 @@
+// The binary STL export read back by admesh and by a plain reader: closed
+// solids come out watertight, turned outwards and with their volume; the
+// file's layout, the model with no faces, Esc and a failed write.
+
+#include "export/stl_export.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "constructions/object_information.h"
+#include "core/list.h"
+#include "core/model_state.h"
+#include "core/preferences.h"
+#include "core/status_texts.h"
+#include "export/stl_facets.h"
+#include "support/stl_reading.h"
+#include "support/boolean_cases.h"
+#include "support/headless_fixture.h"
+#include "support/protocol_lines.h"
+
+namespace kiv {
+namespace {
+
+namespace fs = std::filesystem;
+
+class StlExportTest : public test::HeadlessModelTest {
+protected:
+    void SetUp() override {
+        HeadlessModelTest::SetUp();
+        folder_ = fs::path(::testing::TempDir()) /
+                  ("stl_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+    }
+    void TearDown() override {
+        fs::remove_all(folder_);
+        HeadlessModelTest::TearDown();
+    }
+    std::string File(const std::string& name) const { return (folder_ / name).string(); }
+    fs::path folder_;
+};
+
+std::string ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream content;
+    content << in.rdbuf();
+    return content.str();
+}
+
+void WriteBytes(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out << bytes;
+}
+
+// Only the object stays visible, as after a Boolean command.
+void ShowOnly(const Objektdaten* object) {
+    for (Objektdaten* o : Walk(model().ObjectListHead, model().ObjectListTail)) o->visible = o == object ? 1 : 0;
+}
+
+Objektdaten* BooleanResult(int mode, const test::ObjectLines& a, const test::ObjectLines& b) {
+    const test::BooleanOutcome out = test::RunBooleanCase(a, b, mode);
+    if (out.result) ShowOnly(out.result);
+    return out.result;
+}
+
+using Positions3 = std::vector<std::array<Extended, 3>>;
+
+Positions3 Positions(const Objektdaten* object) {
+    Positions3 positions;
+    for (const PointNode* p : Walk(object->firstPoint, object->lastPoint))
+        positions.push_back({p->position.x, p->position.y, p->position.z});
+    return positions;
+}
+
+struct SolidCase {
+    const char* name;
+    // Builds the solid; the last object of the model is the one exported.
+    Objektdaten* (*build)();
+    int genus;  // holes through the solid
+};
+
+Objektdaten* Built(const std::vector<std::string>& lines) {
+    return test::RunProtocolLines(lines) ? model().ObjectListTail : nullptr;
+}
+
+const SolidCase SolidCases[] = {
+    {"cube", [] { return Built({"EW rot,1,Projekt"}); }, 0},
+    {"sphere", [] { return Built({"KUGEL16 blau,1,Projekt"}); }, 0},
+    {"tiny cube", [] { return Built({"EW rot,1,Projekt", "  S(0.01,0.02,0.03)"}); }, 0},
+    {"L-shaped union",
+     [] { return BooleanResult(2, test::BoxLines({0, 0, 0}, {2, 1, 1}), test::BoxLines({0, 0, 0}, {1, 2, 1})); }, 0},
+    {"plate with a hole",
+     [] { return BooleanResult(4, test::BoxLines({0, 0, 0}, {3, 3, 1}), test::BoxLines({1, 1, -1}, {1, 1, 3})); },
+     1},
+};
+
+// admesh and our reader agree that the file holds the closed solid: no open
+// edge, every facet turned outwards, the volume scaled to the file's units,
+// and the facet count of a triangulation that uses the corners alone.
+void ExpectClosedSolidFile(const std::string& path, Objektdaten* solid, int genus) {
+    const Extended scale = StlModelScale();
+    const double volume = static_cast<double>(SolidVolume(solid) * scale * scale * scale);
+    const long facets = 2L * solid->pointCount - 4 + 4L * genus;
+    const test::AdmeshReport admesh = test::RunAdmesh(path);
+    ASSERT_TRUE(admesh.ran) << "admesh (tools/install-deps.sh installs it) did not read the file:\n" << admesh.output;
+    EXPECT_EQ(admesh.facets, facets);
+    EXPECT_EQ(admesh.disconnectedFacets, 0);
+    EXPECT_EQ(admesh.normalsFixed, 0);
+    EXPECT_EQ(admesh.facetsReversed, 0);
+    EXPECT_EQ(admesh.backwardsEdges, 0);
+    EXPECT_NEAR(admesh.volume, volume, 1e-5 * volume);
+    const test::StlRead read = test::ReadStl(path);
+    ASSERT_TRUE(read.ok);
+    EXPECT_NEAR(test::SignedVolume(read), volume, 1e-5 * volume);
+}
+
+TEST_F(StlExportTest, ClosedSolidsAreWatertightAndKeepTheirVolume) {
+    for (const SolidCase& c : SolidCases) {
+        SCOPED_TRACE(c.name);
+        InitialiseAll();
+        Objektdaten* solid = c.build();
+        ASSERT_NE(solid, nullptr) << model().ErrorText;
+        const Positions3 before = Positions(solid);
+        const std::string path = File("solid.stl");
+        ASSERT_EQ(ExportStl(path), StlExportResult::Written);
+        EXPECT_TRUE(headless.messages().empty());
+        ExpectClosedSolidFile(path, solid, c.genus);
+        EXPECT_EQ(Positions(solid), before) << "the export left the object changed";
+        FinaliseAll();
+    }
+    InitialiseAll();
+}
+
+TEST_F(StlExportTest, InwardPlanesOfASolidThatIsNotConvexStillGiveOutwardFacets) {
+    Objektdaten* solid = BooleanResult(2, test::BoxLines({0, 0, 0}, {2, 1, 1}), test::BoxLines({0, 0, 0}, {1, 2, 1}));
+    ASSERT_NE(solid, nullptr);
+    ASSERT_TRUE(solid->modelled && !solid->convex);
+    for (FaceNode* f : Walk(solid->firstFace, solid->lastFace)) {
+        f->plane.normal = -f->plane.normal;
+        f->plane.d = -f->plane.d;
+    }
+    const std::string path = File("turned.stl");
+    ASSERT_EQ(ExportStl(path), StlExportResult::Written);
+    ExpectClosedSolidFile(path, solid, 0);
+}
+
+TEST_F(StlExportTest, FileLayoutOfTheUnitCube) {
+    prefs().CurrentLanguage = 1;
+    ASSERT_NE(Built({"EW rot,1,Projekt"}), nullptr);
+    const std::string path = File("cube.stl");
+    ASSERT_EQ(ExportStl(path), StlExportResult::Written);
+    const test::StlRead read = test::ReadStl(path);
+    ASSERT_TRUE(read.ok);
+    EXPECT_EQ(read.header, std::string("Projekt erzeugt von DARA19z") + std::string(80 - 27, '\0'));
+    ASSERT_EQ(read.facets.size(), 12u);
+    for (const test::StlFacetRead& f : read.facets) {
+        // Red 183 in the five high bits of the colour word, marked valid.
+        EXPECT_EQ(f.attribute, 0x8000 | (183 >> 3) << 10);
+        int along = 0;
+        for (int k = 0; k < 3; ++k) along += std::fabs(f.normal[k]) == 1.0f;
+        EXPECT_EQ(along, 1) << "an axis normal of length 1";
+        for (const auto& corner : f.corners)
+            for (const float v : corner) EXPECT_TRUE(v == 0.0f || v == 100.0f) << v;
+    }
+}
+
+TEST_F(StlExportTest, ColourAttributes) {
+    const struct {
+        int32_t colour;
+        uint16_t attribute;
+    } cases[] = {
+        {0x0000B7, 0x8000 | 22 << 10},                     // red 183
+        {0x00B700, 0x8000 | 22 << 5},                      // green 183
+        {0xFF0000, 0x8000 | 31},                           // blue 255
+        {0xFFFFFF, 0xFFFF},                                // white
+        {0x070707, 0x8000},                                // too dark for five bits
+        {0, 0}, {-1, 0},                                   // no colour of its own
+    };
+    for (const auto& c : cases) EXPECT_EQ(StlColourAttribute(c.colour), c.attribute) << c.colour;
+}
+
+TEST_F(StlExportTest, AModelWithoutFacesGivesTheMessageAndAnEmptyFile) {
+    prefs().CurrentLanguage = 1;
+    ASSERT_NE(Built({"KURVE rot,1,Projekt", "  DEF(t,0,0,0,4,4)"}), nullptr);
+    const std::string path = File("curves.stl");
+    ASSERT_EQ(ExportStl(path), StlExportResult::Written);
+    ASSERT_EQ(headless.messages().size(), 1u);
+    EXPECT_EQ(headless.messages()[0].text, "STL - Export nicht erfolgreich");
+    const std::string bytes = ReadBytes(path);
+    EXPECT_EQ(bytes.size(), 84u);
+    EXPECT_EQ(bytes.substr(80), std::string(4, '\0'));
+    EXPECT_EQ(headless.status(), ModelStatusText());
+}
+
+TEST_F(StlExportTest, EscKeepsTheOldFileAndTheObjects) {
+    Objektdaten* small = Built({"EW rot,1,Projekt", "  S(0.01,0.01,0.01)"});
+    ASSERT_NE(small, nullptr);
+    ASSERT_NE(Built({"KUGEL16 blau,1,Projekt"}), nullptr);
+    const Positions3 before = Positions(small);
+    const std::string path = File("old.stl");
+    WriteBytes(path, "old");
+    for (const int polls : {0, 2, 5, 40}) {
+        headless.pressEscapeAfterPolls(polls);
+        EXPECT_EQ(ExportStl(path), StlExportResult::Cancelled) << polls;
+        EXPECT_EQ(ReadBytes(path), "old");
+        EXPECT_EQ(Positions(small), before);
+        EXPECT_EQ(model().StlFacetsHead, nullptr);
+        EXPECT_EQ(headless.status(), ModelStatusText());
+    }
+    EXPECT_TRUE(headless.messages().empty());
+}
+
+TEST_F(StlExportTest, AFailedWriteKeepsTheTargetAndSaysSo) {
+    ASSERT_NE(Built({"EW rot,1,Projekt"}), nullptr);
+    // A target that is a folder: the rename over it fails.
+    const std::string target = File("taken.stl");
+    fs::create_directories(target);
+    WriteBytes(target + "/inside", "keep");
+    EXPECT_EQ(ExportStl(target), StlExportResult::WriteFailed);
+    EXPECT_EQ(ReadBytes(target + "/inside"), "keep");
+    EXPECT_EQ(ExportStl(File("missing/folder.stl")), StlExportResult::WriteFailed);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder_), fs::directory_iterator()), 1) << "no temporary left";
+}
+
+}  // namespace
+}  // namespace kiv

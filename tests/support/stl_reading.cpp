@@ -1,0 +1,105 @@
+#include "support/stl_reading.h"
+
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+namespace kiv::test {
+
+namespace {
+
+uint32_t LittleEndian(const std::string& bytes, size_t at, int size) {
+    uint32_t value = 0;
+    for (int i = size - 1; i >= 0; --i) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+    return value;
+}
+
+float FloatAt(const std::string& bytes, size_t at) {
+    const uint32_t raw = LittleEndian(bytes, at, 4);
+    float value = 0;
+    std::memcpy(&value, &raw, 4);
+    return value;
+}
+
+// Locale-free: a test before may have left a German locale behind.
+double NumberAfter(const std::string& line, size_t at) {
+    at = line.find_first_not_of(' ', at);
+    double value = -1;
+    if (at != std::string::npos) std::from_chars(line.data() + at, line.data() + line.size(), value);
+    return value;
+}
+
+// The number after the colon that follows the label on the last line holding it.
+double Field(const std::string& output, const std::string& label) {
+    double value = -1;
+    std::istringstream lines(output);
+    std::string line;
+    while (std::getline(lines, line)) {
+        const size_t at = line.find(label);
+        if (at == std::string::npos) continue;
+        const size_t colon = line.find(':', at);
+        if (colon != std::string::npos) value = NumberAfter(line, colon + 1);
+    }
+    return value;
+}
+
+}  // namespace
+
+StlRead ReadStl(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream content;
+    content << in.rdbuf();
+    const std::string bytes = content.str();
+    StlRead stl;
+    if (bytes.size() < 84) return stl;
+    stl.header = bytes.substr(0, 80);
+    const uint32_t count = LittleEndian(bytes, 80, 4);
+    if (bytes.size() != 84 + 50 * static_cast<size_t>(count)) return stl;
+    for (uint32_t i = 0; i < count; ++i) {
+        const size_t at = 84 + 50 * static_cast<size_t>(i);
+        StlFacetRead f;
+        for (int k = 0; k < 3; ++k) f.normal[k] = FloatAt(bytes, at + 4 * k);
+        for (int c = 0; c < 3; ++c)
+            for (int k = 0; k < 3; ++k) f.corners[c][k] = FloatAt(bytes, at + 12 + 12 * c + 4 * k);
+        f.attribute = static_cast<uint16_t>(LittleEndian(bytes, at + 48, 2));
+        stl.facets.push_back(f);
+    }
+    stl.ok = true;
+    return stl;
+}
+
+double SignedVolume(const StlRead& stl) {
+    double sum = 0;
+    for (const StlFacetRead& f : stl.facets) {
+        const auto& a = f.corners[0];
+        const auto& b = f.corners[1];
+        const auto& c = f.corners[2];
+        sum += a[0] * (double(b[1]) * c[2] - double(b[2]) * c[1]) - a[1] * (double(b[0]) * c[2] - double(b[2]) * c[0]) +
+               a[2] * (double(b[0]) * c[1] - double(b[1]) * c[0]);
+    }
+    return sum / 6;
+}
+
+AdmeshReport RunAdmesh(const std::string& path) {
+    AdmeshReport report;
+    // Checks only: the numbers describe the file as written.
+    const std::string command = "admesh --exact --nearby --normal-directions --normal-values '" + path + "' 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return report;
+    char buffer[4096];
+    size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) report.output.append(buffer, n);
+    const int status = pclose(pipe);
+    report.ran = status == 0 && report.output.find("Number of facets") != std::string::npos;
+    report.facets = static_cast<long>(Field(report.output, "Number of facets"));
+    report.disconnectedFacets = static_cast<long>(Field(report.output, "Total disconnected facets"));
+    report.volume = Field(report.output, "Volume");
+    report.normalsFixed = static_cast<long>(Field(report.output, "Normals fixed"));
+    report.facetsReversed = static_cast<long>(Field(report.output, "Facets reversed"));
+    report.backwardsEdges = static_cast<long>(Field(report.output, "Backwards edges"));
+    return report;
+}
+
+}  // namespace kiv::test
