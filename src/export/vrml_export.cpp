@@ -10,12 +10,11 @@
 #include "core/model_bounds.h"
 #include "core/model_state.h"
 #include "core/number_format.h"
-#include "core/object_searches.h"
 #include "core/preferences.h"
 #include "core/status_texts.h"
 #include "core/text_file_save.h"
 #include "core/wait_cursor.h"
-#include "export/exported_object_state.h"
+#include "export/enlarged_object.h"
 #include "export/vrml_shapes.h"
 #include "export/vrml_text.h"
 #include "protocol/definition_lines.h"
@@ -23,10 +22,6 @@
 
 namespace kiv {
 namespace {
-
-// Below this shortest edge an object is enlarged while it is written, so that
-// the tolerances of loop tracing and triangulation stay meaningful.
-constexpr Extended MinExportEdgeLength = 0.5L;
 
 bool German() { return prefs().CurrentLanguage == 1; }
 
@@ -67,13 +62,9 @@ void WriteHeader(const VrmlOptions& options, const VrmlWorld& world, Extended la
 
 void WriteObject(Objektdaten* object, int32_t n, const VrmlOptions& options, VrmlWorld world, VrmlText& text,
                  int32_t& failures) {
-    const ExportedObjectState saved(object);
-    const Extended shortest = ShortestEdgeLength(object, 0);
-    // A zero-length edge would make the enlargement endless.
-    if (shortest > Epsilon && MinExportEdgeLength / shortest > 1) {
-        world.upscale = MinExportEdgeLength / shortest;
-        ScaleObjectInPlace(object, world.upscale);
-    }
+    // Put back exactly when the object is written, also after a failure.
+    const EnlargedObject enlarged(object);
+    world.upscale = enlarged.factor();
     std::string name, colour, group;
     int width = 1;
     ParseObjectLineWithGroup(object->firstLine ? object->firstLine->line : std::string(), name, colour, group, width);
