@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -58,20 +59,27 @@ protected:
         ASSERT_EQ(corners.size(), 3u);
         window->updateMenuState();
     }
-    // The three corners, then Esc, once the item's wait has begun; a modal
-    // message instead of the wait fails the test.
-    void PickTheFaceThenEscape() {
-        WhileWaiting([this] {
+    // The step once a pick waits: the shaded redraws let events through
+    // before the waits. A modal window instead of the wait fails the test.
+    void WhenPicking(std::function<void()> step) {
+        WhileWaiting([this, step] {
             if (QWidget* modal = QApplication::activeModalWidget()) {
                 ADD_FAILURE() << "a modal window instead of the pick: " << modal->objectName().toStdString();
                 return void(modal->close());
             }
+            if (!window->pickSessions().waiting()) return WhenPicking(step);
+            step();
+        });
+    }
+    // The three corners, then Esc, once the item's wait has begun.
+    void PickTheFaceThenEscape() {
+        WhenPicking([this] {
             Click(test::PixelOfPoint(corners[0]), Qt::LeftButton);
-            WhileWaiting([this] {
+            WhenPicking([this] {
                 Click(test::PixelOfPoint(corners[1]), Qt::LeftButton);
-                WhileWaiting([this] {
+                WhenPicking([this] {
                     Click(test::PixelOfPoint(corners[2]), Qt::LeftButton);
-                    WhileWaiting([this] { KeyUp(Qt::Key_Escape); });
+                    WhenPicking([this] { KeyUp(Qt::Key_Escape); });
                 });
             });
         });
@@ -301,6 +309,7 @@ TEST_F(FaceCommandsWindowTest, OnlyACancelOfTheWayDialogRedraws) {
     EdgeFaceDeletionWindow dialog(true, window.get());
     for (const char* button : {"BOK", "Babbr", "BOK"}) {
         SCOPED_TRACE(button);
+        test::ProcessEventsFor(100);  // the window's own redraws after it was shown
         WhileWaiting([&dialog, button] { dialog.findChild<QPushButton*>(QString::fromLatin1(button))->click(); });
         const int before = counting.redraws;
         const bool ok = std::string(button) == "BOK";
