@@ -3,7 +3,6 @@
 #include "app/main_window.h"
 #include "app/shading_commands.h"
 #include "commands/command_envelopes.h"
-#include "core/message_window.h"
 #include "core/object_lists.h"
 #include "core/preferences.h"
 #include "display/regenerate.h"
@@ -14,20 +13,16 @@ namespace kiv {
 
 namespace {
 
-constexpr int NoShadingMessage = 89;
 constexpr const char* CopyItem = "Seitrenflchenduplizieren1";
 constexpr const char* CopyPopupItems[] = {"Seitenflchenkopieren1", "Seitenfkchenkopieren1"};
 constexpr const char* ColourItems[] = {"Seitenflchenfarbe1", "Seitenflchenfarbendern1", "Seitenflchenfarbendern2"};
 
 // The colours are seen only shaded: the drawing is shaded before the picks.
+// Without a visible object there is nothing to colour.
 void ColourFaces(MainWindow& window, const char* sender) {
-    if (!ShadingPossible()) {
-        ShowNumberedMessageNear(NoShadingMessage, 0, 0);
-        return;
-    }
+    if (!ShadeDrawingForFaceColours(window)) return;
     RunRemembered(
-        [&window] {
-            ShadeDrawing(window);
+        [] {
             ClearSelection();
             ColourFacesCommand(prefs().CurrentColourIndex);
             if (prefs().SelectionPreset) ResetPickState();

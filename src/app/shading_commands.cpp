@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "app/main_window.h"
+#include "core/model_counts.h"
 #include "core/model_state.h"
 #include "display/axes.h"
 #include "display/plot_mapping.h"
@@ -11,7 +12,6 @@
 #include "display/shading.h"
 #include "display/view_drag.h"
 #include "display/view_state.h"
-#include "modelling/facet_copies.h"
 
 namespace kiv {
 
@@ -21,6 +21,8 @@ constexpr const char* ShadingItem = "Schattieren1";
 constexpr int32_t WireFrameMode = -1, HiddenDottedMode = 2;
 
 bool RunUnderWay() { return regenerate().DrawingIdle == 0; }
+
+bool ObjectVisible() { return model().ObjectCount - model().HiddenObjectCount > 0; }
 
 void HideProjectPanel(MainWindow& window) {
     if (QWidget* panel = window.findChild<QWidget*>(QStringLiteral("PANproj"))) panel->hide();
@@ -36,21 +38,32 @@ void ShowFacesForShading(MainWindow& window) {
     else window.removeHiddenLines();
 }
 
-}  // namespace
-
-void ShadeDrawing(MainWindow& window) {
-    if (RunUnderWay() || !ShadingPossible()) return;
+// The steps both items share, up to the shaded redraw.
+void ShadeFaces(MainWindow& window, bool hidePanel) {
     RegenerateState& r = regenerate();
     r.SeenHiddenLineMode = view().HiddenLineMode;
     r.SeenOutlineOnly = view().OutlineOnly;
-    HideProjectPanel(window);
+    if (hidePanel) HideProjectPanel(window);
     ShowFacesForShading(window);
     ResetZoom();
     ClearFillPoints();
     r.ShadingRequested = 1;
     RegenerateScene(nullptr);
     r.ShadingRequested = 0;
+}
+
+}  // namespace
+
+void ShadeDrawing(MainWindow& window) {
+    if (RunUnderWay() || !ObjectVisible() || !HasColouredFaces()) return;
+    ShadeFaces(window, true);
     drawingInput().ShadedView = 1;
+}
+
+bool ShadeDrawingForFaceColours(MainWindow& window) {
+    if (!ObjectVisible()) return false;
+    if (!RunUnderWay()) ShadeFaces(window, false);
+    return true;
 }
 
 void ConnectShadingCommands(MainWindow& window) {

@@ -9,7 +9,11 @@ class MainWindow;
 // Connects the item to its command through the window's command runner.
 void ConnectShadingCommands(MainWindow& window);
 
-// Shades the drawing as the item does; nothing without a coloured face.
+// Shades the drawing as the item does; nothing without a visible coloured face.
 void ShadeDrawing(MainWindow& window);
+// Shades the drawing before faces are given colours: uncoloured faces too
+// (a drawing in black has none), and the projection panel stays. False, and
+// nothing done, when no object is visible.
+bool ShadeDrawingForFaceColours(MainWindow& window);
 
 }  // namespace kiv

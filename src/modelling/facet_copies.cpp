@@ -9,7 +9,6 @@
 #include "core/groups.h"
 #include "core/list.h"
 #include "core/message_window.h"
-#include "core/model_counts.h"
 #include "core/model_state.h"
 #include "core/object_line_removal.h"
 #include "core/object_lists.h"
@@ -19,7 +18,6 @@
 #include "core/text_case.h"
 #include "core/wait_cursor.h"
 #include "display/regenerate.h"
-#include "display/undo_history.h"
 #include "modelling/polyline_objects.h"
 #include "picking/pick_wait.h"
 #include "picking/plane_picker.h"
@@ -35,7 +33,7 @@ namespace kiv {
 
 namespace {
 
-constexpr int InvalidPlaneMessage = 78;
+constexpr int InvalidPlaneMessage = 78, NotStoredMessage = 180;
 constexpr size_t LineOrPointEnding = 4, SelectPlaneEnding = 5, CancelEnding = 10;
 constexpr TextPair CopyTitle = {" Copy facet of an objekt: ", " Seitenfläche duplizieren: "};
 constexpr TextPair ColourTitle = {" Change color of FACET: ", " FLÄCHENFARBE ÄNDERN: "};
@@ -84,13 +82,10 @@ CommandStep CopyOneFace(const std::string& prompt) {
 void ColourPickedFace(const FacePick& picked, int32_t rgb) {
     SetWaitCursor(HourglassCursor);
     ColourObjectFace(picked.object, picked.face, rgb);
-    ModelState& m = model();
-    if (ShadingPossible()) {
-        regenerate().ShadingRequested = 1;
-        RegenerateScene(nullptr);
-        regenerate().ShadingRequested = 0;
-    }
-    m.ProjectModified = 1;
+    regenerate().ShadingRequested = 1;
+    RegenerateScene(nullptr);
+    regenerate().ShadingRequested = 0;
+    model().ProjectModified = 1;
     BeginPickMode();
     SetWaitCursor(ArrowCursor);
 }
@@ -124,21 +119,48 @@ Texte* AppendLine(const std::string& text) {
 
 bool IsParameterLine(const std::string& line) { return UpperCase(line).find("DEF") != std::string::npos; }
 
+void RemoveProtocolLine(Texte* line) {
+    ModelState& m = model();
+    ProtocolComposition& c = protocolComposition();
+    if (c.LastAppendedLine == line) c.LastAppendedLine = nullptr;
+    if (c.NewObjectFirstLine == line) c.NewObjectFirstLine = nullptr;
+    if (!Unlink(line, m.ProtocolHead, m.ProtocolTail)) return;
+    FreeNode(line);
+    --m.ProtocolLineCount;
+}
+
 // Takes the lines from the header to the protocol's end off again.
 void DropLinesFrom(Texte* header) {
-    ModelState& m = model();
-    while (m.ProtocolTail) {
-        Texte* last = m.ProtocolTail;
-        Unlink(last, m.ProtocolHead, m.ProtocolTail);
-        FreeNode(last);
-        if (last == header) break;
+    for (bool last = false; !last && model().ProtocolTail;) {
+        Texte* line = model().ProtocolTail;
+        last = line == header;
+        RemoveProtocolLine(line);
     }
+}
+
+// Objects that a failed attempt built go again; the model is as before.
+void DropObjectsAfter(Objektdaten* last) {
+    ModelState& m = model();
+    while (m.ObjectListTail && m.ObjectListTail != last) DeleteObject(0, m.ObjectListTail);
+}
+
+// The new object named and its text stored with the face colours; the
+// parameters are not needed any more.
+bool StoreWithColours(const Objektdaten& old, Objektdaten* made) {
+    CopyFaceColours(old, *made);
+    protocolComposition().CurrentLine = TempObjectName(NewTempNumber());
+    if (!SaveObjectAsDatFile(made)) return false;
+    if (made->lastLine != made->firstLine && IsParameterLine(made->lastLine->line)) {
+        RemoveProtocolLine(made->lastLine);
+        made->lastLine = made->firstLine;
+    }
+    return true;
 }
 
 // The object rebuilt untransformed from its header (and parameter line),
 // stored with the new colours under a generated name, its transformation
-// lines following the new header. False, and the protocol as it was, when
-// the object cannot be rebuilt.
+// lines following the new header. False, and protocol and model as they
+// were, when the object cannot be rebuilt or stored.
 bool StoreRecolouredObject(const Objektdaten& old) {
     std::vector<std::string> lines;
     for (const Texte* line : Walk(old.firstLine, old.lastLine)) lines.push_back(line->line);
@@ -148,19 +170,11 @@ bool StoreRecolouredObject(const Objektdaten& old) {
     Texte* header = AppendLine(lines[next++]);
     if (next < lines.size() && IsParameterLine(lines[next])) AppendLine(lines[next++]);
     Objektdaten* const before = m.ObjectListTail;
-    if (!RunProtocol("kvp", 1, {header, m.ProtocolTail}) || m.ObjectListTail == before) {
+    const bool built = RunProtocol("kvp", 1, {header, m.ProtocolTail}) && m.ObjectListTail != before;
+    if (!built || !StoreWithColours(old, m.ObjectListTail)) {
+        DropObjectsAfter(before);
         DropLinesFrom(header);
         return false;
-    }
-    Objektdaten* made = m.ObjectListTail;
-    CopyFaceColours(old, *made);
-    protocolComposition().CurrentLine = TempObjectName(NewTempNumber());
-    SaveObjectAsDatFile(made);
-    if (made->lastLine != made->firstLine && IsParameterLine(made->lastLine->line)) {
-        Texte* parameters = made->lastLine;
-        Unlink(parameters, m.ProtocolHead, m.ProtocolTail);
-        FreeNode(parameters);
-        made->lastLine = made->firstLine;
     }
     for (; next < lines.size(); ++next) AppendLine(lines[next]);
     return true;
@@ -190,22 +204,22 @@ int StoreRecolouredObjects() {
     }
     DeleteSelectedObjectLines(m.SelectionHead, m.SelectionTail);
     FreeList(m.SelectionHead, m.SelectionTail);
+    if (stored < static_cast<int>(recoloured.size())) ShowNumberedMessageNear(NotStoredMessage, 0, 0);
     return stored;
 }
 
-void RebuildWholeProtocol() {
+void RebuildWholeProtocol(bool changed) {
     ModelState& m = model();
     displayServices().clearDrawingImage();
     if (m.HiddenObjectCount > 0) ShowAllObjects();
     ClearModel();
     m.LastKey = 0;
+    // The run records the one undo step, and only for a change.
+    m.UndoSnapshotPending = changed ? 1 : 0;
     RegenerateScene(m.ProtocolHead);
     m.ProjectModified = 1;
-    SaveUndoSnapshot();
     regenerate().ProtocolEditorModified = 0;
 }
-
-bool ShadingPossible() { return model().ObjectCount - model().HiddenObjectCount > 0 && HasColouredFaces(); }
 
 void CopyFacesCommand() {
     const std::string prompt = FacePrompt(CopyTitle);
@@ -220,9 +234,9 @@ void ColourFacesCommand(int32_t colourIndex) {
     if (!ColourPickedFaces(colours[static_cast<size_t>(colourIndex)])) return;
     SetStatusText(ModelStatusText());
     EndColouring();
-    StoreRecolouredObjects();
+    const int stored = StoreRecolouredObjects();
     EndColouring();
-    RebuildWholeProtocol();
+    RebuildWholeProtocol(stored > 0);
 }
 
 }  // namespace kiv

@@ -22,12 +22,11 @@ void ColourFacesCommand(int32_t colourIndex);
 void ColourObjectFace(Objektdaten* object, FaceNode* face, int32_t rgb);
 // Every listed object stored anew with its face colours, its transformation
 // lines after the new header, and the list emptied. Returns how many were
-// stored; one that cannot be rebuilt keeps its lines.
+// stored. One that cannot be rebuilt or stored keeps its lines, and message
+// 180 tells that its colours are lost on the next run.
 int StoreRecolouredObjects();
-// Every object shown again and the whole protocol run afresh.
-void RebuildWholeProtocol();
-
-// The shading can fill faces: an object is shown and a face is coloured.
-bool ShadingPossible();
+// Every object shown again and the whole protocol run afresh; one undo step
+// when something changed, none otherwise.
+void RebuildWholeProtocol(bool changed);
 
 }  // namespace kiv

@@ -12,14 +12,19 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "app/cube_corners.h"
 #include "app/pick_window_fixture.h"
+#include "commands/last_command.h"
+#include "commands/object_fading.h"
 #include "core/list.h"
 #include "core/preferences.h"
+#include "dialogs/ui/edge_face_deletion_window.h"
 #include "platform/pick_state.h"
+#include "protocol/object_store.h"
 
 namespace kiv {
 namespace {
@@ -54,15 +59,27 @@ protected:
         ASSERT_EQ(corners.size(), 3u);
         window->updateMenuState();
     }
+    // The step once a pick waits: the shaded redraws let events through
+    // before the waits. A modal window instead of the wait fails the test.
+    void WhenPicking(std::function<void()> step) {
+        WhileWaiting([this, step] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                ADD_FAILURE() << "a modal window instead of the pick: " << modal->objectName().toStdString();
+                return void(modal->close());
+            }
+            if (!window->pickSessions().waiting()) return WhenPicking(step);
+            step();
+        });
+    }
     // The three corners, then Esc, once the item's wait has begun.
     void PickTheFaceThenEscape() {
-        WhileWaiting([this] {
+        WhenPicking([this] {
             Click(test::PixelOfPoint(corners[0]), Qt::LeftButton);
-            WhileWaiting([this] {
+            WhenPicking([this] {
                 Click(test::PixelOfPoint(corners[1]), Qt::LeftButton);
-                WhileWaiting([this] {
+                WhenPicking([this] {
                     Click(test::PixelOfPoint(corners[2]), Qt::LeftButton);
-                    WhileWaiting([this] { KeyUp(Qt::Key_Escape); });
+                    WhenPicking([this] { KeyUp(Qt::Key_Escape); });
                 });
             });
         });
@@ -93,18 +110,47 @@ protected:
         EXPECT_EQ(Headers().size(), 2u);
     }
 
+    // The colour that the item gives: another than the cube's, not black.
+    static int32_t ChooseColour(int32_t besides) {
+        const auto& values = prefs().ColourValues;
+        size_t index = 0;
+        while (values[index] == besides || values[index] <= 0) ++index;
+        prefs().CurrentColourIndex = static_cast<int32_t>(index);
+        return values[index];
+    }
+    static std::vector<int32_t> FaceColours() {
+        std::vector<int32_t> colours;
+        const Objektdaten* cube = model().ObjectListHead;
+        for (const FaceNode* face : Walk(cube->firstFace, cube->lastFace)) colours.push_back(face->colour);
+        return colours;
+    }
+    // The fixture's cube drawn again in another colour.
+    static void RebuildCubeIn(const std::string& colour) {
+        model().ProtocolHead->line = "EW " + colour + ",1,Projekt";
+        ClearModel();
+        model().ReinterpretPending = 1;
+        RegenerateScene(model().ProtocolHead);
+    }
+
     std::vector<Vector3> corners;
     QMenu* menu = nullptr;
+};
+
+// Counts the redraws of the drawing list.
+class CountingDisplay : public WindowDisplayServices {
+public:
+    using WindowDisplayServices::WindowDisplayServices;
+    void drawDisplayList() override {
+        ++redraws;
+        WindowDisplayServices::drawDisplayList();
+    }
+    int redraws = 0;
 };
 
 TEST_F(FaceCommandsWindowTest, TheColourItemRecoloursThePickedFaceOnly) {
     const Objektdaten* cube = model().ObjectListHead;
     const int32_t red = cube->firstFace->colour;
-    const auto& values = prefs().ColourValues;
-    size_t index = 0;
-    while (values[index] == red || values[index] <= 0) ++index;
-    prefs().CurrentColourIndex = static_cast<int32_t>(index);
-    const int32_t chosen = values[index];
+    const int32_t chosen = ChooseColour(red);
     PickTheFaceThenEscape();
     Trigger(window->menuItem(QStringLiteral("Seitenflchenfarbe1")));
     ASSERT_EQ(model().ObjectCount, 1);
@@ -119,6 +165,51 @@ TEST_F(FaceCommandsWindowTest, TheColourItemRecoloursThePickedFaceOnly) {
     // Stored under a generated name, the cube's placement lines after it.
     ASSERT_EQ(Headers().size(), 1u);
     EXPECT_EQ(Headers().front().front(), '~');
+    EXPECT_EQ(pick().FaceColouringActive, 0);
+}
+
+// Black is no colour of its own, so a cube drawn in black has no coloured
+// face; its faces can be given colours all the same.
+TEST_F(FaceCommandsWindowTest, AFaceOfABlackCubeTakesTheColour) {
+    RebuildCubeIn(prefs().ColourNames[0]);
+    ASSERT_EQ(model().ObjectCount, 1);
+    ASSERT_EQ(prefs().ColourValues[0], 0);
+    ASSERT_EQ(FaceColours(), std::vector<int32_t>(6, 0));
+    const int32_t chosen = ChooseColour(0);
+    window->updateMenuState();
+    PickTheFaceThenEscape();
+    Trigger(window->menuItem(QStringLiteral("Seitenflchenfarbe1")));
+    ASSERT_EQ(model().ObjectCount, 1);
+    int recoloured = 0, black = 0;
+    for (const int32_t colour : FaceColours()) {
+        recoloured += colour == chosen;
+        black += colour == 0;
+    }
+    EXPECT_EQ(recoloured, 1);
+    EXPECT_EQ(black, 5);
+    EXPECT_EQ(Headers().front().front(), '~');
+    EXPECT_EQ(lastCommand().LastMenuItem, "Seitenflchenfarbe1");
+}
+
+// With every object faded out the item neither waits for a pick nor speaks.
+TEST_F(FaceCommandsWindowTest, TheColourItemDoesNothingWithoutAVisibleObject) {
+    FadeOutObject(model().ObjectListHead);
+    ASSERT_EQ(model().HiddenObjectCount, 1);
+    lastCommand().LastMenuItem.clear();
+    const std::vector<std::string> protocol = Headers();
+    QAction* item = window->menuItem(QStringLiteral("Seitenflchenfarbe1"));
+    item->setEnabled(true);
+    WhileWaiting([] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            ADD_FAILURE() << "a modal window opened";
+            modal->close();
+        }
+    });
+    Trigger(item);
+    EXPECT_TRUE(headless.messages().empty());
+    EXPECT_FALSE(ui().messageVisible());
+    EXPECT_EQ(Headers(), protocol);
+    EXPECT_EQ(lastCommand().LastMenuItem, "");
     EXPECT_EQ(pick().FaceColouringActive, 0);
 }
 
@@ -185,21 +276,47 @@ TEST_F(FaceCommandsWindowTest, TheWayDialogFollowsTheLanguageAndTheKind) {
     }
 }
 
-// The fourth way, chosen and confirmed with Enter, takes every face of the
-// only visible object.
+// The fourth way, chosen and confirmed with OK or with Enter, takes every
+// face of the only visible object.
 TEST_F(FaceCommandsWindowTest, AllFacesOfTheOnlyObjectByTheFourthWay) {
-    WhileWaiting([&] {
-        QWidget* dialog = QApplication::activeModalWidget();
-        if (!dialog) return;
-        const QList<QRadioButton*> ways = dialog->findChildren<QRadioButton*>();
-        if (ways.size() < 4) return void(dialog->close());
-        ways[3]->click();
-        dialog->findChild<QPushButton*>(QStringLiteral("BOK"))->click();
-    });
-    Trigger(window->menuItem(QStringLiteral("Fla")));
-    ASSERT_EQ(model().ObjectCount, 1);
-    EXPECT_EQ(Length(model().ObjectListHead->firstFace, model().ObjectListHead->lastFace), 0);
-    EXPECT_EQ(model().ObjectListHead->edgeCount, 12);
+    for (const bool enter : {false, true}) {
+        SCOPED_TRACE(enter ? "Enter" : "OK");
+        if (enter) RebuildCubeIn("rot");
+        ASSERT_EQ(Length(model().ObjectListHead->firstFace, model().ObjectListHead->lastFace), 6);
+        window->updateMenuState();
+        WhileWaiting([&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (!dialog) return;
+            const QList<QRadioButton*> ways = dialog->findChildren<QRadioButton*>();
+            if (ways.size() < 4) return void(dialog->close());
+            ways[3]->click();
+            if (!enter) return dialog->findChild<QPushButton*>(QStringLiteral("BOK"))->click();
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QCoreApplication::sendEvent(dialog->focusWidget() ? dialog->focusWidget() : dialog, &press);
+        });
+        Trigger(window->menuItem(QStringLiteral("Fla")));
+        ASSERT_EQ(model().ObjectCount, 1);
+        EXPECT_EQ(Length(model().ObjectListHead->firstFace, model().ObjectListHead->lastFace), 0);
+        EXPECT_EQ(model().ObjectListHead->edgeCount, 12);
+    }
+}
+
+// OK leaves the redraw to the removal that follows; only a cancel redraws
+// at once, to take away what the dialog left marked.
+TEST_F(FaceCommandsWindowTest, OnlyACancelOfTheWayDialogRedraws) {
+    CountingDisplay counting(*window);
+    setDisplayServices(&counting);
+    EdgeFaceDeletionWindow dialog(true, window.get());
+    for (const char* button : {"BOK", "Babbr", "BOK"}) {
+        SCOPED_TRACE(button);
+        test::ProcessEventsFor(100);  // the window's own redraws after it was shown
+        WhileWaiting([&dialog, button] { dialog.findChild<QPushButton*>(QString::fromLatin1(button))->click(); });
+        const int before = counting.redraws;
+        const bool ok = std::string(button) == "BOK";
+        EXPECT_EQ(dialog.ask().has_value(), ok);
+        EXPECT_EQ(counting.redraws - before, ok ? 0 : 1);
+    }
+    setDisplayServices(services.get());
 }
 
 }  // namespace

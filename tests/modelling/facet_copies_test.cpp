@@ -10,8 +10,12 @@
 #include <vector>
 
 #include "core/list.h"
+#include "core/message_catalogue.h"
 #include "core/model_state.h"
+#include "core/object_lists.h"
+#include "core/object_text_cache.h"
 #include "core/preferences.h"
+#include "display/undo_history.h"
 #include "picking/pick_scene_fixture.h"
 
 namespace kiv {
@@ -48,6 +52,18 @@ protected:
     static int32_t FaceColour(int object, int faceIndex) {
         const Objektdaten* o = ObjectNumber(object);
         return At(faceIndex, o->firstFace, o->lastFace)->colour;
+    }
+    static std::vector<int32_t> FaceColours(int object) {
+        std::vector<int32_t> colours;
+        const Objektdaten* o = ObjectNumber(object);
+        for (const FaceNode* face : Walk(o->firstFace, o->lastFace)) colours.push_back(face->colour);
+        return colours;
+    }
+    static int LinesCounted() { return model().ProtocolLineCount; }
+    bool MessageShown(int number) const {
+        for (const MessageRequest& request : ui.messages())
+            if (request.text == MessageText(number)) return true;
+        return false;
     }
 };
 
@@ -91,6 +107,7 @@ TEST_F(FacetCopiesTest, TheLastColourOfAFaceStaysAndItsObjectIsStoredOnce) {
         EXPECT_EQ(headers[0].front(), '~') << colour;
         EXPECT_EQ(ProtocolTexts().back(), "  T(0,5,5)") << colour;
         EXPECT_EQ(FaceColour(1, 2), prefs().ColourValues[colour]) << colour;
+        EXPECT_EQ(LinesCounted(), static_cast<int>(ProtocolTexts().size())) << colour;
     }
     EXPECT_EQ(FaceColour(1, 1), before);
 }
@@ -108,18 +125,61 @@ TEST_F(FacetCopiesTest, AParametricObjectLosesItsParameterLineAndKeepsItsPlaceme
     ASSERT_EQ(model().ObjectCount, 1);
     EXPECT_TRUE(test::Near(ObjectNumber(1)->firstPoint->position, corner));
     EXPECT_EQ(FaceColour(1, 2), prefs().ColourValues[4]);
+    EXPECT_EQ(LinesCounted(), 2);
+}
+
+TEST_F(FacetCopiesTest, OneUndoBringsTheOldColoursBack) {
+    Build(Cube, AxonometricViewTag);
+    const std::vector<std::string> protocol = ProtocolTexts();
+    const std::vector<int32_t> colours = FaceColours(1);
+    const int32_t snapshots = model().SnapshotCount;
+    ASSERT_NE(prefs().ColourValues[4], colours[1]);
+    ClickFace(1, 2);
+    ui.queueKey(PickEscKey);
+    ColourFacesCommand(4);
+    ASSERT_EQ(FaceColour(1, 2), prefs().ColourValues[4]);
+    EXPECT_EQ(model().SnapshotCount, snapshots + 1);
+    Undo();
+    EXPECT_EQ(ProtocolTexts(), protocol);
+    ASSERT_EQ(model().ObjectCount, 1);
+    EXPECT_EQ(FaceColours(1), colours);
+    EXPECT_EQ(LinesCounted(), static_cast<int>(protocol.size()));
 }
 
 TEST_F(FacetCopiesTest, EscBeforeAnyPickChangesNoObject) {
     Build(Cube, AxonometricViewTag);
     const std::vector<std::string> protocol = ProtocolTexts();
     const int32_t colour = FaceColour(1, 2);
+    const int32_t snapshots = model().SnapshotCount;
     ui.queueKey(PickEscKey);
     ColourFacesCommand(4);
+    EXPECT_EQ(model().SnapshotCount, snapshots);
     EXPECT_EQ(ProtocolTexts(), protocol);
     ASSERT_EQ(model().ObjectCount, 1);
     EXPECT_EQ(FaceColour(1, 2), colour);
     EXPECT_EQ(pick().FaceColouringActive, 0);
+}
+
+// A stored object whose text has gone from the cache cannot be built again:
+// its lines stay, nothing is added to the model, and the user is told.
+TEST_F(FacetCopiesTest, AnObjectThatCannotBeStoredKeepsItsLinesWithAMessage) {
+    Build(Cube, AxonometricViewTag);
+    ClickFace(1, 2);
+    ui.queueKey(PickEscKey);
+    ColourFacesCommand(4);
+    ASSERT_EQ(Headers().front().front(), '~');
+    ClearObjectFileCache();
+    const std::vector<std::string> protocol = ProtocolTexts();
+    ClearSelection();
+    Objektdaten* cube = ObjectNumber(1);
+    ColourObjectFace(cube, At(3, cube->firstFace, cube->lastFace), prefs().ColourValues[5]);
+    EXPECT_EQ(StoreRecolouredObjects(), 0);
+    EXPECT_TRUE(MessageShown(180));
+    EXPECT_EQ(ProtocolTexts(), protocol);
+    EXPECT_EQ(LinesCounted(), static_cast<int>(protocol.size()));
+    ASSERT_EQ(model().ObjectCount, 1);
+    EXPECT_EQ(ObjectNumber(1), cube);
+    EXPECT_EQ(model().SelectionHead, nullptr);
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ bool RunFaceColourOption(const std::vector<std::string>& arguments, HeadlessUi& 
     ClearSelection();
     ColourObjectFace(object, face, prefs().ColourValues[static_cast<size_t>(colour)]);
     const int stored = StoreRecolouredObjects();
-    RebuildWholeProtocol();
+    RebuildWholeProtocol(stored > 0);
     if (stored == 1) return true;
     PrintMessages(headless);
     std::fprintf(stderr, "kivdump: the object could not be stored with its colours\n");

@@ -17,7 +17,8 @@ std::optional<char> EdgeFaceDeletionWindow::ask() {
 
 bool EdgeFaceDeletionWindow::writeConfirmed(std::vector<FormField>&, const std::vector<int>& chosen) {
     chosen_ = chosen.empty() ? 0 : chosen.front();
-    accept();
+    // The command redraws after its removals; no redraw of a cancel before.
+    closeConfirmed();
     return true;
 }
 
