@@ -73,17 +73,7 @@ protected:
         ui.queueKey(PickEscKey);
     }
     // Three corners of the object's face of that number (from 1), clicked.
-    void ClickFace(const Objektdaten* o, int faceIndex) {
-        const FaceNode* face = At(faceIndex, o->firstFace, o->lastFace);
-        std::vector<Vector3> corners;
-        for (const EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse))
-            for (const PointNode* end : {use->edge->startPoint, use->edge->endPoint})
-                if (std::none_of(corners.begin(), corners.end(),
-                                 [&](const Vector3& c) { return test::Near(c, end->position); }))
-                    corners.push_back(end->position);
-        ASSERT_GE(corners.size(), 3u);
-        for (size_t i = 0; i < 3; ++i) ClickAt(corners[i]);
-    }
+    void ClickFace(const Objektdaten* o, int faceIndex) { ClickFaceCorners(At(faceIndex, o->firstFace, o->lastFace)); }
     // The object text that the protocol's first line refers to, built anew.
     static void ExpectReplayGives(const Counts& counts) {
         ClearModel();

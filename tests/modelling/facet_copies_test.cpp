@@ -33,15 +33,7 @@ protected:
     // Three corners of the object's face of that number (from 1), clicked.
     void ClickFace(int object, int faceIndex) {
         const Objektdaten* o = ObjectNumber(object);
-        const FaceNode* face = At(faceIndex, o->firstFace, o->lastFace);
-        std::vector<Vector3> corners;
-        for (const EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse))
-            for (const PointNode* end : {use->edge->startPoint, use->edge->endPoint})
-                if (std::none_of(corners.begin(), corners.end(),
-                                 [&](const Vector3& c) { return test::Near(c, end->position); }))
-                    corners.push_back(end->position);
-        ASSERT_GE(corners.size(), 3u);
-        for (size_t i = 0; i < 3; ++i) ClickAt(corners[i]);
+        ClickFaceCorners(At(faceIndex, o->firstFace, o->lastFace));
     }
     static std::vector<std::string> Headers() {
         std::vector<std::string> headers;

@@ -148,4 +148,21 @@ inline void CacheFacesObject(const std::string& name, const std::vector<std::str
     CacheObjectFile(text);
 }
 
+// Caches the unit cube stored face by face: each face with its own four
+// points and edges, coincident with its neighbours' but not shared.
+inline void CacheCubeOfSeparateFaces(const std::string& name) {
+    const int quads[6][4] = {{0, 1, 2, 3}, {4, 5, 6, 7}, {0, 1, 5, 4}, {1, 2, 6, 5}, {2, 3, 7, 6}, {3, 0, 4, 7}};
+    const char* corners[8] = {"0 0 0", "1 0 0", "1 1 0", "0 1 0", "0 0 1", "1 0 1", "1 1 1", "0 1 1"};
+    std::vector<std::string> points, edges;
+    std::vector<std::vector<int>> faces;
+    for (int f = 0; f < 6; ++f) {
+        for (int k = 0; k < 4; ++k) {
+            points.push_back(corners[quads[f][k]]);
+            edges.push_back(std::to_string(4 * f + k + 1) + " " + std::to_string(4 * f + (k + 1) % 4 + 1));
+        }
+        faces.push_back({4 * f + 1, 4 * f + 2, 4 * f + 3, 4 * f + 4});
+    }
+    CacheFacesObject(name, points, edges, faces);
+}
+
 }  // namespace kiv::test

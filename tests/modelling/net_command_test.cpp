@@ -337,18 +337,7 @@ TEST_F(NetStripOffer, DeclinedTheCommandAsksForThePlane) {
 // A cube stored face by face is merged when chosen, and stored under a new
 // name, so that the protocol builds the merged cube again.
 TEST_F(NetCommand, ASourceOfSeparateFacesIsMergedAndStoredAnew) {
-    const int quads[6][4] = {{0, 1, 2, 3}, {4, 5, 6, 7}, {0, 1, 5, 4}, {1, 2, 6, 5}, {2, 3, 7, 6}, {3, 0, 4, 7}};
-    const char* corners[8] = {"0 0 0", "1 0 0", "1 1 0", "0 1 0", "0 0 1", "1 0 1", "1 1 1", "0 1 1"};
-    std::vector<std::string> points, edges;
-    std::vector<std::vector<int>> faces;
-    for (int f = 0; f < 6; ++f) {
-        for (int k = 0; k < 4; ++k) {
-            points.push_back(corners[quads[f][k]]);
-            edges.push_back(std::to_string(4 * f + k + 1) + " " + std::to_string(4 * f + (k + 1) % 4 + 1));
-        }
-        faces.push_back({4 * f + 1, 4 * f + 2, 4 * f + 3, 4 * f + 4});
-    }
-    CacheFacesObject("EINZELN", points, edges, faces);
+    CacheCubeOfSeparateFaces("EINZELN");
     Build({"EINZELN rot,1,Projekt", "STRECKE gelb,1,Projekt", "  DEF(-4,6,0,-4,10,0)", "STRECKE gelb,1,Projekt",
            "  DEF(-4,6,4,-4,10,4)"});
     Click({1, 1, 1});

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -70,6 +72,18 @@ protected:
         int32_t x = 0, y = 0;
         ASSERT_TRUE(SpacePointToPixel(point, x, y));
         ui.queueClick(x + dx, y, button);
+    }
+
+    // Clicks on three distinct corners of the face, which pick that face.
+    void ClickFaceCorners(const FaceNode* face) {
+        std::vector<Vector3> corners;
+        for (const EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse))
+            for (const PointNode* end : {use->edge->startPoint, use->edge->endPoint})
+                if (std::none_of(corners.begin(), corners.end(),
+                                 [&](const Vector3& c) { return PointDistance(c, end->position) < 1e-9L; }))
+                    corners.push_back(end->position);
+        ASSERT_GE(corners.size(), 3u);
+        for (size_t i = 0; i < 3; ++i) ClickAt(corners[i]);
     }
 
     // The numbers of the pick messages shown, in order.
