@@ -191,7 +191,7 @@ void FindEdgeUseFromPoint(FaceNode* face, const EdgeUseNode* excluded, PointNode
 EdgeUseNode* FirstEdgeUseOutsideLoops(FaceNode* face, ListEnds<FaceLoop> loops) {
     if (!face || !loops.head) return nullptr;
     for (EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse)) {
-        if (use->orientation == UseInnerLine) continue;
+        if (use->orientation == UseInnerLine || !use->edge) continue;
         bool inLoop = false;
         for (FaceLoop* loop : loops)
             if (EdgeRefListContains(use->edge, {loop->firstEdgeRef, loop->lastEdgeRef})) {

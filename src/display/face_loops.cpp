@@ -14,14 +14,11 @@ int IsHoleLoop(FaceLoop* loop, ListEnds<FaceLoop> loops) {
     if (!loop || !loop->firstEdgeRef || !loop->firstEdgeRef->edge || !loop->firstEdgeRef->edge->startPoint)
         return -1;
     const Vector3 corner = loop->firstEdgeRef->edge->startPoint->position;
-    for (FaceLoop* other : loops) {
-        if (other == loop) continue;
-        if (PointInEdgeLoop(1, other, corner) == 1) {
-            other->kind = -1;
-            return 1;
-        }
-    }
-    return -1;
+    // An island inside a hole bounds the face from outside again.
+    int depth = 0;
+    for (FaceLoop* other : loops)
+        if (other != loop && PointInEdgeLoop(1, other, corner) == 1) ++depth;
+    return depth % 2 == 1 ? 1 : -1;
 }
 
 }  // namespace kiv

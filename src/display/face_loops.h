@@ -1,7 +1,7 @@
 #pragma once
 // Which of the boundary loops of a face are holes: a loop whose first corner
-// lies inside another loop of the list is a hole, and that other loop the outer
-// boundary.
+// lies inside an odd number of the other loops is a hole, any other bounds the
+// face from outside (an island inside a hole too).
 
 #include "core/list.h"
 #include "core/model_records.h"
@@ -10,8 +10,7 @@ namespace kiv {
 
 // Sets the kind of every loop of the list whose kind is still 0.
 void ClassifyFaceLoops(ListEnds<FaceLoop> loops);
-// 1 when the loop is a hole (the loop that holds it becomes -1, the outer
-// boundary); -1 when no other loop of the list holds it.
+// 1 when the loop is a hole, -1 when it bounds the face from outside.
 int IsHoleLoop(FaceLoop* loop, ListEnds<FaceLoop> loops);
 
 }  // namespace kiv

@@ -9,7 +9,7 @@
 #include "core/message_window.h"
 #include "core/model_state.h"
 #include "core/number_format.h"
-#include "core/preferences.h"
+#include "core/status_texts.h"
 #include "core/text_file_save.h"
 #include "display/view_state.h"
 
@@ -21,6 +21,9 @@ namespace {
 // colour that is not there.
 constexpr std::array<int, 18> DxfColourNumbers = {7, 22, 84, 54, 152, 214, 134, 8, 251,
                                                   1, 3,  2,  5,  6,   4,   254, 254, 7};
+
+constexpr TextPair DataProblemText = {"Data problem or not enough memory.",
+                                      "Datenproblem oder zu wenig Arbeitsspeicher."};
 
 std::string Number(Extended x) { return FormatFixed(15, 4, x); }
 
@@ -88,8 +91,6 @@ bool FiniteFrame(const ViewState& v) {
     return v.ImageMaxX >= v.ImageMinX && v.ImageMaxY >= v.ImageMinY && v.UnitFactor > 0;
 }
 
-bool German() { return prefs().CurrentLanguage == 1; }
-
 }  // namespace
 
 int DxfColourNumber(int32_t colour) {
@@ -117,8 +118,7 @@ std::vector<std::string> Dxf2DLines() {
 bool ExportDxf2D(const std::string& fileName) {
     const std::vector<std::string> lines = Dxf2DLines();
     if (lines.empty()) {
-        ShowMessageNear(German() ? "Datenproblem oder zu wenig Arbeitsspeicher." : "Data problem or not enough memory.",
-                        0, 100);
+        ShowMessageNear(CurrentText(DataProblemText), 0, 100);
         return false;
     }
     int64_t size = 11;

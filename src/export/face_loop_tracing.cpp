@@ -44,8 +44,14 @@ bool InsideOuterLoop(FaceLoop* outer, const FaceLoop* loop) {
     return PointInEdgeLoop(1, outer, FirstPoint(loop)) > 0;
 }
 
+// A hole inside the outer loop with no island of the same face between them.
 bool IsCandidateHole(FaceLoop* outer, const FaceLoop* loop) {
-    return loop->kind != -1 && loop != outer && loop->firstEdgeRef && InsideOuterLoop(outer, loop);
+    if (loop->kind != 1 || loop == outer || !loop->firstEdgeRef || !InsideOuterLoop(outer, loop)) return false;
+    for (FaceLoop* island : Loops())
+        if (island != outer && island->kind == -1 && island->firstEdgeRef && InsideOuterLoop(outer, island) &&
+            InsideOuterLoop(island, loop))
+            return false;
+    return true;
 }
 
 void Fail(int32_t& count) {
@@ -168,9 +174,9 @@ FaceLoop* NearestNextHole(FaceLoop* outer, FaceLoop* hole, EdgeRefEntry*& exit, 
     exit = entry = nullptr;
     FaceLoop* nearest = nullptr;
     Extended best = 1e30L;
-    for (EdgeRefEntry* from : EdgesOf(hole))
-        for (FaceLoop* loop : Loops()) {
-            if (loop == hole || loop->flag || !IsCandidateHole(outer, loop)) continue;
+    for (FaceLoop* loop : Loops()) {
+        if (loop == hole || loop->flag || !IsCandidateHole(outer, loop)) continue;
+        for (EdgeRefEntry* from : EdgesOf(hole))
             for (EdgeRefEntry* to : EdgesOf(loop)) {
                 const Extended d = PointDistance(from->edge->endPoint->position, to->edge->startPoint->position);
                 if (d < best) {
@@ -180,7 +186,7 @@ FaceLoop* NearestNextHole(FaceLoop* outer, FaceLoop* hole, EdgeRefEntry*& exit, 
                     entry = to;
                 }
             }
-        }
+    }
     return nearest;
 }
 

@@ -3,7 +3,6 @@
 #include <exception>
 #include <filesystem>
 
-#include "core/colour_text.h"
 #include "core/list.h"
 #include "core/message_catalogue.h"
 #include "core/message_window.h"
@@ -23,15 +22,24 @@
 namespace kiv {
 namespace {
 
-bool German() { return prefs().CurrentLanguage == 1; }
-
-std::string ColourText(int32_t rgb) {
-    int r = 0, g = 0, b = 0;
-    SplitRgb(rgb, r, g, b);
-    return FormatNumber(2, r / 255.0L) + FormatNumber(2, g / 255.0L) + FormatNumber(2, b / 255.0L);
-}
+constexpr TextPair ExportingText = {"Export as VRML - file... ", "Export als VRML - Datei..."};
+// The needed size goes between the two texts.
+constexpr TextPair NoSpaceText = {"Not able save the VRML file.\nNot enough memory?\n",
+                                  "VRML-Datei kann nicht gespeichert werden.\nZu wenig Speicherplatz?\n"
+                                  "Benötigt werden "};
+constexpr TextPair BytesRequiredText = {" bytes are required.", " Bytes."};
+constexpr TextPair DataProblemText = {"Data problem or not enough memory.",
+                                      "Datenfehler oder zu wenig Arbeitsspeicher."};
+constexpr TextPair NoObjectText = {"No visible object to export.\nThe VRML file was not written.",
+                                   "Kein sichtbares Objekt zum Exportieren.\nDie VRML-Datei wurde nicht geschrieben."};
 
 bool IsExported(const Objektdaten* object) { return object->visible && !object->textData && object->group >= 0; }
+
+bool HasExportedObject() {
+    for (const Objektdaten* object : Walk(model().ObjectListHead, model().ObjectListTail))
+        if (IsExported(object)) return true;
+    return false;
+}
 
 // With world scaling the model's box is centred and its largest side made 10 long.
 VrmlWorld WorldOf(const VrmlOptions& options, const BoundingBox& box, Extended& largest) {
@@ -48,13 +56,14 @@ VrmlWorld WorldOf(const VrmlOptions& options, const BoundingBox& box, Extended& 
 void WriteHeader(const VrmlOptions& options, const VrmlWorld& world, Extended largest, VrmlText& text) {
     text.AddLine("#VRML V2.0 utf8");
     text.AddLine("WorldInfo {");
-    text.AddLine("  info [ \"" + prefs().CreatorText[German() ? 1 : 0] + "\" ] }");
+    text.AddLine("  info [ \"" + CurrentText({prefs().CreatorText[0], prefs().CreatorText[1]}) + "\" ] }");
     text.AddLine("NavigationInfo { type [\"EXAMINE\", \"ANY\"]}");
     text.AddLine("Viewpoint {");
     text.AddLine("  position  0  0 " + FormatNumber(5, largest * 2 * world.scale) + " }");
     text.AddLine("Transform {");
     text.AddLine("  children Background {");
-    text.AddLine("    skyColor " + ColourText(options.skyColour >= 0 ? options.skyColour : prefs().BackgroundColour));
+    const int32_t sky = options.skyColour >= 0 ? options.skyColour : prefs().BackgroundColour;
+    text.AddLine("    skyColor " + VrmlColourText(2, sky));
     text.AddLine("  }");
     text.AddLine("}");
     text.AddLine(" ");
@@ -100,13 +109,9 @@ bool SaveVrmlFile(const std::string& fileName, const std::string& bytes) {
     const auto existing = std::filesystem::file_size(fileName, error);
     const int64_t reusable = error ? 0 : static_cast<int64_t>(existing);
     if (free >= 0 && needed + 500 >= free + reusable)
-        return FailSaving(German() ? "VRML-Datei kann nicht gespeichert werden.\nZu wenig Speicherplatz?\nBenötigt werden " +
-                                         IntToText(static_cast<int32_t>(needed)) + " Bytes."
-                                   : "Not able save the VRML file.\nNot enough memory?\n" +
-                                         IntToText(static_cast<int32_t>(needed)) + " bytes are required.");
-    if (!WriteFileSafely(fileName, bytes))
-        return FailSaving(fileName + "\n" +
-                          (German() ? "VRML-Datei kann nicht gespeichert werden." : "Not able save the VRML file."));
+        return FailSaving(CurrentText(NoSpaceText) + IntToText(static_cast<int32_t>(needed)) +
+                          CurrentText(BytesRequiredText));
+    if (!WriteFileSafely(fileName, bytes)) return FailSaving(fileName + "\n" + CurrentText(DataProblemText));
     model().ErrorText.clear();
     return true;
 }
@@ -132,7 +137,8 @@ std::string VrmlFileText(const VrmlOptions& options, int32_t& failures) {
 }
 
 bool ExportVrml(bool interactive, const VrmlOptions& options, const std::string& fileName) {
-    SetStatusText(German() ? "Export als VRML - Datei..." : "Export as VRML - file... ");
+    if (!HasExportedObject()) return FailSaving(CurrentText(NoObjectText));
+    SetStatusText(CurrentText(ExportingText));
     SetWaitCursor(HourglassCursor);
     if (interactive) OrientFacesOutward(nullptr);
     model().ErrorText.clear();
@@ -141,8 +147,7 @@ bool ExportVrml(bool interactive, const VrmlOptions& options, const std::string&
     try {
         bytes = VrmlFileText(options, failures);
     } catch (const std::exception&) {
-        const bool saved = FailSaving(German() ? "Datenfehler oder zu wenig Arbeitsspeicher."
-                                               : "Data problem or not enough memory.");
+        const bool saved = FailSaving(CurrentText(DataProblemText));
         ReportFailedFaces(failures);
         return saved;
     }

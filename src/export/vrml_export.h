@@ -11,8 +11,8 @@
 namespace kiv {
 
 // interactive: the menu's export, which orients faces and keeps the status
-// line. False when the file could not be written; the old file then stays and
-// a message said why. Faces that could not be written are reported after it.
+// line. False when there is no visible object or the file could not be written;
+// the old file then stays and a message said why. Faces that could not be written are reported after it.
 bool ExportVrml(bool interactive, const VrmlOptions& options, const std::string& fileName);
 
 // The whole file as it would be written; failures counts the faces left out.

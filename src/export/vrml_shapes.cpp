@@ -12,12 +12,6 @@
 namespace kiv {
 namespace {
 
-std::string ColourText(int decimals, int32_t rgb) {
-    int r = 0, g = 0, b = 0;
-    SplitRgb(rgb, r, g, b);
-    return FormatNumber(decimals, r / 255.0L) + FormatNumber(decimals, g / 255.0L) + FormatNumber(decimals, b / 255.0L);
-}
-
 std::string PointText(const PointNode* point, const VrmlWorld& world) {
     const Vector3 p = world.scale * ((1 / world.upscale) * point->position - world.centre);
     return FormatNumber(5, p.x) + FormatNumber(5, p.y) + FormatNumber(5, p.z) + ",";
@@ -50,7 +44,7 @@ std::vector<const PointNode*> NumberAllPoints(Objektdaten* object) {
 void WriteLineAppearance(const Objektdaten* object, VrmlText& text) {
     text.AddLine("Shape {");
     text.AddLine("  appearance Appearance { material Material { ");
-    text.AddLine("    emissiveColor " + ColourText(1, ColourFromText(object->colourName)));
+    text.AddLine("    emissiveColor " + VrmlColourText(1, ColourFromText(object->colourName)));
     text.AddLine(" } }");
     text.AddLine("  geometry  IndexedLineSet {");
     text.AddLine("    coord Coordinate { ");
@@ -83,7 +77,7 @@ void WriteFaceAppearance(const Objektdaten* object, const VrmlText& colours, Vrm
     if (single) {
         int32_t rgb = 0;
         TryParseInteger(colours.VrmlFaceColours.front(), rgb);
-        text.AddLine("    diffuseColor " + ColourText(2, rgb));
+        text.AddLine("    diffuseColor " + VrmlColourText(2, rgb));
     }
     text.AddLine("    specularColor 0.8 0.8 0.8");
     if (object->transparency > 0) text.AddLine("    transparency" + FormatNumber(2, object->transparency / 100.0L));
@@ -111,7 +105,7 @@ void WriteSolidFlags(const Objektdaten* object, const VrmlOptions& options, Vrml
     const Extended c = SmallestSmoothCosine(object);
     // Facets of curved surfaces shade smoothly, real edges stay sharp.
     text.AddLine(1 - c <= Epsilon ? "    creaseAngle 0.01"
-                                  : "    creaseAngle" + FormatNumber(2, 1.2L * AngleFromCosine(1, c)));
+                                  : "    creaseAngle " + FormatNumber(2, 1.2L * AngleFromCosine(1, c)));
 }
 
 void WriteColourNode(const VrmlText& colours, VrmlText& text) {
@@ -122,7 +116,7 @@ void WriteColourNode(const VrmlText& colours, VrmlText& text) {
     for (size_t i = 0; i < list.size(); ++i) {
         int32_t rgb = 0;
         TryParseInteger(list[i], rgb);
-        line += ColourText(2, rgb) + ",";
+        line += VrmlColourText(2, rgb) + ",";
         if (i % 3 == 2 && i + 1 < list.size()) {
             text.AddLine(line);
             line = "       ";
@@ -132,6 +126,12 @@ void WriteColourNode(const VrmlText& colours, VrmlText& text) {
 }
 
 }  // namespace
+
+std::string VrmlColourText(int decimals, int32_t rgb) {
+    int r = 0, g = 0, b = 0;
+    SplitRgb(rgb, r, g, b);
+    return FormatNumber(decimals, r / 255.0L) + FormatNumber(decimals, g / 255.0L) + FormatNumber(decimals, b / 255.0L);
+}
 
 bool HasFreeEdge(const Objektdaten* object) {
     for (const EdgeNode* edge : Walk(object->firstEdge, object->lastEdge))

@@ -4,6 +4,7 @@
 // IndexedLineSet.
 
 #include <cstdint>
+#include <string>
 
 #include "core/model_records.h"
 #include "export/vrml_options.h"
@@ -17,6 +18,9 @@ struct VrmlWorld {
     Extended scale = 1;
     Extended upscale = 1;  // the temporary enlargement of the object being written
 };
+
+// The colour's red, green and blue parts from 0 to 1, each number after its own blank.
+std::string VrmlColourText(int decimals, int32_t rgb);
 
 // An edge whose both face references are nil.
 bool HasFreeEdge(const Objektdaten* object);

@@ -6,10 +6,7 @@
 
 namespace kiv {
 
-void VrmlText::AddLine(const std::string& line) {
-    VrmlLines.push_back(line);
-    VrmlCharCount += static_cast<int64_t>(line.size());
-}
+void VrmlText::AddLine(const std::string& line) { VrmlLines.push_back(line); }
 
 void AppendVrmlIndex(VrmlText& text, std::string& indexLine, int32_t index) {
     indexLine += IntToText(index) + ",";

@@ -1,6 +1,6 @@
 #pragma once
-// The VRML file while it is being assembled: its lines, a running estimate of
-// its size, and the colour indices of the object being written.
+// The VRML file while it is being assembled: its lines and the colour indices
+// of the object being written.
 
 #include <cstdint>
 #include <string>
@@ -10,7 +10,6 @@ namespace kiv {
 
 struct VrmlText {
     std::vector<std::string> VrmlLines;
-    int64_t VrmlCharCount = 0;  // line ends not counted
     // Decimal texts of the object's face colours in order of first appearance.
     std::vector<std::string> VrmlFaceColours;
     std::string VrmlColourIndexText;

@@ -424,6 +424,10 @@ TEST_F(FaceLoopTest, FirstEdgeUseOutsideLoops) {
     EXPECT_EQ(FirstEdgeUseOutsideLoops(face, {m.FaceLoopHead, m.FaceLoopTail}), nullptr);
     // Only the loops of the given stretch count.
     EXPECT_EQ(FirstEdgeUseOutsideLoops(face, {m.FaceLoopHead, m.FaceLoopHead}), use[1]);
+    // A use that has lost its edge starts no loop.
+    use[1]->edge = nullptr;
+    EXPECT_EQ(FirstEdgeUseOutsideLoops(face, {m.FaceLoopHead, m.FaceLoopHead}), use[2]);
+    use[1]->edge = edge[1];
 }
 
 TEST_F(FaceLoopTest, FreeFaceLoopsFreesLoopsAndTheirEdgeReferences) {

@@ -13,9 +13,15 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/face_removal.h"
 #include "core/list.h"
+#include "core/message_catalogue.h"
 #include "core/model_state.h"
+#include "core/number_format.h"
+#include "core/object_editing.h"
+#include "core/preferences.h"
 #include "core/text_file_save.h"
+#include "support/boolean_cases.h"
 #include "support/headless_fixture.h"
 #include "support/protocol_lines.h"
 #include "vrml_reader.h"
@@ -70,7 +76,9 @@ std::vector<int> PolygonSizes(const std::vector<std::string>& lines) {
 
 class VrmlExportTest : public HeadlessModelTest {
 protected:
-    std::string path = ::testing::TempDir() + "vrml_export_test.wrl";
+    // One file per test: the test program runs in shards at the same time.
+    std::string name = std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".wrl";
+    std::string path = ::testing::TempDir() + name;
 
     void TearDown() override {
         std::filesystem::remove_all(path);
@@ -163,27 +171,65 @@ TEST_F(VrmlExportTest, TheTextIsTheSameUnderAGermanLocale) {
     EXPECT_NE(plain.find("."), std::string::npos);
 }
 
+// What the export changes of an object while writing it: positions, planes and
+// the direction of every edge.
+struct ObjectSnapshot {
+    std::vector<Vector3> points;
+    std::vector<Plane> planes;
+    std::vector<std::pair<const PointNode*, const PointNode*>> edgeEnds;
+
+    explicit ObjectSnapshot(const Objektdaten* object) {
+        for (const PointNode* p : Walk(object->firstPoint, object->lastPoint)) points.push_back(p->position);
+        for (const FaceNode* f : Walk(object->firstFace, object->lastFace)) planes.push_back(f->plane);
+        for (const EdgeNode* e : Walk(object->firstEdge, object->lastEdge))
+            edgeEnds.emplace_back(e->startPoint, e->endPoint);
+    }
+    void ExpectSame(const ObjectSnapshot& after) const {
+        ASSERT_EQ(points.size(), after.points.size());
+        for (size_t i = 0; i < points.size(); ++i) {
+            EXPECT_EQ(points[i].x, after.points[i].x);
+            EXPECT_EQ(points[i].y, after.points[i].y);
+            EXPECT_EQ(points[i].z, after.points[i].z);
+        }
+        ASSERT_EQ(planes.size(), after.planes.size());
+        for (size_t i = 0; i < planes.size(); ++i) {
+            EXPECT_EQ(planes[i].d, after.planes[i].d);
+            EXPECT_EQ(planes[i].normal.x, after.planes[i].normal.x);
+        }
+        EXPECT_EQ(edgeEnds, after.edgeEnds);
+    }
+};
+
 TEST_F(VrmlExportTest, ASmallObjectIsWrittenTrueToSizeAndLeftExactlyAsItWas) {
     ASSERT_TRUE(RunProtocolLines({"EW rot,1,Projekt", "  S(0.05,0.05,0.05)", "  T(0.3,0.1,0.7)"}));
     Objektdaten* cube = model().ObjectListHead;
-    std::vector<Vector3> before;
-    for (PointNode* p : Walk(cube->firstPoint, cube->lastPoint)) before.push_back(p->position);
-    std::vector<Plane> planes;
-    for (FaceNode* f : Walk(cube->firstFace, cube->lastFace)) planes.push_back(f->plane);
+    const ObjectSnapshot before(cube);
     VrmlOptions options;
     options.centreAndScaleWorld = false;
     const auto lines = Export(options);
     auto at = std::find(lines.begin(), lines.end(), "      point [ ");
     EXPECT_EQ(at[1].substr(0, 21), "      0.30 0.10 0.70,");
-    size_t i = 0;
-    for (PointNode* p : Walk(cube->firstPoint, cube->lastPoint)) {
-        EXPECT_EQ(p->position.x, before[i].x);
-        EXPECT_EQ(p->position.y, before[i].y);
-        EXPECT_EQ(p->position.z, before[i++].z);
-    }
-    i = 0;
-    for (FaceNode* f : Walk(cube->firstFace, cube->lastFace)) EXPECT_EQ(f->plane.d, planes[i++].d);
+    before.ExpectSame(ObjectSnapshot(cube));
     EXPECT_EQ(PolygonSizes(lines), std::vector<int>(6, 4));
+}
+
+// A small plate with a hole through it: faces with holes are traced into loops,
+// which turns edges round while the object is written enlarged.
+TEST_F(VrmlExportTest, ASmallPlateWithAHoleIsLeftExactlyAsItWas) {
+    const BooleanOutcome plate = RunBooleanCase(BoxLines({0, 0, 0}, {0.3L, 0.3L, 0.1L}),
+                                                BoxLines({0.1L, 0.1L, -0.1L}, {0.1L, 0.1L, 0.3L}), 4);
+    ASSERT_NE(plate.result, nullptr) << model().ErrorText;
+    for (Objektdaten* o : Walk(model().ObjectListHead, model().ObjectListTail)) o->visible = o == plate.result;
+    ASSERT_EQ(plate.result->convex, 0);
+    const ObjectSnapshot before(plate.result);
+    VrmlOptions options;
+    options.centreAndScaleWorld = false;
+    const auto lines = Export(options);
+    before.ExpectSame(ObjectSnapshot(plate.result));
+    // Top and bottom are one polygon each: the outer ring and the hole joined by a bridge (4 + 1 + 4 + 1).
+    const std::vector<int> sizes = PolygonSizes(lines);
+    EXPECT_EQ(std::count(sizes.begin(), sizes.end(), 10), 2);
+    EXPECT_EQ(std::count(sizes.begin(), sizes.end(), 4), static_cast<long>(sizes.size()) - 2);
 }
 
 TEST_F(VrmlExportTest, HiddenAndLockedObjectsAreLeftOut) {
@@ -195,6 +241,97 @@ TEST_F(VrmlExportTest, HiddenAndLockedObjectsAreLeftOut) {
     EXPECT_TRUE(Has(lines, "DEF Objekt_1 Transform {"));
     EXPECT_FALSE(Has(lines, "DEF Objekt_2 Transform {"));
     EXPECT_TRUE(Has(lines, "    diffuseColor  0.0 0.0 0.72"));
+}
+
+// An open box with a mast and a diagonal on no face: after the faces a second
+// shape with only those two edges, their three points numbered from 0; the rim
+// of the open side bounds one face and is not written again.
+TEST_F(VrmlExportTest, EdgesOnNoFaceOfAnOpenSurfaceGetALineSetOfTheirOwn) {
+    ASSERT_TRUE(RunProtocolLines({"EW rot,1,Projekt"}));
+    Objektdaten* box = model().ObjectListHead;
+    auto pointAt = [box](const Vector3& at) {
+        for (PointNode* p : Walk(box->firstPoint, box->lastPoint))
+            if (PointsEqual(p->position, at)) return p;
+        return static_cast<PointNode*>(nullptr);
+    };
+    FaceNode* top = nullptr;
+    for (FaceNode* f : Walk(box->firstFace, box->lastFace)) {
+        bool allUp = true;
+        for (EdgeUseNode* use : Walk(f->firstEdgeUse, f->lastEdgeUse))
+            allUp = allUp && use->edge->startPoint->position.z == 1 && use->edge->endPoint->position.z == 1;
+        if (allUp) top = f;
+    }
+    ASSERT_NE(top, nullptr);
+    bool removed = false;
+    RemoveObjectFaces(box, top, removed);
+    ASSERT_TRUE(removed);
+    PointNode* corner = pointAt({0, 0, 0});
+    PointNode* opposite = pointAt({1, 1, 0});
+    ASSERT_TRUE(corner && opposite);
+    PointNode* tip = NewNode<PointNode>();
+    tip->position = {0, 0, 3};
+    ASSERT_TRUE(AppendObjectPoint(tip, box));
+    ASSERT_NE(CreateObjectEdge(corner, tip, box, 0, 0, nullptr, nullptr), nullptr);
+    ASSERT_NE(CreateObjectEdge(corner, opposite, box, 0, 0, nullptr, nullptr), nullptr);
+    VrmlOptions options;
+    options.centreAndScaleWorld = false;
+    const auto lines = Export(options);
+    EXPECT_EQ(PolygonSizes(lines), std::vector<int>(5, 4));
+    const auto shape = std::find(lines.begin(), lines.end(), "Shape {");
+    ASSERT_NE(shape, lines.end());
+    EXPECT_TRUE(std::find(lines.begin(), shape, "  geometry  IndexedFaceSet {") != shape);
+    EXPECT_EQ(shape[4], "  geometry  IndexedLineSet {");
+    EXPECT_EQ(shape[6], "      point [ ");
+    EXPECT_EQ(shape[7], "      0.0 0.0 0.0, 0.0 0.0 3.0, 1.0 1.0 0.0,");
+    EXPECT_EQ(shape[8], "      ] }");
+    EXPECT_EQ(shape[9], "    coordIndex [ ");
+    EXPECT_EQ(shape[10], "      0 1 -1 0 2 -1 ]");
+}
+
+// Facets of a curved surface shade smoothly: 1.2 times the angle between
+// neighbours, here 2 pi / 80 round the cylinder; a cube has no curved surface.
+TEST_F(VrmlExportTest, TheAutomaticCreaseAngleFollowsTheCurvedSurfaces) {
+    ASSERT_TRUE(RunProtocolLines({"EW rot,1,Projekt", "ZYLINDERFLAECHE blau,1,Projekt", "  DEF(KXY,0,0,3)"}));
+    ASSERT_EQ(model().ObjectListTail->faceCount, 82);
+    VrmlOptions options;
+    options.automaticCrease = true;
+    const auto lines = Export(options);
+    std::vector<std::string> crease;
+    for (const std::string& l : lines)
+        if (l.find("creaseAngle") != std::string::npos) crease.push_back(l);
+    const std::vector<std::string> expected{"    creaseAngle 0.01",
+                                            "    creaseAngle " + FormatNumber(2, 1.2L * 2 * Pi / 80)};
+    EXPECT_EQ(crease, expected);
+    EXPECT_EQ(expected[1], "    creaseAngle  0.09");
+}
+
+// A face whose boundary does not close can be neither traced nor cut into
+// triangles: it is left out and the count reported after the file is written.
+TEST_F(VrmlExportTest, FacesThatCannotBeWrittenAreCountedAfterTheFile) {
+    prefs().CurrentLanguage = 1;
+    ASSERT_TRUE(RunProtocolLines({"EW rot,1,Projekt"}));
+    EdgeUseNode* broken = model().ObjectListHead->firstFace->firstEdgeUse;
+    EdgeNode* edge = broken->edge;
+    broken->edge = nullptr;
+    const auto lines = Export();
+    broken->edge = edge;
+    EXPECT_EQ(PolygonSizes(lines), std::vector<int>(5, 4));
+    ASSERT_FALSE(headless.messages().empty());
+    EXPECT_EQ(headless.messages().back().text,
+              "1 Facetten konnten nicht zerlegt werden. (87)\nDas Ergebnis ist eventuell nicht opimal. (248)");
+}
+
+// Nothing to export: a message, and the old file stays as it was.
+TEST_F(VrmlExportTest, AModelWithoutAVisibleObjectIsNotWritten) {
+    ASSERT_TRUE(RunProtocolLines({"EW rot,1,Projekt"}));
+    model().ObjectListHead->visible = 0;
+    { std::ofstream(path) << "old"; }
+    prefs().CurrentLanguage = 0;
+    EXPECT_FALSE(ExportVrml(true, {}, path));
+    EXPECT_EQ(ReadFile(path), "old");
+    ASSERT_EQ(headless.messages().size(), 1u);
+    EXPECT_EQ(headless.messages().back().text, "No visible object to export.\nThe VRML file was not written.");
+    EXPECT_FALSE(model().ErrorText.empty());
 }
 
 TEST_F(VrmlExportTest, AFailedWriteKeepsTheOldFileAndSaysSo) {
@@ -213,8 +350,12 @@ TEST_F(VrmlExportTest, AFailedWriteKeepsTheOldFileAndSaysSo) {
     EXPECT_FALSE(ExportVrml(true, {}, path));
     EXPECT_TRUE(std::filesystem::is_directory(path + "/inside"));
     EXPECT_NE(headless.messages().back().text.find(path), std::string::npos);
+    EXPECT_NE(headless.messages().back().text.find(prefs().CurrentLanguage == 1
+                                                        ? "Datenfehler oder zu wenig Arbeitsspeicher."
+                                                        : "Data problem or not enough memory."),
+              std::string::npos);
     for (const auto& entry : std::filesystem::directory_iterator(::testing::TempDir()))
-        EXPECT_EQ(entry.path().filename().string().find("vrml_export_test.wrl."), std::string::npos)
+        EXPECT_EQ(entry.path().filename().string().find(name + "."), std::string::npos)
             << "temporary file left: " << entry.path();
 }
 

@@ -174,6 +174,32 @@ TEST_F(VrmlFaceIndicesTest, SeparateRingsGiveSeparatePolygons) {
     EXPECT_EQ(ColourIndexCount(), 2u);
 }
 
+// An island inside a hole bounds the face again from outside: it is a polygon of
+// its own, not a second hole of the outer ring, whatever the order of the loops.
+TEST_F(VrmlFaceIndicesTest, AnIslandInsideAHoleIsAPolygonOfItsOwn) {
+    const Ring outer = Square(0, 0, 10), hole = Square(2, 2, 6), island = Square(4, 4, 2);
+    for (const std::vector<Ring>& order : {std::vector<Ring>{outer, hole, island}, {island, hole, outer},
+                                           {hole, island, outer}, {island, outer, hole}}) {
+        flat.clear();
+        MakeFace({0, 0, 1});
+        for (const Ring& ring : order) AddRing(ring);
+        text = {};
+        line = "      ";
+        const auto polygons = Write();
+        ASSERT_EQ(polygons.size(), 2u);
+        std::vector<size_t> sizes;
+        for (const auto& p : polygons) {
+            EXPECT_GT(SignedArea(p), 0);
+            sizes.push_back(p.size());
+        }
+        std::sort(sizes.begin(), sizes.end());
+        EXPECT_EQ(sizes, (std::vector<size_t>{4, 10}));
+        EXPECT_NEAR(static_cast<double>(SignedArea(polygons[0]) + SignedArea(polygons[1])), 100.0 - 36 + 4, 1e-12);
+        EXPECT_EQ(ColourIndexCount(), 2u);
+        EXPECT_EQ(failures, 0);
+    }
+}
+
 TEST_F(VrmlFaceIndicesTest, ABoundaryTouchingItselfIsWrittenAsTriangles) {
     MakeFace({0, 0, 1});
     // Two triangles meeting in the corner (2,2): one boundary of six edges.

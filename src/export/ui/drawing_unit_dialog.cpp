@@ -7,8 +7,10 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 #include <array>
+#include <cmath>
 
-#include "core/preferences.h"
+#include "core/status_texts.h"
+#include "display/view_state.h"
 
 namespace kiv {
 
@@ -21,15 +23,25 @@ struct UnitItem {
 constexpr std::array<UnitItem, 4> UnitItems = {{{"mm", 1}, {"cm", 10}, {"dm", 100}, {"m", 1000}}};
 constexpr int FirstChoice = 1;  // cm
 
-bool German() { return prefs().CurrentLanguage == 1; }
+constexpr TextPair TitleText = {"UNITS", "Einheiten"};
+constexpr TextPair UnitText = {"&Unit", "&Einheit"};
+
+// The last choice stays, as it would in a dialog kept for the whole session.
+int PreselectedItem() {
+    for (int i = 0; i < static_cast<int>(UnitItems.size()); ++i)
+        if (std::fabs(UnitItems[static_cast<size_t>(i)].millimetres - view().UnitFactor) < 1e-9L) return i;
+    return FirstChoice;
+}
+
+QString TextOf(const TextPair& pair) { return QString::fromStdString(CurrentText(pair)); }
 
 }  // namespace
 
 std::optional<Extended> AskDrawingUnit(QWidget* mainWindow) {
     QDialog dialog(mainWindow, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     dialog.setObjectName(QStringLiteral("TFeinheit"));
-    dialog.setWindowTitle(German() ? QStringLiteral("Einheiten") : QStringLiteral("UNITS"));
-    auto* group = new QGroupBox(German() ? QStringLiteral("&Einheit") : QStringLiteral("&Unit"), &dialog);
+    dialog.setWindowTitle(TextOf(TitleText));
+    auto* group = new QGroupBox(TextOf(UnitText), &dialog);
     group->setObjectName(QStringLiteral("EINH"));
     auto* items = new QVBoxLayout(group);
     auto* choice = new QButtonGroup(&dialog);
@@ -38,7 +50,7 @@ std::optional<Extended> AskDrawingUnit(QWidget* mainWindow) {
         items->addWidget(item);
         choice->addButton(item, i);
     }
-    choice->button(FirstChoice)->setChecked(true);
+    choice->button(PreselectedItem())->setChecked(true);
     auto* ok = new QPushButton(QStringLiteral("&OK"), &dialog);
     ok->setObjectName(QStringLiteral("BOK"));
     ok->setDefault(true);

@@ -10,8 +10,9 @@ class QWidget;
 
 namespace kiv {
 
-// Millimetres per drawing unit of the chosen item ("cm" at first); nothing
-// unless the dialog ended with OK.
+// Millimetres per drawing unit of the chosen item; the item of the view's
+// present unit comes preselected ("cm" for any other). Nothing unless the
+// dialog ended with OK.
 std::optional<Extended> AskDrawingUnit(QWidget* mainWindow);
 
 }  // namespace kiv
