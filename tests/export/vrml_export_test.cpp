@@ -6,6 +6,7 @@
 #include "export/vrml_export.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <clocale>
@@ -70,7 +71,8 @@ std::vector<int> PolygonSizes(const std::vector<std::string>& lines) {
 
 class VrmlExportTest : public HeadlessModelTest {
 protected:
-    std::string path = ::testing::TempDir() + "vrml_export_test.wrl";
+    // The shards of this program run side by side: a file for each.
+    std::string path = ::testing::TempDir() + "vrml_export_test_" + std::to_string(getpid()) + ".wrl";
 
     void TearDown() override {
         std::filesystem::remove_all(path);
@@ -214,7 +216,7 @@ TEST_F(VrmlExportTest, AFailedWriteKeepsTheOldFileAndSaysSo) {
     EXPECT_TRUE(std::filesystem::is_directory(path + "/inside"));
     EXPECT_NE(headless.messages().back().text.find(path), std::string::npos);
     for (const auto& entry : std::filesystem::directory_iterator(::testing::TempDir()))
-        EXPECT_EQ(entry.path().filename().string().find("vrml_export_test.wrl."), std::string::npos)
+        EXPECT_EQ(entry.path().string().find(path + "."), std::string::npos)
             << "temporary file left: " << entry.path();
 }
 
