@@ -43,10 +43,12 @@
 #include "app/main_menu.h"
 #include "app/measuring_commands.h"
 #include "app/menu_handlers.h"
+#include "app/metafile_export_commands.h"
 #include "app/net_commands.h"
 #include "app/object_commands.h"
 #include "app/offset_commands.h"
 #include "app/pick_sessions.h"
+#include "app/picture_export_commands.h"
 #include "app/plane_cut_commands.h"
 #include "app/plane_figure_dialog_commands.h"
 #include "app/point_dialog_commands.h"
@@ -61,8 +63,10 @@
 #include "app/scaling_dialog_commands.h"
 #include "app/settings_folder.h"
 #include "app/shading_commands.h"
+#include "app/slide_commands.h"
 #include "app/solid_dialog_commands.h"
 #include "app/spline_dialog_commands.h"
+#include "app/stl_export_commands.h"
 #include "app/start_up_rules.h"
 #include "app/tangent_circle_commands.h"
 #include "app/tangent_commands.h"
@@ -203,6 +207,10 @@ MainWindow::MainWindow(QWidget* parent)
     ConnectPolygonOutlineCommands(*this);  // the common outline and area of plane polygons
     ConnectNetCommands(*this);  // unfolding nets, glue tabs
     ConnectDxfExportCommands(*this);  // the drawing as a 2D DXF file
+    ConnectPictureExportCommands(*this);  // the drawing as BMP, JPEG or PNG
+    ConnectMetafileExportCommands(*this);  // the drawing as a metafile, or on the clipboard
+    ConnectStlExportCommands(*this);
+    ConnectSlideCommands(*this);  // the drawing saved as a slide
     cancelPickWhenMenusOpen();
     ConnectMenuHandlers(*this);
     AddToolColumn(*this);  // the tool column and its flyout panels, left of the drawing

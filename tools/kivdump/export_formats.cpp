@@ -7,6 +7,8 @@ const std::vector<ExportFormat>& ExportFormats() {
         {"dxf", WriteDxfExport},
         {"wrl", WriteVrmlExport},
         {"stl", WriteStlExport},
+        {"emf", WriteEmfExport},
+        {"wmf", WriteWmfExport},
     };
     return formats;
 }

@@ -21,5 +21,7 @@ const std::vector<ExportFormat>& ExportFormats();
 bool WriteDxfExport(const std::string& path, HeadlessUi& headless);
 bool WriteVrmlExport(const std::string& path, HeadlessUi& headless);
 bool WriteStlExport(const std::string& path, HeadlessUi& headless);
+bool WriteEmfExport(const std::string& path, HeadlessUi& headless);
+bool WriteWmfExport(const std::string& path, HeadlessUi& headless);
 
 }  // namespace kiv::dump

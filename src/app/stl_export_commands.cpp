@@ -1,0 +1,53 @@
+#include "app/stl_export_commands.h"
+
+#include <string>
+
+#include "app/export_file_dialog.h"
+#include "app/main_window.h"
+#include "commands/last_command.h"
+#include "core/message_window.h"
+#include "core/model_state.h"
+#include "display/regenerate.h"
+#include "display/view_drag.h"
+#include "export/stl_export.h"
+
+namespace kiv {
+
+namespace {
+
+constexpr int CentredOnMainWindow = 0;
+constexpr int MessageTop = 100;
+constexpr int StlFailedMessage = 197;
+constexpr const char* StlItem = "StandardTriangulationLanguageSTL1";
+
+const ExportDialog StlDialog = {{"Export drawing (STL)", "Zeichnung exportieren (STL)"},
+                                {"STL - file(*.stl)", "STL - Datei(*.stl)"},
+                                "stl",
+                                &ProjectManagementState::VrmlDirectory,
+                                &ProjectManagementState::PictureDirectory};
+
+}  // namespace
+
+bool ExportModelAsStl(const SaveFileChooser& choose) {
+    bool written = false;
+    RunExportDialog(StlDialog, choose, [&written](const std::string& fileName) {
+        const StlExportResult result = ExportStl(fileName);
+        written = result == StlExportResult::Written;
+        if (result == StlExportResult::WriteFailed) {
+            ShowNumberedMessageNear(StlFailedMessage, CentredOnMainWindow, MessageTop);
+        } else {
+            model().ErrorText.clear();
+            lastCommand().LastMenuItem = StlItem;
+        }
+        return ExportStep::Done;
+    });
+    drawingInput().ShadedView = 0;
+    RegenerateScene(nullptr);
+    return written;
+}
+
+void ConnectStlExportCommands(MainWindow& window) {
+    window.connectCommand(std::string(StlItem), [&window] { ExportModelAsStl(window.chooseSaveFile); });
+}
+
+}  // namespace kiv
