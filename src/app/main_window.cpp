@@ -67,6 +67,7 @@
 #include "app/solid_dialog_commands.h"
 #include "app/spline_dialog_commands.h"
 #include "app/stl_export_commands.h"
+#include "app/vrml_export_commands.h"
 #include "app/start_up_rules.h"
 #include "app/tangent_circle_commands.h"
 #include "app/tangent_commands.h"
@@ -210,6 +211,7 @@ MainWindow::MainWindow(QWidget* parent)
     ConnectPictureExportCommands(*this);  // the drawing as BMP, JPEG or PNG
     ConnectMetafileExportCommands(*this);  // the drawing as a metafile, or on the clipboard
     ConnectStlExportCommands(*this);
+    ConnectVrmlExportCommands(*this);  // the model as VRML, and through the converter as U3D
     ConnectSlideCommands(*this);  // the drawing saved as a slide
     cancelPickWhenMenusOpen();
     ConnectMenuHandlers(*this);

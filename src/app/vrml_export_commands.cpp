@@ -1,0 +1,150 @@
+#include "app/vrml_export_commands.h"
+
+#include <QDesktopServices>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include "app/export_file_dialog.h"
+#include "app/main_window.h"
+#include "app/u3d_conversion.h"
+#include "commands/last_command.h"
+#include "core/message_catalogue.h"
+#include "core/message_window.h"
+#include "core/model_state.h"
+#include "core/text_file_save.h"
+#include "display/regenerate.h"
+#include "display/view_drag.h"
+#include "export/ui/vrml_options_window.h"
+#include "export/vrml_export.h"
+
+namespace kiv {
+
+namespace {
+
+constexpr int CentredOnMainWindow = 0;
+constexpr int MessageTop = 100;
+constexpr int VrmlFailedMessage = 50;
+constexpr const char* VrmlItem = "VRML1";
+constexpr const char* U3dItem = "U3D1";
+
+constexpr TextPair ShowVrmlQuestion = {"show   VRML?", "VRML   zeigen"};
+constexpr TextPair NoFacesText = {"existing no faces.\nU3D - export not efficient.",
+                                  "es existieren keine Flächen.\nU3D - Export nicht sinnvoll."};
+constexpr TextPair NoConverterText = {
+    "The U3D converter meshlabserver (MeshLab) is not installed:\nno U3D file can be written.",
+    "Der U3D-Konverter meshlabserver (MeshLab) ist nicht installiert:\nes kann keine U3D-Datei geschrieben werden."};
+constexpr TextPair ConversionFailedText = {"The U3D conversion failed:\n", "Die U3D-Umwandlung ist misslungen:\n"};
+
+const ExportDialog VrmlDialog = {{"Export drawing (VRML)", "Zeichnung exportieren (VRML)"},
+                                 {"VRML - file(*.wrl)", "VRML - Datei(*.wrl)"},
+                                 "wrl",
+                                 &ProjectManagementState::VrmlDirectory,
+                                 &ProjectManagementState::PictureDirectory};
+const ExportDialog U3dDialog = {{"Export drawing (U3D)", "Zeichnung exportieren (U3D)"},
+                                {"U3D - file(*.u3d)", "U3D - Datei(*.u3d)"},
+                                "u3d",
+                                &ProjectManagementState::U3dDirectory,
+                                &ProjectManagementState::PictureDirectory};
+
+// The options of the last confirmed window; the U3D export uses them without asking.
+VrmlOptions& lastOptions() {
+    static VrmlOptions options;
+    return options;
+}
+
+void ShowMessage(const std::string& text) { ShowMessageNear(text, CentredOnMainWindow, MessageTop); }
+
+std::string WithExtension(const std::string& fileName, const std::string& extension) {
+    const std::string old = FileExtension(fileName);
+    return fileName.substr(0, fileName.size() - old.size()) + extension;
+}
+
+// The VRML file goes to the converter from a private folder, so no file of the
+// user's beside the target is written or deleted.
+bool ConvertToU3d(const std::string& converter, const std::string& u3dFile) {
+    QTemporaryDir work;
+    const std::string vrmlFile = work.filePath(QStringLiteral("model.wrl")).toStdString();
+    if (!work.isValid() || !ExportVrml(false, lastOptions(), vrmlFile)) {
+        if (work.isValid()) return false;  // the export said why
+        ShowNumberedMessageNear(VrmlFailedMessage, CentredOnMainWindow, MessageTop);
+        return false;
+    }
+    const std::string failure = ConvertVrmlToU3d(converter, vrmlFile, u3dFile);
+    if (!failure.empty()) ShowMessage(CurrentText(ConversionFailedText) + failure);
+    return failure.empty();
+}
+
+// A U3D file beside the VRML file; an existing one is replaced only when the user agrees.
+void ConvertBeside(const std::string& converter, const std::string& vrmlFile) {
+    if (converter.empty()) return ShowMessage(CurrentText(NoConverterText));
+    const std::string u3dFile = WithExtension(vrmlFile, "u3d");
+    if (FileExists(u3dFile) && ConfirmYesNo(u3dFile + "\n" + CurrentText(OverwriteQuestionText)) != ConfirmYes)
+        return;
+    ConvertToU3d(converter, u3dFile);
+}
+
+void FinishExport(const char* item) {
+    model().ErrorText.clear();
+    lastCommand().LastMenuItem = item;
+    drawingInput().ShadedView = 0;
+    RegenerateScene(nullptr);
+}
+
+}  // namespace
+
+bool ExportModelAsVrml(const VrmlExportSteps& steps) {
+    bool written = false;
+    RunExportDialog(VrmlDialog, steps.choose, [&](const std::string& fileName) {
+        const std::optional<VrmlDialogChoice> choice =
+            steps.askOptions ? steps.askOptions(model().FaceListHead != nullptr) : std::nullopt;
+        if (!choice) return ExportStep::Done;
+        lastOptions() = choice->options;
+        written = ExportVrml(true, choice->options, fileName);
+        if (written && choice->u3dCompatible) ConvertBeside(steps.converter, fileName);
+        if (written && model().ErrorText.empty() && ConfirmYesNo(CurrentText(ShowVrmlQuestion)) == ConfirmYes &&
+            steps.view)
+            steps.view(fileName);
+        return ExportStep::Done;
+    });
+    FinishExport(VrmlItem);
+    return written;
+}
+
+bool ExportModelAsU3d(const VrmlExportSteps& steps) {
+    if (!model().FaceListHead) {
+        ShowMessageNear(CurrentText(NoFacesText), CentredOnMainWindow, MessageTop);
+        return false;
+    }
+    if (steps.converter.empty()) {
+        ShowMessage(CurrentText(NoConverterText));
+        return false;
+    }
+    bool written = false;
+    RunExportDialog(U3dDialog, steps.choose, [&](const std::string& fileName) {
+        written = ConvertToU3d(steps.converter, fileName);
+        return ExportStep::Done;
+    });
+    FinishExport(U3dItem);
+    return written;
+}
+
+void ConnectVrmlExportCommands(MainWindow& window) {
+    const auto steps = [&window] {
+        VrmlExportSteps s;
+        s.askOptions = [&window](bool modelHasFaces) {
+            auto* options = window.findChild<VrmlOptionsWindow*>();
+            if (!options) options = new VrmlOptionsWindow(&window);  // kept for the session's next export
+            return options->ask(modelHasFaces);
+        };
+        s.choose = window.chooseSaveFile;
+        s.view = [](const std::string& fileName) {
+            QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(fileName)));
+        };
+        s.converter = FindU3dConverter();
+        return s;
+    };
+    window.connectCommand(std::string(VrmlItem), [steps] { ExportModelAsVrml(steps()); });
+    window.connectCommand(std::string(U3dItem), [steps] { ExportModelAsU3d(steps()); });
+}
+
+}  // namespace kiv

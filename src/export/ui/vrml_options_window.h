@@ -1,0 +1,43 @@
+#pragma once
+// The options window of the VRML export, shown modally before the file is
+// written: the form of the options with the crease angle's scroll bar and the
+// sky colour's sample. It keeps its entries for the next export.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+#include "dialogs/ui/form_dialog.h"
+#include "export/vrml_options_dialog.h"
+
+class QLabel;
+class QScrollBar;
+
+namespace kiv {
+
+class VrmlOptionsWindow : public FormDialog {
+    Q_OBJECT
+public:
+    explicit VrmlOptionsWindow(QWidget* parent);
+    // The U3D boxes take input only for a model with faces. Nothing when the
+    // window was closed without OK.
+    std::optional<VrmlDialogChoice> ask(bool modelHasFaces);
+    // The sky colour chosen from the one shown; nothing keeps the drawing's background.
+    std::function<std::optional<int32_t>(int32_t start)> pickSkyColour;
+
+protected:
+    bool writeConfirmed(std::vector<FormField>& fields, const std::vector<int>& chosen) override;
+
+private:
+    void addCreaseBar();
+    void addSkyColour();
+    void showSkyColour();
+    void followU3dBox();
+    void chooseSkyColour();
+
+    QScrollBar* creaseBar_ = nullptr;
+    QLabel* skySample_ = nullptr;
+    int32_t skyColour_ = -1;
+};
+
+}  // namespace kiv
