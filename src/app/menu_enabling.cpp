@@ -4,7 +4,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
-#include <QStandardPaths>
 #include <QVariant>
 #include <QWidget>
 
@@ -12,6 +11,7 @@
 #include "core/message_window.h"
 #include "core/model_state.h"
 #include "core/preferences.h"
+#include "app/u3d_conversion.h"
 #include "core/status_texts.h"
 #include "i18n/main_hints.h"
 
@@ -19,7 +19,6 @@ namespace kiv {
 
 namespace {
 
-constexpr const char* U3dConverterProgram = "meshlabserver";
 constexpr const char* TagProperty = "tag";
 constexpr int LineWidthIcons = 5;
 
@@ -103,7 +102,7 @@ void UpdateMenuState(QWidget* mainWindow, const std::set<std::string>& itemsWith
 }
 
 bool U3dConverterFound() {
-    return !QStandardPaths::findExecutable(QString::fromLatin1(U3dConverterProgram)).isEmpty();
+    return !FindU3dConverter().empty();
 }
 
 void ApplyBasicModuleMenu(QWidget* mainWindow) {

@@ -11,6 +11,7 @@
 #include "core/message_catalogue.h"
 #include "core/message_window.h"
 #include "core/model_state.h"
+#include "core/status_texts.h"
 #include "core/text_file_save.h"
 #include "display/regenerate.h"
 #include "display/view_drag.h"
@@ -33,6 +34,7 @@ constexpr TextPair NoFacesText = {"existing no faces.\nU3D - export not efficien
 constexpr TextPair NoConverterText = {
     "The U3D converter meshlabserver (MeshLab) is not installed:\nno U3D file can be written.",
     "Der U3D-Konverter meshlabserver (MeshLab) ist nicht installiert:\nes kann keine U3D-Datei geschrieben werden."};
+constexpr TextPair U3dStatusText = {"Export U3D - Format", "Export U3D - Format"};
 constexpr TextPair ConversionFailedText = {"The U3D conversion failed:\n", "Die U3D-Umwandlung ist misslungen:\n"};
 
 const ExportDialog VrmlDialog = {{"Export drawing (VRML)", "Zeichnung exportieren (VRML)"},
@@ -69,7 +71,9 @@ bool ConvertToU3d(const std::string& converter, const std::string& u3dFile) {
         ShowNumberedMessageNear(VrmlFailedMessage, CentredOnMainWindow, MessageTop);
         return false;
     }
+    SetStatusText(CurrentText(U3dStatusText));
     const std::string failure = ConvertVrmlToU3d(converter, vrmlFile, u3dFile);
+    SetStatusText(ModelStatusText());
     if (!failure.empty()) ShowMessage(CurrentText(ConversionFailedText) + failure);
     return failure.empty();
 }

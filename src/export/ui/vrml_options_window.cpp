@@ -96,6 +96,7 @@ std::optional<VrmlDialogChoice> VrmlOptionsWindow::ask(bool modelHasFaces) {
     followU3dBox();
     creaseBar_->setEnabled(edit(CreaseAngleEdit)->isEnabled());
     showSkyColour();
+    if (QWidget* main = parentWidget()) move(main->pos() + QPoint(55, 53));  // beside the main window's corner
     if (exec() != QDialog::Accepted) return std::nullopt;
     return ReadVrmlOptions(entries(), skyColour_);
 }
