@@ -103,17 +103,25 @@ TEST_F(VrmlScenePreparationTest, ARecolouredFaceSplitsTheCube) {
     EXPECT_EQ(AllObjects().size(), 6u);
 }
 
-TEST_F(VrmlScenePreparationTest, HiddenObjectsStayAsTheyAre) {
-    Build(CubeAndSquare);
+TEST_F(VrmlScenePreparationTest, HiddenAndTextObjectsStayAsTheyAre) {
+    std::vector<std::string> lines = CubeAndSquare;
+    lines.insert(lines.end(), {"TEXT 0,1,Projekt", "  DEF(0,3,3,0,0,0,0,12,Arial,Text)"});
+    Build(lines);
     Objektdaten* square = ObjectNumber(2);
+    Objektdaten* text = ObjectNumber(3);
+    ASSERT_NE(text->textData, nullptr);
     square->visible = 0;
     const std::vector<Vector3> before = PointsOf(*square);
+    const std::string textLast = text->lastLine->line;
     PrepareSceneForVrmlExport(1);
-    // The cube went face by face behind the hidden square.
+    // The cube went face by face behind the hidden square and the text.
     const std::vector<Objektdaten*> all = AllObjects();
-    ASSERT_EQ(all.size(), 7u);
+    ASSERT_EQ(all.size(), 8u);
     EXPECT_EQ(all[0], square);
+    EXPECT_EQ(all[1], text);
     ExpectSamePoints(PointsOf(*square), before);
+    EXPECT_EQ(square->lastLine->line, "  T(5,0,1)");
+    EXPECT_EQ(text->lastLine->line, textLast);
 }
 
 TEST_F(VrmlScenePreparationTest, TheGuardPutsTheModelBack) {
