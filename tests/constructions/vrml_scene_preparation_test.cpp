@@ -1,0 +1,148 @@
+// The scene made ready for a U3D-compatible VRML export: turned to y up,
+// surfaces and multi-coloured solids taken apart face by face, and put back
+// exactly as it was afterwards.
+
+#include "constructions/vrml_scene_preparation.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/preferences.h"
+#include "picking/pick_scene_fixture.h"
+
+namespace kiv {
+namespace {
+
+const std::vector<std::string> CubeAndSquare = {"W blau,2,Projekt", "  S(2,2,2)", "  T(1,2,3)",
+                                                "POLY4 rot,1,Projekt", "  S(2,2,1)", "  T(5,0,1)"};
+
+std::vector<Objektdaten*> AllObjects() {
+    std::vector<Objektdaten*> all;
+    for (Objektdaten* o : Walk(model().ObjectListHead, model().ObjectListTail)) all.push_back(o);
+    return all;
+}
+
+std::vector<Vector3> PointsOf(const Objektdaten& o) {
+    std::vector<Vector3> points;
+    for (const PointNode* p : Walk(o.firstPoint, o.lastPoint)) points.push_back(p->position);
+    return points;
+}
+
+std::vector<Vector3> AllPoints() {
+    std::vector<Vector3> points;
+    for (const Objektdaten* o : AllObjects())
+        for (const Vector3& p : PointsOf(*o)) points.push_back(p);
+    return points;
+}
+
+std::vector<std::string> Protocol() {
+    std::vector<std::string> lines;
+    for (const Texte* line : Walk(model().ProtocolHead, model().ProtocolTail)) lines.push_back(line->line);
+    return lines;
+}
+
+// Turning z up into y up by -90 degrees about x.
+Vector3 YUpImage(const Vector3& p) { return {p.x, p.z, -p.y}; }
+
+void ExpectSamePoints(const std::vector<Vector3>& got, const std::vector<Vector3>& want) {
+    ASSERT_EQ(got.size(), want.size());
+    for (size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(static_cast<double>(PointDistance(got[i], want[i])), 0, 1e-9);
+}
+
+class VrmlScenePreparationTest : public test::PickSceneTest {
+protected:
+    void SetUp() override {
+        PickSceneTest::SetUp();
+        prefs().CurrentLanguage = 0;
+    }
+};
+
+TEST_F(VrmlScenePreparationTest, CubeIsTurnedWholeAndSurfaceGoesFaceByFace) {
+    Build(CubeAndSquare);
+    const std::vector<Vector3> cube = PointsOf(*ObjectNumber(1));
+    ASSERT_EQ(ObjectNumber(2)->faceCount, 1);
+    const std::vector<Vector3> square = PointsOf(*ObjectNumber(2));
+    PrepareSceneForVrmlExport(0);
+
+    const std::vector<Objektdaten*> all = AllObjects();
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[0]->faceCount, 6);
+    EXPECT_EQ(all[0]->lastLine->line, "  D(-90,0,0)");
+    std::vector<Vector3> turned;
+    for (const Vector3& p : cube) turned.push_back(YUpImage(p));
+    ExpectSamePoints(PointsOf(*all[0]), turned);
+    // The square's figure: the same four corners, turned.
+    EXPECT_EQ(all[1]->faceCount, 1);
+    EXPECT_EQ(all[1]->pointCount, 4);
+    for (const Vector3& p : PointsOf(*all[1])) {
+        bool found = false;
+        for (const Vector3& q : square) found = found || PointDistance(p, YUpImage(q)) < 1e-9;
+        EXPECT_TRUE(found);
+    }
+    for (const std::string& line : Protocol()) EXPECT_EQ(line.rfind("POLY4", 0), std::string::npos);
+    EXPECT_EQ(model().CacheForVrml, 0);
+}
+
+TEST_F(VrmlScenePreparationTest, AllFacetsSplitsTheCubeIntoSixSquares) {
+    Build({"W blau,2,Projekt", "  S(2,2,2)"});
+    PrepareSceneForVrmlExport(1);
+    const std::vector<Objektdaten*> all = AllObjects();
+    ASSERT_EQ(all.size(), 6u);
+    for (const Objektdaten* o : all) {
+        EXPECT_EQ(o->faceCount, 1);
+        EXPECT_EQ(o->pointCount, 4);
+    }
+}
+
+TEST_F(VrmlScenePreparationTest, ARecolouredFaceSplitsTheCube) {
+    Build({"W blau,2,Projekt", "  S(2,2,2)"});
+    ObjectNumber(1)->lastFace->colour = ObjectNumber(1)->firstFace->colour + 1;
+    PrepareSceneForVrmlExport(0);
+    EXPECT_EQ(AllObjects().size(), 6u);
+}
+
+TEST_F(VrmlScenePreparationTest, HiddenAndTextObjectsStayAsTheyAre) {
+    std::vector<std::string> lines = CubeAndSquare;
+    lines.insert(lines.end(), {"TEXT 0,1,Projekt", "  DEF(0,3,3,0,0,0,0,12,Arial,Text)"});
+    Build(lines);
+    Objektdaten* square = ObjectNumber(2);
+    Objektdaten* text = ObjectNumber(3);
+    ASSERT_NE(text->textData, nullptr);
+    square->visible = 0;
+    const std::vector<Vector3> before = PointsOf(*square);
+    const std::string textLast = text->lastLine->line;
+    PrepareSceneForVrmlExport(1);
+    // The cube went face by face behind the hidden square and the text.
+    const std::vector<Objektdaten*> all = AllObjects();
+    ASSERT_EQ(all.size(), 8u);
+    EXPECT_EQ(all[0], square);
+    EXPECT_EQ(all[1], text);
+    ExpectSamePoints(PointsOf(*square), before);
+    EXPECT_EQ(square->lastLine->line, "  T(5,0,1)");
+    EXPECT_EQ(text->lastLine->line, textLast);
+}
+
+TEST_F(VrmlScenePreparationTest, TheGuardPutsTheModelBack) {
+    for (const uint8_t allFacets : {0, 1}) {
+        Restart(allFacets == 0);
+        Build(CubeAndSquare);
+        const std::vector<std::string> protocol = Protocol();
+        const std::vector<Vector3> points = AllPoints();
+        const int32_t objects = model().ObjectCount, faces = model().FaceCount;
+        const uint8_t modified = model().ProjectModified;
+        {
+            PreparedVrmlScene scene(allFacets);
+            EXPECT_NE(Protocol(), protocol);
+        }
+        EXPECT_EQ(Protocol(), protocol);
+        EXPECT_EQ(model().ObjectCount, objects);
+        EXPECT_EQ(model().FaceCount, faces);
+        EXPECT_EQ(model().ProjectModified, modified);
+        ExpectSamePoints(AllPoints(), points);
+    }
+}
+
+}  // namespace
+}  // namespace kiv
