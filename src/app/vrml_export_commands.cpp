@@ -8,6 +8,7 @@
 #include "app/main_window.h"
 #include "app/u3d_conversion.h"
 #include "commands/last_command.h"
+#include "constructions/vrml_scene_preparation.h"
 #include "core/message_catalogue.h"
 #include "core/message_window.h"
 #include "core/model_state.h"
@@ -34,6 +35,7 @@ constexpr TextPair NoFacesText = {"existing no faces.\nU3D - export not efficien
 constexpr TextPair NoConverterText = {
     "The U3D converter meshlabserver (MeshLab) is not installed:\nno U3D file can be written.",
     "Der U3D-Konverter meshlabserver (MeshLab) ist nicht installiert:\nes kann keine U3D-Datei geschrieben werden."};
+constexpr TextPair ContourQuestion = {"all facetes with contour?", "alle Facetten mit Kontur?"};
 constexpr TextPair U3dStatusText = {"Export U3D - Format", "Export U3D - Format"};
 constexpr TextPair ConversionFailedText = {"The U3D conversion failed:\n", "Die U3D-Umwandlung ist misslungen:\n"};
 
@@ -61,12 +63,19 @@ std::string WithExtension(const std::string& fileName, const std::string& extens
     return fileName.substr(0, fileName.size() - old.size()) + extension;
 }
 
+// The scene turned y up and taken apart as the converter needs it, put back
+// once the VRML file is written.
+bool ExportPreparedVrml(bool allFacesWithContour, const std::string& vrmlFile) {
+    const PreparedVrmlScene scene(allFacesWithContour ? 1 : 0);
+    return ExportVrml(false, lastOptions(), vrmlFile);
+}
+
 // The VRML file goes to the converter from a private folder, so no file of the
 // user's beside the target is written or deleted.
-bool ConvertToU3d(const std::string& converter, const std::string& u3dFile) {
+bool ConvertToU3d(const std::string& converter, const std::string& u3dFile, bool allFacesWithContour) {
     QTemporaryDir work;
     const std::string vrmlFile = work.filePath(QStringLiteral("model.wrl")).toStdString();
-    if (!work.isValid() || !ExportVrml(false, lastOptions(), vrmlFile)) {
+    if (!work.isValid() || !ExportPreparedVrml(allFacesWithContour, vrmlFile)) {
         if (work.isValid()) return false;  // the export said why
         ShowNumberedMessageNear(VrmlFailedMessage, CentredOnMainWindow, MessageTop);
         return false;
@@ -79,12 +88,12 @@ bool ConvertToU3d(const std::string& converter, const std::string& u3dFile) {
 }
 
 // A U3D file beside the VRML file; an existing one is replaced only when the user agrees.
-void ConvertBeside(const std::string& converter, const std::string& vrmlFile) {
+void ConvertBeside(const std::string& converter, const std::string& vrmlFile, bool allFacesWithContour) {
     if (converter.empty()) return ShowMessage(CurrentText(NoConverterText));
     const std::string u3dFile = WithExtension(vrmlFile, "u3d");
     if (FileExists(u3dFile) && ConfirmYesNo(u3dFile + "\n" + CurrentText(OverwriteQuestionText)) != ConfirmYes)
         return;
-    ConvertToU3d(converter, u3dFile);
+    ConvertToU3d(converter, u3dFile, allFacesWithContour);
 }
 
 void FinishExport(const char* item) {
@@ -104,7 +113,8 @@ bool ExportModelAsVrml(const VrmlExportSteps& steps) {
         if (!choice) return ExportStep::Done;
         lastOptions() = choice->options;
         written = ExportVrml(true, choice->options, fileName);
-        if (written && choice->u3dCompatible) ConvertBeside(steps.converter, fileName);
+        if (written && choice->u3dCompatible)
+            ConvertBeside(steps.converter, fileName, choice->allFacesWithContour);
         if (written && model().ErrorText.empty() && ConfirmYesNo(CurrentText(ShowVrmlQuestion)) == ConfirmYes &&
             steps.view)
             steps.view(fileName);
@@ -125,7 +135,8 @@ bool ExportModelAsU3d(const VrmlExportSteps& steps) {
     }
     bool written = false;
     RunExportDialog(U3dDialog, steps.choose, [&](const std::string& fileName) {
-        written = ConvertToU3d(steps.converter, fileName);
+        const Answer contour = ConfirmYesNoCancel(CurrentText(ContourQuestion));
+        if (contour != Answer::Cancel) written = ConvertToU3d(steps.converter, fileName, contour == Answer::Yes);
         return ExportStep::Done;
     });
     FinishExport(U3dItem);

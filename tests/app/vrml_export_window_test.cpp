@@ -19,7 +19,9 @@
 #include "app/pick_window_fixture.h"
 #include "app/vrml_export_commands.h"
 #include "commands/last_command.h"
+#include "core/list.h"
 #include "core/message_catalogue.h"
+#include "core/model_state.h"
 #include "export/vrml_reader.h"
 #include "protocol/project_management.h"
 
@@ -27,6 +29,18 @@ namespace kiv {
 namespace {
 
 namespace fs = std::filesystem;
+
+std::vector<std::string> ProtocolLines() {
+    std::vector<std::string> lines;
+    for (const Texte* line : Walk(model().ProtocolHead, model().ProtocolTail)) lines.push_back(line->line);
+    return lines;
+}
+
+int Occurrences(const std::string& text, const std::string& part) {
+    int count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
 
 class VrmlExportWindowTest : public test::PickWindowTest {
 protected:
@@ -150,6 +164,7 @@ TEST_F(VrmlExportWindowTest, TheConverterMakesTheU3dFileBesideTheUsersFiles) {
     Write(odd + "/model.wrl", "the user's own");
     Write(odd + "/model.tex", "the user's own");
     answers = {target};
+    headless.queueAnswer(Answer::No);  // faces without their contour
     EXPECT_TRUE(ExportModelAsU3d(steps));
     EXPECT_EQ(Bytes(target).rfind("#VRML V2.0 utf8", 0), 0u);  // the stand-in copies
     EXPECT_EQ(Bytes(odd + "/model.wrl"), "the user's own");
@@ -169,9 +184,30 @@ TEST_F(VrmlExportWindowTest, AFailedConversionKeepsTheOldFileAndSaysSo) {
     Write(target, "old u3d");
     answers = {target};
     headless.queueAnswer(Answer::Yes);  // replace it
+    headless.queueAnswer(Answer::No);   // faces without their contour
     EXPECT_FALSE(ExportModelAsU3d(steps));
     EXPECT_EQ(Bytes(target), "old u3d");
     EXPECT_TRUE(Shown("exit code 3"));
+}
+
+// Every face apart and the scene turned y up for the converter; the model is
+// put back afterwards, and a cancelled question writes nothing.
+TEST_F(VrmlExportWindowTest, TheContourQuestionPreparesTheSceneAndPutsItBack) {
+    steps.converter = FakeConverter(0);
+    const std::vector<std::string> protocol = ProtocolLines();
+    const int32_t objects = model().ObjectCount;
+    answers = {Path("faces.u3d")};
+    headless.queueAnswer(Answer::Yes);
+    EXPECT_TRUE(ExportModelAsU3d(steps));
+    const std::string u3d = Bytes(Path("faces.u3d"));
+    EXPECT_NE(u3d.find("#VRML V2.0 utf8"), std::string::npos);
+    EXPECT_GT(Occurrences(u3d, "IndexedFaceSet"), 1);  // one shape per face
+    EXPECT_EQ(ProtocolLines(), protocol);
+    EXPECT_EQ(model().ObjectCount, objects);
+    answers = {Path("cancelled.u3d")};
+    headless.queueAnswer(Answer::Cancel);
+    EXPECT_FALSE(ExportModelAsU3d(steps));
+    EXPECT_FALSE(fs::exists(Path("cancelled.u3d")));
 }
 
 TEST_F(VrmlExportWindowTest, TheU3dBoxOfTheVrmlExportConvertsBesideIt) {
