@@ -1,0 +1,229 @@
+// The interpolators of objects moved by the range variable: the sample count,
+// the key values against the transformation worked out by hand, the mirrored
+// return, the keys of objects animated one after another, and a file built
+// round them read by the standard reader without a complaint.
+
+#include "export/vrml_animation.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "core/model_state.h"
+#include "core/vectors.h"
+#include "protocol/variable_definitions.h"
+#include "support/headless_fixture.h"
+#include "support/protocol_lines.h"
+#include "vrml_reader.h"
+
+namespace kiv::test {
+namespace {
+
+// The numbers of a list that begins with head and ends at "]", over several lines.
+std::vector<double> Numbers(const std::vector<std::string>& lines, const std::string& head) {
+    std::vector<double> numbers;
+    bool in = false;
+    for (const std::string& line : lines) {
+        size_t from = 0;
+        if (!in) {
+            const size_t at = line.find(head);
+            if (at == std::string::npos) continue;
+            in = true;
+            from = at + head.size();
+        }
+        const size_t close = line.find(']', from);
+        std::stringstream s(line.substr(from, close == std::string::npos ? std::string::npos : close - from));
+        std::string item;
+        while (std::getline(s, item, ',')) {
+            std::stringstream words(item);
+            double x = 0;
+            while (words >> x) numbers.push_back(x);
+        }
+        if (close != std::string::npos) return numbers;
+    }
+    return numbers;
+}
+
+bool Has(const std::vector<std::string>& lines, const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+class VrmlAnimationTest : public HeadlessModelTest {
+protected:
+    // A cube with the given transformation lines, a running 0 .. 1 in steps of 0.25 unless given.
+    Objektdaten* Cube(const std::vector<std::string>& transforms, const std::string& range = "a = 0..1,0.25") {
+        variableDefinitions().DefinitionLines = {range};
+        EXPECT_TRUE(ParseVariableDefinitions()) << model().ErrorText;
+        std::vector<std::string> lines = {"EW rot,1,Projekt"};
+        lines.insert(lines.end(), transforms.begin(), transforms.end());
+        EXPECT_TRUE(RunProtocolLines(lines)) << model().ErrorText;
+        return model().ObjectListTail;
+    }
+
+    VrmlAnimationLines Animate(Objektdaten* object, const VrmlAnimationOptions& options = {}, Extended scale = 10) {
+        VrmlAnimationLines lines;
+        EXPECT_TRUE(WriteVrmlAnimation(object, "Objekt_1", scale, options, lines, result)) << model().ErrorText;
+        return lines;
+    }
+
+    AnimatedObject result;
+};
+
+TEST_F(VrmlAnimationTest, LinearMotionsWriteTheirEndsRelativeToTheStart) {
+    struct Case {
+        std::string line;
+        bool back;
+        std::string key, keyValue;
+    };
+    const std::vector<Case> cases = {
+        {"  T(2*a,0,0)", false, "    key [0,1]", "    keyValue [0 0 0, 20.0 0.0 0.0 ]}"},
+        {"  T(2*a,0,0)", true, "    key [0,0.5,1]", "    keyValue [0 0 0, 20.0 0.0 0.0, 0 0 0 ]}"},
+        {"  S(1+a,1+2*a,1)", false, "    key [0,1]", "    keyValue [1 1 1, 2.0 3.0 1.0 ]}"},
+        // The start angle of 30 degrees is in the geometry already: only the 60 degrees move.
+        {"  D(0,0,30+60*a)", false, "    key [0,0.5,1]", "    keyValue [0 0 1 0.0,0 0 1 0.52,0 0 1 1.05 ]}"},
+        {"  D(0,90*a,0)", true, "    key [0,0.25,0.5,0.75,1]",
+         "    keyValue [0 1 0 0.0,0 1 0 0.79,0 1 0 1.57,0 1 0 0.79,0 1 0 0.0 ]}"},
+        {"  Z(0.5+0.5*a,0,0,0)", false, "    key [0,1]", "    keyValue [ 1.0 1.0 1.0, 2.0 2.0 2.0 ]}"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        const auto lines = Animate(Cube({c.line}), {.returnToStart = c.back});
+        ASSERT_EQ(lines.VrmlInterpolatorLines.size(), 3u);
+        EXPECT_EQ(lines.VrmlInterpolatorLines[1], c.key);
+        EXPECT_EQ(lines.VrmlInterpolatorLines[2], c.keyValue);
+    }
+}
+
+TEST_F(VrmlAnimationTest, UnevenMotionIsWrittenSampleBySample) {
+    // x = 4 a², world scale 10, a = 0, 0.25, ..., 1.
+    const auto lines = Animate(Cube({"  T(4*a*a,0,0)"}));
+    EXPECT_EQ(lines.VrmlInterpolatorLines[0], "  DEF T_Objekt_1 PositionInterpolator {");
+    const std::vector<double> keys = Numbers(lines.VrmlInterpolatorLines, "key [");
+    ASSERT_EQ(keys.size(), 5u);
+    for (size_t i = 0; i < 5; ++i) EXPECT_NEAR(keys[i], i / 4.0, 1e-9);
+    const std::vector<double> values = Numbers(lines.VrmlInterpolatorLines, "keyValue [");
+    ASSERT_EQ(values.size(), 15u);
+    for (size_t i = 0; i < 5; ++i) {
+        const double a = i / 4.0;
+        EXPECT_NEAR(values[3 * i], 40 * a * a, 1e-4);
+        EXPECT_EQ(values[3 * i + 1], 0);
+    }
+    EXPECT_EQ(result.kind, AnimatedKind::None);  // a translation needs no center
+    EXPECT_TRUE(result.animated);
+}
+
+TEST_F(VrmlAnimationTest, ReturnToTheStartMirrorsTheSamples) {
+    const auto lines = Animate(Cube({"  T(4*a*a,0,0)"}), {.returnToStart = true});
+    const std::vector<double> keys = Numbers(lines.VrmlInterpolatorLines, "key [");
+    const std::vector<double> values = Numbers(lines.VrmlInterpolatorLines, "keyValue [");
+    ASSERT_EQ(keys.size(), 9u);
+    EXPECT_EQ(keys.back(), 1.0);
+    ASSERT_EQ(values.size(), 27u);
+    for (size_t j = 0; j < 4; ++j) EXPECT_EQ(values[3 * (5 + j)], values[3 * (3 - j)]);
+}
+
+TEST_F(VrmlAnimationTest, LongTurnsGetKeysAtMostAQuarterTurnApart) {
+    // The turned field is the one using the variable, not the first that is not 0.
+    const auto lines = Animate(Cube({"  D(0,30,720*a)"}));
+    EXPECT_EQ(lines.VrmlInterpolatorLines[0], "  DEF D_Objekt_1 OrientationInterpolator {");
+    const std::vector<double> values = Numbers(lines.VrmlInterpolatorLines, "keyValue [");
+    ASSERT_EQ(values.size() % 4, 0u);
+    const size_t n = values.size() / 4;
+    EXPECT_EQ(n, 9u);  // 720 degrees in quarter turns
+    for (size_t i = 0; i < n; ++i) {
+        EXPECT_EQ(values[4 * i + 2], 1);
+        EXPECT_NEAR(values[4 * i + 3], i * Pi / 2, 1e-4);
+    }
+    EXPECT_EQ(result.kind, AnimatedKind::D);
+    ASSERT_EQ(result.startParameters.size(), 3u);
+    EXPECT_NEAR(static_cast<double>(result.startParameters[1]), 30, 1e-9);
+    // A negative turn is no shorter.
+    const auto back = Animate(Cube({"  D(0,0,-720*a)"}));
+    EXPECT_EQ(Numbers(back.VrmlInterpolatorLines, "keyValue [").size(), 36u);
+}
+
+TEST_F(VrmlAnimationTest, ScalingFromZeroIsRefusedWithAMessage) {
+    Objektdaten* cube = Cube({"  S(1,1,1)", "  S(a,a,1)"}, "a = 0..1,0.25");
+    VrmlAnimationLines lines;
+    EXPECT_FALSE(WriteVrmlAnimation(cube, "Objekt_1", 10, {}, lines, result));
+    EXPECT_NE(model().ErrorText.find("S(a,a,1)"), std::string::npos);
+    EXPECT_EQ(model().AnimationRunning, 0);
+}
+
+TEST_F(VrmlAnimationTest, LinesWithoutTheRangeVariableDoNotAnimate) {
+    Objektdaten* cube = Cube({"  T(2,0,0)"});
+    const auto lines = Animate(cube);
+    EXPECT_FALSE(result.animated);
+    EXPECT_TRUE(lines.VrmlInterpolatorLines.empty());
+    EXPECT_TRUE(lines.VrmlRouteLines.empty());
+    EXPECT_FALSE(ProtocolHasAnimatedTransform(model().ProtocolHead, model().ProtocolTail));
+    Cube({"  T(2*a,0,0)"});
+    EXPECT_TRUE(ProtocolHasAnimatedTransform(model().ProtocolHead, model().ProtocolTail));
+    EXPECT_EQ(AnimatedLineKind("\"  T(2*a,0,0)"), AnimatedKind::None);  // faded out
+    EXPECT_EQ(AnimatedLineKind("' T(2*a,0,0)"), AnimatedKind::None);
+    EXPECT_EQ(AnimatedLineKind("  dg(90*a,0,0,0,0,0,1)"), AnimatedKind::DG);
+}
+
+TEST_F(VrmlAnimationTest, TimersAndRoutes) {
+    Objektdaten* cube = Cube({"  T(2*a,0,0)", "  T(0,a,0)"});
+    const auto shared = Animate(cube);
+    EXPECT_EQ(shared.VrmlRouteLines,
+              (std::vector<std::string>{"  ROUTE Objekt_1_ts.touchTime TO timer.set_startTime",
+                                        "  ROUTE timer.fraction_changed TO T_Objekt_1.set_fraction",
+                                        "  ROUTE T_Objekt_1.value_changed TO Objekt_1.set_translation",
+                                        "  ROUTE timer.fraction_changed TO T_Objekt_1_3.set_fraction",
+                                        "  ROUTE T_Objekt_1_3.value_changed TO Objekt_1.set_translation"}));
+    const auto own = Animate(cube, {.seconds = 0, .repeat = true, .individualTimers = true, .allowStopStart = true});
+    EXPECT_EQ(own.VrmlRouteLines[1], "  DEF Objekt_1_timer TimeSensor {");
+    EXPECT_EQ(own.VrmlRouteLines[2], "    cycleInterval 4");
+    EXPECT_EQ(own.VrmlRouteLines[3], "    loop TRUE");
+    EXPECT_TRUE(Has(own.VrmlRouteLines, "  field SFNode k USE Objekt_1_timer"));
+    EXPECT_TRUE(Has(own.VrmlRouteLines, "  ROUTE Objekt_1_s.stop TO Objekt_1_timer.stopTime"));
+    EXPECT_EQ(std::count(own.VrmlRouteLines.begin(), own.VrmlRouteLines.end(), "  DEF Objekt_1_timer TimeSensor {"),
+              1);
+}
+
+TEST_F(VrmlAnimationTest, ObjectsAnimatedByTurnsGetTheirOwnSlots) {
+    for (int k = 1; k <= 3; ++k) {
+        std::vector<std::string> lines = {"  DEF T_Objekt_" + std::to_string(k) + " PositionInterpolator {",
+                                          "    key [0,1]", "    keyValue [0 0 0, 1.0 0.0 0.0 ]}"};
+        EXPECT_EQ(ObjectNumberOfDefLine(lines[0]), k);
+        ShiftKeyLines(lines, k, 3);
+        const std::vector<double> keys = Numbers(lines, "key [");
+        ASSERT_EQ(keys.size(), 2u);
+        EXPECT_NEAR(keys[0], (k - 1) / 3.0, 1e-5);
+        EXPECT_NEAR(keys[1], k / 3.0, 1e-5);
+        EXPECT_EQ(lines[2], "    keyValue [0 0 0, 1.0 0.0 0.0 ]}");
+    }
+    // Sampled lists over several lines shift too.
+    std::vector<std::string> sampled = {"    key [ 0.0, 0.5,", "      1.0]", "    keyValue [1 2 3]}"};
+    ShiftKeyLines(sampled, 2, 2);
+    EXPECT_EQ(Numbers(sampled, "key ["), (std::vector<double>{0.5, 0.75, 1.0}));
+    EXPECT_EQ(ObjectNumberOfDefLine("  DEF T_Objekt_x PositionInterpolator {"), 0);
+}
+
+TEST_F(VrmlAnimationTest, TheStandardReaderAcceptsTheLines) {
+    Objektdaten* cube = Cube({"  T(4*a*a,0,0)", "  D(0,0,720*a)", "  S(1+a,1,1)", "  DG(90*a,0,0,0,1,1,1)"});
+    const auto lines = Animate(cube, {.returnToStart = true, .allowStopStart = true});
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "kiv_vrml_animation";
+    std::filesystem::create_directories(folder);
+    const std::string path = (folder / (std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                                        std::to_string(::getpid()) + ".wrl"))
+                                 .string();
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << "#VRML V2.0 utf8\r\nDEF timer TimeSensor { cycleInterval 8 }\r\n"
+            << "DEF Objekt_1 Transform {\r\n children [\r\n DEF Objekt_1_ts TouchSensor { enabled TRUE }\r\n"
+            << " Shape { geometry Box { } }\r\n]}\r\n";
+        for (const auto& line : lines.VrmlInterpolatorLines) out << line << "\r\n";
+        for (const auto& line : lines.VrmlRouteLines) out << line << "\r\n";
+    }
+    EXPECT_EQ(VrmlReaderErrors(path), "");
+    std::filesystem::remove(path);
+}
+
+}  // namespace
+}  // namespace kiv::test
