@@ -16,6 +16,15 @@ inline constexpr const char* CreaseChoice = "GLF";
 inline constexpr const char* CreaseAngleEdit = "TGPOS";
 inline constexpr const char* U3dBox = "CHU3D";
 inline constexpr const char* ContourBox = "CHKont";
+inline constexpr const char* AnimationBox = "expo";
+inline constexpr const char* DurationEdit = "UDpos";
+inline constexpr const char* TransparentBox = "CHtransp";
+inline constexpr const char* TransparencyEdit = "Eproz";
+inline constexpr const char* RepeatBox = "wied";
+inline constexpr const char* SingleBox = "einz";
+inline constexpr const char* BackBox = "aus";
+inline constexpr const char* StopStartBox = "CHstosta";
+inline constexpr const char* ByTurnsBox = "CHzeitversetzt";
 inline constexpr int CreaseAngleSteps = 314;  // the scroll bar's end: 3.14 radians
 
 struct VrmlDialogChoice {
@@ -28,6 +37,9 @@ const DialogDescription& VrmlOptionsDialog();
 
 // The entries after OK passed its checks; the sky colour is the window's sample.
 VrmlDialogChoice ReadVrmlOptions(const DialogEntries& entries, int32_t skyColour);
+
+// The project has a range variable that some transformation line uses.
+bool ProjectAnimates();
 
 // The scroll bar's position as the angle's text: 42 gives "0.42".
 std::string CreaseAngleText(int position);

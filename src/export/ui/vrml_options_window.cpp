@@ -28,6 +28,7 @@ VrmlOptionsWindow::VrmlOptionsWindow(QWidget* parent) : FormDialog(VrmlOptionsDi
     addCreaseBar();
     addSkyColour();
     connect(choiceBox(U3dBox), &QCheckBox::clicked, this, &VrmlOptionsWindow::followU3dBox);
+    connectAnimationBoxes();
     pickSkyColour = [this](int32_t start) {
         ColourWindow colours(this);
         colours.picker = true;
@@ -86,19 +87,56 @@ void VrmlOptionsWindow::chooseSkyColour() {
 }
 
 void VrmlOptionsWindow::followU3dBox() {
-    choiceBox(ContourBox)->setEnabled(choiceBox(U3dBox)->isChecked());
+    const bool u3d = choiceBox(U3dBox)->isChecked();
+    choiceBox(ContourBox)->setEnabled(u3d);
+    // The converter takes no animation.
+    if (u3d) choiceBox(AnimationBox)->setChecked(false);
+    choiceBox(AnimationBox)->setEnabled(!u3d);
+    followAnimationBox();
+}
+
+void VrmlOptionsWindow::connectAnimationBoxes() {
+    connect(choiceBox(AnimationBox), &QCheckBox::toggled, this, &VrmlOptionsWindow::followAnimationBox);
+    connect(choiceBox(TransparentBox), &QCheckBox::toggled, this, &VrmlOptionsWindow::followAnimationBox);
+    // Individual timers never loop.
+    connect(choiceBox(SingleBox), &QCheckBox::clicked, this, [this](bool on) {
+        if (on) choiceBox(RepeatBox)->setChecked(false);
+    });
+    for (const char* box : {RepeatBox, StopStartBox})
+        connect(choiceBox(box), &QCheckBox::clicked, this, [this] {
+            if (choiceBox(RepeatBox)->isChecked()) choiceBox(SingleBox)->setChecked(false);
+        });
+}
+
+void VrmlOptionsWindow::followAnimationBox() {
+    choiceBox(AnimationBox)->setVisible(animates_);
+    const bool shown = animates_ && choiceBox(AnimationBox)->isChecked();
+    for (const char* box : {TransparentBox, RepeatBox, SingleBox, BackBox, StopStartBox, ByTurnsBox})
+        choiceBox(box)->setVisible(shown);
+    edit(DurationEdit)->setVisible(shown);
+    label(1)->setVisible(shown);
+    const bool percent = shown && choiceBox(TransparentBox)->isChecked();
+    edit(TransparencyEdit)->setVisible(percent);
+    label(2)->setVisible(percent);
+    adjustSize();
 }
 
 std::optional<VrmlDialogChoice> VrmlOptionsWindow::ask(bool modelHasFaces) {
     prepareToShow();
     choiceBox(U3dBox)->setChecked(false);
     choiceBox(U3dBox)->setEnabled(modelHasFaces);
+    animates_ = ProjectAnimates();
     followU3dBox();
     creaseBar_->setEnabled(edit(CreaseAngleEdit)->isEnabled());
     showSkyColour();
     if (QWidget* main = parentWidget()) move(main->pos() + QPoint(55, 53));  // beside the main window's corner
     if (exec() != QDialog::Accepted) return std::nullopt;
     return ReadVrmlOptions(entries(), skyColour_);
+}
+
+void VrmlOptionsWindow::showEvent(QShowEvent* event) {
+    FormDialog::showEvent(event);
+    followAnimationBox();  // the form shows every box again
 }
 
 bool VrmlOptionsWindow::writeConfirmed(std::vector<FormField>&, const std::vector<int>&) {

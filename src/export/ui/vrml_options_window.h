@@ -27,17 +27,22 @@ public:
 
 protected:
     bool writeConfirmed(std::vector<FormField>& fields, const std::vector<int>& chosen) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void addCreaseBar();
     void addSkyColour();
     void showSkyColour();
     void followU3dBox();
+    void connectAnimationBoxes();
+    // The animation controls show only while the project animates and expo is ticked.
+    void followAnimationBox();
     void chooseSkyColour();
 
     QScrollBar* creaseBar_ = nullptr;
     QLabel* skySample_ = nullptr;
     int32_t skyColour_ = -1;
+    bool animates_ = false;
 };
 
 }  // namespace kiv

@@ -17,7 +17,9 @@
 
 #include "app/qt_test_environment.h"
 #include "platform/headless_ui.h"
+#include "protocol/variable_definitions.h"
 #include "support/model_fixture.h"
+#include "support/protocol_lines.h"
 
 namespace kiv {
 namespace {
@@ -75,6 +77,77 @@ TEST_F(VrmlOptionsWindowTest, TheU3dBoxesNeedFacesAndFollowEachOther) {
     ASSERT_TRUE(choice);
     EXPECT_TRUE(choice->u3dCompatible);
     EXPECT_TRUE(choice->allFacesWithContour);
+}
+
+TEST_F(VrmlOptionsWindowTest, TheAnimationControlsShowOnlyWhenTheProjectAnimates) {
+    struct Case {
+        std::vector<std::string> definitions, lines;
+        bool offered;
+    };
+    const std::vector<Case> cases = {
+        {{}, {"EW rot,1,Projekt", "  T(2,0,0)"}, false},
+        {{"a = 0..1,0.25"}, {"EW rot,1,Projekt", "  T(2,0,0)"}, false},
+        {{"a = 0..1,0.25"}, {"EW rot,1,Projekt", "  T(2*a,0,0)"}, true},
+    };
+    for (const Case& c : cases) {
+        FinaliseAll();
+        InitialiseAll();
+        variableDefinitions().DefinitionLines = c.definitions;
+        ASSERT_TRUE(ParseVariableDefinitions());
+        test::AppendProtocolLines(c.lines);
+        bool offered = !c.offered, durationBefore = true, durationAfter = false, percentShown = false;
+        Ask(true, [&](QWidget& d) {
+            offered = Child<QCheckBox>(d, "expo")->isVisible();
+            durationBefore = Child<QLineEdit>(d, "UDpos")->isVisible();
+            if (!offered) return;
+            Child<QCheckBox>(d, "expo")->click();
+            durationAfter = Child<QLineEdit>(d, "UDpos")->isVisible();
+            Child<QCheckBox>(d, "CHtransp")->click();
+            percentShown = Child<QLineEdit>(d, "Eproz")->isVisible();
+        });
+        EXPECT_EQ(offered, c.offered);
+        EXPECT_FALSE(durationBefore);
+        EXPECT_EQ(durationAfter, c.offered);
+        EXPECT_EQ(percentShown, c.offered);
+    }
+}
+
+TEST_F(VrmlOptionsWindowTest, TheAnimationChoicesReachTheExport) {
+    variableDefinitions().DefinitionLines = {"a = 0..1,0.25"};
+    ASSERT_TRUE(ParseVariableDefinitions());
+    test::AppendProtocolLines({"EW rot,1,Projekt", "  D(0,0,90*a)"});
+    bool repeatAfterSingle = true, singleAfterRepeat = true, openAfterBadDuration = false;
+    bool expoAfterU3d = true, expoEnabledAfterU3d = true;
+    const std::optional<VrmlDialogChoice> choice = Ask(true, [&](QWidget& d) {
+        Child<QCheckBox>(d, "CHU3D")->click();
+        expoAfterU3d = Child<QCheckBox>(d, "expo")->isChecked();
+        expoEnabledAfterU3d = Child<QCheckBox>(d, "expo")->isEnabled();
+        Child<QCheckBox>(d, "CHU3D")->click();
+        Child<QCheckBox>(d, "expo")->click();
+        Child<QCheckBox>(d, "wied")->click();
+        Child<QCheckBox>(d, "einz")->click();
+        repeatAfterSingle = Child<QCheckBox>(d, "wied")->isChecked();
+        Child<QCheckBox>(d, "wied")->click();
+        singleAfterRepeat = Child<QCheckBox>(d, "einz")->isChecked();
+        Child<QCheckBox>(d, "aus")->click();
+        Child<QLineEdit>(d, "UDpos")->setText("0");
+        Child<QPushButton>(d, "BOK")->click();
+        openAfterBadDuration = d.isVisible();
+        Child<QLineEdit>(d, "UDpos")->setText("12");
+        Child<QPushButton>(d, "BOK")->click();
+    });
+    EXPECT_FALSE(expoAfterU3d);
+    EXPECT_FALSE(expoEnabledAfterU3d);
+    EXPECT_FALSE(repeatAfterSingle);
+    EXPECT_FALSE(singleAfterRepeat);
+    EXPECT_TRUE(openAfterBadDuration);
+    ASSERT_TRUE(choice);
+    EXPECT_TRUE(choice->options.exportAnimations);
+    EXPECT_EQ(choice->options.animationSeconds, 12);
+    EXPECT_TRUE(choice->options.repeatAnimation);
+    EXPECT_FALSE(choice->options.individualTimers);
+    EXPECT_TRUE(choice->options.returnToStart);
+    EXPECT_FALSE(choice->options.transparentAnimated);
 }
 
 TEST_F(VrmlOptionsWindowTest, AnAngleOutOfRangeKeepsTheWindowOpen) {
