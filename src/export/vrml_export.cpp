@@ -13,11 +13,15 @@
 #include "core/status_texts.h"
 #include "core/text_file_save.h"
 #include "core/wait_cursor.h"
+#include "display/regenerate.h"
 #include "export/enlarged_object.h"
+#include "export/vrml_animation.h"
 #include "export/vrml_shapes.h"
 #include "export/vrml_text.h"
 #include "protocol/definition_lines.h"
+#include "protocol/object_store.h"
 #include "protocol/orient_faces.h"
+#include "protocol/variable_definitions.h"
 
 namespace kiv {
 namespace {
@@ -32,6 +36,45 @@ constexpr TextPair DataProblemText = {"Data problem or not enough memory.",
                                       "Datenfehler oder zu wenig Arbeitsspeicher."};
 constexpr TextPair NoObjectText = {"No visible object to export.\nThe VRML file was not written.",
                                    "Kein sichtbares Objekt zum Exportieren.\nDie VRML-Datei wurde nicht geschrieben."};
+
+// A line of the motion could not be evaluated: its message instead of a written file.
+struct AnimationFailure : std::exception {};
+
+// The model is written with the range variable at its start, where the
+// interpolators begin; it is rebuilt at its normal values afterwards, also
+// after a failure.
+class ModelAtAnimationStart {
+public:
+    explicit ModelAtAnimationStart(bool active) : active_(active) {
+        if (active_) Rebuild(1);
+    }
+    ~ModelAtAnimationStart() {
+        if (!active_) return;
+        const std::string error = model().ErrorText;
+        Rebuild(0);
+        model().ErrorText = error;
+    }
+    ModelAtAnimationStart(const ModelAtAnimationStart&) = delete;
+    ModelAtAnimationStart& operator=(const ModelAtAnimationStart&) = delete;
+
+private:
+    static void Rebuild(uint8_t running) {
+        model().AnimationRunning = running;
+        ParseVariableDefinitions();
+        ClearModel();
+        RegenerateScene(model().ProtocolHead);
+    }
+    bool active_;
+};
+
+VrmlAnimationOptions AnimationOptionsOf(const VrmlOptions& o) {
+    return {o.animationSeconds, o.repeatAnimation, o.individualTimers, o.returnToStart, o.allowStopStart};
+}
+
+struct VrmlAnimationRun {
+    VrmlAnimationLines lines;
+    int32_t byTurns = 0;  // objects that move one after another
+};
 
 bool IsExported(const Objektdaten* object) { return object->visible && !object->textData && object->group >= 0; }
 
@@ -69,8 +112,33 @@ void WriteHeader(const VrmlOptions& options, const VrmlWorld& world, Extended la
     text.AddLine(" ");
 }
 
+std::string PointInFile(const VrmlWorld& world, Extended x, Extended y, Extended z) {
+    return FormatNumber(5, world.scale * (x - world.centre.x)) + FormatNumber(5, world.scale * (y - world.centre.y)) +
+           FormatNumber(5, world.scale * (z - world.centre.z));
+}
+
+// Turns and scalings are about the origin, or the axis point or centre of the line.
+void WriteCenter(const AnimatedObject& animation, const VrmlWorld& world, VrmlText& text) {
+    const auto& p = animation.startParameters;
+    if (animation.kind == AnimatedKind::D || animation.kind == AnimatedKind::S)
+        text.AddLine("    center " + PointInFile(world, 0, 0, 0));
+    if ((animation.kind == AnimatedKind::DG || animation.kind == AnimatedKind::Z) && p.size() >= 4)
+        text.AddLine("    center " + PointInFile(world, p[1], p[2], p[3]));
+}
+
+AnimatedObject Animate(const Objektdaten* object, int32_t n, const VrmlOptions& options, const VrmlWorld& world,
+                       VrmlAnimationRun* run) {
+    AnimatedObject animation;
+    if (!run) return animation;
+    if (!WriteVrmlAnimation(object, "Objekt_" + IntToText(n), world.scale, AnimationOptionsOf(options), run->lines,
+                            animation))
+        throw AnimationFailure();
+    if (animation.animated && options.animateByTurns && !options.individualTimers) ++run->byTurns;
+    return animation;
+}
+
 void WriteObject(Objektdaten* object, int32_t n, const VrmlOptions& options, VrmlWorld world, VrmlText& text,
-                 int32_t& failures) {
+                 int32_t& failures, VrmlAnimationRun* run) {
     // Put back exactly when the object is written, also after a failure.
     const EnlargedObject enlarged(object);
     world.upscale = enlarged.factor();
@@ -79,7 +147,13 @@ void WriteObject(Objektdaten* object, int32_t n, const VrmlOptions& options, Vrm
     ParseObjectLineWithGroup(object->firstLine ? object->firstLine->line : std::string(), name, colour, group, width);
     text.AddLine("# " + FileNamePart(name) + " " + colour);
     text.AddLine("DEF Objekt_" + IntToText(n) + " Transform {");
+    const AnimatedObject animation = Animate(object, n, options, world, run);
+    if (animation.animated) WriteCenter(animation, world, text);
     text.AddLine(" children [");
+    if (animation.animated) {
+        text.AddLine(" DEF Objekt_" + IntToText(n) + "_ts TouchSensor { enabled TRUE }");
+        if (options.transparentAnimated) world.animatedTransparency = options.animatedTransparency;
+    }
     if (object->faceCount > 0 && object->firstFace) {
         WriteVrmlFaceShape(object, options, world, text, failures);
         if (!object->modelled && !object->convex && HasFreeEdge(object)) WriteVrmlFreeEdgeShape(object, world, text);
@@ -87,6 +161,42 @@ void WriteObject(Objektdaten* object, int32_t n, const VrmlOptions& options, Vrm
         WriteVrmlEdgeShape(object, world, text);
     }
     text.AddLine("]}");
+}
+
+void WriteAnimationTail(const VrmlOptions& options, VrmlAnimationRun& run, VrmlText& text) {
+    if (run.lines.VrmlInterpolatorLines.empty()) return;
+    if (!options.individualTimers) {
+        text.AddLine(" ");
+        text.AddLine("  DEF timer TimeSensor {");
+        text.AddLine("    cycleInterval " + IntToText(options.animationSeconds > 0 ? options.animationSeconds : 4));
+        text.AddLine(options.repeatAnimation ? "    loop TRUE" : "    #loop TRUE");
+        text.AddLine("  }");
+    }
+    text.AddLine(" ");
+    std::vector<std::string> node;
+    int32_t slot = 0, last = 0;
+    auto flush = [&] {
+        if (run.byTurns > 0 && slot > 0) ShiftKeyLines(node, slot, run.byTurns);
+        for (const std::string& line : node) text.AddLine(line);
+        node.clear();
+    };
+    for (const std::string& line : run.lines.VrmlInterpolatorLines) {
+        if (line.find("DEF") != std::string::npos) {
+            flush();
+            const int32_t number = ObjectNumberOfDefLine(line);
+            if (run.byTurns > 0 && number > last) {
+                last = number;
+                ++slot;
+                text.AddLine(" ");
+            }
+        }
+        node.push_back(line);
+    }
+    flush();
+    for (const std::string& line : run.lines.VrmlRouteLines) {
+        if (line.find("DEF") != std::string::npos) text.AddLine(" ");
+        text.AddLine(line);
+    }
 }
 
 std::string JoinLines(const std::vector<std::string>& lines) {
@@ -124,6 +234,9 @@ void ReportFailedFaces(int32_t failures) {
 
 std::string VrmlFileText(const VrmlOptions& options, int32_t& failures) {
     failures = 0;
+    const ModelAtAnimationStart atStart(options.exportAnimations);
+    VrmlAnimationRun run;
+    VrmlAnimationRun* animation = options.exportAnimations ? &run : nullptr;
     VrmlText text;
     BoundingBox box;
     Extended diagonal = 0, largest = 0;
@@ -132,7 +245,8 @@ std::string VrmlFileText(const VrmlOptions& options, int32_t& failures) {
     WriteHeader(options, world, largest, text);
     int32_t n = 0;
     for (Objektdaten* object : Walk(model().ObjectListHead, model().ObjectListTail))
-        if (IsExported(object)) WriteObject(object, ++n, options, world, text, failures);
+        if (IsExported(object)) WriteObject(object, ++n, options, world, text, failures, animation);
+    if (animation) WriteAnimationTail(options, run, text);
     return JoinLines(text.VrmlLines);
 }
 
@@ -146,6 +260,8 @@ bool ExportVrml(bool interactive, const VrmlOptions& options, const std::string&
     std::string bytes;
     try {
         bytes = VrmlFileText(options, failures);
+    } catch (const AnimationFailure&) {
+        return FailSaving(model().ErrorText);
     } catch (const std::exception&) {
         const bool saved = FailSaving(CurrentText(DataProblemText));
         ReportFailedFaces(failures);

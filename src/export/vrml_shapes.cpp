@@ -41,10 +41,12 @@ std::vector<const PointNode*> NumberAllPoints(Objektdaten* object) {
     return points;
 }
 
-void WriteLineAppearance(const Objektdaten* object, VrmlText& text) {
+void WriteLineAppearance(const Objektdaten* object, const VrmlWorld& world, VrmlText& text) {
     text.AddLine("Shape {");
     text.AddLine("  appearance Appearance { material Material { ");
     text.AddLine("    emissiveColor " + VrmlColourText(1, ColourFromText(object->colourName)));
+    if (world.animatedTransparency >= 0)
+        text.AddLine("    transparency" + FormatNumber(2, world.animatedTransparency / 100.0L));
     text.AddLine(" } }");
     text.AddLine("  geometry  IndexedLineSet {");
     text.AddLine("    coord Coordinate { ");
@@ -70,7 +72,7 @@ void WriteEdgeIndices(const std::vector<const EdgeNode*>& edges, bool leadingBla
 
 bool IsFreeEdge(const EdgeNode* edge) { return !edge->face1 && !edge->face2; }
 
-void WriteFaceAppearance(const Objektdaten* object, const VrmlText& colours, VrmlText& text) {
+void WriteFaceAppearance(const Objektdaten* object, const VrmlWorld& world, const VrmlText& colours, VrmlText& text) {
     text.AddLine(" Shape {");
     text.AddLine("  appearance Appearance { material Material {");
     const bool single = colours.VrmlFaceColours.size() == 1;
@@ -80,7 +82,10 @@ void WriteFaceAppearance(const Objektdaten* object, const VrmlText& colours, Vrm
         text.AddLine("    diffuseColor " + VrmlColourText(2, rgb));
     }
     text.AddLine("    specularColor 0.8 0.8 0.8");
-    if (object->transparency > 0) text.AddLine("    transparency" + FormatNumber(2, object->transparency / 100.0L));
+    if (world.animatedTransparency >= 0)
+        text.AddLine("    transparency" + FormatNumber(2, world.animatedTransparency / 100.0L));
+    else if (object->transparency > 0)
+        text.AddLine("    transparency" + FormatNumber(2, object->transparency / 100.0L));
     text.AddLine("    shininess 0.5");
     text.AddLine(single ? "    } }" : "} }");
 }
@@ -160,7 +165,7 @@ void WriteVrmlFaceShape(Objektdaten* object, const VrmlOptions& options, const V
     CollectVrmlFaceColours(text, faceColours);
     text.VrmlColourIndexText.clear();
     text.VrmlColourIndexLines.clear();
-    WriteFaceAppearance(object, text, text);
+    WriteFaceAppearance(object, world, text, text);
     text.AddLine("  geometry  IndexedFaceSet {");
     text.AddLine("    coord Coordinate { ");
     text.AddLine("      point [ ");
@@ -187,7 +192,7 @@ void WriteVrmlFaceShape(Objektdaten* object, const VrmlOptions& options, const V
 }
 
 void WriteVrmlFreeEdgeShape(Objektdaten* object, const VrmlWorld& world, VrmlText& text) {
-    WriteLineAppearance(object, text);
+    WriteLineAppearance(object, world, text);
     for (PointNode* point : Walk(object->firstPoint, object->lastPoint)) point->number = -1;
     std::vector<const PointNode*> points;
     std::vector<const EdgeNode*> edges;
@@ -205,7 +210,7 @@ void WriteVrmlFreeEdgeShape(Objektdaten* object, const VrmlWorld& world, VrmlTex
 }
 
 void WriteVrmlEdgeShape(Objektdaten* object, const VrmlWorld& world, VrmlText& text) {
-    WriteLineAppearance(object, text);
+    WriteLineAppearance(object, world, text);
     WritePoints(NumberAllPoints(object), world, text);
     std::vector<const EdgeNode*> edges;
     for (const EdgeNode* edge : Walk(object->firstEdge, object->lastEdge)) edges.push_back(edge);

@@ -17,6 +17,7 @@ struct VrmlWorld {
     Vector3 centre;
     Extended scale = 1;
     Extended upscale = 1;  // the temporary enlargement of the object being written
+    int32_t animatedTransparency = -1;  // percent for an animated object shown transparent; -1: none
 };
 
 // The colour's red, green and blue parts from 0 to 1, each number after its own blank.

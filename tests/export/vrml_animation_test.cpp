@@ -5,6 +5,8 @@
 
 #include "export/vrml_animation.h"
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,6 +16,7 @@
 
 #include "core/model_state.h"
 #include "core/vectors.h"
+#include "export/vrml_export.h"
 #include "protocol/variable_definitions.h"
 #include "support/headless_fixture.h"
 #include "support/protocol_lines.h"
@@ -220,6 +223,47 @@ TEST_F(VrmlAnimationTest, TheStandardReaderAcceptsTheLines) {
             << " Shape { geometry Box { } }\r\n]}\r\n";
         for (const auto& line : lines.VrmlInterpolatorLines) out << line << "\r\n";
         for (const auto& line : lines.VrmlRouteLines) out << line << "\r\n";
+    }
+    EXPECT_EQ(VrmlReaderErrors(path), "");
+    std::filesystem::remove(path);
+}
+
+TEST_F(VrmlAnimationTest, TheExportWritesTheModelAtTheStartAndTheMotionsAfterTheLastObject) {
+    variableDefinitions().DefinitionLines = {"a = 0..1,0.25"};
+    ASSERT_TRUE(ParseVariableDefinitions());
+    ASSERT_TRUE(RunProtocolLines({"EW rot,1,Projekt", "  T(2*a,0,0)", "EW blau,1,Projekt", "  D(0,0,90*a)",
+                                  "EW rot,1,Projekt", "  S(1+a,1,1)", "EW blau,1,Projekt"}));
+    ASSERT_NEAR(static_cast<double>(model().ObjectListHead->xMin), 2, 1e-9);  // the range's end outside the export
+    VrmlOptions options;
+    options.exportAnimations = true;
+    options.animateByTurns = true;
+    options.transparentAnimated = true;
+    int32_t failures = 0;
+    const std::string file = VrmlFileText(options, failures);
+    std::vector<std::string> lines;
+    std::stringstream s(file);
+    for (std::string line; std::getline(s, line);) lines.push_back(line.substr(0, line.size() - 1));
+    EXPECT_TRUE(Has(lines, "  DEF timer TimeSensor {"));
+    EXPECT_TRUE(Has(lines, " DEF Objekt_1_ts TouchSensor { enabled TRUE }"));
+    EXPECT_FALSE(Has(lines, " DEF Objekt_4_ts TouchSensor { enabled TRUE }"));
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "    transparency 0.50"), 3);
+    // Three objects by turns: the translation in the first third of the cycle.
+    const std::vector<double> keys = Numbers(lines, "key [");
+    ASSERT_EQ(keys.size(), 2u);
+    EXPECT_NEAR(keys[1], 1 / 3.0, 1e-5);
+    // The box of the model at the start is 0 .. 2 wide: 10 units a side in the file, centred.
+    EXPECT_NE(file.find("-5.0"), std::string::npos);
+    EXPECT_EQ(file.find("1.66667"), std::string::npos);  // where the end would put it
+    EXPECT_EQ(model().AnimationRunning, 0);
+    ASSERT_NE(model().ObjectListHead, nullptr);
+    EXPECT_NEAR(static_cast<double>(model().ObjectListHead->xMin), 2, 1e-9);  // rebuilt at the end again
+
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "kiv_vrml_animation";
+    std::filesystem::create_directories(folder);
+    const std::string path = (folder / ("export" + std::to_string(::getpid()) + ".wrl")).string();
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << file;
     }
     EXPECT_EQ(VrmlReaderErrors(path), "");
     std::filesystem::remove(path);
