@@ -18,12 +18,19 @@ namespace {
 struct Entries {
     std::string angle = "0.42";
     int world = 1, crease = 1, u3d = 0, contour = 0;
+    std::string seconds = "8", percent = "50";
+    int animate = 0, transparent = 0, repeat = 0, single = 0, back = 0, stopStart = 0, byTurns = 0;
 };
 
 class VrmlOptionsDialogTest : public test::ModelTest {
 protected:
-    static std::vector<FormField> Fields(const Entries& e) { return {{0, e.angle, e.crease == 1}}; }
-    static std::vector<int> Choices(const Entries& e) { return {e.world, e.crease, e.u3d, e.contour}; }
+    static std::vector<FormField> Fields(const Entries& e) {
+        return {{0, e.angle, e.crease == 1}, {0, e.seconds, true}, {0, e.percent, true}};
+    }
+    static std::vector<int> Choices(const Entries& e) {
+        return {e.world,       e.crease, e.u3d,       e.contour,   e.animate,
+                e.transparent, e.repeat, e.single,    e.back,      e.stopStart, e.byTurns};
+    }
     static DialogVerdict Validate(const Entries& e) {
         std::vector<FormField> fields = Fields(e);
         return ValidateDialog(VrmlOptionsDialog(), fields, Choices(e), DialogFrame{}, false);
@@ -35,11 +42,13 @@ protected:
 
 TEST_F(VrmlOptionsDialogTest, TheFirstStateIsTheExportsDefault) {
     const DialogDescription& d = VrmlOptionsDialog();
-    ASSERT_EQ(d.fields.size(), 1u);
+    ASSERT_EQ(d.fields.size(), 3u);
     EXPECT_EQ(d.fields[0].defaultText, "0.42");
+    EXPECT_EQ(d.fields[1].defaultText, "8");
+    EXPECT_EQ(d.fields[2].defaultText, "50");
     std::vector<int> designed;
     for (const ChoiceSpec& c : d.choices) designed.push_back(c.defaultIndex);
-    EXPECT_EQ(designed, (std::vector<int>{1, 1, 0, 0}));  // world box ticked, manual angle, U3D boxes clear
+    EXPECT_EQ(designed, (std::vector<int>{1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0}));  // world box ticked, manual angle
     const Entries first;
     ASSERT_TRUE(Validate(first).ok);
     const VrmlDialogChoice choice = Read(first);
@@ -49,6 +58,7 @@ TEST_F(VrmlOptionsDialogTest, TheFirstStateIsTheExportsDefault) {
     EXPECT_EQ(choice.options.creaseAngle, defaults.creaseAngle);
     EXPECT_EQ(choice.options.skyColour, defaults.skyColour);
     EXPECT_FALSE(choice.u3dCompatible);
+    EXPECT_FALSE(choice.options.exportAnimations);
 }
 
 TEST_F(VrmlOptionsDialogTest, TheEntriesBecomeTheOptions) {
@@ -93,6 +103,44 @@ TEST_F(VrmlOptionsDialogTest, AManualAngleOutsideItsRangeIsRefused) {
             EXPECT_TRUE(verdict.failure.literal.empty());
         }
     }
+}
+
+TEST_F(VrmlOptionsDialogTest, AnimationEntriesAreCheckedOnlyWhenAnimationsAreExported) {
+    struct Case {
+        const char* seconds;
+        const char* percent;
+        int animate;
+        bool ok;
+        int field;
+    } cases[] = {{"0", "50", 1, false, 1},  {"abc", "50", 1, false, 1}, {"12", "101", 1, false, 2},
+                 {"12", "-1", 1, false, 2}, {"0", "101", 0, true, 0},   {"12", "100", 1, true, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.seconds) + " " + c.percent);
+        Entries e;
+        e.seconds = c.seconds;
+        e.percent = c.percent;
+        e.animate = c.animate;
+        const DialogVerdict verdict = Validate(e);
+        EXPECT_EQ(verdict.ok, c.ok);
+        if (!c.ok) {
+            EXPECT_EQ(verdict.fieldIndex, c.field);
+        }
+    }
+    Entries e;
+    e.animate = e.transparent = e.single = e.repeat = e.byTurns = e.back = e.stopStart = 1;
+    e.seconds = "12";
+    e.percent = "30";
+    VrmlDialogChoice choice = Read(e);
+    EXPECT_TRUE(choice.options.exportAnimations);
+    EXPECT_EQ(choice.options.animationSeconds, 12);
+    EXPECT_EQ(choice.options.animatedTransparency, 30);
+    EXPECT_TRUE(choice.options.individualTimers);
+    EXPECT_FALSE(choice.options.repeatAnimation);  // individual timers never loop
+    EXPECT_FALSE(choice.options.animateByTurns);
+    EXPECT_TRUE(choice.options.returnToStart);
+    EXPECT_TRUE(choice.options.allowStopStart);
+    e.u3d = 1;  // the converter takes no animation
+    EXPECT_FALSE(Read(e).options.exportAnimations);
 }
 
 TEST_F(VrmlOptionsDialogTest, TheScrollBarAndTheAngleFollowEachOther) {
