@@ -235,6 +235,7 @@ void ReportFailedFaces(int32_t failures) {
 std::string VrmlFileText(const VrmlOptions& options, int32_t& failures) {
     failures = 0;
     const ModelAtAnimationStart atStart(options.exportAnimations);
+    if (options.exportAnimations && !model().ErrorText.empty()) throw AnimationFailure();
     VrmlAnimationRun run;
     VrmlAnimationRun* animation = options.exportAnimations ? &run : nullptr;
     VrmlText text;
@@ -250,7 +251,9 @@ std::string VrmlFileText(const VrmlOptions& options, int32_t& failures) {
     return JoinLines(text.VrmlLines);
 }
 
-bool ExportVrml(bool interactive, const VrmlOptions& options, const std::string& fileName) {
+bool ExportVrml(bool interactive, const VrmlOptions& chosen, const std::string& fileName) {
+    VrmlOptions options = chosen;
+    if (!interactive) options.exportAnimations = false;  // the U3D converter takes no motion
     if (!HasExportedObject()) return FailSaving(CurrentText(NoObjectText));
     SetStatusText(CurrentText(ExportingText));
     SetWaitCursor(HourglassCursor);

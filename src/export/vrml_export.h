@@ -11,11 +11,12 @@
 namespace kiv {
 
 // interactive: the menu's export, which orients faces and keeps the status
-// line. False when there is no visible object or the file could not be written;
+// line; without it no animation is written. False when there is no visible object or the file could not be written;
 // the old file then stays and a message said why. Faces that could not be written are reported after it.
 bool ExportVrml(bool interactive, const VrmlOptions& options, const std::string& fileName);
 
 // The whole file as it would be written; failures counts the faces left out.
+// With animations a motion that cannot be evaluated throws, its message in ErrorText.
 std::string VrmlFileText(const VrmlOptions& options, int32_t& failures);
 
 }  // namespace kiv

@@ -269,5 +269,29 @@ TEST_F(VrmlAnimationTest, TheExportWritesTheModelAtTheStartAndTheMotionsAfterThe
     std::filesystem::remove(path);
 }
 
+TEST_F(VrmlAnimationTest, AMotionThatCannotBeWrittenKeepsTheOldFileAndTheModel) {
+    Objektdaten* cube = Cube({"  S(a,a,1)"});
+    ASSERT_NE(cube, nullptr);
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "kiv_vrml_animation";
+    std::filesystem::create_directories(folder);
+    const std::string path = (folder / ("failed" + std::to_string(::getpid()) + ".wrl")).string();
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << "old";
+    }
+    VrmlOptions options;
+    options.exportAnimations = true;
+    EXPECT_FALSE(ExportVrml(true, options, path));
+    EXPECT_NE(model().ErrorText.find("S(a,a,1)"), std::string::npos);
+    std::ifstream in(path, std::ios::binary);
+    std::string kept;
+    std::getline(in, kept);
+    EXPECT_EQ(kept, "old");
+    EXPECT_EQ(model().AnimationRunning, 0);
+    ASSERT_NE(model().ObjectListHead, nullptr);
+    EXPECT_NEAR(static_cast<double>(model().ObjectListHead->xMax), 1, 1e-9);  // rebuilt at a = 1
+    std::filesystem::remove(path);
+}
+
 }  // namespace
 }  // namespace kiv::test
