@@ -11,8 +11,6 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,6 +20,7 @@
 #include "core/preferences.h"
 #include "display/view_state.h"
 #include "protocol/project_management.h"
+#include "support/file_bytes.h"
 
 namespace kiv {
 namespace {
@@ -59,12 +58,7 @@ protected:
         test::ProcessEventsFor(60);
     }
     std::string Path(const char* name) const { return QDir(folder.path()).filePath(QString::fromUtf8(name)).toStdString(); }
-    static std::string Bytes(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    static std::string Bytes(const std::string& path) { return test::FileBytes(path); }
 
     QTemporaryDir folder;
     std::vector<SaveFileRequest> requests;

@@ -12,15 +12,13 @@
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/drawing_area.h"
 #include "app/metafile_export_commands.h"
-#include "app/picture_export_commands.h"
 #include "app/pick_window_fixture.h"
+#include "app/picture_export_commands.h"
 #include "app/slide_commands.h"
 #include "app/stl_export_commands.h"
 #include "commands/last_command.h"
@@ -30,6 +28,7 @@
 #include "display/view_drag.h"
 #include "display/view_state.h"
 #include "protocol/project_management.h"
+#include "support/file_bytes.h"
 
 namespace kiv {
 namespace {
@@ -67,15 +66,8 @@ protected:
             if (message.text.find(text) != std::string::npos) return true;
         return false;
     }
-    static std::string Bytes(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-    static void Write(const std::string& path, const std::string& bytes) {
-        std::ofstream(path, std::ios::binary) << bytes;
-    }
+    static std::string Bytes(const std::string& path) { return test::FileBytes(path); }
+    static void Write(const std::string& path, const std::string& bytes) { test::WriteFileBytes(path, bytes); }
 
     QTemporaryDir folder;
     SaveFileChooser chooser;

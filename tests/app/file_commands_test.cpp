@@ -26,8 +26,9 @@
 #include "platform/headless_ui.h"
 #include "protocol/project_management.h"
 #include "protocol/protocol_append.h"
-#include "support/protocol_lines.h"
+#include "support/file_bytes.h"
 #include "support/paths.h"
+#include "support/protocol_lines.h"
 
 namespace kiv {
 namespace {
@@ -57,12 +58,7 @@ protected:
         std::filesystem::copy_file(test::FixturePath(fixture), path);
         return path;
     }
-    static std::string Bytes(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    static std::string Bytes(const std::string& path) { return test::FileBytes(path); }
     void Open(const std::string& path) {
         nextOpen = path;
         window->openProject();

@@ -11,8 +11,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -24,6 +22,7 @@
 #include "core/model_state.h"
 #include "export/vrml_reader.h"
 #include "protocol/project_management.h"
+#include "support/file_bytes.h"
 
 namespace kiv {
 namespace {
@@ -68,15 +67,8 @@ protected:
             if (message.text.find(text) != std::string::npos) return true;
         return false;
     }
-    static std::string Bytes(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-    static void Write(const std::string& path, const std::string& bytes) {
-        std::ofstream(path, std::ios::binary) << bytes;
-    }
+    static std::string Bytes(const std::string& path) { return test::FileBytes(path); }
+    static void Write(const std::string& path, const std::string& bytes) { test::WriteFileBytes(path, bytes); }
     // A stand-in converter: copies its input to its output and notes its
     // arguments, or fails with the exit code given.
     std::string FakeConverter(int exitCode) {
