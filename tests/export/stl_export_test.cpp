@@ -20,10 +20,11 @@
 #include "core/preferences.h"
 #include "core/status_texts.h"
 #include "export/stl_facets.h"
-#include "support/stl_reading.h"
 #include "support/boolean_cases.h"
+#include "support/file_bytes.h"
 #include "support/headless_fixture.h"
 #include "support/protocol_lines.h"
+#include "support/stl_reading.h"
 
 namespace kiv {
 namespace {
@@ -47,12 +48,7 @@ protected:
     fs::path folder_;
 };
 
-std::string ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream content;
-    content << in.rdbuf();
-    return content.str();
-}
+std::string ReadBytes(const std::string& path) { return test::FileBytes(path); }
 
 void WriteBytes(const std::string& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary);

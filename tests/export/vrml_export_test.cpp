@@ -22,6 +22,7 @@
 #include "core/preferences.h"
 #include "core/text_file_save.h"
 #include "support/boolean_cases.h"
+#include "support/file_bytes.h"
 #include "support/headless_fixture.h"
 #include "support/protocol_lines.h"
 #include "vrml_reader.h"
@@ -29,12 +30,7 @@
 namespace kiv::test {
 namespace {
 
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+std::string ReadFile(const std::string& path) { return FileBytes(path); }
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;

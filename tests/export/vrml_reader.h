@@ -4,9 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
+
+#include "support/command_output.h"
 
 namespace kiv::test {
 
@@ -17,14 +18,8 @@ inline std::string VrmlReaderErrors(const std::string& path) {
         return "reader missing";
     }
     const std::string command = reader + " '" + path + "' --encoding=classic 2>&1 >/dev/null";
-    std::string errors;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return "cannot run " + reader;
-    char buffer[4096];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) errors.append(buffer, n);
-    if (pclose(pipe) != 0) errors += "\nexit status not 0";
-    return errors;
+    const CommandOutput output = RunCommand(command);
+    return output.status == 0 ? output.out : output.out + "\nexit status not 0";
 }
 
 }  // namespace kiv::test

@@ -1,3 +1,5 @@
+#include "support/command_output.h"
+#include "support/file_bytes.h"
 #include "support/stl_reading.h"
 
 #include <charconv>
@@ -48,10 +50,7 @@ double Field(const std::string& output, const std::string& label) {
 }  // namespace
 
 StlRead ReadStl(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream content;
-    content << in.rdbuf();
-    const std::string bytes = content.str();
+    const std::string bytes = FileBytes(path);
     StlRead stl;
     if (bytes.size() < 84) return stl;
     stl.header = bytes.substr(0, 80);
@@ -86,13 +85,9 @@ AdmeshReport RunAdmesh(const std::string& path) {
     AdmeshReport report;
     // Checks only: the numbers describe the file as written.
     const std::string command = "admesh --exact --nearby --normal-directions --normal-values '" + path + "' 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return report;
-    char buffer[4096];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) report.output.append(buffer, n);
-    const int status = pclose(pipe);
-    report.ran = status == 0 && report.output.find("Number of facets") != std::string::npos;
+    const CommandOutput output = RunCommand(command);
+    report.output = output.out;
+    report.ran = output.status == 0 && report.output.find("Number of facets") != std::string::npos;
     report.facets = static_cast<long>(Field(report.output, "Number of facets"));
     report.disconnectedFacets = static_cast<long>(Field(report.output, "Total disconnected facets"));
     report.volume = Field(report.output, "Volume");

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "kivdump_run.h"
+#include "support/command_output.h"
 #include "support/paths.h"
 
 namespace kiv::test {
@@ -47,12 +48,7 @@ ReadBackResult ReadWithEzdxf(const std::string& path) {
     const std::string script = ::testing::TempDir() + "kiv_dxf_read_back.py";
     std::ofstream(script) << ReadBack;
     const std::string command = reader + " '" + script + "' '" + path + "' 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    std::string out;
-    char buffer[4096];
-    size_t n;
-    while (pipe && (n = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
-    if (pipe) pclose(pipe);
+    const std::string out = kiv::test::RunCommand(command).out;
     std::istringstream lines(out);
     std::string first;
     if (!(lines >> first >> result.errors) || first != "errors") {

@@ -61,7 +61,7 @@ PngSize ConvertedToPng(const fs::path& file, const fs::path& folder) {
     const int status = std::system(command.c_str());
     const fs::path png = folder / (file.stem().string() + ".png");
     EXPECT_EQ(status, 0) << command;
-    return SizeOfPng(ReadWholeFile(png.string()));
+    return SizeOfPng(FileBytes(png.string()));
 }
 
 TEST(KivdumpExportMetafile, LibreOfficeTurnsEachKindIntoAPicture) {

@@ -2,16 +2,15 @@
 // Running kivdump from a test: its exit status, what it printed, and what it
 // wrote to standard error.
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "support/command_output.h"
+#include "support/file_bytes.h"
 #include "support/paths.h"
 
 namespace kiv::test {
@@ -21,13 +20,6 @@ struct KivdumpRun {
     std::string out, errors;
 };
 
-inline std::string ReadWholeFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // The arguments as a shell would split them; paths in them quoted by the caller.
 inline KivdumpRun RunKivdumpWith(const std::string& arguments) {
     // Tests may run side by side: one file for each process and run.
@@ -35,15 +27,8 @@ inline KivdumpRun RunKivdumpWith(const std::string& arguments) {
     const std::string errorFile = ::testing::TempDir() + "kivdump_run_errors_" + std::to_string(getpid()) + "_" +
                                   std::to_string(++runs) + ".txt";
     const std::string command = "'" + KivdumpPath() + "' " + arguments + " 2>'" + errorFile + "'";
-    KivdumpRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    char buffer[4096];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) run.out.append(buffer, n);
-    const int raw = pclose(pipe);
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    run.errors = ReadWholeFile(errorFile);
+    const CommandOutput output = RunCommand(command);
+    KivdumpRun run{output.status, output.out, FileBytes(errorFile)};
     std::remove(errorFile.c_str());
     return run;
 }

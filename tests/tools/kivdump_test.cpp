@@ -9,6 +9,8 @@
 #include <utility>
 
 #include "export/vrml_reader.h"
+#include "support/command_output.h"
+#include "support/file_bytes.h"
 #include "support/paths.h"
 #include "support/stl_reading.h"
 
@@ -23,16 +25,9 @@ std::string Fixture(const std::string& name) { return kiv::test::FixturePath(nam
 
 // Runs kivdump with the arguments (each quoted); standard error goes to the given file.
 Result RunKivdump(const std::string& arguments, const std::string& errorFile) {
-    const std::string command = "'" + kiv::test::KivdumpPath() + "' " + arguments + " 2>'" + errorFile + "'";
-    Result result;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return result;
-    char buffer[4096];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) result.out.append(buffer, n);
-    const int raw = pclose(pipe);
-    result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return result;
+    const kiv::test::CommandOutput output =
+        kiv::test::RunCommand("'" + kiv::test::KivdumpPath() + "' " + arguments + " 2>'" + errorFile + "'");
+    return {output.status, output.out};
 }
 
 // Runs kivdump on a fixture.
@@ -40,12 +35,7 @@ Result Dump(const std::string& fixture, const std::string& errorFile) {
     return RunKivdump("'" + Fixture(fixture) + "'", errorFile);
 }
 
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+std::string ReadFile(const std::string& path) { return kiv::test::FileBytes(path); }
 
 TEST(Kivdump, PrintsHeaderAndObjectTextOfEveryObject) {
     const Result r = Dump("cube_and_torus.txt", "/dev/null");
