@@ -11,7 +11,7 @@
 namespace kiv {
 namespace {
 
-enum TracerSlot { NextSlot = 0, PreviousSlot = 1, EntrySlot = 2, ExitSlot = 3 };
+enum TracerSlot { NextSlot = 0, EntrySlot = 2, ExitSlot = 3 };
 
 ListEnds<FaceLoop> Loops() { return {model().FaceLoopHead, model().FaceLoopTail}; }
 ListEnds<EdgeRefEntry> EdgesOf(const FaceLoop* loop) { return {loop->firstEdgeRef, loop->lastEdgeRef}; }
@@ -63,7 +63,6 @@ void Fail(int32_t& count) {
 }  // namespace
 
 FaceLoop* NextInChain(const FaceLoop* loop) { return static_cast<FaceLoop*>(loop->tracer[NextSlot]); }
-FaceLoop* PreviousInChain(const FaceLoop* loop) { return static_cast<FaceLoop*>(loop->tracer[PreviousSlot]); }
 EdgeRefEntry* EntryEdge(const FaceLoop* loop) { return static_cast<EdgeRefEntry*>(loop->tracer[EntrySlot]); }
 EdgeRefEntry* ExitEdge(const FaceLoop* loop) { return static_cast<EdgeRefEntry*>(loop->tracer[ExitSlot]); }
 
@@ -196,7 +195,6 @@ void ChainHolesOfLoop(FaceLoop* outer) {
     if (!hole) return;
     outer->tracer[NextSlot] = hole;
     outer->tracer[ExitSlot] = entry;
-    hole->tracer[PreviousSlot] = outer;
     hole->tracer[EntrySlot] = entry;
     while (hole) {
         EdgeRefEntry* exit = nullptr;
@@ -205,7 +203,6 @@ void ChainHolesOfLoop(FaceLoop* outer) {
         hole->tracer[ExitSlot] = exit;
         hole->flag = 1;
         if (following) {
-            following->tracer[PreviousSlot] = hole;
             following->tracer[EntrySlot] = entry;
         }
         hole = following;

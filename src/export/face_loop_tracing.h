@@ -31,11 +31,10 @@ bool LoopAgainstNormal(const FaceNode* face, FaceLoop* loop);
 void TraceFaceLoops(FaceNode* face, int32_t& count);
 
 // The chain of holes of an outer loop, kept in the loop's tracer slots: the
-// next and previous loop of the chain, the entry edge (the bridge reaches its
+// next loop of the chain, the entry edge (the bridge reaches its
 // start) and the exit edge (the bridge to the next hole leaves its end; for an
 // outer loop the entry edge of its first hole).
 FaceLoop* NextInChain(const FaceLoop* loop);
-FaceLoop* PreviousInChain(const FaceLoop* loop);
 EdgeRefEntry* EntryEdge(const FaceLoop* loop);
 EdgeRefEntry* ExitEdge(const FaceLoop* loop);
 

@@ -169,12 +169,10 @@ Objektdaten* LayStripNet(Objektdaten* source, int32_t colourIndex, FaceNode* sta
 bool UnfoldStripAutomatically(Objektdaten* source, int32_t colourIndex, FaceNode* start) {
     FreeMarkedSegments();
     Objektdaten* net = LayStripNet(source, colourIndex, start);
+    if (net) ConvertToStoredObject(1, net);
     ClearDisplayList();
     RegenerateScene(nullptr);
     if (!net) return false;
-    ConvertToStoredObject(1, net);
-    ClearDisplayList();
-    RegenerateScene(nullptr);
     AddGlueTabs(net);
     return true;
 }

@@ -23,17 +23,12 @@ bool EdgesCross(const EdgeNode* e, const EdgeNode* g) {
     return (Inside(s) && Inside(t)) || (Inside(s) && AtEnd(t)) || (AtEnd(s) && Inside(t));
 }
 
-Extended DistanceFromLine(const Vector3& p, const Vector3& a, const Vector3& b) {
-    const Vector3 d = b - a;
-    return VecLength(Cross(p - a, d)) / VecLength(d);
-}
-
 // Collinear edges touch when each end of e lies within e's length of an end of g.
 bool CollinearTouch(const EdgeNode* e, const EdgeNode* g) {
     const Extended length = Length(e);
     if (length < Epsilon || Length(g) < Epsilon) return false;
-    if (DistanceFromLine(Start(e), Start(g), End(g)) > Epsilon) return false;
-    if (DistanceFromLine(End(e), Start(g), End(g)) > Epsilon) return false;
+    if (PointLineDistance(Start(e), Start(g), End(g)) > Epsilon) return false;
+    if (PointLineDistance(End(e), Start(g), End(g)) > Epsilon) return false;
     for (const Vector3& end : {Start(e), End(e)})
         if (PointDistance(end, Start(g)) > length && PointDistance(end, End(g)) > length) return false;
     return true;
