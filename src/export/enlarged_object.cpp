@@ -4,6 +4,10 @@
 
 namespace kiv {
 
+namespace {
+
+// The shortest edge longer than Epsilon (an edge of no length says nothing
+// about the object's size); 0 when there is none.
 Extended ShortestExportEdge(const Objektdaten* object) {
     Extended shortest = 0;
     if (!object->firstEdge) return shortest;
@@ -13,6 +17,8 @@ Extended ShortestExportEdge(const Objektdaten* object) {
     }
     return shortest;
 }
+
+}  // namespace
 
 EnlargedObject::EnlargedObject(Objektdaten* object) : saved_(object) {
     const Extended shortest = ShortestExportEdge(object);

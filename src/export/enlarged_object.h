@@ -23,8 +23,4 @@ private:
     Extended factor_ = 1;
 };
 
-// The shortest edge of the object longer than Epsilon (an edge of no length
-// says nothing about the object's size); 0 when there is none.
-Extended ShortestExportEdge(const Objektdaten* object);
-
 }  // namespace kiv

@@ -24,9 +24,10 @@ void AppendFloats(std::string& bytes, const float values[3]) {
     for (int i = 0; i < 3; ++i) AppendLittleEndian(bytes, std::bit_cast<uint32_t>(values[i]), 4);
 }
 
-}  // namespace
-
+// The header text in the current language; the rest of the 80 bytes is zero.
 std::string StlHeaderText() { return CurrentText(HeaderTexts); }
+
+}  // namespace
 
 std::string StlFileBytes() {
     const int64_t count = StlFacetCount();

@@ -9,9 +9,6 @@ namespace kiv {
 inline constexpr size_t StlHeaderSize = 80;
 inline constexpr size_t StlFacetSize = 50;
 
-// The header text in the current language; the rest of the 80 bytes is zero.
-std::string StlHeaderText();
-
 // Header, count and every facet of StlFacetsHead .. StlFacetsTail.
 std::string StlFileBytes();
 

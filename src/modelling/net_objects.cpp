@@ -15,9 +15,14 @@
 
 namespace kiv {
 
+namespace {
+
+// The colour table entry of the index, the index clamped to the table.
 int32_t NetColourIndex(int32_t colourIndex) {
     return std::clamp(colourIndex, 0, static_cast<int32_t>(prefs().ColourValues.size()) - 1);
 }
+
+}  // namespace
 
 Objektdaten* StartNetObject(const Plane& plane, int32_t colourIndex) {
     const Preferences& p = prefs();

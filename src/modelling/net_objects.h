@@ -20,7 +20,4 @@ void SetNetVisible(Objektdaten* net, bool visible);
 // protocol line; the counts follow and no undo step is asked for.
 void RemoveNetObject(Objektdaten* net);
 
-// The colour table entry of the index, the index clamped to the table.
-int32_t NetColourIndex(int32_t colourIndex);
-
 }  // namespace kiv

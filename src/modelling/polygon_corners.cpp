@@ -91,10 +91,16 @@ bool EdgesAtCorner(const Vector3& point, const Objektdaten* object, EdgeNode*& f
     return first != nullptr;
 }
 
+namespace {
+
+// Text objects, point objects, grids, solids and objects with fewer than two
+// edges have no corners to round.
 bool HasRoundableCorners(const Objektdaten* object) {
     return !object->textData && object->edgeCount >= 2 && !object->convex && !object->modelled &&
            !HeaderContains(object, "PUNKT") && !HeaderContains(object, "RASTER");
 }
+
+}  // namespace
 
 CornerRefusal FindPolygonCorner(Objektdaten* object, const Vector3& point, PolygonCorner& corner) {
     corner = PolygonCorner{};

@@ -12,10 +12,6 @@ namespace kiv {
 // when there is none.
 bool EdgesAtCorner(const Vector3& point, const Objektdaten* object, EdgeNode*& first, EdgeNode*& last);
 
-// Text objects, point objects, grids, solids and objects with fewer than two
-// edges have no corners to round.
-bool HasRoundableCorners(const Objektdaten* object);
-
 enum class CornerRefusal { None, NotPossible, Collinear };
 
 struct PolygonCorner {
