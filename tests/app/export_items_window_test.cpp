@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "app/drawing_area.h"
+#include "app/export_window_fixture.h"
 #include "app/metafile_export_commands.h"
-#include "app/pick_window_fixture.h"
 #include "app/picture_export_commands.h"
 #include "app/slide_commands.h"
 #include "app/stl_export_commands.h"
@@ -28,29 +28,14 @@
 #include "display/view_drag.h"
 #include "display/view_state.h"
 #include "protocol/project_management.h"
-#include "support/file_bytes.h"
 
 namespace kiv {
 namespace {
 
 namespace fs = std::filesystem;
 
-class ExportItemsWindowTest : public test::PickWindowTest {
+class ExportItemsWindowTest : public test::ExportWindowTest {
 protected:
-    void SetUp() override {
-        PickWindowTest::SetUp();
-        ASSERT_TRUE(folder.isValid());
-        setUi(&headless);  // records the messages and answers the questions
-        headless.clear();
-        chooser = [this](const SaveFileRequest& request) -> std::optional<std::string> {
-            requests.push_back(request);
-            if (answers.empty()) return std::nullopt;
-            const std::string next = answers.front();
-            answers.erase(answers.begin());
-            return next;
-        };
-        window->chooseSaveFile = chooser;
-    }
     void Trigger(const char* item) {
         window->updateMenuState();
         QAction* action = window->menuItem(QString::fromLatin1(item));
@@ -58,21 +43,6 @@ protected:
         action->trigger();
         test::ProcessEventsFor(60);
     }
-    std::string Path(const std::string& name) const {
-        return QDir(folder.path()).filePath(QString::fromStdString(name)).toStdString();
-    }
-    bool Shown(const std::string& text) const {
-        for (const MessageRequest& message : headless.messages())
-            if (message.text.find(text) != std::string::npos) return true;
-        return false;
-    }
-    static std::string Bytes(const std::string& path) { return test::FileBytes(path); }
-    static void Write(const std::string& path, const std::string& bytes) { test::WriteFileBytes(path, bytes); }
-
-    QTemporaryDir folder;
-    SaveFileChooser chooser;
-    std::vector<SaveFileRequest> requests;
-    std::vector<std::string> answers;
 };
 
 bool HasTwoColours(const QImage& image) {

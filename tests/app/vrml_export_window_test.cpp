@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "app/pick_window_fixture.h"
+#include "app/export_window_fixture.h"
 #include "app/vrml_export_commands.h"
 #include "commands/last_command.h"
 #include "core/list.h"
@@ -22,7 +22,6 @@
 #include "core/model_state.h"
 #include "export/vrml_reader.h"
 #include "protocol/project_management.h"
-#include "support/file_bytes.h"
 
 namespace kiv {
 namespace {
@@ -41,34 +40,14 @@ int Occurrences(const std::string& text, const std::string& part) {
     return count;
 }
 
-class VrmlExportWindowTest : public test::PickWindowTest {
+class VrmlExportWindowTest : public test::ExportWindowTest {
 protected:
     void SetUp() override {
-        PickWindowTest::SetUp();
-        ASSERT_TRUE(folder.isValid());
-        setUi(&headless);
-        headless.clear();
-        steps.choose = [this](const SaveFileRequest& request) -> std::optional<std::string> {
-            requests.push_back(request);
-            if (answers.empty()) return std::nullopt;
-            const std::string next = answers.front();
-            answers.erase(answers.begin());
-            return next;
-        };
+        ExportWindowTest::SetUp();
+        steps.choose = chooser;
         steps.askOptions = [](bool) { return std::optional<VrmlDialogChoice>(VrmlDialogChoice{}); };
         steps.view = [this](const std::string& fileName) { viewed.push_back(fileName); };
-        window->chooseSaveFile = steps.choose;
     }
-    std::string Path(const std::string& name) const {
-        return QDir(folder.path()).filePath(QString::fromStdString(name)).toStdString();
-    }
-    bool Shown(const std::string& text) const {
-        for (const MessageRequest& message : headless.messages())
-            if (message.text.find(text) != std::string::npos) return true;
-        return false;
-    }
-    static std::string Bytes(const std::string& path) { return test::FileBytes(path); }
-    static void Write(const std::string& path, const std::string& bytes) { test::WriteFileBytes(path, bytes); }
     // A stand-in converter: copies its input to its output and notes its
     // arguments, or fails with the exit code given.
     std::string FakeConverter(int exitCode) {
@@ -80,10 +59,7 @@ protected:
         return path;
     }
 
-    QTemporaryDir folder;
     VrmlExportSteps steps;
-    std::vector<SaveFileRequest> requests;
-    std::vector<std::string> answers;
     std::vector<std::string> viewed;
 };
 
