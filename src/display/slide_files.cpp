@@ -226,7 +226,12 @@ void BeginSlideFile(const std::string& slideDirectory) {
     s.SlideNumber = int64_t{HighestPictureNumber(slideDirectory)} + 1;
     char digits[24];
     const auto written = std::to_chars(digits, digits + sizeof digits, s.SlideNumber);
-    s.SlideFileName = slideDirectory + "BILD" + std::string(digits, written.ptr);
+    BeginSlideFileNamed(slideDirectory + "BILD" + std::string(digits, written.ptr));
+}
+
+void BeginSlideFileNamed(const std::string& fileName) {
+    SlideWriting& s = slideWriting();
+    s.SlideFileName = fileName;
     s.SlideLines.clear();
     s.SlideTextLength = 0;
     AddHeaderLines();

@@ -26,6 +26,8 @@ int32_t HighestPictureNumber(const std::string& slideDirectory);
 // Names the next slide of the folder (a path ending in "/") and starts its lines
 // with the three header lines.
 void BeginSlideFile(const std::string& slideDirectory);
+// The same for a slide saved under the given file name.
+void BeginSlideFileNamed(const std::string& fileName);
 // Adds the count line and one line per display-list entry.
 void WriteSlideLines();
 // Adds one line per fill point, discards the fill points and saves the slide.

@@ -9,6 +9,10 @@ const std::vector<ExportFormat>& ExportFormats() {
         {"stl", WriteStlExport},
         {"emf", WriteEmfExport},
         {"wmf", WriteWmfExport},
+        {"sld", WriteSlideExport},
+        {"bmp", WriteBmpExport},
+        {"jpg", WriteJpgExport},
+        {"png", WritePngExport},
     };
     return formats;
 }

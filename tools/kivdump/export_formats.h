@@ -23,5 +23,9 @@ bool WriteVrmlExport(const std::string& path, HeadlessUi& headless);
 bool WriteStlExport(const std::string& path, HeadlessUi& headless);
 bool WriteEmfExport(const std::string& path, HeadlessUi& headless);
 bool WriteWmfExport(const std::string& path, HeadlessUi& headless);
+bool WriteSlideExport(const std::string& path, HeadlessUi& headless);
+bool WriteBmpExport(const std::string& path, HeadlessUi& headless);
+bool WriteJpgExport(const std::string& path, HeadlessUi& headless);
+bool WritePngExport(const std::string& path, HeadlessUi& headless);
 
 }  // namespace kiv::dump

@@ -15,7 +15,11 @@ bool SaveDrawingPicture(const QImage& drawing, const QString& path) {
     if (extension == "bmp") format = "BMP";
     else if (extension == "jpg" || extension == "jpeg") format = "JPG";
     else if (extension == "png") format = "PNG";
-    if (!format || drawing.isNull()) return false;
+    return format && SaveDrawingPictureAs(drawing, path, format);
+}
+
+bool SaveDrawingPictureAs(const QImage& drawing, const QString& path, const char* format) {
+    if (drawing.isNull()) return false;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return false;
     if (!drawing.save(&file, format, format[0] == 'J' ? JpegQuality : -1)) {
