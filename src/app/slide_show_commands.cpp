@@ -104,7 +104,8 @@ void PresentSlide(MainWindow& window, const SlideShow& show) {
     const std::string& fileName = show.shown().fileName;
     const int32_t error = DrawSlideFile(fileName, window.drawingArea->drawingImage());
     window.drawingArea->showDrawing();
-    if (error > 0) ShowMessageNear(CurrentText(SlideErrorText) + fileName + ".", CentredOnMainWindow, CentredOnMainWindow);
+    if (error > 0)
+        ShowMessageNear(CurrentText(SlideErrorText) + fileName + ".", CentredOnMainWindow, CentredOnMainWindow);
     SetWaitCursor(ArrowCursor);
 }
 

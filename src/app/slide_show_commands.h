@@ -3,8 +3,6 @@
 // other in the drawing area, from the first or from a position asked first,
 // and the choice of the slide folder. The model's drawing comes back after.
 
-#include <string>
-
 namespace kiv {
 
 class MainWindow;

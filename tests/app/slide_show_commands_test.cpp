@@ -74,7 +74,10 @@ protected:
             for (int x = 0; x < image.width(); ++x) count += image.pixel(x, y) == background;
         return count;
     }
-    int AllPixels() const { return window->drawingArea->drawingImage().width() * window->drawingArea->drawingImage().height(); }
+    int AllPixels() const {
+        const QImage& image = window->drawingArea->drawingImage();
+        return image.width() * image.height();
+    }
 
     QTemporaryDir program;
 };

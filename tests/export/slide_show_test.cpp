@@ -56,7 +56,8 @@ TEST(SlideFileNames, OnlyBildAndDigitsNameASlide) {
         {"BILD1", true, 1},       {"bild7", true, 7},        {"Bild10", true, 10},  {"BILD07", true, 7},
         {"BILD2147483648", true, 2147483648LL},               {"BILD1.5", false, 0}, {"Bild3.txt", false, 0},
         {"BILDER", false, 0},     {"BILD", false, 0},        {"BILD-4", false, 0},  {"BILD+5", false, 0},
-        {"BILD 6", false, 0},     {"BILD1e3", false, 0},     {"PICT1", false, 0},   {"BILD1234567890123456789", false, 0},
+        {"BILD 6", false, 0},     {"BILD1e3", false, 0},     {"PICT1", false, 0},
+        {"BILD1234567890123456789", false, 0},
     };
     for (const Case& c : cases) {
         int64_t number = 0;

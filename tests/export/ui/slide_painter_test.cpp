@@ -84,7 +84,8 @@ double DistanceToSegment(const Point& p, const Point& a, const Point& b) {
 
 double DistanceToOutline(const Point& p, const Outline& o) {
     double nearest = 1e9;
-    for (size_t i = 0; i < o.size(); ++i) nearest = std::min(nearest, DistanceToSegment(p, o[i], o[(i + 1) % o.size()]));
+    for (size_t i = 0; i < o.size(); ++i)
+        nearest = std::min(nearest, DistanceToSegment(p, o[i], o[(i + 1) % o.size()]));
     return nearest;
 }
 

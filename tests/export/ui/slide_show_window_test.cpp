@@ -37,7 +37,8 @@ protected:
         for (const char* name : {"BILD1", "bild7", "BILD10"}) std::ofstream(folder_ / name) << name;
         show_ = std::make_unique<SlideShow>(folder_.string() + "/");
         ASSERT_TRUE(show_->start(1));
-        window_ = std::make_unique<SlideShowWindow>(nullptr, *show_, [this] { shown_.push_back(show_->shown().number); });
+        const auto record = [this] { shown_.push_back(show_->shown().number); };
+        window_ = std::make_unique<SlideShowWindow>(nullptr, *show_, record);
         window_->presentSlide();
         window_->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
