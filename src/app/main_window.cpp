@@ -64,6 +64,7 @@
 #include "app/settings_folder.h"
 #include "app/shading_commands.h"
 #include "app/slide_commands.h"
+#include "app/slide_show_commands.h"
 #include "app/solid_dialog_commands.h"
 #include "app/spline_dialog_commands.h"
 #include "app/stl_export_commands.h"
@@ -213,6 +214,7 @@ MainWindow::MainWindow(QWidget* parent)
     ConnectStlExportCommands(*this);
     ConnectVrmlExportCommands(*this);  // the model as VRML, and through the converter as U3D
     ConnectSlideCommands(*this);  // the drawing saved as a slide
+    ConnectSlideShowCommands(*this);  // the slide show and the slide folder
     cancelPickWhenMenusOpen();
     ConnectMenuHandlers(*this);
     AddToolColumn(*this);  // the tool column and its flyout panels, left of the drawing

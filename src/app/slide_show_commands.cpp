@@ -1,0 +1,136 @@
+#include "app/slide_show_commands.h"
+
+#include "app/drawing_area.h"
+#include "app/main_window.h"
+#include "commands/last_command.h"
+#include "core/message_catalogue.h"
+#include "core/message_window.h"
+#include "core/model_state.h"
+#include "core/preferences.h"
+#include "core/wait_cursor.h"
+#include "display/display_list.h"
+#include "display/plot_mapping.h"
+#include "display/regenerate.h"
+#include "display/ui/windows_colour.h"
+#include "display/view_layout.h"
+#include "display/view_state.h"
+#include "export/slide_show.h"
+#include "export/ui/slide_painter.h"
+#include "export/ui/slide_show_window.h"
+#include "export/ui/slide_start_dialog.h"
+#include "protocol/project_management.h"
+
+namespace kiv {
+
+namespace {
+
+constexpr const char* ShowItem = "starteShow1";
+constexpr const char* ShowFromItem = "starteabBildNr1";
+constexpr const char* FolderItem = "Verzeichnis1";
+constexpr int NoSlidesMessage = 51;
+constexpr int32_t NoSlidesCode = 101;
+constexpr int CentredOnMainWindow = 0;
+
+constexpr TextPair ShowRunningText = {"The Dia Show is going on ....", "Dia Schau läuft...."};
+constexpr TextPair SlideErrorText = {"Error in dia - file  \n", "Fehler bei Bilddatei  \n"};
+
+void DiscardDisplayList() {
+    ClearDisplayList();
+    ForgetViewParts();
+}
+
+void ClearDrawing(MainWindow& window) {
+    window.drawingArea->clearDrawingImage(ColourFromWindowsValue(prefs().BackgroundColour));
+    window.drawingArea->showDrawing();
+}
+
+// The frame values that every slide overwrites and the model keeps.
+class KeptScale {
+public:
+    KeptScale() : unit_(view().UnitFactor), scale_(view().PrintScale) {}
+    ~KeptScale() {
+        view().UnitFactor = unit_;
+        view().PrintScale = scale_;
+    }
+    KeptScale(const KeptScale&) = delete;
+    KeptScale& operator=(const KeptScale&) = delete;
+
+private:
+    Extended unit_, scale_;
+};
+
+void RunSlideShow(MainWindow& window) {
+    const KeptScale kept;
+    ModelState& m = model();
+    m.ErrorCode = 0;
+    const std::string folder = projectManagement().SlideDirectory;
+    SlideShow show(folder);
+    if (!show.start(slideShowSettings().StartSlide)) {
+        m.ErrorCode = NoSlidesCode;
+        ShowMessageNear(folder + "\n" + MessageText(NoSlidesMessage), CentredOnMainWindow, CentredOnMainWindow);
+    } else {
+        SlideShowWindow control(&window, show, [&window, &show] { PresentSlide(window, show); });
+        control.presentSlide();
+        control.exec();
+        DiscardDisplayList();
+    }
+    m.ErrorCode = 0;
+    slideShowSettings().StartSlide = 1;
+    ClearDrawing(window);
+}
+
+void AskStartAndRun(MainWindow& window) {
+    SlideStartDialog dialog(&window);
+    if (dialog.exec() != QDialog::Accepted) return;
+    slideShowSettings().StartSlide = dialog.startSlide();
+    RunSlideShowCommand(window);
+    lastCommand().LastMenuItem = ShowFromItem;
+}
+
+void ChooseFolder(MainWindow& window) {
+    ProjectManagementState& folders = projectManagement();
+    if (!window.chooseFolder) return;
+    if (const auto chosen = window.chooseFolder(folders.SlideDirectory))
+        folders.SlideDirectory = AddTrailingBackslash(*chosen);
+}
+
+}  // namespace
+
+void PresentSlide(MainWindow& window, const SlideShow& show) {
+    DiscardDisplayList();
+    window.drawingArea->clearDrawingImage(ColourFromWindowsValue(prefs().BackgroundColour));
+    SetStatusText(CurrentText(ShowRunningText));
+    SetWaitCursor(HourglassCursor);
+    const std::string& fileName = show.shown().fileName;
+    const int32_t error = DrawSlideFile(fileName, window.drawingArea->drawingImage());
+    window.drawingArea->showDrawing();
+    if (error > 0)
+        ShowMessageNear(CurrentText(SlideErrorText) + fileName + ".", CentredOnMainWindow, CentredOnMainWindow);
+    SetWaitCursor(ArrowCursor);
+}
+
+void RunSlideShowCommand(MainWindow& window) {
+    const std::string status = GetStatusText();
+    SetStatusText("");
+    SaveZoomState();
+    ResetZoom();
+    Preferences& p = prefs();
+    const int32_t lineWidth = p.CurrentLineWidth;
+    RunSlideShow(window);
+    p.CurrentLineWidth = lineWidth;
+    p.SavedLineWidth = lineWidth;
+    RestoreZoomState();
+    SetWaitCursor(ArrowCursor);
+    const ModelState& m = model();
+    if (m.ObjectCount - m.HiddenObjectCount > 0) RegenerateScene(nullptr);
+    else SetStatusText(status);
+    lastCommand().LastMenuItem = ShowItem;
+}
+
+void ConnectSlideShowCommands(MainWindow& window) {
+    window.connectCommand(std::string(ShowItem), [&window] { RunSlideShowCommand(window); });
+    window.connectCommand(std::string(ShowFromItem), [&window] { AskStartAndRun(window); });
+    window.connectCommand(std::string(FolderItem), [&window] { ChooseFolder(window); });
+}
+
+}  // namespace kiv

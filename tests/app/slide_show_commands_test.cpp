@@ -1,0 +1,151 @@
+// The slide menu's show items in the main window: slides saved from the cube
+// shown one after the other, a damaged slide and an empty folder reported,
+// the start position asked first, and the model's drawing back afterwards.
+
+#include "app/slide_show_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <functional>
+#include <string>
+
+#include "app/drawing_area.h"
+#include "app/export_window_fixture.h"
+#include "app/slide_commands.h"
+#include "commands/last_command.h"
+#include "core/message_catalogue.h"
+#include "core/preferences.h"
+#include "core/status_texts.h"
+#include "display/ui/windows_colour.h"
+#include "export/slide_show.h"
+#include "export/ui/slide_show_window.h"
+#include "export/ui/slide_start_dialog.h"
+#include "protocol/project_management.h"
+
+namespace kiv {
+namespace {
+
+class SlideShowCommandsTest : public test::ExportWindowTest {
+protected:
+    void SetUp() override {
+        ExportWindowTest::SetUp();
+        projectManagement().ProgramDirectory = program.path().toStdString() + "/";
+        projectManagement().SlideDirectory = folder.path().toStdString() + "/";
+    }
+    void Trigger(const char* item) {
+        window->updateMenuState();
+        QAction* action = window->menuItem(QString::fromLatin1(item));
+        ASSERT_NE(action, nullptr) << item;
+        ASSERT_TRUE(action->isEnabled()) << item;
+        action->trigger();
+        test::ProcessEventsFor(60);
+    }
+    // Acts on the modal window of the type once it shows; closes any modal
+    // window that never turns into it, so that a test fails instead of hanging.
+    template <class Window> static void WhenShown(std::function<void(Window*)> act) {
+        auto* poll = new QTimer;
+        auto ticks = std::make_shared<int>(0);
+        QObject::connect(poll, &QTimer::timeout, [poll, ticks, act] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* shown = qobject_cast<Window*>(modal)) {
+                poll->deleteLater();
+                poll->stop();
+                act(shown);
+            } else if (++*ticks > 1000) {
+                poll->deleteLater();
+                poll->stop();
+                ADD_FAILURE() << "the window did not show";
+                if (modal) modal->close();
+            }
+        });
+        poll->start(10);
+    }
+    int BackgroundPixels() const {
+        const QImage& image = window->drawingArea->drawingImage();
+        const QRgb background = ColourFromWindowsValue(prefs().BackgroundColour).rgb();
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) count += image.pixel(x, y) == background;
+        return count;
+    }
+    int AllPixels() const {
+        const QImage& image = window->drawingArea->drawingImage();
+        return image.width() * image.height();
+    }
+
+    QTemporaryDir program;
+};
+
+TEST_F(SlideShowCommandsTest, SlidesShowInTurnAndTheModelComesBack) {
+    ASSERT_TRUE(SaveDrawingAsSlide(nullptr));
+    ASSERT_TRUE(SaveDrawingAsSlide(nullptr));
+    Write(Path("BILD3"), "200.0 100.0 x\n");
+    prefs().CurrentLineWidth = 3;
+    headless.clear();
+    std::vector<QString> captions;
+    std::vector<int> drawn;
+    WhenShown<SlideShowWindow>([&](SlideShowWindow* control) {
+        for (int i = 0; i < 3; ++i) {
+            captions.push_back(control->windowTitle());
+            drawn.push_back(AllPixels() - BackgroundPixels());
+            QTest::keyClick(control, Qt::Key_Plus);
+        }
+        QTest::keyClick(control, Qt::Key_Escape);
+    });
+    Trigger("starteShow1");
+    EXPECT_EQ(captions, (std::vector<QString>{"Dia Nr. 1", "Dia Nr. 2", "Dia Nr. 3"}));
+    ASSERT_EQ(drawn.size(), 3u);
+    EXPECT_GT(drawn[0], 500);  // the cube's shaded slide
+    EXPECT_EQ(drawn[1], drawn[0]);
+    EXPECT_EQ(drawn[2], 0);  // nothing of the damaged slide
+    ASSERT_EQ(headless.messages().size(), 1u);
+    EXPECT_EQ(headless.messages()[0].text, "Fehler bei Bilddatei  \n" + Path("BILD3") + ".");
+    EXPECT_EQ(lastCommand().LastMenuItem, "starteShow1");
+    EXPECT_EQ(slideShowSettings().StartSlide, 1);
+    EXPECT_EQ(prefs().CurrentLineWidth, 3);
+    EXPECT_GT(model().DisplayListCount, 0);  // the cube drawn again
+    EXPECT_GT(AllPixels() - BackgroundPixels(), 500);
+}
+
+TEST_F(SlideShowCommandsTest, AnEmptyFolderIsReported) {
+    Trigger("starteShow1");
+    ASSERT_EQ(headless.messages().size(), 1u);
+    EXPECT_EQ(headless.messages()[0].text, projectManagement().SlideDirectory + "\n" + MessageText(51));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_GT(model().DisplayListCount, 0);
+}
+
+TEST_F(SlideShowCommandsTest, TheShowStartsAtTheNumberAsked) {
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(SaveDrawingAsSlide(nullptr));
+    QString caption;
+    WhenShown<SlideStartDialog>([&](SlideStartDialog* dialog) {
+        WhenShown<SlideShowWindow>([&](SlideShowWindow* control) {
+            caption = control->windowTitle();
+            control->endButton->click();
+        });
+        dialog->numberEdit->setText(QStringLiteral("2"));
+        dialog->okButton->click();
+    });
+    Trigger("starteabBildNr1");
+    EXPECT_EQ(caption, QStringLiteral("Dia Nr. 2"));
+    EXPECT_EQ(slideShowSettings().StartSlide, 1);
+    EXPECT_EQ(lastCommand().LastMenuItem, "starteabBildNr1");
+}
+
+TEST_F(SlideShowCommandsTest, TheFolderItemChoosesTheSlideFolder) {
+    window->chooseFolder = [](const std::string&) -> std::optional<std::string> { return "/some/where"; };
+    Trigger("Verzeichnis1");
+    EXPECT_EQ(projectManagement().SlideDirectory, AddTrailingBackslash("/some/where"));
+    window->chooseFolder = [](const std::string&) -> std::optional<std::string> { return std::nullopt; };
+    Trigger("Verzeichnis1");
+    EXPECT_EQ(projectManagement().SlideDirectory, AddTrailingBackslash("/some/where"));
+}
+
+}  // namespace
+}  // namespace kiv
