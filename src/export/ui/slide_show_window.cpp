@@ -6,7 +6,6 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "core/message_window.h"
 #include "core/status_texts.h"
 
 namespace kiv {
@@ -21,7 +20,6 @@ constexpr TextPair PreviousHint = {"show previous dia", "zeige vorheriges Dia"};
 constexpr TextPair NextHint = {"show next dia", "zeige nächstes Dia"};
 constexpr TextPair EndHint = {"end dia show", "beende Diaschau"};
 constexpr TextPair DeleteHint = {"delete dia", "lösche Dia"};
-constexpr TextPair DeleteQuestion = {"Delete the dia?", "Dia löschen?"};
 
 QString TextOf(const TextPair& pair) { return QString::fromStdString(CurrentText(pair)); }
 
@@ -119,11 +117,6 @@ void SlideShowWindow::run(SlideShowCommand command) {
 
 void SlideShowWindow::deleteShownSlide() {
     advanceTimer->stop();
-    const std::string question = CurrentText(DeleteQuestion) + "\n" + show_.shown().fileName;
-    if (ConfirmYesNo(question) != ConfirmYes) {
-        if (automaticBox->isChecked()) advanceTimer->start();
-        return;
-    }
     if (!show_.deleteShown()) {
         accept();
         return;

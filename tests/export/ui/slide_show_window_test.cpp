@@ -1,5 +1,5 @@
 // The control window of a slide show, offscreen: its keys and buttons move
-// through the slides, the automatic advance, the deletion after a question,
+// through the slides, the automatic advance, the deletion,
 // and the start-number dialog.
 
 #include "export/ui/slide_show_window.h"
@@ -99,18 +99,10 @@ TEST_F(SlideShowWindowTest, TheTimerAdvancesWhileAutomaticIsTicked) {
     EXPECT_FALSE(window_->isVisible());
 }
 
-// The file as found is deleted after a yes; a no keeps it.
-TEST_F(SlideShowWindowTest, DeletingAsksAndRemovesTheShownFile) {
+// The file as found is deleted at once, as the button says.
+TEST_F(SlideShowWindowTest, DeletingRemovesTheShownFile) {
     QTest::keyClick(window_.get(), Qt::Key_Plus);
     ASSERT_EQ(Number(), 7);
-    headless.queueAnswer(Answer::No);
-    QTest::mouseClick(window_->deleteButton, Qt::LeftButton);
-    ASSERT_EQ(headless.questions().size(), 1u);
-    EXPECT_NE(headless.questions()[0].find((folder_ / "bild7").string()), std::string::npos);
-    EXPECT_TRUE(fs::exists(folder_ / "bild7"));
-    EXPECT_EQ(Number(), 7);
-
-    headless.queueAnswer(Answer::Yes);
     QTest::mouseClick(window_->deleteButton, Qt::LeftButton);
     EXPECT_FALSE(fs::exists(folder_ / "bild7"));
     EXPECT_TRUE(fs::exists(folder_ / "BILD1"));
@@ -119,10 +111,8 @@ TEST_F(SlideShowWindowTest, DeletingAsksAndRemovesTheShownFile) {
     EXPECT_EQ(window_->windowTitle(), QStringLiteral("Dia Nr. 10"));
 
     // The last slide gone, the show ends.
-    for (int i = 0; i < 2; ++i) {
-        headless.queueAnswer(Answer::Yes);
-        QTest::mouseClick(window_->deleteButton, Qt::LeftButton);
-    }
+    for (int i = 0; i < 2; ++i) QTest::mouseClick(window_->deleteButton, Qt::LeftButton);
+    EXPECT_TRUE(headless.questions().empty());
     EXPECT_TRUE(fs::is_empty(folder_));
     EXPECT_FALSE(window_->isVisible());
 }
