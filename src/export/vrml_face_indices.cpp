@@ -32,7 +32,8 @@ void OrientRings(const FaceNode* face, FaceBoundary& boundary) {
 // Two corners of the ring at one place: no simple polygon walks round it.
 bool TouchesItself(const PointRing& ring) {
     std::vector<const PointNode*> byX = ring;
-    std::sort(byX.begin(), byX.end(), [](const PointNode* a, const PointNode* b) { return a->position.x < b->position.x; });
+    std::sort(byX.begin(), byX.end(),
+              [](const PointNode* a, const PointNode* b) { return a->position.x < b->position.x; });
     for (size_t i = 0; i < byX.size(); ++i)
         for (size_t j = i + 1; j < byX.size() && byX[j]->position.x - byX[i]->position.x < Epsilon; ++j)
             if (PointsEqual(byX[i]->position, byX[j]->position)) return true;
