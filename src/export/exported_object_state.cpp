@@ -15,21 +15,14 @@ void ScaleObjectInPlace(Objektdaten* object, Extended factor) {
 ExportedObjectState::ExportedObjectState(Objektdaten* object)
     : object_(object), insidePoint_(object->insidePoint),
       extents_{object->xMin, object->xMax, object->yMin, object->yMax, object->zMin, object->zMax} {
-    for (EdgeNode* edge : Walk(object->firstEdge, object->lastEdge)) edgeEnds_.push_back({edge->startPoint, edge->endPoint});
     for (PointNode* point : Walk(object->firstPoint, object->lastPoint)) points_.push_back({point->position, point->number});
     for (FaceNode* face : Walk(object->firstFace, object->lastFace)) planes_.push_back(face->plane);
 }
 
-// RestoreEdgeEnds and the exact coordinates: scaling back by the inverse
-// factor would not return the same numbers bit for bit.
+// The exact coordinates: scaling back by the inverse factor would not return
+// the same numbers bit for bit.
 ExportedObjectState::~ExportedObjectState() {
     size_t i = 0;
-    for (EdgeNode* edge : Walk(object_->firstEdge, object_->lastEdge)) {
-        if (i == edgeEnds_.size()) break;
-        edge->startPoint = edgeEnds_[i].start;
-        edge->endPoint = edgeEnds_[i++].end;
-    }
-    i = 0;
     for (PointNode* point : Walk(object_->firstPoint, object_->lastPoint)) {
         if (i == points_.size()) break;
         point->position = points_[i].position;

@@ -1,7 +1,7 @@
 #pragma once
-// What the export changes of an object while it writes it (edge directions,
-// point numbers, a temporary enlargement), saved before and put back exactly
-// when the object is done, also when writing fails half-way.
+// What the export changes of an object while it writes it (point numbers, a
+// temporary enlargement), saved before and put back exactly when the object
+// is done, also when writing fails half-way.
 
 #include <vector>
 
@@ -21,16 +21,11 @@ public:
     ExportedObjectState& operator=(const ExportedObjectState&) = delete;
 
 private:
-    struct EdgeEnds {
-        PointNode* start;
-        PointNode* end;
-    };
     struct PointState {
         Vector3 position;
         int32_t number;
     };
     Objektdaten* object_;
-    std::vector<EdgeEnds> edgeEnds_;  // SaveEdgeEnds
     std::vector<PointState> points_;
     std::vector<Plane> planes_;
     Vector3 insidePoint_;

@@ -1,7 +1,6 @@
 #include "export/vrml_animation.h"
 
 #include <cmath>
-#include <set>
 
 #include "core/status_texts.h"
 #include "core/model_state.h"
@@ -239,8 +238,22 @@ std::string TimerOf(const std::string& name, const VrmlAnimationOptions& options
     return timer;
 }
 
+// The field of the Transform that a kind moves.
+int32_t FieldOf(AnimatedKind kind) { return kind == AnimatedKind::T ? 0 : IsRotation(kind) ? 1 : 2; }
+
+bool SomeFieldMovedTwice(const Objektdaten* object) {
+    std::array<int32_t, 3> lines = {0, 0, 0};
+    for (const Texte* t = object->firstLine; t; t = t->next) {
+        const AnimatedKind kind = AnimatedLineKind(t->line);
+        if (kind != AnimatedKind::None && ++lines[static_cast<size_t>(FieldOf(kind))] > 1) return true;
+        if (t == object->lastLine) break;
+    }
+    return false;
+}
+
 void WriteRoutes(const std::string& name, const std::string& timer, const std::string& interpolator,
-                 AnimatedKind kind, const VrmlAnimationOptions& options, bool first, std::vector<std::string>& r) {
+                 const std::string& transform, AnimatedKind kind, const VrmlAnimationOptions& options, bool first,
+                 std::vector<std::string>& r) {
     if (first && options.allowStopStart) {
         AppendStopStartScript(name, timer, r);
         r.push_back("  ROUTE " + name + "_ts.isActive TO " + name + "_s.isActive");
@@ -253,7 +266,7 @@ void WriteRoutes(const std::string& name, const std::string& timer, const std::s
     const std::string target = kind == AnimatedKind::T ? (options.allowStopStart ? ".translation" : ".set_translation")
                                : IsRotation(kind)      ? ".set_rotation"
                                                        : ".scale";
-    r.push_back("  ROUTE " + interpolator + ".value_changed TO " + name + target);
+    r.push_back("  ROUTE " + interpolator + ".value_changed TO " + transform + target);
 }
 
 }  // namespace
@@ -296,7 +309,8 @@ int32_t ObjectNumberOfDefLine(const std::string& line) {
     const size_t at = line.find("kt_");
     if (at == std::string::npos) return 0;
     const size_t begin = at + 3;
-    const size_t end = line.find(' ', begin);
+    // A line's own Transform adds "_" and the line's number to the object's name.
+    const size_t end = line.find_first_of(" _", begin);
     int32_t n = 0;
     return TryParseInteger(line.substr(begin, end == std::string::npos ? std::string::npos : end - begin), n) ? n : 0;
 }
@@ -345,7 +359,7 @@ bool WriteVrmlAnimation(const Objektdaten* object, const std::string& name, Exte
     if (n < 2) return true;
     const SamplingScope scope;
     bool timerWritten = false, routed = false;
-    std::set<std::string> names;
+    const bool nested = SomeFieldMovedTwice(object);
     int32_t lineIndex = 0;
     for (const Texte* t = object->firstLine; t; t = t->next) {
         ++lineIndex;
@@ -363,10 +377,10 @@ bool WriteVrmlAnimation(const Objektdaten* object, const std::string& name, Exte
                 result.kind = kind;
                 result.startParameters = l.start;
             }
+            const std::string transform = nested ? name + "_" + IntToText(lineIndex) : name;
+            if (nested) result.nested.push_back({transform, kind, l.start});
             const std::string timer = TimerOf(name, options, lines, timerWritten);
-            std::string interpolator = Prefix(kind) + name;
-            // Two lines of one kind need two names.
-            if (!names.insert(interpolator).second) interpolator += "_" + IntToText(lineIndex);
+            const std::string interpolator = Prefix(kind) + transform;
             auto& out = lines.VrmlInterpolatorLines;
             out.push_back("  DEF " + interpolator +
                           (IsRotation(kind) ? " OrientationInterpolator {" : " PositionInterpolator {"));
@@ -378,7 +392,7 @@ bool WriteVrmlAnimation(const Objektdaten* object, const std::string& name, Exte
                     for (size_t j = l.samples.size() - 1; j-- > 0;) all.push_back(l.samples[j]);
                 WriteSampled(l, all, options.returnToStart, out);
             }
-            WriteRoutes(name, timer, interpolator, kind, options, !routed, lines.VrmlRouteLines);
+            WriteRoutes(name, timer, interpolator, transform, kind, options, !routed, lines.VrmlRouteLines);
             routed = true;
         }
         if (t == object->lastLine) break;

@@ -47,10 +47,22 @@ void ShiftKeyLines(std::vector<std::string>& lines, int32_t k, int32_t m);
 
 void AppendStopStartScript(const std::string& name, const std::string& timer, std::vector<std::string>& lines);
 
+// A Transform of its own for one moving line, for its center and its route.
+struct AnimatedTransform {
+    std::string name;
+    AnimatedKind kind = AnimatedKind::None;
+    std::vector<Extended> startParameters;
+};
+
 struct AnimatedObject {
     bool animated = false;
     AnimatedKind kind = AnimatedKind::None;  // of the last animated line that is no translation
     std::vector<Extended> startParameters;   // of that line, for the Transform's center
+    // When two lines move one field (two translations, two turns or two
+    // scalings), each line drives a Transform of its own, nested inside the
+    // object's in the order the lines act, the first line's innermost; kind
+    // and startParameters are then unused. Empty otherwise.
+    std::vector<AnimatedTransform> nested;
 };
 
 // Appends the object's interpolators, timer and routes. False, with the message

@@ -118,12 +118,19 @@ std::string PointInFile(const VrmlWorld& world, Extended x, Extended y, Extended
 }
 
 // Turns and scalings are about the origin, or the axis point or centre of the line.
-void WriteCenter(const AnimatedObject& animation, const VrmlWorld& world, VrmlText& text) {
-    const auto& p = animation.startParameters;
-    if (animation.kind == AnimatedKind::D || animation.kind == AnimatedKind::S)
-        text.AddLine("    center " + PointInFile(world, 0, 0, 0));
-    if ((animation.kind == AnimatedKind::DG || animation.kind == AnimatedKind::Z) && p.size() >= 4)
+void WriteCenter(AnimatedKind kind, const std::vector<Extended>& p, const VrmlWorld& world, VrmlText& text) {
+    if (kind == AnimatedKind::D || kind == AnimatedKind::S) text.AddLine("    center " + PointInFile(world, 0, 0, 0));
+    if ((kind == AnimatedKind::DG || kind == AnimatedKind::Z) && p.size() >= 4)
         text.AddLine("    center " + PointInFile(world, p[1], p[2], p[3]));
+}
+
+// The last line's Transform outermost, so that the first line's motion acts first.
+void OpenNestedTransforms(const AnimatedObject& animation, const VrmlWorld& world, VrmlText& text) {
+    for (auto t = animation.nested.rbegin(); t != animation.nested.rend(); ++t) {
+        text.AddLine(" DEF " + t->name + " Transform {");
+        WriteCenter(t->kind, t->startParameters, world, text);
+        text.AddLine(" children [");
+    }
 }
 
 AnimatedObject Animate(const Objektdaten* object, int32_t n, const VrmlOptions& options, const VrmlWorld& world,
@@ -148,18 +155,21 @@ void WriteObject(Objektdaten* object, int32_t n, const VrmlOptions& options, Vrm
     text.AddLine("# " + FileNamePart(name) + " " + colour);
     text.AddLine("DEF Objekt_" + IntToText(n) + " Transform {");
     const AnimatedObject animation = Animate(object, n, options, world, run);
-    if (animation.animated) WriteCenter(animation, world, text);
+    if (animation.animated && animation.nested.empty())
+        WriteCenter(animation.kind, animation.startParameters, world, text);
     text.AddLine(" children [");
     if (animation.animated) {
         text.AddLine(" DEF Objekt_" + IntToText(n) + "_ts TouchSensor { enabled TRUE }");
         if (options.transparentAnimated) world.animatedTransparency = options.animatedTransparency;
     }
+    OpenNestedTransforms(animation, world, text);
     if (object->faceCount > 0 && object->firstFace) {
         WriteVrmlFaceShape(object, options, world, text, failures);
         if (!object->modelled && !object->convex && HasFreeEdge(object)) WriteVrmlFreeEdgeShape(object, world, text);
     } else {
         WriteVrmlEdgeShape(object, world, text);
     }
+    for (size_t i = 0; i < animation.nested.size(); ++i) text.AddLine("]}");
     text.AddLine("]}");
 }
 

@@ -1,64 +1,72 @@
 #include "export/vrml_face_indices.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "core/list.h"
-#include "core/model_state.h"
-#include "core/object_lists.h"
 #include "core/point_lists.h"
-#include "export/face_loop_tracing.h"
+#include "export/vrml_hole_chain.h"
 #include "geometry/face_triangulation.h"
 
 namespace kiv {
 namespace {
 
-// The point numbers round the loop, starting with the given edge's start.
-std::vector<int32_t> RingFrom(const FaceLoop* loop, const EdgeRefEntry* first) {
-    std::vector<int32_t> ring;
-    std::vector<const EdgeRefEntry*> edges;
-    for (const EdgeRefEntry* ref : Walk(loop->firstEdgeRef, loop->lastEdgeRef)) edges.push_back(ref);
-    size_t at = 0;
-    while (at < edges.size() && edges[at] != first) ++at;
-    for (size_t k = 0; k < edges.size(); ++k) ring.push_back(edges[(at + k) % edges.size()]->edge->startPoint->number);
-    return ring;
+// Twice the ring's area about the normal, signed: positive counterclockwise.
+Extended SignedArea(const PointRing& ring, const Vector3& normal) {
+    Vector3 sum;
+    for (size_t i = 0; i < ring.size(); ++i)
+        sum = sum + Cross(ring[i]->position, ring[(i + 1) % ring.size()]->position);
+    return VecDot(sum, normal);
 }
 
-// Where, counted from the entry, the bridge to the next hole leaves the ring.
-size_t ExitPosition(const FaceLoop* hole) {
-    size_t position = 0;
-    bool started = false;
-    const size_t size = static_cast<size_t>(hole->edgeCount);
-    for (int pass = 0; pass < 2; ++pass)
-        for (const EdgeRefEntry* ref : Walk(hole->firstEdgeRef, hole->lastEdgeRef)) {
-            if (ref == EntryEdge(hole)) started = true;
-            if (!started) continue;
-            if (ref == ExitEdge(hole)) return (position + 1) % size;
-            ++position;
-        }
-    return 0;
+// Outer rings counterclockwise about the normal, holes clockwise, each still
+// starting at its first corner.
+void OrientRings(const FaceNode* face, FaceBoundary& boundary) {
+    for (size_t i = 0; i < boundary.loops.size(); ++i) {
+        PointRing& ring = boundary.loops[i];
+        const Extended area = SignedArea(ring, face->plane.normal);
+        if (boundary.holeOf[i] >= 0 ? area > 0 : area < 0) std::reverse(ring.begin() + 1, ring.end());
+    }
+}
+
+// Two corners of the ring at one place: no simple polygon walks round it.
+bool TouchesItself(const PointRing& ring) {
+    std::vector<const PointNode*> byX = ring;
+    std::sort(byX.begin(), byX.end(),
+              [](const PointNode* a, const PointNode* b) { return a->position.x < b->position.x; });
+    for (size_t i = 0; i < byX.size(); ++i)
+        for (size_t j = i + 1; j < byX.size() && byX[j]->position.x - byX[i]->position.x < Epsilon; ++j)
+            if (PointsEqual(byX[i]->position, byX[j]->position)) return true;
+    return false;
+}
+
+bool Traceable(const FaceBoundary& boundary) {
+    if (!boundary.closed || boundary.loops.empty()) return false;
+    return std::none_of(boundary.loops.begin(), boundary.loops.end(), TouchesItself);
+}
+
+void AppendCorners(const PointRing& ring, size_t from, size_t count, VrmlText& text, std::string& line) {
+    for (size_t k = 0; k < count; ++k) AppendVrmlIndex(text, line, ring[(from + k) % ring.size()]->number);
 }
 
 // The outer ring, then out along the bridges to every hole of the chain and
 // back the same way.
-void AppendLoopPolygon(FaceLoop* outer, const FaceNode* face, VrmlText& text, std::string& line) {
+void AppendLoopPolygon(const std::vector<PointRing>& rings, size_t outer, const std::vector<ChainedHole>& chain,
+                       const FaceNode* face, VrmlText& text, std::string& line) {
     AppendVrmlColourIndex(text, face->colour);
-    for (int32_t index : RingFrom(outer, outer->firstEdgeRef)) AppendVrmlIndex(text, line, index);
-    std::vector<FaceLoop*> chain;
-    for (FaceLoop* hole = NextInChain(outer); hole; hole = NextInChain(hole)) chain.push_back(hole);
-    if (!chain.empty()) {
-        AppendVrmlIndex(text, line, outer->lastEdgeRef->edge->endPoint->number);
-        for (size_t k = 0; k + 1 < chain.size(); ++k) {
-            const std::vector<int32_t> ring = RingFrom(chain[k], EntryEdge(chain[k]));
-            for (size_t i = 0; i <= ExitPosition(chain[k]); ++i) AppendVrmlIndex(text, line, ring[i]);
-        }
-        const std::vector<int32_t> last = RingFrom(chain.back(), EntryEdge(chain.back()));
-        for (int32_t index : last) AppendVrmlIndex(text, line, index);
-        AppendVrmlIndex(text, line, last.front());
-        for (size_t k = chain.size() - 1; k-- > 0;) {
-            const std::vector<int32_t> ring = RingFrom(chain[k], EntryEdge(chain[k]));
-            for (size_t i = ExitPosition(chain[k]); i < ring.size(); ++i) AppendVrmlIndex(text, line, ring[i]);
-            AppendVrmlIndex(text, line, ring.front());
-        }
+    AppendCorners(rings[outer], 0, rings[outer].size() + (chain.empty() ? 0 : 1), text, line);
+    for (size_t k = 0; k < chain.size(); ++k) {
+        const PointRing& ring = rings[chain[k].ring];
+        const size_t size = ring.size();
+        const size_t out = k + 1 < chain.size() ? (chain[k].exit + size - chain[k].entry) % size : size;
+        AppendCorners(ring, chain[k].entry, out + 1, text, line);
+    }
+    for (size_t k = chain.size(); k >= 2; --k) {
+        const ChainedHole& hole = chain[k - 2];
+        const PointRing& ring = rings[hole.ring];
+        const size_t size = ring.size();
+        const size_t out = (hole.exit + size - hole.entry) % size;
+        AppendCorners(ring, hole.exit, size - out + 1, text, line);
     }
     AppendVrmlIndex(text, line, -1);
 }
@@ -67,20 +75,19 @@ void AppendLoopPolygon(FaceLoop* outer, const FaceNode* face, VrmlText& text, st
 
 void WriteFaceIndices(Objektdaten* object, FaceNode* face, int32_t& failures, VrmlText& text,
                       std::string& indexLine) {
-    int32_t loops = 0;
-    TraceFaceLoops(face, loops);
-    if (!model().ErrorText.empty()) {
-        model().ErrorText.clear();
-        FreeFaceLoops();
+    FaceBoundary boundary = TraceFaceBoundary(face);
+    if (!Traceable(boundary)) {
         if (!WriteTriangulatedFaceIndices(object, face, text, indexLine)) ++failures;
         return;
     }
-    for (FaceLoop* loop : Walk(model().FaceLoopHead, model().FaceLoopTail)) {
-        if (loop->kind == 1) continue;
-        if (loops > 1) ChainHolesOfLoop(loop);
-        AppendLoopPolygon(loop, face, text, indexLine);
+    OrientRings(face, boundary);
+    for (size_t outer = 0; outer < boundary.loops.size(); ++outer) {
+        if (boundary.holeOf[outer] >= 0) continue;
+        std::vector<size_t> holes;
+        for (size_t h = 0; h < boundary.loops.size(); ++h)
+            if (boundary.holeOf[h] == static_cast<int>(outer)) holes.push_back(h);
+        AppendLoopPolygon(boundary.loops, outer, ChainHoles(boundary.loops, outer, holes), face, text, indexLine);
     }
-    FreeFaceLoops();
 }
 
 bool WriteTriangulatedFaceIndices(Objektdaten* object, FaceNode* face, VrmlText& text, std::string& indexLine) {

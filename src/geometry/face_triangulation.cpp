@@ -411,12 +411,6 @@ private:
 
 }  // namespace
 
-std::vector<std::vector<const PointNode*>> FaceBoundaryLoops(const FaceNode* face) {
-    std::vector<Loop> loops;
-    TraceLoops(BoundaryEdges(face), loops);
-    return loops;
-}
-
 namespace {
 
 std::vector<std::vector<Flat>> FlatRings(const std::vector<Loop>& loops) {
@@ -454,6 +448,13 @@ std::vector<int> HoleParents(const std::vector<std::vector<Flat>>& rings) {
 }
 
 }  // namespace
+
+FaceBoundary TraceFaceBoundary(const FaceNode* face) {
+    FaceBoundary boundary;
+    boundary.closed = TraceLoops(BoundaryEdges(face), boundary.loops);
+    if (!boundary.loops.empty()) boundary.holeOf = HoleParents(FlatRings(boundary.loops));
+    return boundary;
+}
 
 bool BuildFaceTriangles(const FaceNode* face, std::vector<FaceTriangle>& triangles, const CancelCheck& cancelled) {
     std::vector<Loop> loops;

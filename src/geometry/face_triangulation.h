@@ -26,8 +26,17 @@ using CancelCheck = std::function<bool()>;
 bool BuildFaceTriangles(const FaceNode* face, std::vector<FaceTriangle>& triangles,
                         const CancelCheck& cancelled = {});
 
-// The closed boundary loops of the face as point chains, in tracing order.
-std::vector<std::vector<const PointNode*>> FaceBoundaryLoops(const FaceNode* face);
+// The face's closed boundary loops as point chains in tracing order, each
+// starting at the start of its first edge; holeOf names for each loop the loop
+// whose hole it is, -1 for a loop that bounds the face from outside (an island
+// inside a hole too). closed is false when some chain of edges stays open; it
+// is not among the loops.
+struct FaceBoundary {
+    std::vector<std::vector<const PointNode*>> loops;
+    std::vector<int> holeOf;
+    bool closed = true;
+};
+FaceBoundary TraceFaceBoundary(const FaceNode* face);
 
 // Area of a space triangle from the cross product (stable for needles).
 Extended SpaceTriangleArea(const Vector3& a, const Vector3& b, const Vector3& c);

@@ -9,21 +9,30 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "core/list.h"
 #include "core/model_state.h"
+#include "core/number_format.h"
+#include "core/text_case.h"
 #include "core/vectors.h"
 #include "export/vrml_export.h"
+#include "protocol/object_store.h"
+#include "protocol/protocol_run.h"
 #include "protocol/variable_definitions.h"
+#include "support/file_bytes.h"
 #include "support/headless_fixture.h"
 #include "support/protocol_lines.h"
 #include "vrml_reader.h"
 
 namespace kiv::test {
 namespace {
+
+using Point = std::array<double, 3>;
 
 // The numbers of a list that begins with head and ends at "]", over several lines.
 std::vector<double> Numbers(const std::vector<std::string>& lines, const std::string& head) {
@@ -53,6 +62,103 @@ std::vector<double> Numbers(const std::vector<std::string>& lines, const std::st
 bool Has(const std::vector<std::string>& lines, const std::string& line) {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
+
+// What a browser shows of the first object of a file at a fraction of the
+// cycle: its points moved by the interpolators' values through the object's
+// Transforms, innermost first.
+class FileMotion {
+public:
+    explicit FileMotion(const std::vector<std::string>& lines) : lines_(lines) {
+        for (const std::string& line : lines) {
+            std::stringstream words(line);
+            std::string word, name, field;
+            words >> word;
+            if (word == "DEF" && words >> name >> word && word == "Transform") transforms_.push_back({name, {}});
+            if (word == "center" && !transforms_.empty())
+                words >> transforms_.back().center[0] >> transforms_.back().center[1] >> transforms_.back().center[2];
+            if (line.find("point [") != std::string::npos) break;
+        }
+        const std::vector<double> points = Numbers(lines, "point [");
+        for (size_t i = 0; i + 2 < points.size(); i += 3) points_.push_back({points[i], points[i + 1], points[i + 2]});
+    }
+
+    std::vector<Point> At(double f) const {
+        std::vector<Point> moved = points_;
+        for (auto t = transforms_.rbegin(); t != transforms_.rend(); ++t)
+            for (Point& p : moved) p = Moved(*t, f, p);
+        return moved;
+    }
+    const std::vector<Point>& Points() const { return points_; }
+    size_t TransformCount() const { return transforms_.size(); }
+
+private:
+    struct Transform {
+        std::string name;
+        Point center;
+    };
+
+    std::vector<std::string> From(const std::string& text) const {
+        const auto at = std::find_if(lines_.begin(), lines_.end(),
+                                     [&](const std::string& l) { return l.find(text) != std::string::npos; });
+        return {at, lines_.end()};
+    }
+
+    // The interpolator's value at f, straight between its keys; a turn keeps its axis.
+    std::vector<double> Value(const std::string& interpolator, size_t width, double f) const {
+        const std::vector<std::string> node = From("DEF " + interpolator + " ");
+        const std::vector<double> keys = Numbers(node, "key ["), values = Numbers(node, "keyValue [");
+        EXPECT_EQ(values.size(), keys.size() * width) << interpolator;
+        size_t i = 0;
+        while (i + 2 < keys.size() && keys[i + 1] < f) ++i;
+        const double t = (f - keys[i]) / (keys[i + 1] - keys[i]);
+        std::vector<double> value(width);
+        for (size_t c = 0; c < width; ++c)
+            value[c] = values[i * width + c] + t * (values[(i + 1) * width + c] - values[i * width + c]);
+        if (width == 4) {
+            for (size_t c = 0; c < 3; ++c) EXPECT_EQ(values[i * width + c], values[(i + 1) * width + c]);
+        }
+        return value;
+    }
+
+    Point Moved(const Transform& t, double f, Point p) const {
+        std::string interpolator, field;
+        for (const std::string& line : lines_) {
+            std::stringstream words(line);
+            std::string route, from, to, target;
+            words >> route >> from >> to >> target;
+            if (route == "ROUTE" && from.ends_with(".value_changed") && target.starts_with(t.name + ".")) {
+                interpolator = from.substr(0, from.find('.'));
+                field = target.substr(target.find('.') + 1);
+            }
+        }
+        if (interpolator.empty()) return p;
+        const Point& c = t.center;
+        if (field.ends_with("translation")) {
+            const std::vector<double> v = Value(interpolator, 3, f);
+            return {p[0] + v[0], p[1] + v[1], p[2] + v[2]};
+        }
+        Point d = {p[0] - c[0], p[1] - c[1], p[2] - c[2]};
+        if (field == "scale") {
+            const std::vector<double> v = Value(interpolator, 3, f);
+            for (size_t k = 0; k < 3; ++k) d[k] *= v[k];
+        } else {
+            EXPECT_EQ(field, "set_rotation");
+            const std::vector<double> v = Value(interpolator, 4, f);
+            const double length = std::hypot(v[0], v[1], v[2]);
+            const double u[3] = {v[0] / length, v[1] / length, v[2] / length};
+            const double cs = std::cos(v[3]), sn = std::sin(v[3]);
+            const double dot = u[0] * d[0] + u[1] * d[1] + u[2] * d[2];
+            const double cross[3] = {u[1] * d[2] - u[2] * d[1], u[2] * d[0] - u[0] * d[2],
+                                     u[0] * d[1] - u[1] * d[0]};
+            for (size_t k = 0; k < 3; ++k) d[k] = d[k] * cs + cross[k] * sn + u[k] * dot * (1 - cs);
+        }
+        return {c[0] + d[0], c[1] + d[1], c[2] + d[2]};
+    }
+
+    std::vector<std::string> lines_;
+    std::vector<Transform> transforms_;
+    std::vector<Point> points_;
+};
 
 class VrmlAnimationTest : public HeadlessModelTest {
 protected:
@@ -171,14 +277,25 @@ TEST_F(VrmlAnimationTest, LinesWithoutTheRangeVariableDoNotAnimate) {
 }
 
 TEST_F(VrmlAnimationTest, TimersAndRoutes) {
-    Objektdaten* cube = Cube({"  T(2*a,0,0)", "  T(0,a,0)"});
+    Objektdaten* cube = Cube({"  T(2*a,0,0)", "  D(0,0,90*a)"});
     const auto shared = Animate(cube);
     EXPECT_EQ(shared.VrmlRouteLines,
               (std::vector<std::string>{"  ROUTE Objekt_1_ts.touchTime TO timer.set_startTime",
                                         "  ROUTE timer.fraction_changed TO T_Objekt_1.set_fraction",
                                         "  ROUTE T_Objekt_1.value_changed TO Objekt_1.set_translation",
+                                        "  ROUTE timer.fraction_changed TO D_Objekt_1.set_fraction",
+                                        "  ROUTE D_Objekt_1.value_changed TO Objekt_1.set_rotation"}));
+    EXPECT_TRUE(result.nested.empty());
+    // Two translations: each line moves a Transform of its own.
+    const auto twice = Animate(Cube({"  T(2*a,0,0)", "  T(0,a,0)"}));
+    EXPECT_EQ(twice.VrmlRouteLines,
+              (std::vector<std::string>{"  ROUTE Objekt_1_ts.touchTime TO timer.set_startTime",
+                                        "  ROUTE timer.fraction_changed TO T_Objekt_1_2.set_fraction",
+                                        "  ROUTE T_Objekt_1_2.value_changed TO Objekt_1_2.set_translation",
                                         "  ROUTE timer.fraction_changed TO T_Objekt_1_3.set_fraction",
-                                        "  ROUTE T_Objekt_1_3.value_changed TO Objekt_1.set_translation"}));
+                                        "  ROUTE T_Objekt_1_3.value_changed TO Objekt_1_3.set_translation"}));
+    ASSERT_EQ(result.nested.size(), 2u);
+    EXPECT_EQ(result.nested[1].name, "Objekt_1_3");
     const auto own = Animate(cube, {.seconds = 0, .repeat = true, .individualTimers = true, .allowStopStart = true});
     EXPECT_EQ(own.VrmlRouteLines[1], "  DEF Objekt_1_timer TimeSensor {");
     EXPECT_EQ(own.VrmlRouteLines[2], "    cycleInterval 4");
@@ -206,10 +323,12 @@ TEST_F(VrmlAnimationTest, ObjectsAnimatedByTurnsGetTheirOwnSlots) {
     ShiftKeyLines(sampled, 2, 2);
     EXPECT_EQ(Numbers(sampled, "key ["), (std::vector<double>{0.5, 0.75, 1.0}));
     EXPECT_EQ(ObjectNumberOfDefLine("  DEF T_Objekt_x PositionInterpolator {"), 0);
+    EXPECT_EQ(ObjectNumberOfDefLine("  DEF T_Objekt_12_3 PositionInterpolator {"), 12);
 }
 
 TEST_F(VrmlAnimationTest, TheStandardReaderAcceptsTheLines) {
-    Objektdaten* cube = Cube({"  T(4*a*a,0,0)", "  D(0,0,720*a)", "  S(1+a,1,1)", "  DG(90*a,0,0,0,1,1,1)"});
+    // One line per field: the object's own Transform takes every motion.
+    Objektdaten* cube = Cube({"  T(4*a*a,0,0)", "  D(0,0,720*a)", "  S(1+a,1,1)"});
     const auto lines = Animate(cube, {.returnToStart = true, .allowStopStart = true});
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "kiv_vrml_animation";
     std::filesystem::create_directories(folder);
@@ -266,6 +385,67 @@ TEST_F(VrmlAnimationTest, TheExportWritesTheModelAtTheStartAndTheMotionsAfterThe
         out << file;
     }
     EXPECT_EQ(VrmlReaderErrors(path), "");
+    std::filesystem::remove(path);
+}
+
+TEST_F(VrmlAnimationTest, TwoLinesMovingOneFieldComposeTheirMotions) {
+    struct Case {
+        std::vector<std::string> lines;
+        bool back;
+    };
+    const std::vector<Case> cases = {
+        {{"  T(2*a,0,0)", "  T(0,3*a*a,0)"}, false},
+        {{"  D(0,0,90*a)", "  DG(60*a,1,0,0,1,1,1)"}, true},
+        {{"  T(a,0,0)", "  D(0,0,90*a)", "  T(0,a,0)"}, false},  // the turn carries the first shift along
+        {{"  S(1+a,1,1)", "  Z(1+a,1,0,0)"}, false},
+    };
+    const std::string path = ::testing::TempDir() + "composed" + std::to_string(::getpid()) + ".wrl";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines.front() + c.lines.back());
+        ModelTest::TearDown();
+        SetUp();
+        Cube(c.lines);
+        VrmlOptions options;
+        options.exportAnimations = true;
+        options.returnToStart = c.back;
+        options.allowStopStart = c.back;
+        ASSERT_TRUE(ExportVrml(true, options, path)) << model().ErrorText;
+        EXPECT_EQ(VrmlReaderErrors(path), "");
+        std::vector<std::string> lines;
+        std::stringstream file(FileBytes(path));
+        for (std::string line; std::getline(file, line);) lines.push_back(line.substr(0, line.size() - 1));
+        const FileMotion motion(lines);
+        EXPECT_EQ(motion.TransformCount(), c.lines.size() + 1);
+        // The file's world from the model at the start, where the cycle begins.
+        const auto modelAt = [&](double a) {
+            variableDefinitions().DefinitionLines = {"a = " + Trim(FormatNumber(5, a))};
+            EXPECT_TRUE(ParseVariableDefinitions()) << model().ErrorText;
+            ClearModel();
+            const ListEnds<Texte> all{model().ProtocolHead, model().ProtocolTail};
+            EXPECT_TRUE(RunProtocol("kvp", 0, all) && RunProtocol("kvp", 1, all)) << model().ErrorText;
+            std::vector<Point> points;
+            for (const PointNode* p : Walk(model().ObjectListTail->firstPoint, model().ObjectListTail->lastPoint))
+                points.push_back({double(p->position.x), double(p->position.y), double(p->position.z)});
+            return points;
+        };
+        const std::vector<Point> start = modelAt(0), file0 = motion.Points();
+        ASSERT_EQ(start.size(), file0.size());
+        ASSERT_GE(start.size(), 2u);
+        const double scale = std::hypot(file0[1][0] - file0[0][0], file0[1][1] - file0[0][1],
+                                        file0[1][2] - file0[0][2]) /
+                             std::hypot(start[1][0] - start[0][0], start[1][1] - start[0][1],
+                                        start[1][2] - start[0][2]);
+        for (const double f : {0.0, 0.25, 0.5, 0.75, 1.0}) {
+            const double a = !c.back ? f : f <= 0.5 ? 2 * f : 2 - 2 * f;
+            const std::vector<Point> expected = modelAt(a), shown = motion.At(f);
+            ASSERT_EQ(expected.size(), shown.size());
+            // Turns with linear keys carry two decimals: 0.005 on a radius of up to 17.
+            for (size_t i = 0; i < shown.size(); ++i)
+                for (size_t k = 0; k < 3; ++k)
+                    EXPECT_NEAR(shown[i][k], file0[0][k] + scale * (expected[i][k] - start[0][k]), 0.1)
+                        << "fraction " << f << " point " << i;
+        }
+    }
     std::filesystem::remove(path);
 }
 

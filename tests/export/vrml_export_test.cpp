@@ -209,8 +209,8 @@ TEST_F(VrmlExportTest, ASmallObjectIsWrittenTrueToSizeAndLeftExactlyAsItWas) {
     EXPECT_EQ(PolygonSizes(lines), std::vector<int>(6, 4));
 }
 
-// A small plate with a hole through it: faces with holes are traced into loops,
-// which turns edges round while the object is written enlarged.
+// A small plate with a hole through it, written enlarged: its faces with holes
+// become one polygon each, and no edge keeps another direction.
 TEST_F(VrmlExportTest, ASmallPlateWithAHoleIsLeftExactlyAsItWas) {
     const BooleanOutcome plate = RunBooleanCase(BoxLines({0, 0, 0}, {0.3L, 0.3L, 0.1L}),
                                                 BoxLines({0.1L, 0.1L, -0.1L}, {0.1L, 0.1L, 0.3L}), 4);

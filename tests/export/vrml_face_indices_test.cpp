@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "core/object_fixture.h"
-#include "export/face_loop_tracing.h"
 
 namespace kiv::test {
 namespace {
@@ -41,7 +40,7 @@ protected:
         face->colour = 255;
     }
 
-    void AddRing(const Ring& ring, bool reversed = false) {
+    std::vector<PointNode*> AddRing(const Ring& ring, bool reversed = false) {
         std::vector<PointNode*> points;
         for (const Vector2& p : ring) {
             points.push_back(AddPoint(object, p.x, p.y, 0));
@@ -54,6 +53,7 @@ protected:
             if (reversed) std::swap(a, b);
             AddEdge(object, a, b, face);
         }
+        return points;
     }
 
     // The polygons of the written index text.
@@ -198,6 +198,19 @@ TEST_F(VrmlFaceIndicesTest, AnIslandInsideAHoleIsAPolygonOfItsOwn) {
         EXPECT_EQ(ColourIndexCount(), 2u);
         EXPECT_EQ(failures, 0);
     }
+}
+
+// An edge the face uses twice, there and back, joins a hole and encloses nothing.
+TEST_F(VrmlFaceIndicesTest, ABridgeEdgeOfTheModelIsNoPartOfTheBoundary) {
+    MakeFace({0, 0, 1});
+    const std::vector<PointNode*> outer = AddRing(Square(0, 0, 4));
+    const std::vector<PointNode*> hole = AddRing(Square(1, 1, 2));
+    AddUse(face, AddEdge(object, outer[0], hole[0], face));
+    const auto polygons = Write();
+    ASSERT_EQ(polygons.size(), 1u);
+    EXPECT_EQ(polygons[0].size(), 10u);
+    EXPECT_NEAR(static_cast<double>(SignedArea(polygons[0])), 12.0, 1e-12);
+    EXPECT_EQ(failures, 0);
 }
 
 TEST_F(VrmlFaceIndicesTest, ABoundaryTouchingItselfIsWrittenAsTriangles) {

@@ -149,7 +149,10 @@ TEST_F(FaceTriangulationTest, BridgeToTheHoleAndInnerLinesEncloseNothing) {
     std::vector<FaceTriangle> triangles;
     EXPECT_TRUE(BuildFaceTriangles(face, triangles));
     ExpectCovers(c, triangles);
-    EXPECT_EQ(FaceBoundaryLoops(face).size(), 2u);
+    const FaceBoundary boundary = TraceFaceBoundary(face);
+    EXPECT_TRUE(boundary.closed);
+    ASSERT_EQ(boundary.loops.size(), 2u);
+    EXPECT_EQ(boundary.holeOf, (std::vector<int>{-1, 0}));
 }
 
 // The hole's corner is a corner of the outer boundary: one point, four edges.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -435,6 +436,21 @@ TEST(Kivdump, ExportsTheModelAsAVrmlFileTheStandardReaderAccepts) {
     EXPECT_EQ(kiv::test::VrmlReaderErrors(out), "");
     std::remove(out.c_str());
     std::remove(errors.c_str());
+}
+
+TEST(Kivdump, EveryExampleExportsAVrmlFileTheStandardReaderAccepts) {
+    const std::string out = ::testing::TempDir() + "kivdump_example.wrl";
+    int examples = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(kiv::test::SourcePath("examples"))) {
+        if (entry.path().extension() != ".kvp") continue;
+        ++examples;
+        SCOPED_TRACE(entry.path().filename().string());
+        const Result r = RunKivdump("'" + entry.path().string() + "' --export wrl '" + out + "'", "/dev/null");
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(kiv::test::VrmlReaderErrors(out), "");
+        std::remove(out.c_str());
+    }
+    EXPECT_GT(examples, 0);
 }
 
 }  // namespace
