@@ -14,7 +14,9 @@
 #include <QTimer>
 #include <exception>
 
+#include "app/about_commands.h"
 #include "app/attribute_dialog_commands.h"
+#include "app/bookmark_commands.h"
 #include "app/boolean_commands.h"
 #include "app/boring_commands.h"
 #include "app/circle_construction_commands.h"
@@ -213,6 +215,8 @@ MainWindow::MainWindow(QWidget* parent)
     ConnectStlExportCommands(*this);
     ConnectVrmlExportCommands(*this);  // the model as VRML, and through the converter as U3D
     ConnectSlideCommands(*this);  // the drawing saved as a slide
+    ConnectBookmarkCommands(*this);
+    ConnectAboutCommands(*this);  // the about window with the e-mail window
     cancelPickWhenMenusOpen();
     ConnectMenuHandlers(*this);
     AddToolColumn(*this);  // the tool column and its flyout panels, left of the drawing
