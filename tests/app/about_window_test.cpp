@@ -149,5 +149,30 @@ TEST_F(AboutWindowTest, TheMailWindowKeepsItsFieldsWhenTheDesktopRefusesTheMessa
     about->close();
 }
 
+TEST_F(AboutWindowTest, TheSwitchToEnglishLeavesTheMailWindowGermanButItsError) {
+    EXPECT_EQ(about->mailLabel()->toolTip(), QStringLiteral("Emailadresse ist in der Zwischenablage"));
+    window->menuItem(QStringLiteral("Englisch1"))->trigger();
+    test::ProcessEventsFor(20);
+    EXPECT_EQ(about->newsButton()->text(), QStringLiteral("&News"));
+    EXPECT_EQ(about->mailLabel()->toolTip(), QStringLiteral("  emailaddress is in windows clipboard"));
+    about->show();
+    test::ProcessEventsFor(10);
+    desktopTakes = false;
+    QString caption;
+    std::string refusal;
+    QTimer::singleShot(0, [&] {
+        auto* mail = qobject_cast<MailWindow*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(mail);
+        caption = mail->sendButton()->text();
+        mail->sendButton()->click();
+        refusal = ShownMessage();
+        mail->cancelButton()->click();
+    });
+    ClickLabel(about->mailLabel(), Qt::LeftButton);
+    EXPECT_EQ(caption, QStringLiteral("&Senden"));
+    EXPECT_EQ(refusal, "Error or cancel");
+    about->close();
+}
+
 }  // namespace
 }  // namespace kiv
