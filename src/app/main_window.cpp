@@ -14,7 +14,9 @@
 #include <QTimer>
 #include <exception>
 
+#include "app/about_commands.h"
 #include "app/attribute_dialog_commands.h"
+#include "app/bookmark_commands.h"
 #include "app/boolean_commands.h"
 #include "app/boring_commands.h"
 #include "app/circle_construction_commands.h"
@@ -67,9 +69,8 @@
 #include "app/slide_show_commands.h"
 #include "app/solid_dialog_commands.h"
 #include "app/spline_dialog_commands.h"
-#include "app/stl_export_commands.h"
-#include "app/vrml_export_commands.h"
 #include "app/start_up_rules.h"
+#include "app/stl_export_commands.h"
 #include "app/tangent_circle_commands.h"
 #include "app/tangent_commands.h"
 #include "app/text_object_dialog_commands.h"
@@ -78,6 +79,7 @@
 #include "app/user_system_dialog_commands.h"
 #include "app/view_column.h"
 #include "app/view_dialog_commands.h"
+#include "app/vrml_export_commands.h"
 #include "core/message_window.h"
 #include "core/model_state.h"
 #include "core/preferences.h"
@@ -215,6 +217,8 @@ MainWindow::MainWindow(QWidget* parent)
     ConnectVrmlExportCommands(*this);  // the model as VRML, and through the converter as U3D
     ConnectSlideCommands(*this);  // the drawing saved as a slide
     ConnectSlideShowCommands(*this);  // the slide show and the slide folder
+    ConnectBookmarkCommands(*this);
+    ConnectAboutCommands(*this);  // the about window with the e-mail window
     cancelPickWhenMenusOpen();
     ConnectMenuHandlers(*this);
     AddToolColumn(*this);  // the tool column and its flyout panels, left of the drawing

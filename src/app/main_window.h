@@ -135,6 +135,8 @@ public:
 signals:
     // Esc was released in the main window: long runs and picks stop.
     void escapeReleased();
+    // The empty project is on screen: what belonged to the old one goes.
+    void newProjectShown();
 
 protected:
     void keyReleaseEvent(QKeyEvent* event) override;

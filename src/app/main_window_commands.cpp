@@ -243,6 +243,7 @@ void MainWindow::showNewProject() {
     drawingArea->update();
     displayServices().updateMenuState();
     setCaption(CurrentText(NewProjectCaption));
+    emit newProjectShown();
 }
 
 // ----- the end -----

@@ -96,11 +96,11 @@ TEST_F(ToolColumnTest, IconsFollowTheirItemsAndAnUndoStepRuns) {
     const QAction* save = window->menuItem(QStringLiteral("ProtSpei"));
     EXPECT_TRUE(save->isEnabled());
     EXPECT_EQ(project->iconButton("Pprojspei")->isEnabled(), save->isEnabled());
-    QToolButton* bookmarks = project->iconButton("Plesez");  // its command does not exist yet
-    EXPECT_FALSE(bookmarks->isEnabled());
-    Press(bookmarks);
+    EXPECT_TRUE(project->iconButton("Plesez")->isEnabled());
+    QToolButton* redo = project->iconButton("Pvor");
+    EXPECT_FALSE(redo->isEnabled());  // nothing to redo
+    Press(redo);
     EXPECT_EQ(open(), project);  // a refused click leaves the panel open
-    EXPECT_FALSE(project->iconButton("Pvor")->isEnabled());  // nothing to redo
 
     QToolButton* undo = project->iconButton("Pzruck");
     ASSERT_TRUE(undo->isEnabled());

@@ -1,0 +1,33 @@
+#include "app/about_commands.h"
+
+#include "app/about_window.h"
+#include "app/dialog_items.h"
+#include "app/main_window.h"
+#include "app/settings_file.h"
+#include "app/tool_dialogs.h"
+
+namespace kiv {
+
+namespace {
+
+constexpr const char* AboutItem = "Neuigkeiten1";
+
+}  // namespace
+
+void ConnectAboutCommands(MainWindow& window) {
+    QAction* item = window.menuItem(QString::fromLatin1(AboutItem));
+    if (!item) return;
+    auto* about = new AboutWindow(&window);
+    MarkDialogItem(about, AboutItem);
+    about->secondsOfUse = [&window] { return window.Usage.total(SecondOfDayNow()); };
+    window.connectCommand(item, [&window, about] {
+        FitFormToControls(*about);
+        CentreDialogOnMainForm(*about, window);
+        about->exec();
+    });
+    FollowLanguageSwitch(window, &AboutWindow::applyLanguage);
+}
+
+AboutWindow* AboutWindowOf(const MainWindow& window) { return DialogOfItem<AboutWindow>(window, AboutItem); }
+
+}  // namespace kiv

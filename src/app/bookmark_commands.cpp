@@ -1,0 +1,46 @@
+#include "app/bookmark_commands.h"
+
+#include "app/bookmarks_dialog.h"
+#include "app/command_runner.h"
+#include "app/dialog_items.h"
+#include "app/main_window.h"
+#include "app/tool_dialogs.h"
+#include "commands/bookmarks.h"
+#include "display/regenerate.h"
+
+namespace kiv {
+
+namespace {
+
+constexpr const char* BookmarksItem = "Lesezeichen1";
+
+// A run of the protocol lets events through; nothing may start inside it.
+bool RunUnderWay() { return regenerate().DrawingIdle == 0; }
+
+}  // namespace
+
+void ConnectBookmarkCommands(MainWindow& window) {
+    QAction* item = window.menuItem(QString::fromLatin1(BookmarksItem));
+    if (!item) return;
+    auto* dialog = new BookmarksDialog(&window);
+    MarkDialogItem(dialog, BookmarksItem);
+    // Like undo, the restore runs as a command, never inside a waiting one.
+    dialog->goTo = [&window](const std::string& name) {
+        window.commands().run([name] {
+            if (!RunUnderWay()) GoToBookmark(name);
+        });
+    };
+    QObject::connect(&window, &MainWindow::newProjectShown, dialog, &BookmarksDialog::forgetNames);
+    window.connectCommand(item, [&window, dialog] {
+        CentreDialogOnMainForm(*dialog, window);
+        dialog->show();
+        dialog->raise();
+    });
+    FollowLanguageSwitch(window, &BookmarksDialog::applyLanguage);
+}
+
+BookmarksDialog* BookmarksDialogOf(const MainWindow& window) {
+    return DialogOfItem<BookmarksDialog>(window, BookmarksItem);
+}
+
+}  // namespace kiv

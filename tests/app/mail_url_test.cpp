@@ -1,0 +1,76 @@
+// The message handed to the mail client: every field comes back exactly when
+// the address is taken apart, and no field text adds a header or a recipient.
+// Home page links are web pages only.
+
+#include "app/mail_url.h"
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QList>
+#include <QUrlQuery>
+
+#include "app/web_address.h"
+
+namespace kiv {
+namespace {
+
+struct MailCase {
+    const char* address;
+    const char* subject;
+    const char* text;
+    const char* sentText;  // the text with CR LF line breaks
+};
+
+TEST(MailUrlTest, NastyFieldsComeBackExactlyAndAddNoHeader) {
+    const MailCase cases[] = {
+        {"kiv@example.org", "Grüße & Fragen", "a&cc=evil@example.com\nb%41 c+d", "a&cc=evil@example.com\r\nb%41 c+d"},
+        {"kiv@example.org?cc=evil@example.com&bcc=x@example.com", "x\r\nBcc: evil@example.com", "=%0A?\r\nöß\rend",
+         "=%0A?\r\nöß\r\nend"},
+        {"x@example.org#top\r\nBcc: y@example.com", "", "", ""},
+        {"", "KIV", "text", "text"},
+    };
+    for (const MailCase& c : cases) {
+        const QString address = QString::fromUtf8(c.address), subject = QString::fromUtf8(c.subject);
+        const QUrl url = MailUrl(address, subject, QString::fromUtf8(c.text));
+        ASSERT_TRUE(url.isValid()) << c.address;
+        const QByteArray encoded = url.toEncoded();
+        // Taken apart by hand: one "?", then exactly the two fields.
+        ASSERT_TRUE(encoded.startsWith("mailto:")) << encoded.constData();
+        EXPECT_EQ(encoded.count('?'), 1) << encoded.constData();
+        EXPECT_EQ(encoded.count('#'), 0) << encoded.constData();
+        EXPECT_FALSE(encoded.contains('\r') || encoded.contains('\n') || encoded.contains(' '));
+        const qsizetype question = encoded.indexOf('?');
+        EXPECT_EQ(QUrl::fromPercentEncoding(encoded.mid(7, question - 7)), address);
+        const QList<QByteArray> fields = encoded.mid(question + 1).split('&');
+        ASSERT_EQ(fields.size(), 2) << encoded.constData();
+        EXPECT_EQ(fields[0].left(8), "subject=");
+        EXPECT_EQ(QUrl::fromPercentEncoding(fields[0].mid(8)), subject);
+        EXPECT_EQ(fields[1].left(5), "body=");
+        EXPECT_EQ(QUrl::fromPercentEncoding(fields[1].mid(5)), QString::fromUtf8(c.sentText));
+        // Qt's own reading of the address agrees.
+        EXPECT_EQ(url.scheme(), QStringLiteral("mailto"));
+        EXPECT_EQ(url.path(QUrl::FullyDecoded), address);
+        EXPECT_EQ(QUrlQuery(url).queryItems(QUrl::FullyDecoded).size(), 2);
+        EXPECT_EQ(QUrlQuery(url).queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded), subject);
+    }
+}
+
+TEST(WebAddressTest, OnlyWebPagesWithAHostAreOpened) {
+    const std::pair<const char*, bool> cases[] = {
+        {"https://www.example.org/kiv/", true},
+        {"http://example.org", true},
+        {"  HTTPS://example.org/a?b=c  ", true},
+        {"file:///etc/passwd", false},
+        {"/usr/bin/xterm", false},
+        {"mailto:kiv@example.org", false},
+        {"javascript:alert(1)", false},
+        {"ftp://example.org/", false},
+        {"https://", false},
+        {"", false},
+    };
+    for (const auto& [text, web] : cases) EXPECT_EQ(WebAddress(QString::fromUtf8(text)).isValid(), web) << text;
+}
+
+}  // namespace
+}  // namespace kiv
