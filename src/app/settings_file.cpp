@@ -27,7 +27,9 @@ constexpr long double WindowScreenShare = 0.85L;
 constexpr int32_t MinimumWindowWidth = 320;
 constexpr int32_t MinimumWindowHeight = 240;
 
-enum class Key { Zeit, Datei, Colour, Window, Left, Top, Width, Height, Folder };
+enum class Key { Zeit, Datei, Colour, Window, Left, Top, Width, Height, Folder, Converter };
+
+constexpr std::string_view ConverterKey = "u3dkonverter";
 
 struct KeyEntry {
     std::string_view prefix;
@@ -35,7 +37,7 @@ struct KeyEntry {
 };
 
 // The order in which a line is matched; the first prefix wins.
-constexpr std::array<KeyEntry, 8> NamedKeys = {{
+constexpr std::array<KeyEntry, 9> NamedKeys = {{
     {"zeit", Key::Zeit},
     {"datei", Key::Datei},
     {"hintergrundfarbe", Key::Colour},
@@ -44,6 +46,7 @@ constexpr std::array<KeyEntry, 8> NamedKeys = {{
     {"top", Key::Top},
     {"width", Key::Width},
     {"height", Key::Height},
+    {ConverterKey, Key::Converter},
 }};
 constexpr std::array<std::string_view, 10> FolderMatchOrder = {
     "PFPRA", "PFPRE", "PFOA", "PFBMP", "PFWMF", "PFVRML", "PFU3D", "PFBEA", "PFTXT", "PFDXF"};
@@ -160,6 +163,8 @@ Settings ParseSettingsLines(const std::vector<std::string>& lines, int32_t recen
             if (const auto name = Name(value)) s.RecentProjects.push_back(*name);
         } else if (*key == Key::Folder) {
             if (const auto name = Name(Trim(value))) s.Folders[folder] = *name;
+        } else if (*key == Key::Converter) {
+            if (const auto name = Name(Trim(value))) s.U3dConverter = *name;
         } else if (const auto number = WholeNumber(value)) {
             ApplyNumber(*key, *number, s);
         }
@@ -182,6 +187,7 @@ std::vector<std::string> SettingsFileLines(const Settings& s) {
         AppendLine(lines, "height", IntToText(*s.Height));
     }
     for (std::string_view key : FolderWriteOrder) AppendLine(lines, key, s.Folders[FolderIndex(key)]);
+    AppendLine(lines, ConverterKey, s.U3dConverter);
     return lines;
 }
 
@@ -213,6 +219,7 @@ void ApplySettings(const Settings& settings) {
         const std::string& folder = settings.Folders[i];
         if (!folder.empty() && IsDirectoryWritable(folder)) folders.*WorkingDirectoryKeys[i].directory = folder;
     }
+    if (!settings.U3dConverter.empty()) folders.U3dConverter = settings.U3dConverter;
 }
 
 void CollectSettings(Settings& settings) {
@@ -225,6 +232,7 @@ void CollectSettings(Settings& settings) {
     const ProjectManagementState& folders = projectManagement();
     for (size_t i = 0; i < WorkingDirectoryKeys.size(); ++i)
         settings.Folders[i] = folders.*WorkingDirectoryKeys[i].directory;
+    settings.U3dConverter = folders.U3dConverter;
 }
 
 Settings ReadSettingsFile(const std::string& settingsDirectory) {

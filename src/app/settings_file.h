@@ -1,6 +1,7 @@
 #pragma once
 // kiv.txt, the program's few lasting settings: seconds of use, recent projects,
-// background colour, the main window's state and bounds and the working folders.
+// background colour, the main window's state and bounds, the working folders
+// and the U3D converter's program.
 // Lines of key=value with whole numbers; written in Windows-1252 with CR LF,
 // read in either encoding and either line end. Free of Qt, so that a test reads
 // and writes it without a display; the window applies its own part itself.
@@ -43,6 +44,7 @@ struct Settings {
     std::optional<int32_t> Left, Top, Width, Height;
     // One per entry of WorkingDirectoryKeys, in that order; empty when not given.
     std::array<std::string, WorkingDirectoryKeys.size()> Folders;
+    std::string U3dConverter = DefaultU3dConverter;
 };
 
 // The settings of the lines. A line belongs to the first key it begins with;
@@ -67,8 +69,8 @@ std::string SettingsFilePath(const std::string& settingsDirectory);
 // exist (into the File menu too), the background colour, and every working
 // folder that can be written to; a folder that cannot keeps its start value.
 void ApplySettings(const Settings& settings);
-// The program's part of the settings: recent projects, background colour and
-// working folders. Usage time and window stay as the caller set them.
+// The program's part of the settings: recent projects, background colour,
+// working folders and the U3D converter. Usage time and window stay as the caller set them.
 void CollectSettings(Settings& settings);
 
 // Read once at start-up. The program's part goes into the program at once; the

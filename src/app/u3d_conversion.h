@@ -5,13 +5,28 @@
 
 #include <string>
 
+class QWidget;
+
 namespace kiv {
 
-// The converter's full path; empty when it is not installed.
+// The full path of the converter the settings name; empty when it is not
+// installed. A bare name is looked up on the PATH, a name with a folder must be
+// an executable file.
 std::string FindU3dConverter();
+std::string FindU3dConverter(const std::string& program);
+
+enum class ConversionEnd { Written, Cancelled, Failed };
+
+struct ConversionResult {
+    ConversionEnd end = ConversionEnd::Failed;
+    std::string failure;  // what went wrong, for Failed
+};
 
 // Converts the VRML file into the U3D file, replacing that only when the
-// conversion succeeded. An empty text on success, else what went wrong.
-std::string ConvertVrmlToU3d(const std::string& converter, const std::string& vrmlFile, const std::string& u3dFile);
+// conversion succeeded. While the converter runs, a progress window modal to
+// the given window lets the user stop it (its button or Esc); the converter is
+// then killed and nothing is written.
+ConversionResult ConvertVrmlToU3d(const std::string& converter, const std::string& vrmlFile,
+                                  const std::string& u3dFile, QWidget* window);
 
 }  // namespace kiv

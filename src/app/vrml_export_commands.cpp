@@ -18,6 +18,7 @@
 #include "display/view_drag.h"
 #include "export/ui/vrml_options_window.h"
 #include "export/vrml_export.h"
+#include "protocol/project_management.h"
 
 namespace kiv {
 
@@ -33,8 +34,11 @@ constexpr TextPair ShowVrmlQuestion = {"show   VRML?", "VRML   zeigen"};
 constexpr TextPair NoFacesText = {"existing no faces.\nU3D - export not efficient.",
                                   "es existieren keine Flächen.\nU3D - Export nicht sinnvoll."};
 constexpr TextPair NoConverterText = {
-    "The U3D converter meshlabserver (MeshLab) is not installed:\nno U3D file can be written.",
-    "Der U3D-Konverter meshlabserver (MeshLab) ist nicht installiert:\nes kann keine U3D-Datei geschrieben werden."};
+    "The U3D converter is not installed:\nno U3D file can be written.\nConverter (u3dkonverter in kiv.txt): ",
+    "Der U3D-Konverter ist nicht installiert:\nes kann keine U3D-Datei geschrieben werden.\n"
+    "Konverter (u3dkonverter in kiv.txt): "};
+constexpr TextPair CancelledStatusText = {"U3D export cancelled: no file was written.",
+                                          "U3D-Export abgebrochen: es wurde keine Datei geschrieben."};
 constexpr TextPair ContourQuestion = {"all facetes with contour?", "alle Facetten mit Kontur?"};
 constexpr TextPair U3dStatusText = {"Export U3D - Format", "Export U3D - Format"};
 constexpr TextPair ConversionFailedText = {"The U3D conversion failed:\n", "Die U3D-Umwandlung ist misslungen:\n"};
@@ -58,6 +62,8 @@ VrmlOptions& lastOptions() {
 
 void ShowMessage(const std::string& text) { ShowMessageNear(text, CentredOnMainWindow, MessageTop); }
 
+void ShowNoConverter() { ShowMessage(CurrentText(NoConverterText) + projectManagement().U3dConverter); }
+
 std::string WithExtension(const std::string& fileName, const std::string& extension) {
     const std::string old = FileExtension(fileName);
     return fileName.substr(0, fileName.size() - old.size()) + extension;
@@ -72,55 +78,60 @@ bool ExportPreparedVrml(bool allFacesWithContour, const std::string& vrmlFile) {
 
 // The VRML file goes to the converter from a private folder, so no file of the
 // user's beside the target is written or deleted.
-bool ConvertToU3d(const std::string& converter, const std::string& u3dFile, bool allFacesWithContour) {
+ConversionEnd ConvertToU3d(const VrmlExportSteps& steps, const std::string& u3dFile, bool allFacesWithContour) {
     QTemporaryDir work;
     const std::string vrmlFile = work.filePath(QStringLiteral("model.wrl")).toStdString();
     if (!work.isValid() || !ExportPreparedVrml(allFacesWithContour, vrmlFile)) {
-        if (work.isValid()) return false;  // the export said why
-        ShowNumberedMessageNear(VrmlFailedMessage, CentredOnMainWindow, MessageTop);
-        return false;
+        // A failed export has said why itself.
+        if (!work.isValid()) ShowNumberedMessageNear(VrmlFailedMessage, CentredOnMainWindow, MessageTop);
+        return ConversionEnd::Failed;
     }
     SetStatusText(CurrentText(U3dStatusText));
-    const std::string failure = ConvertVrmlToU3d(converter, vrmlFile, u3dFile);
+    const ConversionResult result = ConvertVrmlToU3d(steps.converter, vrmlFile, u3dFile, steps.window);
     SetStatusText(ModelStatusText());
-    if (!failure.empty()) ShowMessage(CurrentText(ConversionFailedText) + failure);
-    return failure.empty();
+    if (result.end == ConversionEnd::Failed) ShowMessage(CurrentText(ConversionFailedText) + result.failure);
+    return result.end;
 }
 
 // A U3D file beside the VRML file; an existing one is replaced only when the user agrees.
-void ConvertBeside(const std::string& converter, const std::string& vrmlFile, bool allFacesWithContour) {
-    if (converter.empty()) return ShowMessage(CurrentText(NoConverterText));
+ConversionEnd ConvertBeside(const VrmlExportSteps& steps, const std::string& vrmlFile, bool allFacesWithContour) {
+    if (steps.converter.empty()) {
+        ShowNoConverter();
+        return ConversionEnd::Failed;
+    }
     const std::string u3dFile = WithExtension(vrmlFile, "u3d");
     if (FileExists(u3dFile) && ConfirmYesNo(u3dFile + "\n" + CurrentText(OverwriteQuestionText)) != ConfirmYes)
-        return;
-    ConvertToU3d(converter, u3dFile, allFacesWithContour);
+        return ConversionEnd::Failed;
+    return ConvertToU3d(steps, u3dFile, allFacesWithContour);
 }
 
-void FinishExport(const char* item) {
+// The redraw resets the status line, so a stopped conversion says so after it.
+void FinishExport(const char* item, ConversionEnd conversion) {
     model().ErrorText.clear();
     lastCommand().LastMenuItem = item;
     drawingInput().ShadedView = 0;
     RegenerateScene(nullptr);
+    if (conversion == ConversionEnd::Cancelled) SetStatusText(CurrentText(CancelledStatusText));
 }
 
 }  // namespace
 
 bool ExportModelAsVrml(const VrmlExportSteps& steps) {
     bool written = false;
+    ConversionEnd conversion = ConversionEnd::Failed;
     RunExportDialog(VrmlDialog, steps.choose, [&](const std::string& fileName) {
         const std::optional<VrmlDialogChoice> choice =
             steps.askOptions ? steps.askOptions(model().FaceListHead != nullptr) : std::nullopt;
         if (!choice) return ExportStep::Done;
         lastOptions() = choice->options;
         written = ExportVrml(true, choice->options, fileName);
-        if (written && choice->u3dCompatible)
-            ConvertBeside(steps.converter, fileName, choice->allFacesWithContour);
+        if (written && choice->u3dCompatible) conversion = ConvertBeside(steps, fileName, choice->allFacesWithContour);
         if (written && model().ErrorText.empty() && ConfirmYesNo(CurrentText(ShowVrmlQuestion)) == ConfirmYes &&
             steps.view)
             steps.view(fileName);
         return ExportStep::Done;
     });
-    FinishExport(VrmlItem);
+    FinishExport(VrmlItem, conversion);
     return written;
 }
 
@@ -130,17 +141,17 @@ bool ExportModelAsU3d(const VrmlExportSteps& steps) {
         return false;
     }
     if (steps.converter.empty()) {
-        ShowMessage(CurrentText(NoConverterText));
+        ShowNoConverter();
         return false;
     }
-    bool written = false;
+    ConversionEnd conversion = ConversionEnd::Failed;
     RunExportDialog(U3dDialog, steps.choose, [&](const std::string& fileName) {
         const Answer contour = ConfirmYesNoCancel(CurrentText(ContourQuestion));
-        if (contour != Answer::Cancel) written = ConvertToU3d(steps.converter, fileName, contour == Answer::Yes);
+        if (contour != Answer::Cancel) conversion = ConvertToU3d(steps, fileName, contour == Answer::Yes);
         return ExportStep::Done;
     });
-    FinishExport(U3dItem);
-    return written;
+    FinishExport(U3dItem, conversion);
+    return conversion == ConversionEnd::Written;
 }
 
 void ConnectVrmlExportCommands(MainWindow& window) {
@@ -156,6 +167,7 @@ void ConnectVrmlExportCommands(MainWindow& window) {
             QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(fileName)));
         };
         s.converter = FindU3dConverter();
+        s.window = &window;
         return s;
     };
     window.connectCommand(std::string(VrmlItem), [steps] { ExportModelAsVrml(steps()); });

@@ -10,6 +10,8 @@
 #include "app/project_save_as.h"
 #include "export/vrml_options_dialog.h"
 
+class QWidget;
+
 namespace kiv {
 
 class MainWindow;
@@ -24,6 +26,7 @@ struct VrmlExportSteps {
     SaveFileChooser choose;
     FileViewer view;
     std::string converter;  // the U3D converter's path; empty: not installed
+    QWidget* window = nullptr;  // the conversion's progress window is modal to it
 };
 
 // True when the VRML file was written.

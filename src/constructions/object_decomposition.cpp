@@ -97,10 +97,13 @@ void DecomposeIntoSegments(Objektdaten*& object, Texte*& firstNewLine) {
     protocolComposition().NewObjectFirstLine = firstNewLine;
 }
 
-void DecomposeIntoFaces(Objektdaten*& object) {
+void DecomposeIntoFaces(Objektdaten*& object, uint8_t bothSides) {
     if (!object || object->group < 0 || object->textData || !object->firstFace) return;
     const std::string group = GroupName(object->group);
-    for (const FaceNode* face : Walk(object->firstFace, object->lastFace)) FaceToObject(object->lineWidth, group, *face);
+    for (const FaceNode* face : Walk(object->firstFace, object->lastFace)) {
+        FaceToObject(object->lineWidth, group, *face);
+        if (bothSides) ReversedFaceToObject(object->lineWidth, group, *face);
+    }
     DeleteObject(1, object);
     object = nullptr;
 }

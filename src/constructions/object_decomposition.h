@@ -2,6 +2,8 @@
 // Taking an object apart: one segment object per edge, or one plane figure per
 // face, in place of the object and its protocol lines.
 
+#include <cstdint>
+
 #include "core/model_records.h"
 
 namespace kiv {
@@ -14,8 +16,10 @@ namespace kiv {
 void DecomposeIntoSegments(Objektdaten*& object, Texte*& firstNewLine);
 
 // An object of a non-negative group with faces, not a text object, becomes one
-// plane figure per face, built at once; object is then nil.
-void DecomposeIntoFaces(Objektdaten*& object);
+// plane figure per face, built at once; object is then nil. With bothSides
+// each face also gives a second figure facing the other way, so that viewers
+// that hide back faces show it from both sides.
+void DecomposeIntoFaces(Objektdaten*& object, uint8_t bothSides = 0);
 
 // The pick loops of the two menu items; with a single visible object that one
 // is taken apart without a pick.

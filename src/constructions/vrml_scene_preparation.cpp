@@ -59,7 +59,7 @@ void DecomposeForVrml(uint8_t allFacets) {
             ++position;
             continue;
         }
-        DecomposeIntoFaces(object);
+        DecomposeIntoFaces(object, 1);
         if (object) ++position;  // left whole, e.g. in a locked group
         else --remaining;
     }

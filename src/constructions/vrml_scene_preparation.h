@@ -15,7 +15,8 @@ namespace kiv {
 // "  D(-90,0,0)" line each), orients the faces of closed solids outward unless
 // allFacets is set, and decomposes into faces every visible geometric object
 // with faces that is a surface, or any such object with allFacets, or a solid
-// with a face coloured otherwise than its colour text says.
+// with a face coloured otherwise than its colour text says: each face becomes
+// two plane figures, one facing each way.
 void PrepareSceneForVrmlExport(uint8_t allFacets);
 
 // Keeps the protocol and the flags the preparation touches, prepares the scene

@@ -1,5 +1,8 @@
 #include "modelling/polyline_objects.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "core/colour_text.h"
 #include "core/list.h"
 #include "core/point_lists.h"
@@ -29,23 +32,38 @@ PointNode* CopyOrReuse(Objektdaten* object, const PointNode* source) {
     return point;
 }
 
-}  // namespace
-
-Objektdaten* FaceToObject(int32_t lineWidth, const std::string& group, const FaceNode& face) {
+// The figure's face normal follows the direction its first edge runs, so the
+// reversed figure takes the edges in the opposite order and each turned round.
+Objektdaten* FigureOfFace(int32_t lineWidth, const std::string& group, const FaceNode& face, bool reversed) {
     if (!face.firstEdgeUse) return nullptr;
+    std::vector<const EdgeNode*> edges;
+    for (const EdgeUseNode* use : Walk(face.firstEdgeUse, face.lastEdgeUse)) edges.push_back(use->edge);
+    if (reversed) std::reverse(edges.begin() + 1, edges.end());
     Objektdaten* object = StartNewObject(ColourNameOf(face.colour), lineWidth, group);
-    for (const EdgeUseNode* use : Walk(face.firstEdgeUse, face.lastEdgeUse)) {
-        PointNode* start = CopyOrReuse(object, use->edge->startPoint);
-        PointNode* end = CopyOrReuse(object, use->edge->endPoint);
+    for (const EdgeNode* edge : edges) {
+        PointNode* start = CopyOrReuse(object, reversed ? edge->endPoint : edge->startPoint);
+        PointNode* end = CopyOrReuse(object, reversed ? edge->startPoint : edge->endPoint);
         AddNewEdge(object, start, end);
     }
-    FaceNode* copy = AddPolygonFace(object, face.plane);
+    Plane plane = face.plane;
+    if (reversed) plane = {{-plane.normal.x, -plane.normal.y, -plane.normal.z}, -plane.d};
+    FaceNode* copy = AddPolygonFace(object, plane);
     copy->colour = face.colour;
     Vector3 inside;
     if (PointInsideFace(object, copy, inside)) object->insidePoint = inside;
     BusyDelay();
     RegisterNewObject(object);
     return object;
+}
+
+}  // namespace
+
+Objektdaten* FaceToObject(int32_t lineWidth, const std::string& group, const FaceNode& face) {
+    return FigureOfFace(lineWidth, group, face, false);
+}
+
+Objektdaten* ReversedFaceToObject(int32_t lineWidth, const std::string& group, const FaceNode& face) {
+    return FigureOfFace(lineWidth, group, face, true);
 }
 
 }  // namespace kiv

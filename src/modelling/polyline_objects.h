@@ -36,6 +36,8 @@ Objektdaten* CreateGridObject(int32_t deleteSources, int32_t lineWidth, const st
 
 // A plane figure copying the face: its points, edges, plane and colour.
 Objektdaten* FaceToObject(int32_t lineWidth, const std::string& group, const FaceNode& face);
+// The same figure seen from the other side: corners in reverse order, normal opposite.
+Objektdaten* ReversedFaceToObject(int32_t lineWidth, const std::string& group, const FaceNode& face);
 
 // A smoothed curve may have no segment shorter than this.
 inline constexpr Extended ShortSegmentLimit = 0.025L;

@@ -13,6 +13,8 @@
 
 namespace kiv {
 
+inline constexpr const char* DefaultU3dConverter = "meshlabserver";
+
 // The working folders end with "/"; each starts as StartDirectory and is kept in
 // the settings file under its key (WorkingDirectoryKeys).
 struct ProjectManagementState {
@@ -30,6 +32,10 @@ struct ProjectManagementState {
     std::string StartDirectory;    // the current folder at start
     std::string ProgramDirectory;  // the program's own folder
     std::string HtmlDirectory;     // the folder that holds KIVhtml/ with the help pages
+
+    // The outside converter from VRML to U3D: a bare name is looked up on the
+    // PATH, a name with a folder is taken as it stands.
+    std::string U3dConverter = DefaultU3dConverter;
 };
 
 ProjectManagementState& projectManagement();

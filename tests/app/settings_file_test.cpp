@@ -93,6 +93,7 @@ void ExpectDefaults(const Settings& s) {
     EXPECT_FALSE(s.WindowState);
     EXPECT_FALSE(s.Left || s.Top || s.Width || s.Height);
     for (const std::string& folder : s.Folders) EXPECT_EQ(folder, "");
+    EXPECT_EQ(s.U3dConverter, "meshlabserver");
 }
 
 TEST_F(SettingsFileTest, WritesTheKeysInTheirOrderWithCrLfAndReadsThemBack) {
@@ -107,13 +108,15 @@ TEST_F(SettingsFileTest, WritesTheKeysInTheirOrderWithCrLfAndReadsThemBack) {
     s.Height = 700;
     for (size_t i = 0; i < s.Folders.size(); ++i)
         s.Folders[i] = "/d/" + std::string(WorkingDirectoryKeys[i].key) + "/";
+    s.U3dConverter = "/opt/MeshLab 2020/meshlabserver";
     ASSERT_TRUE(SaveSettingsFile(SettingsPath(), s));
 
     EXPECT_EQ(ReadBytes(SettingsPath()),
               "zeit=123456\r\ndatei1=/p/alt.kvp\r\ndatei2=/p/neu.kvp\r\nhintergrundfarbe=15197159\r\n"
               "fenster=0\r\nleft=-8\r\ntop=20\r\nwidth=1024\r\nheight=700\r\n"
               "PFPRA=/d/PFPRA/\r\nPFPRE=/d/PFPRE/\r\nPFOA=/d/PFOA/\r\nPFVRML=/d/PFVRML/\r\nPFU3D=/d/PFU3D/\r\n"
-              "PFBMP=/d/PFBMP/\r\nPFBEA=/d/PFBEA/\r\nPFWMF=/d/PFWMF/\r\nPFTXT=/d/PFTXT/\r\nPFDXF=/d/PFDXF/\r\n");
+              "PFBMP=/d/PFBMP/\r\nPFBEA=/d/PFBEA/\r\nPFWMF=/d/PFWMF/\r\nPFTXT=/d/PFTXT/\r\nPFDXF=/d/PFDXF/\r\n"
+              "u3dkonverter=/opt/MeshLab 2020/meshlabserver\r\n");
 
     Settings back;
     ASSERT_EQ(LoadSettingsFile(SettingsPath(), 6, back), SettingsRead::Read);
@@ -126,6 +129,7 @@ TEST_F(SettingsFileTest, WritesTheKeysInTheirOrderWithCrLfAndReadsThemBack) {
     EXPECT_EQ(back.Width, 1024);
     EXPECT_EQ(back.Height, 700);
     EXPECT_EQ(back.Folders, s.Folders);
+    EXPECT_EQ(back.U3dConverter, s.U3dConverter);
 }
 
 TEST_F(SettingsFileTest, MaximisedWindowWritesNoBoundsAndAMinimisedStateIsNotTakenBack) {
@@ -197,6 +201,9 @@ TEST_F(SettingsFileTest, DamagedValuesGiveTheDefaults) {
         "datei1=",
         std::string("PFPRE=/tmp/\0/", 13),
         "PFPRE=",
+        "u3dkonverter=",
+        "u3dkonverter=  ",
+        "u3dkonverter=/bin/a\x01" "b",
         "unbekannt=1",
         "width=1e9",
     };
@@ -278,7 +285,8 @@ TEST_F(SettingsFileTest, ReadingFeedsTheProgram) {
     WriteBytes(SettingsPath(), "zeit=3600\r\ndatei1=" + a + "\r\ndatei2=" + folder_.string() +
                                    "/gone.kvp\r\ndatei3=" + b + "\r\nhintergrundfarbe=6512995\r\n"
                                    "PFPRA=" + saveFolder + "\r\nPFPRE=" + folder_.string() +
-                                   "/fehlt/\r\nPFOA=" + saveFolder.substr(0, saveFolder.size() - 1) + "\r\n");
+                                   "/fehlt/\r\nPFOA=" + saveFolder.substr(0, saveFolder.size() - 1) +
+                                   "\r\nu3dkonverter= /opt/ml/meshlabserver \r\n");
     model().ErrorText = "log";
     const Settings s = ReadSettingsFile(folder_.string());
     EXPECT_EQ(model().ErrorText, "log");
@@ -289,6 +297,7 @@ TEST_F(SettingsFileTest, ReadingFeedsTheProgram) {
     EXPECT_EQ(projectManagement().ProjectDirectory, start);     // does not exist
     EXPECT_EQ(projectManagement().ObjectSaveDirectory, start);  // no final "/"
     EXPECT_EQ(projectManagement().DxfDirectory, start);         // not in the file
+    EXPECT_EQ(projectManagement().U3dConverter, "/opt/ml/meshlabserver");
 }
 
 TEST_F(SettingsFileTest, ARecentProjectLineCountsEvenWhenItsFileIsGone) {
@@ -319,6 +328,7 @@ TEST_F(SettingsFileTest, WritingCollectsTheProgramsSettingsAndRoundTrips) {
     AddRecentProject(a);
     prefs().BackgroundColour = 13026246;
     projectManagement().PictureDirectory = Folder("bilder");
+    projectManagement().U3dConverter = "meshlabserver-2";
     Settings s;
     s.UsageSeconds = 77;
     s.WindowState = WindowMaximised;
@@ -327,12 +337,14 @@ TEST_F(SettingsFileTest, WritingCollectsTheProgramsSettingsAndRoundTrips) {
     FreeList(model().RecentProjectsHead, model().RecentProjectsTail);
     prefs().BackgroundColour = 0;
     projectManagement().PictureDirectory.clear();
+    projectManagement().U3dConverter = DefaultU3dConverter;
     const Settings back = ReadSettingsFile(folder_.string());
     EXPECT_EQ(back.UsageSeconds, 77);
     EXPECT_EQ(back.WindowState, WindowMaximised);
     EXPECT_EQ(RecentList(), Lines({a}));
     EXPECT_EQ(prefs().BackgroundColour, 13026246);
     EXPECT_EQ(projectManagement().PictureDirectory, (folder_ / "bilder").string() + "/");
+    EXPECT_EQ(projectManagement().U3dConverter, "meshlabserver-2");
 }
 
 TEST(SettingsPathTest, KivTxtInTheFolder) {

@@ -1,20 +1,28 @@
 // The VRML and U3D items of the export menu: the VRML file is written after
 // the options window and read by the standard reader; U3D goes through the
-// outside converter from a private folder, and without the converter nothing
-// is written and the user is told.
+// outside converter the settings name, from a private folder, under a progress
+// window that can stop it; without the converter nothing is written and the
+// user is told.
 
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
+#include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "app/export_window_fixture.h"
+#include "app/u3d_conversion.h"
 #include "app/vrml_export_commands.h"
 #include "commands/last_command.h"
 #include "core/list.h"
@@ -59,9 +67,117 @@ protected:
         return path;
     }
 
+    // A stand-in converter that runs until it is stopped; it notes its process number first.
+    std::string SleepingConverter() {
+        const std::string path = Path("meshlabserver");
+        Write(path, "#!/bin/sh\necho $$ > '" + Path("pid") + "'\nexec sleep 60\n");
+        fs::permissions(path, fs::perms::owner_all);
+        return path;
+    }
+
     VrmlExportSteps steps;
     std::vector<std::string> viewed;
 };
+
+// A bare name is looked up on the PATH; a name with a folder must be an
+// executable file.
+TEST_F(VrmlExportWindowTest, TheConverterSettingDecidesWhetherTheU3dItemIsOn) {
+    const std::string standIn = FakeConverter(0);
+    Write(Path("plain"), "not a program");
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", folder.path().toLocal8Bit());
+    struct Case {
+        std::string setting;
+        std::string found;
+    };
+    const std::vector<Case> cases = {
+        {standIn, standIn},     {"meshlabserver", standIn},   {Path("plain"), ""}, {"plain", ""},
+        {Path("absent"), ""},   {folder.path().toStdString(), ""}, {"", ""},
+    };
+    QAction* item = window->menuItem(QStringLiteral("U3D1"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.setting);
+        projectManagement().U3dConverter = c.setting;
+        EXPECT_EQ(FindU3dConverter(), c.found);
+        window->updateMenuState();
+        EXPECT_EQ(item->isEnabled(), !c.found.empty());
+    }
+    qputenv("PATH", path);
+}
+
+// From the menu with the converter the settings name, in a folder whose name
+// a shell would take apart: every face goes both ways, and the file the
+// stand-in passes on is VRML the standard reader accepts.
+TEST_F(VrmlExportWindowTest, TheU3dItemRunsTheConverterTheSettingsName) {
+    const std::string standIn = FakeConverter(0);
+    const std::string odd = Path("Mesh Lab; x");
+    fs::create_directory(odd);
+    fs::rename(standIn, odd + "/meshlabserver");
+    projectManagement().U3dConverter = odd + "/meshlabserver";
+    const std::vector<std::string> protocol = ProtocolLines();
+    answers = {Path("menu.u3d")};
+    headless.queueAnswer(Answer::Yes);  // all faces with their contour
+    window->updateMenuState();
+    QAction* item = window->menuItem(QStringLiteral("U3D1"));
+    ASSERT_TRUE(item->isEnabled());
+    item->trigger();
+    test::ProcessEventsFor(60);
+    const std::string u3d = Bytes(Path("menu.u3d"));
+    ASSERT_EQ(u3d.rfind("#VRML V2.0 utf8", 0), 0u);
+    EXPECT_EQ(Occurrences(u3d, "IndexedFaceSet"), 12);  // six faces, each both ways
+    Write(Path("menu.wrl"), u3d);
+    EXPECT_EQ(test::VrmlReaderErrors(Path("menu.wrl")), "");
+    EXPECT_EQ(ProtocolLines(), protocol);
+}
+
+// Esc or the progress window's button kills the converter at once: no file
+// is written, the old one stays, the model is as before and the status line
+// says what happened. The window is modal to the main window meanwhile.
+TEST_F(VrmlExportWindowTest, StoppingTheConversionKillsTheConverterAndKeepsEverything) {
+    steps.window = window.get();
+    for (const bool byEsc : {true, false}) {
+        SCOPED_TRACE(byEsc ? "Esc" : "button");
+        headless.clear();
+        steps.converter = SleepingConverter();
+        fs::remove(Path("pid"));
+        const std::string target = Path("model.u3d");
+        Write(target, "old u3d");
+        const std::vector<std::string> protocol = ProtocolLines();
+        const int32_t objects = model().ObjectCount;
+        const uint8_t modified = model().ProjectModified;
+        answers = {target};
+        headless.queueAnswer(Answer::Yes);  // replace it
+        headless.queueAnswer(Answer::No);   // faces without their contour
+        bool modalToWindow = false;
+        std::function<void()> stopWhenRunning = [&] {
+            auto* progress = window->findChild<QProgressDialog*>(QStringLiteral("U3dConversionProgress"));
+            if (!progress || !progress->isVisible() || Bytes(Path("pid")).empty())
+                return QTimer::singleShot(20, stopWhenRunning);
+            modalToWindow = progress->windowModality() == Qt::WindowModal &&
+                            QApplication::activeModalWidget() == progress;
+            if (byEsc) QTest::keyClick(progress, Qt::Key_Escape);
+            else progress->findChild<QPushButton*>()->click();
+        };
+        QTimer::singleShot(0, stopWhenRunning);
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_FALSE(ExportModelAsU3d(steps));
+        EXPECT_LT(clock.elapsed(), 20000);
+        EXPECT_TRUE(modalToWindow);
+        const pid_t converter = static_cast<pid_t>(std::stol(Bytes(Path("pid"))));
+        errno = 0;
+        EXPECT_EQ(kill(converter, 0), -1);
+        EXPECT_EQ(errno, ESRCH);
+        EXPECT_EQ(Bytes(target), "old u3d");
+        EXPECT_EQ(ProtocolLines(), protocol);
+        EXPECT_EQ(model().ObjectCount, objects);
+        EXPECT_EQ(model().ProjectModified, modified);
+        EXPECT_EQ(headless.status(), CurrentText({"U3D export cancelled: no file was written.",
+                                                  "U3D-Export abgebrochen: es wurde keine Datei geschrieben."}));
+        EXPECT_TRUE(headless.messages().empty());
+        EXPECT_EQ(window->findChild<QProgressDialog*>(), nullptr);
+    }
+}
 
 // From the menu: the options window, then the file, then the question whether to show it.
 TEST_F(VrmlExportWindowTest, TheVrmlItemWritesAFileTheReaderAccepts) {

@@ -1,6 +1,6 @@
 // The scene made ready for a U3D-compatible VRML export: turned to y up,
-// surfaces and multi-coloured solids taken apart face by face, and put back
-// exactly as it was afterwards.
+// surfaces and multi-coloured solids taken apart face by face, each face once
+// facing each way, and put back exactly as it was afterwards.
 
 #include "constructions/vrml_scene_preparation.h"
 
@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "constructions/object_information.h"
 #include "core/preferences.h"
+#include "geometry/face_planes.h"
 #include "picking/pick_scene_fixture.h"
 
 namespace kiv {
@@ -51,6 +53,43 @@ void ExpectSamePoints(const std::vector<Vector3>& got, const std::vector<Vector3
     for (size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(static_cast<double>(PointDistance(got[i], want[i])), 0, 1e-9);
 }
 
+Vector3 Centre(const std::vector<Vector3>& points) {
+    Vector3 sum;
+    for (const Vector3& p : points) sum = {sum.x + p.x, sum.y + p.y, sum.z + p.z};
+    const Extended n = static_cast<Extended>(points.size());
+    return {sum.x / n, sum.y / n, sum.z / n};
+}
+
+double Dot(const Vector3& a, const Vector3& b) { return static_cast<double>(a.x * b.x + a.y * b.y + a.z * b.z); }
+
+// Each face became two one-face figures in a row: the same corners and area,
+// opposite normals; a fresh plane from the figure's own edges agrees with the
+// one it was given, so a rebuild from its text faces the same way.
+void ExpectFacePairs(const std::vector<Objektdaten*>& figures, const std::vector<double>& areas) {
+    ASSERT_EQ(figures.size(), 2 * areas.size());
+    for (size_t k = 0; k < areas.size(); ++k) {
+        SCOPED_TRACE(k);
+        Objektdaten* front = figures[2 * k];
+        Objektdaten* back = figures[2 * k + 1];
+        ASSERT_EQ(front->faceCount, 1);
+        ASSERT_EQ(back->faceCount, 1);
+        EXPECT_NE(front->firstEdge, back->firstEdge);
+        EXPECT_NEAR(Dot(front->firstFace->plane.normal, back->firstFace->plane.normal), -1, 1e-9);
+        EXPECT_NEAR(static_cast<double>(FaceArea(front, front->firstFace)), areas[k], 1e-9);
+        EXPECT_NEAR(static_cast<double>(FaceArea(back, back->firstFace)), areas[k], 1e-9);
+        for (const Vector3& p : PointsOf(*back)) {
+            bool found = false;
+            for (const Vector3& q : PointsOf(*front)) found = found || PointDistance(p, q) < 1e-9;
+            EXPECT_TRUE(found);
+        }
+        for (Objektdaten* figure : {front, back}) {
+            const Vector3 given = figure->firstFace->plane.normal;
+            ComputeFacePlanes(figure);
+            EXPECT_NEAR(Dot(given, figure->firstFace->plane.normal), 1, 1e-9);
+        }
+    }
+}
+
 class VrmlScenePreparationTest : public test::PickSceneTest {
 protected:
     void SetUp() override {
@@ -59,22 +98,23 @@ protected:
     }
 };
 
-TEST_F(VrmlScenePreparationTest, CubeIsTurnedWholeAndSurfaceGoesFaceByFace) {
+TEST_F(VrmlScenePreparationTest, CubeIsTurnedWholeAndSurfaceGoesFaceByFaceBothWays) {
     Build(CubeAndSquare);
     const std::vector<Vector3> cube = PointsOf(*ObjectNumber(1));
     ASSERT_EQ(ObjectNumber(2)->faceCount, 1);
     const std::vector<Vector3> square = PointsOf(*ObjectNumber(2));
+    const double area = static_cast<double>(FaceArea(ObjectNumber(2), ObjectNumber(2)->firstFace));
     PrepareSceneForVrmlExport(0);
 
     const std::vector<Objektdaten*> all = AllObjects();
-    ASSERT_EQ(all.size(), 2u);
+    ASSERT_EQ(all.size(), 3u);
     EXPECT_EQ(all[0]->faceCount, 6);
     EXPECT_EQ(all[0]->lastLine->line, "  D(-90,0,0)");
     std::vector<Vector3> turned;
     for (const Vector3& p : cube) turned.push_back(YUpImage(p));
     ExpectSamePoints(PointsOf(*all[0]), turned);
-    // The square's figure: the same four corners, turned.
-    EXPECT_EQ(all[1]->faceCount, 1);
+    ExpectFacePairs({all[1], all[2]}, {area});
+    // The square's figures: the same four corners, turned.
     EXPECT_EQ(all[1]->pointCount, 4);
     for (const Vector3& p : PointsOf(*all[1])) {
         bool found = false;
@@ -85,22 +125,26 @@ TEST_F(VrmlScenePreparationTest, CubeIsTurnedWholeAndSurfaceGoesFaceByFace) {
     EXPECT_EQ(model().CacheForVrml, 0);
 }
 
-TEST_F(VrmlScenePreparationTest, AllFacetsSplitsTheCubeIntoSixSquares) {
-    Build({"W blau,2,Projekt", "  S(2,2,2)"});
-    PrepareSceneForVrmlExport(1);
-    const std::vector<Objektdaten*> all = AllObjects();
-    ASSERT_EQ(all.size(), 6u);
-    for (const Objektdaten* o : all) {
-        EXPECT_EQ(o->faceCount, 1);
-        EXPECT_EQ(o->pointCount, 4);
+// Split with or without the flag, the cube gives each of its six squares
+// twice; without the flag its faces were turned outward first, so the first
+// of each pair faces away from the centre.
+TEST_F(VrmlScenePreparationTest, ASplitCubeGivesEachSquareBothWays) {
+    for (const uint8_t allFacets : {0, 1}) {
+        SCOPED_TRACE(static_cast<int>(allFacets));
+        Restart(allFacets == 0);
+        Build({"W blau,2,Projekt", "  S(2,2,2)"});
+        if (!allFacets) ObjectNumber(1)->lastFace->colour = ObjectNumber(1)->firstFace->colour + 1;
+        PrepareSceneForVrmlExport(allFacets);
+        const std::vector<Objektdaten*> all = AllObjects();
+        ExpectFacePairs(all, std::vector<double>(6, 4.0));
+        if (allFacets) continue;
+        const Vector3 centre = Centre(AllPoints());
+        for (size_t k = 0; k < all.size(); ++k) {
+            const Vector3 middle = Centre(PointsOf(*all[k]));
+            const Vector3 out = {middle.x - centre.x, middle.y - centre.y, middle.z - centre.z};
+            EXPECT_EQ(Dot(all[k]->firstFace->plane.normal, out) > 0, k % 2 == 0) << k;
+        }
     }
-}
-
-TEST_F(VrmlScenePreparationTest, ARecolouredFaceSplitsTheCube) {
-    Build({"W blau,2,Projekt", "  S(2,2,2)"});
-    ObjectNumber(1)->lastFace->colour = ObjectNumber(1)->firstFace->colour + 1;
-    PrepareSceneForVrmlExport(0);
-    EXPECT_EQ(AllObjects().size(), 6u);
 }
 
 TEST_F(VrmlScenePreparationTest, HiddenAndTextObjectsStayAsTheyAre) {
@@ -116,7 +160,7 @@ TEST_F(VrmlScenePreparationTest, HiddenAndTextObjectsStayAsTheyAre) {
     PrepareSceneForVrmlExport(1);
     // The cube went face by face behind the hidden square and the text.
     const std::vector<Objektdaten*> all = AllObjects();
-    ASSERT_EQ(all.size(), 8u);
+    ASSERT_EQ(all.size(), 14u);
     EXPECT_EQ(all[0], square);
     EXPECT_EQ(all[1], text);
     ExpectSamePoints(PointsOf(*square), before);
