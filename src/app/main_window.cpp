@@ -47,6 +47,7 @@
 #include "app/net_commands.h"
 #include "app/object_commands.h"
 #include "app/offset_commands.h"
+#include "app/old_file_commands.h"
 #include "app/pick_sessions.h"
 #include "app/picture_export_commands.h"
 #include "app/plane_cut_commands.h"
@@ -213,6 +214,7 @@ MainWindow::MainWindow(QWidget* parent)
     ConnectStlExportCommands(*this);
     ConnectVrmlExportCommands(*this);  // the model as VRML, and through the converter as U3D
     ConnectSlideCommands(*this);  // the drawing saved as a slide
+    ConnectOldFileCommands(*this);  // older projects, objects and animations converted
     cancelPickWhenMenusOpen();
     ConnectMenuHandlers(*this);
     AddToolColumn(*this);  // the tool column and its flyout panels, left of the drawing
