@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 #include <QStringList>
+#include <utility>
 
 #include "app/main_window.h"
 #include "export/ui/old_files_window.h"
@@ -30,8 +31,10 @@ std::optional<ChosenOldFiles> ChooseOldFilesInDialog(QWidget* parent, const OldF
 
 void ConnectOldFileCommands(MainWindow& window) {
     window.connectCommand(std::string(ConvertItem), [&window] {
-        OldFilesWindow dialog(&window,
-                              [&window](const OldFilesRequest& request) { return ChooseOldFilesInDialog(&window, request); });
+        OldFilesChooser choose = [&window](const OldFilesRequest& request) {
+            return ChooseOldFilesInDialog(&window, request);
+        };
+        OldFilesWindow dialog(&window, std::move(choose));
         dialog.exec();
     });
 }

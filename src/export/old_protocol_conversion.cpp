@@ -116,7 +116,7 @@ private:
         int width = 1;
         ParseObjectLineWithGroup(line, name, colour, group, width);
         keyword_ = UpperCase(name) == "ROHRFLAECHE" ? std::string("PROFILFLAECHE") : UpperCase(name);
-        if (BuiltinObjectType(name) > 0) return add(line);
+        if (BuiltinObjectType(keyword_) > 0) return add(line);
         std::string found;
         const OldNameLookup lookup = FindOldObjectFile(folder_, name, found);
         if (lookup == OldNameLookup::Refused) return refuse(name);
