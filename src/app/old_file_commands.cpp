@@ -2,7 +2,6 @@
 
 #include <QFileDialog>
 #include <QStringList>
-#include <utility>
 
 #include "app/main_window.h"
 #include "export/ui/old_files_window.h"
@@ -30,11 +29,14 @@ std::optional<ChosenOldFiles> ChooseOldFilesInDialog(QWidget* parent, const OldF
 }
 
 void ConnectOldFileCommands(MainWindow& window) {
+    window.chooseOldFiles = [&window](const OldFilesRequest& request) {
+        return ChooseOldFilesInDialog(&window, request);
+    };
     window.connectCommand(std::string(ConvertItem), [&window] {
-        OldFilesChooser choose = [&window](const OldFilesRequest& request) {
-            return ChooseOldFilesInDialog(&window, request);
-        };
-        OldFilesWindow dialog(&window, std::move(choose));
+        // Through the window's member, so that a test can answer in the dialog's place.
+        OldFilesWindow dialog(&window, [&window](const OldFilesRequest& request) {
+            return window.chooseOldFiles ? window.chooseOldFiles(request) : std::nullopt;
+        });
         dialog.exec();
     });
 }

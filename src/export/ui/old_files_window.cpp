@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <utility>
 
 namespace kiv {
@@ -15,7 +16,7 @@ constexpr TextPair KindsText = {"KIV              project (*.pro)    object (*.d
                                 "KIV              Projekt (*.pro)    Objekt (*.dat)   Animation (*.txt)"};
 constexpr TextPair OpenText = {"&Open and convert", "&Öffnen und konvertieren"};
 constexpr TextPair EndText = {"&End", "&Ende"};
-constexpr int ReportGap = 15;
+constexpr int ReportGap = 15;  // a report at x 1 or more stands beside the window, modeless
 
 QString TextOf(const TextPair& pair) { return QString::fromStdString(CurrentText(pair)); }
 
@@ -59,7 +60,8 @@ void OldFilesWindow::openAndConvert() {
     result_->clear();
     result_->hide();
     const QRect frame = frameGeometry();
-    const std::optional<OldFilesRun> run = ChooseAndConvertOldFiles(choose_, frame.right() + ReportGap, frame.top());
+    const int reportLeft = std::max(1, frame.right() + ReportGap);
+    const std::optional<OldFilesRun> run = ChooseAndConvertOldFiles(choose_, reportLeft, frame.top());
     if (!run) return;
     result_->setText(TextOf(run->complete ? OldFilesOkayText : OldFilesFailedText));
     result_->show();
