@@ -49,6 +49,7 @@
 #include "app/net_commands.h"
 #include "app/object_commands.h"
 #include "app/offset_commands.h"
+#include "app/old_file_commands.h"
 #include "app/pick_sessions.h"
 #include "app/picture_export_commands.h"
 #include "app/plane_cut_commands.h"
@@ -219,6 +220,7 @@ MainWindow::MainWindow(QWidget* parent)
     ConnectSlideShowCommands(*this);  // the slide show and the slide folder
     ConnectBookmarkCommands(*this);
     ConnectAboutCommands(*this);  // the about window with the e-mail window
+    ConnectOldFileCommands(*this);  // older projects, objects and animations converted
     cancelPickWhenMenusOpen();
     ConnectMenuHandlers(*this);
     AddToolColumn(*this);  // the tool column and its flyout panels, left of the drawing

@@ -18,6 +18,7 @@
 #include "app/file_commands.h"
 #include "app/project_save_as.h"
 #include "app/settings_file.h"
+#include "export/old_files_choice.h"
 
 class QAction;
 class QLabel;
@@ -121,6 +122,7 @@ public:
     SaveFileChooser chooseSaveFile;
     OpenFileChooser chooseOpenFile;
     std::function<std::optional<std::string>(const std::string& startFolder)> chooseFolder;
+    OldFilesChooser chooseOldFiles;
 
     // Found at start-up.
     std::string SettingsDirectory;  // empty: no settings file is read or written

@@ -118,7 +118,7 @@ TEST_F(MenuBuildingTest, EveryMenuAndPopupIsBuiltFromTheTableInBothLanguages) {
 }
 
 TEST_F(MenuBuildingTest, ItemsWithoutACommandStayDisabled) {
-    for (const char* name : {"Ver", "Dur", "konvertieren"}) {
+    for (const char* name : {"Ver", "Dur"}) {
         const QAction* item = window->menuItem(QString::fromLatin1(name));
         ASSERT_NE(item, nullptr) << name;
         EXPECT_FALSE(item->isEnabled()) << name;

@@ -51,4 +51,7 @@ bool RunGlueTabsOption(const std::vector<std::string>& arguments, HeadlessUi& he
 
 bool RunExportOption(const std::vector<std::string>& arguments, HeadlessUi& headless);
 
+// kivdump --convert OLDFILE OUTDIR, which runs no project: the exit status.
+int RunConvertOption(const std::string& oldFile, const std::string& outputFolder, HeadlessUi& headless);
+
 }  // namespace kiv::dump

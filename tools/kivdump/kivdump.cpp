@@ -20,6 +20,9 @@
 // ...) runs on the objects of the project as run (numbered from 1 in the object
 // list) before anything is printed; operations run in the order given. A failed
 // operation prints its messages to standard error and exits with 1.
+//
+// kivdump --convert OLDFILE OUTDIR converts an older file instead
+// (convert_option.cpp).
 
 #include <cmath>
 #include <cstdio>
@@ -72,6 +75,7 @@ int Usage() {
                stderr);
     for (const dump::DumpOperation& o : dump::DumpOperations())
         std::fprintf(stderr, "               [%s %s]\n", o.option, o.arguments);
+    std::fputs("       kivdump --convert OLDFILE OUTDIR   (*.pro, *.txt or *.dat into a project file)\n", stderr);
     std::fputs("views: plan front side plan-front front-side plan-front-side axonometry\n"
                "       frontal-oblique horizontal-oblique central\n",
                stderr);
@@ -279,9 +283,21 @@ int Dump(const Arguments& arguments, HeadlessUi& headless) {
     return 1;
 }
 
+int Convert(const std::string& oldFile, const std::string& outputFolder) {
+    InitialiseAll();
+    HeadlessUi headless;
+    setUi(&headless);
+    const int status = dump::RunConvertOption(oldFile, outputFolder, headless);
+    std::fflush(stdout);
+    setUi(nullptr);
+    FinaliseAll();
+    return status;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 1 && std::string(argv[1]) == "--convert") return argc == 4 ? Convert(argv[2], argv[3]) : Usage();
     Arguments arguments;
     if (!ParseArguments(argc, argv, arguments)) return Usage();
     InitialiseAll();
