@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPrinterInfo>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
@@ -55,6 +54,8 @@
 #include "app/polygon_change_commands.h"
 #include "app/polygon_corner_commands.h"
 #include "app/polygon_outline_commands.h"
+#include "app/print_commands.h"
+#include "export/ui/printer_device.h"
 #include "app/profile_surface_dialog_commands.h"
 #include "app/project_opening.h"
 #include "app/protocol_window_commands.h"
@@ -213,6 +214,7 @@ MainWindow::MainWindow(QWidget* parent)
     ConnectStlExportCommands(*this);
     ConnectVrmlExportCommands(*this);  // the model as VRML, and through the converter as U3D
     ConnectSlideCommands(*this);  // the drawing saved as a slide
+    ConnectPrintCommands(*this);  // printer set-up, the drawing and the protocol on paper
     cancelPickWhenMenusOpen();
     ConnectMenuHandlers(*this);
     AddToolColumn(*this);  // the tool column and its flyout panels, left of the drawing
@@ -281,7 +283,7 @@ void MainWindow::startUpSteps() {
     Usage.begin(settings.UsageSeconds, SecondOfDayNow());
 
     log += "\n  Drucker installiert?";
-    NoPrinter = QPrinterInfo::availablePrinters().isEmpty() ? 1 : 0;
+    NoPrinter = PrintersAvailable() ? 0 : 1;
     if (NoPrinter) log += " Nein";
     updateMenuState();
     drawingArea->setCursor(Qt::ArrowCursor);

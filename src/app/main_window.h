@@ -22,6 +22,7 @@
 class QAction;
 class QLabel;
 class QMenu;
+class QPrinter;
 class QTimer;
 
 namespace kiv {
@@ -121,6 +122,8 @@ public:
     SaveFileChooser chooseSaveFile;
     OpenFileChooser chooseOpenFile;
     std::function<std::optional<std::string>(const std::string& startFolder)> chooseFolder;
+    // The printer set-up: true when the user confirmed the printer.
+    std::function<bool(QPrinter& printer)> choosePrinter;
 
     // Found at start-up.
     std::string SettingsDirectory;  // empty: no settings file is read or written
