@@ -67,7 +67,7 @@ ProtocolPrintWindow::ProtocolPrintWindow(QWidget* parent, PrinterDevice& device,
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-bool ProtocolPrintWindow::setUp() const { return fonts_->currentIndex() >= 0; }
+bool ProtocolPrintWindow::setUp() const { return printerPage().Read; }
 
 void ProtocolPrintWindow::setTexts() {
     setWindowTitle(Text(ProtocolPrintWindowName.data()));

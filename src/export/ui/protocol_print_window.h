@@ -25,7 +25,7 @@ public:
     // The chooser is asked at every printer set-up; it must outlive the window.
     ProtocolPrintWindow(QWidget* parent, PrinterDevice& device, const PrinterChooser& choose);
 
-    // The font list has a selection once a printer set-up filled it.
+    // A printer set-up has read the page data.
     bool setUp() const;
     void showPrinter();
     // Shown modally; nothing unless "Print" ended it.
