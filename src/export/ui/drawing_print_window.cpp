@@ -208,9 +208,9 @@ void DrawingPrintWindow::firstShow() {
     ruler_->setChecked(false);
 }
 
-void DrawingPrintWindow::closeEvent(QCloseEvent* event) {
+void DrawingPrintWindow::done(int result) {
     HideMessageWindow();
-    QDialog::closeEvent(event);
+    QDialog::done(result);
 }
 
 void DrawingPrintWindow::applyDrawingUnit() {

@@ -39,7 +39,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    // However the window ends, its messages go with it.
+    void done(int result) override;
 
 private:
     void build();
