@@ -11,7 +11,7 @@ packages=(
   fonts-liberation fontconfig locales
   libxkbcommon-x11-0 libxcb-cursor0 qt6-qpa-plugins qt6-translations-l10n
   # standard readers the tests check exported files with
-  admesh python3-ezdxf view3dscene libreoffice-draw
+  admesh python3-ezdxf view3dscene libreoffice-draw poppler-utils
 )
 
 missing=()

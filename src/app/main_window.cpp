@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPrinterInfo>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
@@ -58,6 +57,7 @@
 #include "app/polygon_change_commands.h"
 #include "app/polygon_corner_commands.h"
 #include "app/polygon_outline_commands.h"
+#include "app/print_commands.h"
 #include "app/profile_surface_dialog_commands.h"
 #include "app/project_opening.h"
 #include "app/protocol_window_commands.h"
@@ -89,6 +89,7 @@
 #include "display/plot_mapping.h"
 #include "display/regenerate.h"
 #include "display/view_state.h"
+#include "export/ui/printer_device.h"
 #include "platform/display_services.h"
 #include "protocol/project_management.h"
 #include "protocol/recent_projects.h"
@@ -221,6 +222,7 @@ MainWindow::MainWindow(QWidget* parent)
     ConnectBookmarkCommands(*this);
     ConnectAboutCommands(*this);  // the about window with the e-mail window
     ConnectOldFileCommands(*this);  // older projects, objects and animations converted
+    ConnectPrintCommands(*this);  // printer set-up, the drawing and the protocol on paper
     cancelPickWhenMenusOpen();
     ConnectMenuHandlers(*this);
     AddToolColumn(*this);  // the tool column and its flyout panels, left of the drawing
@@ -289,7 +291,7 @@ void MainWindow::startUpSteps() {
     Usage.begin(settings.UsageSeconds, SecondOfDayNow());
 
     log += "\n  Drucker installiert?";
-    NoPrinter = QPrinterInfo::availablePrinters().isEmpty() ? 1 : 0;
+    NoPrinter = PrintersAvailable() ? 0 : 1;
     if (NoPrinter) log += " Nein";
     updateMenuState();
     drawingArea->setCursor(Qt::ArrowCursor);

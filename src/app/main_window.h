@@ -23,6 +23,7 @@
 class QAction;
 class QLabel;
 class QMenu;
+class QPrinter;
 class QTimer;
 
 namespace kiv {
@@ -123,6 +124,8 @@ public:
     OpenFileChooser chooseOpenFile;
     std::function<std::optional<std::string>(const std::string& startFolder)> chooseFolder;
     OldFilesChooser chooseOldFiles;
+    // The printer set-up: true when the user confirmed the printer.
+    std::function<bool(QPrinter& printer)> choosePrinter;
 
     // Found at start-up.
     std::string SettingsDirectory;  // empty: no settings file is read or written

@@ -116,6 +116,15 @@ std::vector<TextPlacement> MetafileTextPlacements(float k) {
     return placements;
 }
 
+std::vector<ImageTextPlacement> PrintedTextPlacements() {
+    std::vector<ImageTextPlacement> placements;
+    if (IsMultiViewLayout() || view().EuropeanArrangement == 0) return placements;
+    VisitTexts([&](const Objektdaten& object, const std::string& text, const Vector2& image) {
+        placements.push_back({PlacementOf(object, text, object.textData->size), image});
+    });
+    return placements;
+}
+
 void ImageToPrinterPoint(const Vector2& image, int32_t baseY, Vector2& printer, float offsetY, float offsetX, float k,
                          const PrinterResolution& resolution) {
     const ViewState& v = view();

@@ -36,6 +36,14 @@ std::vector<TextPlacement> TextObjectPlacements();
 // The same at metafile points of scale k.
 std::vector<TextPlacement> MetafileTextPlacements(float k);
 
+// The texts of a printed page, sized in points, at the image points of their
+// anchors: none in a layout of several views or with the American arrangement.
+struct ImageTextPlacement {
+    TextPlacement placement;
+    Vector2 image;
+};
+std::vector<ImageTextPlacement> PrintedTextPlacements();
+
 // A printer point of an image point: k >= 0 scales image units to printer
 // pixels; k < 0 is a drawing scale in millimetres. baseY is the printer y of
 // ImageMinY; printer y runs downwards.

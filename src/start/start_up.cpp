@@ -17,6 +17,7 @@
 #include "display/view_drag.h"
 #include "display/view_settings.h"
 #include "display/view_state.h"
+#include "export/printer_page.h"
 #include "geometry/face_planes.h"
 #include "geometry/point_in_face_image.h"
 #include "modelling/boolean_engine.h"
@@ -48,6 +49,7 @@ void InitialiseAll() {
     InitialiseVariables();
     InitialiseParser();
     InitialiseMessageWindow();
+    InitialisePrinterPage();
     ResetProtocolComposition();
     ResetRunState();
     ResetTransformLines();

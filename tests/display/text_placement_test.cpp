@@ -142,5 +142,23 @@ TEST_F(TextPlacementTest, PrinterPointsRunDownwardsFromTheBaseLine) {
     EXPECT_NEAR(static_cast<double>(q.y), 20 * (100 - 10 * 3 * 10 * 0.1 - 7) / 10, 1e-5);
 }
 
+TEST_F(TextPlacementTest, PagesGetTheTextsOfOneViewInTheEuropeanArrangementOnly) {
+    std::vector<std::string> lines = {"EW rot,1,Projekt"};
+    for (const std::string& line : Label("1,1,1", 0, 0, 0, 1, 10, "P")) lines.push_back(line);
+    Build(lines);
+    const std::vector<ImageTextPlacement> printed = PrintedTextPlacements();
+    ASSERT_EQ(printed.size(), 1u);
+    EXPECT_EQ(printed[0].placement.size, 10);  // points, not shrunk with the zoom
+    Vector2 anchor;
+    ProjectPoint({1, 1, 1}, anchor);
+    EXPECT_NEAR(static_cast<double>(printed[0].image.x), static_cast<double>(anchor.x), 1e-9);
+    view().EuropeanArrangement = 0;
+    EXPECT_TRUE(PrintedTextPlacements().empty());
+    view().EuropeanArrangement = 1;
+    ShowLayout(&ViewState::ViewPlanFrontSide);
+    EXPECT_FALSE(TextObjectPlacements().empty());
+    EXPECT_TRUE(PrintedTextPlacements().empty());
+}
+
 }  // namespace
 }  // namespace kiv

@@ -1,0 +1,79 @@
+#include "app/print_commands.h"
+
+#include "app/main_window.h"
+#include "core/list.h"
+#include "core/message_window.h"
+#include "core/model_state.h"
+#include "display/regenerate.h"
+#include "export/ui/drawing_print_window.h"
+#include "export/ui/printer_device.h"
+#include "export/ui/printer_setup.h"
+#include "export/ui/protocol_print_window.h"
+
+namespace kiv {
+
+namespace {
+
+constexpr int NoPrinterMessage = 90;
+constexpr int MessageTop = 100;
+
+template <class Window> Window& WindowOf(MainWindow& window) {
+    if (auto* made = window.findChild<Window*>(QString(), Qt::FindDirectChildrenOnly)) return *made;
+    return *new Window(&window, PrinterOf(window), window.choosePrinter);
+}
+
+void CentreOn(QWidget& dialog, const MainWindow& window) {
+    dialog.adjustSize();
+    dialog.move(window.geometry().center() - dialog.rect().center());
+}
+
+bool PrinterMissing(const MainWindow& window) {
+    if (!window.NoPrinter) return false;
+    ShowNumberedMessageNear(NoPrinterMessage, 0, MessageTop);
+    return true;
+}
+
+}  // namespace
+
+PrinterDevice& PrinterOf(MainWindow& window) {
+    if (auto* made = window.findChild<PrinterDevice*>(QString(), Qt::FindDirectChildrenOnly)) return *made;
+    return *new PrinterDevice(&window);
+}
+
+void RunPrinterSetupCommand(MainWindow& window) { RunPrinterSetup(PrinterOf(window), window.choosePrinter); }
+
+void PrintDrawingCommand(MainWindow& window) {
+    if (PrinterMissing(window)) return;
+    DrawingPrintWindow& dialog = WindowOf<DrawingPrintWindow>(window);
+    if (!dialog.setUp() && !RunPrinterSetup(PrinterOf(window), window.choosePrinter)) return;
+    CentreOn(dialog, window);
+    dialog.exec();
+    RegenerateScene(nullptr);
+}
+
+std::vector<std::string> ProtocolLines() {
+    std::vector<std::string> lines;
+    for (const Texte* line : Walk(model().ProtocolHead, model().ProtocolTail)) lines.push_back(line->line);
+    return lines;
+}
+
+void PrintProtocolCommand(MainWindow& window) {
+    if (PrinterMissing(window)) return;
+    ProtocolPrintWindow& dialog = WindowOf<ProtocolPrintWindow>(window);
+    if (!dialog.setUp() && !RunPrinterSetup(PrinterOf(window), window.choosePrinter)) return;
+    dialog.showPrinter();
+    CentreOn(dialog, window);
+    const std::optional<TextPrintChoice> choice = dialog.ask();
+    if (!choice) return;
+    PrintTextLines(PrinterOf(window), ProtocolLines(), *choice, window.windowTitle());
+}
+
+void ConnectPrintCommands(MainWindow& window) {
+    if (!window.choosePrinter)
+        window.choosePrinter = [&window](QPrinter& printer) { return ChoosePrinterInDialog(&window, printer); };
+    window.connectCommand("Druckereinrichtung1", [&window] { RunPrinterSetupCommand(window); });
+    window.connectCommand("Druck", [&window] { PrintDrawingCommand(window); });
+    window.connectCommand("protdru", [&window] { PrintProtocolCommand(window); });
+}
+
+}  // namespace kiv

@@ -1,0 +1,48 @@
+#pragma once
+// The one printer object that printing works with: the current printer
+// (a system printer, or PDF output, which is there even when the system has
+// no printer), its set-up dialog, its device values, fonts and names.
+
+#include <QObject>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "export/printer_page.h"
+
+class QPrinter;
+class QWidget;
+
+namespace kiv {
+
+// Lets the user choose and set up the printer; true when confirmed.
+using PrinterChooser = std::function<bool(QPrinter& printer)>;
+// The system's print dialog for the printer.
+bool ChoosePrinterInDialog(QWidget* parent, QPrinter& printer);
+
+// Some printer can print: a system printer or PDF output.
+bool PrintersAvailable();
+
+class PrinterDevice : public QObject {
+    Q_OBJECT
+public:
+    explicit PrinterDevice(QObject* parent);
+    ~PrinterDevice() override;
+
+    QPrinter& printer() { return *printer_; }
+    // The system printer's name, or the PDF printer's in the current language.
+    std::string name() const;
+    bool printsPdf() const;
+    // The device's values; nothing when it does not answer.
+    std::optional<PrinterDeviceValues> deviceValues() const;
+
+private:
+    std::unique_ptr<QPrinter> printer_;
+};
+
+// The fonts the printer can print with.
+std::vector<std::string> PrinterFonts();
+
+}  // namespace kiv

@@ -1,0 +1,295 @@
+// The print windows print to a PDF file, which the standard readers of
+// poppler-utils measure: the page size and the lines of the drawing.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+#include <cmath>
+#include <regex>
+#include <sstream>
+
+#include "app/export_window_fixture.h"
+#include "app/print_commands.h"
+#include "core/message_catalogue.h"
+#include "export/printer_page.h"
+#include "export/ui/drawing_print_window.h"
+#include "export/ui/protocol_print_window.h"
+#include "i18n/print_dialog_texts.h"
+#include "support/command_output.h"
+#include "support/protocol_lines.h"
+
+namespace kiv::test {
+namespace {
+
+constexpr double MmPerPoint = 25.4 / 72;
+
+struct Line {
+    double x1, y1, x2, y2;  // mm from the sheet's top-left corner
+    double length() const { return std::hypot(x2 - x1, y2 - y1); }
+};
+
+// The straight pieces of the SVG paths that pdftocairo writes, in millimetres.
+std::vector<Line> SvgLines(const std::string& svg) {
+    std::vector<Line> lines;
+    const std::regex path(R"(<path[^>]*/>)"), data(R"( d=\"([^\"]*)\")"), matrix(R"(transform=\"matrix\(([^)]*)\))");
+    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), path); it != std::sregex_iterator(); ++it) {
+        const std::string element = it->str();
+        std::smatch found;
+        if (!std::regex_search(element, found, data)) continue;
+        const std::string pathData = found[1].str();
+        double m[6] = {1, 0, 0, 1, 0, 0};
+        if (std::regex_search(element, found, matrix)) {
+            std::string numbers = found[1].str();
+            for (char& c : numbers) if (c == ',') c = ' ';
+            std::istringstream in(numbers);
+            for (double& value : m) in >> value;
+        }
+        std::istringstream d(pathData);
+        std::string token;
+        char command = 'M';
+        double x = 0, y = 0, startX = 0, startY = 0;
+        auto point = [&](double px, double py, double& outX, double& outY) {
+            outX = (m[0] * px + m[2] * py + m[4]) * MmPerPoint;
+            outY = (m[1] * px + m[3] * py + m[5]) * MmPerPoint;
+        };
+        while (d >> token) {
+            if (std::isalpha(static_cast<unsigned char>(token[0]))) {
+                command = token[0];
+                if (command == 'Z' || command == 'z') {
+                    double ax, ay, bx, by;
+                    point(x, y, ax, ay);
+                    point(startX, startY, bx, by);
+                    lines.push_back({ax, ay, bx, by});
+                    x = startX, y = startY;
+                }
+                continue;
+            }
+            const double px = std::stod(token);
+            double py = 0;
+            d >> py;
+            if (command == 'L') {
+                double ax, ay, bx, by;
+                point(x, y, ax, ay);
+                point(px, py, bx, by);
+                lines.push_back({ax, ay, bx, by});
+            } else if (command == 'M') {
+                startX = px, startY = py;
+            } else if (command == 'C') {
+                double skip;
+                d >> skip >> skip >> skip >> skip;  // only straight lines are measured
+                continue;
+            }
+            x = px, y = py;
+        }
+    }
+    return lines;
+}
+
+class PrintWindowTest : public ExportWindowTest {
+protected:
+    void SetUp() override {
+        ExportWindowTest::SetUp();
+        pdf = Path("drawing.pdf");
+        window->choosePrinter = [this](QPrinter& printer) {
+            ++setups;
+            if (!confirmSetup) return false;
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(QString::fromStdString(pdf));
+            printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                              QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
+            return true;
+        };
+    }
+    // The step runs in the print window once it is shown; a window the step leaves open is closed.
+    template <class Window> void InWindow(std::function<void(Window&)> step) {
+        QTimer::singleShot(0, window.get(), [this, step] {
+            auto* shown = window->findChild<Window*>();
+            if (!shown || !shown->isVisible()) return;
+            step(*shown);
+            if (shown->isVisible()) shown->reject();
+        });
+    }
+    template <class Widget> static Widget* Child(QWidget& parent, const char* name) {
+        auto* widget = parent.findChild<Widget*>(name);
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+    static void Choose(QWidget& parent, const char* name, int index) {
+        QComboBox* box = Child<QComboBox>(parent, name);
+        box->setCurrentIndex(index);
+        emit box->activated(index);
+    }
+    static void Click(QWidget& parent, const char* name) {
+        QTest::mouseClick(Child<QAbstractButton>(parent, name), Qt::LeftButton);
+    }
+    // Leaves the edit with the text in it.
+    static void Enter(QWidget& parent, const char* name, const QString& text) {
+        QLineEdit* edit = Child<QLineEdit>(parent, name);
+        edit->setText(text);
+        emit edit->editingFinished();
+    }
+    static std::string Read(const std::string& command, const std::string& program) {
+        const CommandOutput output = RunCommand(command);
+        EXPECT_EQ(output.status, 0) << program << " (tools/install-deps.sh installs poppler-utils) failed: " << command;
+        return output.out;
+    }
+    bool Printed() const { return QFile::exists(QString::fromStdString(pdf)); }
+
+    std::string pdf;
+    int setups = 0;
+    bool confirmSetup = true;
+};
+
+TEST_F(PrintWindowTest, AFrontViewAtOneToOnePrintsTheCubeEdgeAtItsTrueLength) {
+    window->showFront();
+    InWindow<DrawingPrintWindow>([](DrawingPrintWindow& w) {
+        Choose(w, "einh", 2);  // dm: the unit cube's edge is 100 mm
+        Click(w, "Canp");      // fit off
+        Choose(w, "Cozeich", 0);  // 1 : 1
+        Click(w, "Button2");
+    });
+    PrintDrawingCommand(*window);
+    EXPECT_EQ(setups, 1);
+    ASSERT_TRUE(Printed());
+
+    const std::string info = Read("pdfinfo '" + pdf + "'", "pdfinfo");
+    std::smatch size;
+    ASSERT_TRUE(std::regex_search(info, size, std::regex(R"(Page size:\s+([\d.]+) x ([\d.]+) pts)"))) << info;
+    EXPECT_NEAR(std::stod(size[1]) * MmPerPoint, 210, 0.5);
+    EXPECT_NEAR(std::stod(size[2]) * MmPerPoint, 297, 0.5);
+
+    const std::string svg = Path("drawing.svg");
+    Read("pdftocairo -svg '" + pdf + "' '" + svg + "'", "pdftocairo");
+    const std::vector<Line> lines = SvgLines(Bytes(svg));
+    ASSERT_FALSE(lines.empty());
+    double left = 1e9, bottom = -1e9, longest = 0;
+    for (const Line& line : lines) {
+        longest = std::max(longest, line.length());
+        left = std::min({left, line.x1, line.x2});
+        bottom = std::max({bottom, line.y1, line.y2});
+    }
+    EXPECT_NEAR(longest, 100, 0.5);
+    // The lower-left corner: the 10 mm margin and the drawing's own margin of 5 % of 100 mm.
+    EXPECT_NEAR(left, 15, 0.5);
+    EXPECT_NEAR(bottom, 297 - 15, 0.5);
+}
+
+TEST_F(PrintWindowTest, AnEmptyDrawingIsRefusedWithAMessageAndNothingPrinted) {
+    headless.queueAnswer(Answer::No);
+    window->newProject();
+    ASSERT_EQ(model().DisplayListHead, nullptr);
+    bool stillOpen = false;
+    InWindow<DrawingPrintWindow>([&stillOpen](DrawingPrintWindow& w) {
+        Click(w, "Button2");
+        Click(w, "Button4");  // the preview refuses too
+        stillOpen = w.isVisible();
+    });
+    PrintDrawingCommand(*window);
+    EXPECT_TRUE(stillOpen);
+    EXPECT_TRUE(Shown(PrintDialogText(DrawingPrintWindowName, "EmptyDrawing", prefs().CurrentLanguage)));
+    EXPECT_FALSE(Printed());
+}
+
+TEST_F(PrintWindowTest, ACancelledSetUpOrEscPrintsNothing) {
+    // Before the first use the printer is asked for; cancelled, no window opens.
+    confirmSetup = false;
+    bool opened = false;
+    InWindow<ProtocolPrintWindow>([&opened](ProtocolPrintWindow& w) { opened = true, Click(w, "Button2"); });
+    PrintProtocolCommand(*window);
+    InWindow<DrawingPrintWindow>([&opened](DrawingPrintWindow& w) { opened = true, Click(w, "Button2"); });
+    PrintDrawingCommand(*window);
+    EXPECT_EQ(setups, 2);
+    EXPECT_FALSE(opened);
+    QCoreApplication::processEvents();  // the steps for the windows that never opened
+    confirmSetup = true;
+    InWindow<DrawingPrintWindow>([](DrawingPrintWindow& w) { QTest::keyClick(&w, Qt::Key_Escape); });
+    PrintDrawingCommand(*window);
+    EXPECT_EQ(setups, 3);
+    EXPECT_FALSE(Printed());
+}
+
+TEST_F(PrintWindowTest, InvalidScaleAndOffsetEntriesAreNamedAndKeepTheOldValues) {
+    struct Case {
+        const char* edit;
+        const char* text;
+        int message;
+    };
+    const std::vector<Case> cases = {{"ox", "", 144}, {"ox", "1,5", 143}, {"oy", " ", 146}, {"oy", "x", 145},
+                                     {"Ezei", "", 148}, {"Enatur", "0", 147}, {"Enatur", "-2", 147}};
+    InWindow<DrawingPrintWindow>([&](DrawingPrintWindow& w) {
+        Click(w, "Canp");  // fit off: the scale edits take input
+        for (const Case& c : cases) {
+            headless.clear();
+            Enter(w, c.edit, QString::fromUtf8(c.text));
+            EXPECT_TRUE(Shown(MessageText(c.message))) << c.edit << " '" << c.text << "'";
+        }
+        headless.clear();
+        Enter(w, "Ezei", "2");
+        Enter(w, "Enatur", "4");
+        Enter(w, "ox", "-3.5");
+        EXPECT_TRUE(headless.messages().empty());
+        const std::optional<PrintedPage> page = w.pageToPrint();
+        ASSERT_TRUE(page);
+        EXPECT_FLOAT_EQ(page->mapping.scale, -0.5f);
+        EXPECT_FLOAT_EQ(page->mapping.offsetX, -3.5f);
+        EXPECT_FLOAT_EQ(page->mapping.offsetY, 0);
+    });
+    PrintDrawingCommand(*window);
+    EXPECT_FALSE(Printed());
+}
+
+TEST_F(PrintWindowTest, TheWindowShowsThePrinterAndTheCaptionsPrintAtTheirPositions) {
+    InWindow<DrawingPrintWindow>([](DrawingPrintWindow& w) {
+        EXPECT_EQ(Child<QLabel>(w, "DRformat")->text(), "A4  Hochformat");
+        EXPECT_TRUE(Child<QCheckBox>(w, "Canp")->isChecked());
+        EXPECT_FALSE(Child<QComboBox>(w, "Cozeich")->isVisibleTo(&w));
+        EXPECT_EQ(Child<QSpinBox>(w, "UD1")->value(), 1);
+        // Scroll position 3 shows field 2, "unten links", which prints bottom left.
+        Child<QSpinBox>(w, "UD")->setValue(3);
+        EXPECT_TRUE(Child<QLineEdit>(w, "Caption2")->isVisibleTo(&w));
+        EXPECT_FALSE(Child<QLineEdit>(w, "Caption0")->isVisibleTo(&w));
+        Child<QLineEdit>(w, "Caption2")->setText("links");
+        Child<QLineEdit>(w, "Caption4")->setText("Titel");
+        const std::optional<PrintedPage> page = w.pageToPrint();
+        ASSERT_TRUE(page);
+        EXPECT_EQ(page->captions[3], "links");
+        EXPECT_EQ(page->captions[1], "Titel");
+        EXPECT_EQ(page->penFactor, 2);
+    });
+    PrintDrawingCommand(*window);
+    EXPECT_EQ(printerPage().PrintAreaWidth, 190);
+    EXPECT_EQ(printerPage().PrintAreaHeight, 277);
+    EXPECT_EQ(printerPage().PrintOffsetX, 10);
+}
+
+TEST_F(PrintWindowTest, TheProtocolPrintsItsLinesFourPointTwoMillimetresApart) {
+    InWindow<ProtocolPrintWindow>([](ProtocolPrintWindow& w) {
+        EXPECT_EQ(Child<QSpinBox>(w, "UD")->value(), 35);
+        Click(w, "Button2");
+    });
+    AppendProtocolLines({"PUNKT gruen,1,P", "  (1,2,3)"});
+    PrintProtocolCommand(*window);
+    ASSERT_TRUE(Printed());
+    const std::string words = Read("pdftotext -bbox '" + pdf + "' -", "pdftotext");
+    const std::regex word(R"(<word xMin=\"([\d.]+)\" yMin=\"([\d.]+)\"[^>]*>([^<]*)</word>)");
+    std::vector<std::pair<double, double>> lineStarts;  // mm of the first word of each line
+    for (auto it = std::sregex_iterator(words.begin(), words.end(), word); it != std::sregex_iterator(); ++it) {
+        const std::string text = (*it)[3].str();
+        if (text == "EW" || text == "PUNKT")
+            lineStarts.push_back({std::stod((*it)[1]) * MmPerPoint, std::stod((*it)[2]) * MmPerPoint});
+    }
+    ASSERT_EQ(lineStarts.size(), 2u) << words;
+    EXPECT_NEAR(lineStarts[0].first, 18, 0.5);  // 8 mm into the printable area, which starts at 10 mm
+    EXPECT_NEAR(lineStarts[1].first, 18, 0.5);
+    EXPECT_NEAR(lineStarts[1].second - lineStarts[0].second, 4.2, 0.2);
+}
+
+}  // namespace
+}  // namespace kiv::test
