@@ -21,6 +21,7 @@
 #include "dialogs/dialog_description.h"
 #include "dialogs/form_services.h"
 #include "dialogs/ui/dialog_point_pick.h"
+#include "dialogs/ui/window_text.h"
 #include "display/regenerate.h"
 #include "geometry/solid_predicates.h"
 #include "modelling/plane_cut_command.h"
@@ -75,6 +76,7 @@ PlaneCutWindow::PlaneCutWindow(QWidget* parent) : QDialog(parent) {
     objectBox_ = addRadioGroup("RGOBJ", 2, objectButtons_);
     count_ = new QLabel(this);
     count_->setObjectName(QStringLiteral("Ln"));
+    MarkWithoutOwnText(*count_);
     layout->addWidget(count_);
     connect(objectButtons_, &QButtonGroup::idClicked, this, &PlaneCutWindow::chooseObject);
     kindBox_ = addRadioGroup("Keb", 4, kindButtons_);
