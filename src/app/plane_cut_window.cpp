@@ -35,7 +35,7 @@ namespace {
 
 QString Text(const std::string& s) { return QString::fromStdString(s); }
 
-const Caption WindowCaption{"trennen (ebener Schnitt)", "cut (plane section)"};
+const Caption WindowCaption{"trennen (ebener Schnitt)", "cut(cross-section)"};
 const Caption ObjectCaption{"Obj&ekt", "Obj&ect"};
 const Caption ObjectItems[2] = {{"letztes", "last"}, {"wählen", "select"}};
 const Caption KindCaption{"&Schnittebene", "&Cutting plane"};

@@ -219,3 +219,68 @@ TEST_F(WindowTextsWalk, EveryListedKindIsWalked) {
 
 }  // namespace
 }  // namespace kiv
+
+namespace kiv {
+namespace {
+
+// Window captions as the switch sets them; nil where the designed German
+// caption stays.
+struct CaptionRow {
+    const char* window;
+    const char* english;
+    const char* german;
+};
+
+TEST_F(WindowTextsWalk, DialogCaptionsInBothLanguages) {
+    const CaptionRow rows[] = {
+        {"TFansB", "Direction", "Blickrichtung"},
+        {"TFansN", "Axonometry", "Normale Axonometrie"},
+        {"TFansZ", "Perspective", "Zentralriss"},
+        {"TFallgzyl", "Prismatic, cylindrical surfaces", nullptr},
+        {"TFallgkeg", "Pyramid-, cone surface", nullptr},
+        {"FBewegen", "Move, align", "Bewegen"},
+        {"TFdaecher", "Housetops", "Dächer"},
+        {"FDrehen", "Rotation about an axis", "Drehung um Achse"},
+        {"TFdrehfl", "rotational surface (axis z-axis)", "Drehfläche (Achse z - Achse)"},
+        {"TFdrehpar", "Parab. surface of rotation", "Drehparaboloid"},
+        {"TFeckpunkte", "regular boringprism", "regelm. Bohrprisma"},
+        {"TFEL", "Change characterisic of EDGES", "Kantenmerkmal ändern"},
+        {"FNullst", "Functionvalues;", "Funktionswerte"},
+        {"TFfarbe", "Color", "Farbe"},
+        {"TFfreiform", "freeform surface", "Freiformfläche"},
+        {"TFHP", "HP - surface", "HP - Fläche"},
+        {"TFkonoid", "konoidal surface", "Konoid"},
+        {"TFKreissek", "Sector", "Kreissektor"},
+        {"FMatrix33", "Matrix (3x3)", "Matrix 3x3"},
+        {"TFquader", "3D rectangular box", "Quader"},
+        {"TFrechtpyr", "rectangle pyramid", "rechteckige Pyramide"},
+        {"TFrohrflneu", "profile surface", "Profilfläche"},
+        {"TFscherung", "shear", "Scherung"},
+        {"TFschieb", "translational surface", "Schiebfläche"},
+        {"TFskalxy", "Scale(x,y)", "Skalieren (x,y)"},
+        {"FStreck", "zentrical scaling", "zentrische Streckung"},
+        {"TFstrlaendern", "Alter length of line", "Streckenlänge ändern"},
+        {"TFtrennen", "cut(cross-section)", nullptr},
+        {"FTrennenzyl", "cutting, along a curve", "Trennen, längs Kurve"},
+        {"TFverbt", "developable surface", "Verbindungstorse"},
+        {"TFWuerfelsp", "Cube,M(0/0/0)", "Würfel,M(0/0/0)"},
+        {"TFuv", "Surface x=x(u,v), y=y(u,v), z=z(u,v)", "Fläche x=x(u,v), y=y(u,v), z=z(u,v)"},
+        {"TFBKSverw", "BKS - Management", "BKS - Verwaltung"},
+    };
+    MainWindow window;
+    const auto title = [&window](const char* name) {
+        const auto* dialog = window.findChild<QDialog*>(QString::fromLatin1(name));
+        return dialog ? dialog->windowTitle().toStdString() : std::string("no window ") + name;
+    };
+    switchTo(window, English);
+    for (const CaptionRow& row : rows) EXPECT_EQ(title(row.window), row.english);
+    switchTo(window, German);
+    for (const CaptionRow& row : rows) {
+        if (row.german) {
+            EXPECT_EQ(title(row.window), row.german);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kiv
