@@ -52,7 +52,6 @@ void ConnectSegmentLength(MainWindow& window) {
             ShowToolDialog(*dialog, window, name);
             ResetPickState();  // after the pop-up's segment was taken
         });
-    FollowLanguageSwitch(window, &SegmentLengthWindow::applyLanguage);
 }
 
 void ConnectColourWindow(MainWindow& window) {
@@ -70,7 +69,6 @@ void ConnectColourWindow(MainWindow& window) {
         for (const char* name : {"PANZF", "PANHF"})
             if (auto* panel = window.findChild<QWidget*>(QString::fromLatin1(name))) panel->hide();
     };
-    FollowLanguageSwitch(window, &ColourWindow::applyLanguage);
 }
 
 // The group menu's and the groups window's colour and transparency.
@@ -94,7 +92,6 @@ void ConnectAttributeCommands(MainWindow& window) {
             ClearSelection();
             ResetPickState();
         });
-    FollowLanguageSwitch(window, &TransparencyWindow::applyLanguage);
     ConnectGroupRestyling(window, transparency);
 }
 
@@ -106,7 +103,6 @@ void ConnectEdgeCharacteristic(MainWindow& window) {
             CmdChangeEdgeCharacteristic([dialog] { return dialog->ask(); });
             ResetPickState();
         });
-    FollowLanguageSwitch(window, &EdgeCharacteristicWindow::applyLanguage);
 }
 
 }  // namespace

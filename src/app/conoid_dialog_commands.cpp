@@ -20,7 +20,6 @@ void ConnectConoidDialogs(MainWindow& window) {
         item->setEnabled(true);  // a surface can always be added
         OpenDialogFromItem(window, item, dialog);
     }
-    FollowLanguageSwitch(window, &ConoidWindow::applyPlaneLanguage);
 }
 
 FormDialog* ConoidDialogOfItem(const MainWindow& window, const std::string& item) {

@@ -51,7 +51,6 @@ void ConnectCornerEdgeCommands(MainWindow& window) {
             CmdCutAllCorners(object);
             ResetPickState();
         });
-    FollowLanguageSwitch(window, &CornerEdgeWindow::applyLanguage);
 }
 
 CornerEdgeWindow* CornerEdgeWindowOf(const MainWindow& window) {

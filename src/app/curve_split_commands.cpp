@@ -15,7 +15,6 @@ void ConnectCurveSplitCommands(MainWindow& window) {
     OpenDialogFromItems(window, dialog,
                         {CurveSplitDialog().menuItem, "trennenlngsKurve2", "trennenlngsKurve3", "trennenlngsKurve4",
                          "trennenlngsKuve1"});
-    FollowLanguageSwitch(window, &CurveSplitWindow::applySplitLanguage);
 }
 
 CurveSplitWindow* CurveSplitWindowOf(const MainWindow& window) {

@@ -31,7 +31,6 @@ void ConnectCurveSurfaceDialogs(MainWindow& window) {
         item->setEnabled(true);  // a surface can always be added
         OpenDialogFromItem(window, item, dialog);
     }
-    FollowLanguageSwitch(window, &CylinderDialog::applyDirectionLanguage);
 }
 
 FormDialog* CurveSurfaceDialogOfItem(const MainWindow& window, const std::string& item) {

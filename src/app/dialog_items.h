@@ -2,11 +2,9 @@
 // What every object dialog of the main window shares with its menu items: the
 // item opens the dialog as a tool dialog with itself as the sender, so do the
 // pop-up items of the same handler (the right-clicked object is then the
-// chosen one), the open dialogs follow a language switch, and a dialog is
-// found by its item.
+// chosen one), and a dialog is found by its item.
 
 #include <QAction>
-#include <QTimer>
 #include <QVariant>
 #include <cstdint>
 #include <functional>
@@ -15,7 +13,6 @@
 
 #include "app/main_window.h"
 #include "app/tool_dialogs.h"
-#include "core/preferences.h"
 
 namespace kiv {
 
@@ -48,17 +45,6 @@ void OpenDialogFromItems(MainWindow& window, Dialog* dialog, const std::vector<s
         dialog->prepareToShow();
         ShowToolDialog(*dialog, window, sender);
     });
-}
-
-// Open dialogs of the class take the language after the switch itself has run.
-template <class Dialog> void FollowLanguageSwitch(MainWindow& window, void (Dialog::*apply)(int32_t)) {
-    for (const char* language : {"Deutsch1", "Englisch1"})
-        if (QAction* item = window.menuItem(QString::fromLatin1(language)))
-            QObject::connect(item, &QAction::triggered, &window, [&window, apply] {
-                QTimer::singleShot(0, &window, [&window, apply] {
-                    for (Dialog* dialog : window.findChildren<Dialog*>()) (dialog->*apply)(prefs().CurrentLanguage);
-                });
-            });
 }
 
 template <class Dialog> Dialog* DialogOfItem(const MainWindow& window, const std::string& item) {

@@ -27,7 +27,6 @@ void ConnectEdgeFaceDeletionCommands(MainWindow& window) {
     ConnectDeletionItem(window, "Fla", 'F');
     for (const char* item : AllFacesPopupItems)
         window.connectCommand(std::string(item), [] { DeleteAllFacesOfPickedObject(); });
-    FollowLanguageSwitch(window, &EdgeFaceDeletionWindow::applyLanguage);
 }
 
 }  // namespace kiv

@@ -30,8 +30,6 @@ void ConnectFormulaSurfaceDialogs(MainWindow& window) {
     for (const DialogDescription* d : {&ParametricSurfaceDialog(), &GraphSurfaceDialog()})
         Connect(window, *d, new FormDialog(*d, &window));
     Connect(window, HyperbolicParaboloidDialog(), new HyperbolicParaboloidWindow(&window));
-    FollowLanguageSwitch(window, &FormDialog::applyLanguage);
-    FollowLanguageSwitch(window, &HyperbolicParaboloidWindow::applyAllTexts);
 }
 
 FormDialog* FormulaSurfaceDialogOfItem(const MainWindow& window, const std::string& item) {

@@ -16,7 +16,6 @@ void ConnectFreeFormDialog(MainWindow& window) {
     MarkDialogItem(dialog, name);
     dialog->runCommand = [&window](std::function<void()> command) { window.commands().run(std::move(command)); };
     OpenDialogFromItem(window, item, dialog);
-    FollowLanguageSwitch(window, &FreeFormDialog::applyLanguage);
 }
 
 FreeFormDialog* FreeFormDialogOf(const MainWindow& window) {

@@ -20,7 +20,6 @@ void ConnectFunctionValuesDialog(MainWindow& window) {
     MarkDialogItem(dialog, FunctionValuesItem);
     dialog->runCommand = [&window](std::function<void()> command) { window.commands().run(std::move(command)); };
     OpenDialogFromItem(window, item, dialog);
-    FollowLanguageSwitch(window, &FunctionValuesDialog::applyLanguage);
 }
 
 FunctionValuesDialog* FunctionValuesDialogOf(const MainWindow& window) {

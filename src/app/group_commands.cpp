@@ -73,7 +73,6 @@ void ConnectGroupCommands(MainWindow& window) {
     dialog->modelChanged = [&window] { ShowModelChange(window); };
     management->setEnabled(true);  // no rule: the groups can always be managed
     OpenDialogFromItem(window, management, dialog);
-    FollowLanguageSwitch(window, &GroupsDialog::applyLanguage);
 }
 
 GroupsDialog* GroupsDialogOf(const MainWindow& window) { return DialogOfItem<GroupsDialog>(window, ManagementItem); }

@@ -23,6 +23,7 @@
 #include "core/message_window.h"
 #include "core/preferences.h"
 #include "core/status_texts.h"
+#include "dialogs/ui/window_text.h"
 
 namespace kiv {
 
@@ -66,6 +67,7 @@ InfoWindow::InfoWindow(QWidget* parent)
       designFont_(font()) {
     setWindowTitle(QString::fromStdString(CurrentText(MessageWindowTexts[InfoCaptionText])));
     messageLabel->setTextFormat(Qt::PlainText);
+    MarkWithoutOwnText(*messageLabel);  // the message is composed at its showing
     // A right click on the text is one on the window, which offers the copy.
     messageLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
     scroller_->setFrameShape(QFrame::NoFrame);
@@ -82,6 +84,15 @@ InfoWindow::InfoWindow(QWidget* parent)
     copyChoices->setLayout(new QVBoxLayout);
     copyChoices->hide();
     connect(choiceButtons_, &QButtonGroup::idClicked, this, [this](int index) { copyChoice(index); });
+}
+
+void InfoWindow::applyLanguage(int32_t language) {
+    const size_t column = language == 0 ? 0 : 1;
+    copyChoices->setTitle(QString::fromUtf8(CopyFromText[column]));
+    if (toolTip().isEmpty()) return;
+    const QString hint = QString::fromUtf8(MessageWindowTexts[InfoHintText][column]);
+    setToolTip(hint);
+    messageLabel->setToolTip(hint);
 }
 
 void InfoWindow::forgetCopyChoices() {

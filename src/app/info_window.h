@@ -8,6 +8,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <cstdint>
 
 #include "platform/ui.h"
 
@@ -33,6 +34,9 @@ public:
     void showRequest(const MessageRequest& request, const QRect& mainFrame);
     // Hides a modeless message; ends a modal one as cancelled.
     void hideMessage();
+    // The copy offer's caption and a shown hint in the language; the message
+    // itself was composed in the language of its showing.
+    void applyLanguage(int32_t language);
 
     QLabel* const messageLabel;
     // The numbers of the last measurement to copy, offered on a right click.

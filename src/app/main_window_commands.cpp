@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -31,6 +32,7 @@
 #include "app/recent_projects_menu.h"
 #include "app/save_question.h"
 #include "app/tool_column.h"
+#include "app/window_kinds.h"
 #include "commands/menu_state.h"
 #include "commands/command_table.h"
 #include "commands/last_command.h"
@@ -62,6 +64,16 @@ bool RunUnderWay() { return regenerate().DrawingIdle == 0; }
 void SetWidgetText(QObject* control, const QString& text) {
     if (auto* label = qobject_cast<QLabel*>(control)) label->setText(text);
     else if (auto* button = qobject_cast<QAbstractButton*>(control)) button->setText(text);
+}
+
+// The main window's own control of the name, not a dialog's of the same name.
+QObject* OwnControl(const QWidget& window, const QString& name) {
+    for (QObject* control : window.findChildren<QObject*>(name)) {
+        const QObject* at = control->parent();
+        while (at != &window && !qobject_cast<const QDialog*>(at)) at = at->parent();
+        if (at == &window) return control;
+    }
+    return nullptr;
 }
 
 bool IsPopupItem(const std::string& item) {
@@ -164,10 +176,11 @@ void MainWindow::applyLanguage(int32_t language) {
     applyHints(language);
     for (const WindowTextRow& row : MainWindowTexts()) {
         if (row.kind != TextKind::Caption || row.control == MainWindowName) continue;
-        if (QObject* control = findChild<QObject*>(Text(row.control)))
+        if (QObject* control = OwnControl(*this, Text(row.control)))
             SetWidgetText(control, QString::fromStdString(TextInLanguage(row, language)));
     }
     ApplyToolColumnLanguage(*this, language);
+    ApplyLanguageToWindows(*this, language);
     setCaption(MainWindowCaptionAfterSwitch(caption(), language));
     if (const std::optional<std::string> status = StatusTextAfterSwitch())
         statusLabel->setText(QString::fromStdString(*status));

@@ -17,7 +17,6 @@ void ConnectPlaneCutCommands(MainWindow& window) {
     OpenDialogFromItems(window, dialog,
                         {"trennenebenerSchnitt1", "trennenebenerSchnitt2", "trennen1", "trennenebenerSchnitt3",
                          "trennenebenerSchnitt4"});
-    FollowLanguageSwitch(window, &PlaneCutWindow::applyLanguage);
 }
 
 }  // namespace kiv

@@ -21,6 +21,7 @@
 #include "dialogs/dialog_description.h"
 #include "dialogs/form_services.h"
 #include "dialogs/ui/dialog_point_pick.h"
+#include "dialogs/ui/window_text.h"
 #include "display/regenerate.h"
 #include "geometry/solid_predicates.h"
 #include "modelling/plane_cut_command.h"
@@ -34,7 +35,7 @@ namespace {
 
 QString Text(const std::string& s) { return QString::fromStdString(s); }
 
-const Caption WindowCaption{"trennen (ebener Schnitt)", "cut (plane section)"};
+const Caption WindowCaption{"trennen (ebener Schnitt)", "cut(cross-section)"};
 const Caption ObjectCaption{"Obj&ekt", "Obj&ect"};
 const Caption ObjectItems[2] = {{"letztes", "last"}, {"wählen", "select"}};
 const Caption KindCaption{"&Schnittebene", "&Cutting plane"};
@@ -75,6 +76,7 @@ PlaneCutWindow::PlaneCutWindow(QWidget* parent) : QDialog(parent) {
     objectBox_ = addRadioGroup("RGOBJ", 2, objectButtons_);
     count_ = new QLabel(this);
     count_->setObjectName(QStringLiteral("Ln"));
+    MarkWithoutOwnText(*count_);
     layout->addWidget(count_);
     connect(objectButtons_, &QButtonGroup::idClicked, this, &PlaneCutWindow::chooseObject);
     kindBox_ = addRadioGroup("Keb", 4, kindButtons_);

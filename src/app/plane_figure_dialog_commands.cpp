@@ -18,7 +18,6 @@ void ConnectPlaneFigureDialogs(MainWindow& window) {
         item->setEnabled(true);  // no rule: a figure can always be added
         OpenDialogFromItem(window, item, dialog);
     }
-    FollowLanguageSwitch(window, &FormDialog::applyLanguage);
 }
 
 FormDialog* PlaneFigureDialogOfItem(const MainWindow& window, const std::string& item) {

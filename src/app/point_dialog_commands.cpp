@@ -11,22 +11,11 @@
 #include "core/text_case.h"
 #include "dialogs/point_dialogs.h"
 #include "dialogs/ui/form_dialog.h"
+#include "dialogs/ui/value_dialog.h"
 
 namespace kiv {
 
 namespace {
-
-// A modal dialog whose OK only closes it: its command writes the lines.
-class ValueDialog : public FormDialog {
-public:
-    using FormDialog::FormDialog;
-
-protected:
-    bool writeConfirmed(std::vector<FormField>&, const std::vector<int>&) override {
-        accept();
-        return true;
-    }
-};
 
 // The pop-up items named follow the menu item.
 FormDialog* ToolDialog(MainWindow& window, const DialogDescription& description,
@@ -90,7 +79,6 @@ void ConnectPointDialogs(MainWindow& window) {
     ToolDialog(window, SpaceCurveDialog());
     ConnectValueDialog(window, GridDialog(), true);
     ConnectValueDialog(window, AxesDialog(), false);
-    FollowLanguageSwitch(window, &FormDialog::applyLanguage);
 }
 
 FormDialog* PointDialogOfItem(const MainWindow& window, const std::string& item) {

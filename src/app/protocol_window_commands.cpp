@@ -100,19 +100,17 @@ void ShowVariables(MainWindow& window) {
     if (model().ObjectCount > 0) RegenerateScene(nullptr);
 }
 
-template <class Window>
-void ConnectItem(MainWindow& window, const char* itemName, void (Window::*apply)(int32_t), void (*show)(MainWindow&)) {
+void ConnectItem(MainWindow& window, const char* itemName, void (*show)(MainWindow&)) {
     QAction* item = window.menuItem(QString::fromLatin1(itemName));
     if (!item) return;
     window.connectCommand(item, [&window, show] { show(window); });
-    FollowLanguageSwitch(window, apply);
 }
 
 }  // namespace
 
 void ConnectProtocolWindows(MainWindow& window) {
-    ConnectItem<VariablesWindow>(window, VariablesItem, &VariablesWindow::applyLanguage, &ShowVariables);
-    ConnectItem<ProtocolEditorWindow>(window, EditorItem, &ProtocolEditorWindow::applyLanguage, &ShowEditor);
+    ConnectItem(window, VariablesItem, &ShowVariables);
+    ConnectItem(window, EditorItem, &ShowEditor);
     EditorOwner() = &window;
 }
 

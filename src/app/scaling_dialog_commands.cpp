@@ -32,7 +32,6 @@ void ConnectScalingDialogs(MainWindow& window) {
             item->setEnabled(true);  // the menu's own rule asks for an object
         OpenDialogFromItems(window, dialog, ItemsOf(*description));
     }
-    FollowLanguageSwitch(window, &ObjectChangeDialog::applyChangeLanguage);
 }
 
 ObjectChangeDialog* ScalingDialogOfItem(const MainWindow& window, const std::string& item) {

@@ -18,7 +18,6 @@ void ConnectSolidDialogs(MainWindow& window) {
         item->setEnabled(true);  // no rule: a solid can always be added
         OpenDialogFromItem(window, item, dialog);
     }
-    FollowLanguageSwitch(window, &FormDialog::applyLanguage);
 }
 
 FormDialog* SolidDialogOfItem(const MainWindow& window, const std::string& item) {

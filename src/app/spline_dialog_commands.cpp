@@ -15,7 +15,6 @@ void ConnectSplineDialog(MainWindow& window) {
     MarkDialogItem(dialog, name);
     dialog->runCommand = [&window](std::function<void()> command) { window.commands().run(std::move(command)); };
     OpenDialogFromItem(window, item, dialog);
-    FollowLanguageSwitch(window, &SplineDialog::applyLanguage);
 }
 
 SplineDialog* SplineDialogOf(const MainWindow& window) {

@@ -36,7 +36,6 @@ void ConnectTextObjectDialog(MainWindow& window) {
         ShowToolDialog(*dialog, window, sender);
         ResetPickState();  // after a text object picked beforehand was loaded
     });
-    FollowLanguageSwitch(window, &TextObjectWindow::applyTextLanguage);
 }
 
 TextObjectWindow* TextObjectDialogOf(const MainWindow& window) {

@@ -51,7 +51,6 @@ void ConnectTransformDialogs(MainWindow& window) {
             item->setEnabled(true);  // the menu's own rule asks for an object
         OpenDialogFromItems(window, dialog, entry.items);
     }
-    FollowLanguageSwitch(window, &TransformDialog::applyLanguage);
 }
 
 TransformDialog* TransformDialogOfItem(const MainWindow& window, const std::string& item) {

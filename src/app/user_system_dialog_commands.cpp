@@ -36,8 +36,6 @@ void ConnectUserSystemDialogs(MainWindow& window) {
         management->show();
         management->raise();
     });
-    FollowLanguageSwitch(window, &UserSystemWindow::applyLanguage);
-    FollowLanguageSwitch(window, &UserSystemDialog::applyLanguageAndPicks);
 }
 
 UserSystemWindow* UserSystemManagement(const MainWindow& window) { return window.findChild<UserSystemWindow*>(); }

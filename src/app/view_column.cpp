@@ -22,6 +22,7 @@
 #include "commands/group_list_box.h"
 #include "core/message_window.h"
 #include "core/model_state.h"
+#include "dialogs/ui/window_text.h"
 #include "display/hidden_lines.h"
 #include "display/option_icons.h"
 #include "display/plot_mapping.h"
@@ -246,6 +247,7 @@ void ViewColumn::addZoomControls() {
         auto* label = new QLabel(this);
         label->setObjectName(QString::fromLatin1(name));
         label->setProperty("tag", static_cast<int32_t>(tag));
+        MarkWithoutOwnText(*label);
         label->setFixedSize(LabelSize);
         label->setAlignment(Qt::AlignCenter);
         stacked_.push_back(label);

@@ -14,6 +14,7 @@
 #include "app/view_column_pictures.h"
 #include "core/model_state.h"
 #include "core/preferences.h"
+#include "dialogs/ui/window_text.h"
 #include "display/option_icons.h"
 #include "display/ui/option_icon_images.h"
 #include "display/ui/windows_colour.h"
@@ -40,6 +41,7 @@ QString TitleText(const QString& titleName) {
 }
 
 void PaintSwatch(QToolButton* swatch, int32_t windowsColour) {
+    MarkWithoutOwnText(*swatch);
     swatch->setStyleSheet(QStringLiteral("QToolButton { background-color: %1; border: 1px solid gray; }")
                               .arg(ColourFromWindowsValue(windowsColour).name()));
 }

@@ -7,7 +7,9 @@
 #include <algorithm>
 
 #include "app/message_fitting.h"
+#include "core/preferences.h"
 #include "core/status_texts.h"
+#include "dialogs/ui/window_text.h"
 
 namespace kiv {
 
@@ -20,10 +22,6 @@ constexpr int LabelFrame = 32;   // the label's margins around it
 constexpr int ButtonsFrame = 72;  // the buttons' row and the margins below the label
 constexpr QSize WindowFrame(16, 48);  // title bar and borders, which the window does not know before it shows
 constexpr int BreakSlack = 8;
-
-QString Text(MessageWindowTextRow row) {
-    return QString::fromStdString(CurrentText(MessageWindowTexts[row]));
-}
 
 // Questions may also break their lines with CR.
 QString WithLineFeeds(const std::string& text) {
@@ -47,12 +45,14 @@ YesNoDialog::YesNoDialog(QWidget* parent)
       noButton(new QPushButton(this)),
       cancelButton(new QPushButton(this)) {
     questionLabel->setTextFormat(Qt::PlainText);
+    MarkWithoutOwnText(*questionLabel);  // the caller composes the question
     questionLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);  // a cut text keeps its beginning
     questionLabel->move(LabelMargin, LabelMargin);
     yesButton->setDefault(true);
     connect(yesButton, &QPushButton::clicked, this, [this] { done(YesResult); });
     connect(noButton, &QPushButton::clicked, this, [this] { done(NoResult); });
     connect(cancelButton, &QPushButton::clicked, this, [this] { done(AbortResult); });
+    applyLanguage(prefs().CurrentLanguage);
 }
 
 // Label at (16, 16); buttons below it. The window is at least as wide as its
@@ -102,11 +102,18 @@ QRect YesNoDialog::screenArea() const {
 
 void YesNoDialog::reject() { done(AbortResult); }
 
+void YesNoDialog::applyLanguage(int32_t language) {
+    const auto in = [language](MessageWindowTextRow row) {
+        return QString::fromUtf8(MessageWindowTexts[row][language == 0 ? 0 : 1]);
+    };
+    setWindowTitle(in(ConfirmCaptionText));
+    yesButton->setText(in(YesButtonText));
+    noButton->setText(in(NoButtonText));
+    cancelButton->setText(in(CancelButtonText));
+}
+
 Answer YesNoDialog::ask(const std::string& text, bool withCancel, QPoint mainTopLeft) {
-    setWindowTitle(Text(ConfirmCaptionText));
-    yesButton->setText(Text(YesButtonText));
-    noButton->setText(Text(NoButtonText));
-    cancelButton->setText(Text(CancelButtonText));
+    applyLanguage(prefs().CurrentLanguage);
     questionLabel->setText(WithLineFeeds(text));
     layOut(withCancel);
     move(KeepOnScreen(mainTopLeft + OffsetFromMain, size() + WindowFrame, screenArea()));

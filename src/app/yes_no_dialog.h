@@ -6,6 +6,7 @@
 // Esc, the close box and the cancel button.
 
 #include <QDialog>
+#include <cstdint>
 #include <string>
 
 #include "platform/ui.h"
@@ -24,6 +25,8 @@ public:
     static constexpr int AbortResult = 3;
 
     explicit YesNoDialog(QWidget* parent);
+    // The caption and the buttons in the language (0 English, 1 German).
+    void applyLanguage(int32_t language);
 
     // Esc and the close box answer Cancel with a cancel button, else No.
     Answer ask(const std::string& text, bool withCancel, QPoint mainTopLeft);

@@ -130,9 +130,11 @@ PlaneEditsResult ReadPlaneEdits(std::string& a, std::string& b, std::string& c, 
     return result;
 }
 
+std::string WorldSystemCaption(int32_t language) { return language == 0 ? "relative to WKS" : "bzgl. WKS"; }
+
 WorldSystemOption ShowWorldSystemOption() {
     if (!model().ActiveUserSystem) return {};
-    return {true, English() ? "relative to WKS" : "bzgl. WKS"};
+    return {true, WorldSystemCaption(English() ? 0 : 1)};
 }
 
 void AppendUserSystemLines(const BKSliste* system) {

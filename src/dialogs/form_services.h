@@ -9,6 +9,7 @@
 // order of its controls and takes the texts back: the comma rule rewrites them.
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,8 @@ struct WorldSystemOption {
     std::string caption;
 };
 WorldSystemOption ShowWorldSystemOption();
+// The box's caption in the language (0 English, 1 German), shown or not.
+std::string WorldSystemCaption(int32_t language);
 
 // Appends the system's "DG" line and then its "T" line to the protocol, each only
 // when its text is not empty, so that an object entered in the system lands in

@@ -118,11 +118,11 @@ TEST_F(ViewColumnTest, ControlsCarryTheirTagsAndTheirHintsInBothLanguages) {
         EXPECT_EQ(control->property("tag").toInt(), row.tag) << row.name;
         EXPECT_EQ(control->toolTip(), QString::fromUtf8(row.english)) << row.name;
     }
-    EXPECT_EQ(qobject_cast<QLabel*>(Control("Label2"))->text(), QStringLiteral("Objectcolor"));
+    EXPECT_EQ(Control("PANZF")->findChild<QLabel*>(QStringLiteral("Label2"))->text(), QStringLiteral("Objectcolor"));
     window->menuItem(QStringLiteral("Deutsch1"))->trigger();
     for (const Row& row : rows)
         EXPECT_EQ(Control(row.name)->toolTip(), QString::fromUtf8(row.german)) << row.name;
-    EXPECT_EQ(qobject_cast<QLabel*>(Control("Label2"))->text(), QStringLiteral("Objektfarbe"));
+    EXPECT_EQ(Control("PANZF")->findChild<QLabel*>(QStringLiteral("Label2"))->text(), QStringLiteral("Objektfarbe"));
     // The panels' cells stand outside the column: its tags would give them the view hints.
     EXPECT_EQ(column->findChild<QWidget*>(QStringLiteral("AF1")), nullptr);
 }

@@ -11,6 +11,7 @@
 #include "core/groups.h"
 #include "core/model_state.h"
 #include "core/status_texts.h"
+#include "dialogs/ui/window_text.h"
 #include "display/regenerate.h"
 
 namespace kiv {
@@ -35,6 +36,7 @@ GroupChoiceDialog::GroupChoiceDialog(const GroupChoiceRequest& request, QWidget*
     if (!request.caption.empty()) layout->addWidget(new QLabel(Text(request.caption), this));
     layout->addWidget(new QLabel(Text(ChosenLabel), this));
     chosen_ = new QLabel(this);
+    MarkWithoutOwnText(*chosen_);
     layout->addWidget(chosen_);
     list_ = new QListWidget(this);
     list_->setToolTip(Text(ListHint));

@@ -20,6 +20,7 @@
 #include "core/object_lists.h"
 #include "core/preferences.h"
 #include "core/status_texts.h"
+#include "dialogs/ui/window_text.h"
 #include "display/display_list.h"
 #include "display/regenerate.h"
 #include "platform/pick_state.h"
@@ -60,6 +61,7 @@ GroupsDialog::GroupsDialog(QWidget* parent) : QDialog(parent) {
     nameLabel_->setBuddy(name_);
     chosenLabel_ = new QLabel(this);
     chosenName_ = new QLabel(this);
+    MarkWithoutOwnText(*chosenName_);
     list_ = new QListWidget(this);
     list_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     layout->addWidget(nameLabel_, 0, 0);

@@ -14,6 +14,7 @@
 #include "core/status_texts.h"
 #include "dialogs/colour_mixer.h"
 #include "dialogs/ui/pick_label.h"
+#include "dialogs/ui/window_text.h"
 #include "display/regenerate.h"
 #include "picking/pick_wait.h"
 #include "picking/pickers.h"
@@ -68,6 +69,7 @@ ColourWindow::ColourWindow(QWidget* parent) : QDialog(parent) {
     value_ = NamedLabel(this, "LF");
     decimal_ = NamedLabel(this, "LD");
     preview_ = NamedLabel(this, "F");
+    MarkWithoutOwnText(*preview_);
     preview_->setMinimumSize(80, 30);
     preview_->setAutoFillBackground(true);
     column->addWidget(value_);

@@ -53,6 +53,7 @@ ConoidWindow::ConoidWindow(QWidget* parent) : FormDialog(ConoidDialog(), parent)
             forgetPlaneObject();
             followPlaneChoice();
         });
+    applyPlaneLanguage(prefs().CurrentLanguage);
 }
 
 // The pick is offered for any plane once the drawing has points to pick.

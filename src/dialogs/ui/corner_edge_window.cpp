@@ -15,6 +15,7 @@
 #include "core/model_state.h"
 #include "core/object_lists.h"
 #include "core/preferences.h"
+#include "dialogs/ui/window_text.h"
 #include "picking/picked_length.h"
 #include "platform/ui.h"
 
@@ -54,6 +55,7 @@ CornerEdgeWindow::CornerEdgeWindow(QWidget* parent) : QDialog(parent) {
     }
     error_ = new QLabel(this);
     error_->setObjectName(QStringLiteral("Lerr"));
+    MarkWithoutOwnText(*error_);
     error_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     auto* ok = new QPushButton(QStringLiteral("&OK"), this);
     ok->setObjectName(QStringLiteral("BOK"));

@@ -17,6 +17,7 @@
 #include "dialogs/curve_split_dialog.h"
 #include "dialogs/dialog_frame.h"
 #include "dialogs/ui/pick_label.h"
+#include "dialogs/ui/window_text.h"
 #include "modelling/curve_split_command.h"
 #include "picking/picked_vector.h"
 #include "platform/pick_state.h"
@@ -60,6 +61,7 @@ void CurveSplitWindow::addObjectChoice() {
     }
     objectCount_ = new QLabel(objectsBox_);
     objectCount_->setObjectName(QStringLiteral("Ln"));
+    MarkWithoutOwnText(*objectCount_);
     row->addWidget(objectCount_);
     connect(objectItems_, &QButtonGroup::idClicked, this, &CurveSplitWindow::chooseObject);
     static_cast<QVBoxLayout*>(layout())->insertWidget(0, objectsBox_);
@@ -71,6 +73,7 @@ void CurveSplitWindow::addGuidePick() {
     connect(guidePick_, &QPushButton::clicked, this, &CurveSplitWindow::pickGuide);
     guideCount_ = new QLabel(this);
     guideCount_->setObjectName(QStringLiteral("Lm"));
+    MarkWithoutOwnText(*guideCount_);
     keepGuide_ = new QCheckBox(this);
     keepGuide_->setObjectName(QStringLiteral("CHbei"));
     row->addWidget(guidePick_);
@@ -91,6 +94,8 @@ void CurveSplitWindow::addDirectionPick() {
     extendedSnap_->setObjectName(QStringLiteral("CHpf"));
     row->addWidget(directionPick_);
     row->addWidget(extendedSnap_);
+    directionPick_->hide();  // until a direction to pick is chosen
+    extendedSnap_->hide();
     auto* column = static_cast<QVBoxLayout*>(layout());
     column->insertLayout(4, row);  // under the fields
 }

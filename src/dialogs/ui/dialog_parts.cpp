@@ -1,4 +1,5 @@
 #include "dialogs/ui/dialog_parts.h"
+#include "dialogs/ui/window_text.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -18,6 +19,7 @@ FieldGrid MakeFieldGrid(QWidget* window, const std::vector<FieldSpec>& fields) {
         edit->setObjectName(QString::fromStdString(f.name));
         edit->setProperty("tag", f.tag);
         label->setBuddy(edit);
+        if (f.label.german.empty() && f.label.english.empty()) MarkWithoutOwnText(*label);
         made.grid->addWidget(label, row, 0);
         made.grid->addWidget(edit, row, 1);
         made.labels.push_back(label);

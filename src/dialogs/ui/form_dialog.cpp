@@ -148,8 +148,7 @@ void FormDialog::applyLanguage(int32_t language) {
     ok_->setText(Text(OkCaption.in(language)));
     cancel_->setText(Text(CancelCaption.in(language)));
     if (info_) info_->setText(Text(InfoCaption.in(language)));
-    const WorldSystemOption world = ShowWorldSystemOption();
-    worldSystem_->setText(Text(world.caption));
+    worldSystem_->setText(Text(WorldSystemCaption(language)));
     for (size_t k = 0; k < pickLabels_.size(); ++k)
         pickLabels_[k]->setText(Text(description_.pointPicks[k].caption.in(language)));
     if (extendedSnap_) extendedSnap_->setText(Text(ExtendedSnapCaption.in(language)));

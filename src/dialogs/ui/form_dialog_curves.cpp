@@ -24,6 +24,7 @@
 #include "dialogs/dialog_frame.h"
 #include "dialogs/ui/form_dialog.h"
 #include "dialogs/ui/pick_label.h"
+#include "dialogs/ui/window_text.h"
 #include "display/regenerate.h"
 #include "modelling/curve_reversal.h"
 #include "modelling/guide_curve_capture.h"
@@ -57,6 +58,7 @@ void FormDialog::addCurveGroups(QLayout* layout) {
         connect(c.pick, &QPushButton::clicked, this, [this, g] { pickCurve(g); });
         c.label = new QLabel(this);
         c.label->setObjectName(Text(curveSpec.curveLabel));
+        MarkWithoutOwnText(*c.label);
         c.label->setStyleSheet(QStringLiteral("background: white;"));
         c.label->hide();
         c.keep = new QCheckBox(this);

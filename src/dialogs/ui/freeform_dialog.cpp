@@ -19,6 +19,7 @@
 #include "dialogs/move_point_dialog.h"
 #include "dialogs/ui/move_point_window.h"
 #include "dialogs/ui/pick_label.h"
+#include "dialogs/ui/window_text.h"
 #include "display/regenerate.h"
 #include "modelling/freeform_dialog.h"
 #include "modelling/freeform_dialog_description.h"
@@ -42,6 +43,7 @@ FreeFormDialog::FreeFormDialog(QWidget* parent) : FormDialog(FreeFormDialogDescr
     column->insertWidget(0, choose_);
     choice_ = new QLabel(this);
     choice_->setObjectName(QStringLiteral("Lleit"));
+    MarkWithoutOwnText(*choice_);
     choice_->setStyleSheet(QStringLiteral("background: white;"));
     choice_->hide();
     column->insertWidget(1, choice_);

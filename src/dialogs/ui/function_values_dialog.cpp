@@ -13,6 +13,7 @@
 #include "core/message_window.h"
 #include "core/model_state.h"
 #include "core/preferences.h"
+#include "dialogs/ui/window_text.h"
 #include "display/regenerate.h"
 
 namespace kiv {
@@ -70,6 +71,8 @@ FunctionValuesDialog::FunctionValuesDialog(QWidget* parent) : QDialog(parent) {
     zeroWord_->setObjectName(QStringLiteral("Label5"));
     extremumWord_ = new QLabel(this);
     extremumWord_->setObjectName(QStringLiteral("Label3"));
+    MarkWithoutOwnText(*zeroWord_);  // the word follows the count
+    MarkWithoutOwnText(*extremumWord_);
     results->addWidget(tableButton_, 0, 0);
     results->addWidget(zerosButton_, 0, 1);
     results->addWidget(extremaButton_, 0, 2);

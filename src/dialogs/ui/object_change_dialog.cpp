@@ -18,6 +18,7 @@
 #include "core/preferences.h"
 #include "dialogs/dialog_frame.h"
 #include "dialogs/ui/pick_label.h"
+#include "dialogs/ui/window_text.h"
 #include "picking/snap_dialog_picks.h"
 #include "platform/pick_state.h"
 
@@ -54,6 +55,7 @@ ObjectChangeDialog::ObjectChangeDialog(const DialogDescription& description, Com
     }
     count_ = new QLabel(objects_);
     count_->setObjectName(QStringLiteral("Ln"));
+    MarkWithoutOwnText(*count_);
     row->addWidget(count_);
     connect(items_, &QButtonGroup::idClicked, this, &ObjectChangeDialog::chooseObject);
     Insert(this, objects_);

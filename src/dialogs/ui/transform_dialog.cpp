@@ -22,6 +22,7 @@
 #include "core/preferences.h"
 #include "dialogs/dialog_frame.h"
 #include "dialogs/ui/dialog_parts.h"
+#include "dialogs/ui/window_text.h"
 #include "display/regenerate.h"
 #include "i18n/object_choice_texts.h"
 
@@ -145,6 +146,7 @@ void TransformDialog::addObjectsGroup(QLayout* layout) {
     row->addLayout(column);
     count_ = new QLabel(objectsBox_);
     count_->setObjectName(QStringLiteral("Ln"));
+    MarkWithoutOwnText(*count_);
     row->addWidget(count_);
     connect(objectsButtons_, &QButtonGroup::idClicked, this, &TransformDialog::chooseObjects);
     layout->addWidget(objectsBox_);
@@ -187,7 +189,7 @@ void TransformDialog::applyLanguage(int32_t language) {
         keepGroup_->setText(Text(KeepGroupCaption.in(keepsDesignText("CHgru") ? GermanLanguage : language)));
     }
     if (animated_) animated_->setText(in(AnimatedCaption));
-    worldSystem_->setText(Text(ShowWorldSystemOption().caption));
+    worldSystem_->setText(Text(WorldSystemCaption(language)));
     ok_->setText(in(OkCaption));
     cancel_->setText(in(CancelCaption));
     if (info_) info_->setText(in(InfoCaption));

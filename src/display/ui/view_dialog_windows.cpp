@@ -166,8 +166,7 @@ DialogFrame ViewDialogWindow::frame() const {
     return {r.left(), r.top(), r.width()};
 }
 
-void ViewDialogWindow::applyTexts() {
-    const int32_t language = prefs().CurrentLanguage;
+void ViewDialogWindow::applyLanguage(int32_t language) {
     const std::string dialog = objectName().toStdString();
     setWindowTitle(QString::fromStdString(ViewDialogText(dialog, "", language)));
     for (QWidget* child : findChildren<QWidget*>()) {
@@ -204,7 +203,7 @@ bool ViewDialogWindow::ownViewShown() const {
 }
 
 void ViewDialogWindow::showEvent(QShowEvent* event) {
-    applyTexts();
+    applyLanguage(prefs().CurrentLanguage);
     loadFields();
     QDialog::showEvent(event);
     focusField(1);
@@ -237,7 +236,7 @@ ViewAngleDialog::ViewAngleDialog(QWidget* mainWindow, ViewDialog kind)
     case ViewDialog::FrontalOblique: buildAngleAndFactor("yx", "vx"); break;
     default: buildAngleAndFactor("zy", "vz"); break;
     }
-    applyTexts();
+    applyLanguage(prefs().CurrentLanguage);
     loadFields();
 }
 
@@ -358,7 +357,7 @@ CentralProjectionDialog::CentralProjectionDialog(QWidget* mainWindow)
     connect(keep_, &QCheckBox::toggled, this, [](bool on) { view().KeepCentralSettings = on ? 1 : 0; });
     grid->addWidget(NewSketch(this, 'Z'), 0, 3, 11, 1);
     AddButtons(this, grid, 12, 4, CentralInfoMessage, [this] { return frame(); }, [this] { confirm(); });
-    applyTexts();
+    applyLanguage(prefs().CurrentLanguage);
     loadFields();
 }
 
@@ -373,7 +372,7 @@ bool CentralProjectionDialog::ownViewShown() const { return false; }
 DialogOutcome CentralProjectionDialog::confirmFields() { return ConfirmCentralProjection(frame()); }
 
 void CentralProjectionDialog::showEvent(QShowEvent* event) {
-    applyTexts();
+    applyLanguage(prefs().CurrentLanguage);
     const CentralShow prepared = PrepareCentralDialog();
     loadFields();
     QDialog::showEvent(event);

@@ -5,6 +5,7 @@
 // over and shows the dialog's view.
 
 #include <QDialog>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -26,6 +27,8 @@ public:
     // What OK does; the outcome's field gets the focus.
     virtual void confirm();
     QLineEdit* edit(int tag) const;
+    // The caption and the captions of the controls in the language.
+    void applyLanguage(int32_t language);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -35,7 +38,6 @@ protected:
     void storeFields();
     void focusField(int tag);
     DialogFrame frame() const;
-    void applyTexts();
     // The dialog's own view is the one shown.
     virtual bool ownViewShown() const;
     virtual DialogOutcome confirmFields();

@@ -1,3 +1,4 @@
+#include "dialogs/ui/window_text.h"
 #include "export/ui/vrml_options_window.h"
 
 #include <QButtonGroup>
@@ -63,6 +64,7 @@ void VrmlOptionsWindow::addSkyColour() {
     auto* row = new QHBoxLayout;
     skySample_ = new QLabel(this);
     skySample_->setObjectName(QStringLiteral("HF"));
+    MarkWithoutOwnText(*skySample_);
     skySample_->setFixedSize(40, 20);
     skySample_->setAutoFillBackground(true);
     auto* choose = new QPushButton(Text(SkyCaption.in(prefs().CurrentLanguage)), this);

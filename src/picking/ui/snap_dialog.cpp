@@ -1,3 +1,4 @@
+#include "dialogs/ui/window_text.h"
 #include "picking/ui/snap_dialog.h"
 
 #include <QButtonGroup>
@@ -39,6 +40,7 @@ SnapDialog::SnapDialog(QWidget* mainWindow, const SnapDialogChoice& last)
     setObjectName(QString::fromLatin1(SnapDialogName.data(), static_cast<int>(SnapDialogName.size())));
     auto* group = new QGroupBox(this);
     group->setObjectName(QStringLiteral("OPTpf"));
+    MarkWithoutOwnText(*group);  // a frame around the items
     auto* items = new QVBoxLayout(group);
     for (int mode = 0; mode < SnapModeCount; ++mode) {
         auto* item = new QRadioButton(group);

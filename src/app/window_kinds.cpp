@@ -1,0 +1,141 @@
+#include "app/window_kinds.h"
+
+#include <QWidget>
+#include <array>
+#include <typeinfo>
+
+#include "app/info_window.h"
+#include "app/plane_cut_window.h"
+#include "app/yes_no_dialog.h"
+#include "commands/ui/group_choice_dialog.h"
+#include "commands/ui/groups_dialog.h"
+#include "dialogs/ui/colour_window.h"
+#include "dialogs/ui/connecting_torse_window.h"
+#include "dialogs/ui/conoid_window.h"
+#include "dialogs/ui/corner_count_dialog_window.h"
+#include "dialogs/ui/corner_edge_window.h"
+#include "dialogs/ui/curve_split_window.h"
+#include "dialogs/ui/cylinder_dialog.h"
+#include "dialogs/ui/edge_characteristic_window.h"
+#include "dialogs/ui/edge_face_deletion_window.h"
+#include "dialogs/ui/form_dialog.h"
+#include "dialogs/ui/freeform_dialog.h"
+#include "dialogs/ui/function_values_dialog.h"
+#include "dialogs/ui/hyperbolic_paraboloid_window.h"
+#include "dialogs/ui/number_dialog.h"
+#include "dialogs/ui/object_change_dialog.h"
+#include "dialogs/ui/profile_surface_window.h"
+#include "dialogs/ui/protocol_editor_window.h"
+#include "dialogs/ui/segment_length_window.h"
+#include "dialogs/ui/spline_dialog.h"
+#include "dialogs/ui/text_object_dialog.h"
+#include "dialogs/ui/transform_dialog.h"
+#include "dialogs/ui/translation_surface_window.h"
+#include "dialogs/ui/transparency_window.h"
+#include "dialogs/ui/user_system_dialog.h"
+#include "dialogs/ui/user_system_window.h"
+#include "dialogs/ui/value_dialog.h"
+#include "dialogs/ui/variables_window.h"
+#include "display/ui/view_dialog_windows.h"
+#include "export/ui/vrml_options_window.h"
+#include "picking/ui/snap_dialog.h"
+
+namespace kiv {
+
+namespace {
+
+template <class Window, auto Apply> void ApplyBy(QWidget& window, int32_t language) {
+    (static_cast<Window&>(window).*Apply)(language);
+}
+
+template <class Window> QWidget* MakeChild(QWidget* mainWindow) { return new Window(mainWindow); }
+
+template <class Window>
+WindowKind Kind(std::string_view name, void (*apply)(QWidget&, int32_t), QWidget* (*make)(QWidget*) = nullptr) {
+    return {typeid(Window), name, apply, make};
+}
+
+void ApplyCylinder(QWidget& window, int32_t language) {
+    auto& dialog = static_cast<CylinderDialog&>(window);
+    dialog.applyLanguage(language);
+    dialog.applyDirectionLanguage(language);
+}
+
+void ApplyConoid(QWidget& window, int32_t language) {
+    auto& dialog = static_cast<ConoidWindow&>(window);
+    dialog.applyLanguage(language);
+    dialog.applyPlaneLanguage(language);
+}
+
+QWidget* MakeNumberDialog(QWidget* mainWindow) { return new NumberDialog(NumberQuestion{"?", "?", "", {}}, mainWindow); }
+QWidget* MakeGroupChoice(QWidget* mainWindow) { return new GroupChoiceDialog(GroupChoiceRequest{}, mainWindow); }
+QWidget* MakeSnapDialog(QWidget* mainWindow) { return new SnapDialog(mainWindow, SnapDialogChoice{}); }
+
+using Form = FormDialog;
+
+const std::array Kinds = {
+    // The form windows of the dialog descriptions and the windows built on them.
+    Kind<FormDialog>("FormDialog", ApplyBy<Form, &Form::applyLanguage>),
+    Kind<ConnectingTorseWindow>("ConnectingTorseWindow", ApplyBy<Form, &Form::applyLanguage>),
+    Kind<ConoidWindow>("ConoidWindow", ApplyConoid),
+    Kind<CornerCountWindow>("CornerCountWindow", ApplyBy<Form, &Form::applyLanguage>),
+    Kind<CurveSplitWindow>("CurveSplitWindow", ApplyBy<CurveSplitWindow, &CurveSplitWindow::applySplitLanguage>),
+    Kind<CylinderDialog>("CylinderDialog", ApplyCylinder),
+    Kind<EdgeCharacteristicWindow>("EdgeCharacteristicWindow", ApplyBy<Form, &Form::applyLanguage>),
+    Kind<EdgeFaceDeletionWindow>("EdgeFaceDeletionWindow", ApplyBy<Form, &Form::applyLanguage>),
+    Kind<FreeFormDialog>("FreeFormDialog", ApplyBy<FreeFormDialog, &FreeFormDialog::applyLanguage>),
+    Kind<HyperbolicParaboloidWindow>("HyperbolicParaboloidWindow",
+                                     ApplyBy<HyperbolicParaboloidWindow, &HyperbolicParaboloidWindow::applyAllTexts>),
+    Kind<ObjectChangeDialog>("ObjectChangeDialog", ApplyBy<ObjectChangeDialog, &ObjectChangeDialog::applyChangeLanguage>),
+    Kind<ProfileSurfaceWindow>("ProfileSurfaceWindow", ApplyBy<Form, &Form::applyLanguage>),
+    Kind<SegmentLengthWindow>("SegmentLengthWindow", ApplyBy<SegmentLengthWindow, &SegmentLengthWindow::applyLanguage>),
+    Kind<SplineDialog>("SplineDialog", ApplyBy<SplineDialog, &SplineDialog::applyLanguage>),
+    Kind<TextObjectWindow>("TextObjectWindow", ApplyBy<TextObjectWindow, &TextObjectWindow::applyTextLanguage>),
+    Kind<TranslationSurfaceWindow>("TranslationSurfaceWindow", ApplyBy<Form, &Form::applyLanguage>),
+    Kind<TransparencyWindow>("TransparencyWindow", ApplyBy<Form, &Form::applyLanguage>),
+    Kind<UserSystemDialog>("UserSystemDialog", ApplyBy<UserSystemDialog, &UserSystemDialog::applyLanguageAndPicks>),
+    Kind<ValueDialog>("ValueDialog", ApplyBy<Form, &Form::applyLanguage>),
+    Kind<VrmlOptionsWindow>("VrmlOptionsWindow", ApplyBy<Form, &Form::applyLanguage>, MakeChild<VrmlOptionsWindow>),
+    // The hand-written windows.
+    Kind<CentralProjectionDialog>("CentralProjectionDialog",
+                                  ApplyBy<ViewDialogWindow, &ViewDialogWindow::applyLanguage>),
+    Kind<ColourWindow>("ColourWindow", ApplyBy<ColourWindow, &ColourWindow::applyLanguage>),
+    Kind<CornerEdgeWindow>("CornerEdgeWindow", ApplyBy<CornerEdgeWindow, &CornerEdgeWindow::applyLanguage>),
+    Kind<FunctionValuesDialog>("FunctionValuesDialog",
+                               ApplyBy<FunctionValuesDialog, &FunctionValuesDialog::applyLanguage>),
+    Kind<GroupsDialog>("GroupsDialog", ApplyBy<GroupsDialog, &GroupsDialog::applyLanguage>),
+    Kind<InfoWindow>("InfoWindow", ApplyBy<InfoWindow, &InfoWindow::applyLanguage>, MakeChild<InfoWindow>),
+    Kind<PlaneCutWindow>("PlaneCutWindow", ApplyBy<PlaneCutWindow, &PlaneCutWindow::applyLanguage>),
+    Kind<ProtocolEditorWindow>("ProtocolEditorWindow",
+                               ApplyBy<ProtocolEditorWindow, &ProtocolEditorWindow::applyLanguage>,
+                               MakeChild<ProtocolEditorWindow>),
+    Kind<TransformDialog>("TransformDialog", ApplyBy<TransformDialog, &TransformDialog::applyLanguage>),
+    Kind<UserSystemWindow>("UserSystemWindow", ApplyBy<UserSystemWindow, &UserSystemWindow::applyLanguage>),
+    Kind<VariablesWindow>("VariablesWindow", ApplyBy<VariablesWindow, &VariablesWindow::applyLanguage>,
+                          MakeChild<VariablesWindow>),
+    Kind<YesNoDialog>("YesNoDialog", ApplyBy<YesNoDialog, &YesNoDialog::applyLanguage>, MakeChild<YesNoDialog>),
+    Kind<ViewAngleDialog>("ViewAngleDialog", ApplyBy<ViewDialogWindow, &ViewDialogWindow::applyLanguage>),
+    // Modal windows that take the language at each showing.
+    Kind<GroupChoiceDialog>("GroupChoiceDialog", nullptr, MakeGroupChoice),
+    Kind<NumberDialog>("NumberDialog", nullptr, MakeNumberDialog),
+    Kind<SnapDialog>("SnapDialog", nullptr, MakeSnapDialog),
+};
+
+}  // namespace
+
+std::span<const WindowKind> WindowKinds() { return Kinds; }
+
+const WindowKind* FindWindowKind(const QWidget& window) {
+    const std::type_index type = typeid(window);
+    for (const WindowKind& kind : Kinds)
+        if (kind.type == type) return &kind;
+    return nullptr;
+}
+
+void ApplyLanguageToWindows(const QWidget& mainWindow, int32_t language) {
+    for (QWidget* widget : mainWindow.findChildren<QWidget*>())
+        if (const WindowKind* kind = widget->isWindow() ? FindWindowKind(*widget) : nullptr; kind && kind->applyLanguage)
+            kind->applyLanguage(*widget, language);
+}
+
+}  // namespace kiv

@@ -1,0 +1,286 @@
+// Every window, the main window and each dialog, walked in German and in
+// English: each caption, label, button, group, list item and menu item has a
+// text in both languages, each hint that one language has the other has too,
+// each window follows the switch at once, without being shown again, and the
+// switch back restores the German texts. The windows come from a freshly built main window
+// and from the window list, so a window added later is walked unasked.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QMenu>
+#include <cxxabi.h>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/main_window.h"
+#include "app/qt_test_environment.h"
+#include "app/window_kinds.h"
+#include "app/window_test_fixture.h"
+#include "core/preferences.h"
+#include "dialogs/ui/window_text.h"
+
+namespace kiv {
+namespace {
+
+constexpr int32_t English = 0;
+constexpr int32_t German = 1;
+
+// One text of a control: its caption or title, a list item, or its hint.
+struct TextPlace {
+    const QObject* control;
+    std::string property;
+    bool operator<(const TextPlace& other) const {
+        return std::pair(control, property) < std::pair(other.control, other.property);
+    }
+};
+using WindowTexts = std::map<TextPlace, QString>;
+
+std::string ClassName(const QObject& object) {
+    int status = 0;
+    char* name = abi::__cxa_demangle(typeid(object).name(), nullptr, nullptr, &status);
+    std::string result = status == 0 && name ? name : typeid(object).name();
+    std::free(name);
+    return result;
+}
+
+// The dialog or main window a control belongs to.
+const QWidget* OwnerWindow(const QObject* object) {
+    for (const QObject* at = object->parent(); at; at = at->parent())
+        if (qobject_cast<const QDialog*>(at) || qobject_cast<const QMainWindow*>(at)) return static_cast<const QWidget*>(at);
+    return nullptr;
+}
+
+// An action placed nowhere (a pop-up's own, a dock's toggle) or only by Qt
+// itself (the menu bar's overflow button) is never seen with a text.
+bool Placed(const QAction& action) {
+    for (const QObject* place : action.associatedObjects())
+        if (!place->objectName().startsWith(QLatin1String("qt_"))) return true;
+    return false;
+}
+
+void AddCaptions(const QObject* control, WindowTexts& texts) {
+    if (const auto* action = qobject_cast<const QAction*>(control)) {
+        if (!action->isSeparator() && Placed(*action)) texts[{control, "caption"}] = action->text();
+        return;
+    }
+    if (const auto* label = qobject_cast<const QLabel*>(control)) {
+        if (label->pixmap().isNull()) texts[{control, "caption"}] = label->text();
+    } else if (const auto* button = qobject_cast<const QAbstractButton*>(control)) {
+        if (button->icon().isNull() || !button->text().isEmpty()) texts[{control, "caption"}] = button->text();
+    } else if (const auto* group = qobject_cast<const QGroupBox*>(control)) {
+        texts[{control, "caption"}] = group->title();
+    } else if (const auto* combo = qobject_cast<const QComboBox*>(control)) {
+        for (int i = 0; i < combo->count(); ++i) texts[{control, "item " + std::to_string(i)}] = combo->itemText(i);
+    } else if (const auto* list = qobject_cast<const QListWidget*>(control)) {
+        for (int i = 0; i < list->count(); ++i) texts[{control, "item " + std::to_string(i)}] = list->item(i)->text();
+    }
+}
+
+WindowTexts TextsOf(const QWidget& window) {
+    WindowTexts texts;
+    texts[{&window, "title"}] = window.windowTitle();
+    for (const QObject* child : window.findChildren<QObject*>()) {
+        if (OwnerWindow(child) != &window) continue;
+        AddCaptions(child, texts);
+        if (const auto* widget = qobject_cast<const QWidget*>(child)) texts[{child, "hint"}] = widget->toolTip();
+        else if (const auto* action = qobject_cast<const QAction*>(child); action && texts.count({child, "caption"}))
+            texts[{child, "hint"}] = action->toolTip() == QString(action->text()).remove(QLatin1Char('&'))
+                                         ? QString() : action->toolTip();  // Qt's own hint repeats the caption
+    }
+    return texts;
+}
+
+std::string Where(const QWidget& window, const TextPlace& place) {
+    const QString control = place.control->objectName().isEmpty() ? QString::fromStdString(ClassName(*place.control))
+                                                                  : place.control->objectName();
+    return ClassName(window) + " " + window.objectName().toStdString() + ": " + control.toStdString() + " " +
+           place.property;
+}
+
+// A control that shows nothing needs no text: a hidden one, an item that
+// separates two groups of a list, one marked as without a text of its own.
+bool NeedsText(const TextPlace& place) {
+    if (place.property == "hint" || place.property.starts_with("item")) return false;
+    const auto* widget = qobject_cast<const QWidget*>(place.control);
+    if (widget && widget->isHidden() && !widget->isWindow()) return false;
+    return !place.control->property(WithoutOwnTextProperty).toBool();
+}
+
+// Both languages of one window: no text in one language only, no caption
+// without text, and something that tells the languages apart.
+void ExpectBilingual(const QWidget& window, const WindowTexts& german, const WindowTexts& english) {
+    bool differs = false;
+    for (const auto& [place, germanText] : german) {
+        const auto found = english.find(place);
+        if (found == english.end()) continue;
+        const QString& englishText = found->second;
+        differs = differs || germanText != englishText;
+        if (germanText.isEmpty() != englishText.isEmpty())
+            ADD_FAILURE() << Where(window, place) << " has a text only in "
+                          << (germanText.isEmpty() ? "English: " : "German: ")
+                          << (germanText + englishText).toStdString();
+        else if (germanText.isEmpty() && NeedsText(place))
+            ADD_FAILURE() << Where(window, place) << " has no text in either language";
+    }
+    EXPECT_TRUE(differs) << ClassName(window) << " " << window.objectName().toStdString()
+                         << " shows the same texts in both languages";
+}
+
+class WindowTextsWalk : public test::WindowTest {
+protected:
+    void switchTo(MainWindow& window, int32_t language) {
+        window.menuItem(QString::fromLatin1(language == English ? "Englisch1" : "Deutsch1"))->trigger();
+        ASSERT_EQ(prefs().CurrentLanguage, language);
+    }
+    // The windows of a freshly built main window, with those made when needed.
+    std::vector<const QWidget*> windowsOf(MainWindow& window) {
+        window.show();  // the first activation gives the buttons their hints
+        test::ProcessEventsFor(20);
+        for (const WindowKind& kind : WindowKinds())
+            if (kind.make && kind.applyLanguage) kind.make(&window);
+        std::vector<const QWidget*> windows = {&window};
+        for (const QDialog* dialog : window.findChildren<QDialog*>()) windows.push_back(dialog);
+        return windows;
+    }
+    std::map<const QWidget*, WindowTexts> textsOf(const std::vector<const QWidget*>& windows) {
+        std::map<const QWidget*, WindowTexts> texts;
+        for (const QWidget* window : windows) texts[window] = TextsOf(*window);
+        return texts;
+    }
+};
+
+TEST_F(WindowTextsWalk, EveryWindowFollowsTheSwitchWithTextsInBothLanguages) {
+    MainWindow window;
+    const std::vector<const QWidget*> windows = windowsOf(window);
+    const auto germanAtStart = textsOf(windows);
+    switchTo(window, English);
+    const auto english = textsOf(windows);
+    switchTo(window, German);
+    const auto germanAgain = textsOf(windows);
+    for (const QWidget* shown : windows) {
+        SCOPED_TRACE(ClassName(*shown) + " " + shown->objectName().toStdString());
+        ExpectBilingual(*shown, germanAtStart.at(shown), english.at(shown));
+        if (shown == &window) continue;
+        for (const auto& [place, text] : germanAtStart.at(shown))
+            EXPECT_EQ(germanAgain.at(shown).at(place).toStdString(), text.toStdString()) << Where(*shown, place);
+    }
+}
+
+// A window made when needed takes the language it is made in.
+TEST_F(WindowTextsWalk, ModalWindowsMadeInEitherLanguage) {
+    MainWindow window;
+    for (const WindowKind& kind : WindowKinds()) {
+        if (!kind.make || kind.applyLanguage) continue;
+        SCOPED_TRACE(std::string(kind.className));
+        prefs().CurrentLanguage = German;
+        std::unique_ptr<QWidget> german(kind.make(&window));
+        prefs().CurrentLanguage = English;
+        std::unique_ptr<QWidget> english(kind.make(&window));
+        const WindowTexts germanTexts = TextsOf(*german);
+        WindowTexts englishTexts;
+        // The same controls in the same order, keyed by the German window's.
+        const auto germanControls = german->findChildren<QObject*>();
+        const auto englishControls = english->findChildren<QObject*>();
+        ASSERT_EQ(germanControls.size(), englishControls.size());
+        std::map<const QObject*, const QObject*> same = {{english.get(), german.get()}};
+        for (qsizetype i = 0; i < englishControls.size(); ++i) same[englishControls[i]] = germanControls[i];
+        for (const auto& [place, text] : TextsOf(*english)) englishTexts[{same.at(place.control), place.property}] = text;
+        ExpectBilingual(*german, germanTexts, englishTexts);
+    }
+}
+
+// Each listed kind is walked: made at start-up or made on its own, and named as its class.
+TEST_F(WindowTextsWalk, EveryListedKindIsWalked) {
+    MainWindow window;
+    std::map<std::string, int> found;
+    for (const QWidget* shown : windowsOf(window)) {
+        const WindowKind* kind = FindWindowKind(*shown);
+        if (shown == &window) continue;
+        ASSERT_NE(kind, nullptr) << ClassName(*shown) << " is missing from the window list";
+        EXPECT_EQ(ClassName(*shown), "kiv::" + std::string(kind->className));
+        ++found[std::string(kind->className)];
+    }
+    for (const WindowKind& kind : WindowKinds())
+        EXPECT_TRUE(found.count(std::string(kind.className)) || (kind.make && !kind.applyLanguage))
+            << kind.className << " is neither made at start-up nor made on its own";
+}
+
+}  // namespace
+}  // namespace kiv
+
+namespace kiv {
+namespace {
+
+// Window captions as the switch sets them; nil where the designed German
+// caption stays.
+struct CaptionRow {
+    const char* window;
+    const char* english;
+    const char* german;
+};
+
+TEST_F(WindowTextsWalk, DialogCaptionsInBothLanguages) {
+    const CaptionRow rows[] = {
+        {"TFansB", "Direction", "Blickrichtung"},
+        {"TFansN", "Axonometry", "Normale Axonometrie"},
+        {"TFansZ", "Perspective", "Zentralriss"},
+        {"TFallgzyl", "Prismatic, cylindrical surfaces", nullptr},
+        {"TFallgkeg", "Pyramid-, cone surface", nullptr},
+        {"FBewegen", "Move, align", "Bewegen"},
+        {"TFdaecher", "Housetops", "Dächer"},
+        {"FDrehen", "Rotation about an axis", "Drehung um Achse"},
+        {"TFdrehfl", "rotational surface (axis z-axis)", "Drehfläche (Achse z - Achse)"},
+        {"TFdrehpar", "Parab. surface of rotation", "Drehparaboloid"},
+        {"TFeckpunkte", "regular boringprism", "regelm. Bohrprisma"},
+        {"TFEL", "Change characterisic of EDGES", "Kantenmerkmal ändern"},
+        {"FNullst", "Functionvalues;", "Funktionswerte"},
+        {"TFfarbe", "Color", "Farbe"},
+        {"TFfreiform", "freeform surface", "Freiformfläche"},
+        {"TFHP", "HP - surface", "HP - Fläche"},
+        {"TFkonoid", "konoidal surface", "Konoid"},
+        {"TFKreissek", "Sector", "Kreissektor"},
+        {"FMatrix33", "Matrix (3x3)", "Matrix 3x3"},
+        {"TFquader", "3D rectangular box", "Quader"},
+        {"TFrechtpyr", "rectangle pyramid", "rechteckige Pyramide"},
+        {"TFrohrflneu", "profile surface", "Profilfläche"},
+        {"TFscherung", "shear", "Scherung"},
+        {"TFschieb", "translational surface", "Schiebfläche"},
+        {"TFskalxy", "Scale(x,y)", "Skalieren (x,y)"},
+        {"FStreck", "zentrical scaling", "zentrische Streckung"},
+        {"TFstrlaendern", "Alter length of line", "Streckenlänge ändern"},
+        {"TFtrennen", "cut(cross-section)", nullptr},
+        {"FTrennenzyl", "cutting, along a curve", "Trennen, längs Kurve"},
+        {"TFverbt", "developable surface", "Verbindungstorse"},
+        {"TFWuerfelsp", "Cube,M(0/0/0)", "Würfel,M(0/0/0)"},
+        {"TFuv", "Surface x=x(u,v), y=y(u,v), z=z(u,v)", "Fläche x=x(u,v), y=y(u,v), z=z(u,v)"},
+        {"TFBKSverw", "BKS - Management", "BKS - Verwaltung"},
+    };
+    MainWindow window;
+    const auto title = [&window](const char* name) {
+        const auto* dialog = window.findChild<QDialog*>(QString::fromLatin1(name));
+        return dialog ? dialog->windowTitle().toStdString() : std::string("no window ") + name;
+    };
+    switchTo(window, English);
+    for (const CaptionRow& row : rows) EXPECT_EQ(title(row.window), row.english);
+    switchTo(window, German);
+    for (const CaptionRow& row : rows) {
+        if (row.german) {
+            EXPECT_EQ(title(row.window), row.german);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kiv
