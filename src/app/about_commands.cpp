@@ -25,7 +25,6 @@ void ConnectAboutCommands(MainWindow& window) {
         CentreDialogOnMainForm(*about, window);
         about->exec();
     });
-    FollowLanguageSwitch(window, &AboutWindow::applyLanguage);
 }
 
 AboutWindow* AboutWindowOf(const MainWindow& window) { return DialogOfItem<AboutWindow>(window, AboutItem); }

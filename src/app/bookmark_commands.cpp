@@ -36,7 +36,6 @@ void ConnectBookmarkCommands(MainWindow& window) {
         dialog->show();
         dialog->raise();
     });
-    FollowLanguageSwitch(window, &BookmarksDialog::applyLanguage);
 }
 
 BookmarksDialog* BookmarksDialogOf(const MainWindow& window) {

@@ -4,6 +4,8 @@
 #include <array>
 #include <typeinfo>
 
+#include "app/about_window.h"
+#include "app/bookmarks_dialog.h"
 #include "app/info_window.h"
 #include "app/plane_cut_window.h"
 #include "app/yes_no_dialog.h"
@@ -97,6 +99,8 @@ const std::array Kinds = {
     Kind<ValueDialog>("ValueDialog", ApplyBy<Form, &Form::applyLanguage>),
     Kind<VrmlOptionsWindow>("VrmlOptionsWindow", ApplyBy<Form, &Form::applyLanguage>, MakeChild<VrmlOptionsWindow>),
     // The hand-written windows.
+    Kind<AboutWindow>("AboutWindow", ApplyBy<AboutWindow, &AboutWindow::applyLanguage>),
+    Kind<BookmarksDialog>("BookmarksDialog", ApplyBy<BookmarksDialog, &BookmarksDialog::applyLanguage>),
     Kind<CentralProjectionDialog>("CentralProjectionDialog",
                                   ApplyBy<ViewDialogWindow, &ViewDialogWindow::applyLanguage>),
     Kind<ColourWindow>("ColourWindow", ApplyBy<ColourWindow, &ColourWindow::applyLanguage>),
