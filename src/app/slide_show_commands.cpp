@@ -59,7 +59,21 @@ private:
     Extended unit_, scale_;
 };
 
+// The drawing area shows the slide, not the model: a new window size waits
+// until the show has ended.
+class HeldRedraw {
+public:
+    HeldRedraw() : idle_(regenerate().DrawingIdle) { regenerate().DrawingIdle = 0; }
+    ~HeldRedraw() { regenerate().DrawingIdle = idle_; }
+    HeldRedraw(const HeldRedraw&) = delete;
+    HeldRedraw& operator=(const HeldRedraw&) = delete;
+
+private:
+    uint8_t idle_;
+};
+
 void RunSlideShow(MainWindow& window) {
+    const HeldRedraw held;
     const KeptScale kept;
     ModelState& m = model();
     m.ErrorCode = 0;

@@ -37,6 +37,7 @@ protected:
         ExportWindowTest::SetUp();
         projectManagement().ProgramDirectory = program.path().toStdString() + "/";
         projectManagement().SlideDirectory = folder.path().toStdString() + "/";
+        QApplication::processEvents();  // the window's last layout, so that every slide is drawn at one size
     }
     void Trigger(const char* item) {
         window->updateMenuState();
@@ -110,6 +111,30 @@ TEST_F(SlideShowCommandsTest, SlidesShowInTurnAndTheModelComesBack) {
     EXPECT_EQ(slideShowSettings().StartSlide, 1);
     EXPECT_EQ(prefs().CurrentLineWidth, 3);
     EXPECT_GT(model().DisplayListCount, 0);  // the cube drawn again
+    EXPECT_GT(AllPixels() - BackgroundPixels(), 500);
+}
+
+// A new size of the main window leaves the slide on show; the model comes back
+// at the new size when the show ends.
+TEST_F(SlideShowCommandsTest, ResizingDuringTheShowKeepsTheSlide) {
+    ASSERT_TRUE(SaveDrawingAsSlide(nullptr));
+    QImage before, during;
+    int slideEntries = 0;
+    WhenShown<SlideShowWindow>([&](SlideShowWindow* control) {
+        before = window->drawingArea->drawingImage().copy();
+        slideEntries = model().DisplayListCount;
+        window->resize(window->width() + 80, window->height() + 60);
+        test::ProcessEventsFor(200);
+        during = window->drawingArea->drawingImage().copy();
+        EXPECT_EQ(model().DisplayListCount, slideEntries);
+        control->endButton->click();
+    });
+    Trigger("starteShow1");
+    test::ProcessEventsFor(200);
+    ASSERT_FALSE(before.isNull());
+    EXPECT_TRUE(during == before);
+    EXPECT_EQ(window->drawingArea->drawingImage().size(), window->drawingArea->size());
+    EXPECT_GT(model().DisplayListCount, 0);
     EXPECT_GT(AllPixels() - BackgroundPixels(), 500);
 }
 
