@@ -22,6 +22,7 @@
 #include "core/message_catalogue.h"
 #include "core/preferences.h"
 #include "core/status_texts.h"
+#include "display/display_segments.h"
 #include "display/ui/windows_colour.h"
 #include "export/slide_show.h"
 #include "export/ui/slide_show_window.h"
@@ -75,6 +76,39 @@ protected:
             for (int x = 0; x < image.width(); ++x) count += image.pixel(x, y) == background;
         return count;
     }
+    // The pixels of the drawing outside the box around the slide's lines, and
+    // inside it, each with those still background, and inside those painted.
+    struct AroundOutline {
+        int outside = 0, outsideBackground = 0, inside = 0, insidePainted = 0;
+    };
+    AroundOutline PixelsAroundOutline() const {
+        const QImage& image = window->drawingArea->drawingImage();
+        QRectF box;
+        for (const DeviceSegment& s : VisibleDisplaySegments(image.width(), image.height(), {}))
+            box |= QRectF(QPointF(double(s.from.x), double(s.from.y)), QPointF(double(s.to.x), double(s.to.y)))
+                       .normalized();
+        const QRect outline = box.toAlignedRect().adjusted(-2, -2, 2, 2);
+        const QRgb background = ColourFromWindowsValue(prefs().BackgroundColour).rgb();
+        const QRgb black = qRgb(0, 0, 0);
+        AroundOutline counts;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb pixel = image.pixel(x, y);
+                if (!outline.contains(x, y)) {
+                    ++counts.outside;
+                    counts.outsideBackground += pixel == background;
+                } else {
+                    ++counts.inside;
+                    counts.insidePainted += pixel != background && pixel != black;
+                }
+            }
+        return counts;
+    }
+    void ShadeAndSaveSlide() {
+        Trigger("Schattieren1");
+        ASSERT_GT(model().FillPointCount, 0);
+        ASSERT_TRUE(SaveDrawingAsSlide(nullptr));
+    }
     int AllPixels() const {
         const QImage& image = window->drawingArea->drawingImage();
         return image.width() * image.height();
@@ -84,14 +118,16 @@ protected:
 };
 
 TEST_F(SlideShowCommandsTest, SlidesShowInTurnAndTheModelComesBack) {
-    ASSERT_TRUE(SaveDrawingAsSlide(nullptr));
-    ASSERT_TRUE(SaveDrawingAsSlide(nullptr));
+    ShadeAndSaveSlide();
+    ShadeAndSaveSlide();
     Write(Path("BILD3"), "200.0 100.0 x\n");
     prefs().CurrentLineWidth = 3;
     headless.clear();
     std::vector<QString> captions;
     std::vector<int> drawn;
+    AroundOutline first;
     WhenShown<SlideShowWindow>([&](SlideShowWindow* control) {
+        first = PixelsAroundOutline();
         for (int i = 0; i < 3; ++i) {
             captions.push_back(control->windowTitle());
             drawn.push_back(AllPixels() - BackgroundPixels());
@@ -104,6 +140,11 @@ TEST_F(SlideShowCommandsTest, SlidesShowInTurnAndTheModelComesBack) {
     ASSERT_EQ(drawn.size(), 3u);
     EXPECT_GT(drawn[0], 500);  // the cube's shaded slide
     EXPECT_EQ(drawn[1], drawn[0]);
+    // The fills stay inside the cube's faces: a fill seeded outside them floods the background.
+    ASSERT_GT(first.outside, 0);
+    ASSERT_GT(first.inside, 0);
+    EXPECT_GT(first.outsideBackground, first.outside * 99 / 100);
+    EXPECT_GT(first.insidePainted, first.inside / 3);
     EXPECT_EQ(drawn[2], 0);  // nothing of the damaged slide
     ASSERT_EQ(headless.messages().size(), 1u);
     EXPECT_EQ(headless.messages()[0].text, "Fehler bei Bilddatei  \n" + Path("BILD3") + ".");
