@@ -24,6 +24,7 @@
 #include "core/status_texts.h"
 #include "display/display_segments.h"
 #include "display/ui/windows_colour.h"
+#include "display/view_state.h"
 #include "export/slide_show.h"
 #include "export/ui/slide_show_window.h"
 #include "export/ui/slide_start_dialog.h"
@@ -177,6 +178,30 @@ TEST_F(SlideShowCommandsTest, ResizingDuringTheShowKeepsTheSlide) {
     EXPECT_EQ(window->drawingArea->drawingImage().size(), window->drawingArea->size());
     EXPECT_GT(model().DisplayListCount, 0);
     EXPECT_GT(AllPixels() - BackgroundPixels(), 500);
+}
+
+// A slide's frame sets the unit and the print scale while it is shown; the
+// model's come back afterwards.
+TEST_F(SlideShowCommandsTest, TheModelKeepsItsUnitAndPrintScale) {
+    ASSERT_TRUE(SaveDrawingAsSlide(nullptr));
+    std::string slide = Bytes(Path("BILD1"));
+    const size_t third = slide.find('\n', slide.find('\n') + 1) + 1;  // the third line holds the two
+    const size_t end = slide.find_first_of("\r\n", third);
+    ASSERT_NE(end, std::string::npos);
+    Write(Path("BILD1"), slide.replace(third, end - third, "25.0 3.0"));
+    const Extended unit = view().UnitFactor, scale = view().PrintScale;
+    Extended shownUnit = 0, shownScale = 0;
+    WhenShown<SlideShowWindow>([&](SlideShowWindow* control) {
+        shownUnit = view().UnitFactor;
+        shownScale = view().PrintScale;
+        control->endButton->click();
+    });
+    Trigger("starteShow1");
+    EXPECT_EQ(shownUnit, 25);
+    EXPECT_EQ(shownScale, 3);
+    EXPECT_EQ(view().UnitFactor, unit);
+    EXPECT_EQ(view().PrintScale, scale);
+    EXPECT_TRUE(headless.messages().empty());
 }
 
 TEST_F(SlideShowCommandsTest, AnEmptyFolderIsReported) {
