@@ -8,7 +8,6 @@
 #include "core/model_state.h"
 #include "core/preferences.h"
 #include "core/wait_cursor.h"
-#include "display/display_list.h"
 #include "display/plot_mapping.h"
 #include "display/regenerate.h"
 #include "display/ui/windows_colour.h"
@@ -33,11 +32,6 @@ constexpr int CentredOnMainWindow = 0;
 
 constexpr TextPair ShowRunningText = {"The Dia Show is going on ....", "Dia Schau läuft...."};
 constexpr TextPair SlideErrorText = {"Error in dia - file  \n", "Fehler bei Bilddatei  \n"};
-
-void DiscardDisplayList() {
-    ClearDisplayList();
-    ForgetViewParts();
-}
 
 void ClearDrawing(MainWindow& window) {
     window.drawingArea->clearDrawingImage(ColourFromWindowsValue(prefs().BackgroundColour));

@@ -74,11 +74,6 @@ void FreeFillPoints() {
 
 // ----- reading -----
 
-void DiscardDisplayList() {
-    ClearDisplayList();
-    ForgetViewParts();
-}
-
 std::vector<std::string> Fields(const std::string& line) {
     std::vector<std::string> fields;
     size_t i = 0;
