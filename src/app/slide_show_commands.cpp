@@ -8,7 +8,6 @@
 #include "core/model_state.h"
 #include "core/preferences.h"
 #include "core/wait_cursor.h"
-#include "display/display_list.h"
 #include "display/plot_mapping.h"
 #include "display/regenerate.h"
 #include "display/ui/windows_colour.h"
@@ -34,11 +33,6 @@ constexpr int CentredOnMainWindow = 0;
 constexpr TextPair ShowRunningText = {"The Dia Show is going on ....", "Dia Schau läuft...."};
 constexpr TextPair SlideErrorText = {"Error in dia - file  \n", "Fehler bei Bilddatei  \n"};
 
-void DiscardDisplayList() {
-    ClearDisplayList();
-    ForgetViewParts();
-}
-
 void ClearDrawing(MainWindow& window) {
     window.drawingArea->clearDrawingImage(ColourFromWindowsValue(prefs().BackgroundColour));
     window.drawingArea->showDrawing();
@@ -59,7 +53,21 @@ private:
     Extended unit_, scale_;
 };
 
+// The drawing area shows the slide, not the model: a new window size waits
+// until the show has ended.
+class HeldRedraw {
+public:
+    HeldRedraw() : idle_(regenerate().DrawingIdle) { regenerate().DrawingIdle = 0; }
+    ~HeldRedraw() { regenerate().DrawingIdle = idle_; }
+    HeldRedraw(const HeldRedraw&) = delete;
+    HeldRedraw& operator=(const HeldRedraw&) = delete;
+
+private:
+    uint8_t idle_;
+};
+
 void RunSlideShow(MainWindow& window) {
+    const HeldRedraw held;
     const KeptScale kept;
     ModelState& m = model();
     m.ErrorCode = 0;

@@ -35,11 +35,12 @@ int32_t ColourFromText(const std::string& text) {
     return p.DrawingColour;
 }
 
-int ColourTableIndex(int32_t rgb) {
-    const Preferences& p = prefs();
+int ColourTableIndex(int32_t rgb) { return ColourTableIndex(rgb, prefs().ColourValues); }
+
+int ColourTableIndex(int32_t rgb, const std::array<int32_t, ColourTableSize>& table) {
     int found = MixedColourIndex;
     for (int i = 0; i < MixedColourIndex; ++i)
-        if (p.ColourValues[i] == rgb) found = i;
+        if (table[static_cast<size_t>(i)] == rgb) found = i;
     return found;
 }
 

@@ -3,8 +3,11 @@
 // as a Windows colour value (red in the low byte). Every reader and writer of an
 // object's colour goes through these.
 
+#include <array>
 #include <cstdint>
 #include <string>
+
+#include "core/preferences.h"
 
 namespace kiv {
 
@@ -17,6 +20,8 @@ int32_t ColourFromText(const std::string& text);
 // The position 0..16 of the value in the colour table (the last equal entry
 // wins, so the light grey of "xy" is found too); 17 when it is not there.
 int ColourTableIndex(int32_t rgb);
+// The same in the given table.
+int ColourTableIndex(int32_t rgb, const std::array<int32_t, ColourTableSize>& table);
 // The three 8-bit components. False, and all three 0, for a value below 0 or
 // above white.
 bool SplitRgb(int32_t rgb, int& red, int& green, int& blue);

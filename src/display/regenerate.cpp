@@ -74,11 +74,6 @@ bool VisibleObjectsRemain() { return model().ObjectCount - model().HiddenObjectC
 
 void ShowModelStatus() { SetStatusText(VisibleObjectsRemain() ? ModelStatusText() : NoObjectsStatusText()); }
 
-void DiscardDisplayList() {
-    ClearDisplayList();
-    ForgetViewParts();
-}
-
 void ClearFillPoints() {
     ModelState& m = model();
     FreeList(m.FillPointsHead, m.FillPointsTail);

@@ -74,11 +74,6 @@ void FreeFillPoints() {
 
 // ----- reading -----
 
-void DiscardDisplayList() {
-    ClearDisplayList();
-    ForgetViewParts();
-}
-
 std::vector<std::string> Fields(const std::string& line) {
     std::vector<std::string> fields;
     size_t i = 0;
@@ -191,39 +186,52 @@ void ReadFillRows(const std::vector<std::string>& lines, size_t next) {
     }
 }
 
-bool IsSlideName(const std::string& name, int32_t& number) {
-    if (name.size() < 4 || name.find('.') != std::string::npos) return false;
-    static constexpr char prefix[] = "BILD";
+// More digits could overflow the number.
+constexpr size_t MostSlideDigits = 18;
+
+bool StartsWithBild(const std::string& name) {
+    static constexpr char prefix[] = "bild";
     for (size_t i = 0; i < 4; ++i) {
         const char c = name[i];
-        const char upper = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-        if (upper != prefix[i]) return false;
+        const char lower = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+        if (lower != prefix[i]) return false;
     }
-    return TryParseInteger(name.substr(4), number);
+    return true;
 }
 
 }  // namespace
+
+bool IsSlideFileName(const std::string& name, int64_t& number) {
+    if (name.size() <= 4 || name.size() > 4 + MostSlideDigits || !StartsWithBild(name)) return false;
+    int64_t value = 0;
+    for (size_t i = 4; i < name.size(); ++i) {
+        if (name[i] < '0' || name[i] > '9') return false;
+        value = value * 10 + (name[i] - '0');
+    }
+    number = value;
+    return true;
+}
 
 SlideWriting& slideWriting() {
     static SlideWriting instance;
     return instance;
 }
 
-int32_t HighestPictureNumber(const std::string& slideDirectory) {
+int64_t HighestPictureNumber(const std::string& slideDirectory) {
     namespace fs = std::filesystem;
-    int32_t highest = 0;
+    int64_t highest = 0;
     std::error_code error;
     fs::directory_iterator it(slideDirectory.empty() ? "." : slideDirectory, error);
     for (; !error && it != fs::directory_iterator(); it.increment(error)) {
-        int32_t number = 0;
-        if (IsSlideName(it->path().filename().string(), number) && number > highest) highest = number;
+        int64_t number = 0;
+        if (IsSlideFileName(it->path().filename().string(), number) && number > highest) highest = number;
     }
     return highest;
 }
 
 void BeginSlideFile(const std::string& slideDirectory) {
     SlideWriting& s = slideWriting();
-    s.SlideNumber = int64_t{HighestPictureNumber(slideDirectory)} + 1;
+    s.SlideNumber = HighestPictureNumber(slideDirectory) + 1;
     char digits[24];
     const auto written = std::to_chars(digits, digits + sizeof digits, s.SlideNumber);
     BeginSlideFileNamed(slideDirectory + "BILD" + std::string(digits, written.ptr));

@@ -13,15 +13,19 @@ namespace kiv {
 // The slide being written.
 struct SlideWriting {
     std::string SlideFileName;
-    int64_t SlideNumber = 0;  // one above the highest number there is, which may be the largest int32
+    int64_t SlideNumber = 0;  // one above the highest number there is
     std::vector<std::string> SlideLines;
     int64_t SlideTextLength = 0;  // characters of SlideLines, for the disk-space check
 };
 SlideWriting& slideWriting();
 
-// The highest n among the files "BILD" n of the folder (any case; a name with an
-// extension is no slide); 0 when there is none or the folder cannot be read.
-int32_t HighestPictureNumber(const std::string& slideDirectory);
+// True for "BILD" followed by digits only, whatever the case of the letters;
+// number is then the digits' value. Saving and showing both go by this.
+bool IsSlideFileName(const std::string& name, int64_t& number);
+
+// The highest number among the slides of the folder; 0 when there is none or
+// the folder cannot be read.
+int64_t HighestPictureNumber(const std::string& slideDirectory);
 
 // Names the next slide of the folder (a path ending in "/") and starts its lines
 // with the three header lines.

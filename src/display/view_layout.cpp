@@ -222,4 +222,9 @@ void ForgetViewParts() {
     v.FrontListCount = v.PlanListCount = v.SideListCount = 0;
 }
 
+void DiscardDisplayList() {
+    ClearDisplayList();
+    ForgetViewParts();
+}
+
 }  // namespace kiv

@@ -44,5 +44,7 @@ void BuildMultiViewDrawingKeepScale(uint8_t planFront, uint8_t frontSide, uint8_
 
 // The parts of the view layout no longer point into the display list.
 void ForgetViewParts();
+// Frees the display list with its fill points, and the view parts with it.
+void DiscardDisplayList();
 
 }  // namespace kiv

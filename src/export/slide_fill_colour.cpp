@@ -31,9 +31,7 @@ int PaletteBase(int32_t mode) {
 
 int SlideColourIndex(int32_t colour, SlideColourTable& table) {
     if (colour > MixedColourIndex) {
-        int found = MixedColourIndex;
-        for (int i = 0; i < MixedColourIndex; ++i)
-            if (table[static_cast<size_t>(i)] == colour) found = i;
+        const int found = ColourTableIndex(colour, table);
         if (found == MixedColourIndex) table[MixedColourIndex] = colour;
         return found;
     }

@@ -14,10 +14,6 @@ struct SlideListEntry {
     std::string fileName;  // the folder and the name as found
 };
 
-// True for "BILD" followed by digits only, whatever the case of the letters;
-// number is then the digits' value.
-bool IsSlideFileName(const std::string& name, int64_t& number);
-
 // The slides of the folder by ascending number; of two files with one number
 // (BILD5, BILD05) only the first name in byte order is listed. Empty when the
 // folder holds none or cannot be read.

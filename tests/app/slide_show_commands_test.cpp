@@ -22,7 +22,9 @@
 #include "core/message_catalogue.h"
 #include "core/preferences.h"
 #include "core/status_texts.h"
+#include "display/display_segments.h"
 #include "display/ui/windows_colour.h"
+#include "display/view_state.h"
 #include "export/slide_show.h"
 #include "export/ui/slide_show_window.h"
 #include "export/ui/slide_start_dialog.h"
@@ -37,6 +39,7 @@ protected:
         ExportWindowTest::SetUp();
         projectManagement().ProgramDirectory = program.path().toStdString() + "/";
         projectManagement().SlideDirectory = folder.path().toStdString() + "/";
+        QApplication::processEvents();  // the window's last layout, so that every slide is drawn at one size
     }
     void Trigger(const char* item) {
         window->updateMenuState();
@@ -74,6 +77,39 @@ protected:
             for (int x = 0; x < image.width(); ++x) count += image.pixel(x, y) == background;
         return count;
     }
+    // The pixels of the drawing outside the box around the slide's lines, and
+    // inside it, each with those still background, and inside those painted.
+    struct AroundOutline {
+        int outside = 0, outsideBackground = 0, inside = 0, insidePainted = 0;
+    };
+    AroundOutline PixelsAroundOutline() const {
+        const QImage& image = window->drawingArea->drawingImage();
+        QRectF box;
+        for (const DeviceSegment& s : VisibleDisplaySegments(image.width(), image.height(), {}))
+            box |= QRectF(QPointF(double(s.from.x), double(s.from.y)), QPointF(double(s.to.x), double(s.to.y)))
+                       .normalized();
+        const QRect outline = box.toAlignedRect().adjusted(-2, -2, 2, 2);
+        const QRgb background = ColourFromWindowsValue(prefs().BackgroundColour).rgb();
+        const QRgb black = qRgb(0, 0, 0);
+        AroundOutline counts;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb pixel = image.pixel(x, y);
+                if (!outline.contains(x, y)) {
+                    ++counts.outside;
+                    counts.outsideBackground += pixel == background;
+                } else {
+                    ++counts.inside;
+                    counts.insidePainted += pixel != background && pixel != black;
+                }
+            }
+        return counts;
+    }
+    void ShadeAndSaveSlide() {
+        Trigger("Schattieren1");
+        ASSERT_GT(model().FillPointCount, 0);
+        ASSERT_TRUE(SaveDrawingAsSlide(nullptr));
+    }
     int AllPixels() const {
         const QImage& image = window->drawingArea->drawingImage();
         return image.width() * image.height();
@@ -83,14 +119,16 @@ protected:
 };
 
 TEST_F(SlideShowCommandsTest, SlidesShowInTurnAndTheModelComesBack) {
-    ASSERT_TRUE(SaveDrawingAsSlide(nullptr));
-    ASSERT_TRUE(SaveDrawingAsSlide(nullptr));
+    ShadeAndSaveSlide();
+    ShadeAndSaveSlide();
     Write(Path("BILD3"), "200.0 100.0 x\n");
     prefs().CurrentLineWidth = 3;
     headless.clear();
     std::vector<QString> captions;
     std::vector<int> drawn;
+    AroundOutline first;
     WhenShown<SlideShowWindow>([&](SlideShowWindow* control) {
+        first = PixelsAroundOutline();
         for (int i = 0; i < 3; ++i) {
             captions.push_back(control->windowTitle());
             drawn.push_back(AllPixels() - BackgroundPixels());
@@ -103,6 +141,11 @@ TEST_F(SlideShowCommandsTest, SlidesShowInTurnAndTheModelComesBack) {
     ASSERT_EQ(drawn.size(), 3u);
     EXPECT_GT(drawn[0], 500);  // the cube's shaded slide
     EXPECT_EQ(drawn[1], drawn[0]);
+    // The fills stay inside the cube's faces: a fill seeded outside them floods the background.
+    ASSERT_GT(first.outside, 0);
+    ASSERT_GT(first.inside, 0);
+    EXPECT_GT(first.outsideBackground, first.outside * 99 / 100);
+    EXPECT_GT(first.insidePainted, first.inside / 3);
     EXPECT_EQ(drawn[2], 0);  // nothing of the damaged slide
     ASSERT_EQ(headless.messages().size(), 1u);
     EXPECT_EQ(headless.messages()[0].text, "Fehler bei Bilddatei  \n" + Path("BILD3") + ".");
@@ -111,6 +154,54 @@ TEST_F(SlideShowCommandsTest, SlidesShowInTurnAndTheModelComesBack) {
     EXPECT_EQ(prefs().CurrentLineWidth, 3);
     EXPECT_GT(model().DisplayListCount, 0);  // the cube drawn again
     EXPECT_GT(AllPixels() - BackgroundPixels(), 500);
+}
+
+// A new size of the main window leaves the slide on show; the model comes back
+// at the new size when the show ends.
+TEST_F(SlideShowCommandsTest, ResizingDuringTheShowKeepsTheSlide) {
+    ASSERT_TRUE(SaveDrawingAsSlide(nullptr));
+    QImage before, during;
+    int slideEntries = 0;
+    WhenShown<SlideShowWindow>([&](SlideShowWindow* control) {
+        before = window->drawingArea->drawingImage().copy();
+        slideEntries = model().DisplayListCount;
+        window->resize(window->width() + 80, window->height() + 60);
+        test::ProcessEventsFor(200);
+        during = window->drawingArea->drawingImage().copy();
+        EXPECT_EQ(model().DisplayListCount, slideEntries);
+        control->endButton->click();
+    });
+    Trigger("starteShow1");
+    test::ProcessEventsFor(200);
+    ASSERT_FALSE(before.isNull());
+    EXPECT_TRUE(during == before);
+    EXPECT_EQ(window->drawingArea->drawingImage().size(), window->drawingArea->size());
+    EXPECT_GT(model().DisplayListCount, 0);
+    EXPECT_GT(AllPixels() - BackgroundPixels(), 500);
+}
+
+// A slide's frame sets the unit and the print scale while it is shown; the
+// model's come back afterwards.
+TEST_F(SlideShowCommandsTest, TheModelKeepsItsUnitAndPrintScale) {
+    ASSERT_TRUE(SaveDrawingAsSlide(nullptr));
+    std::string slide = Bytes(Path("BILD1"));
+    const size_t third = slide.find('\n', slide.find('\n') + 1) + 1;  // the third line holds the two
+    const size_t end = slide.find_first_of("\r\n", third);
+    ASSERT_NE(end, std::string::npos);
+    Write(Path("BILD1"), slide.replace(third, end - third, "25.0 3.0"));
+    const Extended unit = view().UnitFactor, scale = view().PrintScale;
+    Extended shownUnit = 0, shownScale = 0;
+    WhenShown<SlideShowWindow>([&](SlideShowWindow* control) {
+        shownUnit = view().UnitFactor;
+        shownScale = view().PrintScale;
+        control->endButton->click();
+    });
+    Trigger("starteShow1");
+    EXPECT_EQ(shownUnit, 25);
+    EXPECT_EQ(shownScale, 3);
+    EXPECT_EQ(view().UnitFactor, unit);
+    EXPECT_EQ(view().PrintScale, scale);
+    EXPECT_TRUE(headless.messages().empty());
 }
 
 TEST_F(SlideShowCommandsTest, AnEmptyFolderIsReported) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "core/preferences.h"
 #include "support/model_fixture.h"
 
@@ -55,6 +57,13 @@ TEST_F(ColourTextTest, TableIndex) {
     EXPECT_EQ(ColourTableIndex(Rgb(183, 0, 0)), 5);
     // The slot of the mixed colour is not searched.
     prefs().ColourValues[17] = Rgb(1, 2, 3);
+    EXPECT_EQ(ColourTableIndex(Rgb(1, 2, 3)), 17);
+
+    // A table of its own is searched instead of the user's.
+    std::array<int32_t, ColourTableSize> own = prefs().ColourValues;
+    own[3] = Rgb(1, 2, 3);
+    EXPECT_EQ(ColourTableIndex(Rgb(1, 2, 3), own), 3);
+    EXPECT_EQ(ColourTableIndex(Rgb(183, 0, 0), own), 5);
     EXPECT_EQ(ColourTableIndex(Rgb(1, 2, 3)), 17);
 }
 

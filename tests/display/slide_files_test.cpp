@@ -148,6 +148,28 @@ TEST_F(SlideFilesTest, ReadingASlideRestoresFrameListAndFillPoints) {
     EXPECT_EQ(ReadBytes(again), ExpectedSlide);
 }
 
+TEST(SlideFileNames, OnlyBildAndDigitsNameASlide) {
+    struct Case {
+        const char* name;
+        bool slide;
+        int64_t number;
+    };
+    const Case cases[] = {
+        {"BILD1", true, 1},          {"bild07", true, 7},     {"Bild10", true, 10},
+        {"BILD3000000000", true, 3000000000LL},               {"BILD1.5", false, 0},
+        {"Bild3.txt", false, 0},     {"BILDER", false, 0},    {"BILD", false, 0},
+        {"BILD-4", false, 0},        {"BILD+9", false, 0},    {"BILD 9", false, 0},
+        {"BILD1e3", false, 0},       {"PICT1", false, 0},     {"BILD1234567890123456789", false, 0},
+    };
+    for (const Case& c : cases) {
+        int64_t number = 0;
+        EXPECT_EQ(IsSlideFileName(c.name, number), c.slide) << c.name;
+        if (c.slide) {
+            EXPECT_EQ(number, c.number) << c.name;
+        }
+    }
+}
+
 TEST_F(SlideFilesTest, NextSlideNumberFollowsTheHighestInTheFolder) {
     EXPECT_EQ(HighestPictureNumber(Folder()), 0);
     EXPECT_EQ(HighestPictureNumber(Folder() + "missing/"), 0);

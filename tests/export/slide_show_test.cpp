@@ -13,6 +13,7 @@
 
 #include "core/colour_text.h"
 #include "core/preferences.h"
+#include "display/slide_files.h"
 #include "export/slide_fill_colour.h"
 #include "export/slide_list.h"
 #include "support/model_fixture.h"
@@ -46,26 +47,16 @@ protected:
     fs::path folder_;
 };
 
-TEST(SlideFileNames, OnlyBildAndDigitsNameASlide) {
-    struct Case {
-        const char* name;
-        bool slide;
-        int64_t number;
-    };
-    const Case cases[] = {
-        {"BILD1", true, 1},       {"bild7", true, 7},        {"Bild10", true, 10},  {"BILD07", true, 7},
-        {"BILD2147483648", true, 2147483648LL},               {"BILD1.5", false, 0}, {"Bild3.txt", false, 0},
-        {"BILDER", false, 0},     {"BILD", false, 0},        {"BILD-4", false, 0},  {"BILD+5", false, 0},
-        {"BILD 6", false, 0},     {"BILD1e3", false, 0},     {"PICT1", false, 0},
-        {"BILD1234567890123456789", false, 0},
-    };
-    for (const Case& c : cases) {
-        int64_t number = 0;
-        EXPECT_EQ(IsSlideFileName(c.name, number), c.slide) << c.name;
-        if (c.slide) {
-            EXPECT_EQ(number, c.number) << c.name;
-        }
-    }
+// Saving numbers the next slide above every name the show lists, whatever
+// the names in the folder.
+TEST_F(SlideFolderTest, SavingAndShowingAgreeOnTheSlides) {
+    for (const char* name : {"BILD+9", "BILD 9", "BILD3000000000", "bild07", "BILD1.5", "BILD-12", "BILD2"}) Make(name);
+    const std::vector<SlideListEntry> slides = FindSlides(Folder());
+    EXPECT_EQ(Names(slides), (std::vector<std::string>{"BILD2", "bild07", "BILD3000000000"}));
+    ASSERT_FALSE(slides.empty());
+    EXPECT_EQ(HighestPictureNumber(Folder()), slides.back().number);
+    BeginSlideFile(Folder());
+    EXPECT_EQ(slideWriting().SlideFileName, Folder() + "BILD3000000001");
 }
 
 // Sorted by number, each with its own name; of BILD5 and BILD05 one is listed.

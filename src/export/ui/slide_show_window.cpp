@@ -127,6 +127,11 @@ void SlideShowWindow::deleteShownSlide() {
 void SlideShowWindow::reject() { run(SlideShowCommand::End); }
 
 void SlideShowWindow::keyReleaseEvent(QKeyEvent* event) {
+    // A held key would race through the slides.
+    if (event->isAutoRepeat()) {
+        event->ignore();
+        return;
+    }
     switch (event->key()) {
         case Qt::Key_1:
             run(SlideShowCommand::First);

@@ -80,6 +80,16 @@ TEST_F(SlideShowWindowTest, KeysAndButtonsMoveThroughTheSlides) {
     EXPECT_FALSE(window_->advanceTimer->isActive());
 }
 
+// A held key repeats as releases with presses between; only the last release,
+// when the key comes up, moves on.
+TEST_F(SlideShowWindowTest, AHeldKeyMovesOnce) {
+    for (int i = 0; i < 5; ++i) QTest::simulateEvent(window_.get(), false, Qt::Key_Plus, Qt::NoModifier, "+", true);
+    EXPECT_EQ(Number(), 1);
+    QTest::simulateEvent(window_.get(), false, Qt::Key_Plus, Qt::NoModifier, "+", false);
+    EXPECT_EQ(Number(), 7);
+    EXPECT_EQ(shown_, (std::vector<int64_t>{1, 7}));
+}
+
 TEST_F(SlideShowWindowTest, TheTimerAdvancesWhileAutomaticIsTicked) {
     EXPECT_TRUE(window_->automaticBox->isChecked());
     EXPECT_EQ(window_->advanceTimer->interval(), 5000);
