@@ -10,10 +10,13 @@ class QWidget;
 namespace kiv {
 
 // The full path of the converter the settings name; empty when it is not
-// installed. A bare name is looked up on the PATH, a name with a folder must be
-// an executable file.
+// installed. A bare name is looked up on the PATH, an absolute path must be an
+// executable file; any other path (relative, "~/...") finds nothing.
 std::string FindU3dConverter();
 std::string FindU3dConverter(const std::string& program);
+
+// How long a conversion may run before it is stopped; large models take a while.
+inline constexpr int U3dConversionTimeoutMs = 120000;
 
 enum class ConversionEnd { Written, Cancelled, Failed };
 
@@ -25,8 +28,10 @@ struct ConversionResult {
 // Converts the VRML file into the U3D file, replacing that only when the
 // conversion succeeded. While the converter runs, a progress window modal to
 // the given window lets the user stop it (its button or Esc); the converter is
-// then killed and nothing is written.
+// then killed with every process it started, and nothing is written; so it is
+// when the time limit runs out.
 ConversionResult ConvertVrmlToU3d(const std::string& converter, const std::string& vrmlFile,
-                                  const std::string& u3dFile, QWidget* window);
+                                  const std::string& u3dFile, QWidget* window,
+                                  int timeoutMs = U3dConversionTimeoutMs);
 
 }  // namespace kiv

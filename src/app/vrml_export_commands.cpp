@@ -6,6 +6,7 @@
 
 #include "app/export_file_dialog.h"
 #include "app/main_window.h"
+#include "app/settings_file.h"
 #include "app/u3d_conversion.h"
 #include "commands/last_command.h"
 #include "constructions/vrml_scene_preparation.h"
@@ -34,9 +35,12 @@ constexpr TextPair ShowVrmlQuestion = {"show   VRML?", "VRML   zeigen"};
 constexpr TextPair NoFacesText = {"existing no faces.\nU3D - export not efficient.",
                                   "es existieren keine Flächen.\nU3D - Export nicht sinnvoll."};
 constexpr TextPair NoConverterText = {
-    "The U3D converter is not installed:\nno U3D file can be written.\nConverter (u3dkonverter in kiv.txt): ",
-    "Der U3D-Konverter ist nicht installiert:\nes kann keine U3D-Datei geschrieben werden.\n"
-    "Konverter (u3dkonverter in kiv.txt): "};
+    "The U3D converter is not installed:\nno U3D file can be written.\nConverter: ",
+    "Der U3D-Konverter ist nicht installiert:\nes kann keine U3D-Datei geschrieben werden.\nKonverter: "};
+// KIV writes its settings back when it ends, so an edit made while it runs is lost.
+constexpr TextPair EditSettingsText = {"\nTo use another converter, edit the line u3dkonverter= in\n",
+                                       "\nFür einen anderen Konverter die Zeile u3dkonverter= in\n"};
+constexpr TextPair WhileClosedText = {"\nwhile KIV is closed.", "\nbearbeiten, während KIV geschlossen ist."};
 constexpr TextPair CancelledStatusText = {"U3D export cancelled: no file was written.",
                                           "U3D-Export abgebrochen: es wurde keine Datei geschrieben."};
 constexpr TextPair ContourQuestion = {"all facetes with contour?", "alle Facetten mit Kontur?"};
@@ -62,7 +66,12 @@ VrmlOptions& lastOptions() {
 
 void ShowMessage(const std::string& text) { ShowMessageNear(text, CentredOnMainWindow, MessageTop); }
 
-void ShowNoConverter() { ShowMessage(CurrentText(NoConverterText) + projectManagement().U3dConverter); }
+void ShowNoConverter(const VrmlExportSteps& steps) {
+    std::string text = CurrentText(NoConverterText) + projectManagement().U3dConverter;
+    if (!steps.settingsFile.empty())
+        text += CurrentText(EditSettingsText) + steps.settingsFile + CurrentText(WhileClosedText);
+    ShowMessage(text);
+}
 
 std::string WithExtension(const std::string& fileName, const std::string& extension) {
     const std::string old = FileExtension(fileName);
@@ -87,16 +96,19 @@ ConversionEnd ConvertToU3d(const VrmlExportSteps& steps, const std::string& u3dF
         return ConversionEnd::Failed;
     }
     SetStatusText(CurrentText(U3dStatusText));
-    const ConversionResult result = ConvertVrmlToU3d(steps.converter, vrmlFile, u3dFile, steps.window);
+    const ConversionResult result = ConvertVrmlToU3d(steps.converter, vrmlFile, u3dFile, steps.window,
+                                                     steps.conversionTimeoutMs);
     SetStatusText(ModelStatusText());
     if (result.end == ConversionEnd::Failed) ShowMessage(CurrentText(ConversionFailedText) + result.failure);
     return result.end;
 }
 
-// A U3D file beside the VRML file; an existing one is replaced only when the user agrees.
+// A U3D file beside the VRML file, for a model with faces; an existing one is
+// replaced only when the user agrees.
 ConversionEnd ConvertBeside(const VrmlExportSteps& steps, const std::string& vrmlFile, bool allFacesWithContour) {
+    if (!model().FaceListHead) return ConversionEnd::Failed;  // lines only: nothing for U3D
     if (steps.converter.empty()) {
-        ShowNoConverter();
+        ShowNoConverter(steps);
         return ConversionEnd::Failed;
     }
     const std::string u3dFile = WithExtension(vrmlFile, "u3d");
@@ -141,7 +153,7 @@ bool ExportModelAsU3d(const VrmlExportSteps& steps) {
         return false;
     }
     if (steps.converter.empty()) {
-        ShowNoConverter();
+        ShowNoConverter(steps);
         return false;
     }
     ConversionEnd conversion = ConversionEnd::Failed;
@@ -168,6 +180,7 @@ void ConnectVrmlExportCommands(MainWindow& window) {
         };
         s.converter = FindU3dConverter();
         s.window = &window;
+        s.settingsFile = SettingsFilePath(window.SettingsDirectory);
         return s;
     };
     window.connectCommand(std::string(VrmlItem), [steps] { ExportModelAsVrml(steps()); });

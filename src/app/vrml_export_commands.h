@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/project_save_as.h"
+#include "app/u3d_conversion.h"
 #include "export/vrml_options_dialog.h"
 
 class QWidget;
@@ -27,6 +28,8 @@ struct VrmlExportSteps {
     FileViewer view;
     std::string converter;  // the U3D converter's path; empty: not installed
     QWidget* window = nullptr;  // the conversion's progress window is modal to it
+    int conversionTimeoutMs = U3dConversionTimeoutMs;
+    std::string settingsFile;  // where the converter is named; empty: no settings file
 };
 
 // True when the VRML file was written.

@@ -82,16 +82,28 @@ void PrepareSceneForVrmlExport(uint8_t allFacets) {
     BusyDelay();
 }
 
-PreparedVrmlScene::PreparedVrmlScene(uint8_t allFacets) {
+PreparedVrmlScene::PreparedVrmlScene(uint8_t allFacets)
+    : PreparedVrmlScene([allFacets] { PrepareSceneForVrmlExport(allFacets); }) {}
+
+PreparedVrmlScene::PreparedVrmlScene(const std::function<void()>& prepare) {
     ModelState& m = model();
     CopyTextLineList(m.ProtocolHead, m.ProtocolTail, protocolHead_, protocolTail_);
     currentLine_ = protocolComposition().CurrentLine;
     projectModified_ = m.ProjectModified;
     undoSnapshotPending_ = m.UndoSnapshotPending;
-    PrepareSceneForVrmlExport(allFacets);
+    // A constructor that throws runs no destructor: a preparation stopped
+    // part-way (out of memory in a large decomposition) is undone here.
+    try {
+        prepare();
+    } catch (...) {
+        restore();
+        throw;
+    }
 }
 
-PreparedVrmlScene::~PreparedVrmlScene() {
+PreparedVrmlScene::~PreparedVrmlScene() { restore(); }
+
+void PreparedVrmlScene::restore() {
     RestoreSceneAfterVrmlExport(protocolHead_, protocolTail_);
     ModelState& m = model();
     protocolComposition().CurrentLine = currentLine_;

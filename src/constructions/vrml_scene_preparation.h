@@ -5,6 +5,7 @@
 // PreparedVrmlScene guard puts it back afterwards.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "core/model_records.h"
@@ -21,16 +22,21 @@ void PrepareSceneForVrmlExport(uint8_t allFacets);
 
 // Keeps the protocol and the flags the preparation touches, prepares the scene
 // and, when it goes out of scope (also after an error), runs the kept protocol
-// again, so that the model is what it was before. Use:
+// again, so that the model is what it was before; so too when the preparation
+// itself throws, before the exception goes on. Use:
 //     { PreparedVrmlScene scene(allFacets); ExportVrml(...); }
 class PreparedVrmlScene {
 public:
     explicit PreparedVrmlScene(uint8_t allFacets);
+    // The same with the caller's own preparation in place of the usual one.
+    explicit PreparedVrmlScene(const std::function<void()>& prepare);
     ~PreparedVrmlScene();
     PreparedVrmlScene(const PreparedVrmlScene&) = delete;
     PreparedVrmlScene& operator=(const PreparedVrmlScene&) = delete;
 
 private:
+    void restore();
+
     Texte* protocolHead_ = nullptr;
     Texte* protocolTail_ = nullptr;
     std::string currentLine_;

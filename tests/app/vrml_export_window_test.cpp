@@ -28,8 +28,13 @@
 #include "core/list.h"
 #include "core/message_catalogue.h"
 #include "core/model_state.h"
+#include "core/preferences.h"
+#include "display/regenerate.h"
+#include "display/undo_history.h"
 #include "export/vrml_reader.h"
 #include "protocol/project_management.h"
+#include "protocol/protocol_append.h"
+#include "support/protocol_lines.h"
 
 namespace kiv {
 namespace {
@@ -67,23 +72,68 @@ protected:
         return path;
     }
 
-    // A stand-in converter that runs until it is stopped; it notes its process number first.
+    // A stand-in converter that runs until it is stopped, through a child of
+    // its own as a wrapper script would; it notes both process numbers.
     std::string SleepingConverter() {
         const std::string path = Path("meshlabserver");
-        Write(path, "#!/bin/sh\necho $$ > '" + Path("pid") + "'\nexec sleep 60\n");
+        fs::remove(Path("pid"));
+        fs::remove(Path("child"));
+        Write(path, "#!/bin/sh\necho $$ > '" + Path("pid") + "'\nsleep 60 &\necho $! > '" + Path("child") +
+                        "'\nwait\n");
         fs::permissions(path, fs::perms::owner_all);
         return path;
+    }
+    bool ConverterRuns() const { return !Bytes(Path("pid")).empty() && !Bytes(Path("child")).empty(); }
+
+    // The stand-in and its child, as far as they were started, have ended (a
+    // zombie left for another parent to collect counts as ended).
+    void ExpectConverterGone() {
+        for (const char* name : {"pid", "child"}) {
+            SCOPED_TRACE(name);
+            const std::string number = Bytes(Path(name));
+            if (number.empty()) continue;
+            const pid_t process = static_cast<pid_t>(std::stol(number));
+            QElapsedTimer clock;
+            clock.start();
+            while (Alive(process) && clock.elapsed() < 5000) QTest::qWait(20);
+            EXPECT_FALSE(Alive(process));
+        }
+    }
+    static bool Alive(pid_t process) {
+        errno = 0;
+        if (kill(process, 0) == -1 && errno == ESRCH) return false;
+        const std::string stat = Bytes("/proc/" + std::to_string(process) + "/stat");
+        const size_t end = stat.rfind(')');
+        return end != std::string::npos && end + 2 < stat.size() && stat[end + 2] != 'Z';
+    }
+
+    // Esc or the button on the progress window once the converter runs; notes
+    // whether the window was modal to the main window.
+    void StopWhenRunning(bool byEsc, bool& modalToWindow) {
+        stopper = [this, byEsc, &modalToWindow] {
+            auto* progress = window->findChild<QProgressDialog*>(QStringLiteral("U3dConversionProgress"));
+            if (!progress || !progress->isVisible() || !ConverterRuns()) return QTimer::singleShot(20, stopper);
+            modalToWindow = progress->windowModality() == Qt::WindowModal &&
+                            QApplication::activeModalWidget() == progress;
+            if (byEsc) QTest::keyClick(progress, Qt::Key_Escape);
+            else progress->findChild<QPushButton*>()->click();
+        };
+        QTimer::singleShot(0, stopper);
     }
 
     VrmlExportSteps steps;
     std::vector<std::string> viewed;
+    std::function<void()> stopper;
 };
 
-// A bare name is looked up on the PATH; a name with a folder must be an
-// executable file.
+// A bare name is looked up on the PATH; an absolute path must be an
+// executable file; a relative path, which would depend on the start folder,
+// finds nothing, even when it leads to the converter from here.
 TEST_F(VrmlExportWindowTest, TheConverterSettingDecidesWhetherTheU3dItemIsOn) {
     const std::string standIn = FakeConverter(0);
     Write(Path("plain"), "not a program");
+    fs::create_directory(Path("bin"));
+    fs::copy_file(standIn, Path("bin/meshlabserver"));
     const QByteArray path = qgetenv("PATH");
     qputenv("PATH", folder.path().toLocal8Bit());
     struct Case {
@@ -93,7 +143,13 @@ TEST_F(VrmlExportWindowTest, TheConverterSettingDecidesWhetherTheU3dItemIsOn) {
     const std::vector<Case> cases = {
         {standIn, standIn},     {"meshlabserver", standIn},   {Path("plain"), ""}, {"plain", ""},
         {Path("absent"), ""},   {folder.path().toStdString(), ""}, {"", ""},
+        {"./meshlabserver", ""}, {"bin/meshlabserver", ""},
+        {"~/meshlabserver", ""},
     };
+    const QString startFolder = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", folder.path().toLocal8Bit());
     QAction* item = window->menuItem(QStringLiteral("U3D1"));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.setting);
@@ -103,6 +159,8 @@ TEST_F(VrmlExportWindowTest, TheConverterSettingDecidesWhetherTheU3dItemIsOn) {
         EXPECT_EQ(item->isEnabled(), !c.found.empty());
     }
     qputenv("PATH", path);
+    qputenv("HOME", home);
+    QDir::setCurrent(startFolder);
 }
 
 // From the menu with the converter the settings name, in a folder whose name
@@ -130,44 +188,44 @@ TEST_F(VrmlExportWindowTest, TheU3dItemRunsTheConverterTheSettingsName) {
     EXPECT_EQ(ProtocolLines(), protocol);
 }
 
-// Esc or the progress window's button kills the converter at once: no file
-// is written, the old one stays, the model is as before and the status line
-// says what happened. The window is modal to the main window meanwhile.
+// Esc or the progress window's button kills the converter and what it
+// started at once, from the U3D item and from the VRML item's U3D box alike:
+// no U3D file is written, the old one stays, the model is as before and the
+// status line says so after the final redraw. The window is modal to the main
+// window meanwhile.
 TEST_F(VrmlExportWindowTest, StoppingTheConversionKillsTheConverterAndKeepsEverything) {
     steps.window = window.get();
-    for (const bool byEsc : {true, false}) {
-        SCOPED_TRACE(byEsc ? "Esc" : "button");
+    steps.conversionTimeoutMs = 30000;  // a stop that fails shows as a time-out, not as a stop
+    steps.askOptions = [](bool) {
+        VrmlDialogChoice choice;
+        choice.u3dCompatible = true;
+        return std::optional<VrmlDialogChoice>(choice);
+    };
+    struct Case {
+        const char* name;
+        bool byEsc;
+        bool vrmlItem;
+    };
+    for (const Case& c : {Case{"Esc", true, false}, Case{"button", false, false}, Case{"VRML box, Esc", true, true}}) {
+        SCOPED_TRACE(c.name);
         headless.clear();
         steps.converter = SleepingConverter();
-        fs::remove(Path("pid"));
         const std::string target = Path("model.u3d");
         Write(target, "old u3d");
         const std::vector<std::string> protocol = ProtocolLines();
         const int32_t objects = model().ObjectCount;
         const uint8_t modified = model().ProjectModified;
-        answers = {target};
-        headless.queueAnswer(Answer::Yes);  // replace it
-        headless.queueAnswer(Answer::No);   // faces without their contour
+        answers = {c.vrmlItem ? Path("model.wrl") : target};
+        headless.queueAnswer(Answer::Yes);  // replace the U3D file
+        headless.queueAnswer(Answer::No);   // U3D: faces without their contour; VRML: do not show it
         bool modalToWindow = false;
-        std::function<void()> stopWhenRunning = [&] {
-            auto* progress = window->findChild<QProgressDialog*>(QStringLiteral("U3dConversionProgress"));
-            if (!progress || !progress->isVisible() || Bytes(Path("pid")).empty())
-                return QTimer::singleShot(20, stopWhenRunning);
-            modalToWindow = progress->windowModality() == Qt::WindowModal &&
-                            QApplication::activeModalWidget() == progress;
-            if (byEsc) QTest::keyClick(progress, Qt::Key_Escape);
-            else progress->findChild<QPushButton*>()->click();
-        };
-        QTimer::singleShot(0, stopWhenRunning);
+        StopWhenRunning(c.byEsc, modalToWindow);
         QElapsedTimer clock;
         clock.start();
-        EXPECT_FALSE(ExportModelAsU3d(steps));
+        EXPECT_EQ(c.vrmlItem ? ExportModelAsVrml(steps) : ExportModelAsU3d(steps), c.vrmlItem);
         EXPECT_LT(clock.elapsed(), 20000);
         EXPECT_TRUE(modalToWindow);
-        const pid_t converter = static_cast<pid_t>(std::stol(Bytes(Path("pid"))));
-        errno = 0;
-        EXPECT_EQ(kill(converter, 0), -1);
-        EXPECT_EQ(errno, ESRCH);
+        ExpectConverterGone();
         EXPECT_EQ(Bytes(target), "old u3d");
         EXPECT_EQ(ProtocolLines(), protocol);
         EXPECT_EQ(model().ObjectCount, objects);
@@ -177,6 +235,27 @@ TEST_F(VrmlExportWindowTest, StoppingTheConversionKillsTheConverterAndKeepsEvery
         EXPECT_TRUE(headless.messages().empty());
         EXPECT_EQ(window->findChild<QProgressDialog*>(), nullptr);
     }
+}
+
+// A converter that does not finish in time is stopped with its children; the
+// old file stays and the user is told.
+TEST_F(VrmlExportWindowTest, AConverterThatRunsTooLongIsStopped) {
+    steps.window = window.get();
+    steps.conversionTimeoutMs = 200;
+    steps.converter = SleepingConverter();
+    const std::string target = Path("model.u3d");
+    Write(target, "old u3d");
+    answers = {target};
+    headless.queueAnswer(Answer::Yes);  // replace it
+    headless.queueAnswer(Answer::No);   // faces without their contour
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_FALSE(ExportModelAsU3d(steps));
+    EXPECT_LT(clock.elapsed(), 20000);
+    ExpectConverterGone();
+    EXPECT_EQ(Bytes(target), "old u3d");
+    EXPECT_TRUE(Shown("did not finish"));
+    EXPECT_EQ(window->findChild<QProgressDialog*>(), nullptr);
 }
 
 // From the menu: the options window, then the file, then the question whether to show it.
@@ -221,20 +300,35 @@ TEST_F(VrmlExportWindowTest, YesShowsTheFileAndACancelledOptionsWindowWritesNoth
 }
 
 // The item is greyed without the converter; should it go missing after the
-// menu was drawn, the command still says so and writes nothing.
+// menu was drawn, the command still says so, where the converter is named and
+// that the file is edited while KIV is closed (it is written anew at the end),
+// and writes nothing.
 TEST_F(VrmlExportWindowTest, WithoutTheConverterTheU3dItemSaysSoAndWritesNothing) {
     const QByteArray path = qgetenv("PATH");
     qputenv("PATH", folder.path().toLocal8Bit());  // no converter on it
+    const std::string settingsDirectory = window->SettingsDirectory;
+    window->SettingsDirectory = Path("config");
+    const std::string settingsFile = Path("config/kiv.txt");
     window->updateMenuState();
     QAction* item = window->menuItem(QStringLiteral("U3D1"));
     EXPECT_FALSE(item->isEnabled());
-    answers = {Path("model.u3d")};
-    item->setEnabled(true);
-    item->trigger();
-    test::ProcessEventsFor(60);
+    const std::vector<std::string> closed = {"\nwhile KIV is closed.", "\nbearbeiten, während KIV geschlossen ist."};
+    const int32_t startLanguage = prefs().CurrentLanguage;
+    for (const int32_t language : {0, 1}) {
+        SCOPED_TRACE(language);
+        prefs().CurrentLanguage = language;
+        headless.clear();
+        answers = {Path("model.u3d")};
+        item->setEnabled(true);
+        item->trigger();
+        test::ProcessEventsFor(60);
+        EXPECT_TRUE(requests.empty());
+        EXPECT_TRUE(Shown("meshlabserver"));
+        EXPECT_TRUE(Shown("u3dkonverter= in\n" + settingsFile + closed[static_cast<size_t>(language)]));
+    }
     qputenv("PATH", path);
-    EXPECT_TRUE(requests.empty());
-    EXPECT_TRUE(Shown("meshlabserver"));
+    prefs().CurrentLanguage = startLanguage;
+    window->SettingsDirectory = settingsDirectory;
     EXPECT_TRUE(fs::is_empty(folder.path().toStdString()));
 }
 
@@ -305,6 +399,35 @@ TEST_F(VrmlExportWindowTest, TheU3dBoxOfTheVrmlExportConvertsBesideIt) {
     EXPECT_TRUE(ExportModelAsVrml(steps));
     EXPECT_EQ(test::VrmlReaderErrors(Path("both.wrl")), "");
     EXPECT_EQ(Bytes(Path("both.u3d")).rfind("#VRML V2.0 utf8", 0), 0u);
+}
+
+// A model of lines only gives nothing to convert: the U3D box of the VRML
+// item runs no converter and reports no failure, with or without one.
+TEST_F(VrmlExportWindowTest, TheU3dBoxConvertsNothingForAModelOfLinesOnly) {
+    ClearForRestore();
+    Texte* first = test::AppendProtocolLines({"STRECKE rot,1,Projekt", "  DEF(0,3,0,0,5,0)"});
+    model().ReinterpretPending = 1;
+    protocolComposition().NewObjectFirstLine = first;
+    RegenerateScene(first);
+    ASSERT_EQ(model().ObjectCount, 1);
+    ASSERT_EQ(model().FaceListHead, nullptr);
+    steps.askOptions = [](bool) {
+        VrmlDialogChoice choice;
+        choice.u3dCompatible = true;
+        return std::optional<VrmlDialogChoice>(choice);
+    };
+    for (const std::string& converter : {FakeConverter(0), std::string()}) {
+        SCOPED_TRACE(converter);
+        headless.clear();
+        steps.converter = converter;
+        const std::string base = converter.empty() ? "without" : "with";
+        answers = {Path(base + ".wrl")};
+        EXPECT_TRUE(ExportModelAsVrml(steps));
+        EXPECT_EQ(test::VrmlReaderErrors(Path(base + ".wrl")), "");
+        EXPECT_FALSE(fs::exists(Path("arguments")));  // the stand-in never ran
+        EXPECT_FALSE(fs::exists(Path(base + ".u3d")));
+        EXPECT_TRUE(headless.messages().empty());
+    }
 }
 
 }  // namespace

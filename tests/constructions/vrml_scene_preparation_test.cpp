@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
 #include <string>
 #include <vector>
 
@@ -186,6 +187,28 @@ TEST_F(VrmlScenePreparationTest, TheGuardPutsTheModelBack) {
         EXPECT_EQ(model().ProjectModified, modified);
         ExpectSamePoints(AllPoints(), points);
     }
+}
+
+// Memory running out in the middle of taking the model apart: the model is
+// put back before the exception goes on.
+TEST_F(VrmlScenePreparationTest, APreparationStoppedPartWayIsUndone) {
+    Build(CubeAndSquare);
+    const std::vector<std::string> protocol = Protocol();
+    const std::vector<Vector3> points = AllPoints();
+    const int32_t objects = model().ObjectCount, faces = model().FaceCount;
+    const uint8_t modified = model().ProjectModified;
+    const auto stopsPartWay = [] {
+        PrepareSceneForVrmlExport(1);
+        model().CacheForVrml = 1;  // as inside the decomposition
+        throw std::bad_alloc();
+    };
+    EXPECT_THROW(PreparedVrmlScene scene(stopsPartWay), std::bad_alloc);
+    EXPECT_EQ(Protocol(), protocol);
+    EXPECT_EQ(model().ObjectCount, objects);
+    EXPECT_EQ(model().FaceCount, faces);
+    EXPECT_EQ(model().ProjectModified, modified);
+    EXPECT_EQ(model().CacheForVrml, 0);
+    ExpectSamePoints(AllPoints(), points);
 }
 
 }  // namespace
