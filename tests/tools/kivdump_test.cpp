@@ -426,7 +426,7 @@ TEST(Kivdump, CommonOutlineAndAreaOfTwoSquares) {
 
 TEST(Kivdump, ExportsTheModelAsAVrmlFileTheStandardReaderAccepts) {
     const std::string out = ::testing::TempDir() + "kivdump_export.wrl";
-    const std::string errors = ::testing::TempDir() + "kivdump_export_errors.txt";
+    const std::string errors = ::testing::TempDir() + "kivdump_vrml_errors.txt";
     const Result r = RunKivdump("'" + Fixture("cube_and_torus.txt") + "' --export wrl '" + out + "'", errors);
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(ReadFile(errors), "");
@@ -483,7 +483,7 @@ TEST(Kivdump, ExportsStlThatAdmeshReads) {
         EXPECT_EQ(admesh.normalsFixed, 0);
         EXPECT_EQ(ReadFile(out).size(), 84u + 50u * static_cast<size_t>(admesh.facets));
     }
-    const std::string errors = ::testing::TempDir() + "kivdump_export_errors.txt";
+    const std::string errors = ::testing::TempDir() + "kivdump_stl_errors.txt";
     const Result r = RunKivdump("'" + Fixture("unit_cube.txt") + "' --export stl /nonexistent-folder/x.stl", errors);
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(ReadFile(errors).find("(197)"), std::string::npos);
