@@ -143,7 +143,7 @@ void AboutWindow::copyMailAddress() { QGuiApplication::clipboard()->setText(mail
 
 void AboutWindow::writeMail() {
     copyMailAddress();
-    MailWindow mail(mail_->text(), openUrl, this);
+    MailWindow mail(openUrl, this);
     CentreDialogOnMainForm(mail, parentWidget() ? *parentWidget() : *this);
     mail.exec();
 }

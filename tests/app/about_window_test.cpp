@@ -140,7 +140,7 @@ TEST_F(AboutWindowTest, TheMailWindowKeepsItsFieldsWhenTheDesktopRefusesTheMessa
     ASSERT_EQ(opened.size(), 2u);
     const QUrl& sent = opened[1];
     EXPECT_EQ(sent.scheme(), QStringLiteral("mailto"));
-    EXPECT_EQ(sent.path(), about->mailLabel()->text());
+    EXPECT_TRUE(sent.path().isEmpty());  // the mail client asks for the recipient
     const QUrlQuery fields(sent);
     EXPECT_EQ(fields.queryItems().size(), 2);
     EXPECT_EQ(fields.queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded), QStringLiteral("Frage & Idee"));
