@@ -34,8 +34,9 @@ QString Text(std::string_view control, int32_t language) {
     return QString::fromStdString(AboutAndBookmarkText(Window, control, language));
 }
 
-QLabel* LinkLabel(const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
+QLabel* LinkLabel(QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);  // the addresses come from the settings file
     QFont font = label->font();
     font.setUnderline(true);
     label->setFont(font);
@@ -66,9 +67,10 @@ AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent), openUrl([](const QU
     layout->addWidget(label("LSek"), 1, 1);
     for (int row = 2; const char* control : {"Label2", "Label3", "Label4", "Label5", "Label6"})
         layout->addWidget(label(control), row++, 0, 1, 2);
-    mail_ = LinkLabel(QString::fromLatin1(MakerMailAddress), this);
+    mail_ = LinkLabel(this);
     mail_->setToolTip(QString::fromUtf8(DesignedMailHint.data(), static_cast<qsizetype>(DesignedMailHint.size())));
-    homePage_ = LinkLabel(QString::fromLatin1(MakerHomePage), this);
+    homePage_ = LinkLabel(this);
+    showMakerAddresses();
     layout->addWidget(new QLabel(Text("Label7", 1), this), 7, 0);
     layout->addWidget(mail_, 7, 1);
     layout->addWidget(new QLabel(Text("Label8", 1), this), 8, 0);
@@ -91,7 +93,16 @@ void AboutWindow::applyLanguage(int32_t language) {
     mail_->setToolTip(Text("Lemail", language));
 }
 
+// A home page that is no web page is refused for the default one.
+void AboutWindow::showMakerAddresses() {
+    const MakerAddresses& maker = makerAddresses();
+    const QString homePage = QString::fromStdString(maker.HomePage);
+    mail_->setText(QString::fromStdString(maker.MailAddress));
+    homePage_->setText(WebAddress(homePage).isValid() ? homePage : QString::fromLatin1(DefaultMakerHomePage));
+}
+
 void AboutWindow::showEvent(QShowEvent* event) {
+    showMakerAddresses();
     showCounter();
     timer_->start();
     QDialog::showEvent(event);
@@ -143,7 +154,7 @@ void AboutWindow::copyMailAddress() { QGuiApplication::clipboard()->setText(mail
 
 void AboutWindow::writeMail() {
     copyMailAddress();
-    MailWindow mail(mail_->text(), openUrl, this);
+    MailWindow mail(openUrl, this);
     CentreDialogOnMainForm(mail, parentWidget() ? *parentWidget() : *this);
     mail.exec();
 }

@@ -42,6 +42,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void showMakerAddresses();
     void showCounter();
     void copyMailAddress();
     void writeMail();

@@ -14,9 +14,6 @@ namespace {
 
 constexpr const char* BookmarksItem = "Lesezeichen1";
 
-// A run of the protocol lets events through; nothing may start inside it.
-bool RunUnderWay() { return regenerate().DrawingIdle == 0; }
-
 }  // namespace
 
 void ConnectBookmarkCommands(MainWindow& window) {

@@ -57,7 +57,7 @@ void CommandRunner::scheduleWhenIdle() {
 void CommandRunner::startWhenIdle() {
     scheduled_ = false;
     if (busy()) return;  // the end of the running command or of the last wait asks again
-    if (regenerate().DrawingIdle == 0) {
+    if (RunUnderWay()) {
         scheduled_ = true;
         QTimer::singleShot(RetryMilliseconds, this, &CommandRunner::startWhenIdle);
         return;

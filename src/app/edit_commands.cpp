@@ -28,9 +28,6 @@ constexpr TextPair ActiveHint = {"extended snap, active", "erweiterter Punktfang
 constexpr TextPair InactiveHint = {"extended snap, not active", "erweiterter Punktfang, nicht aktiv"};
 constexpr int DefaultIconWidth = 32, DefaultIconHeight = 20;
 
-// A run of the protocol lets events through; nothing may start inside it.
-bool RunUnderWay() { return regenerate().DrawingIdle == 0; }
-
 void Redraw() {
     if (!model().ObjectListHead) return;
     ResetZoom();

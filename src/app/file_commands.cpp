@@ -35,9 +35,6 @@ namespace {
 constexpr int CentredOnMainWindow = 0;
 constexpr int MessageTop = 100;
 
-// A run of the protocol lets events through; nothing may start inside it.
-bool RunUnderWay() { return regenerate().DrawingIdle == 0; }
-
 bool IsFile(const std::string& fileName) {
     std::error_code error;
     return std::filesystem::is_regular_file(std::filesystem::path(fileName), error);

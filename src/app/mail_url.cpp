@@ -7,11 +7,8 @@ namespace kiv {
 
 namespace {
 
-// "@" may stand in the address part; everything else but the unreserved
-// characters is encoded.
-QByteArray Encoded(const QString& field, const QByteArray& keep = {}) {
-    return QUrl::toPercentEncoding(field, keep);
-}
+// Everything but the unreserved characters is encoded.
+QByteArray Encoded(const QString& field) { return QUrl::toPercentEncoding(field); }
 
 QString WithCrLf(QString text) {
     text.replace(QRegularExpression(QStringLiteral("\r\n|\r|\n")), QStringLiteral("\r\n"));
@@ -20,9 +17,8 @@ QString WithCrLf(QString text) {
 
 }  // namespace
 
-QUrl MailUrl(const QString& address, const QString& subject, const QString& text) {
-    const QByteArray url = "mailto:" + Encoded(address, "@") + "?subject=" + Encoded(subject) +
-                           "&body=" + Encoded(WithCrLf(text));
+QUrl MailUrl(const QString& subject, const QString& text) {
+    const QByteArray url = "mailto:?subject=" + Encoded(subject) + "&body=" + Encoded(WithCrLf(text));
     return QUrl::fromEncoded(url, QUrl::StrictMode);
 }
 

@@ -24,8 +24,7 @@ QString Text(std::string_view control) { return QString::fromStdString(AboutAndB
 
 }  // namespace
 
-MailWindow::MailWindow(const QString& address, UrlOpener open, QWidget* parent)
-    : QDialog(parent), address_(address), open_(std::move(open)) {
+MailWindow::MailWindow(UrlOpener open, QWidget* parent) : QDialog(parent), open_(std::move(open)) {
     setWindowTitle(Text(""));
     auto* layout = new QGridLayout(this);
     subject_ = new QLineEdit(Text("Edit1"), this);
@@ -47,7 +46,7 @@ MailWindow::MailWindow(const QString& address, UrlOpener open, QWidget* parent)
 }
 
 void MailWindow::sendMessage() {
-    const QUrl url = MailUrl(address_, subject_->text(), text_->toPlainText());
+    const QUrl url = MailUrl(subject_->text(), text_->toPlainText());
     if (open_ && url.isValid() && open_(url)) return accept();
     const std::string error = AboutAndBookmarkText(Window, "Error", prefs().CurrentLanguage);
     ShowMessageNear(error, x() + frameGeometry().width() + MessageGap, y());

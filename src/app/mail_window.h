@@ -1,10 +1,9 @@
 #pragma once
 // The e-mail window: a subject and a text for a message to the program's
-// maker, handed to the desktop's mail client. A refused hand-over keeps both
-// fields for another try.
+// maker, handed to the desktop's mail client, whose own window asks for the
+// recipient. A refused hand-over keeps both fields for another try.
 
 #include <QDialog>
-#include <QString>
 #include <QUrl>
 #include <functional>
 
@@ -20,7 +19,7 @@ using UrlOpener = std::function<bool(const QUrl&)>;
 class MailWindow : public QDialog {
     Q_OBJECT
 public:
-    MailWindow(const QString& address, UrlOpener open, QWidget* parent);
+    MailWindow(UrlOpener open, QWidget* parent);
 
     QLineEdit* subjectEdit() const { return subject_; }
     QPlainTextEdit* textEdit() const { return text_; }
@@ -30,7 +29,6 @@ public:
 private:
     void sendMessage();
 
-    QString address_;
     UrlOpener open_;
     QLineEdit* subject_ = nullptr;
     QPlainTextEdit* text_ = nullptr;

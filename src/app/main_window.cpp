@@ -400,7 +400,7 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 // The drawing fitted to the area's new size, with the view, the zoom and a
 // waiting pick as they were; the status line keeps a prompt it shows.
 void MainWindow::redrawForNewSize() {
-    if (regenerate().DrawingIdle == 0) return redrawTimer_->start();
+    if (RunUnderWay()) return redrawTimer_->start();
     InitPlotWindow(drawingArea->width(), drawingArea->height());
     if (!model().ObjectListHead) return;
     const QString status = statusLabel->text();

@@ -58,9 +58,6 @@ constexpr TextPair ActiveGroupHint = {"active layer: ", "aktive Gruppe: "};
 
 QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
-// A run of the protocol lets events through; nothing may start inside it.
-bool RunUnderWay() { return regenerate().DrawingIdle == 0; }
-
 void SetWidgetText(QObject* control, const QString& text) {
     if (auto* label = qobject_cast<QLabel*>(control)) label->setText(text);
     else if (auto* button = qobject_cast<QAbstractButton*>(control)) button->setText(text);

@@ -57,6 +57,15 @@ bool StartsWith(const std::string& line, std::string_view prefix) {
     return line.compare(0, prefix.size(), prefix) == 0;
 }
 
+struct MakerKey {
+    std::string_view prefix;
+    std::string MakerAddresses::*address;
+};
+constexpr std::array<MakerKey, 2> MakerKeys = {{
+    {"email", &MakerAddresses::MailAddress},
+    {"homepage", &MakerAddresses::HomePage},
+}};
+
 size_t FolderIndex(std::string_view key) {
     for (size_t i = 0; i < WorkingDirectoryKeys.size(); ++i)
         if (key == WorkingDirectoryKeys[i].key) return i;
@@ -91,6 +100,16 @@ std::optional<int32_t> WholeNumber(const std::string& value) {
 std::optional<std::string> Name(const std::string& value) {
     if (value.empty() || HasControlCharacter(value)) return std::nullopt;
     return value;
+}
+
+// No other key begins like these, so they may be matched first.
+bool ReadMakerAddress(const std::string& line, MakerAddresses& maker) {
+    for (const MakerKey& key : MakerKeys) {
+        if (!StartsWith(line, key.prefix)) continue;
+        if (const auto name = Name(Trim(TextAfterEquals(line)))) maker.*key.address = *name;
+        return true;
+    }
+    return false;
 }
 
 bool IsColourNumber(int32_t value) { return value >= 0 && value <= WhiteColour; }
@@ -154,6 +173,7 @@ Settings ParseSettingsLines(const std::vector<std::string>& lines, int32_t recen
     Settings s;
     int32_t recentCounted = 0;
     for (const std::string& line : lines) {
+        if (ReadMakerAddress(line, s.Maker)) continue;
         size_t folder = 0;
         const std::optional<Key> key = MatchKey(line, folder);
         if (!key) continue;
@@ -178,6 +198,7 @@ std::vector<std::string> SettingsFileLines(const Settings& s) {
     for (size_t i = 0; i < s.RecentProjects.size(); ++i)
         AppendLine(lines, "datei" + IntToText(static_cast<int32_t>(i + 1)), s.RecentProjects[i]);
     AppendLine(lines, "hintergrundfarbe", IntToText(s.BackgroundColour));
+    for (const MakerKey& key : MakerKeys) AppendLine(lines, key.prefix, s.Maker.*key.address);
     const int32_t state = s.WindowState.value_or(WindowNormal);
     AppendLine(lines, "fenster", IntToText(state));
     if (state == WindowNormal && s.Left && s.Top && s.Width && s.Height) {
@@ -214,6 +235,7 @@ std::string SettingsFilePath(const std::string& settingsDirectory) {
 void ApplySettings(const Settings& settings) {
     ApplyRecentProjects(settings.RecentProjects);
     prefs().BackgroundColour = settings.BackgroundColour;
+    makerAddresses() = settings.Maker;
     ProjectManagementState& folders = projectManagement();
     for (size_t i = 0; i < WorkingDirectoryKeys.size(); ++i) {
         const std::string& folder = settings.Folders[i];
@@ -229,6 +251,7 @@ void CollectSettings(Settings& settings) {
         for (const Texte* entry : Walk(m.RecentProjectsHead, m.RecentProjectsTail))
             settings.RecentProjects.push_back(entry->line);
     settings.BackgroundColour = prefs().BackgroundColour;
+    settings.Maker = makerAddresses();
     const ProjectManagementState& folders = projectManagement();
     for (size_t i = 0; i < WorkingDirectoryKeys.size(); ++i)
         settings.Folders[i] = folders.*WorkingDirectoryKeys[i].directory;

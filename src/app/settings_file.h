@@ -1,7 +1,7 @@
 #pragma once
 // kiv.txt, the program's few lasting settings: seconds of use, recent projects,
-// background colour, the main window's state and bounds, the working folders
-// and the U3D converter's program.
+// background colour, the maker's addresses, the main window's state and bounds,
+// the working folders and the U3D converter's program.
 // Lines of key=value with whole numbers; written in Windows-1252 with CR LF,
 // read in either encoding and either line end. Free of Qt, so that a test reads
 // and writes it without a display; the window applies its own part itself.
@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/maker_addresses.h"
 #include "protocol/project_management.h"
 
 namespace kiv {
@@ -38,6 +39,7 @@ struct Settings {
     int32_t UsageSeconds = 0;
     std::vector<std::string> RecentProjects;  // full names, oldest first
     int32_t BackgroundColour = StartBackgroundColour;
+    MakerAddresses Maker;
     // Read: only normal or maximised; nothing means the window stays as created.
     // Written: the window's state, and the bounds only when it is normal.
     std::optional<int32_t> WindowState;
@@ -66,11 +68,12 @@ bool SaveSettingsFile(const std::string& path, const Settings& settings);
 std::string SettingsFilePath(const std::string& settingsDirectory);
 
 // Puts the read settings into the program: the recent projects whose files
-// exist (into the File menu too), the background colour, and every working
+// exist (into the File menu too), the background colour, the maker's
+// addresses, and every working
 // folder that can be written to; a folder that cannot keeps its start value.
 void ApplySettings(const Settings& settings);
 // The program's part of the settings: recent projects, background colour,
-// working folders and the U3D converter. Usage time and window stay as the caller set them.
+// maker's addresses, working folders and the U3D converter. Usage time and window stay as the caller set them.
 void CollectSettings(Settings& settings);
 
 // Read once at start-up. The program's part goes into the program at once; the

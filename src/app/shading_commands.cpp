@@ -20,8 +20,6 @@ namespace {
 constexpr const char* ShadingItem = "Schattieren1";
 constexpr int32_t WireFrameMode = -1, HiddenDottedMode = 2;
 
-bool RunUnderWay() { return regenerate().DrawingIdle == 0; }
-
 bool ObjectVisible() { return model().ObjectCount - model().HiddenObjectCount > 0; }
 
 void HideProjectPanel(MainWindow& window) {

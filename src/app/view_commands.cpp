@@ -51,9 +51,6 @@ constexpr std::array<const char*, 3> ArrangementItems = {"europischeDarstellung1
 constexpr std::array<ViewArrangement, 3> Arrangements = {ViewArrangement::European, ViewArrangement::EuropeanDin6,
                                                          ViewArrangement::American};
 
-// A run of the protocol lets events through; nothing may start inside it.
-bool RunUnderWay() { return regenerate().DrawingIdle == 0; }
-
 bool HasObjects() { return model().ObjectListHead != nullptr; }
 
 // The drawing again, with the status line it had before; nothing without objects.

@@ -49,6 +49,8 @@ struct RegenerateState {
 };
 
 RegenerateState& regenerate();
+// A run of the protocol lets events through; nothing may start inside it.
+inline bool RunUnderWay() { return regenerate().DrawingIdle == 0; }
 // The start-up state, with the view settings of view() taken as seen: call it
 // after the view state is initialised.
 void ResetRegenerateState();

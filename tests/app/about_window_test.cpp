@@ -14,14 +14,17 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QUrlQuery>
+#include <fstream>
 #include <vector>
 
 #include "app/about_commands.h"
 #include "app/info_window.h"
 #include "app/mail_window.h"
+#include "app/maker_addresses.h"
 #include "app/pick_window_fixture.h"
 #include "app/settings_file.h"
 
@@ -38,6 +41,10 @@ protected:
             opened.push_back(url);
             return desktopTakes;
         };
+    }
+    void TearDown() override {
+        makerAddresses() = MakerAddresses{};
+        PickWindowTest::TearDown();
     }
     // Runs the step inside the modal wait of the window the item opens.
     void OpenFromMenu(std::function<void()> whileShown) {
@@ -109,6 +116,40 @@ TEST_F(AboutWindowTest, ARightClickCopiesTheAddressAndTheHomePageGoesToTheBrowse
     EXPECT_TRUE(ShownMessage().empty());  // the news goes with the window
 }
 
+TEST_F(AboutWindowTest, TheAddressesComeFromTheSettingsFileAndTheHomePageIsAWebPage) {
+    struct Case {
+        const char* file;
+        const char* mail;
+        const char* homePage;  // shown and opened
+    };
+    const Case cases[] = {
+        {"email=fragen@kiv-schule.de\r\nhomepage= http://kiv-schule.de/raum/\r\n", "fragen@kiv-schule.de",
+         "http://kiv-schule.de/raum/"},
+        {"zeit=5\r\n", DefaultMakerMailAddress, DefaultMakerHomePage},
+        {"email=a@b.de\r\nhomepage=file:///etc/passwd\r\n", "a@b.de", DefaultMakerHomePage},
+        {"homepage=javascript:alert(1)\r\n", DefaultMakerMailAddress, DefaultMakerHomePage},
+        {"homepage=https:///kein-host\r\n", DefaultMakerMailAddress, DefaultMakerHomePage},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        const std::string path = folder.path().toStdString();
+        std::ofstream(SettingsFilePath(path), std::ios::binary) << c.file;
+        makerAddresses() = MakerAddresses{};
+        ReadSettingsFile(path);
+        opened.clear();
+        about->show();
+        test::ProcessEventsFor(10);
+        EXPECT_EQ(about->mailLabel()->text().toStdString(), c.mail);
+        EXPECT_EQ(about->homePageLabel()->text().toStdString(), c.homePage);
+        ClickLabel(about->homePageLabel(), Qt::LeftButton);
+        ASSERT_EQ(opened.size(), 1u);
+        EXPECT_EQ(opened[0].toString().toStdString(), c.homePage);
+        about->close();
+    }
+}
+
 TEST_F(AboutWindowTest, TheMailWindowKeepsItsFieldsWhenTheDesktopRefusesTheMessage) {
     about->show();
     test::ProcessEventsFor(10);
@@ -140,7 +181,7 @@ TEST_F(AboutWindowTest, TheMailWindowKeepsItsFieldsWhenTheDesktopRefusesTheMessa
     ASSERT_EQ(opened.size(), 2u);
     const QUrl& sent = opened[1];
     EXPECT_EQ(sent.scheme(), QStringLiteral("mailto"));
-    EXPECT_EQ(sent.path(), about->mailLabel()->text());
+    EXPECT_TRUE(sent.path().isEmpty());  // the mail client asks for the recipient
     const QUrlQuery fields(sent);
     EXPECT_EQ(fields.queryItems().size(), 2);
     EXPECT_EQ(fields.queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded), QStringLiteral("Frage & Idee"));

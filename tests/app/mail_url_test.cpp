@@ -1,5 +1,6 @@
 // The message handed to the mail client: every field comes back exactly when
-// the address is taken apart, and no field text adds a header or a recipient.
+// the address is taken apart, it names no recipient, and no field text adds a
+// header or a recipient.
 // Home page links are web pages only.
 
 #include "app/mail_url.h"
@@ -16,33 +17,31 @@ namespace kiv {
 namespace {
 
 struct MailCase {
-    const char* address;
     const char* subject;
     const char* text;
     const char* sentText;  // the text with CR LF line breaks
 };
 
-TEST(MailUrlTest, NastyFieldsComeBackExactlyAndAddNoHeader) {
+TEST(MailUrlTest, NastyFieldsComeBackExactlyAndAddNoHeaderOrRecipient) {
     const MailCase cases[] = {
-        {"kiv@example.org", "Grüße & Fragen", "a&cc=evil@example.com\nb%41 c+d", "a&cc=evil@example.com\r\nb%41 c+d"},
-        {"kiv@example.org?cc=evil@example.com&bcc=x@example.com", "x\r\nBcc: evil@example.com", "=%0A?\r\nöß\rend",
-         "=%0A?\r\nöß\r\nend"},
-        {"x@example.org#top\r\nBcc: y@example.com", "", "", ""},
-        {"", "KIV", "text", "text"},
+        {"Grüße & Fragen", "a&cc=evil@example.com\nb%41 c+d", "a&cc=evil@example.com\r\nb%41 c+d"},
+        {"x\r\nBcc: evil@example.com", "=%0A?\r\nöß\rend", "=%0A?\r\nöß\r\nend"},
+        {"a@example.org?to=b@example.org#top", "mailto:c@example.org", "mailto:c@example.org"},
+        {"", "", ""},
+        {"KIV", "text", "text"},
     };
     for (const MailCase& c : cases) {
-        const QString address = QString::fromUtf8(c.address), subject = QString::fromUtf8(c.subject);
-        const QUrl url = MailUrl(address, subject, QString::fromUtf8(c.text));
-        ASSERT_TRUE(url.isValid()) << c.address;
+        const QString subject = QString::fromUtf8(c.subject);
+        const QUrl url = MailUrl(subject, QString::fromUtf8(c.text));
+        ASSERT_TRUE(url.isValid()) << c.subject;
         const QByteArray encoded = url.toEncoded();
-        // Taken apart by hand: one "?", then exactly the two fields.
-        ASSERT_TRUE(encoded.startsWith("mailto:")) << encoded.constData();
+        // Taken apart by hand: no recipient, then exactly the two fields.
+        ASSERT_TRUE(encoded.startsWith("mailto:?subject=")) << encoded.constData();
         EXPECT_EQ(encoded.count('?'), 1) << encoded.constData();
         EXPECT_EQ(encoded.count('#'), 0) << encoded.constData();
+        EXPECT_EQ(encoded.count('@'), 0) << encoded.constData();
         EXPECT_FALSE(encoded.contains('\r') || encoded.contains('\n') || encoded.contains(' '));
-        const qsizetype question = encoded.indexOf('?');
-        EXPECT_EQ(QUrl::fromPercentEncoding(encoded.mid(7, question - 7)), address);
-        const QList<QByteArray> fields = encoded.mid(question + 1).split('&');
+        const QList<QByteArray> fields = encoded.mid(8).split('&');
         ASSERT_EQ(fields.size(), 2) << encoded.constData();
         EXPECT_EQ(fields[0].left(8), "subject=");
         EXPECT_EQ(QUrl::fromPercentEncoding(fields[0].mid(8)), subject);
@@ -50,7 +49,7 @@ TEST(MailUrlTest, NastyFieldsComeBackExactlyAndAddNoHeader) {
         EXPECT_EQ(QUrl::fromPercentEncoding(fields[1].mid(5)), QString::fromUtf8(c.sentText));
         // Qt's own reading of the address agrees.
         EXPECT_EQ(url.scheme(), QStringLiteral("mailto"));
-        EXPECT_EQ(url.path(QUrl::FullyDecoded), address);
+        EXPECT_TRUE(url.path().isEmpty());
         EXPECT_EQ(QUrlQuery(url).queryItems(QUrl::FullyDecoded).size(), 2);
         EXPECT_EQ(QUrlQuery(url).queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded), subject);
     }

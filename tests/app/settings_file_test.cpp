@@ -62,6 +62,7 @@ protected:
         fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add, ignored);
         fs::remove_all(folder_, ignored);
         ResetProjectManagement();
+        makerAddresses() = MakerAddresses{};
         ModelTest::TearDown();
     }
     // A project file that exists.
@@ -94,6 +95,8 @@ void ExpectDefaults(const Settings& s) {
     EXPECT_FALSE(s.Left || s.Top || s.Width || s.Height);
     for (const std::string& folder : s.Folders) EXPECT_EQ(folder, "");
     EXPECT_EQ(s.U3dConverter, "meshlabserver");
+    EXPECT_EQ(s.Maker.MailAddress, DefaultMakerMailAddress);
+    EXPECT_EQ(s.Maker.HomePage, DefaultMakerHomePage);
 }
 
 TEST_F(SettingsFileTest, WritesTheKeysInTheirOrderWithCrLfAndReadsThemBack) {
@@ -101,6 +104,7 @@ TEST_F(SettingsFileTest, WritesTheKeysInTheirOrderWithCrLfAndReadsThemBack) {
     s.UsageSeconds = 123456;
     s.RecentProjects = {"/p/alt.kvp", "/p/neu.kvp"};
     s.BackgroundColour = 15197159;
+    s.Maker = {"fragen@kiv-schule.de", "http://kiv-schule.de/raum/"};
     s.WindowState = WindowNormal;
     s.Left = -8;
     s.Top = 20;
@@ -113,6 +117,7 @@ TEST_F(SettingsFileTest, WritesTheKeysInTheirOrderWithCrLfAndReadsThemBack) {
 
     EXPECT_EQ(ReadBytes(SettingsPath()),
               "zeit=123456\r\ndatei1=/p/alt.kvp\r\ndatei2=/p/neu.kvp\r\nhintergrundfarbe=15197159\r\n"
+              "email=fragen@kiv-schule.de\r\nhomepage=http://kiv-schule.de/raum/\r\n"
               "fenster=0\r\nleft=-8\r\ntop=20\r\nwidth=1024\r\nheight=700\r\n"
               "PFPRA=/d/PFPRA/\r\nPFPRE=/d/PFPRE/\r\nPFOA=/d/PFOA/\r\nPFVRML=/d/PFVRML/\r\nPFU3D=/d/PFU3D/\r\n"
               "PFBMP=/d/PFBMP/\r\nPFBEA=/d/PFBEA/\r\nPFWMF=/d/PFWMF/\r\nPFTXT=/d/PFTXT/\r\nPFDXF=/d/PFDXF/\r\n"
@@ -123,6 +128,7 @@ TEST_F(SettingsFileTest, WritesTheKeysInTheirOrderWithCrLfAndReadsThemBack) {
     EXPECT_EQ(back.UsageSeconds, 123456);
     EXPECT_EQ(back.RecentProjects, s.RecentProjects);
     EXPECT_EQ(back.BackgroundColour, 15197159);
+    EXPECT_EQ(back.Maker, s.Maker);
     EXPECT_EQ(back.WindowState, WindowNormal);
     EXPECT_EQ(back.Left, -8);
     EXPECT_EQ(back.Top, 20);
@@ -138,7 +144,7 @@ TEST_F(SettingsFileTest, MaximisedWindowWritesNoBoundsAndAMinimisedStateIsNotTak
     s.Left = s.Top = 1;
     s.Width = s.Height = 500;
     const Lines lines = SettingsFileLines(s);
-    EXPECT_EQ(lines[2], "fenster=2");
+    EXPECT_EQ(lines[4], "fenster=2");
     for (const std::string& line : lines) EXPECT_NE(line.rfind("width", 0), 0u) << line;
     EXPECT_EQ(Parse("fenster=2\r\n").WindowState, WindowMaximised);
     EXPECT_FALSE(Parse("fenster=1\r\n").WindowState);
@@ -166,12 +172,14 @@ TEST_F(SettingsFileTest, LinesBelongToTheFirstKeyTheyBeginWith) {
         "zeit = 42 \r\n"          // numbers are trimmed
         "dateien=/a.kvp\r\n"      // begins with "datei"
         "fremd=1\r\n"
+        "emailadresse= a@b.de \r\n"  // begins with "email"; names are trimmed
         "left=5=6\r\n"            // the value is the text after the first "="
         "PFOAX= /o/ \r\n");
     EXPECT_EQ(s.UsageSeconds, 42);
     EXPECT_EQ(s.RecentProjects, Lines({"/a.kvp"}));
     EXPECT_FALSE(s.Left);  // "5=6" is no whole number
     EXPECT_EQ(s.Folders[2], "/o/");
+    EXPECT_EQ(s.Maker.MailAddress, "a@b.de");
 }
 
 TEST_F(SettingsFileTest, OnlyTheFirstRecentLinesCount) {
@@ -204,6 +212,9 @@ TEST_F(SettingsFileTest, DamagedValuesGiveTheDefaults) {
         "u3dkonverter=",
         "u3dkonverter=  ",
         "u3dkonverter=/bin/a\x01" "b",
+        "email=",
+        "homepage=  ",
+        "homepage=http://a.de/\x01",
         "unbekannt=1",
         "width=1e9",
     };
@@ -329,6 +340,7 @@ TEST_F(SettingsFileTest, WritingCollectsTheProgramsSettingsAndRoundTrips) {
     prefs().BackgroundColour = 13026246;
     projectManagement().PictureDirectory = Folder("bilder");
     projectManagement().U3dConverter = "meshlabserver-2";
+    makerAddresses().HomePage = "https://kiv-schule.de/";
     Settings s;
     s.UsageSeconds = 77;
     s.WindowState = WindowMaximised;
@@ -338,6 +350,7 @@ TEST_F(SettingsFileTest, WritingCollectsTheProgramsSettingsAndRoundTrips) {
     prefs().BackgroundColour = 0;
     projectManagement().PictureDirectory.clear();
     projectManagement().U3dConverter = DefaultU3dConverter;
+    makerAddresses() = MakerAddresses{};
     const Settings back = ReadSettingsFile(folder_.string());
     EXPECT_EQ(back.UsageSeconds, 77);
     EXPECT_EQ(back.WindowState, WindowMaximised);
@@ -345,6 +358,8 @@ TEST_F(SettingsFileTest, WritingCollectsTheProgramsSettingsAndRoundTrips) {
     EXPECT_EQ(prefs().BackgroundColour, 13026246);
     EXPECT_EQ(projectManagement().PictureDirectory, (folder_ / "bilder").string() + "/");
     EXPECT_EQ(projectManagement().U3dConverter, "meshlabserver-2");
+    EXPECT_EQ(makerAddresses().HomePage, "https://kiv-schule.de/");
+    EXPECT_EQ(makerAddresses().MailAddress, DefaultMakerMailAddress);
 }
 
 TEST(SettingsPathTest, KivTxtInTheFolder) {
