@@ -36,7 +36,6 @@ void releaseOwned(Objektdaten* object);
 void releaseOwned(FaceNode* face);
 void releaseOwned(PRhistory* snapshot);
 void releaseOwned(CachedCurve* curve);
-void releaseOwned(FaceLoop* loop);
 }  // namespace detail
 
 // A new record with its start values.

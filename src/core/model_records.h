@@ -182,17 +182,6 @@ struct SortTreeNode {
     SortTreeEntry entry;
 };
 
-struct FaceLoop {
-    FaceNode* face = nullptr;
-    int32_t edgeCount = 0;
-    int32_t kind = -1;  // -1 when the face has one loop only
-    uint8_t flag = 0;
-    EdgeRefEntry* firstEdgeRef = nullptr;  // owned
-    EdgeRefEntry* lastEdgeRef = nullptr;
-    void* tracer[4] = {nullptr, nullptr, nullptr, nullptr};  // the tracer's own references
-    FaceLoop* next = nullptr;
-};
-
 struct TriangleEntry {
     int32_t number = 0;
     int32_t value = 0;

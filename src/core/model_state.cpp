@@ -30,8 +30,6 @@ void releaseOwned(CachedCurve* curve) {
     FreeList(curve->firstPoint2, curve->lastPoint2);
 }
 
-void releaseOwned(FaceLoop* loop) { FreeList(loop->firstEdgeRef, loop->lastEdgeRef); }
-
 }  // namespace detail
 
 void FinaliseModelState() {
@@ -52,7 +50,6 @@ void FinaliseModelState() {
     FreeList(m.StlFacetsHead, m.StlFacetsTail);
     FreeList(m.DisplayListHead, m.DisplayListTail);
     FreeList(m.FillPointsHead, m.FillPointsTail);
-    FreeList(m.FaceLoopHead, m.FaceLoopTail);
     FreeList(m.TriangleListHead, m.TriangleListTail);
     FreeList(m.CircleSolutionsHead, m.CircleSolutionsTail);
     FreeList(m.SegmentsHead, m.SegmentsTail);

@@ -69,8 +69,6 @@ struct ModelState {
     FillPoint* FillPointsHead = nullptr;
     FillPoint* FillPointsTail = nullptr;
     int32_t FillPointCount = 0;
-    FaceLoop* FaceLoopHead = nullptr;
-    FaceLoop* FaceLoopTail = nullptr;
     TriangleEntry* TriangleListHead = nullptr;
     TriangleEntry* TriangleListTail = nullptr;
     CircleSolution* CircleSolutionsHead = nullptr;

@@ -159,50 +159,6 @@ SegmentEntry* FindSegmentEntry(const Vector3& a, const Vector3& b, ListEnds<Segm
     return nullptr;
 }
 
-// ----- face loops -----
-
-void FreeFaceLoops() {
-    ModelState& m = model();
-    FreeList(m.FaceLoopHead, m.FaceLoopTail);  // each loop frees its edge references
-}
-
-void FindEdgeUseFromPoint(FaceNode* face, const EdgeUseNode* excluded, PointNode* point,
-                          EdgeUseNode*& use, PointNode*& nextPoint) {
-    use = nullptr;
-    nextPoint = nullptr;
-    if (!face || !point) return;
-    for (EdgeUseNode* candidate : Walk(face->firstEdgeUse, face->lastEdgeUse)) {
-        EdgeNode* edge = candidate->edge;
-        if (candidate == excluded || !edge || candidate->orientation == UseInnerLine) continue;
-        if (edge->endPoint == point) {
-            // Faces trace their boundaries through shared points, so turning
-            // the edge round changes no face.
-            edge->endPoint = edge->startPoint;
-            edge->startPoint = point;
-        } else if (edge->startPoint != point) {
-            continue;
-        }
-        use = candidate;
-        nextPoint = edge->endPoint;
-        return;
-    }
-}
-
-EdgeUseNode* FirstEdgeUseOutsideLoops(FaceNode* face, ListEnds<FaceLoop> loops) {
-    if (!face || !loops.head) return nullptr;
-    for (EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse)) {
-        if (use->orientation == UseInnerLine || !use->edge) continue;
-        bool inLoop = false;
-        for (FaceLoop* loop : loops)
-            if (EdgeRefListContains(use->edge, {loop->firstEdgeRef, loop->lastEdgeRef})) {
-                inLoop = true;
-                break;
-            }
-        if (!inLoop) return use;
-    }
-    return nullptr;
-}
-
 Objektdaten* ObjectWithFirstLine(const Texte* line) {
     const ModelState& m = model();
     if (line && m.ObjectListHead)

@@ -67,17 +67,4 @@ CircleSolution* FindCircleSolution(const Vector3& centre, ListEnds<CircleSolutio
 // The first segment joining the two positions, in either order.
 SegmentEntry* FindSegmentEntry(const Vector3& a, const Vector3& b, ListEnds<SegmentEntry> segments);
 
-// ----- face loops (the model's FaceLoopHead .. FaceLoopTail) -----
-
-// Frees every loop with its edge references.
-void FreeFaceLoops();
-// The first use of the face's boundary, other than `excluded`, whose edge starts
-// or ends at the point node. The edge is turned round when it ends there, so
-// that it starts at the point; nextPoint is then its end. Both nil when none.
-void FindEdgeUseFromPoint(FaceNode* face, const EdgeUseNode* excluded, PointNode* point,
-                          EdgeUseNode*& use, PointNode*& nextPoint);
-// The first boundary use of the face whose edge is in none of the loops; nil
-// when every edge is in some loop or there are no loops.
-EdgeUseNode* FirstEdgeUseOutsideLoops(FaceNode* face, ListEnds<FaceLoop> loops);
-
 }  // namespace kiv

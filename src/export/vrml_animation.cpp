@@ -8,6 +8,7 @@
 #include "core/formula_parser.h"
 #include "core/text_case.h"
 #include "core/variables.h"
+#include "export/vrml_transform_order.h"
 #include "protocol/variable_definitions.h"
 
 namespace kiv {
@@ -238,17 +239,37 @@ std::string TimerOf(const std::string& name, const VrmlAnimationOptions& options
     return timer;
 }
 
-// The field of the Transform that a kind moves.
-int32_t FieldOf(AnimatedKind kind) { return kind == AnimatedKind::T ? 0 : IsRotation(kind) ? 1 : 2; }
+struct AnimatedLine {
+    int32_t index = 0;  // among the object's lines, from 1
+    LineSamples samples;
+};
 
-bool SomeFieldMovedTwice(const Objektdaten* object) {
-    std::array<int32_t, 3> lines = {0, 0, 0};
+bool SampleAnimatedLines(const Objektdaten* object, const RangeOfVariable& range, int32_t n, Extended scale,
+                         std::vector<AnimatedLine>& animated) {
+    int32_t lineIndex = 0;
     for (const Texte* t = object->firstLine; t; t = t->next) {
+        ++lineIndex;
         const AnimatedKind kind = AnimatedLineKind(t->line);
-        if (kind != AnimatedKind::None && ++lines[static_cast<size_t>(FieldOf(kind))] > 1) return true;
+        if (kind != AnimatedKind::None) {
+            LineSamples l;
+            l.kind = kind;
+            l.field = kind == AnimatedKind::D ? RotatedField(t->line) : 0;
+            const std::string line = Trim(t->line);
+            if (!SampleLine(range, line, n, scale, l)) return false;
+            if (IsRotation(kind) && RotationSubdivision(l) > 1)
+                if (!SampleLine(range, line, (n - 1) * RotationSubdivision(l) + 1, scale, l)) return false;
+            animated.push_back({lineIndex, std::move(l)});
+        }
         if (t == object->lastLine) break;
     }
-    return false;
+    return true;
+}
+
+bool NeedsNesting(const std::vector<AnimatedLine>& animated) {
+    std::vector<AnimatedStep> steps;
+    for (const AnimatedLine& a : animated)
+        steps.push_back({a.samples.kind, CentreOfLine(a.samples.kind, a.samples.start)});
+    return !OneTransformShowsSteps(steps);
 }
 
 void WriteRoutes(const std::string& name, const std::string& timer, const std::string& interpolator,
@@ -358,44 +379,35 @@ bool WriteVrmlAnimation(const Objektdaten* object, const std::string& name, Exte
     const int32_t n = static_cast<int32_t>(lroundl((range.end - range.start) / range.step)) + 1;
     if (n < 2) return true;
     const SamplingScope scope;
+    std::vector<AnimatedLine> animated;
+    if (!SampleAnimatedLines(object, range, n, scale, animated)) return false;
     bool timerWritten = false, routed = false;
-    const bool nested = SomeFieldMovedTwice(object);
-    int32_t lineIndex = 0;
-    for (const Texte* t = object->firstLine; t; t = t->next) {
-        ++lineIndex;
-        const AnimatedKind kind = AnimatedLineKind(t->line);
-        if (kind != AnimatedKind::None) {
-            LineSamples l;
-            l.kind = kind;
-            l.field = kind == AnimatedKind::D ? RotatedField(t->line) : 0;
-            const std::string line = Trim(t->line);
-            if (!SampleLine(range, line, n, scale, l)) return false;
-            if (IsRotation(kind) && RotationSubdivision(l) > 1)
-                if (!SampleLine(range, line, (n - 1) * RotationSubdivision(l) + 1, scale, l)) return false;
-            result.animated = true;
-            if (kind != AnimatedKind::T) {
-                result.kind = kind;
-                result.startParameters = l.start;
-            }
-            const std::string transform = nested ? name + "_" + IntToText(lineIndex) : name;
-            if (nested) result.nested.push_back({transform, kind, l.start});
-            const std::string timer = TimerOf(name, options, lines, timerWritten);
-            const std::string interpolator = Prefix(kind) + transform;
-            auto& out = lines.VrmlInterpolatorLines;
-            out.push_back("  DEF " + interpolator +
-                          (IsRotation(kind) ? " OrientationInterpolator {" : " PositionInterpolator {"));
-            if (IsLinearSampling(kind, l.samples)) {
-                WriteLinear(l, options.returnToStart, out);
-            } else {
-                std::vector<AnimationSample> all = l.samples;
-                if (options.returnToStart)
-                    for (size_t j = l.samples.size() - 1; j-- > 0;) all.push_back(l.samples[j]);
-                WriteSampled(l, all, options.returnToStart, out);
-            }
-            WriteRoutes(name, timer, interpolator, transform, kind, options, !routed, lines.VrmlRouteLines);
-            routed = true;
+    const bool nested = NeedsNesting(animated);
+    for (const AnimatedLine& a : animated) {
+        const LineSamples& l = a.samples;
+        const AnimatedKind kind = l.kind;
+        result.animated = true;
+        if (kind != AnimatedKind::T) {
+            result.kind = kind;
+            result.startParameters = l.start;
         }
-        if (t == object->lastLine) break;
+        const std::string transform = nested ? name + "_" + IntToText(a.index) : name;
+        if (nested) result.nested.push_back({transform, kind, l.start});
+        const std::string timer = TimerOf(name, options, lines, timerWritten);
+        const std::string interpolator = Prefix(kind) + transform;
+        auto& out = lines.VrmlInterpolatorLines;
+        out.push_back("  DEF " + interpolator +
+                      (IsRotation(kind) ? " OrientationInterpolator {" : " PositionInterpolator {"));
+        if (IsLinearSampling(kind, l.samples)) {
+            WriteLinear(l, options.returnToStart, out);
+        } else {
+            std::vector<AnimationSample> all = l.samples;
+            if (options.returnToStart)
+                for (size_t j = l.samples.size() - 1; j-- > 0;) all.push_back(l.samples[j]);
+            WriteSampled(l, all, options.returnToStart, out);
+        }
+        WriteRoutes(name, timer, interpolator, transform, kind, options, !routed, lines.VrmlRouteLines);
+        routed = true;
     }
     return true;
 }

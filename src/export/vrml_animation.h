@@ -58,10 +58,11 @@ struct AnimatedObject {
     bool animated = false;
     AnimatedKind kind = AnimatedKind::None;  // of the last animated line that is no translation
     std::vector<Extended> startParameters;   // of that line, for the Transform's center
-    // When two lines move one field (two translations, two turns or two
-    // scalings), each line drives a Transform of its own, nested inside the
-    // object's in the order the lines act, the first line's innermost; kind
-    // and startParameters are then unused. Empty otherwise.
+    // When one Transform cannot show the lines in their order (two lines
+    // moving one field, a shift before a turn, a turn and a scaling about
+    // different centres), each line drives a Transform of its own, nested
+    // inside the object's in the order the lines act, the first line's
+    // innermost; kind and startParameters are then unused. Empty otherwise.
     std::vector<AnimatedTransform> nested;
 };
 

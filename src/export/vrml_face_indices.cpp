@@ -45,30 +45,53 @@ bool Traceable(const FaceBoundary& boundary) {
     return std::none_of(boundary.loops.begin(), boundary.loops.end(), TouchesItself);
 }
 
-void AppendCorners(const PointRing& ring, size_t from, size_t count, VrmlText& text, std::string& line) {
-    for (size_t k = 0; k < count; ++k) AppendVrmlIndex(text, line, ring[(from + k) % ring.size()]->number);
+void AppendCorners(const PointRing& ring, size_t from, size_t count, std::vector<int32_t>& polygon) {
+    for (size_t k = 0; k < count; ++k) polygon.push_back(ring[(from + k) % ring.size()]->number);
 }
 
 // The outer ring, then out along the bridges to every hole of the chain and
-// back the same way.
-void AppendLoopPolygon(const std::vector<PointRing>& rings, size_t outer, const std::vector<ChainedHole>& chain,
-                       const FaceNode* face, VrmlText& text, std::string& line) {
-    AppendVrmlColourIndex(text, face->colour);
-    AppendCorners(rings[outer], 0, rings[outer].size() + (chain.empty() ? 0 : 1), text, line);
+// back the same way. A hole touching the ring where its bridge starts gives a
+// bridge of no length: its corner is written once.
+std::vector<int32_t> LoopPolygon(const std::vector<PointRing>& rings, size_t outer, const HoleChain& holeChain) {
+    const std::vector<ChainedHole>& chain = holeChain.holes;
+    std::vector<int32_t> polygon;
+    AppendCorners(rings[outer], holeChain.start, rings[outer].size() + (chain.empty() ? 0 : 1), polygon);
     for (size_t k = 0; k < chain.size(); ++k) {
         const PointRing& ring = rings[chain[k].ring];
         const size_t size = ring.size();
         const size_t out = k + 1 < chain.size() ? (chain[k].exit + size - chain[k].entry) % size : size;
-        AppendCorners(ring, chain[k].entry, out + 1, text, line);
+        AppendCorners(ring, chain[k].entry, out + 1, polygon);
     }
     for (size_t k = chain.size(); k >= 2; --k) {
         const ChainedHole& hole = chain[k - 2];
         const PointRing& ring = rings[hole.ring];
         const size_t size = ring.size();
         const size_t out = (hole.exit + size - hole.entry) % size;
-        AppendCorners(ring, hole.exit, size - out + 1, text, line);
+        AppendCorners(ring, hole.exit, size - out + 1, polygon);
     }
+    polygon.erase(std::unique(polygon.begin(), polygon.end()), polygon.end());
+    while (polygon.size() > 1 && polygon.back() == polygon.front()) polygon.pop_back();
+    return polygon;
+}
+
+void AppendPolygon(const std::vector<int32_t>& polygon, const FaceNode* face, VrmlText& text, std::string& line) {
+    AppendVrmlColourIndex(text, face->colour);
+    for (const int32_t index : polygon) AppendVrmlIndex(text, line, index);
     AppendVrmlIndex(text, line, -1);
+}
+
+// One polygon per outer ring; none when a hole cannot be bridged.
+bool LoopPolygons(const FaceNode* face, const FaceBoundary& boundary, std::vector<std::vector<int32_t>>& polygons) {
+    for (size_t outer = 0; outer < boundary.loops.size(); ++outer) {
+        if (boundary.holeOf[outer] >= 0) continue;
+        std::vector<size_t> holes;
+        for (size_t h = 0; h < boundary.loops.size(); ++h)
+            if (boundary.holeOf[h] == static_cast<int>(outer)) holes.push_back(h);
+        HoleChain chain;
+        if (!ChainHoles(boundary.loops, outer, holes, face->plane.normal, chain)) return false;
+        polygons.push_back(LoopPolygon(boundary.loops, outer, chain));
+    }
+    return true;
 }
 
 }  // namespace
@@ -76,18 +99,15 @@ void AppendLoopPolygon(const std::vector<PointRing>& rings, size_t outer, const 
 void WriteFaceIndices(Objektdaten* object, FaceNode* face, int32_t& failures, VrmlText& text,
                       std::string& indexLine) {
     FaceBoundary boundary = TraceFaceBoundary(face);
-    if (!Traceable(boundary)) {
-        if (!WriteTriangulatedFaceIndices(object, face, text, indexLine)) ++failures;
-        return;
+    std::vector<std::vector<int32_t>> polygons;
+    if (Traceable(boundary)) {
+        OrientRings(face, boundary);
+        if (LoopPolygons(face, boundary, polygons)) {
+            for (const auto& polygon : polygons) AppendPolygon(polygon, face, text, indexLine);
+            return;
+        }
     }
-    OrientRings(face, boundary);
-    for (size_t outer = 0; outer < boundary.loops.size(); ++outer) {
-        if (boundary.holeOf[outer] >= 0) continue;
-        std::vector<size_t> holes;
-        for (size_t h = 0; h < boundary.loops.size(); ++h)
-            if (boundary.holeOf[h] == static_cast<int>(outer)) holes.push_back(h);
-        AppendLoopPolygon(boundary.loops, outer, ChainHoles(boundary.loops, outer, holes), face, text, indexLine);
-    }
+    if (!WriteTriangulatedFaceIndices(object, face, text, indexLine)) ++failures;
 }
 
 bool WriteTriangulatedFaceIndices(Objektdaten* object, FaceNode* face, VrmlText& text, std::string& indexLine) {

@@ -1,8 +1,9 @@
 #pragma once
 // One face of an IndexedFaceSet: its point indices as one counterclockwise
 // polygon per outer loop, holes joined in by bridges walked there and back,
-// or its triangles when the loops cannot be traced. Each polygon also gets the
-// face's colour index. The points' number fields hold their indices.
+// or its triangles when the loops cannot be traced or a hole cannot be bridged
+// inside the face. Each polygon also gets the face's colour index. The points'
+// number fields hold their indices.
 
 #include <cstdint>
 #include <string>

@@ -227,7 +227,7 @@ public:
             if (IsEar(a, ear, c)) {
                 out_.push_back({At(a).s, At(ear).s, At(c).s});
                 Remove(ear);
-                ear = Next(c);
+                ear = CutNeedles(a, c);
                 stop = ear;
                 filtered = false;
                 continue;
@@ -251,6 +251,25 @@ private:
         At(Prev(i)).next = Next(i);
         At(Next(i)).prev = Prev(i);
         At(i).removed = true;
+    }
+
+    // A corner whose neighbours lie at one place is the tip of a needle out
+    // and back: it encloses nothing, but a later ear beside it could reach
+    // outside the face (a boundary touching itself leaves such needles). Cuts
+    // them at a and c, neighbours of a clipped ear; a node still in the ring.
+    int CutNeedles(int a, int c) {
+        std::vector<int> check{a, c};
+        int alive = c;
+        while (!check.empty()) {
+            const int i = check.back();
+            check.pop_back();
+            if (At(i).removed || Prev(i) == Next(i) || !SamePlace(At(Prev(i)).p, At(Next(i)).p)) continue;
+            check.push_back(Prev(i));
+            check.push_back(Next(i));
+            alive = Next(i);
+            Remove(i);
+        }
+        return At(c).removed ? alive : Next(c);
     }
 
     // Links a to b by a doubled edge: the rings of a and b become one.

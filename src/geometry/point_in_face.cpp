@@ -29,16 +29,6 @@ struct FaceEdges {
     }
 };
 
-struct LoopEdges {
-    FaceLoop* loop;
-    template <class Visit> void operator()(Visit&& visit) const {
-        for (EdgeRefEntry* entry : Walk(loop->firstEdgeRef, loop->lastEdgeRef)) {
-            if (!HasEnds(entry->edge)) continue;
-            if (!visit(entry->edge->startPoint->position, entry->edge->endPoint->position)) return;
-        }
-    }
-};
-
 struct PolygonSides {
     PointNode* first;
     PointNode* last;
@@ -240,12 +230,6 @@ int PointInFaceDistinctCrossings(int useStoredPlane, FaceNode* face, const Vecto
         if (verdict == 1) return counted.size() % 2 ? 1 : -1;
     }
     return 0;
-}
-
-int PointInEdgeLoop(int useStoredPlane, FaceLoop* loop, const Vector3& point) {
-    PlaneBasis basis;
-    if (!loop || !FaceBasis(useStoredPlane, loop->face, basis)) return 0;
-    return SteppedRays(LoopEdges{loop}, basis, point, RaysToFullTurn, 0.5L, 1.5L);
 }
 
 int PointInPolygon(int /*mode*/, ListEnds<PointNode> chain, const Vector3& point) {

@@ -1,6 +1,5 @@
 #pragma once
-// Whether a space point lies inside a face, one edge loop of a face or a closed
-// point polygon. Every test casts rays from the point in the figure's plane and
+// Whether a space point lies inside a face or a closed point polygon. Every test casts rays from the point in the figure's plane and
 // counts the boundary crossings in front of it: odd is inside. A ray through a
 // vertex or along an edge is replaced by one in another direction.
 // Results: 1 inside, -1 outside, 0 on the boundary or undecided (out of rays).
@@ -20,8 +19,6 @@ int PointInFaceBothSides(int useStoredPlane, FaceNode* face, const Vector3& poin
 // Crossings at one place count once, so a boundary that runs along the same
 // line twice (a bridge to a hole) does not flip the parity.
 int PointInFaceDistinctCrossings(int useStoredPlane, FaceNode* face, const Vector3& point);
-// The loop's edges only, in the plane of the loop's face.
-int PointInEdgeLoop(int useStoredPlane, FaceLoop* loop, const Vector3& point);
 // The polygon's sides, the last point joined to the first. The mode is the
 // caller's (it passes its corner count) and does not change the test.
 int PointInPolygon(int mode, ListEnds<PointNode> chain, const Vector3& point);

@@ -277,14 +277,22 @@ TEST_F(VrmlAnimationTest, LinesWithoutTheRangeVariableDoNotAnimate) {
 }
 
 TEST_F(VrmlAnimationTest, TimersAndRoutes) {
-    Objektdaten* cube = Cube({"  T(2*a,0,0)", "  D(0,0,90*a)"});
+    // A turn, then a shift: the order of one Transform.
+    Objektdaten* cube = Cube({"  D(0,0,90*a)", "  T(2*a,0,0)"});
     const auto shared = Animate(cube);
     EXPECT_EQ(shared.VrmlRouteLines,
               (std::vector<std::string>{"  ROUTE Objekt_1_ts.touchTime TO timer.set_startTime",
-                                        "  ROUTE timer.fraction_changed TO T_Objekt_1.set_fraction",
-                                        "  ROUTE T_Objekt_1.value_changed TO Objekt_1.set_translation",
                                         "  ROUTE timer.fraction_changed TO D_Objekt_1.set_fraction",
-                                        "  ROUTE D_Objekt_1.value_changed TO Objekt_1.set_rotation"}));
+                                        "  ROUTE D_Objekt_1.value_changed TO Objekt_1.set_rotation",
+                                        "  ROUTE timer.fraction_changed TO T_Objekt_1.set_fraction",
+                                        "  ROUTE T_Objekt_1.value_changed TO Objekt_1.set_translation"}));
+    EXPECT_TRUE(result.nested.empty());
+    // A shift, then a turn, or a turn and a scaling about different centres: one Transform each.
+    Animate(Cube({"  T(2*a,0,0)", "  D(0,0,90*a)"}));
+    EXPECT_EQ(result.nested.size(), 2u);
+    Animate(Cube({"  Z(1+a,1,0,0)", "  D(0,0,90*a)"}));
+    EXPECT_EQ(result.nested.size(), 2u);
+    Animate(Cube({"  Z(1+a,0,0,0)", "  D(0,0,90*a)"}));
     EXPECT_TRUE(result.nested.empty());
     // Two translations: each line moves a Transform of its own.
     const auto twice = Animate(Cube({"  T(2*a,0,0)", "  T(0,a,0)"}));
@@ -327,9 +335,10 @@ TEST_F(VrmlAnimationTest, ObjectsAnimatedByTurnsGetTheirOwnSlots) {
 }
 
 TEST_F(VrmlAnimationTest, TheStandardReaderAcceptsTheLines) {
-    // One line per field: the object's own Transform takes every motion.
-    Objektdaten* cube = Cube({"  T(4*a*a,0,0)", "  D(0,0,720*a)", "  S(1+a,1,1)"});
+    // One line per field in the Transform's order: the object's own Transform takes every motion.
+    Objektdaten* cube = Cube({"  S(1+a,1,1)", "  D(0,0,720*a)", "  T(4*a*a,0,0)"});
     const auto lines = Animate(cube, {.returnToStart = true, .allowStopStart = true});
+    EXPECT_TRUE(result.nested.empty());
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "kiv_vrml_animation";
     std::filesystem::create_directories(folder);
     const std::string path = (folder / (std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
@@ -388,7 +397,7 @@ TEST_F(VrmlAnimationTest, TheExportWritesTheModelAtTheStartAndTheMotionsAfterThe
     std::filesystem::remove(path);
 }
 
-TEST_F(VrmlAnimationTest, TwoLinesMovingOneFieldComposeTheirMotions) {
+TEST_F(VrmlAnimationTest, NestedTransformsComposeTheMotionsInTheirOrder) {
     struct Case {
         std::vector<std::string> lines;
         bool back;
@@ -398,6 +407,10 @@ TEST_F(VrmlAnimationTest, TwoLinesMovingOneFieldComposeTheirMotions) {
         {{"  D(0,0,90*a)", "  DG(60*a,1,0,0,1,1,1)"}, true},
         {{"  T(a,0,0)", "  D(0,0,90*a)", "  T(0,a,0)"}, false},  // the turn carries the first shift along
         {{"  S(1+a,1,1)", "  Z(1+a,1,0,0)"}, false},
+        // One line per field, but not in the order of one Transform's fields.
+        {{"  T(2*a,0,0)", "  D(0,0,90*a)"}, false},
+        {{"  D(0,0,90*a)", "  S(1+a,1,1)"}, true},
+        {{"  Z(1+a,1,0,0)", "  D(0,0,90*a)"}, false},
     };
     const std::string path = ::testing::TempDir() + "composed" + std::to_string(::getpid()) + ".wrl";
     for (const Case& c : cases) {

@@ -1,7 +1,8 @@
 // Faces as IndexedFaceSet polygons: loops traced and turned counterclockwise
 // about the normal, holes joined by bridges walked there and back, and the
 // triangles of a face whose boundary cannot be walked. Each polygon's area by
-// the shoelace rule must be the face's area, whatever the bridges.
+// the shoelace rule must be the face's area, whatever the bridges, and no
+// polygon may cross itself.
 
 #include "export/vrml_face_indices.h"
 
@@ -84,6 +85,24 @@ protected:
             sum += p.x * q.y - q.x * p.y;
         }
         return sum / 2;
+    }
+
+    // Two segments of the polygon that are not neighbours cross each other.
+    bool CrossesItself(const std::vector<int32_t>& polygon) {
+        const auto apart = [](Extended u, Extended v) {
+            return (u > 1e-9L && v < -1e-9L) || (u < -1e-9L && v > 1e-9L);
+        };
+        const size_t n = polygon.size();
+        for (size_t i = 0; i < n; ++i)
+            for (size_t j = i + 2; j < n; ++j) {
+                if (i == 0 && j == n - 1) continue;
+                const Vector2 &a = flat.at(polygon[i]), &b = flat.at(polygon[(i + 1) % n]);
+                const Vector2 &c = flat.at(polygon[j]), &d = flat.at(polygon[(j + 1) % n]);
+                if (apart(Triangle2SignedArea(a, b, c), Triangle2SignedArea(a, b, d)) &&
+                    apart(Triangle2SignedArea(c, d, a), Triangle2SignedArea(c, d, b)))
+                    return true;
+            }
+        return false;
     }
 
     size_t ColourIndexCount() {
@@ -213,37 +232,100 @@ TEST_F(VrmlFaceIndicesTest, ABridgeEdgeOfTheModelIsNoPartOfTheBoundary) {
     EXPECT_EQ(failures, 0);
 }
 
+// A U whose first corner sees the hole only across the notch: the bridge
+// leaves from a corner that sees it; with no clear bridge between two holes
+// the face is written as triangles. Either way no written polygon crosses itself.
+TEST_F(VrmlFaceIndicesTest, ABridgeNeverCrossesTheBoundary) {
+    const Ring u{{0, 10}, {0, 0}, {10, 0}, {10, 10}, {7, 10}, {7, 3}, {3, 3}, {3, 10}};
+    struct Case {
+        const char* name;
+        std::vector<Ring> holes;
+        size_t polygons;
+    };
+    for (const Case& c : {Case{"hole in the right arm", {Square(8, 7, 1)}, 1},
+                          Case{"hole in each arm", {Square(8, 7, 1), Square(1, 7, 1)}, 18}}) {
+        flat.clear();
+        MakeFace({0, 0, 1});
+        AddRing(u);
+        for (const Ring& hole : c.holes) AddRing(hole);
+        text = {};
+        line = "      ";
+        const auto polygons = Write();
+        ASSERT_EQ(polygons.size(), c.polygons) << c.name;
+        Extended area = 0;
+        std::set<int32_t> written;
+        for (const auto& p : polygons) {
+            EXPECT_FALSE(CrossesItself(p)) << c.name;
+            area += SignedArea(p);
+            written.insert(p.begin(), p.end());
+        }
+        EXPECT_NEAR(static_cast<double>(area), 72.0 - c.holes.size(), 1e-12) << c.name;
+        EXPECT_EQ(written.size(), flat.size()) << c.name;
+        EXPECT_EQ(failures, 0);
+    }
+}
+
+TEST_F(VrmlFaceIndicesTest, AHoleTouchingTheFirstCornerGetsABridgeOfNoLength) {
+    MakeFace({0, 0, 1});
+    const std::vector<PointNode*> outer = AddRing(Square(0, 0, 4));
+    std::vector<PointNode*> hole{outer[0]};
+    for (const Vector2& p : {Vector2{2, 1}, Vector2{1, 2}}) {
+        hole.push_back(AddPoint(object, p.x, p.y, 0));
+        hole.back()->number = static_cast<int32_t>(flat.size());
+        flat[hole.back()->number] = p;
+    }
+    for (size_t i = 0; i < hole.size(); ++i) AddEdge(object, hole[i], hole[(i + 1) % hole.size()], face);
+    const auto polygons = Write();
+    ASSERT_EQ(polygons.size(), 1u);
+    const auto& p = polygons[0];
+    for (size_t i = 0; i < p.size(); ++i) EXPECT_NE(p[i], p[(i + 1) % p.size()]) << "at " << i;
+    EXPECT_FALSE(CrossesItself(p));
+    EXPECT_NEAR(static_cast<double>(SignedArea(p)), 16.0 - 1.5, 1e-12);
+}
+
 TEST_F(VrmlFaceIndicesTest, ABoundaryTouchingItselfIsWrittenAsTriangles) {
     MakeFace({0, 0, 1});
-    // Two triangles meeting in the corner (2,2): one boundary of six edges.
-    PointNode* shared = AddPoint(object, 2, 2, 0);
-    shared->number = 0;
-    flat[0] = {2, 2};
-    std::vector<PointNode*> others;
-    const Ring corners{{0, 0}, {2, 0}, {4, 4}, {2, 4}};
-    for (const Vector2& p : corners) {
-        others.push_back(AddPoint(object, p.x, p.y, 0));
-        others.back()->number = static_cast<int32_t>(flat.size());
-        flat[others.back()->number] = p;
+    // Two squares meeting in the corner (2,2), which the walk reaches mid-loop.
+    std::map<std::pair<int, int>, PointNode*> at;
+    for (const Vector2& p : {Vector2{0, 0}, Vector2{2, 0}, Vector2{2, 2}, Vector2{0, 2}, Vector2{4, 2},
+                             Vector2{4, 4}, Vector2{2, 4}}) {
+        PointNode* point = AddPoint(object, p.x, p.y, 0);
+        point->number = static_cast<int32_t>(flat.size());
+        flat[point->number] = p;
+        at[{static_cast<int>(p.x), static_cast<int>(p.y)}] = point;
     }
-    AddEdge(object, shared, others[0], face);
-    AddEdge(object, others[2], others[3], face);
-    AddEdge(object, others[0], others[1], face);
-    AddEdge(object, shared, others[2], face);
-    AddEdge(object, others[1], shared, face);
-    AddEdge(object, others[3], shared, face);
+    const auto edge = [&](int x0, int y0, int x1, int y1) { AddEdge(object, at[{x0, y0}], at[{x1, y1}], face); };
+    edge(0, 0, 2, 0);
+    edge(2, 0, 2, 2);
+    edge(2, 2, 4, 2);
+    edge(4, 2, 4, 4);
+    edge(4, 4, 2, 4);
+    edge(2, 4, 2, 2);
+    edge(2, 2, 0, 2);
+    edge(0, 2, 0, 0);
     const auto polygons = Write();
-    ASSERT_EQ(polygons.size(), 2u);
+    ASSERT_EQ(polygons.size(), 4u);
     Extended area = 0;
     for (const auto& p : polygons) {
         EXPECT_EQ(p.size(), 3u);
         EXPECT_GT(SignedArea(p), 0);
         area += SignedArea(p);
     }
-    EXPECT_NEAR(static_cast<double>(area), 4.0, 1e-12);
-    EXPECT_EQ(ColourIndexCount(), 2u);
+    EXPECT_NEAR(static_cast<double>(area), 8.0, 1e-12);
+    EXPECT_EQ(ColourIndexCount(), 4u);
     EXPECT_EQ(failures, 0);
     EXPECT_EQ(model().ErrorText, "");
+}
+
+TEST_F(VrmlFaceIndicesTest, AnOpenBoundaryWritesNothingAndCountsAFailure) {
+    MakeFace({0, 0, 1});
+    std::vector<PointNode*> corners;
+    for (const Vector2& p : Square(0, 0, 2)) corners.push_back(AddPoint(object, p.x, p.y, 0));
+    for (size_t i = 0; i + 1 < corners.size(); ++i) AddEdge(object, corners[i], corners[i + 1], face);
+    EXPECT_TRUE(Write().empty());
+    EXPECT_EQ(line, "      ");
+    EXPECT_EQ(ColourIndexCount(), 0u);
+    EXPECT_EQ(failures, 1);
 }
 
 TEST_F(VrmlFaceIndicesTest, LongIndexListsAreBrokenIntoShortLines) {

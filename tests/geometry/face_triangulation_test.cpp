@@ -170,6 +170,21 @@ TEST_F(FaceTriangulationTest, HoleTouchingTheBoundaryAtACorner) {
     ExpectCovers(c, triangles);
 }
 
+// Two squares sharing one corner node, traced as one loop through it: every
+// triangle inside one square or the other.
+TEST_F(FaceTriangulationTest, ABoundaryThroughOneCornerTwice) {
+    const FaceCase c{"pinched", {{0, 0}, {2, 0}, {2, 2}, {4, 2}, {4, 4}, {2, 4}, {2, 2}, {0, 2}}, {}, 8};
+    std::vector<PointNode*> points;
+    for (size_t i = 0; i < c.outer.size(); ++i) {
+        const Vector3 q = Lift(c.outer[i]);
+        points.push_back(i == 6 ? points[2] : AddPoint(object, q.x, q.y, q.z));
+    }
+    for (size_t i = 0; i < points.size(); ++i) AddEdge(object, points[i], points[(i + 1) % points.size()], face);
+    std::vector<FaceTriangle> triangles;
+    EXPECT_TRUE(BuildFaceTriangles(face, triangles));
+    ExpectCovers(c, triangles);
+}
+
 // A face that is only partly covered gives no surface area, rather than the part that was covered.
 TEST_F(FaceTriangulationTest, AFacePartlyCoveredGivesNoSurfaceArea) {
     AddLoop(Square(0, 0, 4));

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "core/model_state.h"
-#include "display/face_loops.h"
 #include "display/face_test_objects.h"
 #include "geometry/point_in_face_image.h"
 #include "support/model_fixture.h"
@@ -33,11 +32,10 @@ Vector3 Normal(const Embedding& embed) {
 }
 
 // One face in every form the tests take: the face with its stored plane and its
-// image (the plane coordinates), one loop of all its edges, and a point chain.
+// image (the plane coordinates), and a point chain.
 struct Figure {
     Embedding embed;
     FaceNode* face = nullptr;
-    FaceLoop* loop = nullptr;
     PointNode* chainFirst = nullptr;
     PointNode* chainLast = nullptr;
 };
@@ -59,15 +57,6 @@ protected:
         f.face = test::AddRingFace(object, corners);
         f.face->plane.normal = Normal(embed);
         for (size_t i = 0; i < ring.size(); ++i) test::PointAt(object, corners[i])->projected = ring[i];
-        f.loop = NewNode<FaceLoop>();
-        f.loop->face = f.face;
-        f.loop->kind = 0;
-        for (EdgeUseNode* use : Walk(f.face->firstEdgeUse, f.face->lastEdgeUse)) {
-            EdgeRefEntry* entry = NewNode<EdgeRefEntry>();
-            entry->edge = use->edge;
-            Append(entry, f.loop->firstEdgeRef, f.loop->lastEdgeRef);
-        }
-        Append(f.loop, model().FaceLoopHead, model().FaceLoopTail);
         test::MakePointChain(corners, f.chainFirst, f.chainLast);
         figures.push_back(f);
         return figures.back();
@@ -94,7 +83,6 @@ const Variant Variants[] = {
      [](Figure& f, const Vector2& p) { return PointInFaceBothSides(1, f.face, f.embed(p)); }},
     {"PointInFaceDistinctCrossings",
      [](Figure& f, const Vector2& p) { return PointInFaceDistinctCrossings(0, f.face, f.embed(p)); }},
-    {"PointInEdgeLoop", [](Figure& f, const Vector2& p) { return PointInEdgeLoop(1, f.loop, f.embed(p)); }},
     {"PointInPolygon",
      [](Figure& f, const Vector2& p) { return PointInPolygon(4, {f.chainFirst, f.chainLast}, f.embed(p)); }},
     {"PointInFaceImage", [](Figure& f, const Vector2& p) { return PointInFaceImage(f.face, p); }},
@@ -266,20 +254,6 @@ TEST_F(PointInFaceTest, DegenerateFiguresAreUndecided) {
     EXPECT_EQ(PointInFaceBothSides(1, empty, {0, 0, 0}), 0);
     EXPECT_EQ(PointInFaceImage(empty, {0, 0}), -1);  // no edge to cross
     EXPECT_EQ(PointInFaceImageBridged(empty, {0, 0}), -1);
-}
-
-TEST_F(PointInFaceTest, HoleLoopsAreClassified) {
-    Figure& outer = Build({{0, 0}, {4, 0}, {4, 4}, {0, 4}}, Tilted);
-    Figure& inner = Build({{1, 1}, {3, 1}, {3, 3}, {1, 3}}, Tilted);
-    inner.loop->face = outer.face;  // both loops of one face
-    ClassifyFaceLoops({model().FaceLoopHead, model().FaceLoopTail});
-    EXPECT_EQ(outer.loop->kind, -1);
-    EXPECT_EQ(inner.loop->kind, 1);
-
-    outer.loop->kind = inner.loop->kind = 0;
-    EXPECT_EQ(IsHoleLoop(outer.loop, {model().FaceLoopHead, model().FaceLoopTail}), -1);
-    EXPECT_EQ(inner.loop->kind, 0);
-    EXPECT_EQ(IsHoleLoop(inner.loop, {inner.loop, inner.loop}), -1);  // alone in its list
 }
 
 }  // namespace
