@@ -16,6 +16,7 @@
 #include "app/web_address.h"
 #include "core/message_window.h"
 #include "core/preferences.h"
+#include "dialogs/ui/window_text.h"
 #include "i18n/about_and_bookmark_texts.h"
 
 namespace kiv {
@@ -62,6 +63,7 @@ AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent), openUrl([](const QU
     white.setColor(QPalette::Window, Qt::white);
     counter_->setPalette(white);
     counter_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    MarkWithoutOwnText(*counter_);
     layout->addWidget(label("Label1"), 0, 0, 1, 2);
     layout->addWidget(counter_, 1, 0);
     layout->addWidget(label("LSek"), 1, 1);

@@ -2,12 +2,16 @@
 
 #include <QWidget>
 #include <array>
+#include <string>
 #include <typeinfo>
 
 #include "app/about_window.h"
 #include "app/bookmarks_dialog.h"
 #include "app/info_window.h"
+#include "app/mail_window.h"
+#include "app/main_window.h"
 #include "app/plane_cut_window.h"
+#include "app/print_commands.h"
 #include "app/yes_no_dialog.h"
 #include "commands/ui/group_choice_dialog.h"
 #include "commands/ui/groups_dialog.h"
@@ -39,6 +43,11 @@
 #include "dialogs/ui/value_dialog.h"
 #include "dialogs/ui/variables_window.h"
 #include "display/ui/view_dialog_windows.h"
+#include "export/ui/drawing_print_window.h"
+#include "export/ui/old_files_window.h"
+#include "export/ui/protocol_print_window.h"
+#include "export/ui/slide_show_window.h"
+#include "export/ui/slide_start_dialog.h"
 #include "export/ui/vrml_options_window.h"
 #include "picking/ui/snap_dialog.h"
 
@@ -72,6 +81,19 @@ void ApplyConoid(QWidget& window, int32_t language) {
 QWidget* MakeNumberDialog(QWidget* mainWindow) { return new NumberDialog(NumberQuestion{"?", "?", "", {}}, mainWindow); }
 QWidget* MakeGroupChoice(QWidget* mainWindow) { return new GroupChoiceDialog(GroupChoiceRequest{}, mainWindow); }
 QWidget* MakeSnapDialog(QWidget* mainWindow) { return new SnapDialog(mainWindow, SnapDialogChoice{}); }
+QWidget* MakeOldFilesWindow(QWidget* mainWindow) { return new OldFilesWindow(mainWindow, OldFilesChooser{}); }
+QWidget* MakeMailWindow(QWidget* mainWindow) { return new MailWindow(QString(), UrlOpener{}, mainWindow); }
+
+QWidget* MakeSlideShowWindow(QWidget* mainWindow) {
+    static SlideShow noSlides{std::string()};
+    return new SlideShowWindow(mainWindow, noSlides, {});
+}
+
+// The print windows share the main window's printer and its chooser.
+template <class Window> QWidget* MakePrintWindow(QWidget* mainWindow) {
+    auto& window = dynamic_cast<MainWindow&>(*mainWindow);
+    return new Window(&window, PrinterOf(window), window.choosePrinter);
+}
 
 using Form = FormDialog;
 
@@ -105,11 +127,16 @@ const std::array Kinds = {
                                   ApplyBy<ViewDialogWindow, &ViewDialogWindow::applyLanguage>),
     Kind<ColourWindow>("ColourWindow", ApplyBy<ColourWindow, &ColourWindow::applyLanguage>),
     Kind<CornerEdgeWindow>("CornerEdgeWindow", ApplyBy<CornerEdgeWindow, &CornerEdgeWindow::applyLanguage>),
+    Kind<DrawingPrintWindow>("DrawingPrintWindow", ApplyBy<DrawingPrintWindow, &DrawingPrintWindow::applyLanguage>,
+                             MakePrintWindow<DrawingPrintWindow>),
     Kind<FunctionValuesDialog>("FunctionValuesDialog",
                                ApplyBy<FunctionValuesDialog, &FunctionValuesDialog::applyLanguage>),
     Kind<GroupsDialog>("GroupsDialog", ApplyBy<GroupsDialog, &GroupsDialog::applyLanguage>),
     Kind<InfoWindow>("InfoWindow", ApplyBy<InfoWindow, &InfoWindow::applyLanguage>, MakeChild<InfoWindow>),
     Kind<PlaneCutWindow>("PlaneCutWindow", ApplyBy<PlaneCutWindow, &PlaneCutWindow::applyLanguage>),
+    Kind<ProtocolPrintWindow>("ProtocolPrintWindow",
+                              ApplyBy<ProtocolPrintWindow, &ProtocolPrintWindow::applyLanguage>,
+                              MakePrintWindow<ProtocolPrintWindow>),
     Kind<ProtocolEditorWindow>("ProtocolEditorWindow",
                                ApplyBy<ProtocolEditorWindow, &ProtocolEditorWindow::applyLanguage>,
                                MakeChild<ProtocolEditorWindow>),
@@ -122,7 +149,12 @@ const std::array Kinds = {
     // Modal windows that take the language at each showing.
     Kind<GroupChoiceDialog>("GroupChoiceDialog", nullptr, MakeGroupChoice),
     Kind<NumberDialog>("NumberDialog", nullptr, MakeNumberDialog),
+    Kind<OldFilesWindow>("OldFilesWindow", nullptr, MakeOldFilesWindow),
+    Kind<SlideShowWindow>("SlideShowWindow", nullptr, MakeSlideShowWindow),
+    Kind<SlideStartDialog>("SlideStartDialog", nullptr, MakeChild<SlideStartDialog>),
     Kind<SnapDialog>("SnapDialog", nullptr, MakeSnapDialog),
+    // The e-mail window is German in both languages.
+    WindowKind{typeid(MailWindow), "MailWindow", nullptr, MakeMailWindow, true},
 };
 
 }  // namespace

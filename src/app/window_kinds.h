@@ -21,6 +21,8 @@ struct WindowKind {
     // For a window made when needed rather than at start-up: one made as a child
     // of the main window, in the current language; nil otherwise.
     QWidget* (*make)(QWidget* mainWindow);
+    // The window keeps its German texts whatever the language.
+    bool staysGerman = false;
 };
 
 std::span<const WindowKind> WindowKinds();

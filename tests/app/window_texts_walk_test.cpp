@@ -1,9 +1,11 @@
 // Every window, the main window and each dialog, walked in German and in
 // English: each caption, label, button, group, list item and menu item has a
 // text in both languages, each hint that one language has the other has too,
-// each window follows the switch at once, without being shown again, and the
-// switch back restores the German texts. The windows come from a freshly built main window
-// and from the window list, so a window added later is walked unasked.
+// each window follows the switch at once, without being shown again, and each
+// later switch gives the texts of the first switch to its language (German
+// switch texts may differ from those a window is made with). A window that
+// stays German keeps its texts. The windows come from a freshly built main window and from
+// the window list, so a window added later is walked unasked.
 
 #include <gtest/gtest.h>
 
@@ -149,7 +151,7 @@ protected:
         window.show();  // the first activation gives the buttons their hints
         test::ProcessEventsFor(20);
         for (const WindowKind& kind : WindowKinds())
-            if (kind.make && kind.applyLanguage) kind.make(&window);
+            if (kind.make && (kind.applyLanguage || kind.staysGerman)) kind.make(&window);
         std::vector<const QWidget*> windows = {&window};
         for (const QDialog* dialog : window.findChildren<QDialog*>()) windows.push_back(dialog);
         return windows;
@@ -161,20 +163,38 @@ protected:
     }
 };
 
+bool StaysGerman(const QWidget& window) {
+    const WindowKind* kind = FindWindowKind(window);
+    return kind && kind->staysGerman;
+}
+
+void ExpectSameTexts(const QWidget& window, const WindowTexts& expected, const WindowTexts& found) {
+    for (const auto& [place, text] : expected)
+        EXPECT_EQ(found.at(place).toStdString(), text.toStdString()) << Where(window, place);
+}
+
 TEST_F(WindowTextsWalk, EveryWindowFollowsTheSwitchWithTextsInBothLanguages) {
     MainWindow window;
     const std::vector<const QWidget*> windows = windowsOf(window);
-    const auto germanAtStart = textsOf(windows);
+    const auto atStart = textsOf(windows);
     switchTo(window, English);
     const auto english = textsOf(windows);
+    switchTo(window, German);
+    const auto german = textsOf(windows);
+    switchTo(window, English);
+    const auto englishAgain = textsOf(windows);
     switchTo(window, German);
     const auto germanAgain = textsOf(windows);
     for (const QWidget* shown : windows) {
         SCOPED_TRACE(ClassName(*shown) + " " + shown->objectName().toStdString());
-        ExpectBilingual(*shown, germanAtStart.at(shown), english.at(shown));
-        if (shown == &window) continue;
-        for (const auto& [place, text] : germanAtStart.at(shown))
-            EXPECT_EQ(germanAgain.at(shown).at(place).toStdString(), text.toStdString()) << Where(*shown, place);
+        if (StaysGerman(*shown)) {
+            ExpectSameTexts(*shown, atStart.at(shown), english.at(shown));
+            continue;
+        }
+        ExpectBilingual(*shown, atStart.at(shown), english.at(shown));
+        ExpectBilingual(*shown, german.at(shown), english.at(shown));
+        ExpectSameTexts(*shown, english.at(shown), englishAgain.at(shown));
+        ExpectSameTexts(*shown, german.at(shown), germanAgain.at(shown));
     }
 }
 
@@ -197,7 +217,10 @@ TEST_F(WindowTextsWalk, ModalWindowsMadeInEitherLanguage) {
         std::map<const QObject*, const QObject*> same = {{english.get(), german.get()}};
         for (qsizetype i = 0; i < englishControls.size(); ++i) same[englishControls[i]] = germanControls[i];
         for (const auto& [place, text] : TextsOf(*english)) englishTexts[{same.at(place.control), place.property}] = text;
-        ExpectBilingual(*german, germanTexts, englishTexts);
+        if (kind.staysGerman)
+            ExpectSameTexts(*german, germanTexts, englishTexts);
+        else
+            ExpectBilingual(*german, germanTexts, englishTexts);
     }
 }
 

@@ -20,6 +20,7 @@
 #include "core/model_state.h"
 #include "core/number_format.h"
 #include "core/preferences.h"
+#include "dialogs/ui/window_text.h"
 #include "display/view_state.h"
 #include "export/printer_page.h"
 #include "export/ui/print_jobs.h"
@@ -57,10 +58,13 @@ DrawingPrintWindow::DrawingPrintWindow(QWidget* parent, PrinterDevice& device, c
     setObjectName(QString::fromUtf8(DrawingPrintWindowName.data(), DrawingPrintWindowName.size()));
     setModal(true);
     build();
+    applyLanguage(prefs().CurrentLanguage);
 }
 
-std::string DrawingPrintWindow::text(const char* control) const {
-    return PrintDialogText(DrawingPrintWindowName, control, prefs().CurrentLanguage);
+std::string DrawingPrintWindow::text(const char* control) const { return text(control, prefs().CurrentLanguage); }
+
+std::string DrawingPrintWindow::text(const char* control, int32_t language) const {
+    return PrintDialogText(DrawingPrintWindowName, control, language);
 }
 
 void DrawingPrintWindow::build() {
@@ -70,6 +74,8 @@ void DrawingPrintWindow::build() {
     grid->addWidget(printerName_ = NamedLabel(this, "DRname"), row++, 1, 1, 3);
     grid->addWidget(NamedLabel(this, "Label4"), row, 0);
     grid->addWidget(paperFormat_ = NamedLabel(this, "DRformat"), row++, 1, 1, 3);
+    MarkWithoutOwnText(*printerName_);
+    MarkWithoutOwnText(*paperFormat_);
     QPushButton* setup = NamedButton(this, "Button1");
     grid->addWidget(setup, row++, 0, 1, 2);
 
@@ -164,18 +170,19 @@ void DrawingPrintWindow::build() {
             [this] { offsetEditLeft(offsetYEdit_, OffsetYMissing, OffsetYInvalid, offsetY_); });
 }
 
-void DrawingPrintWindow::setTexts() {
-    setWindowTitle(Q(text(DrawingPrintWindowName.data())));
+void DrawingPrintWindow::applyLanguage(int32_t language) {
+    const auto in = [this, language](const char* control) { return Q(text(control, language)); };
+    setWindowTitle(in(DrawingPrintWindowName.data()));
     for (const char* name : {"Label1", "Label4", "Label9", "Label10", "Label11", "Label12", "UDlabel", "Ratio", "mm"})
-        if (auto* label = findChild<QLabel*>(name)) label->setText(Q(text(name)));
+        if (auto* label = findChild<QLabel*>(name)) label->setText(in(name));
     for (const char* name : {"Button1", "Button2", "Button3", "Button4"})
-        if (auto* button = findChild<QPushButton*>(name)) button->setText(Q(text(name)));
+        if (auto* button = findChild<QPushButton*>(name)) button->setText(in(name));
     for (const char* name : {"GroupBox1", "GroupBox2"})
-        if (auto* box = findChild<QGroupBox*>(name)) box->setTitle(Q(text(name)));
-    ruler_->setText(Q(text("Cmm")));
-    fit_->setText(Q(text(fit_->isChecked() ? "CanpOn" : "CanpOff")));
+        if (auto* box = findChild<QGroupBox*>(name)) box->setTitle(in(name));
+    ruler_->setText(in("Cmm"));
+    fit_->setText(in(fit_->isChecked() ? "CanpOn" : "CanpOff"));
     for (int k = 0; k < CaptionCount; ++k)
-        captionNames_[static_cast<size_t>(k)]->setText(Q(text(("Caption" + IntToText(k)).c_str())));
+        captionNames_[static_cast<size_t>(k)]->setText(in(("Caption" + IntToText(k)).c_str()));
 }
 
 void DrawingPrintWindow::showPrinter() {
@@ -189,7 +196,6 @@ void DrawingPrintWindow::showPrinter() {
 }
 
 void DrawingPrintWindow::showEvent(QShowEvent* event) {
-    setTexts();
     if (!setUp_) firstShow();
     // A fitted page follows the drawing of this use, not the one of the last.
     else if (fit_->isChecked()) setFitRatio();

@@ -7,6 +7,7 @@
 
 #include <QDialog>
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -30,6 +31,8 @@ public:
 
     // The window has been shown once with a printer set up.
     bool setUp() const { return setUp_; }
+    // Every text but the printer's name and paper, which the printer gives.
+    void applyLanguage(int32_t language);
     // The printer's name, paper and fonts from the page data.
     void showPrinter();
     // The page as the entries give it; nothing, with a message, when there is nothing to print.
@@ -44,7 +47,6 @@ protected:
 
 private:
     void build();
-    void setTexts();
     void firstShow();
     void applyDrawingUnit();
     void setFitRatio();
@@ -58,6 +60,7 @@ private:
     void showMessageBeside(int number);
     void showTextBeside(const std::string& text);
     std::string text(const char* control) const;
+    std::string text(const char* control, int32_t language) const;
 
     PrinterDevice& device_;
     const PrinterChooser& choose_;

@@ -37,6 +37,7 @@ OldFilesWindow::OldFilesWindow(QWidget* parent, OldFilesChooser choose)
     auto* kinds = new QLabel(TextOf(KindsText), this);
     kinds->setObjectName(QStringLiteral("LO"));
     result_->setObjectName(QStringLiteral("LOK"));
+    result_->hide();  // until a run has something to tell
     QPushButton* open = Button(OpenText, "Blesen", this);
     QPushButton* end = Button(EndText, "Bende", this);
     connect(open, &QPushButton::clicked, this, &OldFilesWindow::openAndConvert);

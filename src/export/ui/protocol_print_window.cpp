@@ -9,6 +9,7 @@
 #include "core/message_window.h"
 #include "core/number_format.h"
 #include "core/preferences.h"
+#include "dialogs/ui/window_text.h"
 #include "export/printer_page.h"
 #include "export/ui/print_jobs.h"
 #include "export/ui/printer_setup.h"
@@ -21,8 +22,8 @@ namespace {
 constexpr int MinimumHeight = 20, MaximumHeight = 200, DefaultHeight = 35;
 constexpr int MessageTop = 100;
 
-QString Text(const char* control) {
-    return QString::fromStdString(PrintDialogText(ProtocolPrintWindowName, control, prefs().CurrentLanguage));
+QString Text(const char* control, int32_t language) {
+    return QString::fromStdString(PrintDialogText(ProtocolPrintWindowName, control, language));
 }
 
 template <class Widget> Widget* Named(QWidget* parent, const char* name) {
@@ -56,6 +57,8 @@ ProtocolPrintWindow::ProtocolPrintWindow(QWidget* parent, PrinterDevice& device,
     grid->addWidget(setup, 4, 0);
     grid->addWidget(print, 4, 2);
     grid->addWidget(cancel, 4, 3);
+    MarkWithoutOwnText(*printerName_);
+    MarkWithoutOwnText(*paperFormat_);
     height_->setRange(MinimumHeight, MaximumHeight);
     height_->setValue(DefaultHeight);
     heightText_->setText(QString::number(DefaultHeight));
@@ -65,16 +68,17 @@ ProtocolPrintWindow::ProtocolPrintWindow(QWidget* parent, PrinterDevice& device,
     });
     connect(print, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    applyLanguage(prefs().CurrentLanguage);
 }
 
 bool ProtocolPrintWindow::setUp() const { return printerPage().Read; }
 
-void ProtocolPrintWindow::setTexts() {
-    setWindowTitle(Text(ProtocolPrintWindowName.data()));
+void ProtocolPrintWindow::applyLanguage(int32_t language) {
+    setWindowTitle(Text(ProtocolPrintWindowName.data(), language));
     for (const char* name : {"Label1", "Label2", "Label3", "Label4", "Label5"})
-        if (auto* label = findChild<QLabel*>(name)) label->setText(Text(name));
+        if (auto* label = findChild<QLabel*>(name)) label->setText(Text(name, language));
     for (const char* name : {"Button1", "Button2", "Button3"})
-        if (auto* button = findChild<QPushButton*>(name)) button->setText(Text(name));
+        if (auto* button = findChild<QPushButton*>(name)) button->setText(Text(name, language));
 }
 
 void ProtocolPrintWindow::showPrinter() {
@@ -88,7 +92,6 @@ void ProtocolPrintWindow::showPrinter() {
 }
 
 std::optional<TextPrintChoice> ProtocolPrintWindow::ask() {
-    setTexts();
     if (exec() != QDialog::Accepted) return std::nullopt;
     TextPrintChoice choice;
     choice.fontName = fonts_->currentIndex() >= 0 ? fonts_->currentText().toStdString() : prefs().UserFontName;
@@ -103,7 +106,7 @@ bool PrintTextLines(PrinterDevice& device, const std::vector<std::string>& lines
     TextPrint text{lines, choice.fontName, choice.height, page.PrintAreaHeight, page.PrinterPixelsPerMmY};
     if (page.PrintAreaHeight > 0 && page.PrinterPixelsPerMmY > 0 && PrintTextJob(device.printer(), text, title))
         return true;
-    ShowMessageNear(QString(Text("PrinterError")).toStdString() + page.PrinterName, 0, MessageTop);
+    ShowMessageNear(Text("PrinterError", prefs().CurrentLanguage).toStdString() + page.PrinterName, 0, MessageTop);
     return false;
 }
 

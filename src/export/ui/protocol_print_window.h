@@ -3,6 +3,7 @@
 // paper, the font and its height in 0.1 mm, the printer set-up.
 
 #include <QDialog>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -28,12 +29,12 @@ public:
     // A printer set-up has read the page data.
     bool setUp() const;
     void showPrinter();
+    // Every text but the printer's name and paper, which the printer gives.
+    void applyLanguage(int32_t language);
     // Shown modally; nothing unless "Print" ended it.
     std::optional<TextPrintChoice> ask();
 
 private:
-    void setTexts();
-
     PrinterDevice& device_;
     const PrinterChooser& choose_;
     QLabel* printerName_ = nullptr;
