@@ -91,13 +91,20 @@ void RunAppendedLines(Texte* firstLine, bool completeHeaders) {
     m.RestartMadeObjects = 1;
 }
 
-// The project open with the run of its lines; ProjectFileName and the caption
-// as OpenProjectFile leaves them.
+// The project open with the run of its lines. An empty project takes the
+// file's name once the lines arrived: a file with variables brings them only
+// with the editor's run, after OpenProjectFile.
 bool OpenAndRun(const std::string& fileName, std::string& caption, bool completeHeaders) {
     SetWaitCursor(HourglassCursor);
-    model().ErrorText.clear();
+    ModelState& m = model();
+    m.ErrorText.clear();
+    const bool protocolWasEmpty = m.ProtocolHead == nullptr;
     const bool opened = OpenProjectFile(fileName, caption);
     if (opened) RunAppendedLines(protocolComposition().NewObjectFirstLine, completeHeaders);
+    if (opened && protocolWasEmpty && m.ProtocolHead) {
+        caption = fileName;
+        m.ProjectFileName = fileName;
+    }
     SetWaitCursor(ArrowCursor);
     return opened;
 }

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "app/main_window.h"
@@ -37,6 +38,9 @@ class FileCommandsTest : public test::WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
+        NewWindow();
+    }
+    void NewWindow() {
         window = std::make_unique<MainWindow>();
         window->chooseOpenFile = [this](const OpenFileRequest& request) -> std::optional<std::string> {
             openRequests.push_back(request);
@@ -431,20 +435,57 @@ TEST_F(FileCommandsTest, ASaveAfterARecentProjectWasAddedNeverWritesOverTheAdded
     EXPECT_EQ(Bytes(second), secondBytes);
 }
 
-TEST_F(FileCommandsTest, AProjectWhoseLinesRunThroughTheProtocolEditorGivesNoName) {
+// The lines of a file with variables arrive only with the editor's run; the
+// project still takes the file's name, on every way of opening it.
+TEST_F(FileCommandsTest, AProjectWithVariablesTakesItsNameOnEveryWayOfOpening) {
     const std::string path = CopyFixture("project_variables.kvp", "variablen.kvp");
-    const std::string bytes = Bytes(path);
-    Open(path);
-    EXPECT_EQ(model().ObjectCount, 3) << model().ErrorText;
-    EXPECT_TRUE(model().ProjectFileName.empty());
-    EXPECT_EQ(Caption(), "neues Projekt");
-    window->openRecentProject(path);
-    EXPECT_TRUE(model().ProjectFileName.empty());
+    struct Way {
+        const char* name;
+        std::function<void()> open;
+        bool named;  // a drop shows the name but gives the project none
+    };
+    const Way ways[] = {
+        {"command line",
+         [&] {
+             window->setCommandLineArgument(path);
+             window->show();
+             test::ProcessEventsFor(20);
+         },
+         true},
+        {"open", [&] { Open(path); }, true},
+        {"recent", [&] { window->openRecentProject(path); }, true},
+        {"dropped", [&] { window->openDroppedFiles({path}); }, false},
+    };
+    for (const auto& [way, open, named] : ways) {
+        window.reset();
+        FinaliseAll();
+        InitialiseAll();
+        prefs().UserFontName = QFontInfo(QFont()).family().toStdString();
+        NewWindow();
+        open();
+        EXPECT_EQ(model().ObjectCount, 3) << way << ": " << model().ErrorText;
+        EXPECT_EQ(Caption(), path) << way;
+        EXPECT_EQ(model().ProjectModified, 0) << way;
+        EXPECT_EQ(model().ProjectFileName, named ? path : "") << way;
+        ASSERT_NE(model().RecentProjectsTail, nullptr) << way;
+        EXPECT_EQ(model().RecentProjectsTail->line, path) << way;
+    }
+}
 
+// Saved under its name, the project keeps its variables.
+TEST_F(FileCommandsTest, AProjectWithVariablesSavesOverItsFileWithTheVariables) {
+    const std::string path = CopyFixture("project_variables.kvp", "variablen.kvp");
+    Open(path);
+    ASSERT_EQ(model().ProjectFileName, path);
     MakeChangedProject();
     window->saveProject();
-    EXPECT_EQ(saveDialogs, 1);
-    EXPECT_EQ(Bytes(path), bytes);
+    EXPECT_EQ(saveDialogs, 0);
+    EXPECT_EQ(model().ProjectModified, 0);
+    headless.queueAnswer(Answer::No);
+    window->newProject();
+    Open(path);
+    EXPECT_EQ(model().ObjectCount, 4) << model().ErrorText;
+    EXPECT_NE(Bytes(path).find("h=a*3"), std::string::npos);
 }
 
 }  // namespace
