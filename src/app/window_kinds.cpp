@@ -82,7 +82,7 @@ QWidget* MakeNumberDialog(QWidget* mainWindow) { return new NumberDialog(NumberQ
 QWidget* MakeGroupChoice(QWidget* mainWindow) { return new GroupChoiceDialog(GroupChoiceRequest{}, mainWindow); }
 QWidget* MakeSnapDialog(QWidget* mainWindow) { return new SnapDialog(mainWindow, SnapDialogChoice{}); }
 QWidget* MakeOldFilesWindow(QWidget* mainWindow) { return new OldFilesWindow(mainWindow, OldFilesChooser{}); }
-QWidget* MakeMailWindow(QWidget* mainWindow) { return new MailWindow(QString(), UrlOpener{}, mainWindow); }
+QWidget* MakeMailWindow(QWidget* mainWindow) { return new MailWindow(UrlOpener{}, mainWindow); }
 
 QWidget* MakeSlideShowWindow(QWidget* mainWindow) {
     static SlideShow noSlides{std::string()};

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "geometry/point_in_ring.h"
+
 namespace kiv {
 namespace {
 
@@ -36,16 +38,6 @@ bool Blocks(const Vector2& p, const Vector2& q, const Vector2& a, const Vector2&
     const Extended dp = Turn(a, b, p) / edge, dq = Turn(a, b, q) / edge;
     return ((da > Epsilon && db < -Epsilon) || (da < -Epsilon && db > Epsilon)) &&
            ((dp > Epsilon && dq < -Epsilon) || (dp < -Epsilon && dq > Epsilon));
-}
-
-bool InRing(const std::vector<Vector2>& ring, const Vector2& p) {
-    bool inside = false;
-    for (size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {
-        const Vector2& a = ring[i];
-        const Vector2& b = ring[j];
-        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
-    }
-    return inside;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "core/list.h"
 #include "core/vectors.h"
+#include "geometry/point_in_ring.h"
 
 namespace kiv {
 
@@ -138,16 +139,6 @@ Flat PointJustInside(const std::vector<Flat>& ring) {
     if (!(la > 0 && lb > 0)) return v;
     const Real step = 1e-6 * std::min(la, lb);
     return {v.x + step * ((a.x - v.x) / la + (b.x - v.x) / lb), v.y + step * ((a.y - v.y) / la + (b.y - v.y) / lb)};
-}
-
-bool InRing(const std::vector<Flat>& ring, const Flat& p) {
-    bool inside = false;
-    for (size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {
-        const Flat& a = ring[i];
-        const Flat& b = ring[j];
-        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
-    }
-    return inside;
 }
 
 class Clipper {
