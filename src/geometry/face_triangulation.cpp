@@ -249,18 +249,24 @@ private:
     // outside the face (a boundary touching itself leaves such needles). Cuts
     // them at a and c, neighbours of a clipped ear; a node still in the ring.
     int CutNeedles(int a, int c) {
+        // Most ears leave no needle: no list is made for them.
+        if (!IsNeedleTip(a) && !IsNeedleTip(c)) return Next(c);
         std::vector<int> check{a, c};
         int alive = c;
         while (!check.empty()) {
             const int i = check.back();
             check.pop_back();
-            if (At(i).removed || Prev(i) == Next(i) || !SamePlace(At(Prev(i)).p, At(Next(i)).p)) continue;
+            if (!IsNeedleTip(i)) continue;
             check.push_back(Prev(i));
             check.push_back(Next(i));
             alive = Next(i);
             Remove(i);
         }
         return At(c).removed ? alive : Next(c);
+    }
+
+    bool IsNeedleTip(int i) {
+        return !At(i).removed && Prev(i) != Next(i) && SamePlace(At(Prev(i)).p, At(Next(i)).p);
     }
 
     // Links a to b by a doubled edge: the rings of a and b become one.

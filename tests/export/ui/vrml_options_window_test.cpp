@@ -16,24 +16,15 @@
 #include <functional>
 
 #include "app/qt_test_environment.h"
-#include "platform/headless_ui.h"
 #include "protocol/variable_definitions.h"
-#include "support/model_fixture.h"
+#include "support/headless_fixture.h"
 #include "support/protocol_lines.h"
 
 namespace kiv {
 namespace {
 
-class VrmlOptionsWindowTest : public test::ModelTest {
+class VrmlOptionsWindowTest : public test::HeadlessModelTest {
 protected:
-    void SetUp() override {
-        ModelTest::SetUp();
-        setUi(&headless);
-    }
-    void TearDown() override {
-        setUi(nullptr);
-        ModelTest::TearDown();
-    }
     // The steps run while the window waits; then it is closed unless they ended it.
     std::optional<VrmlDialogChoice> Ask(bool faces, std::function<void(QWidget&)> steps) {
         QTimer::singleShot(0, [steps] {
@@ -51,7 +42,6 @@ protected:
         return child;
     }
 
-    HeadlessUi headless;
     VrmlOptionsWindow window{nullptr};
 };
 
