@@ -27,7 +27,6 @@
 #include "display/text_object_move.h"
 #include "display/ui/scene_painter.h"
 #include "display/ui/view_marks_painter.h"
-#include "display/ui/windows_colour.h"
 #include "display/view_drag.h"
 #include "display/view_questions.h"
 #include "display/view_redraw.h"
@@ -351,7 +350,7 @@ void DrawingAreaInput::RedrawWithPanZoom() {
         if (auto* item = window_->findChild<QAction*>(QString::fromLatin1(HideRestItem))) item->setEnabled(false);
     } else {
         const std::string status = GetStatusText();
-        area_->clearDrawingImage(ColourFromWindowsValue(prefs().BackgroundColour));
+        ClearToBackground(*area_);
         // A drag on a picked text object moves the text, not the drawing.
         const Objektdaten* picked = pick().PickedObject;
         if (picked && picked->textData && !IsMultiViewLayout()) {

@@ -10,7 +10,6 @@
 #include "core/wait_cursor.h"
 #include "display/plot_mapping.h"
 #include "display/regenerate.h"
-#include "display/ui/windows_colour.h"
 #include "display/view_layout.h"
 #include "display/view_state.h"
 #include "export/slide_show.h"
@@ -34,7 +33,7 @@ constexpr TextPair ShowRunningText = {"The Dia Show is going on ....", "Dia Scha
 constexpr TextPair SlideErrorText = {"Error in dia - file  \n", "Fehler bei Bilddatei  \n"};
 
 void ClearDrawing(MainWindow& window) {
-    window.drawingArea->clearDrawingImage(ColourFromWindowsValue(prefs().BackgroundColour));
+    ClearToBackground(*window.drawingArea);
     window.drawingArea->showDrawing();
 }
 
@@ -106,7 +105,7 @@ void ChooseFolder(MainWindow& window) {
 
 void PresentSlide(MainWindow& window, const SlideShow& show) {
     DiscardDisplayList();
-    window.drawingArea->clearDrawingImage(ColourFromWindowsValue(prefs().BackgroundColour));
+    ClearToBackground(*window.drawingArea);
     SetStatusText(CurrentText(ShowRunningText));
     SetWaitCursor(HourglassCursor);
     const std::string& fileName = show.shown().fileName;

@@ -25,4 +25,7 @@ protected:
     ~DrawingSurface() = default;
 };
 
+// Fills the bitmap with the user's background colour.
+void ClearToBackground(DrawingSurface& surface);
+
 }  // namespace kiv

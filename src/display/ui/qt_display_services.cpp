@@ -76,7 +76,7 @@ int32_t QtDisplayServices::drawingPixelsPerInch() {
 }
 
 void QtDisplayServices::clearDrawingImage() {
-    area_.clearDrawingImage(ColourFromWindowsValue(prefs().BackgroundColour));
+    ClearToBackground(area_);
 }
 
 void QtDisplayServices::drawDisplayList() { paintList(DrawDisplayList32); }
