@@ -53,9 +53,9 @@ template <class Take> void ForEachDrawnEntry(Take take) {
 
 }  // namespace
 
-std::vector<DeviceSegment> VisibleDisplaySegments(int32_t width, int32_t height, const SegmentOptions& options) {
-    std::vector<DeviceSegment> segments;
-    if (!Fitted(width, height)) return segments;
+bool VisitVisibleDisplaySegments(int32_t width, int32_t height, const SegmentOptions& options,
+                                 const std::function<void(const DeviceSegment&)>& visit) {
+    if (!Fitted(width, height)) return false;
     const bool allThin = prefs().CurrentLineWidth == -1;
     for (const bool facedPass : {false, true}) {
         ForEachDrawnEntry([&](const DisplayListEntry* previous, const DisplayListEntry* entry) {
@@ -69,9 +69,15 @@ std::vector<DeviceSegment> VisibleDisplaySegments(int32_t width, int32_t height,
             const bool thin =
                 (s.lineWidth == 1 && !options.shadingRequested && !options.faceColoursChanged) || allThin;
             s.thick = !thin;
-            segments.push_back(s);
+            visit(s);
         });
     }
+    return true;
+}
+
+std::vector<DeviceSegment> VisibleDisplaySegments(int32_t width, int32_t height, const SegmentOptions& options) {
+    std::vector<DeviceSegment> segments;
+    VisitVisibleDisplaySegments(width, height, options, [&](const DeviceSegment& s) { segments.push_back(s); });
     return segments;
 }
 

@@ -5,6 +5,7 @@
 // gives nothing when the list is empty or the zoomed device overflows.
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "core/vectors.h"
@@ -29,6 +30,10 @@ struct SegmentOptions {
 // Visible lines, antialiased, unrounded: first the objects without faces, then
 // the faced ones on top.
 std::vector<DeviceSegment> VisibleDisplaySegments(int32_t width, int32_t height, const SegmentOptions& options);
+// The same segments handed over one at a time, without gathering them; false
+// when nothing could be fitted.
+bool VisitVisibleDisplaySegments(int32_t width, int32_t height, const SegmentOptions& options,
+                                 const std::function<void(const DeviceSegment&)>& visit);
 // Hidden lines, to be dashed with 1 mm dashes and spaces; unrounded.
 std::vector<DeviceSegment> HiddenDisplaySegments(int32_t width, int32_t height, const SegmentOptions& options);
 // The visible lines of faced objects on a plain canvas at whole pixels: the

@@ -12,6 +12,7 @@
 #include "display/regenerate.h"
 #include "display/text_placement.h"
 #include "display/ui/plot_painter.h"
+#include "display/ui/thin_line_batch.h"
 #include "display/ui/windows_colour.h"
 #include "display/view_pixels.h"
 #include "display/view_state.h"
@@ -68,13 +69,17 @@ SegmentOptions CurrentSegmentOptions() {
 
 bool DrawDisplayList32(QPainter& painter, int32_t width, int32_t height) {
     if (ListEmpty()) return false;
-    for (const DeviceSegment& s : VisibleDisplaySegments(width, height, CurrentSegmentOptions())) {
-        const QColor colour = ColourFromWindowsValue(s.colour);
-        if (s.thick)
+    ThinLineBatch thin(painter);
+    VisitVisibleDisplaySegments(width, height, CurrentSegmentOptions(), [&](const DeviceSegment& s) {
+        QColor colour = ColourFromWindowsValue(s.colour);
+        if (s.thick) {
+            thin.flush();
             DrawThickLine32F(painter, ToPoint(s.from), ToPoint(s.to), colour, ThickLineWidth(s.lineWidth));
-        else
-            DrawDisplayLine32F(painter, ToPoint(s.from), ToPoint(s.to), colour, OpaqueAlpha);
-    }
+        } else {
+            colour.setAlpha(OpaqueAlpha);
+            thin.add(ToPoint(s.from), ToPoint(s.to), colour);
+        }
+    });
     return true;
 }
 

@@ -1,0 +1,31 @@
+#pragma once
+// Thin antialiased lines drawn as DrawDisplayLine32F draws them one at a time,
+// but handed to the painter together while their colour stays the same: one
+// pen and one painter state for a run of lines instead of one for each.
+
+#include <QColor>
+#include <QLineF>
+#include <vector>
+
+class QPainter;
+
+namespace kiv {
+
+class ThinLineBatch {
+public:
+    explicit ThinLineBatch(QPainter& painter);
+    ~ThinLineBatch() { flush(); }
+    ThinLineBatch(const ThinLineBatch&) = delete;
+    ThinLineBatch& operator=(const ThinLineBatch&) = delete;
+
+    void add(const QPointF& from, const QPointF& to, const QColor& colour);
+    // Draws the waiting lines; call it before anything else is drawn over them.
+    void flush();
+
+private:
+    QPainter& painter_;
+    QColor colour_;
+    std::vector<QLineF> lines_;
+};
+
+}  // namespace kiv
