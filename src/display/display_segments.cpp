@@ -2,11 +2,13 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <utility>
 
 #include "core/model_state.h"
 #include "core/preferences.h"
 #include "display/drawing_frame.h"
 #include "display/plot_mapping.h"
+#include "display/view_state.h"
 
 namespace kiv {
 
@@ -51,18 +53,76 @@ template <class Take> void ForEachDrawnEntry(Take take) {
     }
 }
 
+using EntryPair = std::pair<const DisplayListEntry*, const DisplayListEntry*>;
+
+// The drawn entries with the ones before them, gathered in one walk of the list,
+// so that each pass reads them without following the list again. The memory
+// is kept from one drawing to the next.
+class DrawnEntryPairs {
+public:
+    DrawnEntryPairs() : pairs_(std::move(spare())) {
+        pairs_.clear();
+        ForEachDrawnEntry([&](const DisplayListEntry* previous, const DisplayListEntry* entry) {
+            pairs_.emplace_back(previous, entry);
+        });
+    }
+    ~DrawnEntryPairs() { spare() = std::move(pairs_); }
+    DrawnEntryPairs(const DrawnEntryPairs&) = delete;
+    DrawnEntryPairs& operator=(const DrawnEntryPairs&) = delete;
+
+    const std::vector<EntryPair>& pairs() const { return pairs_; }
+
+private:
+    static std::vector<EntryPair>& spare() {
+        thread_local std::vector<EntryPair> kept;
+        return kept;
+    }
+    std::vector<EntryPair> pairs_;
+};
+
+// DevicePointF with the view's numbers read once: the same operations in the
+// same order, so the same bits.
+class DeviceMappingF {
+public:
+    DeviceMappingF() {
+        const ViewState& v = view();
+        factor_ = PageFactor(v);
+        minX_ = v.ImageMinX;
+        minY_ = v.ImageMinY;
+        scaleX_ = v.PlotScaleX;
+        scaleY_ = v.PlotScaleY;
+        originX_ = v.DeviceOriginX;
+        originY_ = v.DeviceOriginY;
+        zoomX_ = v.ZoomOffsetX;
+        zoomY_ = v.ZoomOffsetY;
+        panX_ = v.PanOffsetX;
+        panY_ = v.PanOffsetY;
+    }
+    Vector2 operator()(const DisplayListEntry* entry) const {
+        const Extended pageX = (entry->x - minX_) * factor_;
+        const Extended pageY = (entry->y - minY_) * factor_;
+        return {pageX * scaleX_ + originX_ + zoomX_ + panX_, originY_ - pageY * scaleY_ + zoomY_ + panY_};
+    }
+
+private:
+    Extended factor_ = 0, minX_ = 0, minY_ = 0, scaleX_ = 0, scaleY_ = 0;
+    int32_t originX_ = 0, originY_ = 0, zoomX_ = 0, zoomY_ = 0, panX_ = 0, panY_ = 0;
+};
+
 }  // namespace
 
 bool VisitVisibleDisplaySegments(int32_t width, int32_t height, const SegmentOptions& options,
                                  const std::function<void(const DeviceSegment&)>& visit) {
     if (!Fitted(width, height)) return false;
     const bool allThin = prefs().CurrentLineWidth == -1;
+    const DeviceMappingF device;
+    const DrawnEntryPairs drawn;
     for (const bool facedPass : {false, true}) {
-        ForEachDrawnEntry([&](const DisplayListEntry* previous, const DisplayListEntry* entry) {
-            if (entry->style != StyleVisible || (entry->colour >= 0) != facedPass) return;
+        for (const auto& [previous, entry] : drawn.pairs()) {
+            if (entry->style != StyleVisible || (entry->colour >= 0) != facedPass) continue;
             DeviceSegment s;
-            s.from = DevicePointF(previous);
-            s.to = DevicePointF(entry);
+            s.from = device(previous);
+            s.to = device(entry);
             s.colour = facedPass && options.shadingRequested ? Black : Magnitude(entry->colour);
             s.lineWidth = ValidWidth(entry->lineWidth);
             s.style = entry->style;
@@ -70,7 +130,7 @@ bool VisitVisibleDisplaySegments(int32_t width, int32_t height, const SegmentOpt
                 (s.lineWidth == 1 && !options.shadingRequested && !options.faceColoursChanged) || allThin;
             s.thick = !thin;
             visit(s);
-        });
+        }
     }
     return true;
 }

@@ -14,9 +14,6 @@ namespace {
 
 Extended PrintScaleOrOne(const ViewState& v) { return v.PrintScale > 0 ? v.PrintScale : 1; }
 
-// Plot units per image unit.
-Extended PageFactor(const ViewState& v) { return v.ScaleCorrection * v.UnitFactor / PrintScaleOrOne(v) / 10; }
-
 void WidenKeptExtents(ViewState& v) {
     const Extended w = v.KeptImageMaxX - v.KeptImageMinX;
     const Extended h = v.KeptImageMaxY - v.KeptImageMinY;
@@ -56,6 +53,8 @@ void PrepareDrawingFrame(std::string& message) {
     if (v.PrintScale > 0) message = prefs().CurrentLanguage == 1 ? "MASSTAB angepasst !" : "MEASURE adjusted !";
     v.ScaleCorrection = Smaller(roomX / r, roomY / o);
 }
+
+Extended PageFactor(const ViewState& v) { return v.ScaleCorrection * v.UnitFactor / PrintScaleOrOne(v) / 10; }
 
 void ImageToPagePoint(const Vector2& image, Vector2& page) {
     const ViewState& v = view();

@@ -10,10 +10,14 @@
 
 namespace kiv {
 
+struct ViewState;
+
 // Fixes the frame from the kept extents. message: "MEASURE adjusted !" (in the
 // current language) when a print scale had to be reduced, else empty.
 void PrepareDrawingFrame(std::string& message);
 
+// Plot units per image unit.
+Extended PageFactor(const ViewState& v);
 void ImageToPagePoint(const Vector2& image, Vector2& page);
 // The inverse of ImageToPagePoint.
 void PageToImagePoint(const Vector2& page, Vector2& image);

@@ -5,6 +5,8 @@
 #include "core/list.h"
 #include "core/model_state.h"
 #include "core/preferences.h"
+#include "display/drawing_frame.h"
+#include "display/plot_mapping.h"
 #include "display/view_state.h"
 #include "support/model_fixture.h"
 
@@ -109,6 +111,51 @@ TEST_F(DisplaySegmentsTest, CanvasBordersAreFacedVisibleLinesAtWholePixels) {
                    {{0, 300, 10, 300, 5, 1, false}, {30, 280, 30, 268, 5, 1, false}}, "plain");
     ExpectSegments(CanvasBorderSegments(400, 300, {true, false, 0x123456}),
                    {{0, 300, 10, 300, 0x123456, 1, false}, {30, 280, 30, 268, 0x123456, 1, false}}, "shaded");
+}
+
+struct Framing {
+    const char* name;
+    Extended zoom;
+    int32_t panX, panY;
+    Extended printScale, scaleCorrection, minX, minY;
+};
+
+// Every end lands on the very number the page and device mapping routines give
+// for its entry, under zoom, pan and print scales.
+TEST_F(DisplaySegmentsTest, VisibleEndsAreTheMappedEntriesBitForBit) {
+    const Framing framings[] = {{"plain", 1, 0, 0, 0, 1, 0, 0},
+                                {"zoomed and panned", 1.7L, 13, -7, 0, 1, -1.3L, 0.7L},
+                                {"print scale", 1, 0, 0, 3, 0.37L, 2.1L, -5.9L},
+                                {"all", 2.3L, -41, 29, 7, 1.0L / 3, -0.01L, 1e-3L}};
+    for (int i = 0; i < 40; ++i)
+        Add(0.37L * i + 1.0L / 7, 29.0L / (i + 1), i % 3 == 0 ? 0 : 1, StyleVisible, i % 5 == 0 ? -9 : 4);
+    for (const Framing& f : framings) {
+        ViewState& v = view();
+        v.ZoomFactor = f.zoom;
+        v.PanOffsetX = f.panX;
+        v.PanOffsetY = f.panY;
+        v.PrintScale = f.printScale;
+        v.ScaleCorrection = f.scaleCorrection;
+        v.ImageMinX = f.minX;
+        v.ImageMinY = f.minY;
+        const std::vector<DeviceSegment> segments = VisibleDisplaySegments(523, 317, {});
+        std::vector<Vector2> expected;
+        for (const bool faced : {false, true})
+            for (DisplayListEntry* e = model().DisplayListHead; e && e->next; e = e->next)
+                if (e->next->penDown == 1 && (e->next->colour >= 0) == faced)
+                    for (const DisplayListEntry* end : {e, e->next}) {
+                        Vector2 page;
+                        ImageToPagePoint({end->x, end->y}, page);
+                        expected.push_back({WorldToDeviceXF(page.x), WorldToDeviceYF(page.y)});
+                    }
+        ASSERT_EQ(segments.size() * 2, expected.size()) << f.name;
+        for (size_t k = 0; k < segments.size(); ++k) {
+            EXPECT_EQ(segments[k].from.x, expected[2 * k].x) << f.name << " " << k;
+            EXPECT_EQ(segments[k].from.y, expected[2 * k].y) << f.name << " " << k;
+            EXPECT_EQ(segments[k].to.x, expected[2 * k + 1].x) << f.name << " " << k;
+            EXPECT_EQ(segments[k].to.y, expected[2 * k + 1].y) << f.name << " " << k;
+        }
+    }
 }
 
 }  // namespace
