@@ -53,33 +53,6 @@ template <class Take> void ForEachDrawnEntry(Take take) {
     }
 }
 
-using EntryPair = std::pair<const DisplayListEntry*, const DisplayListEntry*>;
-
-// The drawn entries with the ones before them, gathered in one walk of the list,
-// so that each pass reads them without following the list again. The memory
-// is kept from one drawing to the next.
-class DrawnEntryPairs {
-public:
-    DrawnEntryPairs() : pairs_(std::move(spare())) {
-        pairs_.clear();
-        ForEachDrawnEntry([&](const DisplayListEntry* previous, const DisplayListEntry* entry) {
-            pairs_.emplace_back(previous, entry);
-        });
-    }
-    ~DrawnEntryPairs() { spare() = std::move(pairs_); }
-    DrawnEntryPairs(const DrawnEntryPairs&) = delete;
-    DrawnEntryPairs& operator=(const DrawnEntryPairs&) = delete;
-
-    const std::vector<EntryPair>& pairs() const { return pairs_; }
-
-private:
-    static std::vector<EntryPair>& spare() {
-        thread_local std::vector<EntryPair> kept;
-        return kept;
-    }
-    std::vector<EntryPair> pairs_;
-};
-
 // DevicePointF with the view's numbers read once: the same operations in the
 // same order, so the same bits.
 class DeviceMappingF {
@@ -109,6 +82,34 @@ private:
     int32_t originX_ = 0, originY_ = 0, zoomX_ = 0, zoomY_ = 0, panX_ = 0, panY_ = 0;
 };
 
+DeviceSegment VisibleSegment(const Vector2& from, const Vector2& to, const DisplayListEntry* entry, bool faced,
+                             const SegmentOptions& options, bool allThin) {
+    DeviceSegment s;
+    s.from = from;
+    s.to = to;
+    s.colour = faced && options.shadingRequested ? Black : Magnitude(entry->colour);
+    s.lineWidth = ValidWidth(entry->lineWidth);
+    s.style = entry->style;
+    const bool thin = (s.lineWidth == 1 && !options.shadingRequested && !options.faceColoursChanged) || allThin;
+    s.thick = !thin;
+    return s;
+}
+
+// Segments held back until the walk is done; the memory is kept from one
+// drawing to the next.
+struct WaitingSegments {
+    WaitingSegments() : segments(std::move(spare())) { segments.clear(); }
+    ~WaitingSegments() { spare() = std::move(segments); }
+    WaitingSegments(const WaitingSegments&) = delete;
+    WaitingSegments& operator=(const WaitingSegments&) = delete;
+
+    static std::vector<DeviceSegment>& spare() {
+        thread_local std::vector<DeviceSegment> kept;
+        return kept;
+    }
+    std::vector<DeviceSegment> segments;
+};
+
 }  // namespace
 
 bool VisitVisibleDisplaySegments(int32_t width, int32_t height, const SegmentOptions& options,
@@ -116,22 +117,25 @@ bool VisitVisibleDisplaySegments(int32_t width, int32_t height, const SegmentOpt
     if (!Fitted(width, height)) return false;
     const bool allThin = prefs().CurrentLineWidth == -1;
     const DeviceMappingF device;
-    const DrawnEntryPairs drawn;
-    for (const bool facedPass : {false, true}) {
-        for (const auto& [previous, entry] : drawn.pairs()) {
-            if (entry->style != StyleVisible || (entry->colour >= 0) != facedPass) continue;
-            DeviceSegment s;
-            s.from = device(previous);
-            s.to = device(entry);
-            s.colour = facedPass && options.shadingRequested ? Black : Magnitude(entry->colour);
-            s.lineWidth = ValidWidth(entry->lineWidth);
-            s.style = entry->style;
-            const bool thin =
-                (s.lineWidth == 1 && !options.shadingRequested && !options.faceColoursChanged) || allThin;
-            s.thick = !thin;
-            visit(s);
+    WaitingSegments faced;
+    // One walk: the face-less objects' lines go at once, the faced ones after them.
+    const ModelState& m = model();
+    const DisplayListEntry* previous = m.DisplayListHead;
+    Vector2 from = device(previous);
+    while (previous != m.DisplayListTail) {
+        const DisplayListEntry* entry = previous->next;
+        if (!entry) break;
+        const Vector2 to = device(entry);
+        if (entry->penDown == 1 && entry->style == StyleVisible) {
+            const bool facedEntry = entry->colour >= 0;
+            const DeviceSegment s = VisibleSegment(from, to, entry, facedEntry, options, allThin);
+            if (facedEntry) faced.segments.push_back(s);
+            else visit(s);
         }
+        from = to;
+        previous = entry;
     }
+    for (const DeviceSegment& s : faced.segments) visit(s);
     return true;
 }
 
