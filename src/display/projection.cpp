@@ -114,33 +114,52 @@ bool Project(const ViewState& v, const Vector3& p, Vector2& image) {
     return true;
 }
 
-void WidenExtents(ViewState& v, const Vector2& image) {
-    if (image.x < v.ImageMinX) v.ImageMinX = image.x;
-    if (image.x > v.ImageMaxX) v.ImageMaxX = image.x;
-    if (image.y < v.ImageMinY) v.ImageMinY = image.y;
-    if (image.y > v.ImageMaxY) v.ImageMaxY = image.y;
-}
+// Kept in locals while the points go by, so that every point does not store them again.
+struct ImageBox {
+    Extended minX = 1e30L, maxX = -1e30L, minY = 1e30L, maxY = -1e30L;
+};
 
-void TakeIntoBox(FaceNode* face, const PointNode* point) {
-    if (!point) return;
-    const Vector2& p = point->projected;
-    if (p.x < face->imageMinX) face->imageMinX = p.x;
-    if (p.x > face->imageMaxX) face->imageMaxX = p.x;
-    if (p.y < face->imageMinY) face->imageMinY = p.y;
-    if (p.y > face->imageMaxY) face->imageMaxY = p.y;
+void Widen(ImageBox& box, const Vector2& p) {
+    if (p.x < box.minX) box.minX = p.x;
+    if (p.x > box.maxX) box.maxX = p.x;
+    if (p.y < box.minY) box.minY = p.y;
+    if (p.y > box.maxY) box.maxY = p.y;
 }
 
 void StoreFaceImageBoxes(Objektdaten* object) {
     for (FaceNode* face : Walk(object->firstFace, object->lastFace)) {
-        face->imageMinX = face->imageMinY = 1e30L;
-        face->imageMaxX = face->imageMaxY = -1e30L;
+        ImageBox box;
         for (EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse)) {
-            if (!use->edge) continue;
-            TakeIntoBox(face, use->edge->startPoint);
-            TakeIntoBox(face, use->edge->endPoint);
+            const EdgeNode* edge = use->edge;
+            if (!edge) continue;
+            if (edge->startPoint) Widen(box, edge->startPoint->projected);
+            if (edge->endPoint) Widen(box, edge->endPoint->projected);
         }
+        face->imageMinX = box.minX;
+        face->imageMaxX = box.maxX;
+        face->imageMinY = box.minY;
+        face->imageMaxY = box.maxY;
     }
 }
+
+// The image extents as locals: taken from the view, given back on every way out.
+class ExtentsInHand {
+public:
+    explicit ExtentsInHand(ViewState& v) : v_(v), box_{v.ImageMinX, v.ImageMaxX, v.ImageMinY, v.ImageMaxY} {}
+    ~ExtentsInHand() {
+        v_.ImageMinX = box_.minX;
+        v_.ImageMaxX = box_.maxX;
+        v_.ImageMinY = box_.minY;
+        v_.ImageMaxY = box_.maxY;
+    }
+    ExtentsInHand(const ExtentsInHand&) = delete;
+    ExtentsInHand& operator=(const ExtentsInHand&) = delete;
+    void widen(const Vector2& image) { Widen(box_, image); }
+
+private:
+    ViewState& v_;
+    ImageBox box_;
+};
 
 }  // namespace
 
@@ -242,6 +261,7 @@ void ProjectAllObjects() {
         v.ImageMinX = v.ImageMinY = 1e30L;
         v.ImageMaxX = v.ImageMaxY = -1e30L;
     }
+    ExtentsInHand extents(v);
     for (Objektdaten* object : Walk(m.ObjectListHead, m.ObjectListTail)) {
         if (object->visible == 0) continue;
         for (PointNode* point : Walk(object->firstPoint, object->lastPoint)) {
@@ -252,7 +272,7 @@ void ProjectAllObjects() {
             }
             if (testOnly) continue;
             point->projected = image;
-            if (!keepScale) WidenExtents(v, image);
+            if (!keepScale) extents.widen(image);
         }
         if (!testOnly) StoreFaceImageBoxes(object);
     }

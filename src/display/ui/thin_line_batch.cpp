@@ -1,5 +1,6 @@
 #include "display/ui/thin_line_batch.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPen>
 
@@ -8,6 +9,15 @@ namespace kiv {
 namespace {
 // Small enough to stay in the cache and off the page allocator.
 constexpr size_t LinesPerRun = 2048;
+
+// The raster engine strokes the thin lines of one call each on its own, as it
+// would in calls of their own. Under a transform, or on another device, the
+// lines of a call may be stroked together, and overlaps would differ.
+bool DrawsLinesOneByOne(QPainter& painter) {
+    const QPaintEngine* engine = painter.paintEngine();
+    return engine && engine->type() == QPaintEngine::Raster && painter.deviceTransform().isIdentity();
+}
+
 }  // namespace
 
 ThinLineBatch::ThinLineBatch(QPainter& painter) : painter_(painter) { lines_.reserve(LinesPerRun); }
@@ -23,7 +33,11 @@ void ThinLineBatch::flush() {
     painter_.save();
     painter_.setRenderHint(QPainter::Antialiasing, true);
     painter_.setPen(QPen(colour_, 1.0, Qt::SolidLine, Qt::FlatCap));
-    painter_.drawLines(lines_.data(), static_cast<int>(lines_.size()));
+    if (DrawsLinesOneByOne(painter_)) {
+        painter_.drawLines(lines_.data(), static_cast<int>(lines_.size()));
+    } else {
+        for (const QLineF& line : lines_) painter_.drawLine(line);
+    }
     painter_.restore();
     lines_.clear();
 }

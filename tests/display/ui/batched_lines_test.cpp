@@ -38,10 +38,11 @@ void DrawEachSegment(QPainter& painter, int32_t width, int32_t height) {
     }
 }
 
-template <class Draw> QImage Render(Draw draw) {
+template <class Draw> QImage Render(Draw draw, qreal scale = 1) {
     QImage image(Width, Height, QImage::Format_RGB32);
     image.fill(White);
     QPainter painter(&image);
+    painter.scale(scale, scale);
     draw(painter);
     return image;
 }
@@ -53,6 +54,7 @@ struct Case {
     bool allThin;
     bool shading;
     bool faceColours;
+    qreal scale = 1;  // a painter that scales strokes the lines itself
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
@@ -71,8 +73,9 @@ TEST_P(BatchedLinesTest, TheSamePicturePixelForPixel) {
     if (c.allThin) prefs().CurrentLineWidth = -1;
     regenerate().ShadingRequested = c.shading ? 1 : 0;
     regenerate().FaceColoursChanged = c.faceColours ? 1 : 0;
-    const QImage reference = Render([](QPainter& p) { DrawEachSegment(p, Width, Height); });
-    const QImage batched = Render([](QPainter& p) { ASSERT_TRUE(DrawDisplayList32(p, Width, Height)); });
+    const QImage reference = Render([](QPainter& p) { DrawEachSegment(p, Width, Height); }, c.scale);
+    const QImage batched =
+        Render([](QPainter& p) { ASSERT_TRUE(DrawDisplayList32(p, Width, Height)); }, c.scale);
     regenerate().ShadingRequested = regenerate().FaceColoursChanged = 0;
     ASSERT_GT(test::DifferingPixels(reference, Render([](QPainter&) {}), 0), 0) << "nothing was drawn";
     EXPECT_EQ(test::DifferingPixels(reference, batched, 0), 0);
@@ -87,7 +90,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"hidden_dotted", Rows(), 2, false, false, false},
                       Case{"shaded", Rows(), 3, false, true, false},
                       Case{"face_colours", Rows(), 3, false, false, true},
-                      Case{"shaded_all_thin", Rows(), 3, true, true, false}),
+                      Case{"shaded_all_thin", Rows(), 3, true, true, false},
+                      Case{"scaled", Rows(), -1, true, false, false, 1.7}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 }  // namespace
