@@ -96,10 +96,12 @@ DeviceSegment VisibleSegment(const Vector2& from, const Vector2& to, const Displ
 }
 
 // Segments held back until the walk is done; the memory is kept from one
-// drawing to the next.
+// drawing to the next, unless the drawing has become much smaller.
 struct WaitingSegments {
     WaitingSegments() : segments(std::move(spare())) { segments.clear(); }
-    ~WaitingSegments() { spare() = std::move(segments); }
+    ~WaitingSegments() {
+        if (segments.capacity() <= 4 * segments.size() + 1024) spare() = std::move(segments);
+    }
     WaitingSegments(const WaitingSegments&) = delete;
     WaitingSegments& operator=(const WaitingSegments&) = delete;
 
