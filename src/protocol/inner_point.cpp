@@ -9,7 +9,7 @@
 #include "core/intersections.h"
 #include "core/list.h"
 #include "core/model_state.h"
-#include "core/point_tree.h"
+#include "geometry/oriented_box_tree.h"
 
 namespace kiv {
 
@@ -59,7 +59,7 @@ bool KeepsPrecision(Extended x) {
 // through it along the unit normal with the plane takes it.
 class PlaneSides {
 public:
-    PlaneSides(const PointTree& tree, const Plane& plane, Extended k)
+    PlaneSides(const OrientedBoxTree& tree, const Plane& plane, Extended k)
         : tree_(tree), plane_(plane), k_(k), d_(static_cast<double>(plane.d)),
           reciprocalK_(1 / static_cast<double>(k)),
           normal_{static_cast<double>(plane.normal.x), static_cast<double>(plane.normal.y),
@@ -67,14 +67,20 @@ public:
           bounded_(KeepsPrecision(plane.d) && KeepsPrecision(plane.normal.x) &&
                    KeepsPrecision(plane.normal.y) && KeepsPrecision(plane.normal.z) && KeepsPrecision(k)) {}
 
-    // side 1 or -1: some point lies on that side, beyond the tolerance.
-    bool HasPointOn(int32_t side) const {
-        return tree_.Search([&](const PointTree::Node& node) { return Reach(node, side); },
+    // side 1 or -1: some point lies on that side, beyond the tolerance. The
+    // witness, a point found on that side for an earlier face, is tried first
+    // and replaced by the point found.
+    bool HasPointOn(int32_t side, int32_t& witness) const {
+        if (witness >= 0 && Side(tree_.points()[static_cast<size_t>(witness)]) == side) return true;
+        return tree_.Search([&](const OrientedBoxTree::Node& node) { return Reach(node, side); },
                             [] { return Tolerance; },
-                            [&](const PointTree::Node& leaf) {
-                                for (int32_t k = leaf.begin; k < leaf.end; ++k)
-                                    if (Side(tree_.points()[static_cast<size_t>(tree_.PointAt(k))]) == side)
-                                        return true;
+                            [&](const OrientedBoxTree::Node& leaf) {
+                                for (int32_t k = leaf.begin; k < leaf.end; ++k) {
+                                    const int32_t at = tree_.PointAt(k);
+                                    if (Side(tree_.points()[static_cast<size_t>(at)]) != side) continue;
+                                    witness = at;
+                                    return true;
+                                }
                                 return false;
                             });
     }
@@ -93,7 +99,7 @@ private:
     // An upper bound of side·t over the node's box, with a margin far above
     // the rounding of double and extended precision; NaN, which every search
     // enters, when the box gives no bound.
-    double Reach(const PointTree::Node& node, int32_t side) const {
+    double Reach(const OrientedBoxTree::Node& node, int32_t side) const {
         if (!bounded_) return std::numeric_limits<double>::quiet_NaN();
         double least = 0, largest = 0, scale = 0;
         DotProductRange(normal_, node, least, largest, scale);
@@ -104,7 +110,7 @@ private:
         return std::max(a, b) + margin;
     }
 
-    const PointTree& tree_;
+    const OrientedBoxTree& tree_;
     const Plane& plane_;
     const Extended k_;
     const double d_, reciprocalK_;
@@ -112,8 +118,14 @@ private:
     const bool bounded_;  // the plane in double precision keeps its relative precision
 };
 
+// The last points found beyond the tolerance on the inner and the outer side
+// of a face: neighbouring faces mostly share them.
+struct Witnesses {
+    int32_t inner = -1, outer = -1;
+};
+
 // Points beyond the tolerance on both sides of the face's plane.
-bool FaceSeparates(const FaceNode* face, const PointTree& points) {
+bool FaceSeparates(const FaceNode* face, const OrientedBoxTree& points, Witnesses& witnesses) {
     const Extended length = VecLength(face->plane.normal);
     if (!(length >= ZeroEpsilon)) return false;  // no direction to test against
     Vector3 n;
@@ -122,7 +134,7 @@ bool FaceSeparates(const FaceNode* face, const PointTree& points) {
     const Extended k = VecDot(n, face->plane.normal);
     if (fabsl(k) < ZeroEpsilon) return false;  // parallel: every point counts as on the plane
     const PlaneSides sides(points, face->plane, k);
-    return sides.HasPointOn(1) && sides.HasPointOn(-1);
+    return sides.HasPointOn(1, witnesses.inner) && sides.HasPointOn(-1, witnesses.outer);
 }
 
 // The farthest-apart candidate midpoints, and of equally far pairs the first
@@ -148,9 +160,9 @@ public:
     // Edge i with every other edge.
     void PairWith(int32_t i) {
         const double* p = rounded_[static_cast<size_t>(i)].data();
-        tree_.Search([&](const PointTree::Node& node) { return FarthestCornerSquared(p, node); },
+        tree_.Search([&](const OrientedBoxTree::Node& node) { return FarthestCornerSquared(p, node); },
                      [&] { return floor_; },
-                     [&](const PointTree::Node& leaf) {
+                     [&](const OrientedBoxTree::Node& leaf) {
                          for (int32_t k = leaf.begin; k < leaf.end; ++k) {
                              const int32_t j = tree_.PointAt(k);
                              if (j != i) Offer(std::min(i, j), std::max(i, j));
@@ -160,16 +172,16 @@ public:
     }
 
     // Every edge of the leaf with every later edge.
-    void PairLeafWithLater(const PointTree::Node& leaf) {
+    void PairLeafWithLater(const OrientedBoxTree::Node& leaf) {
         int32_t earliest = tree_.PointAt(leaf.begin);
         for (int32_t k = leaf.begin; k < leaf.end; ++k) earliest = std::min(earliest, tree_.PointAt(k));
         tree_.Search(
-            [&](const PointTree::Node& node) {
+            [&](const OrientedBoxTree::Node& node) {
                 if (node.largestIndex <= earliest) return -std::numeric_limits<double>::infinity();
                 return FarthestBoxSquared(leaf, node);
             },
             [&] { return floor_; },
-            [&](const PointTree::Node& other) {
+            [&](const OrientedBoxTree::Node& other) {
                 for (int32_t k = leaf.begin; k < leaf.end; ++k) {
                     const int32_t i = tree_.PointAt(k);
                     if (i >= other.largestIndex ||
@@ -185,7 +197,7 @@ public:
     }
 
     void PairAll() {
-        tree_.ForEachLeaf([&](const PointTree::Node& leaf) { PairLeafWithLater(leaf); });
+        tree_.ForEachLeaf([&](const OrientedBoxTree::Node& leaf) { PairLeafWithLater(leaf); });
     }
 
     bool found() const { return first_ >= 0; }
@@ -215,7 +227,7 @@ private:
     const std::vector<EdgeNode*>& edges_;
     const std::vector<Vector3>& midpoints_;
     std::vector<std::array<double, 3>> rounded_;
-    PointTree tree_;
+    OrientedBoxTree tree_;
     double margin_ = 0;
     double floor_ = -1;
     Extended best_ = 0;
@@ -287,9 +299,10 @@ bool IsConvex(const Objektdaten* object) {
     if (!firstFace || !firstPoint) return true;
     std::vector<Vector3> positions;
     for (const PointNode* p : Walk(firstPoint, lastPoint)) positions.push_back(p->position);
-    const PointTree points(positions, 8);
+    const OrientedBoxTree points(positions, 8);
+    Witnesses witnesses;
     for (const FaceNode* face : Walk(firstFace, lastFace))
-        if (FaceSeparates(face, points)) return false;
+        if (FaceSeparates(face, points, witnesses)) return false;
     return true;
 }
 

@@ -1,12 +1,18 @@
 #pragma once
-// A k-d tree of boxes over a fixed row of points, for searches that rule out
-// whole boxes at once. Each node knows the box of its points and the largest
-// index among them. Boxes are kept in double precision, rounded outwards, so
-// that bounds are cheap; a search allows for that rounding with a margin and
-// decides on the points themselves. Points with a coordinate that is not
-// finite sit in a node of their own whose box is NaN: every bound of it is NaN,
-// and a search always enters it.
+// A tree over a fixed row of points whose nodes hold their points in boxes
+// turned to the points' principal axes. On a curved surface such a box is thin
+// across the surface, so that bounds of a linear function or of a distance
+// over a node come close to the true extremes: a search for the points beyond
+// a tangent plane, or for the pairs near the largest distance, opens a few
+// nodes per level instead of a band of them.
+//
+// Boxes are kept in double precision, a shade wider than their points; a
+// search allows for the rounding with a margin and decides on the points
+// themselves. Points that double precision holds only roughly (not finite,
+// or of a magnitude beyond 1e100 or below 1e-100 but not zero) sit in a node
+// of their own whose bounds are NaN: every search enters it.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <utility>
@@ -16,21 +22,24 @@
 
 namespace kiv {
 
-class PointTree {
+class OrientedBoxTree {
 public:
     struct Node {
-        double low[3] = {0, 0, 0}, high[3] = {0, 0, 0};  // holds every point of the node
-        int32_t begin = 0, end = 0;                       // its points: order()[begin, end)
-        int32_t lower = -1, upper = -1;                   // the children; -1 for a leaf
+        double centre[3] = {0, 0, 0};
+        double axes[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};  // orthonormal rows
+        double low[3] = {0, 0, 0}, high[3] = {0, 0, 0};          // offsets from the centre along the axes
+        double radius = 0;                                      // largest distance from the centre
+        int32_t begin = 0, end = 0;                             // its points: PointAt(begin .. end - 1)
+        int32_t lower = -1, upper = -1;                         // the children; -1 for a leaf
         int32_t largestIndex = -1;
     };
 
     // The row must outlive the tree and stay unchanged. A leaf holds up to
     // leafSize points.
-    PointTree(const std::vector<Vector3>& points, int32_t leafSize);
+    OrientedBoxTree(const std::vector<Vector3>& points, int32_t leafSize);
 
     const std::vector<Vector3>& points() const { return *points_; }
-    // The index of the point at place k of the tree's order; a node holds the places [begin, end).
+    // The index of the point at place k of the tree's order.
     int32_t PointAt(int32_t k) const { return order_[static_cast<std::size_t>(k)]; }
 
     template <class Each>
@@ -68,24 +77,24 @@ private:
 
     int32_t Build(int32_t begin, int32_t end);
     int32_t NewNode(int32_t begin, int32_t end);
+    int32_t OddNode(int32_t begin, int32_t end);
 
     const std::vector<Vector3>* points_;
+    std::vector<std::array<double, 3>> rounded_;
     int32_t leafSize_;
     std::vector<int32_t> order_;
     std::vector<Node> nodes_;
 };
 
-// The square of the distance from p to the farthest corner of the node's box,
-// in double precision.
-double FarthestCornerSquared(const double p[3], const PointTree::Node& node);
-// The square of the largest distance between a point of one box and a point of
-// the other, in double precision.
-double FarthestBoxSquared(const PointTree::Node& a, const PointTree::Node& b);
-
-// The least and the largest value of n·q over the node's box, and the sum of
-// the largest magnitudes of its three terms (the scale of its rounding), in
-// double precision.
-void DotProductRange(const double n[3], const PointTree::Node& node, double& least, double& largest,
+// The least and the largest value of n·q over the node's points, and the sum
+// of the magnitudes of the terms that make them up (the scale of their
+// rounding), in double precision.
+void DotProductRange(const double n[3], const OrientedBoxTree::Node& node, double& least, double& largest,
                      double& scale);
+// An upper bound of the square of the distance from p to the node's points.
+double FarthestCornerSquared(const double p[3], const OrientedBoxTree::Node& node);
+// An upper bound of the square of the largest distance between a point of one
+// node and a point of the other.
+double FarthestBoxSquared(const OrientedBoxTree::Node& a, const OrientedBoxTree::Node& b);
 
 }  // namespace kiv
