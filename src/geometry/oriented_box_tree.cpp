@@ -51,14 +51,17 @@ OrientedBoxTree::OrientedBoxTree(const std::vector<Vector3>& points, int32_t lea
     nodes_.reserve(4 * points.size() / static_cast<std::size_t>(leafSize_) + 3);
     if (fitting == count) {
         Build(0, count);
-        return;
+    } else {
+        // A root over both parts, and a leaf of the points that no box can hold.
+        const int32_t root = OddNode(0, count);
+        const int32_t rest = OddNode(fitting, count);
+        const int32_t lower = fitting > 0 ? Build(0, fitting) : NewNode(0, 0);
+        nodes_[static_cast<std::size_t>(root)].lower = lower;
+        nodes_[static_cast<std::size_t>(root)].upper = rest;
     }
-    // A root over both parts, and a leaf of the points that no box can hold.
-    const int32_t root = OddNode(0, count);
-    const int32_t rest = OddNode(fitting, count);
-    const int32_t lower = fitting > 0 ? Build(0, fitting) : NewNode(0, 0);
-    nodes_[static_cast<std::size_t>(root)].lower = lower;
-    nodes_[static_cast<std::size_t>(root)].upper = rest;
+    placed_.reserve(points.size());
+    for (const int32_t index : order_) placed_.push_back(rounded_[static_cast<std::size_t>(index)]);
+    rounded_ = {};
 }
 
 // A node without bounds: every one of them is NaN.

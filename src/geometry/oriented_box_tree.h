@@ -41,6 +41,8 @@ public:
     const std::vector<Vector3>& points() const { return *points_; }
     // The index of the point at place k of the tree's order.
     int32_t PointAt(int32_t k) const { return order_[static_cast<std::size_t>(k)]; }
+    // That point rounded to double precision; the places of a node lie side by side.
+    const double* RoundedAt(int32_t k) const { return placed_[static_cast<std::size_t>(k)].data(); }
 
     template <class Each>
     void ForEachLeaf(const Each& each) const {
@@ -80,7 +82,8 @@ private:
     int32_t OddNode(int32_t begin, int32_t end);
 
     const std::vector<Vector3>* points_;
-    std::vector<std::array<double, 3>> rounded_;
+    std::vector<std::array<double, 3>> rounded_;  // by index, while the tree grows
+    std::vector<std::array<double, 3>> placed_;   // by place
     int32_t leafSize_;
     std::vector<int32_t> order_;
     std::vector<Node> nodes_;

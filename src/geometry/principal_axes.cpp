@@ -38,6 +38,12 @@ bool IsFinite(const double m[3][3]) {
     return true;
 }
 
+// Off the diagonal nothing that could still turn the axes.
+bool Diagonal(const double a[3][3]) {
+    const double off = std::fabs(a[0][1]) + std::fabs(a[0][2]) + std::fabs(a[1][2]);
+    return off <= 1e-18 * (std::fabs(a[0][0]) + std::fabs(a[1][1]) + std::fabs(a[2][2]));
+}
+
 }  // namespace
 
 void PrincipalAxes(const double covariance[3][3], double axes[3][3]) {
@@ -46,7 +52,7 @@ void PrincipalAxes(const double covariance[3][3], double axes[3][3]) {
     if (!IsFinite(covariance)) return;
     double a[3][3], v[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
     std::copy(&covariance[0][0], &covariance[0][0] + 9, &a[0][0]);
-    for (int sweep = 0; sweep < 8; ++sweep) {
+    for (int sweep = 0; sweep < 8 && !Diagonal(a); ++sweep) {
         Rotate(a, v, 0, 1);
         Rotate(a, v, 0, 2);
         Rotate(a, v, 1, 2);

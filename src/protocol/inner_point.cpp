@@ -148,9 +148,7 @@ public:
         : edges_(edges), midpoints_(midpoints), tree_(midpoints, 16) {
         double largest = 0;
         for (const Vector3& m : midpoints) {
-            const std::array<double, 3> r{static_cast<double>(m.x), static_cast<double>(m.y),
-                                          static_cast<double>(m.z)};
-            rounded_.push_back(r);
+            const std::array<double, 3> r = Rounded(m);
             const double size = std::fabs(r[0]) + std::fabs(r[1]) + std::fabs(r[2]);
             if (size > largest && std::isfinite(size)) largest = size;
         }
@@ -159,13 +157,15 @@ public:
 
     // Edge i with every other edge.
     void PairWith(int32_t i) {
-        const double* p = rounded_[static_cast<size_t>(i)].data();
+        const std::array<double, 3> rounded = Rounded(midpoints_[static_cast<size_t>(i)]);
+        const double* p = rounded.data();
         tree_.Search([&](const OrientedBoxTree::Node& node) { return FarthestCornerSquared(p, node); },
                      [&] { return floor_; },
                      [&](const OrientedBoxTree::Node& leaf) {
                          for (int32_t k = leaf.begin; k < leaf.end; ++k) {
                              const int32_t j = tree_.PointAt(k);
-                             if (j != i) Offer(std::min(i, j), std::max(i, j));
+                             if (j < i) Offer(j, i, tree_.RoundedAt(k), p);
+                             if (j > i) Offer(i, j, p, tree_.RoundedAt(k));
                          }
                          return false;
                      });
@@ -184,12 +184,11 @@ public:
             [&](const OrientedBoxTree::Node& other) {
                 for (int32_t k = leaf.begin; k < leaf.end; ++k) {
                     const int32_t i = tree_.PointAt(k);
-                    if (i >= other.largestIndex ||
-                        FarthestCornerSquared(rounded_[static_cast<size_t>(i)].data(), other) < floor_)
-                        continue;
+                    const double* p = tree_.RoundedAt(k);
+                    if (i >= other.largestIndex || FarthestCornerSquared(p, other) < floor_) continue;
                     for (int32_t l = other.begin; l < other.end; ++l) {
                         const int32_t j = tree_.PointAt(l);
-                        if (i < j) Offer(i, j);
+                        if (i < j) Offer(i, j, p, tree_.RoundedAt(l));
                     }
                 }
                 return false;
@@ -206,10 +205,12 @@ public:
     }
 
 private:
-    // i before j in the list.
-    void Offer(int32_t i, int32_t j) {
-        const std::array<double, 3>& a = rounded_[static_cast<size_t>(i)];
-        const std::array<double, 3>& b = rounded_[static_cast<size_t>(j)];
+    static std::array<double, 3> Rounded(const Vector3& m) {
+        return {static_cast<double>(m.x), static_cast<double>(m.y), static_cast<double>(m.z)};
+    }
+
+    // i before j in the list; a and b their midpoints rounded.
+    void Offer(int32_t i, int32_t j, const double* a, const double* b) {
         const double dx = a[0] - b[0], dy = a[1] - b[1], dz = a[2] - b[2];
         if (dx * dx + dy * dy + dz * dz < floor_) return;
         const Extended d = PointDistance(midpoints_[static_cast<size_t>(i)], midpoints_[static_cast<size_t>(j)]);
@@ -226,7 +227,6 @@ private:
 
     const std::vector<EdgeNode*>& edges_;
     const std::vector<Vector3>& midpoints_;
-    std::vector<std::array<double, 3>> rounded_;
     OrientedBoxTree tree_;
     double margin_ = 0;
     double floor_ = -1;

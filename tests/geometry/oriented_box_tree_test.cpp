@@ -99,7 +99,15 @@ TEST(OrientedBoxTreeTest, BoundsHoldEveryPointAndEveryPointIsInOneLeaf) {
         const OrientedBoxTree tree(points, 1 + round * 3);
         std::vector<int> visits(points.size(), 0);
         tree.ForEachLeaf([&](const Node& leaf) {
-            for (int32_t k = leaf.begin; k < leaf.end; ++k) ++visits[static_cast<size_t>(tree.PointAt(k))];
+            for (int32_t k = leaf.begin; k < leaf.end; ++k) {
+                const Vector3& p = points[static_cast<size_t>(tree.PointAt(k))];
+                ++visits[static_cast<size_t>(tree.PointAt(k))];
+                const double* rounded = tree.RoundedAt(k);
+                for (int a = 0; a < 3; ++a) {
+                    const double expected = Rounded(a == 0 ? p.x : a == 1 ? p.y : p.z);
+                    EXPECT_TRUE(rounded[a] == expected || (std::isnan(rounded[a]) && std::isnan(expected)));
+                }
+            }
         });
         for (size_t i = 0; i < points.size(); ++i) EXPECT_EQ(visits[i], 1) << i;
         for (const Node* node : AllNodes(tree)) {
