@@ -272,6 +272,25 @@ TEST_F(InnerPointEquivalenceTest, FlatLShapedAndNearlyFlatSolids) {
     ExpectSameAsPlain(nullptr);
 }
 
+TEST_F(InnerPointEquivalenceTest, BoxesSideBySideWithCoplanarFaces) {
+    // Two boxes in one object, their tops and bottoms in common planes or
+    // stepped by less than, about and more than the tolerance, or by a whole
+    // unit (an L). The wall between them has points beyond it on both sides.
+    const Extended steps[] = {0, 0.5e-6L, 1e-6L, 1.5e-6L, 1};
+    for (const Extended step : steps) {
+        SCOPED_TRACE(static_cast<double>(step));
+        InitialiseAll();
+        Objektdaten* pair = BuildPrism({{0, 0}, {1, 0}, {1, 1}, {0, 1}}, 0, 1);
+        BuildPrism({{1, 0}, {2, 0}, {2, 1}, {1, 1}}, 0, 1 + step, pair);
+        EXPECT_FALSE(ExpectSameAsPlain(pair));
+        // The same boxes as two objects, each convex.
+        Objektdaten* left = BuildPrism({{0, 0}, {1, 0}, {1, 1}, {0, 1}}, 0, 1);
+        Objektdaten* right = BuildPrism({{1, 0}, {2, 0}, {2, 1}, {1, 1}}, 0, 1 + step);
+        EXPECT_TRUE(ExpectSameAsPlain(left));
+        EXPECT_TRUE(ExpectSameAsPlain(right));
+    }
+}
+
 TEST_F(InnerPointEquivalenceTest, ACornerMovedAcrossTheToleranceOfItsFaces) {
     // The planes stay; one corner of a box leaves them, outwards or inwards,
     // by amounts about the tolerance.
