@@ -64,6 +64,13 @@ OrientedBoxTree::OrientedBoxTree(const std::vector<Vector3>& points, int32_t lea
     rounded_ = {};
 }
 
+void OrientedBoxTree::SetIndexRange(Node& node) const {
+    for (int32_t k = node.begin; k < node.end; ++k) {
+        node.smallestIndex = k == node.begin ? PointAt(k) : std::min(node.smallestIndex, PointAt(k));
+        node.largestIndex = std::max(node.largestIndex, PointAt(k));
+    }
+}
+
 // A node without bounds: every one of them is NaN.
 int32_t OrientedBoxTree::OddNode(int32_t begin, int32_t end) {
     Node node;
@@ -74,7 +81,7 @@ int32_t OrientedBoxTree::OddNode(int32_t begin, int32_t end) {
     node.radius = NaN;
     node.begin = begin;
     node.end = end;
-    for (int32_t k = begin; k < end; ++k) node.largestIndex = std::max(node.largestIndex, PointAt(k));
+    SetIndexRange(node);
     nodes_.push_back(node);
     return static_cast<int32_t>(nodes_.size()) - 1;
 }
@@ -88,8 +95,8 @@ int32_t OrientedBoxTree::NewNode(int32_t begin, int32_t end) {
     for (int32_t k = begin; k < end; ++k) {
         const std::array<double, 3>& p = rounded_[static_cast<std::size_t>(PointAt(k))];
         for (int a = 0; a < 3; ++a) node.centre[a] += p[a] / count;
-        node.largestIndex = std::max(node.largestIndex, PointAt(k));
     }
+    SetIndexRange(node);
     double covariance[3][3] = {};
     for (int32_t k = begin; k < end; ++k) {
         const std::array<double, 3>& p = rounded_[static_cast<std::size_t>(PointAt(k))];
@@ -127,13 +134,14 @@ int32_t OrientedBoxTree::Build(int32_t begin, int32_t end) {
     for (int a = 1; a < 3; ++a)
         if (node.high[a] - node.low[a] > node.high[axis] - node.low[axis]) axis = a;
     const double* direction = node.axes[axis];
-    auto along = [&](int32_t i) { return Dot(rounded_[static_cast<std::size_t>(i)].data(), direction); };
+    std::vector<std::pair<double, int32_t>> keyed;
+    keyed.reserve(static_cast<std::size_t>(end - begin));
+    for (int32_t k = begin; k < end; ++k)
+        keyed.emplace_back(Dot(rounded_[static_cast<std::size_t>(PointAt(k))].data(), direction), PointAt(k));
     const int32_t middle = begin + (end - begin) / 2;
-    std::nth_element(order_.begin() + begin, order_.begin() + middle, order_.begin() + end,
-                     [&](int32_t a, int32_t b) {
-                         const double ca = along(a), cb = along(b);
-                         return ca < cb || (ca == cb && a < b);
-                     });
+    std::nth_element(keyed.begin(), keyed.begin() + (middle - begin), keyed.end());
+    for (int32_t k = begin; k < end; ++k)
+        order_[static_cast<std::size_t>(k)] = keyed[static_cast<std::size_t>(k - begin)].second;
     const int32_t lower = Build(begin, middle);
     const int32_t upper = Build(middle, end);
     nodes_[static_cast<std::size_t>(at)].lower = lower;

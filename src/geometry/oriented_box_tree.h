@@ -31,7 +31,7 @@ public:
         double radius = 0;                                      // largest distance from the centre
         int32_t begin = 0, end = 0;                             // its points: PointAt(begin .. end - 1)
         int32_t lower = -1, upper = -1;                         // the children; -1 for a leaf
-        int32_t largestIndex = -1;
+        int32_t smallestIndex = -1, largestIndex = -1;
     };
 
     // The row must outlive the tree and stay unchanged. A leaf holds up to
@@ -43,6 +43,10 @@ public:
     int32_t PointAt(int32_t k) const { return order_[static_cast<std::size_t>(k)]; }
     // That point rounded to double precision; the places of a node lie side by side.
     const double* RoundedAt(int32_t k) const { return placed_[static_cast<std::size_t>(k)].data(); }
+
+    bool empty() const { return nodes_.empty(); }
+    // Node 0 is the root; a node names its children by their numbers.
+    const Node& NodeAt(int32_t at) const { return nodes_[static_cast<std::size_t>(at)]; }
 
     template <class Each>
     void ForEachLeaf(const Each& each) const {
@@ -80,6 +84,7 @@ private:
     int32_t Build(int32_t begin, int32_t end);
     int32_t NewNode(int32_t begin, int32_t end);
     int32_t OddNode(int32_t begin, int32_t end);
+    void SetIndexRange(Node& node) const;
 
     const std::vector<Vector3>* points_;
     std::vector<std::array<double, 3>> rounded_;  // by index, while the tree grows

@@ -171,32 +171,9 @@ public:
                      });
     }
 
-    // Every edge of the leaf with every later edge.
-    void PairLeafWithLater(const OrientedBoxTree::Node& leaf) {
-        int32_t earliest = tree_.PointAt(leaf.begin);
-        for (int32_t k = leaf.begin; k < leaf.end; ++k) earliest = std::min(earliest, tree_.PointAt(k));
-        tree_.Search(
-            [&](const OrientedBoxTree::Node& node) {
-                if (node.largestIndex <= earliest) return -std::numeric_limits<double>::infinity();
-                return FarthestBoxSquared(leaf, node);
-            },
-            [&] { return floor_; },
-            [&](const OrientedBoxTree::Node& other) {
-                for (int32_t k = leaf.begin; k < leaf.end; ++k) {
-                    const int32_t i = tree_.PointAt(k);
-                    const double* p = tree_.RoundedAt(k);
-                    if (i >= other.largestIndex || FarthestCornerSquared(p, other) < floor_) continue;
-                    for (int32_t l = other.begin; l < other.end; ++l) {
-                        const int32_t j = tree_.PointAt(l);
-                        if (i < j) Offer(i, j, p, tree_.RoundedAt(l));
-                    }
-                }
-                return false;
-            });
-    }
-
+    // Every edge of the tree with every later edge.
     void PairAll() {
-        tree_.ForEachLeaf([&](const OrientedBoxTree::Node& leaf) { PairLeafWithLater(leaf); });
+        if (!tree_.empty()) PairNodes(0, 0, FarthestBoxSquared(tree_.NodeAt(0), tree_.NodeAt(0)));
     }
 
     bool found() const { return first_ >= 0; }
@@ -205,6 +182,52 @@ public:
     }
 
 private:
+    using Node = OrientedBoxTree::Node;
+
+    // Every edge of the one node with every later edge of the other; of the
+    // same node twice, the pairs within it. Of two parts, the one that may
+    // come farther first, so that the best pair so far rises early. reach:
+    // the bound of their distances.
+    void PairNodes(int32_t at, int32_t with, double reach) {
+        const Node& a = tree_.NodeAt(at);
+        const Node& b = tree_.NodeAt(with);
+        if (a.smallestIndex >= b.largestIndex || reach < floor_) return;
+        if (a.lower < 0 && b.lower < 0) {
+            PairLeaves(a, b);
+        } else if (at == with) {
+            PairInOrder(a.lower, a.upper, a.upper, a.lower);
+            PairInOrder(a.lower, a.lower, a.upper, a.upper);
+        } else if (a.lower >= 0 && (b.lower < 0 || !(a.radius < b.radius))) {
+            PairInOrder(a.lower, with, a.upper, with);
+        } else {
+            PairInOrder(at, b.lower, at, b.upper);
+        }
+    }
+
+    void PairInOrder(int32_t at1, int32_t with1, int32_t at2, int32_t with2) {
+        const double first = FarthestBoxSquared(tree_.NodeAt(at1), tree_.NodeAt(with1));
+        const double second = FarthestBoxSquared(tree_.NodeAt(at2), tree_.NodeAt(with2));
+        if (second > first) {
+            PairNodes(at2, with2, second);
+            PairNodes(at1, with1, first);
+        } else {
+            PairNodes(at1, with1, first);
+            PairNodes(at2, with2, second);
+        }
+    }
+
+    void PairLeaves(const Node& leaf, const Node& other) {
+        for (int32_t k = leaf.begin; k < leaf.end; ++k) {
+            const int32_t i = tree_.PointAt(k);
+            const double* p = tree_.RoundedAt(k);
+            if (i >= other.largestIndex || FarthestCornerSquared(p, other) < floor_) continue;
+            for (int32_t l = other.begin; l < other.end; ++l) {
+                const int32_t j = tree_.PointAt(l);
+                if (i < j) Offer(i, j, p, tree_.RoundedAt(l));
+            }
+        }
+    }
+
     static std::array<double, 3> Rounded(const Vector3& m) {
         return {static_cast<double>(m.x), static_cast<double>(m.y), static_cast<double>(m.z)};
     }

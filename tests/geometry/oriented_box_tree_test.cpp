@@ -111,8 +111,12 @@ TEST(OrientedBoxTreeTest, BoundsHoldEveryPointAndEveryPointIsInOneLeaf) {
         });
         for (size_t i = 0; i < points.size(); ++i) EXPECT_EQ(visits[i], 1) << i;
         for (const Node* node : AllNodes(tree)) {
-            int32_t largest = -1;
-            for (int32_t k = node->begin; k < node->end; ++k) largest = std::max(largest, tree.PointAt(k));
+            int32_t smallest = std::numeric_limits<int32_t>::max(), largest = -1;
+            for (int32_t k = node->begin; k < node->end; ++k) {
+                smallest = std::min(smallest, tree.PointAt(k));
+                largest = std::max(largest, tree.PointAt(k));
+            }
+            if (node->end > node->begin) EXPECT_EQ(node->smallestIndex, smallest);
             EXPECT_EQ(node->largestIndex, largest);
         }
         ExpectBoundsHold(tree, random);
