@@ -116,7 +116,9 @@ TEST(OrientedBoxTreeTest, BoundsHoldEveryPointAndEveryPointIsInOneLeaf) {
                 smallest = std::min(smallest, tree.PointAt(k));
                 largest = std::max(largest, tree.PointAt(k));
             }
-            if (node->end > node->begin) EXPECT_EQ(node->smallestIndex, smallest);
+            if (node->end > node->begin) {
+                EXPECT_EQ(node->smallestIndex, smallest);
+            }
             EXPECT_EQ(node->largestIndex, largest);
         }
         ExpectBoundsHold(tree, random);
