@@ -60,9 +60,9 @@ void SphereInnerPoint(benchmark::State& state) { InnerPoint(state, Sphere(state)
 void RevolutionConvexity(benchmark::State& state) { Convexity(state, BallOfRevolution(state)); }
 void RevolutionInnerPoint(benchmark::State& state) { InnerPoint(state, BallOfRevolution(state)); }
 
-BENCHMARK(SphereConvexity)->Arg(40)->Arg(80)->Arg(200)->Unit(benchmark::kMillisecond);
-BENCHMARK(SphereInnerPoint)->Arg(40)->Arg(80)->Arg(200)->Unit(benchmark::kMillisecond);
-BENCHMARK(RevolutionConvexity)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond);
-BENCHMARK(RevolutionInnerPoint)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(SphereConvexity)->Arg(40)->Arg(80)->Arg(200)->Arg(400)->Unit(benchmark::kMillisecond);
+BENCHMARK(SphereInnerPoint)->Arg(40)->Arg(80)->Arg(200)->Arg(400)->Unit(benchmark::kMillisecond);
+BENCHMARK(RevolutionConvexity)->Arg(50)->Arg(200)->Arg(400)->Unit(benchmark::kMillisecond);
+BENCHMARK(RevolutionInnerPoint)->Arg(50)->Arg(200)->Arg(400)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include "core/intersections.h"
 #include "core/list.h"
 #include "core/model_state.h"
-#include "core/point_tree.h"
+#include "geometry/oriented_box_tree.h"
 
 namespace kiv {
 
@@ -59,7 +59,7 @@ bool KeepsPrecision(Extended x) {
 // through it along the unit normal with the plane takes it.
 class PlaneSides {
 public:
-    PlaneSides(const PointTree& tree, const Plane& plane, Extended k)
+    PlaneSides(const OrientedBoxTree& tree, const Plane& plane, Extended k)
         : tree_(tree), plane_(plane), k_(k), d_(static_cast<double>(plane.d)),
           reciprocalK_(1 / static_cast<double>(k)),
           normal_{static_cast<double>(plane.normal.x), static_cast<double>(plane.normal.y),
@@ -67,14 +67,20 @@ public:
           bounded_(KeepsPrecision(plane.d) && KeepsPrecision(plane.normal.x) &&
                    KeepsPrecision(plane.normal.y) && KeepsPrecision(plane.normal.z) && KeepsPrecision(k)) {}
 
-    // side 1 or -1: some point lies on that side, beyond the tolerance.
-    bool HasPointOn(int32_t side) const {
-        return tree_.Search([&](const PointTree::Node& node) { return Reach(node, side); },
+    // side 1 or -1: some point lies on that side, beyond the tolerance. The
+    // witness, a point found on that side for an earlier face, is tried first
+    // and replaced by the point found.
+    bool HasPointOn(int32_t side, int32_t& witness) const {
+        if (witness >= 0 && Side(tree_.points()[static_cast<size_t>(witness)]) == side) return true;
+        return tree_.Search([&](const OrientedBoxTree::Node& node) { return Reach(node, side); },
                             [] { return Tolerance; },
-                            [&](const PointTree::Node& leaf) {
-                                for (int32_t k = leaf.begin; k < leaf.end; ++k)
-                                    if (Side(tree_.points()[static_cast<size_t>(tree_.PointAt(k))]) == side)
-                                        return true;
+                            [&](const OrientedBoxTree::Node& leaf) {
+                                for (int32_t k = leaf.begin; k < leaf.end; ++k) {
+                                    const int32_t at = tree_.PointAt(k);
+                                    if (Side(tree_.points()[static_cast<size_t>(at)]) != side) continue;
+                                    witness = at;
+                                    return true;
+                                }
                                 return false;
                             });
     }
@@ -93,7 +99,7 @@ private:
     // An upper bound of side·t over the node's box, with a margin far above
     // the rounding of double and extended precision; NaN, which every search
     // enters, when the box gives no bound.
-    double Reach(const PointTree::Node& node, int32_t side) const {
+    double Reach(const OrientedBoxTree::Node& node, int32_t side) const {
         if (!bounded_) return std::numeric_limits<double>::quiet_NaN();
         double least = 0, largest = 0, scale = 0;
         DotProductRange(normal_, node, least, largest, scale);
@@ -104,7 +110,7 @@ private:
         return std::max(a, b) + margin;
     }
 
-    const PointTree& tree_;
+    const OrientedBoxTree& tree_;
     const Plane& plane_;
     const Extended k_;
     const double d_, reciprocalK_;
@@ -112,8 +118,14 @@ private:
     const bool bounded_;  // the plane in double precision keeps its relative precision
 };
 
+// The last points found beyond the tolerance on the inner and the outer side
+// of a face: neighbouring faces mostly share them.
+struct Witnesses {
+    int32_t inner = -1, outer = -1;
+};
+
 // Points beyond the tolerance on both sides of the face's plane.
-bool FaceSeparates(const FaceNode* face, const PointTree& points) {
+bool FaceSeparates(const FaceNode* face, const OrientedBoxTree& points, Witnesses& witnesses) {
     const Extended length = VecLength(face->plane.normal);
     if (!(length >= ZeroEpsilon)) return false;  // no direction to test against
     Vector3 n;
@@ -122,7 +134,7 @@ bool FaceSeparates(const FaceNode* face, const PointTree& points) {
     const Extended k = VecDot(n, face->plane.normal);
     if (fabsl(k) < ZeroEpsilon) return false;  // parallel: every point counts as on the plane
     const PlaneSides sides(points, face->plane, k);
-    return sides.HasPointOn(1) && sides.HasPointOn(-1);
+    return sides.HasPointOn(1, witnesses.inner) && sides.HasPointOn(-1, witnesses.outer);
 }
 
 // The farthest-apart candidate midpoints, and of equally far pairs the first
@@ -136,9 +148,7 @@ public:
         : edges_(edges), midpoints_(midpoints), tree_(midpoints, 16) {
         double largest = 0;
         for (const Vector3& m : midpoints) {
-            const std::array<double, 3> r{static_cast<double>(m.x), static_cast<double>(m.y),
-                                          static_cast<double>(m.z)};
-            rounded_.push_back(r);
+            const std::array<double, 3> r = Rounded(m);
             const double size = std::fabs(r[0]) + std::fabs(r[1]) + std::fabs(r[2]);
             if (size > largest && std::isfinite(size)) largest = size;
         }
@@ -147,45 +157,23 @@ public:
 
     // Edge i with every other edge.
     void PairWith(int32_t i) {
-        const double* p = rounded_[static_cast<size_t>(i)].data();
-        tree_.Search([&](const PointTree::Node& node) { return FarthestCornerSquared(p, node); },
+        const std::array<double, 3> rounded = Rounded(midpoints_[static_cast<size_t>(i)]);
+        const double* p = rounded.data();
+        tree_.Search([&](const OrientedBoxTree::Node& node) { return FarthestCornerSquared(p, node); },
                      [&] { return floor_; },
-                     [&](const PointTree::Node& leaf) {
+                     [&](const OrientedBoxTree::Node& leaf) {
                          for (int32_t k = leaf.begin; k < leaf.end; ++k) {
                              const int32_t j = tree_.PointAt(k);
-                             if (j != i) Offer(std::min(i, j), std::max(i, j));
+                             if (j < i) Offer(j, i, tree_.RoundedAt(k), p);
+                             if (j > i) Offer(i, j, p, tree_.RoundedAt(k));
                          }
                          return false;
                      });
     }
 
-    // Every edge of the leaf with every later edge.
-    void PairLeafWithLater(const PointTree::Node& leaf) {
-        int32_t earliest = tree_.PointAt(leaf.begin);
-        for (int32_t k = leaf.begin; k < leaf.end; ++k) earliest = std::min(earliest, tree_.PointAt(k));
-        tree_.Search(
-            [&](const PointTree::Node& node) {
-                if (node.largestIndex <= earliest) return -std::numeric_limits<double>::infinity();
-                return FarthestBoxSquared(leaf, node);
-            },
-            [&] { return floor_; },
-            [&](const PointTree::Node& other) {
-                for (int32_t k = leaf.begin; k < leaf.end; ++k) {
-                    const int32_t i = tree_.PointAt(k);
-                    if (i >= other.largestIndex ||
-                        FarthestCornerSquared(rounded_[static_cast<size_t>(i)].data(), other) < floor_)
-                        continue;
-                    for (int32_t l = other.begin; l < other.end; ++l) {
-                        const int32_t j = tree_.PointAt(l);
-                        if (i < j) Offer(i, j);
-                    }
-                }
-                return false;
-            });
-    }
-
+    // Every edge of the tree with every later edge.
     void PairAll() {
-        tree_.ForEachLeaf([&](const PointTree::Node& leaf) { PairLeafWithLater(leaf); });
+        if (!tree_.empty()) PairNodes(0, 0, FarthestBoxSquared(tree_.NodeAt(0), tree_.NodeAt(0)));
     }
 
     bool found() const { return first_ >= 0; }
@@ -194,10 +182,58 @@ public:
     }
 
 private:
-    // i before j in the list.
-    void Offer(int32_t i, int32_t j) {
-        const std::array<double, 3>& a = rounded_[static_cast<size_t>(i)];
-        const std::array<double, 3>& b = rounded_[static_cast<size_t>(j)];
+    using Node = OrientedBoxTree::Node;
+
+    // Every edge of the one node with every later edge of the other; of the
+    // same node twice, the pairs within it. Of two parts, the one that may
+    // come farther first, so that the best pair so far rises early. reach:
+    // the bound of their distances.
+    void PairNodes(int32_t at, int32_t with, double reach) {
+        const Node& a = tree_.NodeAt(at);
+        const Node& b = tree_.NodeAt(with);
+        if (a.smallestIndex >= b.largestIndex || reach < floor_) return;
+        if (a.lower < 0 && b.lower < 0) {
+            PairLeaves(a, b);
+        } else if (at == with) {
+            PairInOrder(a.lower, a.upper, a.upper, a.lower);
+            PairInOrder(a.lower, a.lower, a.upper, a.upper);
+        } else if (a.lower >= 0 && (b.lower < 0 || !(a.radius < b.radius))) {
+            PairInOrder(a.lower, with, a.upper, with);
+        } else {
+            PairInOrder(at, b.lower, at, b.upper);
+        }
+    }
+
+    void PairInOrder(int32_t at1, int32_t with1, int32_t at2, int32_t with2) {
+        const double first = FarthestBoxSquared(tree_.NodeAt(at1), tree_.NodeAt(with1));
+        const double second = FarthestBoxSquared(tree_.NodeAt(at2), tree_.NodeAt(with2));
+        if (second > first) {
+            PairNodes(at2, with2, second);
+            PairNodes(at1, with1, first);
+        } else {
+            PairNodes(at1, with1, first);
+            PairNodes(at2, with2, second);
+        }
+    }
+
+    void PairLeaves(const Node& leaf, const Node& other) {
+        for (int32_t k = leaf.begin; k < leaf.end; ++k) {
+            const int32_t i = tree_.PointAt(k);
+            const double* p = tree_.RoundedAt(k);
+            if (i >= other.largestIndex || FarthestCornerSquared(p, other) < floor_) continue;
+            for (int32_t l = other.begin; l < other.end; ++l) {
+                const int32_t j = tree_.PointAt(l);
+                if (i < j) Offer(i, j, p, tree_.RoundedAt(l));
+            }
+        }
+    }
+
+    static std::array<double, 3> Rounded(const Vector3& m) {
+        return {static_cast<double>(m.x), static_cast<double>(m.y), static_cast<double>(m.z)};
+    }
+
+    // i before j in the list; a and b their midpoints rounded.
+    void Offer(int32_t i, int32_t j, const double* a, const double* b) {
         const double dx = a[0] - b[0], dy = a[1] - b[1], dz = a[2] - b[2];
         if (dx * dx + dy * dy + dz * dz < floor_) return;
         const Extended d = PointDistance(midpoints_[static_cast<size_t>(i)], midpoints_[static_cast<size_t>(j)]);
@@ -214,8 +250,7 @@ private:
 
     const std::vector<EdgeNode*>& edges_;
     const std::vector<Vector3>& midpoints_;
-    std::vector<std::array<double, 3>> rounded_;
-    PointTree tree_;
+    OrientedBoxTree tree_;
     double margin_ = 0;
     double floor_ = -1;
     Extended best_ = 0;
@@ -287,9 +322,10 @@ bool IsConvex(const Objektdaten* object) {
     if (!firstFace || !firstPoint) return true;
     std::vector<Vector3> positions;
     for (const PointNode* p : Walk(firstPoint, lastPoint)) positions.push_back(p->position);
-    const PointTree points(positions, 8);
+    const OrientedBoxTree points(positions, 8);
+    Witnesses witnesses;
     for (const FaceNode* face : Walk(firstFace, lastFace))
-        if (FaceSeparates(face, points)) return false;
+        if (FaceSeparates(face, points, witnesses)) return false;
     return true;
 }
 

@@ -240,6 +240,79 @@ TEST_F(InnerPointEquivalenceTest, SymmetricSolidsWithManyEquallyFarPairs) {
     for (Objektdaten* o : {sphere, vase}) ExpectSameAsPlain(ShuffledCopy(o, random));
 }
 
+TEST_F(InnerPointEquivalenceTest, FinerSurfacesWhoseBoxesTheSearchesSplit) {
+    const std::vector<std::vector<std::string>> protocols = {
+        {"KUGEL40 rot,1,Projekt"},
+        {"KUGEL24 rot,1,Projekt", "  D(0,0,17)", "  S(3,1,0.5)"},
+        {"TORUS rot,1,Projekt", "  DEF(1,32,3,360,24)"},
+        {"DREHFLAECHE blau,1,Projekt", "  DEF(sin(t),0,cos(t),0,180,24,-48)"},
+        {"DREHFLAECHE gelb,1,Projekt", "  DEF(2+sin(t),0,t/60,0,360,30,36)"},
+    };
+    for (const auto& protocol : protocols) {
+        SCOPED_TRACE(protocol.back());
+        InitialiseAll();
+        ASSERT_TRUE(test::RunProtocolLines(protocol)) << model().ErrorText;
+        ExpectSameAsPlain(model().ObjectListTail);
+    }
+}
+
+TEST_F(InnerPointEquivalenceTest, FlatLShapedAndNearlyFlatSolids) {
+    const std::vector<Vector2> square = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    const std::vector<Vector2> lShape = {{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}};
+    std::vector<Objektdaten*> made;
+    InitialiseAll();
+    made.push_back(BuildPrism(lShape, 0, 1));
+    made.push_back(BuildPrism(lShape, 0, 1e-3L));
+    // Slabs thinner than, as thin as and thicker than the tolerance.
+    for (const Extended height : {0.0L, 1e-7L, 0.99e-6L, 1e-6L, 1.01e-6L, 3e-6L}) made.push_back(BuildPrism(square, 0, height));
+    made.push_back(BuildPrism(lShape, 5, 5 + 2e-6L));
+    made.push_back(BuildSquare());
+    made.push_back(BuildSegment());
+    for (const Objektdaten* o : made) ExpectSameAsPlain(o);
+    ExpectSameAsPlain(nullptr);
+}
+
+TEST_F(InnerPointEquivalenceTest, BoxesSideBySideWithCoplanarFaces) {
+    // Two boxes in one object, their tops and bottoms in common planes or
+    // stepped by less than, about and more than the tolerance, or by a whole
+    // unit (an L). The wall between them has points beyond it on both sides.
+    const Extended steps[] = {0, 0.5e-6L, 1e-6L, 1.5e-6L, 1};
+    for (const Extended step : steps) {
+        SCOPED_TRACE(static_cast<double>(step));
+        InitialiseAll();
+        Objektdaten* pair = BuildPrism({{0, 0}, {1, 0}, {1, 1}, {0, 1}}, 0, 1);
+        BuildPrism({{1, 0}, {2, 0}, {2, 1}, {1, 1}}, 0, 1 + step, pair);
+        EXPECT_FALSE(ExpectSameAsPlain(pair));
+        // The same boxes as two objects, each convex.
+        Objektdaten* left = BuildPrism({{0, 0}, {1, 0}, {1, 1}, {0, 1}}, 0, 1);
+        Objektdaten* right = BuildPrism({{1, 0}, {2, 0}, {2, 1}, {1, 1}}, 0, 1 + step);
+        EXPECT_TRUE(ExpectSameAsPlain(left));
+        EXPECT_TRUE(ExpectSameAsPlain(right));
+    }
+}
+
+TEST_F(InnerPointEquivalenceTest, ACornerMovedAcrossTheToleranceOfItsFaces) {
+    // The planes stay; one corner of a box leaves them, outwards or inwards,
+    // by amounts about the tolerance.
+    const Extended offsets[] = {0, 0.5e-6L, 0.999999e-6L, 1e-6L, 1.000001e-6L, 2e-6L, 1e-3L};
+    bool convex = false, notConvex = false;
+    for (const Extended offset : offsets)
+        for (const int sign : {1, -1}) {
+            SCOPED_TRACE(static_cast<double>(offset * sign));
+            InitialiseAll();
+            Objektdaten* box = BuildBox({0, 0, 0}, {1, 2, 3});
+            Objektdaten* tall = BuildPrism({{0, 0}, {1, 0}, {0.5L, 0.8L}}, -1, 40);
+            for (Objektdaten* o : {box, tall}) {
+                PointNode* corner = o->lastPoint;
+                corner->position.z += sign * offset;
+                corner->position.x += sign * offset / 2;
+                (ExpectSameAsPlain(o) ? convex : notConvex) = true;
+            }
+        }
+    EXPECT_TRUE(convex);
+    EXPECT_TRUE(notConvex);
+}
+
 // ----- random clouds -----
 
 struct CloudStyle {
