@@ -6,6 +6,7 @@
 #include "core/intersections.h"
 #include "core/list.h"
 #include "core/object_editing.h"
+#include "core/repair_workspace.h"
 #include "core/stretch.h"
 
 namespace kiv {
@@ -91,23 +92,32 @@ EdgeNode* FindRadialEdge(const Objektdaten* object) {
     return nullptr;
 }
 
+// Removing an edge changes no other edge's ends, so the radial edges are found
+// in one walk, in the order the search for the first of them would find them
+// one after another. The removals go through a repair workspace, which takes
+// the removed records out of the lists in one walk at the end.
 void RemoveCoplanarEdges(Objektdaten* object) {
-    EdgeNode* edge = FindRadialEdge(object);
-    if (!edge) return;
+    if (!object) return;
+    RepairWorkspace w(object);
+    std::vector<size_t> radial;
+    for (size_t i = 0; i < w.edges().size(); ++i)
+        if (Horizontal(w.edges()[i]) && MeetsZAxis(w.edges()[i])) radial.push_back(i);
+    if (radial.empty()) return;
+    EdgeNode* edge = w.edges()[radial[0]];
     FaceNode* q = edge->face1;
     FaceNode* r = edge->face2;
-    while (edge) {
+    for (size_t k = 0;;) {
         if (!q) {  // an edge beside one face only, or none
             q = r;
             r = nullptr;
         }
         if (r && r != q) {
-            MoveUses({r, q}, edge);
-            RemoveFace(object, r);
+            w.MoveFaceUses(r, q, edge);
+            w.DropFace(r);
         }
-        RemoveObjectEdge(edge, object, false);  // with every use left of it
-        edge = FindRadialEdge(object);
-        if (!edge) break;
+        w.DeleteEdge(radial[k]);  // with every use left of it
+        if (++k == radial.size()) break;
+        edge = w.edges()[radial[k]];
         if (edge->face1 != q && edge->face2 != q) {
             q = edge->face1;
             r = edge->face2;
@@ -115,7 +125,7 @@ void RemoveCoplanarEdges(Objektdaten* object) {
             r = (edge->face1 == q) ? edge->face2 : edge->face1;
         }
     }
-    RemoveIsolatedPoints(object);
+    for (PointNode* point : w.points()) w.RemovePoint(point);
 }
 
 }  // namespace kiv
