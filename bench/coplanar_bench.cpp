@@ -1,7 +1,9 @@
-// The clean-up the run gives a surface of revolution once it is built: a flat
-// ring from radius 1 to 2 in the plane z = 0 and a cone above it, 15 meridian points and n
-// meridians, whose n · 7 radial edges of the ring go and whose faces merge into one per
-// ring. The builder makes the surface outside the timing.
+// The clean-up the run gives some surfaces once they are built, on surfaces of
+// revolution with n meridians made by the builder outside the timing: a flat
+// ring from radius 1 to 2 in the plane z = 0 below a cone, 15 meridian points,
+// whose 7 · n radial edges go (or whose 7 · n faces in that plane merge into
+// one); and a waisted vase of n / 2 meridian points with no two faces in one
+// plane, asked for such a pair.
 
 #include <benchmark/benchmark.h>
 
@@ -19,26 +21,43 @@ namespace {
 
 using namespace kiv;
 
-void RemoveRadialEdgesOfFlatRings(benchmark::State& state) {
+std::string FlatRing(int n) { return "  DEF(1+t/45,0,(t-45+abs(t-45))/20,0,90,14," + std::to_string(n) + ")"; }
+
+template <class Clean> void CleanEachBuild(benchmark::State& state, const std::string& def, Clean clean) {
     InitialiseAll();
-    const std::string def = "  DEF(1+t/45,0,(t-45+abs(t-45))/20,0,90,14," + std::to_string(state.range(0)) + ")";
     if (!ProcessDefLine("D", 0, def, nullptr, nullptr, 1)) state.SkipWithError(model().ErrorText.c_str());
     const int mode = BuiltinObjectType("DREHFLAECHE");
     for (auto _ : state) {
         state.PauseTiming();
         if (!BuildObject(nullptr, mode, "DREHFLAECHE.dat")) state.SkipWithError(model().ErrorText.c_str());
-        Objektdaten* ring = model().ObjectListTail;
+        Objektdaten* surface = model().ObjectListTail;
         state.ResumeTiming();
-        RemoveCoplanarEdges(ring);
-        benchmark::DoNotOptimize(ring->faceCount);
+        clean(surface);
+        benchmark::DoNotOptimize(surface->faceCount);
         state.PauseTiming();
-        state.counters["faces"] = ring->faceCount;
-        DeleteObject(0, ring);
+        state.counters["faces"] = surface->faceCount;
+        DeleteObject(0, surface);
         state.ResumeTiming();
     }
     FinaliseAll();
 }
 
-BENCHMARK(RemoveRadialEdgesOfFlatRings)->Arg(32)->Arg(64)->Arg(128)->Arg(256)->Unit(benchmark::kMillisecond);
+void RemoveRadialEdgesOfFlatRing(benchmark::State& state) {
+    CleanEachBuild(state, FlatRing(int(state.range(0))), RemoveCoplanarEdges);
+}
+
+void MergeFacesOfFlatRing(benchmark::State& state) {
+    CleanEachBuild(state, FlatRing(int(state.range(0))), MergeCoplanarFaces);
+}
+
+void AskVaseForCoplanarFaces(benchmark::State& state) {
+    const std::string n = std::to_string(state.range(0)), m = std::to_string(state.range(0) / 2);
+    CleanEachBuild(state, "  DEF(2+sin(t),0,t/60,0,360," + m + "," + n + ")",
+                   [](Objektdaten* o) { benchmark::DoNotOptimize(HasCoplanarFaces(o)); });
+}
+
+BENCHMARK(RemoveRadialEdgesOfFlatRing)->Arg(32)->Arg(64)->Arg(128)->Arg(256)->Unit(benchmark::kMillisecond);
+BENCHMARK(MergeFacesOfFlatRing)->Arg(32)->Arg(64)->Arg(128)->Arg(256)->Unit(benchmark::kMillisecond);
+BENCHMARK(AskVaseForCoplanarFaces)->Arg(20)->Arg(40)->Arg(80)->Arg(160)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -3,52 +3,15 @@
 #include <cmath>
 #include <vector>
 
+#include "core/duplicate_index.h"
 #include "core/intersections.h"
 #include "core/list.h"
-#include "core/object_editing.h"
 #include "core/repair_workspace.h"
-#include "core/stretch.h"
+#include "protocol/coplanar_candidates.h"
 
 namespace kiv {
 
 namespace {
-
-void RenameFace(EdgeNode* edge, const FaceNode* from, FaceNode* to) {
-    if (edge->face1 == from) edge->face1 = to;
-    if (edge->face2 == from) edge->face2 = to;
-}
-
-// Moves the uses of `from`'s boundary, except those of `kept`, to the end of
-// `to`'s boundary; their edges name `to` instead of `from`.
-void MoveUses(ListEnds<FaceNode> list, const EdgeNode* kept) {
-    EdgeUseNode* use = list.head->firstEdgeUse;
-    EdgeUseNode* last = list.head->lastEdgeUse;
-    while (use) {
-        EdgeUseNode* following = (use == last) ? nullptr : use->next;
-        if (use->edge != kept) {
-            Unlink(use, list.head->firstEdgeUse, list.head->lastEdgeUse);
-            Append(use, list.tail->firstEdgeUse, list.tail->lastEdgeUse);
-            RenameFace(use->edge, list.head, list.tail);
-            --list.head->edgeCount;
-            ++list.tail->edgeCount;
-        }
-        use = following;
-    }
-}
-
-// Takes the face out of the object and frees it with what is left of its
-// boundary; no edge keeps naming it.
-void RemoveFace(Objektdaten* object, FaceNode* face) {
-    for (EdgeNode* edge : Walk(object->firstEdge, object->lastEdge)) RenameFace(edge, face, nullptr);
-    if (RemoveFaceFromStretch(face, object)) FreeNode(face);
-}
-
-void RemoveEmptyFaces(Objektdaten* object) {
-    std::vector<FaceNode*> empty;
-    for (FaceNode* face : Walk(object->firstFace, object->lastFace))
-        if (face->edgeCount == 0) empty.push_back(face);
-    for (FaceNode* face : empty) RemoveFace(object, face);
-}
 
 bool Horizontal(const EdgeNode* edge) {
     return fabsl(edge->startPoint->position.z - edge->endPoint->position.z) < Epsilon;
@@ -67,22 +30,37 @@ bool MeetsZAxis(const EdgeNode* edge) {
 
 bool HasCoplanarFaces(const Objektdaten* object) {
     if (!object || !object->firstFace) return false;
-    for (const FaceNode* f = object->firstFace; f && f != object->lastFace; f = f->next)
-        for (const FaceNode* g : Walk(f->next, object->lastFace))
-            if (PlanesCoincide(true, f->plane, g->plane)) return true;
+    const std::vector<FaceNode*> faces = StretchNodes(object->firstFace, object->lastFace);
+    const CoplanarCandidates candidates(faces);
+    std::vector<size_t> near;
+    for (size_t i = 0; i < faces.size(); ++i) {
+        candidates.Of(i, near);
+        for (const size_t j : near)
+            if (j > i && PlanesCoincide(true, faces[i]->plane, faces[j]->plane)) return true;
+    }
     return false;
 }
 
+// Only faces whose planes may coincide are asked, in list order as before; the
+// emptied faces go through a repair workspace.
 void MergeCoplanarFaces(Objektdaten* object) {
     if (!object || !object->firstFace) return;
-    for (FaceNode* f : Walk(object->firstFace, object->lastFace)) {
+    RepairWorkspace w(object);
+    const std::vector<FaceNode*> faces = w.faces();
+    const CoplanarCandidates candidates(faces);
+    std::vector<size_t> near;
+    for (size_t i = 0; i < faces.size(); ++i) {
+        FaceNode* f = faces[i];
         if (f->edgeCount == 0) continue;
-        for (FaceNode* g : Walk(object->firstFace, object->lastFace)) {
-            if (g == f || g->edgeCount == 0 || !PlanesCoincide(true, f->plane, g->plane)) continue;
-            MoveUses({g, f}, nullptr);
+        candidates.Of(i, near);
+        for (const size_t j : near) {
+            FaceNode* g = faces[j];
+            if (g->edgeCount == 0 || !PlanesCoincide(true, f->plane, g->plane)) continue;
+            w.MoveFaceUses(g, f, nullptr);
         }
     }
-    RemoveEmptyFaces(object);
+    for (FaceNode* face : faces)
+        if (face->edgeCount == 0) w.DropFace(face);
 }
 
 EdgeNode* FindRadialEdge(const Objektdaten* object) {

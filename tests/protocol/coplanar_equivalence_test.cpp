@@ -1,7 +1,8 @@
-// Removing the radial edges of flat rings leaves, record for record, what the
-// search for the first radial edge after every removal left: the same points,
-// edges and faces in the same order, the same face slots and boundaries, and
-// the same global lists, on built surfaces of revolution and on odd cases.
+// The clean-up of faces in one plane leaves, record for record, what the walks
+// over every pair of faces and the search for the first radial edge after every
+// removal left: the same points, edges and faces in the same order, the same
+// face slots and boundaries, and the same global lists, on built surfaces, on
+// planes just inside and just outside the tolerances, and on odd cases.
 
 #include "protocol/coplanar_faces.h"
 
@@ -53,6 +54,29 @@ void MoveUses(FaceNode* from, FaceNode* to, const EdgeNode* kept) {
 void RemoveFace(Objektdaten* object, FaceNode* face) {
     for (EdgeNode* edge : Walk(object->firstEdge, object->lastEdge)) RenameFace(edge, face, nullptr);
     if (RemoveFaceFromStretch(face, object)) FreeNode(face);
+}
+
+bool PlainHasCoplanarFaces(const Objektdaten* object) {
+    if (!object || !object->firstFace) return false;
+    for (const FaceNode* f = object->firstFace; f && f != object->lastFace; f = f->next)
+        for (const FaceNode* g : Walk(f->next, object->lastFace))
+            if (PlanesCoincide(true, f->plane, g->plane)) return true;
+    return false;
+}
+
+void PlainMergeCoplanarFaces(Objektdaten* object) {
+    if (!object || !object->firstFace) return;
+    for (FaceNode* f : Walk(object->firstFace, object->lastFace)) {
+        if (f->edgeCount == 0) continue;
+        for (FaceNode* g : Walk(object->firstFace, object->lastFace)) {
+            if (g == f || g->edgeCount == 0 || !PlanesCoincide(true, f->plane, g->plane)) continue;
+            MoveUses(g, f, nullptr);
+        }
+    }
+    std::vector<FaceNode*> empty;
+    for (FaceNode* face : Walk(object->firstFace, object->lastFace))
+        if (face->edgeCount == 0) empty.push_back(face);
+    for (FaceNode* face : empty) RemoveFace(object, face);
 }
 
 void PlainRemoveCoplanarEdges(Objektdaten* object) {
@@ -119,7 +143,7 @@ std::vector<std::string> Picture() {
     return lines;
 }
 
-class CoplanarEdgesEquivalenceTest : public test::StoreTest {
+class CoplanarEquivalenceTest : public test::StoreTest {
 protected:
     // Makes the model twice, once cleaned each way, and compares.
     template <class Make> void ExpectSameCleaning(Make make) {
@@ -133,9 +157,34 @@ protected:
         EXPECT_EQ(Picture(), expected);
         ExpectConsistent();
     }
+
+    // The same for the merging of faces, after asking whether there is any.
+    template <class Make> void ExpectSameMerging(Make make) {
+        InitialiseAll();
+        ResetLocalState();
+        Objektdaten* o = make();
+        const bool any = reference::PlainHasCoplanarFaces(o);
+        reference::PlainMergeCoplanarFaces(o);
+        const std::vector<std::string> expected = Picture();
+        InitialiseAll();
+        ResetLocalState();
+        o = make();
+        EXPECT_EQ(HasCoplanarFaces(o), any);
+        MergeCoplanarFaces(o);
+        EXPECT_EQ(Picture(), expected);
+        ExpectConsistent();
+    }
+
+    // The raw records of a surface of revolution, after another object's.
+    static Objektdaten* BuiltRevolution(const std::string& def) {
+        BuildCube();
+        EXPECT_TRUE(ProcessDefLine("D", 0, def, nullptr, nullptr, 1)) << model().ErrorText;
+        EXPECT_TRUE(BuildObject(nullptr, BuiltinObjectType("DREHFLAECHE"), "DREHFLAECHE.dat")) << model().ErrorText;
+        return model().ObjectListTail;
+    }
 };
 
-TEST_F(CoplanarEdgesEquivalenceTest, BuiltSurfacesOfRevolution) {
+TEST_F(CoplanarEquivalenceTest, BuiltSurfacesOfRevolution) {
     const std::vector<std::string> defs = {
         "  DEF(1+t/45,0,(t-45+abs(t-45))/20,0,90,14,16)",  // a flat ring below a cone
         "  DEF(1+t/45,0,(t-45+abs(t-45))/20,0,90,9,5)",
@@ -145,20 +194,16 @@ TEST_F(CoplanarEdgesEquivalenceTest, BuiltSurfacesOfRevolution) {
     };
     for (const std::string& def : defs) {
         SCOPED_TRACE(def);
-        ExpectSameCleaning([&] {
-            BuildCube();  // the surface's records follow another object's
-            EXPECT_TRUE(ProcessDefLine("D", 0, def, nullptr, nullptr, 1)) << model().ErrorText;
-            EXPECT_TRUE(BuildObject(nullptr, BuiltinObjectType("DREHFLAECHE"), "DREHFLAECHE.dat"))
-                << model().ErrorText;
-            return model().ObjectListTail;
-        });
+        ExpectSameCleaning([&] { return BuiltRevolution(def); });
+        ExpectSameMerging([&] { return BuiltRevolution(def); });
     }
 }
 
-TEST_F(CoplanarEdgesEquivalenceTest, WashersCylindersAndShuffledEdges) {
+TEST_F(CoplanarEquivalenceTest, WashersCylindersAndShuffledEdges) {
     for (int n : {3, 4, 7, 12}) {
         SCOPED_TRACE(n);
         ExpectSameCleaning([&] { return BuildRevolution({{1, 0}, {2, 0}, {2, 1}, {1, 1}}, n); });
+        ExpectSameMerging([&] { return BuildRevolution({{1, 0}, {2, 0}, {2, 1}, {1, 1}}, n); });
         ExpectSameCleaning([&] { return BuildRevolution({{0, 0}, {1, 0}, {1, 1}, {0, 1}}, n); });
         ExpectSameCleaning([&] {
             BuildCube();
@@ -191,6 +236,37 @@ TEST_F(CoplanarEdgesEquivalenceTest, WashersCylindersAndShuffledEdges) {
             washer->lastEdge = edges.back();
             return washer;
         });
+    }
+}
+
+// Squares at heights and tilts about the tolerances of the coincidence test,
+// some with normals far from unit length, some turned round, in a random order.
+TEST_F(CoplanarEquivalenceTest, PlanesAboutTheTolerances) {
+    const Extended heights[] = {0, 0, 0.4e-5L, 0.9e-5L, 1.1e-5L, 2.9e-5L, 1, 1 + 0.5e-5L, 1 - 0.9e-5L, 1e-7L, -1,
+                                 -1 - 1.2e-5L, 1000, 1000 + 0.8e-5L, 0.5L, 0.5L};
+    const Extended tilts[] = {0, 0, 0, 0.5e-6L, 2e-6L, 0, 0, 0, 1e-6L, 0, 0, 0, 0, 0, 0, 3e-6L};
+    const Extended lengths[] = {1, 1, 1, 1, 1, 0.7L, 1, 1.9L, 1, 1, 1, 1, 1, 1, 3, 0.1L};
+    for (int seed = 0; seed < 8; ++seed) {
+        SCOPED_TRACE(seed);
+        const auto make = [&] {
+            std::mt19937_64 random(seed);
+            std::vector<size_t> order(std::size(heights));
+            for (size_t k = 0; k < order.size(); ++k) order[k] = k;
+            std::shuffle(order.begin(), order.end(), random);
+            Objektdaten* o = NewObject();
+            for (const size_t k : order) {
+                const Extended h = heights[k], tilt = tilts[k];
+                const Extended sign = (seed + int(k)) % 3 == 0 ? -1 : 1;
+                const Vector3 n{0, tilt, 1};
+                const Extended scale = sign * lengths[k] / VecLength(n);
+                FaceNode* face = AddFace(o, scale * n, scale * VecDot(n, Vector3{0, 0, h}));
+                PointNode* p[4] = {AddPoint(o, 0, 0, h), AddPoint(o, 1, 0, h), AddPoint(o, 1, 1, h + tilt),
+                                   AddPoint(o, 0, 1, h + tilt)};
+                for (int c = 0; c < 4; ++c) AddEdge(o, p[c], p[(c + 1) % 4], face);
+            }
+            return o;
+        };
+        ExpectSameMerging(make);
     }
 }
 
