@@ -75,12 +75,15 @@ EdgeNode* FindRadialEdge(const Objektdaten* object) {
 // one after another. The removals go through a repair workspace, which takes
 // the removed records out of the lists in one walk at the end.
 void RemoveCoplanarEdges(Objektdaten* object) {
-    if (!object) return;
-    RepairWorkspace w(object);
-    std::vector<size_t> radial;
-    for (size_t i = 0; i < w.edges().size(); ++i)
-        if (Horizontal(w.edges()[i]) && MeetsZAxis(w.edges()[i])) radial.push_back(i);
+    if (!object || !object->firstEdge) return;
+    std::vector<size_t> radial;  // places in the edge stretch
+    size_t place = 0;
+    for (const EdgeNode* e : Walk(object->firstEdge, object->lastEdge)) {
+        if (Horizontal(e) && MeetsZAxis(e)) radial.push_back(place);
+        ++place;
+    }
     if (radial.empty()) return;
+    RepairWorkspace w(object);
     EdgeNode* edge = w.edges()[radial[0]];
     FaceNode* q = edge->face1;
     FaceNode* r = edge->face2;
