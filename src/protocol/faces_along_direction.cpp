@@ -163,10 +163,8 @@ int32_t FacesAlongDirection::CellOf(int axis, Extended value) const {
 }
 
 // A shadow too wide for the cells joins the faces offered to every ray.
-void FacesAlongDirection::FileShadows() {
-    if (shadows_.empty()) return;
-    std::vector<size_t> wide;
-    std::vector<size_t> keptPlaces;
+void FacesAlongDirection::SetAsideWideShadows() {
+    std::vector<size_t> wide, keptPlaces;
     std::vector<Shadow> kept;
     for (size_t k = 0; k < shadows_.size(); ++k) {
         const Shadow& s = shadows_[k];
@@ -184,6 +182,12 @@ void FacesAlongDirection::FileShadows() {
     always_ = std::move(merged);
     filed_ = std::move(keptPlaces);
     shadows_ = std::move(kept);
+}
+
+// Two passes over the shadows: count per cell, then place the ordinals.
+void FacesAlongDirection::FileShadows() {
+    if (shadows_.empty()) return;
+    SetAsideWideShadows();
     const size_t cellCount = size_t(cells_[0]) * size_t(cells_[1]);
     cellStart_.assign(cellCount + 1, 0);
     for (int pass = 0; pass < 2; ++pass) {

@@ -50,6 +50,7 @@ private:
     void Project(const Vector3& p, Extended out[2]) const;
     Shadow ShadowOf(const FaceReach& reach) const;
     void ChooseCells();
+    void SetAsideWideShadows();
     void FileShadows();
     int32_t CellOf(int axis, Extended value) const;
 
