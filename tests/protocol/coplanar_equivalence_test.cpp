@@ -103,7 +103,13 @@ void PlainRemoveCoplanarEdges(Objektdaten* object) {
             r = (edge->face1 == q) ? edge->face2 : edge->face1;
         }
     }
-    RemoveIsolatedPoints(object);
+    PointNode* point = object->firstPoint;
+    PointNode* last = object->lastPoint;
+    while (point) {  // every point no edge uses
+        PointNode* following = point == last ? nullptr : point->next;
+        RemoveObjectPoint(point, object);
+        point = following;
+    }
 }
 
 }  // namespace reference
