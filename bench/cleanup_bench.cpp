@@ -91,6 +91,6 @@ void CleanUpSphere(benchmark::State& state) {
     FinaliseAll();
 }
 
-BENCHMARK(CleanUpSphere)->Arg(16)->Arg(32)->Arg(64)->Arg(128)->Unit(benchmark::kMillisecond);
+BENCHMARK(CleanUpSphere)->Arg(16)->Arg(32)->Arg(64)->Arg(128)->Arg(256)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -55,7 +55,7 @@ void ParametricSphere(benchmark::State& state) {
           "  DEF(cos(u)*cos(v),sin(u)*cos(v),sin(v),0,360," + steps + ",-90,90," + steps + ")");
 }
 
-BENCHMARK(OpenGraphSurface)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenGraphSurface)->Arg(50)->Arg(100)->Arg(200)->Arg(400)->Unit(benchmark::kMillisecond);
 BENCHMARK(ClosedGraphSolid)->Arg(10)->Arg(20)->Arg(40)->Unit(benchmark::kMillisecond);
 BENCHMARK(ParametricSphere)->Arg(16)->Arg(32)->Arg(64)->Unit(benchmark::kMillisecond);
 

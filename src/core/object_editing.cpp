@@ -2,6 +2,7 @@
 
 #include "core/edge_face_lists.h"
 #include "core/list.h"
+#include "core/repair_workspace.h"
 #include "core/stretch.h"
 
 namespace kiv {
@@ -111,15 +112,12 @@ void MergeDuplicateEdge(Objektdaten* object, EdgeNode* keep, EdgeNode* drop) {
     RemoveObjectEdge(drop, object, false);
 }
 
+// The points are marked in a repair workspace, which finds a point's edges in
+// an index and takes the marked points out of the lists in one walk.
 void RemoveIsolatedPoints(Objektdaten* object) {
     if (!object || !object->firstPoint) return;
-    PointNode* point = object->firstPoint;
-    PointNode* last = object->lastPoint;
-    while (point) {
-        PointNode* following = point == last ? nullptr : point->next;
-        RemoveObjectPoint(point, object);  // refuses a point that an edge uses
-        point = following;
-    }
+    RepairWorkspace w(object);
+    for (PointNode* point : w.points()) w.RemovePoint(point);  // refuses a point that an edge uses
 }
 
 }  // namespace kiv

@@ -199,6 +199,63 @@ bool RepairWorkspace::RemoveFace(size_t place) {
     return true;
 }
 
+size_t RepairWorkspace::FacePlace(const FaceNode* face) {
+    if (facePlace_.empty())
+        for (size_t f = 0; f < faces_.size(); ++f) facePlace_[faces_[f]] = f;
+    const auto found = facePlace_.find(face);
+    if (found == facePlace_.end() || faceRemoved_[found->second]) return NotHeld;
+    return found->second;
+}
+
+size_t RepairWorkspace::EdgePlace(const EdgeNode* edge) {
+    if (edgePlace_.empty())
+        for (size_t i = 0; i < edges_.size(); ++i) edgePlace_[edges_[i]] = i;
+    const auto found = edgePlace_.find(edge);
+    if (found == edgePlace_.end() || edgeRemoved_[found->second]) return NotHeld;
+    return found->second;
+}
+
+void RepairWorkspace::MoveFaceUses(FaceNode* from, FaceNode* to, const EdgeNode* kept) {
+    const size_t toPlace = FacePlace(to);
+    EdgeUseNode* use = from->firstEdgeUse;
+    EdgeUseNode* last = from->lastEdgeUse;
+    while (use) {
+        EdgeUseNode* following = (use == last) ? nullptr : use->next;
+        if (use->edge != kept) {
+            Unlink(use, from->firstEdgeUse, from->lastEdgeUse);
+            Append(use, to->firstEdgeUse, to->lastEdgeUse);
+            EdgeNode* edge = use->edge;
+            const bool renamed = edge->face1 == from || edge->face2 == from;
+            if (edge->face1 == from) edge->face1 = to;
+            if (edge->face2 == from) edge->face2 = to;
+            --from->edgeCount;
+            ++to->edgeCount;
+            const size_t place = toPlace == NotHeld ? NotHeld : EdgePlace(edge);
+            if (place != NotHeld && facesUsingBuilt_) facesUsing_[place].push_back(static_cast<uint32_t>(toPlace));
+            if (place != NotHeld && renamed && edgesNamingBuilt_)
+                edgesNaming_[toPlace].push_back(static_cast<uint32_t>(place));
+        }
+        use = following;
+    }
+}
+
+void RepairWorkspace::DropFace(FaceNode* face) {
+    const size_t place = FacePlace(face);
+    const auto forget = [face](EdgeNode* edge) {
+        if (edge->face1 == face) edge->face1 = nullptr;
+        if (edge->face2 == face) edge->face2 = nullptr;
+    };
+    if (place == NotHeld) {
+        for (size_t i = 0; i < edges_.size(); ++i)
+            if (!edgeRemoved_[i]) forget(edges_[i]);
+        return;
+    }
+    for (const uint32_t i : EdgesNaming(place))
+        if (!edgeRemoved_[i]) forget(edges_[i]);
+    faceRemoved_[place] = 1;
+    --facesLeft_;
+}
+
 void RepairWorkspace::Finish() {
     ModelState& m = model();
     Objektdaten* o = object_;

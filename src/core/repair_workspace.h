@@ -49,13 +49,24 @@ public:
     // RemoveObjectFaces with a face: true when it was removed.
     bool RemoveFace(size_t place);
 
+    // The face's place; NotHeld for a face the object does not hold (any more).
+    size_t FacePlace(const FaceNode* face);
+    // The uses of `from`'s boundary, except those of `kept`, go in order to the
+    // end of `to`'s boundary, and their edges name `to` instead of `from`.
+    void MoveFaceUses(FaceNode* from, FaceNode* to, const EdgeNode* kept);
+    // The face goes, no edge of the object naming it any more; unlike
+    // RemoveFace, the convex and modelled marks stay. A face the object does
+    // not hold only loses the names.
+    void DropFace(FaceNode* face);
+    static constexpr size_t NotHeld = SIZE_MAX;
+
     void Finish();
 
 private:
     using Places = std::vector<std::vector<uint32_t>>;
-    static constexpr size_t NotHeld = SIZE_MAX;
 
     size_t PointPlace(const PointNode* point);
+    size_t EdgePlace(const EdgeNode* edge);
     const std::vector<uint32_t>& EdgesAt(PointNode* point);
     std::vector<uint32_t>& FacesUsing(size_t edge);
     std::vector<uint32_t>& EdgesNaming(size_t face);
@@ -71,6 +82,8 @@ private:
     // callers check an entry against the records.
     bool edgesAtBuilt_ = false, facesUsingBuilt_ = false, edgesNamingBuilt_ = false;
     std::unordered_map<const PointNode*, size_t> pointPlace_;
+    std::unordered_map<const FaceNode*, size_t> facePlace_;
+    std::unordered_map<const EdgeNode*, size_t> edgePlace_;
     std::unordered_map<const PointNode*, std::vector<uint32_t>> edgesAt_;  // edges ending at a point
     Places facesUsing_;   // by edge: the faces whose boundary uses it
     Places edgesNaming_;  // by face: the edges whose face slots name it

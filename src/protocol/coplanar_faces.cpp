@@ -3,51 +3,15 @@
 #include <cmath>
 #include <vector>
 
+#include "core/duplicate_index.h"
 #include "core/intersections.h"
 #include "core/list.h"
-#include "core/object_editing.h"
-#include "core/stretch.h"
+#include "core/repair_workspace.h"
+#include "protocol/coplanar_candidates.h"
 
 namespace kiv {
 
 namespace {
-
-void RenameFace(EdgeNode* edge, const FaceNode* from, FaceNode* to) {
-    if (edge->face1 == from) edge->face1 = to;
-    if (edge->face2 == from) edge->face2 = to;
-}
-
-// Moves the uses of `from`'s boundary, except those of `kept`, to the end of
-// `to`'s boundary; their edges name `to` instead of `from`.
-void MoveUses(ListEnds<FaceNode> list, const EdgeNode* kept) {
-    EdgeUseNode* use = list.head->firstEdgeUse;
-    EdgeUseNode* last = list.head->lastEdgeUse;
-    while (use) {
-        EdgeUseNode* following = (use == last) ? nullptr : use->next;
-        if (use->edge != kept) {
-            Unlink(use, list.head->firstEdgeUse, list.head->lastEdgeUse);
-            Append(use, list.tail->firstEdgeUse, list.tail->lastEdgeUse);
-            RenameFace(use->edge, list.head, list.tail);
-            --list.head->edgeCount;
-            ++list.tail->edgeCount;
-        }
-        use = following;
-    }
-}
-
-// Takes the face out of the object and frees it with what is left of its
-// boundary; no edge keeps naming it.
-void RemoveFace(Objektdaten* object, FaceNode* face) {
-    for (EdgeNode* edge : Walk(object->firstEdge, object->lastEdge)) RenameFace(edge, face, nullptr);
-    if (RemoveFaceFromStretch(face, object)) FreeNode(face);
-}
-
-void RemoveEmptyFaces(Objektdaten* object) {
-    std::vector<FaceNode*> empty;
-    for (FaceNode* face : Walk(object->firstFace, object->lastFace))
-        if (face->edgeCount == 0) empty.push_back(face);
-    for (FaceNode* face : empty) RemoveFace(object, face);
-}
 
 bool Horizontal(const EdgeNode* edge) {
     return fabsl(edge->startPoint->position.z - edge->endPoint->position.z) < Epsilon;
@@ -66,22 +30,37 @@ bool MeetsZAxis(const EdgeNode* edge) {
 
 bool HasCoplanarFaces(const Objektdaten* object) {
     if (!object || !object->firstFace) return false;
-    for (const FaceNode* f = object->firstFace; f && f != object->lastFace; f = f->next)
-        for (const FaceNode* g : Walk(f->next, object->lastFace))
-            if (PlanesCoincide(true, f->plane, g->plane)) return true;
+    const std::vector<FaceNode*> faces = StretchNodes(object->firstFace, object->lastFace);
+    const CoplanarCandidates candidates(faces);
+    std::vector<size_t> near;
+    for (size_t i = 0; i < faces.size(); ++i) {
+        candidates.Of(i, near);
+        for (const size_t j : near)
+            if (j > i && PlanesCoincide(true, faces[i]->plane, faces[j]->plane)) return true;
+    }
     return false;
 }
 
+// Only faces whose planes may coincide are asked, in list order as before; the
+// emptied faces go through a repair workspace.
 void MergeCoplanarFaces(Objektdaten* object) {
     if (!object || !object->firstFace) return;
-    for (FaceNode* f : Walk(object->firstFace, object->lastFace)) {
+    RepairWorkspace w(object);
+    const std::vector<FaceNode*> faces = w.faces();
+    const CoplanarCandidates candidates(faces);
+    std::vector<size_t> near;
+    for (size_t i = 0; i < faces.size(); ++i) {
+        FaceNode* f = faces[i];
         if (f->edgeCount == 0) continue;
-        for (FaceNode* g : Walk(object->firstFace, object->lastFace)) {
-            if (g == f || g->edgeCount == 0 || !PlanesCoincide(true, f->plane, g->plane)) continue;
-            MoveUses({g, f}, nullptr);
+        candidates.Of(i, near);
+        for (const size_t j : near) {
+            FaceNode* g = faces[j];
+            if (g->edgeCount == 0 || !PlanesCoincide(true, f->plane, g->plane)) continue;
+            w.MoveFaceUses(g, f, nullptr);
         }
     }
-    RemoveEmptyFaces(object);
+    for (FaceNode* face : faces)
+        if (face->edgeCount == 0) w.DropFace(face);
 }
 
 EdgeNode* FindRadialEdge(const Objektdaten* object) {
@@ -91,23 +70,35 @@ EdgeNode* FindRadialEdge(const Objektdaten* object) {
     return nullptr;
 }
 
+// Removing an edge changes no other edge's ends, so the radial edges are found
+// in one walk, in the order the search for the first of them would find them
+// one after another. The removals go through a repair workspace, which takes
+// the removed records out of the lists in one walk at the end.
 void RemoveCoplanarEdges(Objektdaten* object) {
-    EdgeNode* edge = FindRadialEdge(object);
-    if (!edge) return;
+    if (!object || !object->firstEdge) return;
+    std::vector<size_t> radial;  // places in the edge stretch
+    size_t place = 0;
+    for (const EdgeNode* e : Walk(object->firstEdge, object->lastEdge)) {
+        if (Horizontal(e) && MeetsZAxis(e)) radial.push_back(place);
+        ++place;
+    }
+    if (radial.empty()) return;
+    RepairWorkspace w(object);
+    EdgeNode* edge = w.edges()[radial[0]];
     FaceNode* q = edge->face1;
     FaceNode* r = edge->face2;
-    while (edge) {
+    for (size_t k = 0;;) {
         if (!q) {  // an edge beside one face only, or none
             q = r;
             r = nullptr;
         }
         if (r && r != q) {
-            MoveUses({r, q}, edge);
-            RemoveFace(object, r);
+            w.MoveFaceUses(r, q, edge);
+            w.DropFace(r);
         }
-        RemoveObjectEdge(edge, object, false);  // with every use left of it
-        edge = FindRadialEdge(object);
-        if (!edge) break;
+        w.DeleteEdge(radial[k]);  // with every use left of it
+        if (++k == radial.size()) break;
+        edge = w.edges()[radial[k]];
         if (edge->face1 != q && edge->face2 != q) {
             q = edge->face1;
             r = edge->face2;
@@ -115,7 +106,7 @@ void RemoveCoplanarEdges(Objektdaten* object) {
             r = (edge->face1 == q) ? edge->face2 : edge->face1;
         }
     }
-    RemoveIsolatedPoints(object);
+    for (PointNode* point : w.points()) w.RemovePoint(point);
 }
 
 }  // namespace kiv

@@ -1,13 +1,19 @@
 #include "protocol/orient_faces.h"
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 #include <random>
+#include <vector>
 
+#include "core/duplicate_index.h"
 #include "core/intersections.h"
 #include "core/list.h"
 #include "core/message_catalogue.h"
 #include "core/model_state.h"
+#include "geometry/point_box_index.h"
 #include "geometry/point_in_face.h"
+#include "protocol/faces_along_direction.h"
 
 namespace kiv {
 
@@ -17,14 +23,17 @@ constexpr Extended OffFaceStep = 0.00001L;
 // A ray that grazes a face boundary is drawn again; this many grazes in a row
 // leave the point undecided instead of looping on.
 constexpr int RayAttempts = 200;
+constexpr Extended NearSlack = 1e-9L;
 
 enum SolidSide { Inside = 1, OnSurface = 0, Outside = -1, Undecided = -2 };
 
 // The free width of the face along the line from m in the direction dir (a unit
 // vector in the face's plane): the nearest boundary crossing or object point on
-// that line. -1 when no boundary edge is crossed.
-Extended FaceWidthAlongLine(const Objektdaten* object, FaceNode* face, const EdgeUseNode* skipped,
-                            const Vector3& dir, const Vector3& m) {
+// that line. -1 when no boundary edge is crossed. Only points within the point
+// tolerance of the line closer than the nearest crossing narrow it, so with an
+// index only those near that stretch of the line are asked.
+Extended FaceWidthAlongLine(const Objektdaten* object, const PointBoxIndex* points, FaceNode* face,
+                            const EdgeUseNode* skipped, const Vector3& dir, const Vector3& m) {
     Extended width = 1e30L;
     int count = 0;
     Vector3 far;
@@ -41,18 +50,27 @@ Extended FaceWidthAlongLine(const Objektdaten* object, FaceNode* face, const Edg
         ++count;
     }
     if (count == 0) return -1;
-    for (const PointNode* p : Walk(object->firstPoint, object->lastPoint)) {
+    const auto narrow = [&](const PointNode* p) {
         Vector3 foot;
         Extended distance = 0;
         if (PointLineFoot(p->position, m, far, foot, distance) == 0 && distance < Epsilon)
             width = std::min(width, PointDistance(m, foot));
+    };
+    if (!points) {
+        for (const PointNode* p : Walk(object->firstPoint, object->lastPoint)) narrow(p);
+        return width;
     }
+    const Extended slack = 2 * Epsilon + NearSlack * (1 + width + std::max({fabsl(m.x), fabsl(m.y), fabsl(m.z)}));
+    const Vector3 reach{fabsl(dir.x) * width + slack, fabsl(dir.y) * width + slack, fabsl(dir.z) * width + slack};
+    points->ForEachInBox(m - reach, m + reach, narrow);
     return width;
 }
 
 }  // namespace
 
-bool PointInsideFace(const Objektdaten* object, FaceNode* face, Vector3& point) {
+namespace {
+
+bool FindPointInsideFace(const Objektdaten* object, const PointBoxIndex* points, FaceNode* face, Vector3& point) {
     for (EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse)) {
         const Vector3& a = use->edge->startPoint->position;
         const Vector3& b = use->edge->endPoint->position;
@@ -61,7 +79,7 @@ bool PointInsideFace(const Objektdaten* object, FaceNode* face, Vector3& point) 
         VecLinComb(b, a, along, 1, -1);
         VecCross(along, face->plane.normal, across);
         VecLinCombUnit(across, Vector3{}, across, 1, 0);
-        const Extended width = FaceWidthAlongLine(object, face, use, across, m);
+        const Extended width = FaceWidthAlongLine(object, points, face, use, across, m);
         if (width <= 0) continue;
         for (const Extended side : {0.5L, -0.5L}) {
             VecLinComb(m, across, point, 1, side * width);
@@ -70,6 +88,12 @@ bool PointInsideFace(const Objektdaten* object, FaceNode* face, Vector3& point) 
         // Room too narrow to stand clear of the boundary: another edge may do.
     }
     return false;
+}
+
+}  // namespace
+
+bool PointInsideFace(const Objektdaten* object, FaceNode* face, Vector3& point) {
+    return FindPointInsideFace(object, nullptr, face, point);
 }
 
 namespace {
@@ -84,17 +108,48 @@ Vector3 RandomDirection(std::mt19937& random) {
     return d;
 }
 
+// The rays of the fixed sequence for one solid: every test draws the same
+// directions in the same order, so each is drawn once and its faces filed once.
+// Turning a plane negates its normal, which changes neither a ray's hit
+// parameter nor which planes it runs along: the filing outlasts the turns.
+class SolidRays {
+public:
+    explicit SolidRays(const Objektdaten* object)
+        : faces_(StretchNodes(object->firstFace, object->lastFace)), reaches_(FaceReaches(faces_)), points_(object) {}
+    FaceNode* face(size_t place) const { return faces_[place]; }
+    const FaceReach& reach(size_t place) const { return reaches_[place]; }
+    const PointBoxIndex& points() const { return points_; }
+    const FacesAlongDirection& Ray(size_t attempt) {
+        while (rays_.size() <= attempt)
+            rays_.push_back(std::make_unique<FacesAlongDirection>(reaches_, faces_, RandomDirection(random_)));
+        return *rays_[attempt];
+    }
+
+private:
+    std::vector<FaceNode*> faces_;
+    std::vector<FaceReach> reaches_;
+    PointBoxIndex points_;
+    std::mt19937 random_{20231};  // fixed, so that a run can be repeated
+    std::vector<std::unique_ptr<FacesAlongDirection>> rays_;
+};
+
 // One ray: the parity of the faces crossed in front of x, or OnSurface,
 // Undecided, or 2 when the ray grazed a face boundary and must be drawn again.
-int CastRay(const Objektdaten* object, const Vector3& x, const Vector3& dir) {
+// The faces are met in list order and the first that decides ends the ray; the
+// faces the ray cannot meet, or meets far outside, decide nothing and add no
+// crossing.
+int CastRay(const SolidRays& solid, const FacesAlongDirection& ray, const Vector3& x,
+            std::vector<size_t>& candidates) {
     int crossings = 0;
-    for (FaceNode* face : Walk(object->firstFace, object->lastFace)) {
+    ray.Candidates(x, candidates);
+    for (const size_t place : candidates) {
+        FaceNode* face = solid.face(place);
         Extended t = 0;
         Vector3 hit;
         int32_t parallel = 1;
-        LinePlaneIntersection(x, dir, face->plane, t, hit, parallel);
+        LinePlaneIntersection(x, ray.direction(), face->plane, t, hit, parallel);
         if (parallel != 0) return Undecided;
-        if (t < 0) continue;
+        if (t < 0 || OutsideReach(solid.reach(place), hit)) continue;
         const int inFace = PointInFace(1, face, hit);
         if (t == 0) {
             if (inFace >= 0) return OnSurface;
@@ -104,15 +159,16 @@ int CastRay(const Objektdaten* object, const Vector3& x, const Vector3& dir) {
             ++crossings;
         }
     }
+    if (ray.firstParallel() < ray.faceCount()) return Undecided;
     return crossings % 2 == 1 ? Inside : Outside;
 }
 
 // The ray-parity test for a solid that is not convex. No bounding-box shortcut:
 // the box is stale while a transformation is being applied.
-int SideOfSolid(const Objektdaten* object, const Vector3& x) {
-    std::mt19937 random(20231);  // fixed, so that a run can be repeated
+int SideOfSolid(SolidRays& solid, const Vector3& x) {
+    std::vector<size_t> candidates;
     for (int attempt = 0; attempt < RayAttempts; ++attempt) {
-        const int side = CastRay(object, x, RandomDirection(random));
+        const int side = CastRay(solid, solid.Ray(size_t(attempt)), x, candidates);
         if (side != 2) return side;
     }
     return Undecided;
@@ -120,17 +176,15 @@ int SideOfSolid(const Objektdaten* object, const Vector3& x) {
 
 bool Qualifies(const Objektdaten* object) { return object->visible && !object->convex && object->modelled; }
 
-}  // namespace
-
-void OrientFaceOutward(Objektdaten* object, FaceNode* face) {
+void OrientFace(SolidRays& solid, const Objektdaten* object, FaceNode* face) {
     Vector3 n;
     VecLinCombUnit(face->plane.normal, Vector3{}, n, 1, 0);
     Vector3 inner;
     int side = Undecided;
-    if (VecLength(n) > 0 && PointInsideFace(object, face, inner)) {
+    if (VecLength(n) > 0 && FindPointInsideFace(object, &solid.points(), face, inner)) {
         Vector3 probe;
         VecLinComb(inner, n, probe, 1, OffFaceStep);
-        side = SideOfSolid(object, probe);
+        side = SideOfSolid(solid, probe);
     }
     if (side == Inside) {
         VecScale(face->plane.normal, face->plane.normal, -1);
@@ -140,13 +194,21 @@ void OrientFaceOutward(Objektdaten* object, FaceNode* face) {
     }
 }
 
+}  // namespace
+
+void OrientFaceOutward(Objektdaten* object, FaceNode* face) {
+    SolidRays solid(object);
+    OrientFace(solid, object, face);
+}
+
 void OrientFacesOutward(Objektdaten* object) {
     ModelState& m = model();
     Objektdaten* first = object ? object : m.ObjectListHead;
     Objektdaten* last = object ? object : m.ObjectListTail;
     for (Objektdaten* o : Walk(first, last)) {
         if (!Qualifies(o)) continue;
-        for (FaceNode* face : Walk(o->firstFace, o->lastFace)) OrientFaceOutward(o, face);
+        SolidRays solid(o);
+        for (FaceNode* face : Walk(o->firstFace, o->lastFace)) OrientFace(solid, o, face);
     }
 }
 

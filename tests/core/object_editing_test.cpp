@@ -221,6 +221,48 @@ TEST_F(ObjectEditingTest, RemoveIsolatedPointsKeepsEveryPointAnEdgeUses) {
     EXPECT_EQ(model().PointCount, 11);
 }
 
+// Lone points first, last, between used ones, or every point, in an object
+// between two others: the points the removal keeps, their order and every
+// list are those that removing each point on its own keeps.
+TEST_F(ObjectEditingTest, RemoveIsolatedPointsKeepsWhatRemovingEachPointKeeps) {
+    const std::vector<std::vector<bool>> lonePatterns = {
+        {true, false, false, false, true}, {false, true, true, false, false}, {true, true, true, true, true},
+        {false, false, false, false, false}, {false, true, false, true, false}};
+    for (const auto& lone : lonePatterns) {
+        std::vector<std::vector<Extended>> kept;
+        std::vector<int32_t> totals;
+        for (int way = 0; way < 2; ++way) {
+            InitialiseAll();
+            BuildCube();
+            Objektdaten* o = NewObject();
+            std::vector<PointNode*> used;
+            for (size_t k = 0; k < lone.size(); ++k) {
+                PointNode* p = AddPoint(o, Extended(k), 0, 0);
+                if (!lone[k]) used.push_back(p);
+            }
+            for (size_t k = 0; k + 1 < used.size(); ++k) AddEdge(o, used[k], used[k + 1]);
+            if (used.size() == 1) AddEdge(o, used[0], used[0]);
+            Polyline({4, 5});
+            if (way == 0) {
+                RemoveIsolatedPoints(o);
+            } else {
+                PointNode* point = o->firstPoint;
+                PointNode* last = o->lastPoint;
+                while (point) {
+                    PointNode* following = point == last ? nullptr : point->next;
+                    RemoveObjectPoint(point, o);
+                    point = following;
+                }
+            }
+            ExpectConsistent();
+            kept.push_back(Xs(o));
+            totals.push_back(model().PointCount);
+        }
+        EXPECT_EQ(kept[0], kept[1]);
+        EXPECT_EQ(totals[0], totals[1]);
+    }
+}
+
 class MergeTest : public ObjectEditingTest {
 protected:
     void SetUp() override {

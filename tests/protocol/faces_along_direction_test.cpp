@@ -1,0 +1,136 @@
+// The faces a ray in a fixed direction is not offered are faces it cannot
+// meet: their planes are met behind the ray's start, or so far outside the face
+// that the point-in-face test answers outside. Faces that are not flat or whose
+// boundary does not close are offered to every ray.
+
+#include "protocol/faces_along_direction.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/duplicate_index.h"
+#include "core/intersections.h"
+#include "core/list.h"
+#include "core/model_state.h"
+#include "geometry/point_in_face.h"
+#include "start/start_up.h"
+#include "store_fixture.h"
+#include "support/protocol_lines.h"
+
+namespace kiv {
+namespace {
+
+class FacesAlongDirectionTest : public test::StoreTest {
+protected:
+    std::mt19937_64 random{3};
+
+    Extended Uniform(Extended low, Extended high) {
+        return std::uniform_real_distribution<double>(double(low), double(high))(random);
+    }
+
+    Vector3 Around(const Objektdaten* o) {
+        return {Uniform(o->xMin - 1, o->xMax + 1), Uniform(o->yMin - 1, o->yMax + 1),
+                Uniform(o->zMin - 1, o->zMax + 1)};
+    }
+
+    // Rays from many points in a few directions; returns how many faces were
+    // left out, so that the caller can see the filing at work.
+    size_t ExpectLeftOutFacesMissed(const Objektdaten* o, int directions, int points) {
+        const std::vector<FaceNode*> faces = StretchNodes(o->firstFace, o->lastFace);
+        const std::vector<FaceReach> reaches = FaceReaches(faces);
+        size_t leftOut = 0;
+        std::vector<size_t> found;
+        for (int k = 0; k < directions; ++k) {
+            const Vector3 d{Uniform(-3, 3), Uniform(-3, 3), Uniform(-3, 3)};
+            const FacesAlongDirection along(reaches, faces, d);
+            for (size_t i = 0; i < along.firstParallel(); ++i)
+                EXPECT_GE(fabsl(VecDot(d, faces[i]->plane.normal)), ZeroEpsilon);
+            for (int p = 0; p < points; ++p) {
+                const Vector3 x = Around(o);
+                along.Candidates(x, found);
+                EXPECT_TRUE(std::is_sorted(found.begin(), found.end()));
+                for (size_t i = 0; i < along.firstParallel(); ++i) {
+                    Extended t = 0;
+                    Vector3 hit;
+                    int32_t parallel = 1;
+                    LinePlaneIntersection(x, d, faces[i]->plane, t, hit, parallel);
+                    const bool offered = std::binary_search(found.begin(), found.end(), i);
+                    if (!reaches[i].filed) {
+                        EXPECT_TRUE(offered) << "face " << i;
+                    }
+                    if (offered && !OutsideReach(reaches[i], hit)) continue;
+                    leftOut += offered ? 0 : 1;
+                    if (t >= 0) {
+                        EXPECT_EQ(PointInFace(1, faces[i], hit), -1) << "face " << i;
+                    }
+                }
+                for (const size_t i : found) EXPECT_LT(i, along.firstParallel());
+            }
+        }
+        return leftOut;
+    }
+
+    // A quad with one corner lifted out of the plane of the others, and a face
+    // whose boundary is an open path of three edges.
+    static Objektdaten* TwistedAndOpenFaces() {
+        Objektdaten* o = NewObject();
+        PointNode* q[4] = {AddPoint(o, 0, 0, 0), AddPoint(o, 1, 0, 0), AddPoint(o, 1, 1, 0.3L),
+                           AddPoint(o, 0, 1, 0)};
+        FaceNode* twisted = AddFace(o, {0, 0, 1}, 0);
+        for (int i = 0; i < 4; ++i) AddEdge(o, q[i], q[(i + 1) % 4], twisted);
+        PointNode* p[4] = {AddPoint(o, 0, 0, 2), AddPoint(o, 1, 0, 2), AddPoint(o, 1, 1, 2), AddPoint(o, 0, 1, 2)};
+        FaceNode* open = AddFace(o, {0, 0, 1}, 2);
+        for (int i = 0; i < 3; ++i) AddEdge(o, p[i], p[i + 1], open);
+        o->xMin = o->yMin = o->zMin = 0;
+        o->xMax = o->yMax = 1;
+        o->zMax = 2;
+        return o;
+    }
+};
+
+TEST_F(FacesAlongDirectionTest, FacesLeftOutAreMissedOrMetFarOutside) {
+    const std::vector<std::vector<std::string>> protocols = {
+        {"STUFE rot,1,Projekt", "  D(10,20,30)"},
+        {"TORUS rot,1,Projekt", "  DEF(1,12,3,270,5)"},
+        {"DREHFLAECHE gelb,1,Projekt", "  DEF(2+sin(t),0,t/60,0,360,16,10)"},
+        {"FLAECHE oliv,1,Projekt", "  DEF(8-x*x/4-y*y/4,-2,2,8,-2.5,2.5,10,1)"},
+    };
+    for (const auto& protocol : protocols) {
+        SCOPED_TRACE(protocol.back());
+        InitialiseAll();
+        ASSERT_TRUE(test::RunProtocolLines(protocol)) << model().ErrorText;
+        EXPECT_GT(ExpectLeftOutFacesMissed(model().ObjectListTail, 3, 40), 0u);
+    }
+}
+
+TEST_F(FacesAlongDirectionTest, TwistedAndOpenFacesAreOfferedToEveryRay) {
+    InitialiseAll();
+    Objektdaten* o = TwistedAndOpenFaces();
+    const std::vector<FaceNode*> faces = StretchNodes(o->firstFace, o->lastFace);
+    for (const FaceReach& reach : FaceReaches(faces)) EXPECT_FALSE(reach.filed);
+    ExpectLeftOutFacesMissed(o, 3, 20);
+}
+
+// Along the bottom and top of a box the direction runs parallel: the rays stop
+// offering faces at the first of them.
+TEST_F(FacesAlongDirectionTest, OnlyFacesBeforeTheFirstParallelPlaneAreOffered) {
+    InitialiseAll();
+    Objektdaten* box = BuildBox({0, 0, 0}, {1, 1, 1});
+    const std::vector<FaceNode*> faces = StretchNodes(box->firstFace, box->lastFace);
+    const FacesAlongDirection along(FaceReaches(faces), faces, {1, 0.5L, 0});
+    EXPECT_EQ(along.firstParallel(), 0u);  // the bottom comes first
+    std::vector<size_t> found{99};
+    along.Candidates({-1, 0.5L, 0.5L}, found);
+    EXPECT_TRUE(found.empty());
+    const FacesAlongDirection slanted(FaceReaches(faces), faces, {1, 0.5L, 0.25L});
+    EXPECT_EQ(slanted.firstParallel(), faces.size());
+    slanted.Candidates({-1, 0, 0.25L}, found);
+    EXPECT_FALSE(found.empty());
+}
+
+}  // namespace
+}  // namespace kiv
