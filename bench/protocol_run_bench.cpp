@@ -50,6 +50,6 @@ void RunProtocolOfObjects(benchmark::State& state) {
     FinaliseAll();
     state.SetComplexityN(objects);
 }
-BENCHMARK(RunProtocolOfObjects)->Arg(250)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(RunProtocolOfObjects)->Arg(250)->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Unit(benchmark::kMillisecond)->Complexity();
 
 }  // namespace
