@@ -57,17 +57,23 @@ void AddToStretch(N* node, N*& first, N*& last, N* earlierEnd, N*& head, N*& tai
     last = node;
 }
 
+// A node after the stretch's first has its predecessor in the stretch, so only
+// the stretch is walked; the first node's lies before it in the global list.
 template <class N>
 bool RemoveFromStretch(N* node, N*& first, N*& last, N*& head, N*& tail) {
-    if (!first || IndexOf(node, first, last) == 0) return false;
-    if (first == last) {
-        first = last = nullptr;
-    } else if (node == first) {
-        first = node->next;
-    } else if (node == last) {
-        last = Predecessor(node, first, last);
+    if (!first || !node) return false;
+    if (node == first) {
+        if (first == last) first = last = nullptr;
+        else first = node->next;
+        return Unlink(node, head, tail);
     }
-    return Unlink(node, head, tail);
+    N* before = Predecessor(node, first, last);
+    if (!before) return false;
+    before->next = node->next;
+    if (node == tail) tail = before;
+    if (node == last) last = before;
+    node->next = nullptr;
+    return true;
 }
 
 // Where each family keeps its stretch, its count and its global list.
