@@ -52,7 +52,8 @@ const std::unordered_map<std::string, size_t>& KeysOf(const DynStrlists& cache) 
     return index.first;
 }
 
-int FirstEntryWithKey(const DynStrlists& cache, const std::string& key) {
+// The walk the index stands for; the checked build compares the two.
+[[maybe_unused]] int FirstEntryWithKey(const DynStrlists& cache, const std::string& key) {
     for (size_t i = 0; i < cache.size(); ++i) {
         if (cache[i].empty()) continue;
         if (UpperCase(EntryKey(cache[i])) == key) return static_cast<int>(i);
