@@ -23,10 +23,10 @@ Objektdaten* HolderBefore(const Objektdaten* object, N* Objektdaten::*lastField)
 template <class N>
 bool HolderFromMemo(const StretchMemo& memo, const Objektdaten* object, N* Objektdaten::*lastField,
                     Objektdaten*& holder) {
-    const Objektdaten* before = memo.object;
+    Objektdaten* before = memo.object;
     if (!before || before == model().ObjectListTail || before->next != object) return false;
     if (before->*lastField) {
-        holder = const_cast<Objektdaten*>(before);
+        holder = before;
         return true;
     }
     if (memo.holder && !(memo.holder->*lastField)) return false;
@@ -38,7 +38,7 @@ template <class N>
 Objektdaten* RememberedHolderBefore(StretchMemo& memo, Objektdaten* object, N* Objektdaten::*lastField) {
     Objektdaten* holder = nullptr;
     if (!HolderFromMemo(memo, object, lastField, holder)) holder = HolderBefore(object, lastField);
-    assert(holder == HolderBefore(object, lastField));
+    assert(holder == HolderBefore(object, lastField));  // the checked build compares every answer with the walk
     memo = {object, holder};
     return holder;
 }
