@@ -6,6 +6,9 @@
 #include <string>
 
 #include "core/model_state.h"
+#include "core/object_text_cache.h"
+#include "protocol/object_store.h"
+#include "protocol/object_text_writer.h"
 #include "core/text_lines.h"
 #include "protocol/protocol_run.h"
 #include "start/start_up.h"
@@ -50,6 +53,47 @@ void RunProtocolOfObjects(benchmark::State& state) {
     FinaliseAll();
     state.SetComplexityN(objects);
 }
-BENCHMARK(RunProtocolOfObjects)->Arg(250)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(RunProtocolOfObjects)->Arg(250)->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)->Unit(benchmark::kMillisecond)->Complexity();
+
+// Stored objects, as modelling operations leave them: each header names an
+// object text of the cache, which holds one text per object.
+void CacheStoredCubes(int objects) {
+    AppendLine("EW rot,1,Projekt");
+    ModelState& m = model();
+    if (!RunProtocol("kvp", 0, {m.ProtocolHead, m.ProtocolTail}) ||
+        !RunProtocol("kvp", 1, {m.ProtocolHead, m.ProtocolTail}))
+        return;
+    const StringList cube = ObjectTextLines(*m.ObjectListTail, "CUBE", false);
+    for (int i = 0; i < objects; ++i) {
+        StringList text = cube;
+        text.front() = "S" + std::to_string(i) + text.front().substr(text.front().find(' '));
+        CacheObjectFile(text);
+    }
+    ClearModel();
+    FreeList(m.ProtocolHead, m.ProtocolTail);
+    m.ProtocolLineCount = 0;
+}
+
+void RunProtocolOfStoredObjects(benchmark::State& state) {
+    const int objects = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        InitialiseAll();
+        CacheStoredCubes(objects);
+        for (int i = 0; i < objects; ++i) {
+            AppendLine("S" + std::to_string(i) + " rot,1,Projekt");
+            AppendLine("  T(" + std::to_string(i % 40 * 3) + "," + std::to_string(i / 40 * 3) + ",0)");
+        }
+        state.ResumeTiming();
+        ModelState& m = model();
+        bool ok = RunProtocol("kvp", 0, {m.ProtocolHead, m.ProtocolTail}) &&
+                  RunProtocol("kvp", 1, {m.ProtocolHead, m.ProtocolTail});
+        if (!ok || m.ObjectCount != objects) state.SkipWithError(m.ErrorText.c_str());
+        benchmark::DoNotOptimize(m.ObjectCount);
+    }
+    FinaliseAll();
+    state.SetComplexityN(objects);
+}
+BENCHMARK(RunProtocolOfStoredObjects)->Arg(1000)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond)->Complexity();
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "core/list.h"
 #include "core/model_state.h"
 #include "core/object_lists.h"
+#include "core/stretch.h"
 
 namespace kiv {
 
@@ -61,6 +62,7 @@ void SwapObjectOrder(Objektdaten* a, Objektdaten* b) {
     assert(OwnsAllStretches(a) && OwnsAllStretches(b));
     assert(m.ObjectListHead == a && m.ObjectListTail == b && a->next == b);
     if (!OwnsAllStretches(a) || !OwnsAllStretches(b) || m.ObjectListHead != a || m.ObjectListTail != b) return;
+    ForgetStretchEnds();
     ReopenChain(m.PointListHead, m.PointListTail, b->firstPoint, a->lastPoint);
     ReopenChain(m.EdgeListHead, m.EdgeListTail, b->firstEdge, a->lastEdge);
     ReopenChain(m.FaceListHead, m.FaceListTail, b->firstFace, a->lastFace);

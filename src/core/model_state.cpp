@@ -6,6 +6,7 @@
 
 #include "core/list.h"
 #include "core/sort_tree.h"
+#include "core/stretch.h"
 
 namespace kiv {
 
@@ -17,6 +18,7 @@ ModelState& model() {
 namespace detail {
 
 void releaseOwned(Objektdaten* object) {
+    ForgetStretchEndsOf(object);
     delete object->textData;  // text data is part of its object record
     object->textData = nullptr;
 }

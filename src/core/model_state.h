@@ -10,6 +10,14 @@
 
 namespace kiv {
 
+// The object that last took the first node of a family, and the nearest object
+// before it that then owned nodes of that family (nil for none): the object
+// appended right after it finds its place without a walk of the object list.
+struct StretchMemo {
+    Objektdaten* object = nullptr;
+    Objektdaten* holder = nullptr;
+};
+
 struct ModelState {
     // The object list and the global lists whose stretches the objects own.
     Objektdaten* ObjectListHead = nullptr;
@@ -28,6 +36,10 @@ struct ModelState {
     FaceNode* FaceListHead = nullptr;
     FaceNode* FaceListTail = nullptr;
     int32_t FaceCount = 0;
+    // Kept by the stretch routines; forgotten by whatever reorders the objects.
+    StretchMemo PointStretchMemo;
+    StretchMemo EdgeStretchMemo;
+    StretchMemo FaceStretchMemo;
 
     Texte* ProtocolHead = nullptr;
     Texte* ProtocolTail = nullptr;

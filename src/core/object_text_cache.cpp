@@ -1,5 +1,8 @@
 #include "core/object_text_cache.h"
 
+#include <cassert>
+#include <unordered_map>
+
 #include "core/model_state.h"
 #include "core/text_case.h"
 
@@ -24,9 +27,45 @@ std::string EntryKey(const StringList& entry) {
     return blank == std::string::npos ? std::string() : entry.front().substr(0, blank);
 }
 
+// Where each key first stands in the cache, so that a protocol of many stored
+// objects does not compare every header with every text. It follows appends by
+// itself; everything else that changes the cache makes it forget.
+struct KeyIndex {
+    const StringList* storage = nullptr;
+    size_t indexed = 0;
+    std::unordered_map<std::string, size_t> first;
+};
+
+KeyIndex& Index() {
+    static KeyIndex index;
+    return index;
+}
+
+const std::unordered_map<std::string, size_t>& KeysOf(const DynStrlists& cache) {
+    KeyIndex& index = Index();
+    if (index.storage != cache.data() || index.indexed > cache.size()) ObjectTextCacheEdited();
+    index.storage = cache.data();
+    for (; index.indexed < cache.size(); ++index.indexed) {
+        const StringList& entry = cache[index.indexed];
+        if (!entry.empty()) index.first.emplace(UpperCase(EntryKey(entry)), index.indexed);
+    }
+    return index.first;
+}
+
+// The walk the index stands for; the checked build compares the two.
+[[maybe_unused]] int FirstEntryWithKey(const DynStrlists& cache, const std::string& key) {
+    for (size_t i = 0; i < cache.size(); ++i) {
+        if (cache[i].empty()) continue;
+        if (UpperCase(EntryKey(cache[i])) == key) return static_cast<int>(i);
+    }
+    return -1;
+}
+
 }  // namespace
 
 ObjectTextCacheState& objectTextCache() { return State(); }
+
+void ObjectTextCacheEdited() { Index() = KeyIndex{}; }
 
 void ResetObjectTextCache() {
     ClearObjectFileCache();
@@ -48,11 +87,11 @@ int FindCachedObjectFile(const std::string& name) {
     std::string key;
     FirstWord(name, key);
     key = UpperCase(WithoutFolder(key));
-    for (size_t i = 0; i < cache.size(); ++i) {
-        if (cache[i].empty()) continue;
-        if (UpperCase(EntryKey(cache[i])) == key) return static_cast<int>(i);
-    }
-    return -1;
+    const auto& keys = KeysOf(cache);
+    const auto found = keys.find(key);
+    const int index = found == keys.end() ? -1 : static_cast<int>(found->second);
+    assert(index == FirstEntryWithKey(cache, key));
+    return index;
 }
 
 void CacheObjectFile(const StringList& text) {
@@ -70,7 +109,10 @@ void CacheObjectFile(const StringList& text) {
 
 void CacheVrmlObjectFile(const StringList& text) { State().VrmlObjectFileCache.push_back(text); }
 
-void ClearObjectFileCache() { DynStrlists().swap(State().ObjectFileCache); }
+void ClearObjectFileCache() {
+    DynStrlists().swap(State().ObjectFileCache);
+    ObjectTextCacheEdited();
+}
 
 void ClearVrmlObjectFileCache() { DynStrlists().swap(State().VrmlObjectFileCache); }
 

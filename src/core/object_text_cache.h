@@ -38,6 +38,9 @@ void CacheObjectFile(const StringList& text);
 // Appends a copy of the text to the VRML cache without any key test.
 void CacheVrmlObjectFile(const StringList& text);
 void ClearObjectFileCache();
+// To be called after a cached text's title was changed in place or the cache
+// was replaced as a whole: the look-up by name builds its index anew.
+void ObjectTextCacheEdited();
 void ClearVrmlObjectFileCache();
 
 }  // namespace kiv

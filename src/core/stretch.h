@@ -21,4 +21,10 @@ bool RemovePointFromStretch(PointNode* point, Objektdaten* object);
 bool RemoveEdgeFromStretch(EdgeNode* edge, Objektdaten* object);
 bool RemoveFaceFromStretch(FaceNode* face, Objektdaten* object);
 
+// The routines above remember where the last object's stretches went. Whatever
+// reorders the object list, or takes objects out of it without freeing them,
+// makes them forget; a freed object is forgotten by the list library.
+void ForgetStretchEnds();
+void ForgetStretchEndsOf(const Objektdaten* object);
+
 }  // namespace kiv

@@ -4,6 +4,7 @@
 #include "core/model_chains.h"
 #include "core/model_state.h"
 #include "core/preferences.h"
+#include "core/stretch.h"
 
 namespace kiv {
 
@@ -58,6 +59,7 @@ DetachedObjects CutToVisiblePart() {
         object = following;
     }
     detached.present = true;
+    ForgetStretchEnds();
     detached.firstObject = faded.first;
     detached.lastObject = faded.last;
     StretchEnds(faded, &Objektdaten::firstPoint, &Objektdaten::lastPoint, detached.firstPoint, detached.lastPoint);
@@ -84,6 +86,7 @@ DetachedObjects CutToVisiblePart() {
 void JoinInFront(DetachedObjects& detached) {
     if (!detached.present) return;
     ModelState& m = model();
+    ForgetStretchEnds();
     JoinNodes(detached.firstObject, detached.lastObject, m.ObjectListHead, m.ObjectListTail);
     JoinNodes(detached.firstPoint, detached.lastPoint, m.PointListHead, m.PointListTail);
     JoinNodes(detached.firstEdge, detached.lastEdge, m.EdgeListHead, m.EdgeListTail);

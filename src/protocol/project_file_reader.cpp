@@ -52,6 +52,7 @@ struct LoadSnapshot {
     void restore() const {
         ModelState& m = model();
         objectTextCache().ObjectFileCache = cache;
+        ObjectTextCacheEdited();
         variableDefinitions().DefinitionLines = definitions;
         kiv::variables().UserVariableList = variables;
         if (m.ProtocolTail != protocolTail) {
@@ -214,6 +215,7 @@ void RenameClashingTexts() {
         if (found < 0 || found >= before) continue;
         const std::string newName = TempObjectName(NewTempNumber());
         title = newName + title.substr(oldName.size());
+        ObjectTextCacheEdited();
         RenameInLoadedLines(oldName, newName);
     }
 }

@@ -118,5 +118,36 @@ TEST_F(ObjectTextCacheTest, ClearEmptiesTheCache) {
     EXPECT_EQ(FindCachedObjectFile("HAUS"), -1);
 }
 
+// The look-up keeps an index of the keys; after each way the cache changes it
+// must still name the first entry of the key, as a walk of the cache does.
+TEST_F(ObjectTextCacheTest, LookUpFollowsEveryChangeOfTheCache) {
+    const auto text = [](const std::string& title, const std::string& line) { return StringList{title, line}; };
+    CacheObjectFile(text("A1 konvex", "1"));
+    CacheObjectFile(text("B2 konvex", "2"));
+    EXPECT_EQ(FindCachedObjectFile("a1"), 0);
+    for (int i = 0; i < 40; ++i) CacheObjectFile(text("C" + std::to_string(i) + " konvex", "3"));
+    CacheObjectFile(text("a1 konvex", "other lines"));  // a second text of the same name: the first stays found
+    EXPECT_EQ(FindCachedObjectFile("A1"), 0);
+    EXPECT_EQ(FindCachedObjectFile("C39"), 41);
+
+    ClearObjectFileCache();
+    EXPECT_EQ(FindCachedObjectFile("B2"), -1);
+    CacheObjectFile(text("B2 konvex", "2"));
+    CacheObjectFile(text("A1 konvex", "1"));
+    EXPECT_EQ(FindCachedObjectFile("A1"), 1);
+
+    DynStrlists& stored = objectTextCache().ObjectFileCache;
+    stored.front().front() = "D4 konvex";  // renamed in place, as a project load renames clashing texts
+    ObjectTextCacheEdited();
+    EXPECT_EQ(FindCachedObjectFile("B2"), -1);
+    EXPECT_EQ(FindCachedObjectFile("D4"), 0);
+
+    stored = DynStrlists{text("E5 konvex", "5"), text("A1 konvex", "1")};  // put back as a whole
+    ObjectTextCacheEdited();
+    EXPECT_EQ(FindCachedObjectFile("D4"), -1);
+    EXPECT_EQ(FindCachedObjectFile("E5"), 0);
+    EXPECT_EQ(FindCachedObjectFile("A1"), 1);
+}
+
 }  // namespace
 }  // namespace kiv
