@@ -26,8 +26,9 @@ struct Crossing {
     Extended along = 0;
 };
 
-// Working memory of one thread, kept from pass to pass.
-struct EdgeScratch {
+// Working memory of one thread, kept from pass to pass; on a cache line of its
+// own, as the threads write their own memory all the time.
+struct alignas(64) EdgeScratch {
     // Sized for the scene, every mark cleared.
     void Reset(const HiddenLineScene& scene);
     uint32_t NextStamp();

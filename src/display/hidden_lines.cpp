@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <memory>
+#include <thread>
 #include <new>
 #include <vector>
 
@@ -53,12 +55,28 @@ WorkerPool& pool() {
     return workers;
 }
 
+// The steps of a chunk of edges, and whether the thread drawing them is done.
+struct alignas(64) ChunkSteps {
+    std::vector<EntryStep> steps;
+    std::atomic<bool> drawn{false};
+};
+
 // Working memory kept from pass to pass, so that a redraw allocates only the
 // entries of the list.
 struct Workspace {
     HiddenLineScene scene;
-    std::vector<EdgeScratch> scratch;              // one per worker
-    std::vector<std::vector<EntryStep>> chunks;    // the steps of each chunk of a batch
+    std::vector<EdgeScratch> scratch;  // one per worker
+    std::unique_ptr<ChunkSteps[]> chunks;
+    size_t chunkCount = 0;
+    std::vector<EntryStep> steps;      // of one edge drawn on the calling thread
+
+    void HoldChunks(size_t count) {
+        if (count > chunkCount) {
+            chunks = std::make_unique<ChunkSteps[]>(count);
+            chunkCount = count;
+        }
+        for (size_t c = 0; c < count; ++c) chunks[c].drawn.store(false, std::memory_order_relaxed);
+    }
 };
 
 Workspace& workspace() {
@@ -101,7 +119,9 @@ private:
     void PrepareWorkers(int workers);
     bool RunOnCallingThread();
     bool RunInBatches(int workers);
-    void DrawBatch(size_t first, size_t end, int workers);
+    void DrawChunk(EdgeDrawer& drawer, size_t c, size_t first, size_t end);
+    bool DrawBatch(size_t first, size_t end, int workers);
+    void ShowHeldProgress();
     bool Replay(const std::vector<EntryStep>& steps, const SceneEdge* edges, size_t count);
     void FinishEdge(EdgeNode* edge, bool clearsError);
     bool EscapeRequested();
@@ -113,7 +133,9 @@ private:
     long long counted_ = 0;
     Extended step_ = 0;
     int k_ = 1;
+    int shownK_ = 1;
     bool showProgress_ = false;
+    bool holdProgress_ = false;  // while threads draw
     Clock::time_point lastEvents_;
 };
 
@@ -132,9 +154,15 @@ bool HiddenLinePass::EscapeRequested() {
 void HiddenLinePass::CountEdge() {
     ++counted_;
     if (counted_ > k_ * step_) {
-        if (showProgress_) ShowProgress(std::to_string(k_ * 10) + " %", true);
+        if (showProgress_ && !holdProgress_) ShowProgress(std::to_string(k_ * 10) + " %", true);
         ++k_;
     }
+}
+
+// The label shows the tenths passed in a batch once the threads rest.
+void HiddenLinePass::ShowHeldProgress() {
+    for (; shownK_ < k_; ++shownK_)
+        if (showProgress_) ShowProgress(std::to_string(shownK_ * 10) + " %", true);
 }
 
 // The contour kind lasts for the drawing of the edge only.
@@ -164,7 +192,7 @@ bool HiddenLinePass::Replay(const std::vector<EntryStep>& steps, const SceneEdge
 // Edge by edge, looking for Esc before every object and every edge.
 bool HiddenLinePass::RunOnCallingThread() {
     ModelState& m = model();
-    std::vector<EntryStep>& steps = w_.chunks[0];
+    std::vector<EntryStep>& steps = w_.steps;
     EdgeDrawer drawer(w_.scene, w_.scratch[0]);
     int32_t slot = -1;
     for (Objektdaten* object : Walk(m.ObjectListHead, m.ObjectListTail)) {
@@ -184,37 +212,63 @@ bool HiddenLinePass::RunOnCallingThread() {
     return true;
 }
 
-// The threads draw the edges first to end; the steps are kept per chunk.
-void HiddenLinePass::DrawBatch(size_t first, size_t end, int workers) {
-    const size_t chunks = (end - first + ChunkEdges - 1) / ChunkEdges;
-    if (w_.chunks.size() < chunks) w_.chunks.resize(chunks);
-    std::atomic<size_t> nextChunk{0};
-    const HiddenLineScene& scene = w_.scene;
-    pool().Run(workers, [&](int worker) {
-        EdgeDrawer drawer(scene, w_.scratch[static_cast<size_t>(worker)]);
-        for (size_t c = nextChunk++; c < chunks; c = nextChunk++) {
-            std::vector<EntryStep>& steps = w_.chunks[c];
-            steps.clear();
-            EntryRecorder out(steps);
-            const size_t from = first + c * ChunkEdges, to = std::min(end, from + ChunkEdges);
-            for (size_t i = from; i < to; ++i) drawer.Draw(scene.edges[i], out);
-        }
-    });
+void HiddenLinePass::DrawChunk(EdgeDrawer& drawer, size_t c, size_t first, size_t end) {
+    ChunkSteps& chunk = w_.chunks[c];
+    chunk.steps.clear();
+    EntryRecorder out(chunk.steps);
+    const size_t from = first + c * ChunkEdges, to = std::min(end, from + ChunkEdges);
+    for (size_t i = from; i < to; ++i) drawer.Draw(w_.scene.edges[i], out);
+    chunk.drawn.store(true, std::memory_order_release);
 }
 
-// Batch by batch: the threads draw, then the calling thread plays the entries
-// into the list and looks for Esc and events while the threads wait. Stopped
-// by Esc, the list holds the entries of the edges before the batch.
+// The threads take chunks of the batch's edges in turn; the calling thread
+// plays each chunk into the list as soon as it and those before it are drawn,
+// and draws chunks itself while the next one is not ready.
+bool HiddenLinePass::DrawBatch(size_t first, size_t end, int workers) {
+    const size_t chunks = (end - first + ChunkEdges - 1) / ChunkEdges;
+    w_.HoldChunks(chunks);
+    std::atomic<size_t> nextChunk{0};
+    bool ok = true;
+    pool().Run(workers, [&](int worker) {
+        EdgeDrawer drawer(w_.scene, w_.scratch[static_cast<size_t>(worker)]);
+        if (worker != 0) {
+            for (size_t c = nextChunk++; c < chunks; c = nextChunk++) DrawChunk(drawer, c, first, end);
+            return;
+        }
+        for (size_t played = 0; played < chunks;) {
+            ChunkSteps& chunk = w_.chunks[played];
+            if (chunk.drawn.load(std::memory_order_acquire)) {
+                const size_t from = first + played * ChunkEdges;
+                ok = Replay(chunk.steps, &w_.scene.edges[from], std::min(ChunkEdges, end - from));
+                if (!ok) {
+                    nextChunk = chunks;  // the others stop after their chunks
+                    return;
+                }
+                ++played;
+            } else if (const size_t c = nextChunk++; c < chunks) {
+                DrawChunk(drawer, c, first, end);
+            } else {
+                std::this_thread::yield();
+            }
+        }
+    });
+    ShowHeldProgress();
+    return ok;
+}
+
+// Batch by batch: the threads draw while the calling thread plays the entries
+// into the list; between batches the calling thread alone looks for Esc and
+// events. Stopped by Esc, the list holds the entries of the edges before the
+// batch.
 bool HiddenLinePass::RunInBatches(int workers) {
     const std::vector<SceneEdge>& edges = w_.scene.edges;
     size_t batch = batchEdgesForTests > 0 ? static_cast<size_t>(batchEdgesForTests) : FirstBatchEdges;
+    holdProgress_ = true;
     for (size_t first = 0; first < edges.size();) {
         if (EscapeRequested()) break;
         const size_t end = std::min(edges.size(), first + batch);
         const auto started = Clock::now();
-        DrawBatch(first, end, workers);
-        for (size_t c = 0, from = first; from < end; ++c, from += ChunkEdges)
-            if (!Replay(w_.chunks[c], &edges[from], std::min(ChunkEdges, end - from))) return false;
+        if (!DrawBatch(first, end, workers)) return false;
         batch = NextBatchEdges(end - first, Clock::now() - started);
         first = end;
     }
@@ -224,7 +278,6 @@ bool HiddenLinePass::RunInBatches(int workers) {
 void HiddenLinePass::PrepareWorkers(int workers) {
     if (w_.scratch.size() < static_cast<size_t>(workers)) w_.scratch.resize(static_cast<size_t>(workers));
     for (int i = 0; i < workers; ++i) w_.scratch[static_cast<size_t>(i)].Reset(w_.scene);
-    if (w_.chunks.empty()) w_.chunks.resize(1);
 }
 
 bool HiddenLinePass::Run() {

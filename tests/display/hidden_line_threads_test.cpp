@@ -312,5 +312,28 @@ TEST_F(HiddenLineThreadsTest, EscapeKeepsTheStartOfTheList) {
     }
 }
 
+std::vector<std::string> progressShown;
+
+void RecordProgress(const std::string& text, bool visible) { progressShown.push_back(visible ? text : "hidden"); }
+
+// The label passes every tenth in turn, batches or not.
+TEST_F(HiddenLineThreadsTest, ProgressShowsEveryTenthOnce) {
+    for (int i = 0; i < 30; ++i) test::AddBox({i * 1.5L, 0, 0}, {i * 1.5L + 1, 1, 1}, i % 2 == 0);
+    test::LookFrom(34.3L, 23.2L);
+    view().HiddenLineMode = 3;
+    SetHiddenLineProgress(RecordProgress);
+    progressShown.clear();
+    Pass(1, 0);
+    const std::vector<std::string> expected = {"0 %",  "10 %", "20 %", "30 %", "40 %",  "50 %",
+                                               "60 %", "70 %", "80 %", "90 %", "hidden"};
+    EXPECT_EQ(progressShown, expected);
+    for (const int batch : {7, 100}) {
+        progressShown.clear();
+        Pass(4, batch);
+        EXPECT_EQ(progressShown, expected);
+    }
+    SetHiddenLineProgress(nullptr);
+}
+
 }  // namespace
 }  // namespace kiv
