@@ -106,7 +106,7 @@ Vector3 EdgeDrawer::CentralSplitPoint(const EdgeFrame& f, const EdgeNode* faceEd
 
 // The piece up to the crossing (nil: up to the edge's end), seen or hidden as
 // its middle is.
-void EdgeDrawer::SplitAtCrossing(EdgeFrame& f, const Crossing* crossing) {
+void EdgeDrawer::SplitAtCrossing(EdgeFrame& f, const ImageCrossing* crossing) {
     Vector2 p = f.b;
     Vector3 P = f.pb;
     if (crossing) {
@@ -139,7 +139,7 @@ void EdgeDrawer::TestFace(const EdgeFrame& f, const ImageBox& box, int32_t k, in
         return;
     if (PointSideAlongView(f.pa, face->plane) >= 0 && PointSideAlongView(f.pb, face->plane) >= 0) return;
     if (scene_.single && FaceSeenEdgeOn(face)) return;
-    std::vector<Crossing>& crossings = scratch_.crossings;
+    std::vector<ImageCrossing>& crossings = scratch_.crossings;
     // Where the edge passes through another object the image may cross no face edge.
     PiercePoint pierce;
     if (slot.object != own && EdgePiercesFace(f.pa, f.pb, f.a, f.b, face, pierce))
@@ -187,7 +187,7 @@ void EdgeDrawer::OfferObjects(const EdgeFrame& f, const ImageBox& box, int32_t o
 }
 
 void EdgeDrawer::CollectCrossings(const EdgeFrame& f, int32_t own, bool backFaceTest, int& front) {
-    std::vector<Crossing>& crossings = scratch_.crossings;
+    std::vector<ImageCrossing>& crossings = scratch_.crossings;
     crossings.clear();
     const ImageBox box{fminl(f.a.x, f.b.x), fminl(f.a.y, f.b.y), fmaxl(f.a.x, f.b.x), fmaxl(f.a.y, f.b.y)};
     const uint32_t stamp = scratch_.NextStamp();
@@ -203,11 +203,11 @@ void EdgeDrawer::CollectCrossings(const EdgeFrame& f, int32_t own, bool backFace
     });
     if (crossings.empty()) return;
     // In order along the edge; of crossings at the same place the first met stays.
-    std::sort(crossings.begin(), crossings.end(), [](const Crossing& x, const Crossing& y) {
+    std::sort(crossings.begin(), crossings.end(), [](const ImageCrossing& x, const ImageCrossing& y) {
         return x.s < y.s || (x.s == y.s && x.order < y.order);
     });
-    const auto end =
-        std::unique(crossings.begin(), crossings.end(), [](const Crossing& x, const Crossing& y) { return x.s == y.s; });
+    const auto end = std::unique(crossings.begin(), crossings.end(),
+                                 [](const ImageCrossing& x, const ImageCrossing& y) { return x.s == y.s; });
     crossings.erase(end, crossings.end());
 }
 
@@ -247,7 +247,7 @@ void EdgeDrawer::DrawPieces(EdgeFrame& f, int32_t own, bool backFaceTest, int fr
         return;
     }
     // The pieces from the start to each crossing and on to the end.
-    for (const Crossing& crossing : scratch_.crossings) SplitAtCrossing(f, &crossing);
+    for (const ImageCrossing& crossing : scratch_.crossings) SplitAtCrossing(f, &crossing);
     SplitAtCrossing(f, nullptr);
 }
 

@@ -19,7 +19,7 @@ struct ViewState;
 // edge) the image of the point where the edge passes through a face, at along
 // in space. Order keeps the order in which the faces and their uses were met,
 // for crossings at equal s.
-struct Crossing {
+struct ImageCrossing {
     Extended s;
     uint64_t order;
     EdgeNode* faceEdge;
@@ -36,7 +36,7 @@ struct alignas(64) EdgeScratch {
     std::vector<uint32_t> faceStamps;       // the edge test that looked at the face last
     std::vector<uint32_t> objectVisited;    // the edge test that looked at the object last
     std::vector<uint32_t> objectCandidate;  // the edge test whose faces the object offers
-    std::vector<Crossing> crossings;
+    std::vector<ImageCrossing> crossings;
     uint32_t stamp = 0;
 };
 
@@ -69,7 +69,7 @@ private:
     void OfferObjects(const EdgeFrame& f, const ImageBox& box, int32_t own, uint32_t stamp, bool& ownOffered,
                       int& front);
     void TestFace(const EdgeFrame& f, const ImageBox& box, int32_t k, int32_t own);
-    void SplitAtCrossing(EdgeFrame& f, const Crossing* crossing);
+    void SplitAtCrossing(EdgeFrame& f, const ImageCrossing* crossing);
     int Visibility(const Vector3& point, const EdgeNode* edge, const Vector2& fallback);
     Vector3 CentralSplitPoint(const EdgeFrame& f, const EdgeNode* faceEdge, Extended s) const;
 

@@ -33,7 +33,9 @@ class EntryRecorder {
 public:
     explicit EntryRecorder(std::vector<EntryStep>& steps) : steps_(steps) {}
 
-    void MoveTo(const Vector2& p, int32_t width) { steps_.push_back({EntryStep::MoveTo, true, 0, StyleVisible, false, width, p}); }
+    void MoveTo(const Vector2& p, int32_t width) {
+        steps_.push_back({EntryStep::MoveTo, true, 0, StyleVisible, false, width, p});
+    }
     void LineTo(const Vector2& p, int32_t width, uint8_t style) {
         steps_.push_back({EntryStep::LineTo, true, 1, style, false, width, p});
     }

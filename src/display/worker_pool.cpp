@@ -1,5 +1,7 @@
 #include "display/worker_pool.h"
 
+#include <system_error>
+
 namespace kiv {
 
 WorkerPool::~WorkerPool() {
@@ -18,8 +20,13 @@ void WorkerPool::Run(int workers, const std::function<void(int)>& task) {
     }
     {
         const std::lock_guard lock(mutex_);
-        while (static_cast<int>(threads_.size()) < workers - 1)
-            threads_.emplace_back(&WorkerPool::Serve, this, static_cast<int>(threads_.size()) + 1);
+        try {
+            while (static_cast<int>(threads_.size()) < workers - 1)
+                threads_.emplace_back(&WorkerPool::Serve, this, static_cast<int>(threads_.size()) + 1);
+        } catch (const std::system_error&) {
+            // The system gives no more threads: the job runs on those there are.
+            workers = static_cast<int>(threads_.size()) + 1;
+        }
         task_ = &task;
         workers_ = workers;
         running_ = workers - 1;

@@ -21,7 +21,9 @@ public:
 
     // Runs task(0) .. task(workers - 1) at once, task(0) on the calling thread,
     // and returns when every one has returned; the first exception thrown is
-    // thrown again here. Not to be called from within a task.
+    // thrown again here. Fewer run when the system gives no more threads, so
+    // the tasks share out the work among themselves. Not to be called from
+    // within a task.
     void Run(int workers, const std::function<void(int)>& task);
 
 private:
