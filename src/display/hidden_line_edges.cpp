@@ -23,6 +23,15 @@ Vector3 Along(const Vector3& a, const Vector3& b, Extended s) {
 
 bool HasEnds(const EdgeNode* edge) { return edge && edge->startPoint && edge->endPoint; }
 
+// The image's length is at least the larger of its extents: twice the least
+// length is far beyond hypotl's rounding, and spares the call for most edges.
+// Not a number goes to hypotl, which decides it as before.
+bool LongEnough(const Vector2& a, const Vector2& b) {
+    const Extended dx = fabsl(b.x - a.x), dy = fabsl(b.y - a.y);
+    if ((dx > 2 * MinImageLength && !std::isnan(dy)) || (dy > 2 * MinImageLength && !std::isnan(dx))) return true;
+    return hypotl(b.x - a.x, b.y - a.y) >= MinImageLength;
+}
+
 // True when the segments A + s·u and C..D cannot cross with 0 < s < 1 and
 // 0 <= t <= 1 as the linear solver decides it: parallel as it judges, or
 // meeting well outside either segment. Saves the solver's divisions for most
@@ -260,7 +269,7 @@ void EdgeDrawer::Draw(const SceneEdge& item, EntryRecorder& out) {
         EdgeFrame f{edge, edge->startPoint->projected, edge->endPoint->projected, edge->startPoint->position,
                     edge->endPoint->position, object->lineWidth, edge->startPoint->position,
                     edge->startPoint->projected};
-        if (hypotl(f.b.x - f.a.x, f.b.y - f.a.y) >= MinImageLength) {
+        if (LongEnough(f.a, f.b)) {
             const bool backFaceTest = scene_.mode > 0 && object->convex != 0;
             const int front = backFaceTest ? FrontOf(f) : 1;
             // The contour kind lasts for this drawing only; the model's edge keeps its kind.

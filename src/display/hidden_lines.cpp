@@ -32,10 +32,10 @@ constexpr auto EventInterval = std::chrono::milliseconds(15);
 // Edges a thread takes at a time: small enough that the threads finish a batch
 // together, large enough that taking them costs nothing.
 constexpr size_t ChunkEdges = 32;
-// Between batches the calling thread plays the entries into the list and looks
-// for events; a batch should take a few milliseconds.
+// Between batches the calling thread alone looks for Esc and events: a batch
+// should take about half the time from one look for events to the next.
 constexpr size_t FirstBatchEdges = 1024;
-constexpr auto BatchTime = std::chrono::microseconds(4000);
+constexpr auto BatchTime = std::chrono::microseconds(8000);
 constexpr size_t MinBatchEdges = 256;
 constexpr size_t MaxBatchEdges = 1 << 20;
 // Smaller scenes are drawn on the calling thread alone: waking the threads
