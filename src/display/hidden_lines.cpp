@@ -4,8 +4,9 @@
 #include <atomic>
 #include <chrono>
 #include <memory>
-#include <thread>
 #include <new>
+#include <string>
+#include <thread>
 #include <vector>
 
 #include "core/list.h"
