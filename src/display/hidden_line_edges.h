@@ -47,7 +47,7 @@ class EdgeDrawer {
 public:
     EdgeDrawer(const HiddenLineScene& scene, EdgeScratch& scratch);
 
-    // Writes the edge's steps, ending with its EdgeDone step.
+    // Writes the edge's steps and where they end.
     void Draw(const SceneEdge& item, EntryRecorder& out);
 
 private:

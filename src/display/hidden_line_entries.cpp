@@ -27,15 +27,12 @@ bool EntryWriter::Play(const EntryStep& step) {
             if (!AddDisplayVertex(true, step.p, 1, step.width, step.style)) return false;
             pen_ = step.p;
             return true;
-        case EntryStep::Piece: {
-            const bool ok = AddDisplayVertex(step.newEntry, step.p, step.penDown, step.width, step.style);
-            pen_ = step.p;
-            return ok;
-        }
-        case EntryStep::EdgeDone:
+        case EntryStep::Piece:
             break;
     }
-    return true;
+    const bool ok = AddDisplayVertex(step.newEntry, step.p, step.penDown, step.width, step.style);
+    pen_ = step.p;
+    return ok;
 }
 
 bool EntryWriter::AddDisplayVertex(bool newEntry, const Vector2& p, uint8_t penDown, int32_t width, uint8_t style) {

@@ -14,38 +14,55 @@ namespace kiv {
 
 struct EntryStep {
     enum Kind : uint8_t {
-        MoveTo,     // a move unless the pen is already there
-        LineTo,     // a line, the pen following it
-        Piece,      // an entry or the last one overwritten, the pen following it
-        EdgeDone,   // the end of an edge's steps
+        MoveTo,  // a move unless the pen is already there
+        LineTo,  // a line, the pen following it
+        Piece,   // an entry or the last one overwritten, the pen following it
     };
-    Kind kind = EdgeDone;
-    bool newEntry = true;      // Piece: false overwrites the entry appended last
+    Kind kind = MoveTo;
+    bool newEntry = true;  // Piece: false overwrites the entry appended last
     uint8_t penDown = 1;
     uint8_t style = StyleVisible;
-    bool clearsError = false;  // EdgeDone: the edge looked for hiding faces
     int32_t width = 1;
     Vector2 p;
+};
+
+// Where an edge's steps end, and whether the edge looked for hiding faces.
+struct EdgeEnd {
+    uint32_t steps;
+    bool clearsError;
+};
+
+// The steps of a run of edges in order.
+struct EdgeSteps {
+    void Clear() {
+        steps.clear();
+        ends.clear();
+    }
+
+    std::vector<EntryStep> steps;
+    std::vector<EdgeEnd> ends;  // one per edge
 };
 
 // Writes the steps of edges; never touches the model.
 class EntryRecorder {
 public:
-    explicit EntryRecorder(std::vector<EntryStep>& steps) : steps_(steps) {}
+    explicit EntryRecorder(EdgeSteps& run) : run_(run) {}
 
     void MoveTo(const Vector2& p, int32_t width) {
-        steps_.push_back({EntryStep::MoveTo, true, 0, StyleVisible, false, width, p});
+        run_.steps.push_back({EntryStep::MoveTo, true, 0, StyleVisible, width, p});
     }
     void LineTo(const Vector2& p, int32_t width, uint8_t style) {
-        steps_.push_back({EntryStep::LineTo, true, 1, style, false, width, p});
+        run_.steps.push_back({EntryStep::LineTo, true, 1, style, width, p});
     }
     void Piece(bool newEntry, const Vector2& p, uint8_t penDown, int32_t width, uint8_t style) {
-        steps_.push_back({EntryStep::Piece, newEntry, penDown, style, false, width, p});
+        run_.steps.push_back({EntryStep::Piece, newEntry, penDown, style, width, p});
     }
-    void EdgeDone(bool clearsError) { steps_.push_back({EntryStep::EdgeDone, true, 0, 0, clearsError, 0, {}}); }
+    void EdgeDone(bool clearsError) {
+        run_.ends.push_back({static_cast<uint32_t>(run_.steps.size()), clearsError});
+    }
 
 private:
-    std::vector<EntryStep>& steps_;
+    EdgeSteps& run_;
 };
 
 // Appends and extends the entries of the display list; calling thread only.
@@ -53,7 +70,7 @@ class EntryWriter {
 public:
     void StartObject(int32_t colour) { colour_ = colour; }
 
-    // False when memory is short; EdgeDone steps are left to the caller.
+    // False when memory is short.
     bool Play(const EntryStep& step);
 
 private:

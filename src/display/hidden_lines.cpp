@@ -58,7 +58,7 @@ WorkerPool& pool() {
 
 // The steps of a chunk of edges, and whether the thread drawing them is done.
 struct alignas(64) ChunkSteps {
-    std::vector<EntryStep> steps;
+    EdgeSteps steps;
     std::atomic<bool> drawn{false};
 };
 
@@ -69,7 +69,7 @@ struct Workspace {
     std::vector<EdgeScratch> scratch;  // one per worker
     std::unique_ptr<ChunkSteps[]> chunks;
     size_t chunkCount = 0;
-    std::vector<EntryStep> steps;      // of one edge drawn on the calling thread
+    EdgeSteps steps;  // of one edge drawn on the calling thread
 
     void HoldChunks(size_t count) {
         if (count > chunkCount) {
@@ -123,7 +123,7 @@ private:
     void DrawChunk(EdgeDrawer& drawer, size_t c, size_t first, size_t end);
     bool DrawBatch(size_t first, size_t end, int workers);
     void ShowHeldProgress();
-    bool Replay(const std::vector<EntryStep>& steps, const SceneEdge* edges, size_t count);
+    bool Replay(const EdgeSteps& run, const SceneEdge* edges);
     void FinishEdge(EdgeNode* edge, bool clearsError);
     bool EscapeRequested();
     void CountEdge();
@@ -174,18 +174,17 @@ void HiddenLinePass::FinishEdge(EdgeNode* edge, bool clearsError) {
     CountEdge();
 }
 
-// Plays the steps of count edges into the list.
-bool HiddenLinePass::Replay(const std::vector<EntryStep>& steps, const SceneEdge* edges, size_t count) {
-    size_t i = 0;
-    if (count > 0) writer_.StartObject(w_.scene.objects[static_cast<size_t>(edges[0].object)].colour);
-    for (const EntryStep& step : steps) {
-        if (step.kind != EntryStep::EdgeDone) {
-            if (writer_.Play(step)) continue;
+// Plays the steps of a run of edges into the list.
+bool HiddenLinePass::Replay(const EdgeSteps& run, const SceneEdge* edges) {
+    size_t step = 0;
+    for (size_t i = 0; i < run.ends.size(); ++i) {
+        writer_.StartObject(w_.scene.objects[static_cast<size_t>(edges[i].object)].colour);
+        for (; step < run.ends[i].steps; ++step) {
+            if (writer_.Play(run.steps[step])) continue;
             FinishEdge(edges[i].edge, false);
             return false;
         }
-        FinishEdge(edges[i].edge, step.clearsError);
-        if (++i < count) writer_.StartObject(w_.scene.objects[static_cast<size_t>(edges[i].object)].colour);
+        FinishEdge(edges[i].edge, run.ends[i].clearsError);
     }
     return true;
 }
@@ -193,7 +192,7 @@ bool HiddenLinePass::Replay(const std::vector<EntryStep>& steps, const SceneEdge
 // Edge by edge, looking for Esc before every object and every edge.
 bool HiddenLinePass::RunOnCallingThread() {
     ModelState& m = model();
-    std::vector<EntryStep>& steps = w_.steps;
+    EdgeSteps& steps = w_.steps;
     EdgeDrawer drawer(w_.scene, w_.scratch[0]);
     int32_t slot = -1;
     for (Objektdaten* object : Walk(m.ObjectListHead, m.ObjectListTail)) {
@@ -202,11 +201,11 @@ bool HiddenLinePass::RunOnCallingThread() {
         ++slot;
         for (EdgeNode* edge : Walk(object->firstEdge, object->lastEdge)) {
             if (EscapeRequested()) break;
-            steps.clear();
+            steps.Clear();
             EntryRecorder out(steps);
             const SceneEdge item{edge, slot};
             drawer.Draw(item, out);
-            if (!Replay(steps, &item, 1)) return false;
+            if (!Replay(steps, &item)) return false;
         }
         if (m.LastKey == EscKey) break;
     }
@@ -215,7 +214,7 @@ bool HiddenLinePass::RunOnCallingThread() {
 
 void HiddenLinePass::DrawChunk(EdgeDrawer& drawer, size_t c, size_t first, size_t end) {
     ChunkSteps& chunk = w_.chunks[c];
-    chunk.steps.clear();
+    chunk.steps.Clear();
     EntryRecorder out(chunk.steps);
     const size_t from = first + c * ChunkEdges, to = std::min(end, from + ChunkEdges);
     for (size_t i = from; i < to; ++i) drawer.Draw(w_.scene.edges[i], out);
@@ -239,8 +238,7 @@ bool HiddenLinePass::DrawBatch(size_t first, size_t end, int workers) {
         for (size_t played = 0; played < chunks;) {
             ChunkSteps& chunk = w_.chunks[played];
             if (chunk.drawn.load(std::memory_order_acquire)) {
-                const size_t from = first + played * ChunkEdges;
-                ok = Replay(chunk.steps, &w_.scene.edges[from], std::min(ChunkEdges, end - from));
+                ok = Replay(chunk.steps, &w_.scene.edges[first + played * ChunkEdges]);
                 if (!ok) {
                     nextChunk = chunks;  // the others stop after their chunks
                     return;
