@@ -1,6 +1,7 @@
 // Projection and hidden-line removal of rows of spheres and tori, as a view
 // rotation redoes them: scenes of about 1,000, 10,000 and 50,000 edges, with
-// hidden edges removed and with hidden edges dotted.
+// hidden edges removed, dotted, and as the wire frame; the edges drawn on as many
+// threads as the machine has cores, and on one.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -62,7 +63,20 @@ void BM_ProjectAndRemoveHiddenLines(benchmark::State& state) {
 
 BENCHMARK(BM_ProjectAndRemoveHiddenLines)
     ->ArgNames({"edges", "mode"})
-    ->ArgsProduct({{1000, 10000, 50000}, {3, 2}})
+    ->ArgsProduct({{1000, 10000, 50000}, {3, 2, -1}})
+    ->Unit(benchmark::kMillisecond);
+
+// The same on the calling thread alone, for the gain of the threads on this
+// machine at this moment.
+void BM_ProjectAndRemoveHiddenLinesOnOneThread(benchmark::State& state) {
+    kiv::SetHiddenLineThreads(1);
+    BM_ProjectAndRemoveHiddenLines(state);
+    kiv::SetHiddenLineThreads(0);
+}
+
+BENCHMARK(BM_ProjectAndRemoveHiddenLinesOnOneThread)
+    ->ArgNames({"edges", "mode"})
+    ->ArgsProduct({{1000, 10000, 50000}, {3}})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

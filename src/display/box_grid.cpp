@@ -43,12 +43,16 @@ long long BoxGrid::WideBoxCells(const std::vector<ImageBox>& boxes, long long pl
     long long wide = std::max<long long>(64, cellCount / 8);
     const long long budget = 32 * placed + 65536;
     areas_.clear();
+    long long narrowCells = 0;
     for (size_t i = 0; i < boxes.size(); ++i) {
         if (placement_[i] != 1) continue;
         int x0, x1, y0, y1;
         CellRange(boxes[i], x0, x1, y0, y1);
         areas_.push_back(static_cast<long long>(x1 - x0 + 1) * (y1 - y0 + 1));
+        if (areas_.back() <= wide) narrowCells += areas_.back();
     }
+    // Within the budget no box is too wide, whatever the order.
+    if (narrowCells <= budget) return wide;
     std::sort(areas_.begin(), areas_.end());
     long long total = 0;
     for (long long area : areas_) {

@@ -33,4 +33,9 @@ int32_t ContourWidth(const EdgeNode* edge, int32_t width);
 using HiddenLineProgress = void (*)(const std::string& text, bool visible);
 void SetHiddenLineProgress(HiddenLineProgress progress);
 
+// For tests: threads above 0 draw every scene with that many threads, the
+// calling thread among them, in batches of batchEdges edges (0: as many as fill
+// a few milliseconds); 0 lets the pass choose by the machine and the scene.
+void SetHiddenLineThreads(int threads, int batchEdges = 0);
+
 }  // namespace kiv

@@ -2,8 +2,7 @@
 
 #include <cmath>
 
-#include "core/model_state.h"
-#include "display/projection.h"
+#include "display/point_image.h"
 #include "display/view_culling.h"
 #include "geometry/point_in_face_image.h"
 
@@ -26,12 +25,7 @@ bool ImageOf(const PiercePoint& pierce, const Vector2& ia, const Vector2& ib, Ve
         image = {ia.x + along * (ib.x - ia.x), ia.y + along * (ib.y - ia.y)};
         return true;
     }
-    ModelState& m = model();
-    const int32_t error = m.ErrorCode;
-    ProjectPoint(pierce.point, image);
-    const bool seen = m.ErrorCode == 0;
-    m.ErrorCode = error;
-    if (!seen) return false;
+    if (!PointImage(pierce.point, image)) return false;
     const Extended ux = ib.x - ia.x, uy = ib.y - ia.y, length2 = ux * ux + uy * uy;
     if (length2 <= 0) return false;
     along = ((image.x - ia.x) * ux + (image.y - ia.y) * uy) / length2;
