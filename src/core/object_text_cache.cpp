@@ -100,7 +100,11 @@ void CacheObjectFile(const StringList& text) {
     if (!cache.empty()) {
         const int found = FindCachedObjectFile(text.empty() ? std::string() : text.front());
         if (found >= 0 && StringListsMatchAfterFirst(text, cache[static_cast<size_t>(found)])) {
-            cache[static_cast<size_t>(found)] = text;  // only the title line can differ
+            StringList& entry = cache[static_cast<size_t>(found)];
+            // Only the title line can differ, and with it the key the entry is found by.
+            const bool keyChanges = UpperCase(EntryKey(entry)) != UpperCase(EntryKey(text));
+            entry = text;
+            if (keyChanges) ObjectTextCacheEdited();
             return;
         }
     }

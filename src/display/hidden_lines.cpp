@@ -46,6 +46,7 @@ constexpr int32_t ThreadedEdges = 2000;
 HiddenLineProgress progressLabel = nullptr;
 int threadsForTests = 0;
 int batchEdgesForTests = 0;
+void (*chunkHookForTests)(int worker) = nullptr;
 
 void ShowProgress(const std::string& text, bool visible) {
     if (progressLabel) progressLabel(text, visible);
@@ -120,7 +121,7 @@ private:
     void PrepareWorkers(int workers);
     bool RunOnCallingThread();
     bool RunInBatches(int workers);
-    void DrawChunk(EdgeDrawer& drawer, size_t c, size_t first, size_t end);
+    void DrawChunk(EdgeDrawer& drawer, int worker, size_t c, size_t first, size_t end);
     bool DrawBatch(size_t first, size_t end, int workers);
     void ShowHeldProgress();
     bool Replay(const EdgeSteps& run, const SceneEdge* edges);
@@ -212,7 +213,8 @@ bool HiddenLinePass::RunOnCallingThread() {
     return true;
 }
 
-void HiddenLinePass::DrawChunk(EdgeDrawer& drawer, size_t c, size_t first, size_t end) {
+void HiddenLinePass::DrawChunk(EdgeDrawer& drawer, int worker, size_t c, size_t first, size_t end) {
+    if (chunkHookForTests) chunkHookForTests(worker);
     ChunkSteps& chunk = w_.chunks[c];
     chunk.steps.Clear();
     EntryRecorder out(chunk.steps);
@@ -228,14 +230,23 @@ bool HiddenLinePass::DrawBatch(size_t first, size_t end, int workers) {
     const size_t chunks = (end - first + ChunkEdges - 1) / ChunkEdges;
     w_.HoldChunks(chunks);
     std::atomic<size_t> nextChunk{0};
+    // A worker that threw leaves its chunk undrawn: nobody may wait for it.
+    std::atomic<bool> failed{false};
     bool ok = true;
     pool().Run(workers, [&](int worker) {
         EdgeDrawer drawer(w_.scene, w_.scratch[static_cast<size_t>(worker)]);
         if (worker != 0) {
-            for (size_t c = nextChunk++; c < chunks; c = nextChunk++) DrawChunk(drawer, c, first, end);
+            try {
+                for (size_t c = nextChunk++; c < chunks; c = nextChunk++) DrawChunk(drawer, worker, c, first, end);
+            } catch (...) {
+                nextChunk = chunks;
+                failed.store(true, std::memory_order_release);
+                throw;
+            }
             return;
         }
         for (size_t played = 0; played < chunks;) {
+            if (failed.load(std::memory_order_acquire)) return;  // the pool throws the worker's exception
             ChunkSteps& chunk = w_.chunks[played];
             if (chunk.drawn.load(std::memory_order_acquire)) {
                 ok = Replay(chunk.steps, &w_.scene.edges[first + played * ChunkEdges]);
@@ -245,7 +256,7 @@ bool HiddenLinePass::DrawBatch(size_t first, size_t end, int workers) {
                 }
                 ++played;
             } else if (const size_t c = nextChunk++; c < chunks) {
-                DrawChunk(drawer, c, first, end);
+                DrawChunk(drawer, 0, c, first, end);
             } else {
                 std::this_thread::yield();
             }
@@ -299,6 +310,8 @@ bool HiddenLinePass::Run() {
 }  // namespace
 
 void SetHiddenLineProgress(HiddenLineProgress progress) { progressLabel = progress; }
+
+void SetHiddenLineChunkHook(void (*hook)(int worker)) { chunkHookForTests = hook; }
 
 void SetHiddenLineThreads(int threads, int batchEdges) {
     threadsForTests = std::max(0, threads);

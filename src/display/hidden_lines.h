@@ -15,7 +15,8 @@ namespace kiv {
 // Builds a new display list from the projected model; the caller has cleared
 // the old one (the head is set nil, not freed) and projected the model.
 // ErrorCode 41 with message 189 when memory runs short; an Esc (LastKey 27)
-// stops after the current edge. Either way the entries made so far stay.
+// stops after the current edge, or in a pass on several threads before the
+// current batch. Either way the entries made so far stay.
 void RemoveHiddenLines();
 
 // Gives an auxiliary edge the contour kind when one of its faces is missing or
@@ -37,5 +38,7 @@ void SetHiddenLineProgress(HiddenLineProgress progress);
 // calling thread among them, in batches of batchEdges edges (0: as many as fill
 // a few milliseconds); 0 lets the pass choose by the machine and the scene.
 void SetHiddenLineThreads(int threads, int batchEdges = 0);
+// For tests: called by each thread before it draws a chunk of a batch.
+void SetHiddenLineChunkHook(void (*hook)(int worker));
 
 }  // namespace kiv

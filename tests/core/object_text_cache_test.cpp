@@ -149,5 +149,22 @@ TEST_F(ObjectTextCacheTest, LookUpFollowsEveryChangeOfTheCache) {
     EXPECT_EQ(FindCachedObjectFile("A1"), 1);
 }
 
+// The same text again under a title whose key differs (a folder before the
+// name, no blank after it) replaces the entry, which is then no longer found
+// by its old key.
+TEST_F(ObjectTextCacheTest, ReplacedTitleChangesTheKey) {
+    for (const std::string title : {"dir/F6.DAT konvex", "F6.DAT"}) {
+        SCOPED_TRACE(title);
+        ClearObjectFileCache();
+        CacheObjectFile({"F6.DAT konvex", "6"});
+        CacheObjectFile({"G7.DAT konvex", "7"});
+        ASSERT_EQ(FindCachedObjectFile("F6.DAT"), 0);
+        CacheObjectFile({title, "6"});
+        EXPECT_EQ(cache().front().front(), title);
+        EXPECT_EQ(FindCachedObjectFile("F6.DAT"), -1);
+        EXPECT_EQ(FindCachedObjectFile("G7.DAT"), 1);
+    }
+}
+
 }  // namespace
 }  // namespace kiv

@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <new>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/list.h"
@@ -310,6 +313,27 @@ TEST_F(HiddenLineThreadsTest, EscapeKeepsTheStartOfTheList) {
         }
         model().LastKey = 0;
     }
+}
+
+// A thread that runs out of memory while drawing leaves its chunk undrawn:
+// the pass must still end, with the memory message, the entries made before
+// kept.
+void ThrowOffTheCallingThread(int worker) {
+    if (worker != 0) throw std::bad_alloc();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));  // leaves chunks to the others
+}
+
+TEST_F(HiddenLineThreadsTest, MemoryShortOnAnotherThreadEndsThePass) {
+    for (int i = 0; i < 30; ++i) test::AddBox({i * 1.5L, 0, 0}, {i * 1.5L + 1, 1, 1}, i % 2 == 0);
+    test::LookFrom(34.3L, 23.2L);
+    view().HiddenLineMode = 3;
+    const PassResult full = Pass(1, 0);
+    SetHiddenLineChunkHook(ThrowOffTheCallingThread);
+    const PassResult partial = Pass(4, 400);
+    SetHiddenLineChunkHook(nullptr);
+    EXPECT_EQ(partial.error, MemoryErrorCode);
+    ASSERT_LT(partial.entries.size(), full.entries.size());
+    ExpectSameEntries(partial.entries, full.entries, partial.entries.size());
 }
 
 std::vector<std::string> progressShown;
