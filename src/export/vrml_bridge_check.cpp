@@ -127,7 +127,9 @@ void BridgeCheck::ForEachSideIn(int32_t fromX, int32_t toX, int32_t fromY, int32
 // Even-odd in the outer ring and in none of its holes: only the sides that
 // reach the row of the point, from just left of it on, can cross the ray.
 bool BridgeCheck::Inside(const Vector2& p) const {
-    const Extended slack = Slack * (1 + fabsl(p.x) + fabsl(p.y));
+    // The cell of a value is rounded against the grid's place and width too.
+    const Extended grid = fabsl(low_[0]) + Extended(cells_[0]) * cellSize_[0];
+    const Extended slack = Slack * (1 + fabsl(p.x) + fabsl(p.y) + grid);
     std::vector<uint32_t> crossed;
     const int32_t row = std::isnan(p.y) ? -1 : CellOf(1, p.y);
     const auto count = [&](const Side& s) {

@@ -22,6 +22,10 @@ constexpr Extended ShadowMargin = 1e-4L;
 // point-in-face test the same answer from every coordinate pair it solves in.
 constexpr Extended FlatTolerance = 1e-12L;
 constexpr Extended RoundingSlack = 1e-9L;
+// How far a ray's hit may lie off the face's plane: the line-plane
+// intersection snaps the ray parameter by up to this much, and the rays'
+// directions are up to 3·sqrt(3) long.
+constexpr Extended HitOffPlane = 1e-5L * 3 * 1.7320508075688773L * (1 + 1e-6L);
 
 Extended Coordinate(const Vector3& v, int axis) { return axis == 0 ? v.x : axis == 1 ? v.y : v.z; }
 
@@ -29,11 +33,15 @@ bool Counted(const EdgeUseNode* use) {
     return use->orientation == UseBoundary && use->edge && use->edge->startPoint && use->edge->endPoint;
 }
 
-// Every corner of the counted boundary ends an even number of its edges.
+// Every corner of the counted boundary ends an even number of its edges, and
+// no edge is so short that the point-in-face test passes over it.
 bool BoundaryCloses(const FaceNode* face) {
     std::vector<const PointNode*> ends;
-    for (const EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse))
-        if (Counted(use)) ends.insert(ends.end(), {use->edge->startPoint, use->edge->endPoint});
+    for (const EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse)) {
+        if (!Counted(use)) continue;
+        if (PointsEqual(use->edge->startPoint->position, use->edge->endPoint->position)) return false;
+        ends.insert(ends.end(), {use->edge->startPoint, use->edge->endPoint});
+    }
     if (ends.empty()) return false;
     std::sort(ends.begin(), ends.end());
     for (size_t i = 0; i < ends.size(); i += 2)
@@ -67,6 +75,20 @@ void Measure(const FaceNode* face, FaceMeasure& m) {
     for (int a = 0; a < 3; ++a) m.size = std::max(m.size, m.high[a] - m.low[a]);
 }
 
+// The point-in-face test solves each edge in the coordinate pair of the first
+// 2x2 determinant above Epsilon; dropping axis a projects an off-plane point
+// onto the plane along a, which moves it only along a, by its distance from
+// the plane over |n_a| (n the unit normal), and the corners likewise. The
+// determinant that drops a is at most longest·|n_a| plus four times the
+// corners' distance from the plane (the edges and the first ray direction
+// leave the plane by that much): below half Epsilon, a is never dropped.
+Extended DroppedAxisShift(const FaceNode* face, const FaceMeasure& m, int axis) {
+    const Extended along = fabsl(Coordinate(face->plane.normal, axis)) / VecLength(face->plane.normal);
+    const Extended determinant = m.longest * along + 4 * m.offPlane + RoundingSlack * (1 + m.longest);
+    if (determinant < Epsilon / 2) return 0;
+    return (HitOffPlane + m.offPlane) / along * (1 + 1e-6L);
+}
+
 // False for a face that every ray must be offered.
 bool ReachOf(const FaceNode* face, FaceReach& reach) {
     if (VecLength(face->plane.normal) == 0 || !BoundaryCloses(face)) return false;
@@ -76,8 +98,9 @@ bool ReachOf(const FaceNode* face, FaceReach& reach) {
     if (m.longest == 0 || !(m.offPlane * m.longest <= FlatTolerance * scale * scale)) return false;
     const Extended margin = ShadowMargin * scale + RoundingSlack * (1 + m.reach);
     for (int a = 0; a < 3; ++a) {
-        reach.low[a] = m.low[a] - margin;
-        reach.high[a] = m.high[a] + margin;
+        const Extended widening = margin + DroppedAxisShift(face, m, a);
+        reach.low[a] = m.low[a] - widening;
+        reach.high[a] = m.high[a] + widening;
         if (!std::isfinite(reach.low[a]) || !std::isfinite(reach.high[a])) return false;
     }
     return true;

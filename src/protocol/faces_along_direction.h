@@ -15,7 +15,8 @@
 namespace kiv {
 
 // A face's box widened beyond the tolerances, for a flat face whose boundary
-// closes; a point of its plane outside that box lies outside the face.
+// closes; a ray's hit on its plane outside that box lies outside the face,
+// also where the hit's parameter was snapped off the plane.
 struct FaceReach {
     bool filed = false;  // false: every ray is offered the face
     Extended low[3] = {0, 0, 0}, high[3] = {0, 0, 0};

@@ -119,10 +119,15 @@ public:
     FaceNode* face(size_t place) const { return faces_[place]; }
     const FaceReach& reach(size_t place) const { return reaches_[place]; }
     const PointBoxIndex& points() const { return points_; }
+    // Valid until the next call.
     const FacesAlongDirection& Ray(size_t attempt) {
-        while (rays_.size() <= attempt)
-            rays_.push_back(std::make_unique<FacesAlongDirection>(reaches_, faces_, RandomDirection(random_)));
-        return *rays_[attempt];
+        while (directions_.size() <= attempt) directions_.push_back(RandomDirection(random_));
+        while (rays_.size() <= attempt && rays_.size() < KeptRays)
+            rays_.push_back(std::make_unique<FacesAlongDirection>(reaches_, faces_, directions_[rays_.size()]));
+        if (attempt < rays_.size()) return *rays_[attempt];
+        passing_.reset();
+        passing_ = std::make_unique<FacesAlongDirection>(reaches_, faces_, directions_[attempt]);
+        return *passing_;
     }
 
 private:
@@ -130,7 +135,12 @@ private:
     std::vector<FaceReach> reaches_;
     PointBoxIndex points_;
     std::mt19937 random_{20231};  // fixed, so that a run can be repeated
+    std::vector<Vector3> directions_;
+    // Nearly every test ends with the first rays; the later ones, seldom
+    // needed, are filed afresh each time rather than held.
+    static constexpr size_t KeptRays = 4;
     std::vector<std::unique_ptr<FacesAlongDirection>> rays_;
+    std::unique_ptr<FacesAlongDirection> passing_;
 };
 
 // One ray: the parity of the faces crossed in front of x, or OnSurface,

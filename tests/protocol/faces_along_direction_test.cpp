@@ -132,5 +132,91 @@ TEST_F(FacesAlongDirectionTest, OnlyFacesBeforeTheFirstParallelPlaneAreOffered) 
     EXPECT_FALSE(found.empty());
 }
 
+// A unit square in a steep plane (its normal almost level), the top and bottom
+// edges level.
+struct SteepSquare {
+    Objektdaten* object;
+    FaceNode* face;
+    Vector3 across, up;  // unit vectors in the plane
+};
+
+class SteepFaceTest : public FacesAlongDirectionTest {
+protected:
+    static constexpr Extended Tilt = 1e-3L;
+
+    static SteepSquare BuildSteepSquare() {
+        SteepSquare s;
+        s.object = NewObject();
+        const Extended level = std::sqrt(1 - Tilt * Tilt);
+        const Vector3 n{level, 0, Tilt};
+        s.across = {0, 1, 0};
+        s.up = {-Tilt, 0, level};
+        s.face = AddFace(s.object, n, 0);
+        PointNode* c[4];
+        for (int i = 0; i < 4; ++i) {
+            const Vector3 p = s.across * Extended(i == 1 || i == 2) + s.up * Extended(i >= 2);
+            c[i] = AddPoint(s.object, p.x, p.y, p.z);
+        }
+        for (int i = 0; i < 4; ++i) AddEdge(s.object, c[i], c[(i + 1) % 4], s.face);
+        return s;
+    }
+};
+
+// A ray whose hit parameter is snapped to 0 or 1 hits beside the plane; the
+// point-in-face test then solves the long edges with x and y, which moves the
+// hit along z by its distance from the plane over the normal's z part: the
+// hit, seen from above the square's top edge (or below its bottom edge), is
+// inside. Such a face is offered to the ray and not left out by its reach.
+TEST_F(SteepFaceTest, HitSnappedOffThePlaneOfASteepFaceIsOffered) {
+    InitialiseAll();
+    const SteepSquare square = BuildSteepSquare();
+    const std::vector<FaceNode*> faces{square.face};
+    const std::vector<FaceReach> reaches = FaceReaches(faces);
+    ASSERT_TRUE(reaches[0].filed);
+    const Vector3 d{2.5L, 0.7L, 1.1L};
+    const FacesAlongDirection along(reaches, faces, d);
+    const Vector3& n = square.face->plane.normal;
+    for (const Extended parameter : {1 - 5e-6L, 1 + 5e-6L, 5e-7L, -5e-7L}) {
+        SCOPED_TRACE(std::to_string(double(parameter)));
+        const Extended snapped = parameter > 0.5L ? 1 : 0;
+        const Extended offPlane = (snapped - parameter) * VecDot(d, n);
+        // Just inside, after the shift along z; the hit itself lies beyond.
+        const Extended height = offPlane > 0 ? 1 - 0.1L * fabsl(offPlane) / Tilt : 0.1L * fabsl(offPlane) / Tilt;
+        const Vector3 seen = square.across * 0.5L + square.up * height;
+        const Vector3 hitWanted = seen + Vector3{0, 0, offPlane / Tilt};
+        const Vector3 x = hitWanted - d * snapped;
+        Extended t = 0;
+        Vector3 hit;
+        int32_t parallel = 1;
+        LinePlaneIntersection(x, d, square.face->plane, t, hit, parallel);
+        ASSERT_EQ(parallel, 0);
+        ASSERT_EQ(t, snapped);
+        EXPECT_TRUE(hit.z > 1 + 1e-3L || hit.z < -1e-3L) << hit.z;
+        EXPECT_EQ(PointInFace(1, square.face, hit), 1);
+        EXPECT_FALSE(OutsideReach(reaches[0], hit));
+        std::vector<size_t> found;
+        along.Candidates(x, found);
+        EXPECT_EQ(found, std::vector<size_t>{0});
+    }
+}
+
+// An edge whose ends are different points at one place is passed over by the
+// point-in-face test: the boundary it leaves is open, and the face is offered
+// to every ray.
+TEST_F(FacesAlongDirectionTest, FaceWithAnEdgeBetweenEqualPointsIsOfferedToEveryRay) {
+    InitialiseAll();
+    Objektdaten* o = NewObject();
+    PointNode* q[5] = {AddPoint(o, 0, 0, 0), AddPoint(o, 1, 0, 0), AddPoint(o, 1, 1, 0),
+                       AddPoint(o, 1e-6L, 1, 0), AddPoint(o, 0, 1, 0)};
+    FaceNode* split = AddFace(o, {0, 0, 1}, 0);
+    for (int i = 0; i < 5; ++i) AddEdge(o, q[i], q[(i + 1) % 5], split);
+    PointNode* p[4] = {AddPoint(o, 0, 0, 2), AddPoint(o, 1, 0, 2), AddPoint(o, 1, 1, 2), AddPoint(o, 0, 1, 2)};
+    FaceNode* plain = AddFace(o, {0, 0, 1}, 2);
+    for (int i = 0; i < 4; ++i) AddEdge(o, p[i], p[(i + 1) % 4], plain);
+    const std::vector<FaceReach> reaches = FaceReaches({split, plain});
+    EXPECT_FALSE(reaches[0].filed);
+    EXPECT_TRUE(reaches[1].filed);
+}
+
 }  // namespace
 }  // namespace kiv
