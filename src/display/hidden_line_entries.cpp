@@ -48,7 +48,7 @@ bool EntryWriter::AddDisplayVertex(bool newEntry, const Vector2& p, uint8_t penD
     DisplayListEntry* entry = NewNode<DisplayListEntry>();
     Fill(entry, p, penDown, width, style);
     ModelState& m = model();
-    AppendDisplayListEntry(entry, m.DisplayListHead, m.DisplayListTail);
+    AppendLimitedDisplayListEntry(entry, m.DisplayListHead, m.DisplayListTail);
     ++displayBuild().DisplayEntriesAdded;
     last_ = entry;
     return true;
