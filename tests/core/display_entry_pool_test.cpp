@@ -113,5 +113,20 @@ TEST_F(DisplayEntryPoolTest, CopiedListIsIndependent) {
     FreeList(next.head, next.tail);
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+// Reading a freed entry is caught, whether its block still holds others or not.
+TEST_F(DisplayEntryPoolTest, UseAfterFreeIsCaught) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EntryList kept = Build(7, 3);
+    EntryList freed = Build(8, 3);
+    const volatile DisplayListEntry* neighbour = freed.head->next;
+    FreeList(freed.head, freed.tail);
+    EXPECT_DEATH((void)neighbour->x, "use-after-poison");
+    const volatile DisplayListEntry* last = kept.tail;
+    FreeList(kept.head, kept.tail);
+    EXPECT_DEATH((void)last->x, "use-after-poison|heap-use-after-free");
+}
+#endif
+
 }  // namespace
 }  // namespace kiv
