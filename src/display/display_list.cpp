@@ -27,11 +27,7 @@ void ResetDisplayBuildState() { displayBuild() = DisplayBuildState{}; }
 
 Extended LimitDisplayCoordinate(Extended value) {
     const ViewState& v = view();
-    if (std::isnan(value)) return 0;
-    const Extended size = fabsl(value);
-    if (size > v.DisplayCoordinateMax) return value > 0 ? v.DisplayCoordinateMax : -v.DisplayCoordinateMax;
-    if (size < v.DisplayCoordinateMin) return 0;
-    return value;
+    return LimitCoordinate(value, v.DisplayCoordinateMax, v.DisplayCoordinateMin);
 }
 
 void AppendDisplayListEntry(DisplayListEntry* entry, DisplayListEntry*& head, DisplayListEntry*& tail) {

@@ -53,6 +53,15 @@ template <class Take> void ForEachDrawnEntry(Take take) {
     }
 }
 
+// Whether an object without faces draws a visible line.
+bool AnyFacelessLine() {
+    bool found = false;
+    ForEachDrawnEntry([&](const DisplayListEntry*, const DisplayListEntry* entry) {
+        found = found || (entry->style == StyleVisible && entry->colour < 0);
+    });
+    return found;
+}
+
 // DevicePointF with the view's numbers read once: the same operations in the
 // same order, so the same bits.
 class DeviceMappingF {
@@ -120,8 +129,10 @@ bool VisitVisibleDisplaySegments(int32_t width, int32_t height, const SegmentOpt
     if (!Fitted(width, height)) return false;
     const bool allThin = prefs().CurrentLineWidth == -1;
     const DeviceMappingF device;
+    // One walk: the face-less objects' lines go at once, the faced ones after
+    // them, or at once too when there are none of the others.
+    const bool holdFaced = AnyFacelessLine();
     WaitingEntries faced;
-    // One walk: the face-less objects' lines go at once, the faced ones after them.
     const ModelState& m = model();
     const DisplayListEntry* previous = m.DisplayListHead;
     Vector2 from = device(previous);
@@ -130,8 +141,9 @@ bool VisitVisibleDisplaySegments(int32_t width, int32_t height, const SegmentOpt
         if (!entry) break;
         const Vector2 to = device(entry);
         if (entry->penDown == 1 && entry->style == StyleVisible) {
-            if (entry->colour >= 0) faced.starts.push_back(previous);
-            else visit(VisibleSegment(from, to, entry, false, options, allThin));
+            const bool facedEntry = entry->colour >= 0;
+            if (facedEntry && holdFaced) faced.starts.push_back(previous);
+            else visit(VisibleSegment(from, to, entry, facedEntry, options, allThin));
         }
         from = to;
         previous = entry;
