@@ -11,6 +11,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "core/display_entry_pool.h"
 #include "core/model_records.h"
 
 namespace kiv {
@@ -48,6 +49,9 @@ template <class N> void FreeNode(N* node) {
     detail::releaseOwned(node);
     delete node;
 }
+
+template <> inline DisplayListEntry* NewNode<DisplayListEntry>() { return NewDisplayListEntry(); }
+template <> inline void FreeNode<DisplayListEntry>(DisplayListEntry* node) { FreeDisplayListEntry(node); }
 
 // ----- the contract -----
 

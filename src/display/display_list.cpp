@@ -27,11 +27,7 @@ void ResetDisplayBuildState() { displayBuild() = DisplayBuildState{}; }
 
 Extended LimitDisplayCoordinate(Extended value) {
     const ViewState& v = view();
-    if (std::isnan(value)) return 0;
-    const Extended size = fabsl(value);
-    if (size > v.DisplayCoordinateMax) return value > 0 ? v.DisplayCoordinateMax : -v.DisplayCoordinateMax;
-    if (size < v.DisplayCoordinateMin) return 0;
-    return value;
+    return LimitCoordinate(value, v.DisplayCoordinateMax, v.DisplayCoordinateMin);
 }
 
 void AppendDisplayListEntry(DisplayListEntry* entry, DisplayListEntry*& head, DisplayListEntry*& tail) {
@@ -39,6 +35,17 @@ void AppendDisplayListEntry(DisplayListEntry* entry, DisplayListEntry*& head, Di
     entry->x = LimitDisplayCoordinate(entry->x);
     entry->y = LimitDisplayCoordinate(entry->y);
     Append(entry, head, tail);
+}
+
+// Limiting twice gives the same as once while the least magnitude is at most
+// the largest.
+void AppendLimitedDisplayListEntry(DisplayListEntry* entry, DisplayListEntry*& head, DisplayListEntry*& tail) {
+    const ViewState& v = view();
+    if (!(v.DisplayCoordinateMin <= v.DisplayCoordinateMax)) {
+        AppendDisplayListEntry(entry, head, tail);
+        return;
+    }
+    if (entry) Append(entry, head, tail);
 }
 
 void FreeDisplayList(DisplayListEntry*& head, DisplayListEntry*& tail) { FreeList(head, tail); }

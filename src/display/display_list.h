@@ -3,6 +3,7 @@
 // image points with pen moves, line widths, styles and colours, built by the
 // hidden-line removal and read by every drawing, export and slide.
 
+#include <cmath>
 #include <cstdint>
 
 #include "core/model_records.h"
@@ -26,8 +27,20 @@ void ResetDisplayBuildState();
 // values nearer to 0 than the smallest (and values that are not numbers) to 0.
 void AppendDisplayListEntry(DisplayListEntry* entry, DisplayListEntry*& head, DisplayListEntry*& tail);
 
+// Appends an entry whose coordinates LimitDisplayCoordinate has already given.
+void AppendLimitedDisplayListEntry(DisplayListEntry* entry, DisplayListEntry*& head, DisplayListEntry*& tail);
+
 // A coordinate brought within the limits as AppendDisplayListEntry does.
 Extended LimitDisplayCoordinate(Extended value);
+
+// The same with the view state's limits given.
+inline Extended LimitCoordinate(Extended value, Extended largest, Extended least) {
+    if (std::isnan(value)) return 0;
+    const Extended size = fabsl(value);
+    if (size > largest) return value > 0 ? largest : -largest;
+    if (size < least) return 0;
+    return value;
+}
 
 // Frees every entry from head to tail and leaves both nil.
 void FreeDisplayList(DisplayListEntry*& head, DisplayListEntry*& tail);

@@ -53,6 +53,15 @@ template <class Take> void ForEachDrawnEntry(Take take) {
     }
 }
 
+// Whether an object without faces draws a visible line.
+bool AnyFacelessLine() {
+    bool found = false;
+    ForEachDrawnEntry([&](const DisplayListEntry*, const DisplayListEntry* entry) {
+        found = found || (entry->style == StyleVisible && entry->colour < 0);
+    });
+    return found;
+}
+
 // DevicePointF with the view's numbers read once: the same operations in the
 // same order, so the same bits.
 class DeviceMappingF {
@@ -95,21 +104,22 @@ DeviceSegment VisibleSegment(const Vector2& from, const Vector2& to, const Displ
     return s;
 }
 
-// Segments held back until the walk is done; the memory is kept from one
-// drawing to the next, unless the drawing has become much smaller.
-struct WaitingSegments {
-    WaitingSegments() : segments(std::move(spare())) { segments.clear(); }
-    ~WaitingSegments() {
-        if (segments.capacity() <= 4 * segments.size() + 1024) spare() = std::move(segments);
+// The faced lines held back until the walk is done, as the entries they start
+// from: a pointer is written where a whole segment would be. The memory is kept
+// from one drawing to the next, unless the drawing has become much smaller.
+struct WaitingEntries {
+    WaitingEntries() : starts(std::move(spare())) { starts.clear(); }
+    ~WaitingEntries() {
+        if (starts.capacity() <= 4 * starts.size() + 1024) spare() = std::move(starts);
     }
-    WaitingSegments(const WaitingSegments&) = delete;
-    WaitingSegments& operator=(const WaitingSegments&) = delete;
+    WaitingEntries(const WaitingEntries&) = delete;
+    WaitingEntries& operator=(const WaitingEntries&) = delete;
 
-    static std::vector<DeviceSegment>& spare() {
-        thread_local std::vector<DeviceSegment> kept;
+    static std::vector<const DisplayListEntry*>& spare() {
+        thread_local std::vector<const DisplayListEntry*> kept;
         return kept;
     }
-    std::vector<DeviceSegment> segments;
+    std::vector<const DisplayListEntry*> starts;
 };
 
 }  // namespace
@@ -119,8 +129,10 @@ bool VisitVisibleDisplaySegments(int32_t width, int32_t height, const SegmentOpt
     if (!Fitted(width, height)) return false;
     const bool allThin = prefs().CurrentLineWidth == -1;
     const DeviceMappingF device;
-    WaitingSegments faced;
-    // One walk: the face-less objects' lines go at once, the faced ones after them.
+    // One walk: the face-less objects' lines go at once, the faced ones after
+    // them, or at once too when there are none of the others.
+    const bool holdFaced = AnyFacelessLine();
+    WaitingEntries faced;
     const ModelState& m = model();
     const DisplayListEntry* previous = m.DisplayListHead;
     Vector2 from = device(previous);
@@ -130,14 +142,15 @@ bool VisitVisibleDisplaySegments(int32_t width, int32_t height, const SegmentOpt
         const Vector2 to = device(entry);
         if (entry->penDown == 1 && entry->style == StyleVisible) {
             const bool facedEntry = entry->colour >= 0;
-            const DeviceSegment s = VisibleSegment(from, to, entry, facedEntry, options, allThin);
-            if (facedEntry) faced.segments.push_back(s);
-            else visit(s);
+            if (facedEntry && holdFaced) faced.starts.push_back(previous);
+            else visit(VisibleSegment(from, to, entry, facedEntry, options, allThin));
         }
         from = to;
         previous = entry;
     }
-    for (const DeviceSegment& s : faced.segments) visit(s);
+    // The mapping gives the same points again, bit for bit.
+    for (const DisplayListEntry* start : faced.starts)
+        visit(VisibleSegment(device(start), device(start->next), start->next, true, options, allThin));
     return true;
 }
 

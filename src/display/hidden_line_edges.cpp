@@ -5,8 +5,9 @@
 
 #include "core/intersections.h"
 #include "core/list.h"
+#include "display/image_length.h"
 #include "display/pierce_points.h"
-#include "display/point_image.h"
+#include "display/projection.h"
 #include "display/view_culling.h"
 #include "display/view_state.h"
 #include "display/visibility.h"
@@ -15,22 +16,11 @@ namespace kiv {
 
 namespace {
 
-constexpr Extended MinImageLength = 10 * Epsilon;
-
 Vector3 Along(const Vector3& a, const Vector3& b, Extended s) {
     return {a.x + s * (b.x - a.x), a.y + s * (b.y - a.y), a.z + s * (b.z - a.z)};
 }
 
 bool HasEnds(const EdgeNode* edge) { return edge && edge->startPoint && edge->endPoint; }
-
-// The image's length is at least the larger of its extents: twice the least
-// length is far beyond hypotl's rounding, and spares the call for most edges.
-// Not a number goes to hypotl, which decides it as before.
-bool LongEnough(const Vector2& a, const Vector2& b) {
-    const Extended dx = fabsl(b.x - a.x), dy = fabsl(b.y - a.y);
-    if ((dx > 2 * MinImageLength && !std::isnan(dy)) || (dy > 2 * MinImageLength && !std::isnan(dx))) return true;
-    return hypotl(b.x - a.x, b.y - a.y) >= MinImageLength;
-}
 
 // True when the segments A + s·u and C..D cannot cross with 0 < s < 1 and
 // 0 <= t <= 1 as the linear solver decides it: parallel as it judges, or
@@ -269,7 +259,7 @@ void EdgeDrawer::Draw(const SceneEdge& item, EntryRecorder& out) {
         EdgeFrame f{edge, edge->startPoint->projected, edge->endPoint->projected, edge->startPoint->position,
                     edge->endPoint->position, object->lineWidth, edge->startPoint->position,
                     edge->startPoint->projected};
-        if (LongEnough(f.a, f.b)) {
+        if (ImageLongEnough(f.a, f.b)) {
             const bool backFaceTest = scene_.mode > 0 && object->convex != 0;
             const int front = backFaceTest ? FrontOf(f) : 1;
             // The contour kind lasts for this drawing only; the model's edge keeps its kind.

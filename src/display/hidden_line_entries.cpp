@@ -5,6 +5,7 @@
 #include "core/list.h"
 #include "core/model_state.h"
 #include "display/display_list.h"
+#include "display/view_state.h"
 
 namespace kiv {
 
@@ -17,6 +18,12 @@ constexpr int32_t EntryBytes = 48;
 constexpr int32_t EntriesPerMemoryCheck = 4096;
 
 }  // namespace
+
+EntryWriter::EntryWriter() {
+    const ViewState& v = view();
+    largest_ = v.DisplayCoordinateMax;
+    least_ = v.DisplayCoordinateMin;
+}
 
 bool EntryWriter::Play(const EntryStep& step) {
     switch (step.kind) {
@@ -48,7 +55,7 @@ bool EntryWriter::AddDisplayVertex(bool newEntry, const Vector2& p, uint8_t penD
     DisplayListEntry* entry = NewNode<DisplayListEntry>();
     Fill(entry, p, penDown, width, style);
     ModelState& m = model();
-    AppendDisplayListEntry(entry, m.DisplayListHead, m.DisplayListTail);
+    AppendLimitedDisplayListEntry(entry, m.DisplayListHead, m.DisplayListTail);
     ++displayBuild().DisplayEntriesAdded;
     last_ = entry;
     return true;
@@ -56,8 +63,8 @@ bool EntryWriter::AddDisplayVertex(bool newEntry, const Vector2& p, uint8_t penD
 
 void EntryWriter::Fill(DisplayListEntry* entry, const Vector2& p, uint8_t penDown, int32_t width,
                        uint8_t style) const {
-    entry->x = LimitDisplayCoordinate(p.x);
-    entry->y = LimitDisplayCoordinate(p.y);
+    entry->x = LimitCoordinate(p.x, largest_, least_);
+    entry->y = LimitCoordinate(p.y, largest_, least_);
     entry->penDown = penDown;
     entry->lineWidth = (width >= 1 && width <= 5) ? width : 1;
     entry->style = style;

@@ -68,6 +68,8 @@ private:
 // Appends and extends the entries of the display list; calling thread only.
 class EntryWriter {
 public:
+    EntryWriter();
+
     void StartObject(int32_t colour) { colour_ = colour; }
 
     // False when memory is short.
@@ -81,6 +83,8 @@ private:
     Vector2 pen_{1e30L, 1e30L};
     int32_t colour_ = 1;
     int32_t memoryLeft_ = 0;
+    // The view state's coordinate limits, which stay during a pass.
+    Extended largest_ = 0, least_ = 0;
 };
 
 }  // namespace kiv

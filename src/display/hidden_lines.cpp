@@ -30,6 +30,11 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int MemoryMessage = 189;
 constexpr auto EventInterval = std::chrono::milliseconds(15);
+// The clock is read about this often, not for every edge: reading it costs as
+// much as drawing a wire-frame edge. Events are looked for once this much less
+// than the interval has passed, so that they still come within it.
+constexpr auto ClockReadInterval = std::chrono::microseconds(1000);
+constexpr long long MaxCallsPerClockRead = 1024;
 // Edges a thread takes at a time: small enough that the threads finish a batch
 // together, large enough that taking them costs nothing.
 constexpr size_t ChunkEdges = 32;
@@ -127,6 +132,7 @@ private:
     bool Replay(const EdgeSteps& run, const SceneEdge* edges);
     void FinishEdge(EdgeNode* edge, bool clearsError);
     bool EscapeRequested();
+    bool EventsDue();
     void CountEdge();
 
     Workspace& w_;
@@ -139,15 +145,29 @@ private:
     bool showProgress_ = false;
     bool holdProgress_ = false;  // while threads draw
     Clock::time_point lastEvents_;
+    Clock::time_point lastClockRead_;
+    long long callsSinceClockRead_ = 0;
+    long long callsPerClockRead_ = 1;
 };
+
+// The calls between clock reads follow the time the last ones took, at most
+// doubling from one read to the next.
+bool HiddenLinePass::EventsDue() {
+    if (++callsSinceClockRead_ < callsPerClockRead_) return false;
+    const auto now = Clock::now();
+    const long long took = std::max<long long>(1, std::chrono::nanoseconds(now - lastClockRead_).count());
+    const long long wanted = callsSinceClockRead_ * std::chrono::nanoseconds(ClockReadInterval).count() / took;
+    callsPerClockRead_ = std::clamp<long long>(wanted, 1, std::min(2 * callsSinceClockRead_, MaxCallsPerClockRead));
+    callsSinceClockRead_ = 0;
+    lastClockRead_ = now;
+    if (now - lastEvents_ < EventInterval - ClockReadInterval) return false;
+    lastEvents_ = now;
+    return true;
+}
 
 bool HiddenLinePass::EscapeRequested() {
     Ui& u = ui();
-    const auto now = Clock::now();
-    if (now - lastEvents_ >= EventInterval) {
-        u.processEvents();
-        lastEvents_ = now;
-    }
+    if (EventsDue()) u.processEvents();
     ModelState& m = model();
     if (u.escapePressed()) m.LastKey = EscKey;
     return m.LastKey == EscKey;
@@ -303,7 +323,7 @@ bool HiddenLinePass::Run() {
     step_ = static_cast<Extended>(total) / 10;
     showProgress_ = !m.AnimationRunning && displayBuild().RedrawFeedback != 0;
     if (showProgress_) ShowProgress("0 %", true);
-    lastEvents_ = Clock::now();
+    lastEvents_ = lastClockRead_ = Clock::now();
     return workers > 1 ? RunInBatches(workers) : RunOnCallingThread();
 }
 

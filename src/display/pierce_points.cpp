@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "display/point_image.h"
+#include "display/projection.h"
 #include "display/view_culling.h"
 #include "geometry/point_in_face_image.h"
 

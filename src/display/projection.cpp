@@ -84,8 +84,6 @@ bool MeetImagePlane(const ViewState& v, const Vector3& p, Vector3& q) {
 
 Extended CleanZero(Extended value) { return fabsl(value) < Epsilon ? 0 : value; }
 
-// False only when the central projection gives p no image; a ray parallel to an
-// oblique image plane leaves the image as it was.
 bool Project(const ViewState& v, const Vector3& p, Vector2& image) {
     Extended x = 0, y = 0;
     Vector3 q;
@@ -196,10 +194,12 @@ void SetUpProjection() {
     v.ViewDirection = UnitOrSame(v.ViewDirection);
 }
 
+bool PointImage(const Vector3& point, Vector2& image) { return Project(view(), point, image); }
+
 void ProjectPoint(const Vector3& point, Vector2& image) {
     ModelState& m = model();
     m.ErrorCode = 0;
-    if (!Project(view(), point, image)) m.ErrorCode = NoImage;
+    if (!PointImage(point, image)) m.ErrorCode = NoImage;
 }
 
 namespace {

@@ -12,6 +12,11 @@ namespace kiv {
 // for the central projection, principal point, distance and eye.
 void SetUpProjection();
 
+// False when the central projection gives the point no image; a ray parallel to
+// an oblique image plane leaves the image as it was. Writes nothing but the
+// image, so several threads may call it at once.
+bool PointImage(const Vector3& point, Vector2& image);
+
 // ErrorCode := 0, or 50 when the central projection gives the point no image;
 // the image is then left as it was.
 void ProjectPoint(const Vector3& point, Vector2& image);

@@ -48,7 +48,7 @@ protected:
 
 using Families = ::testing::Types<PointNode, EdgeNode, FaceNode, EdgeUseNode, FaceRefEntry, Texte,
                                   Objektdaten, SelectionEntry, EdgeRefEntry, PointRefEntry, PRhistory,
-                                  BKSliste, CachedCurve, TriangleEntry, CircleSolution>;
+                                  BKSliste, CachedCurve, TriangleEntry, CircleSolution, DisplayListEntry>;
 TYPED_TEST_SUITE(ListContract, Families);
 
 TYPED_TEST(ListContract, AppendLinksInOrderAndEndsTheTail) {

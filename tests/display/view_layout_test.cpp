@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "core/list.h"
 #include "core/model_state.h"
 #include "display/face_test_objects.h"
@@ -190,6 +192,41 @@ TEST_F(ViewLayoutTest, FailingViewIsDroppedAndTheOthersStay) {
     EXPECT_EQ(model().DisplayListHead, v.FrontListHead);
     EXPECT_EQ(model().DisplayListTail, v.FrontListTail);
     ExpectExtents(ImageExtents(), {0, 1, 0, 1}, "front alone");
+}
+
+// The views' entries are built while the views before are kept aside: built
+// again and again, with a dropped view between, the list stays the same.
+TEST_F(ViewLayoutTest, LayoutBuiltAgainAndAgainGivesTheSameList) {
+    struct Values {
+        Extended x, y;
+        int32_t pen, colour;
+        bool operator==(const Values&) const = default;
+    };
+    const auto values = [] {
+        std::vector<Values> list;
+        for (const DisplayListEntry* e : Walk(model().DisplayListHead, model().DisplayListTail))
+            list.push_back({e->x, e->y, e->penDown, e->colour});
+        return list;
+    };
+    view().HiddenLineMode = -1;
+    BuildMultiViewDrawing(0, 0, 1);
+    const std::vector<Values> first = values();
+    ASSERT_FALSE(first.empty());
+    for (int round = 0; round < 40; ++round) {
+        if (round == 20) {
+            builds_ = 0;
+            failAt_ = 2;  // the plan goes while the front is kept
+            BuildMultiViewDrawing(0, 0, 1, Wireframe());
+            ASSERT_EQ(view().PlanListHead, nullptr);
+            model().ErrorCode = 0;
+        }
+        BuildMultiViewDrawing(0, 0, 1);
+        ASSERT_EQ(model().ErrorCode, 0);
+        ASSERT_EQ(values(), first) << "round " << round;
+        const ViewState& v = view();
+        EXPECT_EQ(v.FrontListTail->next, v.PlanListHead);
+        EXPECT_EQ(v.PlanListTail->next, v.SideListHead);
+    }
 }
 
 // Esc ends the build; what was built stays in the one display list.
