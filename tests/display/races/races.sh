@@ -13,7 +13,7 @@ mkdir -p "$out"
 sources=(
   tests/display/races/hidden_line_races.cpp
   src/display/hidden_lines.cpp src/display/hidden_line_scene.cpp src/display/hidden_line_edges.cpp
-  src/display/hidden_line_entries.cpp src/display/worker_pool.cpp src/display/point_image.cpp
+  src/display/hidden_line_entries.cpp src/display/worker_pool.cpp
   src/display/box_grid.cpp src/display/pierce_points.cpp src/display/visibility.cpp src/display/view_culling.cpp
   src/display/display_list.cpp src/display/view_state.cpp src/display/projection.cpp
   src/geometry/point_in_face_image.cpp src/modelling/extreme_edges.cpp
