@@ -57,10 +57,7 @@ void ShowProgress(const std::string& text, bool visible) {
     if (progressLabel) progressLabel(text, visible);
 }
 
-WorkerPool& pool() {
-    static WorkerPool workers;
-    return workers;
-}
+WorkerPool& pool() { return DisplayWorkers(); }
 
 // The steps of a chunk of edges, and whether the thread drawing them is done.
 struct alignas(64) ChunkSteps {

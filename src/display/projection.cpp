@@ -1,18 +1,23 @@
 #include "display/projection.h"
 
+#include <atomic>
 #include <cmath>
+#include <vector>
 
 #include "core/intersections.h"
 #include "core/list.h"
 #include "core/model_bounds.h"
 #include "core/model_state.h"
 #include "display/view_state.h"
+#include "display/worker_pool.h"
 
 namespace kiv {
 
 namespace {
 
 constexpr int32_t NoImage = 50;
+// Scenes with this many points are projected on several threads.
+constexpr int32_t ThreadedPoints = 20000;
 
 Extended RoundedSin(Extended degrees) {
     Extended value = sinl(degrees * DegToRad);
@@ -153,11 +158,60 @@ public:
     ExtentsInHand(const ExtentsInHand&) = delete;
     ExtentsInHand& operator=(const ExtentsInHand&) = delete;
     void widen(const Vector2& image) { Widen(box_, image); }
+    // The same as widening by every point the other box was widened by.
+    void widen(const ImageBox& other) {
+        if (other.minX < box_.minX) box_.minX = other.minX;
+        if (other.maxX > box_.maxX) box_.maxX = other.maxX;
+        if (other.minY < box_.minY) box_.minY = other.minY;
+        if (other.maxY > box_.maxY) box_.maxY = other.maxY;
+    }
 
 private:
     ViewState& v_;
     ImageBox box_;
 };
+
+// Projects the object's points and stores its faces' image boxes; false at a
+// point without image, the points after it left as they were.
+bool ProjectObject(const ViewState& v, Objektdaten* object, ImageBox& extents, bool widen) {
+    for (PointNode* point : Walk(object->firstPoint, object->lastPoint)) {
+        Vector2 image = point->projected;
+        if (!Project(v, point->position, image)) return false;
+        point->projected = image;
+        if (widen) Widen(extents, image);
+    }
+    StoreFaceImageBoxes(object);
+    return true;
+}
+
+// Only the central projection has points without image; elsewhere the objects
+// may go to several threads, each widening extents of its own: the smallest and
+// largest values are the same whichever way the points are shared out.
+std::vector<Objektdaten*> ObjectsForThreads(const ViewState& v) {
+    std::vector<Objektdaten*> objects;
+    if (v.ProjectionType == ProjectionCentral || MachineCores() < 2) return objects;
+    ModelState& m = model();
+    int64_t points = 0;
+    for (Objektdaten* object : Walk(m.ObjectListHead, m.ObjectListTail)) {
+        if (object->visible == 0) continue;
+        objects.push_back(object);
+        points += object->pointCount;
+    }
+    if (points < ThreadedPoints) objects.clear();
+    return objects;
+}
+
+void ProjectOnThreads(const ViewState& v, const std::vector<Objektdaten*>& objects, ExtentsInHand& extents,
+                      bool widen) {
+    const int workers = MachineCores();
+    std::vector<ImageBox> boxes(static_cast<size_t>(workers));
+    std::atomic<size_t> next{0};
+    DisplayWorkers().Run(workers, [&](int worker) {
+        ImageBox& box = boxes[static_cast<size_t>(worker)];
+        for (size_t i = next++; i < objects.size(); i = next++) ProjectObject(v, objects[i], box, widen);
+    });
+    for (const ImageBox& box : boxes) extents.widen(box);
+}
 
 }  // namespace
 
@@ -262,19 +316,29 @@ void ProjectAllObjects() {
         v.ImageMaxX = v.ImageMaxY = -1e30L;
     }
     ExtentsInHand extents(v);
+    if (!testOnly) {
+        const std::vector<Objektdaten*> objects = ObjectsForThreads(v);
+        if (!objects.empty()) return ProjectOnThreads(v, objects, extents, !keepScale);
+    }
     for (Objektdaten* object : Walk(m.ObjectListHead, m.ObjectListTail)) {
         if (object->visible == 0) continue;
-        for (PointNode* point : Walk(object->firstPoint, object->lastPoint)) {
-            Vector2 image = point->projected;
-            if (!Project(v, point->position, image)) {
-                m.ErrorCode = NoImage;
-                return;
+        if (testOnly) {
+            for (PointNode* point : Walk(object->firstPoint, object->lastPoint)) {
+                Vector2 image = point->projected;
+                if (!Project(v, point->position, image)) {
+                    m.ErrorCode = NoImage;
+                    return;
+                }
             }
-            if (testOnly) continue;
-            point->projected = image;
-            if (!keepScale) extents.widen(image);
+            continue;
         }
-        if (!testOnly) StoreFaceImageBoxes(object);
+        ImageBox box;
+        const bool whole = ProjectObject(v, object, box, !keepScale);
+        extents.widen(box);
+        if (!whole) {
+            m.ErrorCode = NoImage;
+            return;
+        }
     }
 }
 

@@ -76,4 +76,9 @@ int MachineCores() {
     return cores == 0 ? 1 : static_cast<int>(cores);
 }
 
+WorkerPool& DisplayWorkers() {
+    static WorkerPool workers;
+    return workers;
+}
+
 }  // namespace kiv

@@ -43,4 +43,7 @@ private:
 // The cores of the machine, at least 1.
 int MachineCores();
 
+// The pool the display's passes share; used from the thread that owns the model.
+WorkerPool& DisplayWorkers();
+
 }  // namespace kiv

@@ -110,9 +110,7 @@ struct Case {
 
 class ProjectAllObjectsTest : public test::ModelTest {};
 
-TEST_F(ProjectAllObjectsTest, StoresWhatOnePointAfterTheOtherGives) {
-    BuildRows(24);
-    ASSERT_FALSE(HasFatalFailure());
+void ExpectSameAsOnePointAfterTheOther() {
     const Case cases[] = {{"axonometry", ProjectionAxonometric, 37.5L, 21, false, 0},
                           {"plan", ProjectionAxonometric, 0, 90, false, 0},
                           {"frontal oblique", ProjectionFrontalOblique, 45, 30, false, 0},
@@ -153,6 +151,23 @@ TEST_F(ProjectAllObjectsTest, StoresWhatOnePointAfterTheOtherGives) {
         EXPECT_TRUE(actual.faceBoxes == expected.faceBoxes) << c.name;
         EXPECT_TRUE(actual.extents == expected.extents) << c.name;
     }
+}
+
+TEST_F(ProjectAllObjectsTest, StoresWhatOnePointAfterTheOtherGives) {
+    BuildRows(24);
+    ASSERT_FALSE(HasFatalFailure());
+    ExpectSameAsOnePointAfterTheOther();
+}
+
+// Large scenes go to several threads, except in the central projection.
+TEST_F(ProjectAllObjectsTest, ThreadsStoreWhatOnePointAfterTheOtherGives) {
+    BuildRows(160);
+    ASSERT_FALSE(HasFatalFailure());
+    int32_t points = 0;
+    for (Objektdaten* object : Walk(model().ObjectListHead, model().ObjectListTail))
+        if (object->visible) points += object->pointCount;
+    ASSERT_GT(points, 20000);
+    ExpectSameAsOnePointAfterTheOther();
 }
 
 }  // namespace
