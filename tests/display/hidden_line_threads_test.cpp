@@ -16,6 +16,7 @@
 #include "core/model_state.h"
 #include "core/status_texts.h"
 #include "display/display_list.h"
+#include "display/catalogue_solids.h"
 #include "display/hidden_lines.h"
 #include "display/solid_scenes.h"
 #include "display/view_state.h"
@@ -147,20 +148,6 @@ protected:
     HeadlessUi headless;
 };
 
-bool BuildSphere() { return BuildObject(nullptr, BuiltinObjectType("KUGEL16"), "KUGEL16.dat"); }
-
-// A ring torus: tube radius 0.35, 12 meridian divisions, centre radius 1, 24 segments.
-bool BuildTorus() {
-    readint& q = CatalogueQuery();
-    q.defValues[0] = 0.35L;
-    q.defValues[1] = 12;
-    q.defValues[2] = 1;
-    q.defValues[3] = 360;
-    q.defValues[4] = 24;
-    q.m = 12;
-    q.n = 24;
-    return BuildObject(nullptr, BuiltinObjectType("TORUS"), "TORUS.dat");
-}
 
 void MoveObject(Objektdaten* object, const Vector3& offset) {
     for (PointNode* p : Walk(object->firstPoint, object->lastPoint)) p->position = p->position + offset;
@@ -173,7 +160,7 @@ void MoveObject(Objektdaten* object, const Vector3& offset) {
 // other, the rows rising one behind the other.
 TEST_F(HiddenLineThreadsTest, SpheresAndToriAgree) {
     for (int i = 0; i < 12; ++i) {
-        ASSERT_TRUE(i % 2 == 0 ? BuildSphere() : BuildTorus());
+        ASSERT_TRUE(i % 2 == 0 ? test::BuildSphere16() : test::BuildTorus());
         MoveObject(model().ObjectListTail, {1.7L * (i % 5), 2.4L * (i / 5), 0.5L * (i / 5)});
     }
     ExpectThreadsAgree(1000);
@@ -255,7 +242,7 @@ TEST_F(HiddenLineThreadsTest, ExampleProjectsAgree) {
 // the edges drawn after it see that, so such a scene is drawn in order.
 TEST_F(HiddenLineThreadsTest, ContourKindsFromBeforeGiveTheSameList) {
     for (int i = 0; i < 6; ++i) {
-        ASSERT_TRUE(i % 2 == 0 ? BuildSphere() : BuildTorus());
+        ASSERT_TRUE(i % 2 == 0 ? test::BuildSphere16() : test::BuildTorus());
         MoveObject(model().ObjectListTail, {1.7L * i, 0, 0});
     }
     test::LookFrom(34.3L, 23.2L);

@@ -9,6 +9,7 @@
 #include "core/list.h"
 #include "core/model_bounds.h"
 #include "core/model_state.h"
+#include "display/catalogue_solids.h"
 #include "display/display_list.h"
 #include "display/hidden_lines.h"
 #include "display/projection.h"
@@ -30,17 +31,6 @@ void Move(Objektdaten* object, const Vector3& offset) {
     ComputeFacePlanes(object);
 }
 
-bool BuildTorus() {
-    readint& q = CatalogueQuery();
-    q.defValues[0] = 0.35L;
-    q.defValues[1] = 12;
-    q.defValues[2] = 1;
-    q.defValues[3] = 360;
-    q.defValues[4] = 24;
-    q.m = 12;
-    q.n = 24;
-    return BuildObject(nullptr, BuiltinObjectType("TORUS"), "TORUS.dat");
-}
 
 // A plate with three holes joined to its corners by bridge edges.
 void AddPlate(Extended x0, Extended y0, Extended z, Extended side) {
@@ -113,7 +103,7 @@ int main() {
     setUi(&headless);
     for (int i = 0; i < 10; ++i) {
         const bool built =
-            i % 2 == 0 ? BuildObject(nullptr, BuiltinObjectType("KUGEL16"), "KUGEL16.dat") : BuildTorus();
+            i % 2 == 0 ? test::BuildSphere16() : test::BuildTorus();
         if (!built) return 2;
         Move(model().ObjectListTail, {1.7L * (i % 5), 2.4L * (i / 5), 0.5L * (i / 5)});
     }

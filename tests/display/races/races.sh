@@ -20,5 +20,5 @@ sources=(
   src/modelling/edges_at_point.cpp src/core/intersections.cpp src/core/edge_face_lists.cpp
   src/core/model_state.cpp
 )
-g++ -std=c++20 -O1 -g -fsanitize=thread -Isrc -fuse-ld=mold "${sources[@]}" "$library" -o "$out/hidden_line_races"
+g++ -std=c++20 -O1 -g -fsanitize=thread -Isrc -Itests -fuse-ld=mold "${sources[@]}" "$library" -o "$out/hidden_line_races"
 TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" "$out/hidden_line_races"
