@@ -27,11 +27,6 @@ Vector2 PagePoint(const DisplayListEntry* entry) {
     return page;
 }
 
-Vector2 DevicePointF(const DisplayListEntry* entry) {
-    const Vector2 page = PagePoint(entry);
-    return {WorldToDeviceXF(page.x), WorldToDeviceYF(page.y)};
-}
-
 Vector2 DevicePoint(const DisplayListEntry* entry) {
     const Vector2 page = PagePoint(entry);
     return {static_cast<Extended>(WorldToDeviceX(page.x)), static_cast<Extended>(WorldToDeviceY(page.y))};
@@ -55,15 +50,17 @@ template <class Take> void ForEachDrawnEntry(Take take) {
 
 // Whether an object without faces draws a visible line.
 bool AnyFacelessLine() {
-    bool found = false;
-    ForEachDrawnEntry([&](const DisplayListEntry*, const DisplayListEntry* entry) {
-        found = found || (entry->style == StyleVisible && entry->colour < 0);
-    });
-    return found;
+    const ModelState& m = model();
+    for (const DisplayListEntry* entry = m.DisplayListHead; entry && entry != m.DisplayListTail;) {
+        entry = entry->next;
+        if (entry && entry->penDown == 1 && entry->style == StyleVisible && entry->colour < 0) return true;
+    }
+    return false;
 }
 
-// DevicePointF with the view's numbers read once: the same operations in the
-// same order, so the same bits.
+// The page point of ImageToPagePoint taken to the device as WorldToDeviceXF and
+// WorldToDeviceYF take it, with the view's numbers read once: the same
+// operations in the same order, so the same bits.
 class DeviceMappingF {
 public:
     DeviceMappingF() {
@@ -163,11 +160,12 @@ std::vector<DeviceSegment> VisibleDisplaySegments(int32_t width, int32_t height,
 std::vector<DeviceSegment> HiddenDisplaySegments(int32_t width, int32_t height, const SegmentOptions& options) {
     std::vector<DeviceSegment> segments;
     if (!Fitted(width, height)) return segments;
+    const DeviceMappingF device;
     ForEachDrawnEntry([&](const DisplayListEntry* previous, const DisplayListEntry* entry) {
         if (entry->style == StyleVisible) return;
         DeviceSegment s;
-        s.from = DevicePointF(previous);
-        s.to = DevicePointF(entry);
+        s.from = device(previous);
+        s.to = device(entry);
         // Like the visible lines: faced objects black under shading, the others in their colour.
         s.colour = options.shadingRequested && entry->colour >= 1 ? Black : Magnitude(entry->colour);
         s.lineWidth = ValidWidth(entry->lineWidth);

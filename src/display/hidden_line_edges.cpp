@@ -5,6 +5,7 @@
 
 #include "core/intersections.h"
 #include "core/list.h"
+#include "display/hidden_lines.h"
 #include "display/image_length.h"
 #include "display/pierce_points.h"
 #include "display/projection.h"
@@ -40,11 +41,11 @@ bool ClearlyApart(const Vector2& a, Extended ux, Extended uy, const Vector2& c, 
 
 }  // namespace
 
+// Marks left by earlier passes are below the stamps to come, so none is cleared.
 void EdgeScratch::Reset(const HiddenLineScene& scene) {
-    faceStamps.assign(scene.faces.size(), 0);
-    objectVisited.assign(scene.objects.size(), 0);
-    objectCandidate.assign(scene.objects.size(), 0);
-    stamp = 0;
+    faceStamps.resize(scene.faces.size(), 0);
+    objectVisited.resize(scene.objects.size(), 0);
+    objectCandidate.resize(scene.objects.size(), 0);
 }
 
 uint32_t EdgeScratch::NextStamp() {
@@ -266,7 +267,7 @@ void EdgeDrawer::Draw(const SceneEdge& item, EntryRecorder& out) {
             EdgeKind kind = static_cast<EdgeKind>(edge->kind);
             if (kind == EdgeAuxiliary && SeenAsContour(edge, edge->face1, edge->face2)) kind = EdgeContour;
             if (!scene_.outlineOnly || kind != EdgeAuxiliary) {
-                if (kind == EdgeAuxiliary) f.width = 1;
+                f.width = ContourWidth(kind, f.width);
                 DrawPieces(f, item.object, backFaceTest, front);
             }
         }

@@ -29,7 +29,7 @@ struct ImageCrossing {
 // Working memory of one thread, kept from pass to pass; on a cache line of its
 // own, as the threads write their own memory all the time.
 struct alignas(64) EdgeScratch {
-    // Sized for the scene, every mark cleared.
+    // Sized for the scene.
     void Reset(const HiddenLineScene& scene);
     uint32_t NextStamp();
 

@@ -26,8 +26,8 @@ void MarkContourEdge(EdgeNode* edge, FaceNode* face1, FaceNode* face2);
 // The sum of the edge counts of the visible objects.
 int32_t TotalVisibleEdges();
 
-// 1 for an auxiliary edge, else the width.
-int32_t ContourWidth(const EdgeNode* edge, int32_t width);
+// 1 for an edge of the auxiliary kind, else the width.
+int32_t ContourWidth(int kind, int32_t width);
 
 // The progress label of the build: its text ("0 %", "10 %", ...) and whether it
 // is shown. None until the program installs one.

@@ -118,11 +118,11 @@ bool Project(const ViewState& v, const Vector3& p, Vector2& image) {
 }
 
 // Kept in locals while the points go by, so that every point does not store them again.
-struct ImageBox {
+struct ImageExtents {
     Extended minX = 1e30L, maxX = -1e30L, minY = 1e30L, maxY = -1e30L;
 };
 
-void Widen(ImageBox& box, const Vector2& p) {
+void Widen(ImageExtents& box, const Vector2& p) {
     if (p.x < box.minX) box.minX = p.x;
     if (p.x > box.maxX) box.maxX = p.x;
     if (p.y < box.minY) box.minY = p.y;
@@ -131,7 +131,7 @@ void Widen(ImageBox& box, const Vector2& p) {
 
 void StoreFaceImageBoxes(Objektdaten* object) {
     for (FaceNode* face : Walk(object->firstFace, object->lastFace)) {
-        ImageBox box;
+        ImageExtents box;
         for (EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse)) {
             const EdgeNode* edge = use->edge;
             if (!edge) continue;
@@ -157,9 +157,8 @@ public:
     }
     ExtentsInHand(const ExtentsInHand&) = delete;
     ExtentsInHand& operator=(const ExtentsInHand&) = delete;
-    void widen(const Vector2& image) { Widen(box_, image); }
     // The same as widening by every point the other box was widened by.
-    void widen(const ImageBox& other) {
+    void widen(const ImageExtents& other) {
         if (other.minX < box_.minX) box_.minX = other.minX;
         if (other.maxX > box_.maxX) box_.maxX = other.maxX;
         if (other.minY < box_.minY) box_.minY = other.minY;
@@ -168,12 +167,12 @@ public:
 
 private:
     ViewState& v_;
-    ImageBox box_;
+    ImageExtents box_;
 };
 
 // Projects the object's points and stores its faces' image boxes; false at a
 // point without image, the points after it left as they were.
-bool ProjectObject(const ViewState& v, Objektdaten* object, ImageBox& extents, bool widen) {
+bool ProjectPointsAndFaces(const ViewState& v, Objektdaten* object, ImageExtents& extents, bool widen) {
     for (PointNode* point : Walk(object->firstPoint, object->lastPoint)) {
         Vector2 image = point->projected;
         if (!Project(v, point->position, image)) return false;
@@ -204,13 +203,13 @@ std::vector<Objektdaten*> ObjectsForThreads(const ViewState& v) {
 void ProjectOnThreads(const ViewState& v, const std::vector<Objektdaten*>& objects, ExtentsInHand& extents,
                       bool widen) {
     const int workers = MachineCores();
-    std::vector<ImageBox> boxes(static_cast<size_t>(workers));
+    std::vector<ImageExtents> boxes(static_cast<size_t>(workers));
     std::atomic<size_t> next{0};
     DisplayWorkers().Run(workers, [&](int worker) {
-        ImageBox& box = boxes[static_cast<size_t>(worker)];
-        for (size_t i = next++; i < objects.size(); i = next++) ProjectObject(v, objects[i], box, widen);
+        ImageExtents& box = boxes[static_cast<size_t>(worker)];
+        for (size_t i = next++; i < objects.size(); i = next++) ProjectPointsAndFaces(v, objects[i], box, widen);
     });
-    for (const ImageBox& box : boxes) extents.widen(box);
+    for (const ImageExtents& box : boxes) extents.widen(box);
 }
 
 }  // namespace
@@ -332,8 +331,8 @@ void ProjectAllObjects() {
             }
             continue;
         }
-        ImageBox box;
-        const bool whole = ProjectObject(v, object, box, !keepScale);
+        ImageExtents box;
+        const bool whole = ProjectPointsAndFaces(v, object, box, !keepScale);
         extents.widen(box);
         if (!whole) {
             m.ErrorCode = NoImage;

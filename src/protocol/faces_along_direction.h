@@ -60,7 +60,6 @@ private:
     std::vector<size_t> always_;     // ascending
     std::vector<size_t> filed_;      // places of the shadows
     std::vector<Shadow> shadows_;
-    Extended slack_ = 0;
     Extended low_[2] = {0, 0}, cellSize_[2] = {1, 1};
     int32_t cells_[2] = {0, 0};
     std::vector<uint32_t> cellStart_, cellShadows_;  // shadow ordinals, ascending within a cell

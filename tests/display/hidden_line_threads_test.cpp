@@ -15,8 +15,9 @@
 #include "core/model_bounds.h"
 #include "core/model_state.h"
 #include "core/status_texts.h"
-#include "display/display_list.h"
 #include "display/catalogue_solids.h"
+#include "display/display_list.h"
+#include "display/escape_after_polls.h"
 #include "display/hidden_lines.h"
 #include "display/solid_scenes.h"
 #include "display/view_state.h"
@@ -261,17 +262,6 @@ TEST_F(HiddenLineThreadsTest, ContourKindsFromBeforeGiveTheSameList) {
     ExpectSamePass(Pass(4, 37), alone);
 }
 
-// Ends the scripted Esc after so many polls, whatever the run resets.
-class EscapeAfterPolls : public HeadlessUi {
-public:
-    explicit EscapeAfterPolls(int polls) : left_(polls) {}
-    bool escapePressed() override { return left_-- <= 0; }
-    void resetEscape() override {}
-
-private:
-    int left_;
-};
-
 // Esc between two batches keeps the entries of the edges before the batch: the
 // start of the full list.
 TEST_F(HiddenLineThreadsTest, EscapeKeepsTheStartOfTheList) {
@@ -282,7 +272,7 @@ TEST_F(HiddenLineThreadsTest, EscapeKeepsTheStartOfTheList) {
         view().HiddenLineMode = mode;
         const PassResult full = Pass(1, 0);
         // One poll before each batch of 40 edges: two batches are drawn.
-        EscapeAfterPolls escape(2);
+        test::EscapeAfterPolls escape(2);
         setUi(&escape);
         const PassResult partial = Pass(4, 40);
         setUi(&headless);

@@ -18,6 +18,7 @@
 #include "core/sort_tree.h"
 #include "core/status_texts.h"
 #include "display/display_list.h"
+#include "display/escape_after_polls.h"
 #include "display/pierce_points.h"
 #include "display/ray_judge.h"
 #include "display/solid_scenes.h"
@@ -41,17 +42,6 @@ int Count(const std::vector<Piece>& pieces, int style) {
 }
 
 double D(Extended x) { return static_cast<double>(x); }
-
-// Ends the scripted Esc after so many polls, whatever the run resets.
-class EscapeAfterPolls : public HeadlessUi {
-public:
-    explicit EscapeAfterPolls(int polls) : left_(polls) {}
-    bool escapePressed() override { return left_-- <= 0; }
-    void resetEscape() override {}
-
-private:
-    int left_;
-};
 
 class HiddenLinesTest : public test::ModelTest {
 protected:
@@ -290,7 +280,7 @@ TEST_F(HiddenLinesTest, EscapeLeavesTheListBuiltSoFar) {
 
         // Polls come before every object and every edge: 1 + 12 + 1 + 12 + 1 + 5
         // let two cubes and five edges of the third through.
-        EscapeAfterPolls escape(32);
+        test::EscapeAfterPolls escape(32);
         setUi(&escape);
         ClearDisplayList();
         RemoveHiddenLines();
@@ -473,7 +463,7 @@ private:
         }
         if (e->kind == EdgeAuxiliary) MarkContourEdge(e, f1, f2);
         if (v.OutlineOnly && e->kind == EdgeAuxiliary) return;
-        width_ = ContourWidth(e, o->lineWidth);
+        width_ = ContourWidth(e->kind, o->lineWidth);
         if (mode_ <= 0) {
             Move(a_, width_);
             Line(b_, width_, StyleVisible);
