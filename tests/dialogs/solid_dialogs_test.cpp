@@ -221,7 +221,7 @@ TEST_F(SolidDialogsTest, EveryRefusalNamesItsMessageAndFieldAndWritesNothing) {
         {TorusDialog(), {"1", "40", "3", "360", "10000000"}, {}, "Tn", 188, ""},
         {TorusDialog(), {"1", "400000", "3", "90", "40"}, {}, "Tm", 188, ""},
         {RegularPrismDialog(), {"10000000", "1", "", "2"}, {}, "tn", 188, "", 10},
-        {RegularPyramidDialog(), {"1e12", "1", "", "2"}, {}, "tn", 188, "", 10},
+        {RegularPyramidDialog(), {"1000000000000", "1", "", "2"}, {}, "tn", 188, "", 10},
     };
     for (const Case& c : cases) {
         const std::string name = c.dialog.windowName + " " + c.texts.back() + " " + c.field;

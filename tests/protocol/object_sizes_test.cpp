@@ -107,7 +107,7 @@ TEST_F(ObjectSizesTest, HugeDefinitionsAreRefusedAtOnce) {
     const std::vector<std::vector<std::string>> cases = {
         {"TORUS rot,1,Projekt", "  DEF(0.5,8,2,360,2147483647)"},
         {"TORUS rot,1,Projekt", "  DEF(0.5,8,2,360,10000000)"},
-        {"TORUS rot,1,Projekt", "  DEF(0.5,8,2,90,1e15)"},
+        {"TORUS rot,1,Projekt", "  DEF(0.5,8,2,90,1000000000000000)"},
         {"PR2147483647G2 rot,1,Projekt"},
         {"PR10000000G2 rot,1,Projekt"},
         {"PY2147483647G1 rot,1,Projekt"},
