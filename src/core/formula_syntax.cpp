@@ -11,7 +11,8 @@ namespace kiv {
 namespace {
 
 enum class Tok {
-    End, Number, Function, Slot, Plus, Minus, Star, Slash, Open, Close, Comma, Semicolon, Colon, Less, Greater, Equal, Other
+    End, Number, Function, Slot, Plus, Minus, Star, Slash, Open, Close, Comma, Semicolon,
+    Colon, Less, Greater, Equal, Other
 };
 
 struct Token {

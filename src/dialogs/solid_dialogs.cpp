@@ -143,7 +143,8 @@ DialogDescription MakeSphere() {
                   {"Modell", "model"},
                   {{"Kugel", "sphere"}, {"Halbkugel ", "hemisphere "}, {"Halbkugelschale", "hemispherical shell"}},
                   0}};
-    d.checks = {PositiveValue("tr", 112), SubdivisionCheck("tm", 8, 113), SolidSizeCheck({"tm"}, [](const DialogEntries& e) {
+    d.checks = {PositiveValue("tr", 112), SubdivisionCheck("tm", 8, 113),
+                SolidSizeCheck({"tm"}, [](const DialogEntries& e) {
                     const Extended m = e.value("tm");
                     const int model = e.choice("Modell");
                     return model == 0 ? SphereCounts(m / 2 + 1, m) : DomeCounts(m, model == 1);
@@ -175,7 +176,9 @@ DialogDescription MakeParaboloid() {
                 DialogField("tm", 3, "40", {"&Unterteilung:", "&subdivisions:"}, RoundSubdivisions)};
     d.choices = {{"Modell", {"Modell", "model"}, {{"Volumen ", "solid "}, {"Fläche", "surface"}}, 0}};
     d.checks = {PositiveValue("tr", 112), PositiveValue("th", 112), SubdivisionCheck("tm", 8, 113),
-                SolidSizeCheck({"tm"}, [](const DialogEntries& e) { return DomeCounts(e.value("tm"), e.choice("Modell") == 0); })};
+                SolidSizeCheck({"tm"}, [](const DialogEntries& e) {
+                    return DomeCounts(e.value("tm"), e.choice("Modell") == 0);
+                })};
     d.keyword = [](const DialogEntries& e) {
         return "PARA" + CountText(e.value("tm")) + (e.choice("Modell") == 0 ? "G1" : "G0");
     };

@@ -106,6 +106,26 @@ TEST_F(SolidDialogWindowTest, EscapeWritesNothing) {
     EXPECT_EQ(Protocol(), before);
 }
 
+// A typo in the subdivision is refused at OK with its message; nothing is
+// written, nothing is built, and the window stays for the mend.
+TEST_F(SolidDialogWindowTest, ASphereTooFineIsRefusedBeforeAnythingIsBuilt) {
+    const std::vector<std::string> before = Protocol();
+    FormDialog* dialog = Open("Kug");
+    ASSERT_TRUE(dialog);
+    Type(Field(dialog, "tm"), "100000");
+    Press(Field(dialog, "tm"), Qt::Key_Return);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(ui().messageVisible());
+    EXPECT_EQ(dialog->focusWidget(), Field(dialog, "tm"));
+    EXPECT_EQ(Protocol(), before);
+    EXPECT_EQ(model().ObjectCount, 1);
+
+    Type(Field(dialog, "tm"), "40");
+    Press(Field(dialog, "tm"), Qt::Key_Return);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(model().ObjectCount, 2);
+}
+
 TEST_F(SolidDialogWindowTest, AfterTheSwitchToEnglishTheSphereDialogSpeaksEnglishAndWritesItsSphere) {
     window->menuItem(QStringLiteral("Englisch1"))->trigger();
     test::ProcessEventsFor(20);
