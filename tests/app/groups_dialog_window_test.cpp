@@ -10,6 +10,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <string>
+#include <vector>
 
 #include "app/group_commands.h"
 #include "commands/group_commands.h"
@@ -76,9 +78,10 @@ TEST_F(GroupsDialogWindowTest, TheLineWidthButtonGivesTheChosenGroupTheCurrentWi
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
     ASSERT_TRUE(dialog->button(GroupsDialog::LineWidth)->isEnabled());
     dialog->button(GroupsDialog::LineWidth)->click();
-    ASSERT_NE(model().ProtocolHead, nullptr);
-    EXPECT_EQ(model().ProtocolHead->line, "STRECKE rot,1,Projekt");
-    EXPECT_EQ(model().ProtocolHead->next->next->line, "STRECKE rot,4,Dach");
+    std::vector<std::string> headers;
+    for (Texte* line = model().ProtocolHead; line; line = line->next)
+        if (line->line.rfind("STRECKE", 0) == 0) headers.push_back(line->line);
+    EXPECT_EQ(headers, (std::vector<std::string>{"STRECKE rot,1,Projekt", "STRECKE rot,4,Dach"}));
     dialog->close();
 }
 
