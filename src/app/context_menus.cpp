@@ -143,6 +143,11 @@ void ContextMenus::setCommand(const QString& item, std::function<void()> command
     commands_[item] = std::move(command);
 }
 
+bool ContextMenus::hasCommand(const QString& item) const {
+    const auto found = commands_.find(item);
+    return found != commands_.end() && found->second;
+}
+
 void ContextMenus::applyTexts() {
     for (const auto& [kind, menu] : menus_) ApplyMenuCaptions(menu, prefs().CurrentLanguage, true);
 }
@@ -157,8 +162,7 @@ void ContextMenus::open(ContextMenuKind kind, const Objektdaten* object, const Q
         bool allowed = true;
         for (const auto& [item, state] : rules)
             if (Name(item) == action->objectName()) allowed = state;
-        const auto command = commands_.find(action->objectName());
-        action->setEnabled(allowed && command != commands_.end() && command->second);
+        action->setEnabled(allowed && hasCommand(action->objectName()));
     }
     shown->popup(at);
 }

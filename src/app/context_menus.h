@@ -43,6 +43,7 @@ public:
     QMenu* menu(ContextMenuKind kind) const;
     // The command of an item; it is enabled from the next opening on.
     void setCommand(const QString& item, std::function<void()> command);
+    bool hasCommand(const QString& item) const;
 
     // Texts in the current language, items enabled by their rules and
     // commands, and the menu shown at the screen position without waiting.

@@ -17,12 +17,14 @@ namespace kiv {
 
 namespace {
 
-constexpr const char* CopyItems[] = {"Kop", "kopieren1", "kopieren2", "kopieren6"};
+constexpr const char* CopyItems[] = {"Kop",       "kopieren1", "kopieren2", "kopieren3",
+                                     "kopieren4", "kopieren5", "kopieren6"};
 constexpr const char* EdgesItem = "zerlegen1";
 constexpr const char* FacesItem = "zerlegenFlchen1";
-constexpr const char* EdgesPopupItem = "zerlegen2";
-constexpr const char* FacesPopupItem = "zerlegenFlchen2";
-constexpr const char* SaveObjectItems[] = {"Objektspeichernunter1", "speichern1"};
+// The pop-ups of solids, of objects with faces and of polylines.
+constexpr const char* EdgesPopupItems[] = {"zerlegen2", "zerlegen3", "zerlegen4"};
+constexpr const char* FacesPopupItems[] = {"zerlegenFlchen2", "zerlegenFlchen3"};
+constexpr const char* SaveObjectItems[] = {"Objektspeichernunter1", "speichern1", "speichern2", "speichern4"};
 constexpr const char* OpenVrmlsItem = "VRMLszeigen1";
 
 // A click with no command waiting shows the clicked object's first line in
@@ -46,12 +48,10 @@ void ConnectCopyCommands(MainWindow& window) {
     }
     window.connectCommand(EdgesItem, [] { RunThenClearSelection(CmdDecomposeIntoEdges, EdgesItem); });
     window.connectCommand(FacesItem, [] { RunThenClearSelection(CmdDecomposeIntoFaces, FacesItem); });
-    window.connectCommand(EdgesPopupItem, [] {
-        RunThenClearSelection([] { DecomposePickedObject(false); }, EdgesPopupItem);
-    });
-    window.connectCommand(FacesPopupItem, [] {
-        RunThenClearSelection([] { DecomposePickedObject(true); }, FacesPopupItem);
-    });
+    for (const char* item : EdgesPopupItems)
+        window.connectCommand(item, [item] { RunThenClearSelection([] { DecomposePickedObject(false); }, item); });
+    for (const char* item : FacesPopupItems)
+        window.connectCommand(item, [item] { RunThenClearSelection([] { DecomposePickedObject(true); }, item); });
     for (const char* item : SaveObjectItems) {
         const std::string sender = item;
         window.connectCommand(sender, [&window, sender] {

@@ -118,6 +118,8 @@ public:
     // The same by the item's name. The pop-up menus are made after the commands
     // are connected: their items take the command once the menus stand.
     void connectCommand(const std::string& item, std::function<void()> command);
+    // The item of the menu or of a pop-up menu has its command.
+    bool hasCommand(const std::string& item) const;
 
     // How the window asks for names; tests answer in their place.
     SaveFileChooser chooseSaveFile;

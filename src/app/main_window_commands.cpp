@@ -131,6 +131,11 @@ void MainWindow::connectCommand(const std::string& item, std::function<void()> c
         contextCommands_[item] = std::move(run);
 }
 
+bool MainWindow::hasCommand(const std::string& item) const {
+    if (!IsPopupItem(item)) return commandItems_.count(item) > 0;
+    return contextMenus_ ? contextMenus_->hasCommand(QString::fromStdString(item)) : contextCommands_.count(item) > 0;
+}
+
 void MainWindow::takeContextMenus(ContextMenus& menus) {
     contextMenus_ = &menus;
     for (auto& [item, command] : contextCommands_) menus.setCommand(QString::fromStdString(item), std::move(command));

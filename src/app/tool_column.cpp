@@ -13,6 +13,7 @@
 #include "app/main_window.h"
 #include "app/menu_enabling.h"
 #include "app/menu_handlers.h"
+#include "app/protocol_window_commands.h"
 #include "commands/command_table.h"
 #include "commands/menu_counts.h"
 #include "commands/menu_state.h"
@@ -109,8 +110,6 @@ void ToolColumn::addOpener(const OpenerRow& row) {
     button->installEventFilter(this);
     connect(button, &QToolButton::clicked, this, [this, &row] { runOpener(row); });
     if (row.action == OpenerAction::ToggleExtendedSnap) followItem(button, ExtendedSnapItem);
-    // The animation of the first range variable waits for the variables dialog.
-    if (row.action == OpenerAction::StartAnimation) button->setEnabled(false);
 }
 
 // The icon is open exactly when its item and the menus above it are.
@@ -138,7 +137,8 @@ void ToolColumn::hidePanels() {
 void ToolColumn::runOpener(const OpenerRow& opener) {
     FlyoutPanel* target = opener.panel ? panel(*opener.panel) : nullptr;
     if (target && target->isVisible()) return;
-    if (opener.action == OpenerAction::StartAnimation) return;
+    if (opener.action == OpenerAction::StartAnimation)
+        return window_.commands().run([this] { StartFirstRangeAnimation(window_); });
     hidePanels();
     if (const std::optional<TopMenu> menu = TopMenuNamed(opener.topMenu)) PrepareWindowTopMenu(window_, *menu);
     switch (opener.action) {

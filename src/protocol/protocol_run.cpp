@@ -110,9 +110,13 @@ bool RunHeaderLine(Texte* line, RunContext& run) {
     const int mode = BuildModeOf(r.CurrentObjectName);
     if (mode == 0)
         return Fail(ObjectMissingText() + "\n" + line->line);
-    if (mode == -2 && r.CurrentObjectName.find('\\') == std::string::npos && model().ProtocolCheckOnly &&
-        run.pass == 0)
-        CompleteHeaderForm(line);
+    if (mode == -2 && model().ProtocolCheckOnly && run.pass == 0) {
+        // A text that does not read costs its object at the check, as any other fault.
+        const std::string name = FileNamePart(r.CurrentObjectName);
+        const std::string fault = CachedTextDataError(name);
+        if (!fault.empty()) return Fail(ObjectTextFaultText(name, fault) + "\n" + line->line);
+        if (r.CurrentObjectName.find('\\') == std::string::npos) CompleteHeaderForm(line);
+    }
     r.ObjectFileName = r.CurrentObjectName + ".dat";
 
     const std::string keyword = UpperCase(r.CurrentObjectName);

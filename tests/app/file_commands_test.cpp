@@ -281,9 +281,9 @@ TEST_F(FileCommandsTest, AFaultyObjectCostsOnlyItsOwnLinesWhichStayAsComments) {
         {"a line cut short", ReplacedOnce(ThreeSolids, "  T(2,0,0)", "  T(2,0,0"),
          with("'KEIL blau,1,Projekt", "'  T(2,0,0"), "T(2,0,0"},
         {"a packed text whose point count is wrong", ReplacedOnce(ThreeSolids, "\r\n4\r\n0.0", "\r\n5\r\n0.0"),
-         with("'KEIL blau,1,Projekt", "'  T(2,0,0)"), "KEIL"},
+         with("'KEIL blau,1,Projekt", "'  T(2,0,0)"), "Datenfehler im Objekttext KEIL:\nDatenfehler"},
         {"a packed text with edges to missing points", ReplacedOnce(ThreeSolids, "3 4\r\n4 rot", "3 9\r\n4 rot"),
-         with("'KEIL blau,1,Projekt", "'  T(2,0,0)"), "KEIL"},
+         with("'KEIL blau,1,Projekt", "'  T(2,0,0)"), "Datenfehler im Objekttext KEIL:\n(183)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -300,7 +300,9 @@ TEST_F(FileCommandsTest, AFaultyObjectCostsOnlyItsOwnLinesWhichStayAsComments) {
         EXPECT_GE(model().SnapshotCount, 1);  // the opened project is a step of the history
         EXPECT_EQ(model().ProjectFileName, path);
         ASSERT_FALSE(headless.messages().empty());
-        EXPECT_NE(headless.messages().front().text.find(c.says), std::string::npos) << headless.messages().front().text;
+        const std::string& message = headless.messages().front().text;
+        EXPECT_NE(message.find(c.says), std::string::npos) << message;
+        EXPECT_EQ(message.find("(94)"), std::string::npos) << message;  // a fault of the data, not of the memory
 
         // Saving writes every line back, the faulty ones as comments, with the text they name.
         window->saveProject();
