@@ -85,7 +85,7 @@ Extended StlModelScale() {
     return largest > Epsilon ? 100 / largest : 1;
 }
 
-StlExportResult ExportStl(const std::string& fileName) {
+StlExportResult ExportStl(const std::string& fileName, std::string* cause) {
     ModelState& m = model();
     SetStatusText(CurrentText(ExportingText));
     ui().resetEscape();
@@ -103,7 +103,8 @@ StlExportResult ExportStl(const std::string& fileName) {
     if (!run.cancelled) {
         if (!m.StlFacetsHead) ShowMessageNear(CurrentText(NoFacetText), 0, 0);
         ReportFailedFaces(run.failedFaces);
-        result = WriteFileSafely(fileName, StlFileBytes()) ? StlExportResult::Written : StlExportResult::WriteFailed;
+        result = WriteFileSafely(fileName, StlFileBytes(), cause) ? StlExportResult::Written
+                                                                  : StlExportResult::WriteFailed;
     }
     FreeList(m.StlFacetsHead, m.StlFacetsTail);
     SetStatusText(ModelStatusText());

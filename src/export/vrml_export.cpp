@@ -231,7 +231,9 @@ bool SaveVrmlFile(const std::string& fileName, const std::string& bytes) {
     if (free >= 0 && needed + 500 >= free + reusable)
         return FailSaving(CurrentText(NoSpaceText) + IntToText(static_cast<int32_t>(needed)) +
                           CurrentText(BytesRequiredText));
-    if (!WriteFileSafely(fileName, bytes)) return FailSaving(fileName + "\n" + CurrentText(DataProblemText));
+    std::string cause;
+    if (!WriteFileSafely(fileName, bytes, &cause))
+        return FailSaving(fileName + "\n" + cause + ".\n" + CurrentText(DataProblemText));
     model().ErrorText.clear();
     return true;
 }
