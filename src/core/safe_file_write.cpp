@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <cstdio>
+#include <limits>
 #include <system_error>
 
 namespace kiv {
@@ -53,7 +53,11 @@ long LeftoverPid(const std::string& rest) {
     return std::stol(pid);
 }
 
-bool ProcessGone(long pid) { return pid > 0 && kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH; }
+// Signal 0 only asks whether the process is there.
+bool ProcessGone(long pid) {
+    return pid > 0 && pid <= std::numeric_limits<pid_t>::max() && kill(static_cast<pid_t>(pid), 0) != 0 &&
+           errno == ESRCH;
+}
 
 // Temporary files of this target whose save was killed before it ended.
 void RemoveLeftovers(const std::string& folder, const std::string& stem) {

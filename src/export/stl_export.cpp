@@ -11,6 +11,7 @@
 #include "core/status_texts.h"
 #include "core/text_file_save.h"
 #include "export/enlarged_object.h"
+#include "export/export_progress.h"
 #include "export/stl_facets.h"
 #include "export/stl_file.h"
 #include "platform/ui.h"
@@ -87,14 +88,12 @@ Extended StlModelScale() {
 
 StlExportResult ExportStl(const std::string& fileName, std::string* cause) {
     ModelState& m = model();
-    SetStatusText(CurrentText(ExportingText));
-    ui().resetEscape();
+    ExportProgress progress(CurrentText(ExportingText), m.ObjectCount);
     FacetRun run;
     run.scale = StlModelScale();
     FreeList(m.StlFacetsHead, m.StlFacetsTail);
     for (Objektdaten* object : Walk(m.ObjectListHead, m.ObjectListTail)) {
-        ui().processEvents();
-        if (EscapePressed() || (Exported(object) && !AppendObjectFacets(object, run))) {
+        if (progress.stepStopped() || (Exported(object) && !AppendObjectFacets(object, run))) {
             run.cancelled = true;
             break;
         }
