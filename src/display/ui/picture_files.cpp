@@ -4,7 +4,6 @@
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
-#include <QImageWriter>
 
 #include "core/safe_file_write.h"
 
@@ -37,9 +36,8 @@ bool SaveDrawingPictureAs(const QImage& drawing, const QString& path, const char
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, format);
-    if (format[0] == 'J') writer.setQuality(JpegQuality);
-    if (!writer.write(drawing)) return Refuse(cause, writer.errorString());
+    if (!drawing.save(&buffer, format, format[0] == 'J' ? JpegQuality : -1))
+        return Refuse(cause, QStringLiteral("the picture could not be encoded"));
     buffer.close();
     return WriteFileSafely(QFile::encodeName(path).toStdString(), bytes.toStdString(), cause);
 }

@@ -16,6 +16,12 @@
 #include "app/qt_test_environment.h"
 #include "core/safe_file_write.h"
 
+// The address sanitizer's runtime misreads the thread-local storage of
+// libraries loaded while the program runs (Qt's image plugins among them) when
+// it looks for leaks at the end, and then aborts a program whose tests all
+// passed; leaks are still looked for everywhere else.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
+
 namespace kiv {
 namespace {
 
