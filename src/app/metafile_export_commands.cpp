@@ -50,8 +50,10 @@ bool ExportDrawingMetafile(bool enhancedMetafiles, const SaveFileChooser& choose
     const MetafileKind kind = enhancedMetafiles ? MetafileKind::Enhanced : MetafileKind::Windows;
     const std::optional<std::string> written =
         RunExportDialog(MetafileDialog(enhancedMetafiles), choose, [kind](const std::string& fileName) {
-            if (WriteDrawingMetafile(fileName, kind)) return ExportStep::Done;
-            ShowMessageNear(MessageText(MetafileNotSavedMessage) + fileName, CentredOnMainWindow, MessageTop);
+            std::string cause;
+            if (WriteDrawingMetafile(fileName, kind, &cause)) return ExportStep::Done;
+            ShowMessageNear(MessageText(MetafileNotSavedMessage) + fileName + "\n" + cause, CentredOnMainWindow,
+                            MessageTop);
             return ExportStep::AskAgain;
         });
     drawingInput().ShadedView = 0;

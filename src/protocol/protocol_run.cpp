@@ -231,9 +231,19 @@ bool RunLine(Texte* line, RunContext& run) {
     return RunCallLine(line, run);
 }
 
+// The lines from first to last, for the percentage of a run.
+int64_t LinesInRun(ListEnds<Texte> lines) {
+    int64_t n = 0;
+    for (const Texte* line = lines.head; line; line = line->next) {
+        ++n;
+        if (line == lines.tail) break;
+    }
+    return n;
+}
+
 }  // namespace
 
-bool RunProtocol(const std::string& /*kind*/, int pass, ListEnds<Texte> lines) {
+bool RunProtocol(const std::string& /*kind*/, int pass, ListEnds<Texte> lines, const RunControl& control) {
     ModelState& m = model();
     RunState& r = runState();
     if (m.ObjectCount == 0) {
@@ -247,8 +257,11 @@ bool RunProtocol(const std::string& /*kind*/, int pass, ListEnds<Texte> lines) {
 
     RunContext run{pass, lines.head, lines.tail, true, nullptr};
     if (!lines.head) return true;
+    const int64_t total = control.progress ? LinesInRun(lines) : 0;
+    int64_t done = 0;
     for (Texte* line = lines.head;; line = line->next) {
         if (!RunLine(line, run)) return false;
+        if (total > 0) control.report(static_cast<int>(++done * 100 / total));
         if (line == lines.tail || !line->next) break;
     }
     if (pass == 1) CompleteTailObject(lines.tail);  // nothing to do on an empty model
