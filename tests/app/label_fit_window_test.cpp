@@ -97,10 +97,12 @@ TEST_F(LabelFitWindowTest, TheColumnsShowEachCaptionWhole) {
 
 // The view column speaks the language too: its buttons' initials and the group button.
 TEST_F(LabelFitWindowTest, TheViewColumnFollowsTheLanguage) {
-    const auto text = [this](const char* name) {
-        const auto* label = window->findChild<QLabel*>(QString::fromLatin1(name));
+    const QWidget* column = window->findChild<QWidget*>(QStringLiteral("Abb"));
+    ASSERT_NE(column, nullptr);
+    const auto text = [column](const char* name) {
+        const auto* label = column->findChild<QLabel*>(QString::fromLatin1(name));
         if (label) return label->text().toStdString();
-        const auto* button = window->findChild<QAbstractButton*>(QString::fromLatin1(name));
+        const auto* button = column->findChild<QAbstractButton*>(QString::fromLatin1(name));
         return button ? button->text().toStdString() : std::string();
     };
     switchTo(English);
