@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 #include "core/colour_text.h"
@@ -91,6 +92,46 @@ void AppendFillPoint(const Vector2& page, int32_t faceColour, int32_t borderInde
     Append(point, m.FillPointsHead, m.FillPointsTail);
 }
 
+// The object in front at each pixel, looked up once. A fill stays on the
+// pixels where its object is in front: solids that run into each other meet
+// without a drawn line, in one region.
+class FrontObjects {
+public:
+    FrontObjects(const ShadeRaster& raster, const ShadeFaces& faces, const Vector2& shift)
+        : raster_(raster), faces_(faces), shift_(shift) {}
+
+    PixelFilter OwnPixels(const Objektdaten* owner) {
+        if (!faces_.SeveralObjects() || !owner) return {};
+        return [this, owner](int32_t x, int32_t y) {
+            const Objektdaten* front = at(x, y);
+            return !front || front == owner;
+        };
+    }
+
+    const Objektdaten* at(int32_t x, int32_t y) {
+        const size_t pixels = static_cast<size_t>(raster_.width) * static_cast<size_t>(raster_.height);
+        if (known_.size() != pixels) {
+            known_.assign(pixels, 0);
+            owners_.assign(pixels, nullptr);
+        }
+        const size_t index = static_cast<size_t>(y) * static_cast<size_t>(raster_.width) + static_cast<size_t>(x);
+        if (!known_[index]) {
+            Vector2 image;
+            PageToImagePoint({DeviceToWorldX(x), DeviceToWorldY(y)}, image);
+            owners_[index] = faces_.ObjectUnder({image.x - shift_.x, image.y - shift_.y});
+            known_[index] = 1;
+        }
+        return owners_[index];
+    }
+
+private:
+    const ShadeRaster& raster_;
+    const ShadeFaces& faces_;
+    Vector2 shift_;
+    std::vector<uint8_t> known_;  // the pixels whose front object was looked up
+    std::vector<const Objektdaten*> owners_;
+};
+
 // One view's pass over its part of the display list.
 class ShadePass {
 public:
@@ -106,6 +147,7 @@ public:
     void run(DisplayListEntry* head, int32_t count, EscapeWatch& escape) {
         const ShadeSegments segments(head, count);
         const ShadeFaces faces;
+        front_.emplace(raster_, faces, shift_);
         const auto& list = segments.segments();
         for (size_t i = 0; i < list.size(); ++i) {
             if (escape.pressed()) return;
@@ -140,7 +182,7 @@ private:
         Vector3 towardsViewer;
         FaceNode* face = faces.FaceUnderSeed(own, towardsViewer);
         if (!face) return true;
-        const PixelFilter ownPixels = OwnPixels(faces, faces.ObjectUnder(own));
+        const PixelFilter ownPixels = front_->OwnPixels(faces.ObjectUnder(own));
         int32_t red = 0, green = 0, blue = 0;
         if (!SplitRgb(face->colour, red, green, blue)) return true;
         int32_t level = 0;
@@ -170,36 +212,9 @@ private:
         return true;
     }
 
-    // A fill stays on the pixels where its object is in front: solids that run
-    // into each other meet without a drawn line, in one region.
-    PixelFilter OwnPixels(const ShadeFaces& faces, const Objektdaten* owner) {
-        if (!faces.SeveralObjects() || !owner) return {};
-        return [this, &faces, owner](int32_t x, int32_t y) {
-            const Objektdaten* front = objectAtPixel(faces, x, y);
-            return !front || front == owner;
-        };
-    }
-
-    const Objektdaten* objectAtPixel(const ShadeFaces& faces, int32_t x, int32_t y) {
-        const size_t pixels = static_cast<size_t>(raster_.width) * static_cast<size_t>(raster_.height);
-        if (known_.size() != pixels) {
-            known_.assign(pixels, 0);
-            owners_.assign(pixels, nullptr);
-        }
-        const size_t at = static_cast<size_t>(y) * static_cast<size_t>(raster_.width) + static_cast<size_t>(x);
-        if (!known_[at]) {
-            Vector2 image;
-            PageToImagePoint({DeviceToWorldX(x), DeviceToWorldY(y)}, image);
-            owners_[at] = faces.ObjectUnder({image.x - shift_.x, image.y - shift_.y});
-            known_[at] = 1;
-        }
-        return owners_[at];
-    }
-
     ShadeRaster& raster_;
     std::vector<uint8_t>& claimed_;
-    std::vector<uint8_t> known_;  // the pixels whose front object was looked up
-    std::vector<const Objektdaten*> owners_;
+    std::optional<FrontObjects> front_;
     Vector2 shift_;
     Extended minimum_;
     uint32_t border_ = 0, background_ = 0;
@@ -207,12 +222,18 @@ private:
 };
 
 // Fills the kept points again; the same colour rule as when they were found.
+// Outside a layout each fill stays on its object, as when it was found.
 void Refill(ShadeRaster& raster, EscapeWatch& escape) {
     const ModelState& m = model();
     const uint32_t border = RasterColour(prefs().DrawingColour);
+    const ShadeFaces faces;
+    FrontObjects front(raster, faces, {0, 0});
+    const bool layout = IsMultiViewLayout();
     for (const FillPoint* point : Walk(m.FillPointsHead, m.FillPointsTail)) {
         const uint32_t colour = RasterColour(ShadeFillColour(point->shadeLevel, point->faceColour));
-        FillToBorder(raster, WorldToDeviceX(point->x), WorldToDeviceY(point->y), border, colour);
+        const int32_t x = WorldToDeviceX(point->x), y = WorldToDeviceY(point->y);
+        const PixelFilter ownPixels = layout || !raster.contains(x, y) ? PixelFilter{} : front.OwnPixels(front.at(x, y));
+        FillToBorder(raster, x, y, border, colour, ownPixels);
         if (escape.pressed()) return;
     }
 }
