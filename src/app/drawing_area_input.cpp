@@ -310,6 +310,7 @@ bool DrawingAreaInput::openContextMenu(int32_t x, int32_t y) {
         markPickedElements();
     if (kind == ContextMenuKind::Segment) PutFartherEndFirst(p.PickedObject, x, y);
     SelectPickedForPopup();
+    popupAt_ = QPoint(x, y);
     menus_->open(kind, p.PickedObject, area_->mapToGlobal(QPoint(x, y)));
     return true;
 }

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "app/drawing_area_input.h"
 #include "app/main_window.h"
 #include "constructions/face_measure_commands.h"
 #include "constructions/measuring_commands.h"
@@ -22,7 +23,13 @@ void ConnectMeasuringCommands(MainWindow& window) {
     ConnectAll(window, {"Punkt1", "PunktInfo1", "PunktInfo2", "PunktInfo3", "PunktInfo4"}, CmdMeasurePoint);
     ConnectAll(window, {"Strecke1", "StreckeInfo1", "StreckenInfo1", "StreckenInfo2", "info3"}, CmdMeasureSegment);
     ConnectAll(window, {"Flche1"}, CmdMeasureFace);
-    ConnectAll(window, {"Objektinformationen1", "ObjektInfo1", "ObjektInfo2", "ObjektInfo3"}, CmdShowObjectInformation);
+    ConnectAll(window, {"Objektinformationen1"}, CmdShowObjectInformation);
+    for (const char* item : {"ObjektInfo1", "ObjektInfo2", "ObjektInfo3"})
+        window.connectCommand(std::string(item), [&window] {
+            const auto* input = window.findChild<DrawingAreaInput*>();
+            const QPoint at = input ? input->popupPosition() : QPoint();
+            CmdShowPickedObjectInformation(at.x(), at.y());
+        });
     ConnectAll(window, {"NormalabstandPUNKTGERADE1"}, CmdDistancePointLine);
     ConnectAll(window, {"AbstandPunktEbene1"}, CmdDistancePointPlane);
     ConnectAll(window, {"AbstandGeradeGerade1"}, CmdDistanceLineLine);

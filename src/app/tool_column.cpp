@@ -14,6 +14,7 @@
 #include "app/menu_enabling.h"
 #include "app/menu_handlers.h"
 #include "app/protocol_window_commands.h"
+#include "app/text_fitting.h"
 #include "commands/command_table.h"
 #include "commands/menu_counts.h"
 #include "commands/menu_state.h"
@@ -104,6 +105,7 @@ void ToolColumn::addOpener(const OpenerRow& row) {
     } else {
         button->setText(Text(prefs().CurrentLanguage == 0 ? row.english : row.german));
         button->setFixedSize(ToolColumnWidth - 2, OpenerHeight);
+        FitTextToWidth(*button);
     }
     layout()->addWidget(button);
     openers_[button] = &row;
@@ -244,8 +246,10 @@ void ApplyToolColumnLanguage(MainWindow& window, int32_t language) {
 
 void ToolColumn::applyLanguage(int32_t language) {
     for (const auto& [control, row] : openers_)
-        if (!row->german.empty())
+        if (!row->german.empty()) {
             static_cast<QToolButton*>(control)->setText(Text(language == 0 ? row->english : row->german));
+            FitTextToWidth(*static_cast<QToolButton*>(control));
+        }
     if (FlyoutPanel* shown = openPanel()) shown->applyLanguage(language);
 }
 

@@ -16,6 +16,7 @@
 #include "app/drawing_area_input.h"
 #include "app/main_window.h"
 #include "app/pick_sessions.h"
+#include "app/text_fitting.h"
 #include "app/view_column_pictures.h"
 #include "core/preferences.h"
 #include "core/status_texts.h"
@@ -137,6 +138,12 @@ ViewColumn::ViewColumn(MainWindow& window)
     ProgressLabel = findChild<QLabel*>(QStringLiteral("Lproz"));
     SetHiddenLineProgress(ShowHiddenLineProgress);
     showCurrentState();
+    fitTexts();
+}
+
+void ViewColumn::fitTexts() {
+    for (QWidget* control : stacked_) FitTextToWidth(*control);
+    FitTextToWidth(*besideZF_);
 }
 
 ViewColumn::~ViewColumn() {

@@ -29,6 +29,7 @@ namespace {
 constexpr int NoStripMessage = 56, SourceIsNetMessage = 58, NotACornerMessage = 71, OffPlaneMessage = 72,
               NoCommonFaceMessage = 73, NoFacesMessage = 74, InvalidObjectMessage = 78, StripOfferMessage = 224;
 constexpr size_t LineOrPointEnding = 4, CancelEnding = 10;
+constexpr int TimedOnMainWindow = -1;
 
 constexpr TextPair SourcePrompt{"UNFOLD: select object (source)..", "NETZ:  wähle Objekt (Quelle).."};
 constexpr TextPair ExtendQuestion{"Do you want to complete an existing unfolding ?", "bestehendes Netz ergänzen ?"};
@@ -203,7 +204,8 @@ bool LayNextFace(NetRun& run) {
     if (!face) ShowNumberedMessageNear(NoCommonFaceMessage, 0, 60);
     if (laid) ++run.laid;
     RedrawNetScene();
-    if (laid && run.laid == 1) ShowMessageNear(CurrentText(CloseHint), 0, 60);
+    // Timed, not modal: the next picks of the command must reach the drawing.
+    if (laid && run.laid == 1) ShowMessageNear(CurrentText(CloseHint), TimedOnMainWindow, 60);
     return true;
 }
 

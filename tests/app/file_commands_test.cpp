@@ -196,6 +196,24 @@ TEST_F(FileCommandsTest, OpenIntoAnEmptyProjectNamesItAfterTheFile) {
     EXPECT_TRUE(headless.messages().empty());
 }
 
+// An empty file opens, but it says that nothing came, in either project.
+TEST_F(FileCommandsTest, OpenOfAnEmptyFileSaysItHoldsNothing) {
+    const std::string empty = Path("leer.kvp");
+    std::ofstream(empty, std::ios::binary).flush();
+    Open(empty);
+    EXPECT_EQ(model().ObjectCount, 0);
+    ASSERT_EQ(headless.messages().size(), 1u);
+    EXPECT_EQ(headless.messages()[0].text, "Die Datei\n" + empty + "\nenthält keine Objekte.");
+    headless.clear();
+    Open(CopyFixture("project_keil.kvp", "gut.kvp"));
+    EXPECT_TRUE(headless.messages().empty());
+    prefs().CurrentLanguage = 0;
+    Open(empty);
+    EXPECT_EQ(model().ObjectCount, 3);
+    ASSERT_EQ(headless.messages().size(), 1u);
+    EXPECT_EQ(headless.messages()[0].text, "The file\n" + empty + "\nholds no objects.");
+}
+
 TEST_F(FileCommandsTest, OpenOfADamagedOrMissingFileLeavesEverything) {
     const std::string good = CopyFixture("project_keil.kvp", "gut.kvp");
     Open(good);

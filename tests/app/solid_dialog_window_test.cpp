@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "app/info_window.h"
 #include "app/pick_window_fixture.h"
 #include "core/list.h"
 #include "dialogs/dialog_frame.h"
@@ -94,6 +95,23 @@ TEST_F(SolidDialogWindowTest, TheCubeDialogWritesItsCubeAndUndoTakesItBack) {
     test::ProcessEventsFor(20);
     EXPECT_EQ(Protocol(), before);
     EXPECT_EQ(model().ObjectCount, 1);
+}
+
+// An emptied field after a refusal: the old message goes, the new one tells of the empty field.
+TEST_F(SolidDialogWindowTest, AnEmptyFieldSaysSoInPlaceOfTheOldMessage) {
+    const std::vector<std::string> before = Protocol();
+    FormDialog* dialog = Open("Wue");
+    ASSERT_TRUE(dialog);
+    Type(Field(dialog, "Seite"), "0");
+    Press(Field(dialog, "Seite"), Qt::Key_Return);
+    ASSERT_TRUE(ui().messageVisible());
+    Field(dialog, "Seite")->clear();
+    Press(Field(dialog, "Seite"), Qt::Key_Return);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->focusWidget(), Field(dialog, "Seite"));
+    EXPECT_EQ(Protocol(), before);
+    EXPECT_TRUE(ui().messageVisible());
+    EXPECT_EQ(qtUi->infoWindow()->messageLabel->text().toStdString(), "leeres Feld !");
 }
 
 TEST_F(SolidDialogWindowTest, EscapeWritesNothing) {
