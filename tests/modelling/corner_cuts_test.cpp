@@ -136,9 +136,9 @@ TEST_F(CornerCuts, DistanceBeyondTheEdgeIsRefused) {
 // A Boolean run that fails with an engine fault (no check code) stops the pass
 // at once; the model is the one after the last cut that succeeded.
 int engineRuns = 0;
-void FailingSecondRun() {
-    if (++engineRuns == 1) return RunBooleanEngine();
-    model().ErrorCode = BooleanFaultCode;
+Outcome<BooleanRunResult> FailingSecondRun(const BooleanOptions& options, const RunControl& control) {
+    if (++engineRuns == 1) return RunBooleanEngine(options, control);
+    return Fail(Fault::Inconsistent, BooleanFaultMessage);
 }
 
 TEST_F(CornerCuts, AFailedBooleanRunStopsThePass) {
@@ -158,7 +158,9 @@ TEST_F(CornerCuts, AFailedBooleanRunStopsThePass) {
 
 // Without any undo history, a failed first cut still puts the cube back; a
 // solid the operand choice refuses (group 0) leaves no pyramid behind.
-void FailingRun() { model().ErrorCode = BooleanFaultCode; }
+Outcome<BooleanRunResult> FailingRun(const BooleanOptions&, const RunControl&) {
+    return Fail(Fault::Inconsistent, BooleanFaultMessage);
+}
 
 std::vector<std::string> ProtocolLines() {
     std::vector<std::string> lines;
