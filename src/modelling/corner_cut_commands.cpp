@@ -102,7 +102,7 @@ void Busy(const TextPair& status) {
     ui().setBusy(true);
 }
 
-void Done() {
+void NotBusy() {
     SetStatusText("");
     ui().setBusy(false);
     ClearDisplayList();
@@ -183,7 +183,7 @@ void CutOneCorner(Extended a1, Extended a2, Extended a3) {
         WarnIfNonStandard(p.object);
         Busy(OneCornerStatus);
         CutCorner(p.object, p.corner, p.edges, {a1, a2, a3});
-        Done();
+        NotBusy();
     }
     RegenerateScene(nullptr);
 }
@@ -218,7 +218,7 @@ AllCornersOutcome CutAwayAllCorners(Extended& distance, Objektdaten*& object) {
     ClearDistanceTooLong();
     Busy(AllCornersStatus);
     object = CutAllCorners(object, distance);
-    Done();
+    NotBusy();
     RegenerateScene(nullptr);
     ClearSelection();
     return object ? AllCornersOutcome::Cut : AllCornersOutcome::Ended;
