@@ -7,6 +7,7 @@
 
 #include "commands/visible_objects.h"
 #include "constructions/command_framework.h"
+#include "core/failure_message.h"
 #include "core/message_catalogue.h"
 #include "core/message_window.h"
 #include "core/model_state.h"
@@ -182,7 +183,8 @@ void CutOneCorner(Extended a1, Extended a2, Extended a3) {
     if (picked) {
         WarnIfNonStandard(p.object);
         Busy(OneCornerStatus);
-        CutCorner(p.object, p.corner, p.edges, {a1, a2, a3});
+        const Outcome<Objektdaten*> cut = CutCorner(p.object, p.corner, p.edges, {a1, a2, a3});
+        if (!cut) ShowFailureNear(cut.failure(), 0, 60);
         NotBusy();
     }
     RegenerateScene(nullptr);
@@ -217,7 +219,9 @@ AllCornersOutcome CutAwayAllCorners(Extended& distance, Objektdaten*& object) {
     }
     ClearDistanceTooLong();
     Busy(AllCornersStatus);
-    object = CutAllCorners(object, distance);
+    const Outcome<Objektdaten*> cut = CutAllCorners(object, distance);
+    if (!cut) ShowFailureNear(cut.failure(), 0, 60);
+    object = cut ? cut.value() : nullptr;
     NotBusy();
     RegenerateScene(nullptr);
     ClearSelection();
