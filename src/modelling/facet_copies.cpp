@@ -1,17 +1,14 @@
 #include "modelling/facet_copies.h"
 
 #include <string>
-#include <vector>
 
 #include "commands/object_fading.h"
-#include "constructions/attribute_commands.h"
 #include "constructions/command_loop.h"
 #include "core/failure_message.h"
 #include "core/groups.h"
 #include "core/list.h"
 #include "core/message_window.h"
 #include "core/model_state.h"
-#include "core/object_line_removal.h"
 #include "core/object_lists.h"
 #include "core/point_lists.h"
 #include "core/preferences.h"
@@ -26,10 +23,6 @@
 #include "platform/display_services.h"
 #include "platform/pick_state.h"
 #include "protocol/object_store.h"
-#include "protocol/project_management.h"
-#include "protocol/protocol_append.h"
-#include "protocol/protocol_run.h"
-#include "protocol/save_object_text.h"
 
 namespace kiv {
 
