@@ -3,11 +3,14 @@
 #include <string>
 
 #include "commands/visible_objects.h"
+#include "core/failure_message.h"
 #include "core/message_catalogue.h"
 #include "core/message_window.h"
 #include "core/point_lists.h"
 #include "core/preferences.h"
 #include "core/status_texts.h"
+#include "display/display_list.h"
+#include "display/regenerate.h"
 #include "modelling/glue_tab_commands.h"
 #include "modelling/net_faces.h"
 #include "modelling/net_objects.h"
@@ -193,6 +196,12 @@ bool PickPlacement(const NetRun& run, NetPlacement& place) {
     return true;
 }
 
+// A face that could not be moved tells why.
+bool Laid(const Status& laid) {
+    if (!laid) ShowFailureNear(laid.failure(), 0, 100);
+    return laid.ok();
+}
+
 // False on Esc; a face that cannot be laid is asked for again.
 bool LayNextFace(NetRun& run) {
     NetPlacement place;
@@ -200,7 +209,7 @@ bool LayNextFace(NetRun& run) {
     if (!PickPlacement(run, place)) return false;
     EndPickMode();
     const FaceNode* face = FindFaceWithThreePoints(run.source, place.a, place.b, place.c);
-    const bool laid = face && LayFaceIntoNet(nullptr, face, run.net->firstFace, place, run.net, false);
+    const bool laid = face && Laid(LayFaceIntoNet(nullptr, face, run.net->firstFace, place, run.net, false));
     if (!face) ShowNumberedMessageNear(NoCommonFaceMessage, 0, 60);
     if (laid) ++run.laid;
     RedrawNetScene();
@@ -216,6 +225,20 @@ void EndNetRun(const NetRun& run) {
     else if (run.laid > 0) ConvertToStoredObject(1, run.net);
     RedrawNetScene();
     if (run.laid > 0) AddGlueTabs(run.net);
+}
+
+// The strip net made, registered, drawn and offered glue tabs. False when it
+// could not be laid; the model is then as before.
+bool UnfoldStripAutomatically(Objektdaten* source, int32_t colourIndex, FaceNode* start) {
+    FreeMarkedSegments();
+    const Outcome<Objektdaten*> net = LayStripNet(source, colourIndex, start);
+    if (net) ConvertToStoredObject(1, net.value());
+    else ShowFailureNear(net.failure(), 0, 100);
+    ClearDisplayList();
+    RegenerateScene(nullptr);
+    if (!net) return false;
+    AddGlueTabs(net.value());
+    return true;
 }
 
 // True when the strip was offered and taken; ok tells whether it was laid.
