@@ -83,6 +83,8 @@ Failure UndoFailedRun(const Failure& failure) {
         SetStatusText(CurrentText(CancelledText));
         return UndoRun(failure, code, "");
     }
+    // The memory message is only shown: the engine never named it in ErrorText.
+    if (failure.fault == Fault::OutOfMemory) return UndoRun(failure, code, BooleanFailureText(failure));
     m.ErrorText = BooleanFailureText(failure);
     return UndoRun(failure, code, m.ErrorText);
 }
