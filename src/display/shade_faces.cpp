@@ -1,5 +1,7 @@
 #include "display/shade_faces.h"
 
+#include <algorithm>
+
 #include "core/intersections.h"
 #include "core/list.h"
 #include "core/model_state.h"
@@ -16,13 +18,31 @@ ShadeFaces::ShadeFaces() {
     for (Objektdaten* object : Walk(m.ObjectListHead, m.ObjectListTail)) {
         if (!object->visible || object->textData) continue;
         if (object->firstFace && !owners_.empty() && owners_.back() != object) severalObjects_ = true;
+        ImageBox whole{1e30L, 1e30L, -1e30L, -1e30L};
         for (FaceNode* face : Walk(object->firstFace, object->lastFace)) {
             faces_.push_back(face);
             owners_.push_back(object);
             boxes.push_back({face->imageMinX, face->imageMinY, face->imageMaxX, face->imageMaxY});
+            whole = {std::min(whole.minX, face->imageMinX), std::min(whole.minY, face->imageMinY),
+                     std::max(whole.maxX, face->imageMaxX), std::max(whole.maxY, face->imageMaxY)};
         }
+        if (object->firstFace) objectBoxes_.push_back({object, whole});
     }
     grid_.Build(boxes);
+}
+
+std::vector<ImageBox> ShadeFaces::OthersOverlapping(const Objektdaten* object) const {
+    const auto own = std::find_if(objectBoxes_.begin(), objectBoxes_.end(),
+                                  [object](const ObjectBox& b) { return b.object == object; });
+    if (own == objectBoxes_.end()) return {};
+    std::vector<ImageBox> others;
+    for (const ObjectBox& other : objectBoxes_) {
+        if (other.object == object) continue;
+        const ImageBox& a = own->box;
+        const ImageBox& b = other.box;
+        if (a.minX <= b.maxX && b.minX <= a.maxX && a.minY <= b.maxY && b.minY <= a.maxY) others.push_back(b);
+    }
+    return others;
 }
 
 FaceNode* ShadeFaces::FaceUnderSeed(const Vector2& image, Vector3& direction) const {

@@ -24,13 +24,22 @@ public:
     // region bounded by lines hold two objects (solids that run into each
     // other have no drawn line where they meet).
     bool SeveralObjects() const { return severalObjects_; }
+    // The image boxes of the other objects that overlap the object's own:
+    // outside them no other object can be seen in front of it.
+    std::vector<ImageBox> OthersOverlapping(const Objektdaten* object) const;
 
 private:
+    struct ObjectBox {
+        const Objektdaten* object;
+        ImageBox box;
+    };
+
     FaceNode* FaceAt(const Vector2& image, Vector3& direction, size_t& index) const;
 
     std::vector<FaceNode*> faces_;
     std::vector<const Objektdaten*> owners_;
     bool severalObjects_ = false;
+    std::vector<ObjectBox> objectBoxes_;
     BoxGrid grid_;
 };
 

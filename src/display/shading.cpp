@@ -1,5 +1,6 @@
 #include "display/shading.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -100,9 +101,18 @@ public:
     FrontObjects(const ShadeRaster& raster, const ShadeFaces& faces, const Vector2& shift)
         : raster_(raster), faces_(faces), shift_(shift) {}
 
+    // Only pixels inside another object's image box are looked up: elsewhere
+    // no other object can be in front, and the fill is as free as before.
     PixelFilter OwnPixels(const Objektdaten* owner) {
         if (!faces_.SeveralObjects() || !owner) return {};
-        return [this, owner](int32_t x, int32_t y) {
+        std::vector<PixelBox> others;
+        for (const ImageBox& box : faces_.OthersOverlapping(owner)) others.push_back(PixelsOf(box));
+        if (others.empty()) return {};
+        return [this, owner, others = std::move(others)](int32_t x, int32_t y) {
+            const auto holds = [x, y](const PixelBox& b) {
+                return b.minX <= x && x <= b.maxX && b.minY <= y && y <= b.maxY;
+            };
+            if (std::none_of(others.begin(), others.end(), holds)) return true;
             const Objektdaten* front = at(x, y);
             return !front || front == owner;
         };
@@ -116,15 +126,34 @@ public:
         }
         const size_t index = static_cast<size_t>(y) * static_cast<size_t>(raster_.width) + static_cast<size_t>(x);
         if (!known_[index]) {
-            Vector2 image;
-            PageToImagePoint({DeviceToWorldX(x), DeviceToWorldY(y)}, image);
-            owners_[index] = faces_.ObjectUnder({image.x - shift_.x, image.y - shift_.y});
+            owners_[index] = faces_.ObjectUnder(ImageOf(x, y));
             known_[index] = 1;
         }
         return owners_[index];
     }
 
 private:
+    struct PixelBox {
+        int32_t minX, minY, maxX, maxY;
+    };
+
+    // The pixels an image box covers, a pixel wider all round for the rounding.
+    PixelBox PixelsOf(const ImageBox& box) const {
+        Vector2 low, high;
+        ImageToPagePoint({box.minX + shift_.x, box.minY + shift_.y}, low);
+        ImageToPagePoint({box.maxX + shift_.x, box.maxY + shift_.y}, high);
+        const int32_t x0 = WorldToDeviceX(low.x), x1 = WorldToDeviceX(high.x);
+        const int32_t y0 = WorldToDeviceY(low.y), y1 = WorldToDeviceY(high.y);
+        return {std::min(x0, x1) - 1, std::min(y0, y1) - 1, std::max(x0, x1) + 1, std::max(y0, y1) + 1};
+    }
+
+    // The pixel's point in the view's own image.
+    Vector2 ImageOf(int32_t x, int32_t y) const {
+        Vector2 image;
+        PageToImagePoint({DeviceToWorldX(x), DeviceToWorldY(y)}, image);
+        return {image.x - shift_.x, image.y - shift_.y};
+    }
+
     const ShadeRaster& raster_;
     const ShadeFaces& faces_;
     Vector2 shift_;
