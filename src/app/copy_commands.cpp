@@ -8,6 +8,7 @@
 #include "app/protocol_window_commands.h"
 #include "app/vrml_opening.h"
 #include "commands/command_envelopes.h"
+#include "commands/command_id.h"
 #include "constructions/object_copies.h"
 #include "constructions/object_decomposition.h"
 #include "constructions/protocol_editor_pick.h"
@@ -17,13 +18,13 @@ namespace kiv {
 
 namespace {
 
-constexpr const char* CopyItems[] = {"Kop", "kopieren1", "kopieren2", "kopieren6"};
-constexpr const char* EdgesItem = "zerlegen1";
-constexpr const char* FacesItem = "zerlegenFlchen1";
-constexpr const char* EdgesPopupItem = "zerlegen2";
-constexpr const char* FacesPopupItem = "zerlegenFlchen2";
-constexpr const char* SaveObjectItems[] = {"Objektspeichernunter1", "speichern1"};
-constexpr const char* OpenVrmlsItem = "VRMLszeigen1";
+constexpr CommandId CopyItems[] = {CommandId::DuplicateObjects, CommandId::SolidPopupCopy, CommandId::SegmentPopupCopy, CommandId::TextPopupCopy};
+constexpr CommandId EdgesItem = CommandId::DecomposeIntoEdges;
+constexpr CommandId FacesItem = CommandId::DecomposeIntoFaces;
+constexpr CommandId EdgesPopupItem = CommandId::SolidPopupDecomposeIntoEdges;
+constexpr CommandId FacesPopupItem = CommandId::SolidPopupDecomposeIntoFaces;
+constexpr CommandId SaveObjectItems[] = {CommandId::SaveObjectAs, CommandId::SolidPopupSave};
+constexpr CommandId OpenVrmlsItem = CommandId::OpenVrmls;
 
 // A click with no command waiting shows the clicked object's first line in
 // the open protocol editor.
@@ -40,8 +41,8 @@ void ShowPickedObjectInProtocolEditor(const MainWindow& window, const PickEvent&
 }  // namespace
 
 void ConnectCopyCommands(MainWindow& window) {
-    for (const char* item : CopyItems) {
-        const std::string sender = item;
+    for (CommandId item : CopyItems) {
+        const CommandId sender = item;
         window.connectCommand(sender, [sender] { RunOnObjectSet(CmdCopyObjects, sender, true); });
     }
     window.connectCommand(EdgesItem, [] { RunThenClearSelection(CmdDecomposeIntoEdges, EdgesItem); });
@@ -52,8 +53,8 @@ void ConnectCopyCommands(MainWindow& window) {
     window.connectCommand(FacesPopupItem, [] {
         RunThenClearSelection([] { DecomposePickedObject(true); }, FacesPopupItem);
     });
-    for (const char* item : SaveObjectItems) {
-        const std::string sender = item;
+    for (CommandId item : SaveObjectItems) {
+        const CommandId sender = item;
         window.connectCommand(sender, [&window, sender] {
             RunThenClearSelection([&window] { CmdSaveObjectAs(window.chooseSaveFile); }, sender);
         });

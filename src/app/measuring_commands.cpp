@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/main_window.h"
+#include "commands/command_id.h"
 #include "constructions/face_measure_commands.h"
 #include "constructions/measuring_commands.h"
 
@@ -12,23 +13,23 @@ namespace kiv {
 
 namespace {
 
-void ConnectAll(MainWindow& window, std::initializer_list<const char*> items, void (*command)()) {
-    for (const char* item : items) window.connectCommand(std::string(item), command);
+void ConnectAll(MainWindow& window, std::initializer_list<CommandId> items, void (*command)()) {
+    for (CommandId item : items) window.connectCommand(item, command);
 }
 
 }  // namespace
 
 void ConnectMeasuringCommands(MainWindow& window) {
-    ConnectAll(window, {"Punkt1", "PunktInfo1", "PunktInfo2", "PunktInfo3", "PunktInfo4"}, CmdMeasurePoint);
-    ConnectAll(window, {"Strecke1", "StreckeInfo1", "StreckenInfo1", "StreckenInfo2", "info3"}, CmdMeasureSegment);
-    ConnectAll(window, {"Flche1"}, CmdMeasureFace);
-    ConnectAll(window, {"Objektinformationen1", "ObjektInfo1", "ObjektInfo2", "ObjektInfo3"}, CmdShowObjectInformation);
-    ConnectAll(window, {"NormalabstandPUNKTGERADE1"}, CmdDistancePointLine);
-    ConnectAll(window, {"AbstandPunktEbene1"}, CmdDistancePointPlane);
-    ConnectAll(window, {"AbstandGeradeGerade1"}, CmdDistanceLineLine);
-    ConnectAll(window, {"WinkelzweierGeraden1"}, CmdAngleLineLine);
-    ConnectAll(window, {"WinkelzweierEbenen1"}, CmdAnglePlanePlane);
-    ConnectAll(window, {"WinkelGeradeEbene1"}, CmdAngleLinePlane);
+    ConnectAll(window, {CommandId::MeasurePoint, CommandId::PointPopupPointInfo, CommandId::SolidPopupPointInfo, CommandId::FacedObjectPopupPointInfo, CommandId::PolylinePopupPointInfo}, CmdMeasurePoint);
+    ConnectAll(window, {CommandId::MeasureSegment, CommandId::SolidPopupSegmentInfo, CommandId::FacedObjectPopupSegmentInfo, CommandId::PolylinePopupSegmentInfo, CommandId::SegmentPopupInfo}, CmdMeasureSegment);
+    ConnectAll(window, {CommandId::MeasureFace}, CmdMeasureFace);
+    ConnectAll(window, {CommandId::ShowObjectInformation, CommandId::SolidPopupObjectInfo, CommandId::FacedObjectPopupObjectInfo, CommandId::PolylinePopupObjectInfo}, CmdShowObjectInformation);
+    ConnectAll(window, {CommandId::MeasureDistancePointLine}, CmdDistancePointLine);
+    ConnectAll(window, {CommandId::MeasureDistancePointPlane}, CmdDistancePointPlane);
+    ConnectAll(window, {CommandId::MeasureDistanceLineLine}, CmdDistanceLineLine);
+    ConnectAll(window, {CommandId::MeasureAngleOfTwoLines}, CmdAngleLineLine);
+    ConnectAll(window, {CommandId::MeasureAngleOfTwoPlanes}, CmdAnglePlanePlane);
+    ConnectAll(window, {CommandId::MeasureAngleLinePlane}, CmdAngleLinePlane);
 }
 
 }  // namespace kiv

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/pick_window_fixture.h"
+#include "commands/command_id.h"
 #include "core/list.h"
 
 namespace kiv {
@@ -27,7 +28,7 @@ std::vector<std::string> ProtocolTexts() {
 
 TEST_F(BoringWindowTest, TheRegularBoringAsksForItsCornersAndEndsUnchanged) {
     window->updateMenuState();
-    ASSERT_TRUE(window->menuItem(QStringLiteral("regelmprismBohrung1"))->isEnabled());
+    ASSERT_TRUE(window->menuItem(CommandId::BoreRegularPrismatic)->isEnabled());
     const std::vector<std::string> before = ProtocolTexts();
     for (const bool confirm : {false, true}) {
         SCOPED_TRACE(confirm ? "OK, then Esc in the drawing" : "cancelled");
@@ -41,7 +42,7 @@ TEST_F(BoringWindowTest, TheRegularBoringAsksForItsCornersAndEndsUnchanged) {
             WhileWaiting([this] { KeyUp(Qt::Key_Escape); });
             dialog->findChild<QPushButton*>(QStringLiteral("BOK"))->click();
         });
-        window->menuItem(QStringLiteral("regelmprismBohrung1"))->trigger();
+        window->menuItem(CommandId::BoreRegularPrismatic)->trigger();
         test::ProcessEventsFor(60);
         EXPECT_EQ(asked, QStringLiteral("TFeckpunkte"));
         EXPECT_EQ(ProtocolTexts(), before);

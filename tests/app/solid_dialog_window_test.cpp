@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/pick_window_fixture.h"
+#include "commands/command_id.h"
 #include "core/list.h"
 #include "dialogs/dialog_frame.h"
 #include "dialogs/ui/form_dialog.h"
@@ -34,8 +35,8 @@ protected:
         PickWindowTest::SetUp();
         SaveUndoSnapshot();  // the protocol before any dialog, for undo to return to
     }
-    FormDialog* Open(const char* item) {
-        QAction* action = window->menuItem(QString::fromLatin1(item));
+    FormDialog* Open(CommandId item) {
+        QAction* action = window->menuItem(item);
         EXPECT_TRUE(action->isEnabled()) << item;
         action->trigger();
         test::ProcessEventsFor(20);
@@ -67,7 +68,7 @@ protected:
 
 TEST_F(SolidDialogWindowTest, TheCubeDialogWritesItsCubeAndUndoTakesItBack) {
     const std::vector<std::string> before = Protocol();
-    FormDialog* dialog = Open("Wue");
+    FormDialog* dialog = Open(CommandId::Cube);
     ASSERT_TRUE(dialog);
     EXPECT_FALSE(dialog->isModal());
     EXPECT_LE((dialog->frameGeometry().center() - window->frameGeometry().center()).manhattanLength(), 4);
@@ -90,7 +91,7 @@ TEST_F(SolidDialogWindowTest, TheCubeDialogWritesItsCubeAndUndoTakesItBack) {
     EXPECT_EQ(Protocol(), expected);
     EXPECT_EQ(model().ObjectCount, 2);
 
-    window->menuItem(QStringLiteral("zurck1"))->trigger();
+    window->menuItem(CommandId::Undo)->trigger();
     test::ProcessEventsFor(20);
     EXPECT_EQ(Protocol(), before);
     EXPECT_EQ(model().ObjectCount, 1);
@@ -98,7 +99,7 @@ TEST_F(SolidDialogWindowTest, TheCubeDialogWritesItsCubeAndUndoTakesItBack) {
 
 TEST_F(SolidDialogWindowTest, EscapeWritesNothing) {
     const std::vector<std::string> before = Protocol();
-    FormDialog* dialog = Open("Quad");
+    FormDialog* dialog = Open(CommandId::Cuboid);
     ASSERT_TRUE(dialog);
     Type(Field(dialog, "seitex"), "4");
     Press(dialog, Qt::Key_Escape);
@@ -107,9 +108,9 @@ TEST_F(SolidDialogWindowTest, EscapeWritesNothing) {
 }
 
 TEST_F(SolidDialogWindowTest, AfterTheSwitchToEnglishTheSphereDialogSpeaksEnglishAndWritesItsSphere) {
-    window->menuItem(QStringLiteral("Englisch1"))->trigger();
+    window->menuItem(CommandId::English)->trigger();
     test::ProcessEventsFor(20);
-    FormDialog* dialog = Open("Kug");
+    FormDialog* dialog = Open(CommandId::Sphere);
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Sphere"));
     Type(Field(dialog, "tr"), "1,5");
@@ -122,16 +123,16 @@ TEST_F(SolidDialogWindowTest, AfterTheSwitchToEnglishTheSphereDialogSpeaksEnglis
     EXPECT_EQ(model().ObjectCount, 2);
 
     // An open dialog follows the switch back.
-    Open("Torus1");
-    window->menuItem(QStringLiteral("Deutsch1"))->trigger();
+    Open(CommandId::Torus);
+    window->menuItem(CommandId::German)->trigger();
     test::ProcessEventsFor(20);
-    EXPECT_EQ(SolidDialogOfItem(*window, "Torus1")->findChild<QWidget*>(QStringLiteral("Babbr"))->property("text"),
+    EXPECT_EQ(SolidDialogOfItem(*window, CommandId::Torus)->findChild<QWidget*>(QStringLiteral("Babbr"))->property("text"),
               QStringLiteral("&abbrechen"));
 }
 
 TEST_F(SolidDialogWindowTest, TheWedgeFollowsItsSlopeInLabelsAndSketchAndWritesThatWedge) {
     const std::vector<std::string> before = Protocol();
-    FormDialog* dialog = Open("Keil1");
+    FormDialog* dialog = Open(CommandId::Wedge);
     ASSERT_TRUE(dialog);
     auto* sketch = dialog->findChild<SketchView*>(QStringLiteral("PB"));
     ASSERT_TRUE(sketch);
@@ -152,7 +153,7 @@ TEST_F(SolidDialogWindowTest, TheWedgeFollowsItsSlopeInLabelsAndSketchAndWritesT
             EXPECT_EQ(label->text(), QStringLiteral("Breite(&x):"));
         }
     // A switch of the language keeps the labels of the chosen slope.
-    window->menuItem(QStringLiteral("Englisch1"))->trigger();
+    window->menuItem(CommandId::English)->trigger();
     test::ProcessEventsFor(20);
     for (QLabel* label : dialog->findChildren<QLabel*>())
         if (label->buddy() == Field(dialog, "seitex")) {
@@ -176,7 +177,7 @@ TEST_F(SolidDialogWindowTest, TheWedgeFollowsItsSlopeInLabelsAndSketchAndWritesT
 }
 
 TEST_F(SolidDialogWindowTest, ThePrismFillsInItsRadiusFromTheSide) {
-    FormDialog* dialog = Open("Prisma");
+    FormDialog* dialog = Open(CommandId::RegularPrism);
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("regelmäßiges Prisma"));
     Type(Field(dialog, "tn"), "6");
@@ -195,7 +196,7 @@ TEST_F(SolidDialogWindowTest, ThePrismFillsInItsRadiusFromTheSide) {
 TEST_F(SolidDialogWindowTest, ADoubleClickOnALengthAppendsTheLengthOfAPickedEdge) {
     window->showFront();
     test::ProcessEventsFor(20);
-    FormDialog* dialog = Open("Wue");
+    FormDialog* dialog = Open(CommandId::Cube);
     ASSERT_TRUE(dialog);
     Type(Field(dialog, "Seite"), "2*");
     int32_t x = 0, y = 0;
