@@ -45,12 +45,10 @@ void RunBoolean(benchmark::State& state, int mode) {
             state.SkipWithError(m.ErrorText.empty() ? "operands not built" : m.ErrorText.c_str());
             break;
         }
-        m.ErrorCode = 0;
-        m.ErrorText.clear();
         m.BooleanMode = mode;
-        RunBooleanEngine();
-        if (m.ErrorCode > 0) {
-            state.SkipWithError(("engine: " + std::to_string(m.ErrorCode) + " " + m.ErrorText).c_str());
+        const Outcome<BooleanRunResult> run = RunBooleanEngine({mode, m.BooleanFactor});
+        if (!run) {
+            state.SkipWithError(("engine: message " + std::to_string(run.failure().message)).c_str());
             break;
         }
         BuildBooleanResultObject(mode);

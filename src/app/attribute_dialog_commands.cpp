@@ -29,9 +29,9 @@ namespace {
 constexpr CommandId LengthItem = CommandId::ChangeSegmentLength;
 constexpr CommandId LengthPopupItem = CommandId::SegmentPopupChangeLength;
 constexpr const char* ColourItem = "AF16";
-constexpr CommandId ObjectColourItems[] = {CommandId::ChangeObjectColour,           CommandId::SolidPopupChangeColour,
-                                           CommandId::SegmentPopupChangeColour,     CommandId::FacedObjectPopupChangeColour,
-                                           CommandId::PolylinePopupChangeColour,    CommandId::PointPopupChangeColour};
+constexpr CommandId ObjectColourItems[] = {
+    CommandId::ChangeObjectColour,           CommandId::SolidPopupChangeColour,    CommandId::SegmentPopupChangeColour,
+    CommandId::FacedObjectPopupChangeColour, CommandId::PolylinePopupChangeColour, CommandId::PointPopupChangeColour};
 constexpr CommandId TransparencyItems[] = {CommandId::ChangeTransparency, CommandId::SolidPopupSetTransparency,
                                            CommandId::FacedObjectPopupSetTransparency};
 constexpr CommandId EdgeCharacteristicItems[] = {CommandId::ChangeEdgeCharacteristic,

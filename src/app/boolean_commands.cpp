@@ -36,13 +36,18 @@ void MergeAll() {
 }  // namespace
 
 void ConnectBooleanCommands(MainWindow& window) {
-    ConnectItems(window, {CommandId::Union, CommandId::SolidPopupUnionWith}, CommandId::Union, [] { BooleanOperationCommand(BooleanUnion); });
-    ConnectItems(window, {CommandId::Intersection, CommandId::SolidPopupIntersectionWith}, CommandId::Intersection, [] { BooleanOperationCommand(BooleanIntersection); });
-    ConnectItems(window, {CommandId::Difference, CommandId::SolidPopupDifferenceWith}, CommandId::Difference, [] { BooleanOperationCommand(BooleanDifference); });
-    ConnectItems(window,
-                 {CommandId::CombineAllIntersections, CommandId::SegmentPopupCombineAllIntersectionsWith, CommandId::SolidPopupCombineAllIntersectionsWith, CommandId::FacedObjectPopupCombineAllIntersectionsWith,
-                  CommandId::PolylinePopupCombineAllIntersectionsWith},
-                 CommandId::CombineAllIntersections, MergeAll);
+    ConnectItems(window, {CommandId::Union, CommandId::SolidPopupUnionWith}, CommandId::Union,
+                 [] { BooleanOperationCommand(BooleanUnion); });
+    ConnectItems(window, {CommandId::Intersection, CommandId::SolidPopupIntersectionWith}, CommandId::Intersection,
+                 [] { BooleanOperationCommand(BooleanIntersection); });
+    ConnectItems(window, {CommandId::Difference, CommandId::SolidPopupDifferenceWith}, CommandId::Difference,
+                 [] { BooleanOperationCommand(BooleanDifference); });
+    ConnectItems(
+        window,
+        {CommandId::CombineAllIntersections, CommandId::SegmentPopupCombineAllIntersectionsWith,
+         CommandId::SolidPopupCombineAllIntersectionsWith, CommandId::FacedObjectPopupCombineAllIntersectionsWith,
+         CommandId::PolylinePopupCombineAllIntersectionsWith},
+        CommandId::CombineAllIntersections, MergeAll);
 }
 
 }  // namespace kiv

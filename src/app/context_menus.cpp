@@ -80,37 +80,54 @@ Rules ContextMenuItemRules(ContextMenuKind kind, const Objektdaten* object) {
     Rules rules;
     switch (kind) {
     case ContextMenuKind::Text:
-        rules = {{CommandId::TextPopupFadeInAll, model().FadedTextObjectExists != 0}, {CommandId::TextPopupChangeLayer, f.severalGroups}};
+        rules = {{CommandId::TextPopupFadeInAll, model().FadedTextObjectExists != 0},
+                 {CommandId::TextPopupChangeLayer, f.severalGroups}};
         break;
     case ContextMenuKind::Solid: {
-        AddObjectRules(rules, f, {CommandId::SolidPopupPointInfo, CommandId::SolidPopupSegmentInfo, CommandId::SolidPopupFadeOut, CommandId::SolidPopupFadeOutTheRest, CommandId::SolidPopupDelete,
-                                  CommandId::SolidPopupFadeInAllObjects, CommandId::SolidPopupChangeLayer, CommandId::SolidPopupCopyFaces});
+        AddObjectRules(
+            rules, f,
+            {CommandId::SolidPopupPointInfo, CommandId::SolidPopupSegmentInfo, CommandId::SolidPopupFadeOut,
+             CommandId::SolidPopupFadeOutTheRest, CommandId::SolidPopupDelete, CommandId::SolidPopupFadeInAllObjects,
+             CommandId::SolidPopupChangeLayer, CommandId::SolidPopupCopyFaces});
         const bool twoSolids = CountSolidObjects() > 1;
-        rules.insert(rules.end(), {{CommandId::SolidPopupUnionWith, twoSolids}, {CommandId::SolidPopupDifferenceWith, twoSolids},
+        rules.insert(rules.end(), {{CommandId::SolidPopupUnionWith, twoSolids},
+                                   {CommandId::SolidPopupDifferenceWith, twoSolids},
                                    {CommandId::SolidPopupIntersectionWith, twoSolids},
                                    {CommandId::SolidPopupCombineAllIntersectionsWith, CountNonPointObjects() > 1}});
         break;
     }
     case ContextMenuKind::FacedObject: {
-        AddObjectRules(rules, f, {CommandId::FacedObjectPopupPointInfo, CommandId::FacedObjectPopupSegmentInfo, CommandId::FacedObjectPopupFadeOut, CommandId::FacedObjectPopupFadeOutTheRest, CommandId::FacedObjectPopupDelete,
-                                  CommandId::FacedObjectPopupFadeInAllObjects, CommandId::FacedObjectPopupChangeLayer, CommandId::FacedObjectPopupCopyFaces});
+        AddObjectRules(rules, f,
+                       {CommandId::FacedObjectPopupPointInfo, CommandId::FacedObjectPopupSegmentInfo,
+                        CommandId::FacedObjectPopupFadeOut, CommandId::FacedObjectPopupFadeOutTheRest,
+                        CommandId::FacedObjectPopupDelete, CommandId::FacedObjectPopupFadeInAllObjects,
+                        CommandId::FacedObjectPopupChangeLayer, CommandId::FacedObjectPopupCopyFaces});
         const int32_t faces = object ? object->faceCount : 0;
-        rules.insert(rules.end(), {{CommandId::FacedObjectPopupDecomposeIntoFaces, faces > 1}, {CommandId::FacedObjectPopupAddGlueTabs, faces == 1},
-                                   {CommandId::FacedObjectPopupDeleteGlueTabs, faces == 1},
-                                   {CommandId::FacedObjectPopupCombineAllIntersectionsWith, CountNonPointObjects() > 1}});
+        rules.insert(rules.end(),
+                     {{CommandId::FacedObjectPopupDecomposeIntoFaces, faces > 1},
+                      {CommandId::FacedObjectPopupAddGlueTabs, faces == 1},
+                      {CommandId::FacedObjectPopupDeleteGlueTabs, faces == 1},
+                      {CommandId::FacedObjectPopupCombineAllIntersectionsWith, CountNonPointObjects() > 1}});
         break;
     }
     case ContextMenuKind::Point:
-        rules = {{CommandId::PointPopupFadeOut, f.visible > 1}, {CommandId::PointPopupFadeOutAllPoints, f.visible > 1},
-                 {CommandId::PointPopupDelete, f.visible > 1}, {CommandId::PointPopupChangeLayer, f.severalGroups}};
+        rules = {{CommandId::PointPopupFadeOut, f.visible > 1},
+                 {CommandId::PointPopupFadeOutAllPoints, f.visible > 1},
+                 {CommandId::PointPopupDelete, f.visible > 1},
+                 {CommandId::PointPopupChangeLayer, f.severalGroups}};
         break;
     case ContextMenuKind::Polyline:
-        AddObjectRules(rules, f, {CommandId::PolylinePopupPointInfo, CommandId::PolylinePopupSegmentInfo, CommandId::PolylinePopupFadeOut, CommandId::PolylinePopupFadeOutTheRest, CommandId::PolylinePopupDelete,
-                                  CommandId::PolylinePopupFadeInAllObjects, CommandId::PolylinePopupChangeLayer, CommandId::None});
+        AddObjectRules(
+            rules, f,
+            {CommandId::PolylinePopupPointInfo, CommandId::PolylinePopupSegmentInfo, CommandId::PolylinePopupFadeOut,
+             CommandId::PolylinePopupFadeOutTheRest, CommandId::PolylinePopupDelete,
+             CommandId::PolylinePopupFadeInAllObjects, CommandId::PolylinePopupChangeLayer, CommandId::None});
         break;
     case ContextMenuKind::Segment:
-        rules = {{CommandId::SegmentPopupFadeOut, f.visible > 1}, {CommandId::SegmentPopupDelete, f.visible > 1},
-                 {CommandId::SegmentPopupFadeInAllObjects, f.faded}, {CommandId::SegmentPopupChangeLayer, f.severalGroups}};
+        rules = {{CommandId::SegmentPopupFadeOut, f.visible > 1},
+                 {CommandId::SegmentPopupDelete, f.visible > 1},
+                 {CommandId::SegmentPopupFadeInAllObjects, f.faded},
+                 {CommandId::SegmentPopupChangeLayer, f.severalGroups}};
         break;
     case ContextMenuKind::None:
         break;
@@ -140,9 +157,7 @@ QMenu* ContextMenus::menu(ContextMenuKind kind) const {
     return found == menus_.end() ? nullptr : found->second;
 }
 
-void ContextMenus::setCommand(CommandId item, std::function<void()> command) {
-    commands_[item] = std::move(command);
-}
+void ContextMenus::setCommand(CommandId item, std::function<void()> command) { commands_[item] = std::move(command); }
 
 void ContextMenus::applyTexts() {
     for (const auto& [kind, menu] : menus_) ApplyMenuCaptions(menu, prefs().CurrentLanguage, true);

@@ -18,12 +18,20 @@ namespace kiv {
 
 namespace {
 
-constexpr CommandId CopyItems[] = {CommandId::DuplicateObjects, CommandId::SolidPopupCopy, CommandId::SegmentPopupCopy, CommandId::TextPopupCopy};
+constexpr CommandId CopyItems[] = {CommandId::DuplicateObjects,  CommandId::SolidPopupCopy,
+                                   CommandId::SegmentPopupCopy,  CommandId::FacedObjectPopupCopy,
+                                   CommandId::PolylinePopupCopy, CommandId::PointPopupCopy,
+                                   CommandId::TextPopupCopy};
 constexpr CommandId EdgesItem = CommandId::DecomposeIntoEdges;
 constexpr CommandId FacesItem = CommandId::DecomposeIntoFaces;
-constexpr CommandId EdgesPopupItem = CommandId::SolidPopupDecomposeIntoEdges;
-constexpr CommandId FacesPopupItem = CommandId::SolidPopupDecomposeIntoFaces;
-constexpr CommandId SaveObjectItems[] = {CommandId::SaveObjectAs, CommandId::SolidPopupSave};
+// The pop-ups of solids, of objects with faces and of polylines.
+constexpr CommandId EdgesPopupItems[] = {CommandId::SolidPopupDecomposeIntoEdges,
+                                         CommandId::FacedObjectPopupDecomposeIntoEdges,
+                                         CommandId::PolylinePopupDecomposeIntoEdges};
+constexpr CommandId FacesPopupItems[] = {CommandId::SolidPopupDecomposeIntoFaces,
+                                         CommandId::FacedObjectPopupDecomposeIntoFaces};
+constexpr CommandId SaveObjectItems[] = {CommandId::SaveObjectAs, CommandId::SolidPopupSave,
+                                         CommandId::FacedObjectPopupSave, CommandId::PolylinePopupSave};
 constexpr CommandId OpenVrmlsItem = CommandId::OpenVrmls;
 
 // A click with no command waiting shows the clicked object's first line in
@@ -47,12 +55,10 @@ void ConnectCopyCommands(MainWindow& window) {
     }
     window.connectCommand(EdgesItem, [] { RunThenClearSelection(CmdDecomposeIntoEdges, EdgesItem); });
     window.connectCommand(FacesItem, [] { RunThenClearSelection(CmdDecomposeIntoFaces, FacesItem); });
-    window.connectCommand(EdgesPopupItem, [] {
-        RunThenClearSelection([] { DecomposePickedObject(false); }, EdgesPopupItem);
-    });
-    window.connectCommand(FacesPopupItem, [] {
-        RunThenClearSelection([] { DecomposePickedObject(true); }, FacesPopupItem);
-    });
+    for (CommandId item : EdgesPopupItems)
+        window.connectCommand(item, [item] { RunThenClearSelection([] { DecomposePickedObject(false); }, item); });
+    for (CommandId item : FacesPopupItems)
+        window.connectCommand(item, [item] { RunThenClearSelection([] { DecomposePickedObject(true); }, item); });
     for (CommandId item : SaveObjectItems) {
         const CommandId sender = item;
         window.connectCommand(sender, [&window, sender] {

@@ -24,8 +24,7 @@ constexpr CommandId EdgeItem = CommandId::ChamferEdge;
 constexpr CommandId AllCornersItems[] = {CommandId::ChamferAllCorners, CommandId::SolidPopupChamferAllCorners};
 
 // The dialog opens without blocking; OK runs the command of the mode.
-void CmdShowCornerEdgeDialog(MainWindow& window, CornerEdgeWindow& dialog, CornerEdgeMode mode,
-                             CommandId item) {
+void CmdShowCornerEdgeDialog(MainWindow& window, CornerEdgeWindow& dialog, CornerEdgeMode mode, CommandId item) {
     dialog.prepareToShow(mode);
     ShowToolDialog(dialog, window, item);
 }

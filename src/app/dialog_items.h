@@ -26,15 +26,18 @@ inline CommandId DescribedItem(const std::string& menuItem) {
 }
 
 // The dialog remembers its own item, by which DialogOfItem finds it.
-template <class Dialog> void MarkDialogItem(Dialog* dialog, CommandId item) {
+template <class Dialog>
+void MarkDialogItem(Dialog* dialog, CommandId item) {
     dialog->setProperty(DialogItemProperty, ControlName(item));
 }
 // The same for a dialog opened by a control of the window that is no menu item,
 // or by the item a dialog description names by its control name.
-template <class Dialog> void MarkDialogItem(Dialog* dialog, const char* control) {
+template <class Dialog>
+void MarkDialogItem(Dialog* dialog, const char* control) {
     dialog->setProperty(DialogItemProperty, QString::fromLatin1(control));
 }
-template <class Dialog> void MarkDialogItem(Dialog* dialog, const std::string& control) {
+template <class Dialog>
+void MarkDialogItem(Dialog* dialog, const std::string& control) {
     dialog->setProperty(DialogItemProperty, QString::fromStdString(control));
 }
 
@@ -62,21 +65,25 @@ void OpenDialogFromItems(MainWindow& window, Dialog* dialog, const std::vector<C
     });
 }
 
-template <class Dialog> Dialog* DialogOfControl(const MainWindow& window, const QString& control) {
+template <class Dialog>
+Dialog* DialogOfControl(const MainWindow& window, const QString& control) {
     for (Dialog* dialog : window.findChildren<Dialog*>())
         if (dialog->property(DialogItemProperty).toString() == control) return dialog;
     return nullptr;
 }
 
-template <class Dialog> Dialog* DialogOfItem(const MainWindow& window, CommandId item) {
+template <class Dialog>
+Dialog* DialogOfItem(const MainWindow& window, CommandId item) {
     return DialogOfControl<Dialog>(window, ControlName(item));
 }
 
-template <class Dialog> Dialog* DialogOfItem(const MainWindow& window, const char* control) {
+template <class Dialog>
+Dialog* DialogOfItem(const MainWindow& window, const char* control) {
     return DialogOfControl<Dialog>(window, QString::fromLatin1(control));
 }
 
-template <class Dialog> Dialog* DialogOfItem(const MainWindow& window, const std::string& control) {
+template <class Dialog>
+Dialog* DialogOfItem(const MainWindow& window, const std::string& control) {
     return DialogOfControl<Dialog>(window, QString::fromStdString(control));
 }
 

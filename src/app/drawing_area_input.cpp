@@ -48,8 +48,11 @@ constexpr int WheelNotch = 120;
 constexpr int32_t AllLinesThin = -1;
 constexpr CommandId HideRestItem = CommandId::FadeOutTheRest;
 // The View menu's items by the tag of their view button.
-constexpr std::array<CommandId, 10> ViewItems = {CommandId::TopView, CommandId::FrontView, CommandId::SideView, CommandId::TopAndFrontView, CommandId::FrontAndSideView, CommandId::TopFrontAndSideView,
-                                                   CommandId::Axonometry, CommandId::ObliqueProjection, CommandId::HorizontalProjection, CommandId::Perspective};
+constexpr std::array<CommandId, 10> ViewItems = {
+    CommandId::TopView,         CommandId::FrontView,         CommandId::SideView,
+    CommandId::TopAndFrontView, CommandId::FrontAndSideView,  CommandId::TopFrontAndSideView,
+    CommandId::Axonometry,      CommandId::ObliqueProjection, CommandId::HorizontalProjection,
+    CommandId::Perspective};
 
 bool ObjectsVisible() { return model().ObjectCount != model().HiddenObjectCount; }
 
@@ -312,6 +315,7 @@ bool DrawingAreaInput::openContextMenu(int32_t x, int32_t y) {
         markPickedElements();
     if (kind == ContextMenuKind::Segment) PutFartherEndFirst(p.PickedObject, x, y);
     SelectPickedForPopup();
+    popupAt_ = QPoint(x, y);
     menus_->open(kind, p.PickedObject, area_->mapToGlobal(QPoint(x, y)));
     return true;
 }

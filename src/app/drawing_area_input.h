@@ -58,6 +58,8 @@ public:
     // The last event handed to the waiting pick.
     const std::optional<PickEvent>& lastPickEvent() const { return lastPickEvent_; }
     void forgetPickEvent() { lastPickEvent_.reset(); }
+    // The drawing pixel the last pop-up menu was opened at.
+    QPoint popupPosition() const { return popupAt_; }
 
     // Drag and pan steps that have redrawn so far.
     int stepsDrawn() const { return stepsDrawn_; }
@@ -111,6 +113,7 @@ private:
     int wheelDelta_ = 0;
     int stepsDrawn_ = 0;
     std::optional<PickEvent> lastPickEvent_;
+    QPoint popupAt_;
     void sendPick(const PickEvent& event);
 };
 

@@ -11,7 +11,8 @@ namespace kiv {
 
 namespace {
 
-constexpr CommandId AllFacesPopupItems[] = {CommandId::FacedObjectPopupRemoveAllFaces, CommandId::SolidPopupRemoveAllFaces};
+constexpr CommandId AllFacesPopupItems[] = {CommandId::FacedObjectPopupRemoveAllFaces,
+                                            CommandId::SolidPopupRemoveAllFaces};
 
 void ConnectDeletionItem(MainWindow& window, CommandId item, char kind) {
     auto* dialog = new EdgeFaceDeletionWindow(kind == 'F', &window);
@@ -26,8 +27,7 @@ void ConnectDeletionItem(MainWindow& window, CommandId item, char kind) {
 void ConnectEdgeFaceDeletionCommands(MainWindow& window) {
     ConnectDeletionItem(window, CommandId::RemoveEdges, 'K');
     ConnectDeletionItem(window, CommandId::RemoveFaces, 'F');
-    for (CommandId item : AllFacesPopupItems)
-        window.connectCommand(item, [] { DeleteAllFacesOfPickedObject(); });
+    for (CommandId item : AllFacesPopupItems) window.connectCommand(item, [] { DeleteAllFacesOfPickedObject(); });
 }
 
 }  // namespace kiv

@@ -41,8 +41,7 @@ void ConnectFacetCommands(MainWindow& window) {
     window.connectCommand(CopyItem, CopyFaces);
     // The pop-ups act as the menu item does, on any face picked afterwards.
     for (CommandId item : CopyPopupItems) window.connectCommand(item, CopyFaces);
-    for (CommandId item : ColourItems)
-        window.connectCommand(item, [&window, item] { ColourFaces(window, item); });
+    for (CommandId item : ColourItems) window.connectCommand(item, [&window, item] { ColourFaces(window, item); });
 }
 
 }  // namespace kiv

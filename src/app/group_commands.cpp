@@ -22,19 +22,16 @@ constexpr CommandId ManagementItem = CommandId::LayersManagement;
 // Also the groups panel's line-width icon.
 constexpr CommandId LineWidthItem = CommandId::ChangeLayerLineWidth;
 // The main menu's item and the object pop-ups' items that move objects into another group.
-constexpr CommandId ChangeGroupItems[] = {CommandId::ChangeLayer,
-                                          CommandId::SolidPopupChangeLayer,
-                                          CommandId::FacedObjectPopupChangeLayer,
-                                          CommandId::PointPopupChangeLayer,
-                                          CommandId::PolylinePopupChangeLayer,
-                                          CommandId::SegmentPopupChangeLayer,
-                                          CommandId::TextPopupChangeLayer};
+constexpr CommandId ChangeGroupItems[] = {
+    CommandId::ChangeLayer,           CommandId::SolidPopupChangeLayer,    CommandId::FacedObjectPopupChangeLayer,
+    CommandId::PointPopupChangeLayer, CommandId::PolylinePopupChangeLayer, CommandId::SegmentPopupChangeLayer,
+    CommandId::TextPopupChangeLayer};
 // In the order of GroupMenuItem; the restyling items have no command here.
 constexpr std::array<CommandId, GroupMenuItemCount> Items = {
-    CommandId::NewLayer,    CommandId::ActivateLayer, CommandId::RenameLayer, CommandId::FadeOutLayer,
-    CommandId::FadeOutOtherLayers, CommandId::FadeInLayer, CommandId::DeleteLayer, CommandId::SwitchLayer,
-    CommandId::SaveLayer,   CommandId::None,          CommandId::None,        CommandId::None,
-    CommandId::LockLayer,   CommandId::UnlockLayer};
+    CommandId::NewLayer,           CommandId::ActivateLayer, CommandId::RenameLayer, CommandId::FadeOutLayer,
+    CommandId::FadeOutOtherLayers, CommandId::FadeInLayer,   CommandId::DeleteLayer, CommandId::SwitchLayer,
+    CommandId::SaveLayer,          CommandId::None,          CommandId::None,        CommandId::None,
+    CommandId::LockLayer,          CommandId::UnlockLayer};
 
 void ShowModelChange(MainWindow& window) {
     displayServices().setActiveGroupHint(ActiveGroupHint());

@@ -22,11 +22,15 @@ namespace kiv {
 
 namespace {
 
-constexpr CommandId HideItems[] = {CommandId::FadeOutObjects, CommandId::SolidPopupFadeOut, CommandId::SegmentPopupFadeOut, CommandId::FacedObjectPopupFadeOut, CommandId::PolylinePopupFadeOut, CommandId::PointPopupFadeOut};
-constexpr CommandId HideRestItems[] = {CommandId::FadeOutTheRest, CommandId::SolidPopupFadeOutTheRest, CommandId::FacedObjectPopupFadeOutTheRest,
-                                         CommandId::PolylinePopupFadeOutTheRest};
-constexpr CommandId ShowAllItems[] = {CommandId::FadeInAllObjects, CommandId::SolidPopupFadeInAllObjects, CommandId::SegmentPopupFadeInAllObjects,
-                                        CommandId::FacedObjectPopupFadeInAllObjects, CommandId::PolylinePopupFadeInAllObjects};
+constexpr CommandId HideItems[] = {CommandId::FadeOutObjects,       CommandId::SolidPopupFadeOut,
+                                   CommandId::SegmentPopupFadeOut,  CommandId::FacedObjectPopupFadeOut,
+                                   CommandId::PolylinePopupFadeOut, CommandId::PointPopupFadeOut};
+constexpr CommandId HideRestItems[] = {CommandId::FadeOutTheRest, CommandId::SolidPopupFadeOutTheRest,
+                                       CommandId::FacedObjectPopupFadeOutTheRest,
+                                       CommandId::PolylinePopupFadeOutTheRest};
+constexpr CommandId ShowAllItems[] = {
+    CommandId::FadeInAllObjects, CommandId::SolidPopupFadeInAllObjects, CommandId::SegmentPopupFadeInAllObjects,
+    CommandId::FacedObjectPopupFadeInAllObjects, CommandId::PolylinePopupFadeInAllObjects};
 constexpr CommandId FadeOutTextItems[] = {CommandId::FadeOutTextObjects, CommandId::TextPopupFadeOut};
 constexpr CommandId FadeOutAllTextsItem = CommandId::TextPopupFadeOutAll;
 constexpr CommandId DeleteTextItems[] = {CommandId::DeleteTextObjects, CommandId::TextPopupDelete};

@@ -198,12 +198,14 @@ void InfoWindow::showRequest(const MessageRequest& request, const QRect& mainFra
     shownModally = request.mode == MessageMode::Modal ? 1 : 0;
     if (shownModally == 1) {
         setAttribute(Qt::WA_ShowWithoutActivating, false);
+        QTimer::singleShot(0, this, [this] { raise(); });  // in front of the other windows
         exec();
         return;
     }
     // The dialog beside it keeps the keyboard.
     setAttribute(Qt::WA_ShowWithoutActivating, true);
     show();
+    raise();
     if (request.mode == MessageMode::Timed) hideTimer_->start();
 }
 

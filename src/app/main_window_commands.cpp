@@ -33,6 +33,7 @@
 #include "app/recent_projects_menu.h"
 #include "app/save_question.h"
 #include "app/tool_column.h"
+#include "app/view_column.h"
 #include "app/window_kinds.h"
 #include "commands/menu_state.h"
 #include "commands/command_table.h"
@@ -179,10 +180,15 @@ void MainWindow::applyLanguage(int32_t language) {
             SetWidgetText(control, QString::fromStdString(TextInLanguage(row, language)));
     }
     ApplyToolColumnLanguage(*this, language);
+    if (ViewColumn* column = FindViewColumn(*this)) {
+        column->fitTexts();
+        column->repaintOptionIcons();  // the axes box names the world system
+    }
     ApplyLanguageToWindows(*this, language);
     setCaption(MainWindowCaptionAfterSwitch(caption(), language));
     if (const std::optional<std::string> status = StatusTextAfterSwitch())
         statusLabel->setText(QString::fromStdString(*status));
+    updateMenuState();  // the hints that the state gives, in the language
 }
 
 // The hints of the buttons and icons, and the active group on its button.

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "app/drawing_area_input.h"
 #include "app/main_window.h"
 #include "commands/command_id.h"
 #include "constructions/face_measure_commands.h"
@@ -20,10 +21,23 @@ void ConnectAll(MainWindow& window, std::initializer_list<CommandId> items, void
 }  // namespace
 
 void ConnectMeasuringCommands(MainWindow& window) {
-    ConnectAll(window, {CommandId::MeasurePoint, CommandId::PointPopupPointInfo, CommandId::SolidPopupPointInfo, CommandId::FacedObjectPopupPointInfo, CommandId::PolylinePopupPointInfo}, CmdMeasurePoint);
-    ConnectAll(window, {CommandId::MeasureSegment, CommandId::SolidPopupSegmentInfo, CommandId::FacedObjectPopupSegmentInfo, CommandId::PolylinePopupSegmentInfo, CommandId::SegmentPopupInfo}, CmdMeasureSegment);
+    ConnectAll(window,
+               {CommandId::MeasurePoint, CommandId::PointPopupPointInfo, CommandId::SolidPopupPointInfo,
+                CommandId::FacedObjectPopupPointInfo, CommandId::PolylinePopupPointInfo},
+               CmdMeasurePoint);
+    ConnectAll(window,
+               {CommandId::MeasureSegment, CommandId::SolidPopupSegmentInfo, CommandId::FacedObjectPopupSegmentInfo,
+                CommandId::PolylinePopupSegmentInfo, CommandId::SegmentPopupInfo},
+               CmdMeasureSegment);
     ConnectAll(window, {CommandId::MeasureFace}, CmdMeasureFace);
-    ConnectAll(window, {CommandId::ShowObjectInformation, CommandId::SolidPopupObjectInfo, CommandId::FacedObjectPopupObjectInfo, CommandId::PolylinePopupObjectInfo}, CmdShowObjectInformation);
+    ConnectAll(window, {CommandId::ShowObjectInformation}, CmdShowObjectInformation);
+    for (CommandId item :
+         {CommandId::SolidPopupObjectInfo, CommandId::FacedObjectPopupObjectInfo, CommandId::PolylinePopupObjectInfo})
+        window.connectCommand(item, [&window] {
+            const auto* input = window.findChild<DrawingAreaInput*>();
+            const QPoint at = input ? input->popupPosition() : QPoint();
+            CmdShowPickedObjectInformation(at.x(), at.y());
+        });
     ConnectAll(window, {CommandId::MeasureDistancePointLine}, CmdDistancePointLine);
     ConnectAll(window, {CommandId::MeasureDistancePointPlane}, CmdDistancePointPlane);
     ConnectAll(window, {CommandId::MeasureDistanceLineLine}, CmdDistanceLineLine);

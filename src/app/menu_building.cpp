@@ -44,10 +44,12 @@ void AddMenuEntries(QMenu* menu, CommandId parent) {
 
 void ApplyMenuCaptions(QObject* root, int32_t language, bool enhancedMetafiles) {
     for (QMenu* menu : root->findChildren<QMenu*>())
-        if (const CommandRow* row = FindCommandByName(menu->objectName().toStdString()); row && row->kind == EntryKind::Menu)
+        if (const CommandRow* row = FindCommandByName(menu->objectName().toStdString());
+            row && row->kind == EntryKind::Menu)
             menu->setTitle(QString::fromStdString(CommandCaption(*row, language, enhancedMetafiles)));
     for (QAction* action : root->findChildren<QAction*>())
-        if (const CommandRow* row = FindCommandByName(action->objectName().toStdString()); row && row->kind == EntryKind::Item)
+        if (const CommandRow* row = FindCommandByName(action->objectName().toStdString());
+            row && row->kind == EntryKind::Item)
             action->setText(QString::fromStdString(CommandCaption(*row, language, enhancedMetafiles)));
 }
 

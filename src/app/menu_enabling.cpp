@@ -22,6 +22,11 @@ namespace {
 
 constexpr const char* TagProperty = "tag";
 constexpr int LineWidthIcons = 5;
+constexpr CommandId ShadingItem = CommandId::Shade;
+constexpr TextPair ShadingNeedsColouredFacesText = {
+    "Shading needs faces of their own colour: colour faces first (Edit > change > face color).",
+    "Schattieren braucht Seitenflächen mit eigener Farbe: zuerst Seitenflächen färben "
+    "(Bearbeiten > Ändern > Seitenflächenfarbe)."};
 
 QString Name(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
@@ -85,6 +90,16 @@ void SetColumnHints(QWidget* window, const char* column, HintColumn kind, const 
     }
 }
 
+// Shading waits for faces of their own colour: the greyed item tells so when pointed at.
+void ExplainShading(QWidget* mainWindow, const MenuCounts& counts) {
+    QAction* item = Item(mainWindow, ShadingItem);
+    if (!item) return;
+    const bool waits = counts.nonPoints >= 1 && !counts.colouredFaces;
+    item->setToolTip(waits ? QString::fromStdString(CurrentText(ShadingNeedsColouredFacesText)) : QString());
+    for (QObject* place : item->associatedObjects())
+        if (auto* menu = qobject_cast<QMenu*>(place)) menu->setToolTipsVisible(true);
+}
+
 }  // namespace
 
 void ApplyMenuState(QWidget* mainWindow, const MenuCounts& counts, const std::set<CommandId>& itemsWithCommands) {
@@ -96,6 +111,7 @@ void ApplyMenuState(QWidget* mainWindow, const MenuCounts& counts, const std::se
     }
     for (CommandId id : AlwaysHiddenItems())
         if (QAction* item = Item(mainWindow, id)) item->setVisible(false);
+    ExplainShading(mainWindow, counts);
 }
 
 void UpdateMenuState(QWidget* mainWindow, const std::set<CommandId>& itemsWithCommands, bool printer) {

@@ -51,8 +51,10 @@ bool ExportDrawingMetafile(bool enhancedMetafiles, const SaveFileChooser& choose
     const MetafileKind kind = enhancedMetafiles ? MetafileKind::Enhanced : MetafileKind::Windows;
     const std::optional<std::string> written =
         RunExportDialog(MetafileDialog(enhancedMetafiles), choose, [kind](const std::string& fileName) {
-            if (WriteDrawingMetafile(fileName, kind)) return ExportStep::Done;
-            ShowMessageNear(MessageText(MetafileNotSavedMessage) + fileName, CentredOnMainWindow, MessageTop);
+            std::string cause;
+            if (WriteDrawingMetafile(fileName, kind, &cause)) return ExportStep::Done;
+            ShowMessageNear(MessageText(MetafileNotSavedMessage) + fileName + "\n" + cause, CentredOnMainWindow,
+                            MessageTop);
             return ExportStep::AskAgain;
         });
     drawingInput().ShadedView = 0;
@@ -73,8 +75,7 @@ bool CopyDrawingMetafileToClipboard(MainWindow& window) {
 void ConnectMetafileExportCommands(MainWindow& window) {
     window.connectCommand(CommandId::ExportMetafile,
                           [&window] { ExportDrawingMetafile(window.EnhancedMetafiles != 0, window.chooseSaveFile); });
-    window.connectCommand(CommandId::CopyDrawingToClipboard,
-                          [&window] { CopyDrawingMetafileToClipboard(window); });
+    window.connectCommand(CommandId::CopyDrawingToClipboard, [&window] { CopyDrawingMetafileToClipboard(window); });
 }
 
 }  // namespace kiv

@@ -17,9 +17,12 @@ namespace kiv {
 
 namespace {
 
-constexpr CommandId DeleteItems[] = {CommandId::DeleteObjects, CommandId::SolidPopupDelete, CommandId::SegmentPopupDelete, CommandId::FacedObjectPopupDelete, CommandId::PolylinePopupDelete, CommandId::PointPopupDelete};
-constexpr CommandId LineWidthItems[] = {CommandId::ChangeLineWidth, CommandId::SolidPopupChangeLineWidth, CommandId::FacedObjectPopupChangeLineWidth,
-                                          CommandId::PolylinePopupChangeLineWidth, CommandId::SegmentPopupChangeLineWidth};
+constexpr CommandId DeleteItems[] = {CommandId::DeleteObjects,       CommandId::SolidPopupDelete,
+                                     CommandId::SegmentPopupDelete,  CommandId::FacedObjectPopupDelete,
+                                     CommandId::PolylinePopupDelete, CommandId::PointPopupDelete};
+constexpr CommandId LineWidthItems[] = {
+    CommandId::ChangeLineWidth, CommandId::SolidPopupChangeLineWidth, CommandId::FacedObjectPopupChangeLineWidth,
+    CommandId::PolylinePopupChangeLineWidth, CommandId::SegmentPopupChangeLineWidth};
 
 void DeleteObjects(CommandId sender) {
     RunOnObjectSet(CmdDeleteObjects, sender, true);

@@ -7,6 +7,7 @@
 #include "app/export_file_dialog.h"
 #include "app/main_window.h"
 #include "commands/command_id.h"
+#include "core/message_catalogue.h"
 #include "core/message_window.h"
 #include "display/regenerate.h"
 #include "display/ui/picture_files.h"
@@ -48,8 +49,11 @@ void ExportPictureItem(MainWindow& window, PictureKind kind) {
 bool ExportDrawingPicture(PictureKind kind, const QImage& drawing, const SaveFileChooser& choose) {
     bool written = false;
     RunExportDialog(PictureDialog(kind), choose, [&](const std::string& fileName) {
-        written = SaveDrawingPicture(drawing, QString::fromStdString(fileName));
-        if (!written) ShowNumberedMessageNear(PictureNotSavedMessage, CentredOnMainWindow, MessageTop);
+        std::string cause;
+        written = SaveDrawingPicture(drawing, QString::fromStdString(fileName), &cause);
+        if (!written)
+            ShowMessageNear(MessageText(PictureNotSavedMessage) + "\n" + fileName + "\n" + cause, CentredOnMainWindow,
+                            MessageTop);
         return ExportStep::Done;
     });
     drawingInput().ShadedView = 0;

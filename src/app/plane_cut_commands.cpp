@@ -16,8 +16,8 @@ void ConnectPlaneCutCommands(MainWindow& window) {
     MarkDialogItem(dialog, CommandId::CutByPlane);
     dialog->runCommand = [&window](std::function<void()> command) { window.commands().run(std::move(command)); };
     OpenDialogFromItems(window, dialog,
-                        {CommandId::CutByPlane, CommandId::SolidPopupCutByPlane, CommandId::SegmentPopupCutByPlane, CommandId::FacedObjectPopupCutByPlane,
-                         CommandId::PolylinePopupCutByPlane});
+                        {CommandId::CutByPlane, CommandId::SolidPopupCutByPlane, CommandId::SegmentPopupCutByPlane,
+                         CommandId::FacedObjectPopupCutByPlane, CommandId::PolylinePopupCutByPlane});
 }
 
 }  // namespace kiv

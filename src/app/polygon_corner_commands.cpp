@@ -14,7 +14,8 @@ namespace kiv {
 namespace {
 
 constexpr CommandId MenuItem = CommandId::RoundPolygonCorners;
-constexpr CommandId PopupItems[] = {CommandId::FacedObjectPopupRoundPolygonCorner, CommandId::PolylinePopupRoundPolygonCorner};
+constexpr CommandId PopupItems[] = {CommandId::FacedObjectPopupRoundPolygonCorner,
+                                    CommandId::PolylinePopupRoundPolygonCorner};
 
 // From a pop-up the command starts on the point the pop-up was opened on.
 void RoundCornerFromPopup() {

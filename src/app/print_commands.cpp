@@ -1,12 +1,15 @@
 #include "app/print_commands.h"
 
+#include "app/drawing_area.h"
 #include "app/main_window.h"
 #include "commands/command_id.h"
 #include "core/list.h"
 #include "core/message_window.h"
 #include "core/model_state.h"
+#include "core/wait_cursor.h"
 #include "display/regenerate.h"
 #include "export/ui/drawing_print_window.h"
+#include "export/ui/print_jobs.h"
 #include "export/ui/printer_device.h"
 #include "export/ui/printer_setup.h"
 #include "export/ui/protocol_print_window.h"
@@ -16,6 +19,7 @@ namespace kiv {
 namespace {
 
 constexpr int NoPrinterMessage = 90;
+constexpr int PictureNotPrintedMessage = 6;
 constexpr int MessageTop = 100;
 
 template <class Window> Window& WindowOf(MainWindow& window) {
@@ -52,6 +56,15 @@ void PrintDrawingCommand(MainWindow& window) {
     RegenerateScene(nullptr);
 }
 
+void PrintDrawingAsPictureCommand(MainWindow& window) {
+    if (PrinterMissing(window) || !RunPrinterSetup(PrinterOf(window), window.choosePrinter)) return;
+    SetWaitCursor(HourglassCursor);
+    const QImage picture = window.drawingArea->drawingImage().copy();
+    if (!PrintPictureJob(PrinterOf(window).printer(), picture, window.windowTitle()))
+        ShowNumberedMessageNear(PictureNotPrintedMessage, 0, MessageTop);
+    SetWaitCursor(ArrowCursor);
+}
+
 std::vector<std::string> ProtocolLines() {
     std::vector<std::string> lines;
     for (const Texte* line : Walk(model().ProtocolHead, model().ProtocolTail)) lines.push_back(line->line);
@@ -74,6 +87,7 @@ void ConnectPrintCommands(MainWindow& window) {
         window.choosePrinter = [&window](QPrinter& printer) { return ChoosePrinterInDialog(&window, printer); };
     window.connectCommand(CommandId::PrinterSetup, [&window] { RunPrinterSetupCommand(window); });
     window.connectCommand(CommandId::PrintDrawing, [&window] { PrintDrawingCommand(window); });
+    window.connectCommand(CommandId::PrintAsPicture, [&window] { PrintDrawingAsPictureCommand(window); });
     window.connectCommand(CommandId::PrintProtocol, [&window] { PrintProtocolCommand(window); });
 }
 

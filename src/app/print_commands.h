@@ -1,6 +1,6 @@
 #pragma once
-// The File menu's printer set-up and print of the drawing, and the protocol
-// menu's print of the protocol text.
+// The File menu's printer set-up and print of the drawing, as a page or as a
+// picture, and the protocol menu's print of the protocol text.
 
 #include <vector>
 #include <string>
@@ -14,6 +14,8 @@ class PrinterDevice;
 PrinterDevice& PrinterOf(MainWindow& window);
 void RunPrinterSetupCommand(MainWindow& window);
 void PrintDrawingCommand(MainWindow& window);
+// The drawing as it stands on screen, after the printer set-up.
+void PrintDrawingAsPictureCommand(MainWindow& window);
 void PrintProtocolCommand(MainWindow& window);
 // The protocol's lines from the first to the last.
 std::vector<std::string> ProtocolLines();

@@ -91,6 +91,13 @@ void RunAppendedLines(Texte* firstLine, bool completeHeaders) {
     m.RestartMadeObjects = 1;
 }
 
+// A file that brought neither lines nor variables says so: it opened, but
+// nothing changed on screen.
+void TellWhenNothingCame(const std::string& fileName, const Texte* firstAppended) {
+    if (firstAppended || projectFiles().ProjectHasVariables || !projectFiles().EditorLines.empty()) return;
+    ShowMessageNear(EmptyProjectFileText(fileName, prefs().CurrentLanguage), CentredOnMainWindow, MessageTop);
+}
+
 // The project open with the run of its lines. An empty project takes the
 // file's name once the lines arrived: a file with variables brings them only
 // with the editor's run, after OpenProjectFile.
@@ -100,12 +107,14 @@ bool OpenAndRun(const std::string& fileName, std::string& caption, bool complete
     m.ErrorText.clear();
     const bool protocolWasEmpty = m.ProtocolHead == nullptr;
     const bool opened = OpenProjectFile(fileName, caption);
-    if (opened) RunAppendedLines(protocolComposition().NewObjectFirstLine, completeHeaders);
+    Texte* firstAppended = protocolComposition().NewObjectFirstLine;
+    if (opened) RunAppendedLines(firstAppended, completeHeaders);
     if (opened && protocolWasEmpty && m.ProtocolHead) {
         caption = fileName;
         m.ProjectFileName = fileName;
     }
     SetWaitCursor(ArrowCursor);
+    if (opened) TellWhenNothingCame(fileName, firstAppended);
     return opened;
 }
 
@@ -125,6 +134,7 @@ bool OpenDroppedProject(const std::string& fileName, std::string& caption) {
     Texte* first = FirstAppendedLine(remembered);
     protocolComposition().NewObjectFirstLine = first;
     RunAppendedLines(first, false);
+    TellWhenNothingCame(fileName, first);
     caption = kept;
     AddRecentProject(fileName);
     return true;
@@ -151,6 +161,11 @@ int OpenDroppedProjects(const std::vector<std::string>& fileNames, std::string& 
 std::string RecentProjectMissingText(const std::string& fileName, int32_t language) {
     if (language == 0) return "The file\n" + fileName + "\ndoes not exist.";
     return "Die Datei\n" + fileName + "\nwurde nicht gefunden.";
+}
+
+std::string EmptyProjectFileText(const std::string& fileName, int32_t language) {
+    if (language == 0) return "The file\n" + fileName + "\nholds no objects.";
+    return "Die Datei\n" + fileName + "\nenthält keine Objekte.";
 }
 
 bool OpenRecentProject(const std::string& fileName, std::string& caption) {

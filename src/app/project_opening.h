@@ -23,6 +23,8 @@ int OpenDroppedProjects(const std::vector<std::string>& fileNames, std::string& 
 
 // The message when a recent project's file is gone.
 std::string RecentProjectMissingText(const std::string& fileName, int32_t language);
+// The message when an opened project file brought nothing: no line, no variable.
+std::string EmptyProjectFileText(const std::string& fileName, int32_t language);
 // A recent project: a file that is gone gives a message and changes nothing.
 // The project takes the file's name only when it was empty before, so that a
 // later save never writes the merged project over the clicked file.

@@ -1,5 +1,6 @@
 #include "app/protocol_window_commands.h"
 
+#include <QCheckBox>
 #include <QPointer>
 #include <memory>
 
@@ -10,6 +11,7 @@
 #include "commands/command_id.h"
 #include "core/model_state.h"
 #include "core/preferences.h"
+#include "core/variables.h"
 #include "dialogs/protocol_text_run.h"
 #include "dialogs/ui/protocol_editor_window.h"
 #include "dialogs/ui/variables_window.h"
@@ -33,7 +35,8 @@ QPointer<MainWindow>& EditorOwner() {
 }
 
 // Made on first use, so that a window never opened costs nothing.
-template <class Window> Window* WindowOf(MainWindow& window, CommandId itemName, void (Window::*apply)(int32_t)) {
+template <class Window>
+Window* WindowOf(MainWindow& window, CommandId itemName, void (Window::*apply)(int32_t)) {
     if (Window* made = DialogOfItem<Window>(window, itemName)) return made;
     auto* made = new Window(&window);
     MarkDialogItem(made, itemName);
@@ -121,6 +124,16 @@ ProtocolEditorWindow* ProtocolEditorOf(const MainWindow& window) {
 
 VariablesWindow* VariablesWindowOf(const MainWindow& window) {
     return DialogOfItem<VariablesWindow>(window, VariablesItem);
+}
+
+void StartFirstRangeAnimation(MainWindow& window) {
+    if (model().AnimationRunning || !HasRangeVariable(variables().UserVariableList)) return;
+    VariablesWindow* dialog = WindowOf<VariablesWindow>(window, VariablesItem, &VariablesWindow::applyLanguage);
+    // The window's lines are the definitions the animation reads; a closed
+    // window shows those of the project.
+    if (!dialog->isVisible()) dialog->prepareToShow();
+    dialog->keepScale()->setChecked(true);
+    dialog->animate();
 }
 
 // After a new project the mirror of the old protocol goes; text the user

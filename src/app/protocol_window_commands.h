@@ -13,6 +13,11 @@ void ConnectProtocolWindows(MainWindow& window);
 ProtocolEditorWindow* ProtocolEditorOf(const MainWindow& window);
 VariablesWindow* VariablesWindowOf(const MainWindow& window);
 
+// The animation of the first range variable, as the variables window's
+// button starts it, with the scale kept; nothing while one runs or without a
+// range variable.
+void StartFirstRangeAnimation(MainWindow& window);
+
 // The redraw reloads the visible editor unless the user changed its text.
 void ReloadProtocolEditor(const MainWindow& window);
 

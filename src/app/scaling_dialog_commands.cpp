@@ -22,7 +22,8 @@ std::vector<CommandId> ItemsOf(const DialogDescription& d) {
                 CommandId::PointPopupScaleXYZ,
                 CommandId::SegmentPopupScaleXYZ};
     case ObjectChange::ScaleXy:
-        return {item, CommandId::SolidPopupScaleXY, CommandId::FacedObjectPopupScaleXY, CommandId::PolylinePopupScaleXY};
+        return {item, CommandId::SolidPopupScaleXY, CommandId::FacedObjectPopupScaleXY,
+                CommandId::PolylinePopupScaleXY};
     case ObjectChange::Shear:
         return {item, CommandId::SolidPopupShear, CommandId::FacedObjectPopupShear, CommandId::PolylinePopupShear};
     }

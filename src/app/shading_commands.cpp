@@ -66,8 +66,7 @@ bool ShadeDrawingForFaceColours(MainWindow& window) {
 }
 
 void ConnectShadingCommands(MainWindow& window) {
-    if (QAction* item = window.menuItem(ShadingItem))
-        window.connectCommand(item, [&window] { ShadeDrawing(window); });
+    if (QAction* item = window.menuItem(ShadingItem)) window.connectCommand(item, [&window] { ShadeDrawing(window); });
 }
 
 }  // namespace kiv

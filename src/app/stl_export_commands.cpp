@@ -6,6 +6,7 @@
 #include "app/main_window.h"
 #include "commands/command_id.h"
 #include "commands/last_command.h"
+#include "core/message_catalogue.h"
 #include "core/message_window.h"
 #include "core/model_state.h"
 #include "display/regenerate.h"
@@ -32,10 +33,12 @@ const ExportDialog StlDialog = {{"Export drawing (STL)", "Zeichnung exportieren 
 bool ExportModelAsStl(const SaveFileChooser& choose) {
     bool written = false;
     RunExportDialog(StlDialog, choose, [&written](const std::string& fileName) {
-        const StlExportResult result = ExportStl(fileName);
+        std::string cause;
+        const StlExportResult result = ExportStl(fileName, &cause);
         written = result == StlExportResult::Written;
         if (result == StlExportResult::WriteFailed) {
-            ShowNumberedMessageNear(StlFailedMessage, CentredOnMainWindow, MessageTop);
+            ShowMessageNear(MessageText(StlFailedMessage) + "\n" + fileName + "\n" + cause, CentredOnMainWindow,
+                            MessageTop);
         } else {
             model().ErrorText.clear();
             lastCommand().LastMenuItem = StlItem;

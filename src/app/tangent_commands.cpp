@@ -14,9 +14,12 @@ void ConnectTangentCommands(MainWindow& window) {
         CommandId item;
         void (*command)();
     } items[] = {
-        {CommandId::TangentAtPoint, CmdTangentAtPoint},           {CommandId::NormalAtPoint, CmdNormalAtPoint},
-        {CommandId::TangentFromPoint, CmdTangentFromPoint},     {CommandId::NormalFromPoint, CmdNormalFromPoint},
-        {CommandId::TangentParallelToLine, CmdTangentParallelToLine}, {CommandId::CommonTangent, CmdCommonTangent},
+        {CommandId::TangentAtPoint, CmdTangentAtPoint},
+        {CommandId::NormalAtPoint, CmdNormalAtPoint},
+        {CommandId::TangentFromPoint, CmdTangentFromPoint},
+        {CommandId::NormalFromPoint, CmdNormalFromPoint},
+        {CommandId::TangentParallelToLine, CmdTangentParallelToLine},
+        {CommandId::CommonTangent, CmdCommonTangent},
     };
     for (const auto& i : items) window.connectCommand(i.item, i.command);
 }

@@ -13,6 +13,8 @@
 #include "app/main_window.h"
 #include "app/menu_enabling.h"
 #include "app/menu_handlers.h"
+#include "app/protocol_window_commands.h"
+#include "app/text_fitting.h"
 #include "commands/command_table.h"
 #include "commands/menu_counts.h"
 #include "commands/menu_state.h"
@@ -103,14 +105,13 @@ void ToolColumn::addOpener(const OpenerRow& row) {
     } else {
         button->setText(Text(prefs().CurrentLanguage == 0 ? row.english : row.german));
         button->setFixedSize(ToolColumnWidth - 2, OpenerHeight);
+        FitTextToWidth(*button);
     }
     layout()->addWidget(button);
     openers_[button] = &row;
     button->installEventFilter(this);
     connect(button, &QToolButton::clicked, this, [this, &row] { runOpener(row); });
     if (row.action == OpenerAction::ToggleExtendedSnap) followItem(button, ExtendedSnapItem);
-    // The animation of the first range variable waits for the variables dialog.
-    if (row.action == OpenerAction::StartAnimation) button->setEnabled(false);
 }
 
 // The icon is open exactly when its item and the menus above it are.
@@ -138,7 +139,8 @@ void ToolColumn::hidePanels() {
 void ToolColumn::runOpener(const OpenerRow& opener) {
     FlyoutPanel* target = opener.panel ? panel(*opener.panel) : nullptr;
     if (target && target->isVisible()) return;
-    if (opener.action == OpenerAction::StartAnimation) return;
+    if (opener.action == OpenerAction::StartAnimation)
+        return window_.commands().run([this] { StartFirstRangeAnimation(window_); });
     hidePanels();
     if (const std::optional<TopMenu> menu = TopMenuNamed(opener.topMenu)) PrepareWindowTopMenu(window_, *menu);
     switch (opener.action) {
@@ -244,8 +246,10 @@ void ApplyToolColumnLanguage(MainWindow& window, int32_t language) {
 
 void ToolColumn::applyLanguage(int32_t language) {
     for (const auto& [control, row] : openers_)
-        if (!row->german.empty())
+        if (!row->german.empty()) {
             static_cast<QToolButton*>(control)->setText(Text(language == 0 ? row->english : row->german));
+            FitTextToWidth(*static_cast<QToolButton*>(control));
+        }
     if (FlyoutPanel* shown = openPanel()) shown->applyLanguage(language);
 }
 

@@ -111,7 +111,8 @@ ConversionResult ConvertVrmlToU3d(const std::string& converter, const std::strin
     QFile result(output);
     if (!result.open(QIODevice::ReadOnly) || result.size() == 0) return Failed(converter + " wrote no U3D file");
     const QByteArray bytes = result.readAll();
-    if (!WriteFileSafely(u3dFile, bytes.toStdString())) return Failed("cannot write " + u3dFile);
+    std::string cause;
+    if (!WriteFileSafely(u3dFile, bytes.toStdString(), &cause)) return Failed("cannot write " + u3dFile + ": " + cause);
     return {ConversionEnd::Written, {}};
 }
 

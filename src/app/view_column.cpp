@@ -16,6 +16,7 @@
 #include "app/drawing_area_input.h"
 #include "app/main_window.h"
 #include "app/pick_sessions.h"
+#include "app/text_fitting.h"
 #include "app/view_column_pictures.h"
 #include "commands/command_id.h"
 #include "core/preferences.h"
@@ -74,8 +75,10 @@ constexpr std::array<ViewButton, 10> ViewButtons = {{
     {"ansZ", "Z", CommandId::Perspective},
 }};
 // The menu items whose commands change what the column shows.
-constexpr std::array<CommandId, 7> OptionItems = {CommandId::WireframeView, CommandId::HiddenEdgesDotted, CommandId::WithoutHiddenEdges, CommandId::OutlineOnly, CommandId::EuropeanArrangement,
-                                                    CommandId::EuropeanArrangementDin6, CommandId::AmericanArrangement};
+constexpr std::array<CommandId, 7> OptionItems = {CommandId::WireframeView,       CommandId::HiddenEdgesDotted,
+                                                  CommandId::WithoutHiddenEdges,  CommandId::OutlineOnly,
+                                                  CommandId::EuropeanArrangement, CommandId::EuropeanArrangementDin6,
+                                                  CommandId::AmericanArrangement};
 
 enum ColumnTag : int32_t {
     DrawingColourTag = 10,
@@ -138,6 +141,12 @@ ViewColumn::ViewColumn(MainWindow& window)
     ProgressLabel = findChild<QLabel*>(QStringLiteral("Lproz"));
     SetHiddenLineProgress(ShowHiddenLineProgress);
     showCurrentState();
+    fitTexts();
+}
+
+void ViewColumn::fitTexts() {
+    for (QWidget* control : stacked_) FitTextToWidth(*control);
+    FitTextToWidth(*besideZF_);
 }
 
 ViewColumn::~ViewColumn() {

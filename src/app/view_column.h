@@ -37,6 +37,8 @@ public:
     void showCurrentState();
     // The edge display and axes pictures drawn again, as after the current colour changed.
     void repaintOptionIcons();
+    // The texts of its buttons and labels in a font that shows them whole.
+    void fitTexts();
     void hidePanels();
     const ViewColumnPanels& panels() const { return panels_; }
     QListWidget* groupList() const { return groupList_; }

@@ -34,7 +34,9 @@ constexpr QSize LineWidthCellSize(LineWidthPictureWidth + 4, LineWidthPictureHei
 constexpr int SwatchColumns = 3;
 constexpr int MixedColourTag = 16;
 constexpr std::array<int32_t, 3> EdgeModes = {WireFrameMode, HiddenDottedMode, HiddenRemovedMode};
-constexpr std::array<CommandId, 3> SideViewItems = {CommandId::AuxiliaryViewParallelToEdge, CommandId::AuxiliaryViewNormalToEdge, CommandId::AuxiliaryViewNormalToPlane};
+constexpr std::array<CommandId, 3> SideViewItems = {CommandId::AuxiliaryViewParallelToEdge,
+                                                    CommandId::AuxiliaryViewNormalToEdge,
+                                                    CommandId::AuxiliaryViewNormalToPlane};
 
 QString TitleText(const QString& titleName) {
     const WindowTextRow* row = FindMainWindowText(titleName.toStdString());

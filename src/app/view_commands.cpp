@@ -48,8 +48,8 @@ constexpr std::array<std::pair<CommandId, Command>, 17> MenuCommands = {{
 constexpr std::array<CommandId, 3> EdgeDisplayItems = {CommandId::WireframeView, CommandId::HiddenEdgesDotted,
                                                        CommandId::WithoutHiddenEdges};
 constexpr std::array<int32_t, 3> EdgeDisplayModes = {WireFrameMode, HiddenDottedMode, HiddenRemovedMode};
-constexpr std::array<CommandId, 3> ArrangementItems = {CommandId::EuropeanArrangement, CommandId::EuropeanArrangementDin6,
-                                                       CommandId::AmericanArrangement};
+constexpr std::array<CommandId, 3> ArrangementItems = {
+    CommandId::EuropeanArrangement, CommandId::EuropeanArrangementDin6, CommandId::AmericanArrangement};
 constexpr std::array<ViewArrangement, 3> Arrangements = {ViewArrangement::European, ViewArrangement::EuropeanDin6,
                                                          ViewArrangement::American};
 

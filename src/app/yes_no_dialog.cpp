@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <algorithm>
 
 #include "app/message_fitting.h"
@@ -22,6 +23,7 @@ constexpr int LabelFrame = 32;   // the label's margins around it
 constexpr int ButtonsFrame = 72;  // the buttons' row and the margins below the label
 constexpr QSize WindowFrame(16, 48);  // title bar and borders, which the window does not know before it shows
 constexpr int BreakSlack = 8;
+constexpr int TitleBarAllowance = 100;  // the title bar's icon, close box and margins beside the title
 
 // Questions may also break their lines with CR.
 QString WithLineFeeds(const std::string& text) {
@@ -38,7 +40,8 @@ int ButtonWidth(QPushButton* button) {
 }  // namespace
 
 YesNoDialog::YesNoDialog(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+    // Above every other window, the message window that stays on top included.
+    : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::CustomizeWindowHint),
       questionLabel(new QLabel(this)),
       yesButton(new QPushButton(this)),
@@ -65,7 +68,8 @@ void YesNoDialog::layOut(bool withCancel) {
     const int cancelWidth = ButtonWidth(cancelButton);
     int buttonsWidth = LabelMargin + yesWidth + ButtonGap + noWidth + RightMargin;
     if (withCancel) buttonsWidth += ButtonGap + cancelWidth;
-    const int width = std::max(questionLabel->width() + 32, buttonsWidth);
+    const int titleWidth = fontMetrics().horizontalAdvance(windowTitle()) + TitleBarAllowance;
+    const int width = std::max({questionLabel->width() + 32, buttonsWidth, titleWidth});
 
     yesButton->move(LabelMargin, top);
     if (withCancel) {
@@ -118,6 +122,11 @@ Answer YesNoDialog::ask(const std::string& text, bool withCancel, QPoint mainTop
     layOut(withCancel);
     move(KeepOnScreen(mainTopLeft + OffsetFromMain, size() + WindowFrame, screenArea()));
     yesButton->setFocus();
+    // Shown in front and with the keyboard, not behind a window that stays on top.
+    QTimer::singleShot(0, this, [this] {
+        raise();
+        activateWindow();
+    });
 
     switch (exec()) {
     case YesResult:

@@ -10,7 +10,7 @@
 namespace kiv {
 
 enum class CommandId : uint16_t {
-    None,     // no row: a separator, a pop-up menu's holder, no top menu
+    None,  // no row: a separator, a pop-up menu's holder, no top menu
     MenuBar,  // the main menu bar, holder of the top menus
     // The main menu.
     FileMenu,

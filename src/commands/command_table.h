@@ -18,9 +18,9 @@ namespace kiv {
 enum class EntryKind : uint8_t { Menu, Item, Separator };
 
 struct CommandRow {
-    CommandId id = CommandId::None;          // None for a separator
-    std::string_view name;                   // the control's name; empty for a separator
-    CommandId parent = CommandId::None;      // the holding menu; MenuBar for a top menu, None for a pop-up menu
+    CommandId id = CommandId::None;  // None for a separator
+    std::string_view name;  // the control's name; empty for a separator
+    CommandId parent = CommandId::None;  // the holding menu; MenuBar for a top menu, None for a pop-up menu
     EntryKind kind = EntryKind::Item;
     std::string_view german;
     std::string_view english;

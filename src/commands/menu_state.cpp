@@ -59,7 +59,8 @@ void GroupRules(std::vector<ItemState>& s, const MenuCounts& c) {
     Set(s, {CommandId::SaveLayer}, c.nonPoints >= 1);
     Set(s, {CommandId::LockLayer}, g - c.fadedGroups >= 2 && c.fadedOrLockedGroups + 1 < g);
     Set(s, {CommandId::UnlockLayer}, g >= 2 && c.lockedGroup);
-    Set(s, {CommandId::ChangeLayerColour, CommandId::ChangeLayerLineWidth, CommandId::SetLayerTransparency}, c.nonPoints >= 1);
+    Set(s, {CommandId::ChangeLayerColour, CommandId::ChangeLayerLineWidth, CommandId::SetLayerTransparency},
+        c.nonPoints >= 1);
 }
 
 void ObjectRules(std::vector<ItemState>& s, const MenuCounts& c) {
@@ -94,7 +95,11 @@ void ModellingRules(std::vector<ItemState>& s, const MenuCounts& c) {
 }
 
 void ViewRules(std::vector<ItemState>& s, const MenuCounts& c) {
-    Set(s, {CommandId::TopView, CommandId::FrontView, CommandId::SideView, CommandId::Axonometry, CommandId::TopAndFrontView, CommandId::FrontAndSideView, CommandId::TopFrontAndSideView, CommandId::AuxiliaryViewsMenu, CommandId::ObliqueProjection, CommandId::HorizontalProjection, CommandId::Perspective},
+    Set(s,
+        {CommandId::TopView, CommandId::FrontView, CommandId::SideView, CommandId::Axonometry,
+         CommandId::TopAndFrontView, CommandId::FrontAndSideView, CommandId::TopFrontAndSideView,
+         CommandId::AuxiliaryViewsMenu, CommandId::ObliqueProjection, CommandId::HorizontalProjection,
+         CommandId::Perspective},
         c.objects >= 1);
     Set(s, {CommandId::SaveSlide}, c.nonPoints >= 1);
 }
@@ -103,18 +108,51 @@ constexpr auto AlwaysHidden = std::to_array<CommandId>({CommandId::Test, Command
 
 constexpr auto BasicHidden = std::to_array<CommandId>({
     // Edit.
-    CommandId::ChangeLayer, CommandId::LayersManagement, CommandId::VariablesAndAnimations, CommandId::FunctionValues, CommandId::LayerActionsMenu,
+    CommandId::ChangeLayer,
+    CommandId::LayersManagement,
+    CommandId::VariablesAndAnimations,
+    CommandId::FunctionValues,
+    CommandId::LayerActionsMenu,
     // Edit > Construct: all but the parallels, normals, bisectors, common
     // perpendicular, two tangents and the standard circles.
-    CommandId::IntersectPlaneAndLine, CommandId::IntersectLineAndCurve, CommandId::IntersectCurves, CommandId::IntersectPlaneAndCurve, CommandId::IntersectPlanes, CommandId::TrimLines, CommandId::RoundLines,
-    CommandId::NormalToPlane, CommandId::ParallelPlane, CommandId::ParallelPlaneAtDistance, CommandId::NormalPlaneThroughPointToLine,
-    CommandId::NormalPlaneThroughLineToPlane, CommandId::SymmetryPlane, CommandId::TangentAtPoint, CommandId::TangentFromPoint, CommandId::SpecialCirclesMenu,
-    CommandId::ParabolaFourPoints, CommandId::ConicFivePoints, CommandId::OffsetCurve, CommandId::Involute, CommandId::OffsetPolygon,
+    CommandId::IntersectPlaneAndLine,
+    CommandId::IntersectLineAndCurve,
+    CommandId::IntersectCurves,
+    CommandId::IntersectPlaneAndCurve,
+    CommandId::IntersectPlanes,
+    CommandId::TrimLines,
+    CommandId::RoundLines,
+    CommandId::NormalToPlane,
+    CommandId::ParallelPlane,
+    CommandId::ParallelPlaneAtDistance,
+    CommandId::NormalPlaneThroughPointToLine,
+    CommandId::NormalPlaneThroughLineToPlane,
+    CommandId::SymmetryPlane,
+    CommandId::TangentAtPoint,
+    CommandId::TangentFromPoint,
+    CommandId::SpecialCirclesMenu,
+    CommandId::ParabolaFourPoints,
+    CommandId::ConicFivePoints,
+    CommandId::OffsetCurve,
+    CommandId::Involute,
+    CommandId::OffsetPolygon,
     // 3D objects > more.
-    CommandId::ParaboloidOfRevolution, CommandId::SpaceCurves, CommandId::FunctionSurfaces, CommandId::ParametricSurfaces, CommandId::HelicalSurfaces, CommandId::ProfileSurfaces,
-    CommandId::Conoid, CommandId::HyperbolicParaboloid, CommandId::Developable, CommandId::ConnectingDevelopable, CommandId::FreeFormSurfaces,
+    CommandId::ParaboloidOfRevolution,
+    CommandId::SpaceCurves,
+    CommandId::FunctionSurfaces,
+    CommandId::ParametricSurfaces,
+    CommandId::HelicalSurfaces,
+    CommandId::ProfileSurfaces,
+    CommandId::Conoid,
+    CommandId::HyperbolicParaboloid,
+    CommandId::Developable,
+    CommandId::ConnectingDevelopable,
+    CommandId::FreeFormSurfaces,
     // Transform.
-    CommandId::HelicalMotion, CommandId::MoveAndAlign, CommandId::Shear, CommandId::MatrixTransform,
+    CommandId::HelicalMotion,
+    CommandId::MoveAndAlign,
+    CommandId::Shear,
+    CommandId::MatrixTransform,
 });
 constexpr auto BasicSeparatorsBefore = std::to_array<CommandId>({CommandId::ConstructMenu, CommandId::MatrixTransform});
 constexpr auto BasicMenusWithoutSeparators = std::to_array<CommandId>({CommandId::ConstructMenu});

@@ -13,8 +13,8 @@ namespace {
 
 using P = ToolPanel;
 
-constexpr PanelIconRow Icon(std::string_view name, P panel, int tag, std::string_view german,
-                            std::string_view english, CommandId item) {
+constexpr PanelIconRow Icon(std::string_view name, P panel, int tag, std::string_view german, std::string_view english,
+                            CommandId item) {
     return {name, {panel, IconKind::Picture, static_cast<int8_t>(tag)}, german, english, item};
 }
 
@@ -67,7 +67,8 @@ constexpr auto SpecialSolids = std::to_array<PanelIconRow>({
     Icon("Iwsp", P::SpecialSolids, 1, "Würfel spezial", "special cube", CommandId::SpecialCube),
     Icon("Iregp", P::SpecialSolids, 2, "reguläre Polyeder", "regular polyhedra", CommandId::RegularPolyhedra),
     Icon("Idach", P::SpecialSolids, 3, "Satteldach, Walmdach", "gable roof, hip roof", CommandId::Roofs),
-    Icon("Idrehpa", P::SpecialSolids, 4, "Drehparaboloid", "paraboloid of revolution", CommandId::ParaboloidOfRevolution),
+    Icon("Idrehpa", P::SpecialSolids, 4, "Drehparaboloid", "paraboloid of revolution",
+         CommandId::ParaboloidOfRevolution),
     Icon("Itor", P::SpecialSolids, 5, "Torus", "torus", CommandId::Torus),
 });
 
@@ -79,7 +80,8 @@ constexpr auto Surfaces = std::to_array<PanelIconRow>({
          "conical, pyramidal surface, linear extrusion", CommandId::ConeSurfaces),
     Icon("Ischiebf", P::FurtherSurfaces, 3, "Schiebfläche, allg. Extrusion", "translational surface, general extrusion",
          CommandId::TranslationSurfaces),
-    Icon("Iraumk", P::FurtherSurfaces, 4, "Raumkurve x(t), y(t), z(t)", "space curve x(t), y(t), z(t)", CommandId::SpaceCurves),
+    Icon("Iraumk", P::FurtherSurfaces, 4, "Raumkurve x(t), y(t), z(t)", "space curve x(t), y(t), z(t)",
+         CommandId::SpaceCurves),
     Icon("Ifxy", P::FurtherSurfaces, 5, "Fläche z = f(x,y)", "surface z = f(x,y)", CommandId::FunctionSurfaces),
     Icon("Ifuv", P::FurtherSurfaces, 6, "Fläche x=x(u,v), y=y(u,v), z=z(u,v)", "surface x=x(u,v), y=y(u,v), z=z(u,v)",
          CommandId::ParametricSurfaces),
@@ -99,7 +101,8 @@ constexpr auto Transformations = std::to_array<PanelIconRow>({
     Icon("Iskalxy", P::Transform, 3, "Skalieren (x,y) in Höhe z", "scale (x,y) at height z", CommandId::ScaleXY),
     Icon("Ispieg", P::Transform, 4, "Spiegeln an Ebene", "reflect in a plane", CommandId::ReflectInPlane),
     Icon("Izen", P::Transform, 5, "zentrische Streckung", "central dilation", CommandId::ScaleAboutCentre),
-    Icon("Ischer", P::Transform, 6, "Scherung, Verschieben in Höhe z", "shear, translate at height z", CommandId::Shear),
+    Icon("Ischer", P::Transform, 6, "Scherung, Verschieben in Höhe z", "shear, translate at height z",
+         CommandId::Shear),
     Icon("Ischraub", P::Transform, 7, "Verschrauben", "screw motion", CommandId::HelicalMotion),
     Icon("Ibeweg", P::Transform, 8, "Bewegen", "move", CommandId::MoveAndAlign),
     Icon("Imatr", P::Transform, 9, "Matrix", "matrix", CommandId::MatrixTransform),
@@ -108,11 +111,11 @@ constexpr auto Transformations = std::to_array<PanelIconRow>({
 constexpr auto Modelling = std::to_array<PanelIconRow>({
     Painted(Icon("Pver", P::Modelling, 0, "Volumenmodelle, Vereinigung", "solids, union", CommandId::Union)),
     Painted(Icon("Pdiff", P::Modelling, 1, "Volumenmodelle, Differenz", "solids, difference", CommandId::Difference)),
-    Painted(Icon("Pdur", P::Modelling, 2, "Volumenmodelle, Durchschnitt", "solids, intersection", CommandId::Intersection)),
+    Painted(
+        Icon("Pdur", P::Modelling, 2, "Volumenmodelle, Durchschnitt", "solids, intersection", CommandId::Intersection)),
     Painted(Icon("Pall", P::Modelling, 3, "zusammenfassen, alle Schnittpunkte und -kanten",
                  "combine, all intersection points and edges", CommandId::CombineAllIntersections)),
-    Icon("Isort", P::Modelling, 4, "Kurve sortieren, säubern", "sort and clean a curve",
-         CommandId::SortAndCleanCurve),
+    Icon("Isort", P::Modelling, 4, "Kurve sortieren, säubern", "sort and clean a curve", CommandId::SortAndCleanCurve),
     Painted(Icon("PKentf", P::Modelling, 5, "Kanten entfernen", "remove edges", CommandId::RemoveEdges)),
     Painted(Icon("Pfentf", P::Modelling, 6, "Flächen entfernen", "remove faces", CommandId::RemoveFaces)),
     Painted(Icon("Ptrenn", P::Modelling, 7, "trennen, ebener Schnitt", "split, plane cut", CommandId::CutByPlane)),
@@ -123,33 +126,43 @@ constexpr auto Modelling = std::to_array<PanelIconRow>({
          CommandId::BoreCylindrical),
     Icon("Ibohrp", P::Modelling, 12, "Volumenmodelle, Bohrung prismatisch, längs Kurve",
          "solids, prismatic boring along a curve", CommandId::BorePrismaticAlongCurve),
-    Icon("Ibohrrp", P::Modelling, 13, "Volumenmodelle, Bohrung regelm. prismatisch",
-         "solids, regular prismatic boring", CommandId::BoreRegularPrismatic),
+    Icon("Ibohrrp", P::Modelling, 13, "Volumenmodelle, Bohrung regelm. prismatisch", "solids, regular prismatic boring",
+         CommandId::BoreRegularPrismatic),
     Icon("Ifask", P::Modelling, 14, "Volumenmodelle, Kante fasen, abrunden", "solids, chamfer or round an edge",
          CommandId::ChamferEdge),
     Icon("Ifase", P::Modelling, 15, "Volumenmodelle, Ecke fasen", "solids, chamfer a vertex", CommandId::ChamferCorner),
     Icon("Ifasall", P::Modelling, 16, "Volumenmodelle, alle Ecken fasen", "solids, chamfer all vertices",
          CommandId::ChamferAllCorners),
     Painted(Icon("Pfhinzu", P::Modelling, 17, "Flächen hinzufügen", "add faces", CommandId::AddFaces)),
-    Icon("izerl", P::Modelling, 17, "Objekt in Strecken zerlegen", "split object into segments", CommandId::DecomposeIntoEdges),
+    Icon("izerl", P::Modelling, 17, "Objekt in Strecken zerlegen", "split object into segments",
+         CommandId::DecomposeIntoEdges),
     Icon("Ptrennku", P::Modelling, 18, "trennen, längs Kurve", "split along a curve", CommandId::CutAlongCurve),
-    Icon("Pumriss", P::Modelling, 19, "Polygone, gemeinsamer Umriss", "polygons, common outline", CommandId::CommonOutline),
+    Icon("Pumriss", P::Modelling, 19, "Polygone, gemeinsamer Umriss", "polygons, common outline",
+         CommandId::CommonOutline),
     Icon("Pber", P::Modelling, 20, "Polygone, geschlossenen Bereich festlegen", "polygons, define a closed region",
          CommandId::CommonArea),
-    Icon("Peckeab", P::Modelling, 21, "Polygon, Ecken abrunden", "polygon, round corners", CommandId::RoundPolygonCorners),
-    Icon("fzerl", P::Modelling, 23, "Objekt in Flächen zerlegen", "split object into faces", CommandId::DecomposeIntoFaces),
+    Icon("Peckeab", P::Modelling, 21, "Polygon, Ecken abrunden", "polygon, round corners",
+         CommandId::RoundPolygonCorners),
+    Icon("fzerl", P::Modelling, 23, "Objekt in Flächen zerlegen", "split object into faces",
+         CommandId::DecomposeIntoFaces),
 });
 
 constexpr auto Measuring = std::to_array<PanelIconRow>({
     Painted(Icon("Pmpunkt", P::Measure, 0, "Punkt", "point", CommandId::MeasurePoint)),
     Painted(Icon("Pmstrecke", P::Measure, 1, "Strecke", "segment", CommandId::MeasureSegment)),
     Painted(Icon("Pmebene", P::Measure, 2, "Fläche", "face", CommandId::MeasureFace)),
-    Painted(Icon("Pmabst", P::Measure, 3, "Abstand Punkt-Gerade", "distance point - line", CommandId::MeasureDistancePointLine)),
-    Painted(Icon("Pmgemein", P::Measure, 4, "Abstand zweier Geraden", "distance of two lines", CommandId::MeasureDistanceLineLine)),
-    Painted(Icon("Pmabsteb", P::Measure, 5, "Abstand Punkt-Ebene", "distance point - plane", CommandId::MeasureDistancePointPlane)),
-    Painted(Icon("Pmwig1g2", P::Measure, 6, "Winkel zweier Geraden", "angle of two lines", CommandId::MeasureAngleOfTwoLines)),
-    Painted(Icon("Pmwie1e2", P::Measure, 7, "Winkel zweier Ebenen", "angle of two planes", CommandId::MeasureAngleOfTwoPlanes)),
-    Painted(Icon("Pmwigeb", P::Measure, 8, "Winkel Gerade - Ebene", "angle line - plane", CommandId::MeasureAngleLinePlane)),
+    Painted(Icon("Pmabst", P::Measure, 3, "Abstand Punkt-Gerade", "distance point - line",
+                 CommandId::MeasureDistancePointLine)),
+    Painted(Icon("Pmgemein", P::Measure, 4, "Abstand zweier Geraden", "distance of two lines",
+                 CommandId::MeasureDistanceLineLine)),
+    Painted(Icon("Pmabsteb", P::Measure, 5, "Abstand Punkt-Ebene", "distance point - plane",
+                 CommandId::MeasureDistancePointPlane)),
+    Painted(Icon("Pmwig1g2", P::Measure, 6, "Winkel zweier Geraden", "angle of two lines",
+                 CommandId::MeasureAngleOfTwoLines)),
+    Painted(Icon("Pmwie1e2", P::Measure, 7, "Winkel zweier Ebenen", "angle of two planes",
+                 CommandId::MeasureAngleOfTwoPlanes)),
+    Painted(Icon("Pmwigeb", P::Measure, 8, "Winkel Gerade - Ebene", "angle line - plane",
+                 CommandId::MeasureAngleLinePlane)),
 });
 
 constexpr auto ObjectIcons = std::to_array<PanelIconRow>({
@@ -161,7 +174,8 @@ constexpr auto ObjectIcons = std::to_array<PanelIconRow>({
     Painted(Icon("POein", P::Objects, 4, "alle Objekte einblenden", "show all objects", CommandId::FadeInAllObjects)),
     Painted(Icon("POloesch", P::Objects, 5, "Objekte löschen", "delete objects", CommandId::DeleteObjects)),
     Painted(Icon("Pofarb", P::Objects, 6, "Objektfarbe ändern", "change object colour", CommandId::ChangeObjectColour)),
-    Painted(Icon("Psflf", P::Objects, 7, "Seitenflächenfarbe ändern", "change face colour", CommandId::ChangeFaceColour)),
+    Painted(
+        Icon("Psflf", P::Objects, 7, "Seitenflächenfarbe ändern", "change face colour", CommandId::ChangeFaceColour)),
     Painted(Icon("Pspei", P::Objects, 8, "Objekt speichern unter...", "save object as...", CommandId::SaveObjectAs)),
     Painted(Icon("Poeff", P::Objects, 9, "Objekt hinzufügen (öffnen)", "add object (open)", CommandId::OpenProject)),
     Painted(Icon("Ptransp", P::Objects, 10, "Transparenz einstellen(VRML-Export)", "set transparency (VRML export)",
@@ -170,30 +184,38 @@ constexpr auto ObjectIcons = std::to_array<PanelIconRow>({
                  CommandId::FadeOutAllPoints)),
     Painted(Icon("PPloe", P::Objects, 12, "alle PUNKT - Objekte löschen", "delete all POINT objects",
                  CommandId::DeleteAllPoints)),
-    Painted(Icon("Ptexaus", P::Objects, 13, "Textobjekte ausblenden", "hide text objects", CommandId::FadeOutTextObjects)),
-    Painted(Icon("Ptexloe", P::Objects, 14, "Textobjekte löschen", "delete text objects", CommandId::DeleteTextObjects)),
+    Painted(
+        Icon("Ptexaus", P::Objects, 13, "Textobjekte ausblenden", "hide text objects", CommandId::FadeOutTextObjects)),
+    Painted(
+        Icon("Ptexloe", P::Objects, 14, "Textobjekte löschen", "delete text objects", CommandId::DeleteTextObjects)),
     Painted(Icon("Ptexaen", P::Objects, 15, "Textobjekt ändern", "change text object", CommandId::ChangeTextObject)),
-    Painted(Icon("Ptexein", P::Objects, 16, "alle Textobjekte einblenden", "show all text objects", CommandId::FadeInAllTextObjects)),
+    Painted(Icon("Ptexein", P::Objects, 16, "alle Textobjekte einblenden", "show all text objects",
+                 CommandId::FadeInAllTextObjects)),
     Painted(Icon("Ptexneu", P::Objects, 17, "neues Textobjekt erstellen", "create new text object",
                  CommandId::NewTextObject)),
     Painted(Icon("Plst", P::Objects, 18, "Linienstärke ändern", "change line width", CommandId::ChangeLineWidth)),
-    Painted(Icon("Pgruw", P::Objects, 19, "in andere Gruppe wechseln", "move to another layer", CommandId::ChangeLayer)),
-    Painted(Icon("PFdupl", P::Objects, 20, "Seitenfläche(n) duplizieren", "duplicate face(s)",
-                 CommandId::DuplicateFaces)),
+    Painted(
+        Icon("Pgruw", P::Objects, 19, "in andere Gruppe wechseln", "move to another layer", CommandId::ChangeLayer)),
+    Painted(
+        Icon("PFdupl", P::Objects, 20, "Seitenfläche(n) duplizieren", "duplicate face(s)", CommandId::DuplicateFaces)),
 });
 
 // The undo steps follow the rules of the Edit menu's undo and redo items.
 constexpr auto ProjectIcons = std::to_array<PanelIconRow>({
-    Painted(Icon("Pneuproj", P::Project, 0, "neu beginnen, neues Projekt", "start again, new project", CommandId::NewProject)),
-    Painted(Icon("Pprojoeff", P::Project, 1, "Projekt öffnen, hinzufügen", "open or add a project", CommandId::OpenProject)),
+    Painted(Icon("Pneuproj", P::Project, 0, "neu beginnen, neues Projekt", "start again, new project",
+                 CommandId::NewProject)),
+    Painted(Icon("Pprojoeff", P::Project, 1, "Projekt öffnen, hinzufügen", "open or add a project",
+                 CommandId::OpenProject)),
     Painted(Icon("Pprojspei", P::Project, 2, "Projekt speichern ", "save project", CommandId::SaveProject)),
     Painted(Icon("Pdruck", P::Project, 3, "Zeichnung drucken", "print drawing", CommandId::PrintDrawing)),
     KeepsOpen(Painted(Icon("Pschatt", P::Project, 4, "Färben, schattieren", "colour, shade", CommandId::Shade))),
     Painted(Icon("Pwrl", P::Project, 5, "VRML - Export", "VRML export", CommandId::ExportVrml)),
-    Painted(Icon("Pemf", P::Project, 6, "Export als Windows Metafile", "export as Windows metafile", CommandId::ExportMetafile)),
+    Painted(Icon("Pemf", P::Project, 6, "Export als Windows Metafile", "export as Windows metafile",
+                 CommandId::ExportMetafile)),
     Painted(Icon("Pdxf", P::Project, 7, "Export als DXF - File (Autocad 2D)", "export as DXF file (Autocad 2D)",
                  CommandId::ExportDxf)),
-    Painted(Icon("Pbmp", P::Project, 8, "Export als Windows Bitmapgrafik", "export as Windows bitmap", CommandId::ExportBitmap)),
+    Painted(Icon("Pbmp", P::Project, 8, "Export als Windows Bitmapgrafik", "export as Windows bitmap",
+                 CommandId::ExportBitmap)),
     Painted(Icon("Pzwisch", P::Project, 9, "Zeichnung -> Windows Zwischenablage (EMF)", "drawing -> clipboard (EMF)",
                  CommandId::CopyDrawingToClipboard)),
     Painted(Icon("PBKS", P::Project, 10, "Benutzerkoordinatensysteme verwalten und aktivieren",
@@ -232,10 +254,12 @@ constexpr auto Intersections = std::to_array<PanelIconRow>({
 constexpr auto Lines = std::to_array<PanelIconRow>({
     Icon("IpargP", P::Lines, 0, "Parallele zu g durch P", "parallel to g through P", CommandId::ParallelToLine),
     Icon("Iparabst", P::Lines, 1, "Parallele zu g, Abstand", "parallel to g, distance", CommandId::ParallelAtDistance),
-    Icon("Inormg", P::Lines, 2, "Normale auf g durch P", "perpendicular to g through P", CommandId::PerpendicularToLine),
+    Icon("Inormg", P::Lines, 2, "Normale auf g durch P", "perpendicular to g through P",
+         CommandId::PerpendicularToLine),
     Icon("Iwink", P::Lines, 3, "Winkelsymmetralen", "angle bisectors", CommandId::AngleBisectors),
     Icon("Istrecks", P::Lines, 4, "Streckensymmetrale", "perpendicular bisector", CommandId::SegmentBisector),
-    Icon("Inormalaufeb", P::Lines, 5, "Normale auf Ebene durch P", "normal to a plane through P", CommandId::NormalToPlane),
+    Icon("Inormalaufeb", P::Lines, 5, "Normale auf Ebene durch P", "normal to a plane through P",
+         CommandId::NormalToPlane),
     Icon("Igemein", P::Lines, 6, "Gemeinlot", "common perpendicular", CommandId::CommonPerpendicular),
     Icon("Iaenddist", P::Lines, 7, "Streckenlänge ändern", "change segment length", CommandId::ChangeSegmentLength),
     Icon("Imerkm", P::Lines, 8, "Kantenmerkmal ändern", "change edge attribute", CommandId::ChangeEdgeCharacteristic),
@@ -243,7 +267,8 @@ constexpr auto Lines = std::to_array<PanelIconRow>({
 
 constexpr auto Planes = std::to_array<PanelIconRow>({
     Icon("Ipareb", P::Planes, 0, "Parallelebene durch P", "parallel plane through P", CommandId::ParallelPlane),
-    Icon("Iparebabst", P::Planes, 1, "Parallelebene, Abstand", "parallel plane, distance", CommandId::ParallelPlaneAtDistance),
+    Icon("Iparebabst", P::Planes, 1, "Parallelebene, Abstand", "parallel plane, distance",
+         CommandId::ParallelPlaneAtDistance),
     Icon("InormebP", P::Planes, 2, "Normalebene durch P auf Gerade", "normal plane through P to a line",
          CommandId::NormalPlaneThroughPointToLine),
     Icon("Inormebg", P::Planes, 3, "Normalebene durch g auf Ebene", "normal plane through g to a plane",
@@ -264,17 +289,20 @@ constexpr auto TangentCircles = std::to_array<PanelIconRow>({
     Icon("IkrtPk", P::TangentCircles, 2, "t, P, Kurve", "t, P, curve", CommandId::CircleLinePointCurve),
     Icon("IKRpc1c2", P::TangentCircles, 3, "P, Kurve1, Kurve2", "P, curve1, curve2", CommandId::CirclePointTwoCurves),
     Icon("IKrtc1c2", P::TangentCircles, 4, "t, Kurve1, Kurve2", "t, curve1, curve2", CommandId::CircleLineTwoCurves),
-    Icon("Ikc1c2c3", P::TangentCircles, 5, "Kurve1, Kurve2, Kurve3", "curve1, curve2, curve3", CommandId::CircleThreeCurves),
+    Icon("Ikc1c2c3", P::TangentCircles, 5, "Kurve1, Kurve2, Kurve3", "curve1, curve2, curve3",
+         CommandId::CircleThreeCurves),
 });
 
 constexpr auto Tangents = std::to_array<PanelIconRow>({
     Icon("ItanginP", P::Tangents, 0, "Tangente in P", "tangent at P", CommandId::TangentAtPoint),
-    Icon("ItangausP", P::Tangents, 1, "Tangente aus P an Kurve", "tangent from P to a curve", CommandId::TangentFromPoint),
+    Icon("ItangausP", P::Tangents, 1, "Tangente aus P an Kurve", "tangent from P to a curve",
+         CommandId::TangentFromPoint),
     Icon("Itangparg", P::Tangents, 2, "Tangente parallel g an Kurve", "tangent to a curve parallel to g",
          CommandId::TangentParallelToLine),
     Icon("Igemtang", P::Tangents, 3, "gemeinsame Tangente", "common tangent", CommandId::CommonTangent),
     Icon("INormaleinP", P::Tangents, 4, "Normale auf Kurve in P", "normal to a curve at P", CommandId::NormalAtPoint),
-    Icon("InormaleausP", P::Tangents, 5, "Normale aus P  auf Kurve", "normal from P to a curve", CommandId::NormalFromPoint),
+    Icon("InormaleausP", P::Tangents, 5, "Normale aus P  auf Kurve", "normal from P to a curve",
+         CommandId::NormalFromPoint),
 });
 
 constexpr auto Conics = std::to_array<PanelIconRow>({
@@ -301,7 +329,8 @@ constexpr auto GroupIcons = std::to_array<PanelIconRow>({
     Icon("Igrspei", P::Groups, 8, "Gruppe speichern", "save layer", CommandId::SaveLayer),
     Icon("Ifarbe", P::Groups, 9, "Farbe ändern", "change colour", CommandId::ChangeLayerColour),
     Icon("Ils", P::Groups, 10, "Linienstärke ändern", "change line width", CommandId::ChangeLayerLineWidth),
-    Icon("Itransp", P::Groups, 11, "Transparenz (VRML) einstellen", "set transparency (VRML)", CommandId::SetLayerTransparency),
+    Icon("Itransp", P::Groups, 11, "Transparenz (VRML) einstellen", "set transparency (VRML)",
+         CommandId::SetLayerTransparency),
     Icon("Isperr", P::Groups, 12, "Gruppe sperren", "lock layer", CommandId::LockLayer),
     Icon("Ientsp", P::Groups, 13, "Gruppe entsperren", "unlock layer", CommandId::UnlockLayer),
 });

@@ -13,17 +13,15 @@ namespace kiv {
 namespace {
 
 constexpr std::array<CommandId, 10> TransformationItems = {
-    CommandId::ScaleXYZ, CommandId::Translate,    CommandId::Rotate, CommandId::HelicalMotion,
-    CommandId::ReflectInPlane, CommandId::MoveAndAlign, CommandId::Shear, CommandId::ScaleXY,
+    CommandId::ScaleXYZ,         CommandId::Translate,      CommandId::Rotate, CommandId::HelicalMotion,
+    CommandId::ReflectInPlane,   CommandId::MoveAndAlign,   CommandId::Shear,  CommandId::ScaleXY,
     CommandId::ScaleAboutCentre, CommandId::MatrixTransform};
 
 // Union, intersection, difference and all intersections.
 constexpr std::array<CommandId, 4> TwoSolidItems = {CommandId::Union, CommandId::Intersection, CommandId::Difference,
                                                     CommandId::CombineAllIntersections};
 
-bool Listed(CommandId item, const auto& items) {
-    return std::find(items.begin(), items.end(), item) != items.end();
-}
+bool Listed(CommandId item, const auto& items) { return std::find(items.begin(), items.end(), item) != items.end(); }
 
 }  // namespace
 

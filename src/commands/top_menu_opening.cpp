@@ -41,8 +41,8 @@ bool AnimationUnderWay() {
 
 const std::array<CommandId, 10>& TopMenuNames() {
     static constexpr std::array<CommandId, 10> names = {
-        CommandId::FileMenu,      CommandId::EditMenu,      CommandId::Objects2DMenu, CommandId::Objects3DMenu,
-        CommandId::TransformMenu, CommandId::ModellingMenu, CommandId::ViewMenu,      CommandId::OptionsMenu,
+        CommandId::FileMenu,          CommandId::EditMenu,      CommandId::Objects2DMenu, CommandId::Objects3DMenu,
+        CommandId::TransformMenu,     CommandId::ModellingMenu, CommandId::ViewMenu,      CommandId::OptionsMenu,
         CommandId::VrmlAndSlidesMenu, CommandId::HelpMenu};
     return names;
 }

@@ -106,17 +106,6 @@ void SetFaceColoursInDatText(StringList& text, const std::string& colour) {
     }
 }
 
-void CopyFaceColours(const Objektdaten& from, Objektdaten& to) {
-    const FaceNode* source = from.firstFace;
-    FaceNode* target = to.firstFace;
-    while (source && target) {
-        target->colour = source->colour;
-        if (source == from.lastFace || target == to.lastFace) break;
-        source = source->next;
-        target = target->next;
-    }
-}
-
 bool ObjectTextIsShared(const Objektdaten* object) {
     const std::string name = UpperCase(HeaderName(object));
     if (name.empty()) return false;

@@ -17,10 +17,6 @@ namespace kiv {
 // the colour; the counts are read from the text itself.
 void SetFaceColoursInDatText(StringList& text, const std::string& colour);
 
-// Each face of to takes the colour of from's face at the same place; to's
-// faces beyond from's count keep theirs.
-void CopyFaceColours(const Objektdaten& from, Objektdaten& to);
-
 // Another object's header line names the same object text.
 bool ObjectTextIsShared(const Objektdaten* object);
 

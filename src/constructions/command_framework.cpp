@@ -2,6 +2,7 @@
 
 #include "constructions/point_size_text.h"
 #include "constructions/point_texts.h"
+#include "constructions/template_objects.h"
 #include "core/list.h"
 #include "core/message_window.h"
 #include "core/model_bounds.h"
@@ -36,11 +37,7 @@ CommandState& commandState() {
 
 namespace {
 
-// The marked pick points go too: they may stand without any segment.
-void FreeMarks() {
-    FreeMarkedSegments();
-    FreeList(model().MarkedPointsHead, model().MarkedPointsTail);
-}
+void FreeMarks() { FreePickMarks(); }
 
 std::string NumberText(Extended x) { return FormatNumber(NumberDecimals, x); }
 
@@ -106,66 +103,6 @@ void PickPointBySnapDialog(const std::string& prompt, PointNode*& point, uint16_
     key = 0;
 }
 
-// The template object at the tail gets the listed vertices; false, with the
-// object removed, when their counts differ.
-bool TakeVertices(Objektdaten* object, PointNode* head, PointNode* tail) {
-    const long listed = head ? Length(head, tail) : 0;
-    const long own = object->firstPoint ? Length(object->firstPoint, object->lastPoint) : 0;
-    if (listed != own) {
-        DeleteObject(0, object);
-        model().ErrorCode = DataErrorCode;
-        return false;
-    }
-    if (!head) return true;
-    PointNode* target = object->firstPoint;
-    for (const PointNode* vertex : Walk(head, tail)) {
-        target->position = vertex->position;
-        target->projected = vertex->projected;
-        target = target->next;
-    }
-    return true;
-}
-
-// The new template object at the tail of the object list; nil, with the
-// builder's error, when none was made.
-Objektdaten* BuildTemplate(const std::string& templateName, const std::string& colour) {
-    ModelState& m = model();
-    if (BuiltinObjectType(templateName) <= 0) {
-        m.ErrorCode = DataErrorCode;
-        return nullptr;
-    }
-    Objektdaten* before = m.ObjectListTail;
-    if (!BuildObject(nullptr, 1, templateName + ".DAT", colour) || m.ObjectListTail == before) return nullptr;
-    return m.ObjectListTail;
-}
-
-Texte* AppendTemplateHeader(const std::string& templateName, int32_t group, int32_t lineWidth) {
-    ModelState& m = model();
-    const Preferences& p = prefs();
-    const std::string colour = p.ColourNames.at(static_cast<size_t>(p.CurrentColourIndex));
-    Texte* line = AppendTextLine(ObjectHeaderLine(templateName, colour, lineWidth, group),
-                                 m.ProtocolHead, m.ProtocolTail);
-    protocolComposition().LastAppendedLine = line;
-    ++m.ProtocolLineCount;
-    m.ProjectModified = 1;
-    return line;
-}
-
-void SettleTemplateObject(Objektdaten* object, Texte* line, const Vector3& innerPoint, int32_t group,
-                          int32_t lineWidth) {
-    object->visible = 1;
-    object->convex = 0;
-    object->modelled = 0;
-    object->firstLine = object->lastLine = line;
-    object->insidePoint = innerPoint;
-    FreeNode(object->textData);
-    object->textData = nullptr;
-    object->lineWidth = lineWidth;
-    object->group = group;
-    ComputeFacePlanes(object);
-    UpdateObjectBounds(object);
-}
-
 }  // namespace
 
 void EndPickAndRedraw() {
@@ -226,13 +163,10 @@ void AppendPointObject(const Vector3& point, const std::string& colour) {
 void AddObjectFromTemplate(const std::string& objectFile, const std::string& templateName, const std::string& colour,
                            bool freeVertices, PointNode*& head, PointNode*& tail, const Vector3& innerPoint,
                            int32_t group, int32_t lineWidth) {
-    Objektdaten* object = BuildTemplate(templateName, colour);
-    if (object && TakeVertices(object, head, tail)) {
-        SettleTemplateObject(object, AppendTemplateHeader(templateName, group, lineWidth), innerPoint, group,
-                             lineWidth);
-        protocolComposition().CurrentLine = objectFile.empty() ? TempObjectName(NewTempNumber()) : objectFile;
-        SaveObjectAsDatFile(object);
-    }
+    const TemplateObject request{objectFile, templateName, colour, innerPoint, group, lineWidth};
+    // A wrong template or vertex count is a data error; the builder sets its own.
+    const Status added = AddTemplateObject(request, head, tail);
+    if (!added && added.failure().fault == Fault::BadOperands) model().ErrorCode = DataErrorCode;
     if (freeVertices) FreePointList(head, tail);
     FreeMarks();
 }

@@ -1,6 +1,6 @@
 #include "constructions/conic_curve_objects.h"
 
-#include "constructions/command_framework.h"
+#include "constructions/template_objects.h"
 #include "core/list.h"
 #include "core/model_state.h"
 #include "core/point_lists.h"
@@ -23,10 +23,13 @@ Objektdaten* AppendCurvePolygon(const std::string& objectFile, const std::string
     }
     Objektdaten* before = model().ObjectListTail;
     const Preferences& p = prefs();
-    AddObjectFromTemplate(objectFile, templateName, CurrentColourName(), true, head, tail, reference,
-                          p.ActiveGroup, p.CurrentLineWidth);
+    const Status added = AddTemplateObject(
+        {objectFile, templateName, CurrentColourName(), reference, p.ActiveGroup, p.CurrentLineWidth}, head, tail);
+    FreePointList(head, tail);
+    // The marks of the picks that gave the curve go with it.
+    FreePickMarks();
     Objektdaten* made = model().ObjectListTail;
-    return made != before ? made : nullptr;
+    return added && made != before ? made : nullptr;
 }
 
 }  // namespace

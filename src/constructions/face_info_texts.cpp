@@ -4,6 +4,7 @@
 #include "constructions/info_values.h"
 #include "constructions/object_information.h"
 #include "core/colour_text.h"
+#include "core/shown_colour_name.h"
 #include "core/model_state.h"
 #include "core/number_format.h"
 #include "core/object_searches.h"
@@ -22,7 +23,8 @@ constexpr TextPair LineWidthText = {"linethickness = ", "Linienstärke = "};
 // The name of a colour of the table, else its number.
 std::string FaceColourText(int32_t rgb) {
     const int index = ColourTableIndex(rgb);
-    if (index < MixedColourIndex) return prefs().ColourNames[static_cast<size_t>(index)];
+    if (index < MixedColourIndex)
+        return ShownColourName(prefs().ColourNames[static_cast<size_t>(index)], prefs().CurrentLanguage);
     return IntToText(rgb);
 }
 

@@ -9,7 +9,9 @@
 #include "constructions/object_information.h"
 #include "core/message_window.h"
 #include "core/model_state.h"
+#include "core/list.h"
 #include "core/object_lists.h"
+#include "core/preferences.h"
 #include "core/status_texts.h"
 #include "display/view_state.h"
 #include "picking/pick_wait.h"
@@ -39,9 +41,19 @@ std::string WithNewlines(std::string text) {
     return text;
 }
 
+// The status line tells of the work while it lasts, and what it told before once it has ended.
 void ShowObjectInformation(Objektdaten* object, int32_t x, int32_t y, int32_t dy) {
+    const std::string kept = GetStatusText();
     SetStatusText(CurrentText(PromptTexts[DataComputing]));
-    ShowAtPixel(WithNewlines(ObjectInformationText(object)), x, y, dy);
+    const std::string text = WithNewlines(ObjectInformationText(object));
+    SetStatusText(kept);
+    ShowAtPixel(text, x, y, dy);
+}
+
+bool InModel(const Objektdaten* object) {
+    for (const Objektdaten* o : Walk(model().ObjectListHead, model().ObjectListTail))
+        if (o == object) return true;
+    return false;
 }
 
 }  // namespace
@@ -58,6 +70,7 @@ void CmdMeasureFace() {
         PickPlane(CommandPrompt(CommandPromptsA[FacePrompt]), ok, normal, plane, object, face, use, key);
         if (key == PickEscKey) return CommandStep::Stop;
         if (!ok || !face || !object) return AfterInvalidPick(key, NoFaceMessage);
+        const std::string kept = GetStatusText();
         SetStatusText(CurrentText(PromptTexts[DataComputing]));
         const EdgeNode* edge = use ? use->edge : nullptr;
         std::string text = "$", world;
@@ -66,6 +79,7 @@ void CmdMeasureFace() {
             text += world + "\n";
         }
         FaceInfoText(object, edge, face, world);
+        SetStatusText(kept);
         ShowAtPixel(text + world, pick().LastClick.x, pick().LastClick.y, BelowClick);
         return CommandStep::Again;
     });
@@ -92,6 +106,12 @@ void CmdShowObjectInformation() {
         return CommandStep::Again;
     });
     ClearSelection();
+}
+
+void CmdShowPickedObjectInformation(int32_t x, int32_t y) {
+    PickState& p = pick();
+    if (InModel(p.PickedObject)) ShowObjectInformation(p.PickedObject, x, y, BelowObjectClick);
+    if (prefs().SelectionPreset) ResetPickState();
 }
 
 }  // namespace kiv

@@ -6,6 +6,7 @@
 
 #include "core/arc_length.h"
 #include "core/colour_text.h"
+#include "core/shown_colour_name.h"
 #include "core/formula_parser.h"
 #include "core/list.h"
 #include "core/model_state.h"
@@ -60,8 +61,8 @@ std::string Counts(const Objektdaten* o) {
     std::string text = "\r\r " + IntToText(o->pointCount) + Say(" points", " Punkte") + "\r";
     text += (o->edgeCount == 1 ? Say(" 1 edge", " 1 Kante") : " " + IntToText(o->edgeCount) + Say(" edges", " Kanten"));
     text += "\r" + Say(" shortest edge:", " kleinste Kante:") + FormatFixed(9, 6, ShortestEdgeLength(o, 0)) + "\r";
-    text += (o->faceCount == 1 ? Say(" 1 facet", " 1 Fläche")
-                               : " " + IntToText(o->faceCount) + Say(" facetes", " Flächen"));
+    text += (o->faceCount == 1 ? Say(" 1 face", " 1 Fläche")
+                               : " " + IntToText(o->faceCount) + Say(" faces", " Flächen"));
     return text + "\r\r";
 }
 
@@ -77,14 +78,15 @@ std::string Measures(Objektdaten* o) {
         const std::string kind = ConicTypeName({o->firstPoint, o->lastPoint});
         if (!kind.empty()) text += "\r " + kind + Say(" (holdercurve)", " (Trägerkurve)");
     }
-    text += o->convex ? "\r konvex" : "\r" + Say(" not konvex", " nicht konvex");
+    text += "\r" + (o->convex ? Say(" convex", " konvex") : Say(" not convex", " nicht konvex"));
     return text + "\r" + (o->modelled ? Say(" modelled", " modelliert") : Say(" not modelled", " nicht modelliert"));
 }
 
 std::string ColourText(const std::string& colour) {
     const int32_t rgb = ColourFromText(colour);
     int red = 0, green = 0, blue = 0;
-    if (ColourTableIndex(rgb) <= 16 || !SplitRgb(rgb, red, green, blue)) return colour;
+    if (ColourTableIndex(rgb) <= 16 || !SplitRgb(rgb, red, green, blue))
+        return ShownColourName(colour, prefs().CurrentLanguage);
     return "RGB(" + IntToText(red) + "," + IntToText(green) + "," + IntToText(blue) + ")" + "\r" +
            std::string(12, ' ') + IntToText(red + 256 * green + 65536 * blue);
 }

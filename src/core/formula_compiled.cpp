@@ -8,11 +8,10 @@ namespace kiv {
 
 namespace {
 
-bool HoldsCall(const std::string& text) {
-    std::string lower = text;
-    for (char& c : lower)
+std::string LowerAscii(std::string text) {
+    for (char& c : text)
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-    return lower.find("if") != std::string::npos || lower.find("nls") != std::string::npos;
+    return text;
 }
 
 // Sets the built-in parameters in the variable list and puts the old values back.
@@ -57,8 +56,13 @@ bool CompiledFormula::Compile(const std::string& text, std::string& message, int
     text_ = text;
     if (!Trim(text_).empty()) {
         SubstituteVariables(1, "", text_);
-        if (HoldsCall(text_)) {
+        const std::string lower = LowerAscii(text_);
+        if (lower.find("nls") != std::string::npos) {
             asText_ = true;
+        } else if (lower.find("if") != std::string::npos) {
+            // Compiled when the parser reads every call; otherwise the text
+            // evaluation decides, faults and their places included.
+            asText_ = CompileExpressionText(text_, program_, constant_).failed;
         } else if (const size_t bad = text_.find_first_of(",;"); bad != std::string::npos) {
             Fail(text_[bad] == ',' ? KindComma : KindSemicolon, bad);
         } else {

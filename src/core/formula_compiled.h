@@ -4,8 +4,9 @@
 // when they sample a formula on a grid. Evaluate gives what EvaluateFormula with
 // mode 0 gives after the parameters were set in the variable list, without
 // writing and re-reading the text for every sample; the parameters are used
-// exactly, not rounded to the ten decimals of their text. A formula with IF or
-// NLS calls is evaluated through its text each time.
+// exactly, not rounded to the ten decimals of their text. IF calls are compiled
+// as well; a formula with NLS calls, or IF calls the parser does not read, is
+// evaluated through its text each time.
 
 #include <cstdint>
 #include <string>
@@ -41,7 +42,7 @@ private:
     std::string text_;
     std::vector<FormulaInstr> program_;
     Extended constant_ = 0;
-    bool asText_ = false;  // IF and NLS calls are expanded for every sample
+    bool asText_ = false;  // NLS calls are expanded for every sample
     bool failed_ = true;
     std::string message_ = "";
     int32_t errorPos_ = 1;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string_view>
+#include <vector>
 
 #include "core/formula_parser.h"
 #include "core/formula_syntax.h"
@@ -82,25 +83,54 @@ FormulaFailure TryFixedBranches(int32_t mode, const ArgumentParts& parts, const 
 
 using CallEvaluator = FormulaFailure (*)(int32_t mode, const std::string& argument, Extended& value);
 
-// Replaces the calls of one keyword, the last one first, by their values.
+// The ")" that closes each "(", npos for one left open.
+std::vector<size_t> MatchingCloses(const std::string& text) {
+    std::vector<size_t> close(text.size(), std::string::npos);
+    std::vector<size_t> open;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '(') open.push_back(i);
+        if (text[i] == ')' && !open.empty()) {
+            close[open.back()] = i;
+            open.pop_back();
+        }
+    }
+    return close;
+}
+
+// A call already replaced by its value: the text from begin to end (inclusive).
+struct Replaced {
+    size_t begin, end;
+    std::string number;
+};
+
+// Replaces the calls of one keyword, the last one first, by their values. The
+// text is never rewritten in place: each call's argument is put together from
+// the plain text inside it and the values of the calls it holds, so that deep
+// nests and long texts take time in proportion to their length.
 FormulaFailure ExpandCalls(int32_t mode, std::string& text, std::string_view keyword, CallEvaluator evaluate,
                            const std::string& unclosedMessage) {
-    std::string lower = LowerAsciiText(text);
-    // Nothing behind a replaced call can hold the keyword, so each search starts before it.
+    const std::string lower = LowerAsciiText(text);
+    const std::vector<size_t> closes = MatchingCloses(text);
+    std::vector<Replaced> outer;  // the outermost replaced calls, the leftmost last
+    // A replaced call holds no keyword, and nothing before a call changes, so
+    // positions before it are those of the text as given.
     for (size_t at = lower.rfind(keyword); at != std::string::npos;
          at = at == 0 ? std::string::npos : lower.rfind(keyword, at - 1)) {
         size_t open = at + keyword.size();
         while (open < text.size() && text[open] == ' ') ++open;
         if (open >= text.size() || text[open] != '(')
             return Failure(KindUnknownName, CharacterPosition(text, at), MessageText(171));
-        size_t close = open;
-        int depth = 0;
-        for (; close < text.size(); ++close) {
-            if (text[close] == '(') ++depth;
-            if (text[close] == ')' && --depth == 0) break;
+        const size_t close = closes[open];
+        if (close == std::string::npos) return Failure(KindCloseMissing, CharacterPosition(text, at), unclosedMessage);
+        std::string argument;
+        size_t from = open + 1;
+        while (!outer.empty() && outer.back().begin < close) {
+            argument.append(text, from, outer.back().begin - from);
+            argument += outer.back().number;
+            from = outer.back().end + 1;
+            outer.pop_back();
         }
-        if (close >= text.size()) return Failure(KindCloseMissing, CharacterPosition(text, at), unclosedMessage);
-        const std::string argument = text.substr(open + 1, close - open - 1);
+        argument.append(text, from, close - from);
         size_t colons = 0;
         for (char c : argument) colons += c == ':';
         if (colons != 2) return Failure(KindColons, 1, MessageText(298));
@@ -113,9 +143,18 @@ FormulaFailure ExpandCalls(int32_t mode, std::string& text, std::string_view key
         if (value == 0) value = 0;  // no "-0.0" in the text
         std::string number = FormatNumber(NumberDecimals, value);
         if (value < 0) number = "(" + number + ")";
-        text.replace(at, close - at + 1, number);
-        lower.replace(at, close - at + 1, number);
+        outer.push_back({at, close, std::move(number)});
     }
+    if (outer.empty()) return {};
+    std::string expanded;
+    size_t from = 0;
+    for (auto call = outer.rbegin(); call != outer.rend(); ++call) {
+        expanded.append(text, from, call->begin - from);
+        expanded += call->number;
+        from = call->end + 1;
+    }
+    expanded.append(text, from, std::string::npos);
+    text = std::move(expanded);
     return {};
 }
 

@@ -10,7 +10,10 @@ namespace kiv {
 
 namespace {
 
-enum class Tok { End, Number, Function, Slot, Plus, Minus, Star, Slash, Open, Close, Comma, Semicolon, Other };
+enum class Tok {
+    End, Number, Function, Slot, Plus, Minus, Star, Slash, Open, Close, Comma, Semicolon,
+    Colon, Less, Greater, Equal, Other
+};
 
 struct Token {
     Tok kind = Tok::End;
@@ -56,6 +59,10 @@ public:
             case ')': token_.kind = Tok::Close; return;
             case ',': token_.kind = Tok::Comma; return;
             case ';': token_.kind = Tok::Semicolon; return;
+            case ':': token_.kind = Tok::Colon; return;
+            case '<': token_.kind = Tok::Less; return;
+            case '>': token_.kind = Tok::Greater; return;
+            case '=': token_.kind = Tok::Equal; return;
             default: break;
         }
         if (MatchFunctionName(i) || MatchSlot(i)) return;
@@ -142,6 +149,20 @@ bool ApplyBinary(FormulaOp op, Extended a, Extended b, Extended& result) {
     return std::isfinite(result);
 }
 
+// The comparisons of an IF condition, as the text evaluation finds them.
+enum Comparison : int32_t { LessEqual, NotEqual, GreaterEqual, LessThan, GreaterThan, EqualTo };
+
+bool Compare(int32_t comparison, Extended a, Extended b) {
+    switch (comparison) {
+        case LessEqual: return a <= b;
+        case NotEqual: return a != b;
+        case GreaterEqual: return a >= b;
+        case LessThan: return a < b;
+        case GreaterThan: return a > b;
+        default: return a == b;
+    }
+}
+
 FormulaOp BinaryOp(Tok kind) {
     switch (kind) {
         case Tok::Plus: return FormulaOp::Add;
@@ -155,7 +176,7 @@ FormulaOp BinaryOp(Tok kind) {
 // that faults are found in the order of the text.
 class Parser {
 public:
-    Parser(std::string_view text, bool slotsFree) : scan_(text, slotsFree) {}
+    Parser(std::string_view text, bool slotsFree) : scan_(text, slotsFree), slotsFree_(slotsFree) {}
 
     const Token& Current() const { return scan_.Current(); }
     void Advance() { scan_.Advance(); }
@@ -260,6 +281,7 @@ private:
                 return operand;
             }
             case Tok::Function: {
+                if (token.code == FunctionIf && slotsFree_) return IfCall();
                 const Nesting nesting(*this);
                 if (fault.failed) return operand;
                 return Call(token.code);
@@ -272,6 +294,86 @@ private:
             case Tok::Semicolon: Fail(KindSemicolon, token.offset); return operand;
             default: Fail(KindUnknownName, token.offset); return operand;
         }
+    }
+
+    // IF(a op b : c : d) as code that jumps over the branch not taken. Its own
+    // nesting cap: sampled formulas nest IF calls deeper than parentheses.
+    Operand IfCall() {
+        if (++ifDepth_ > MaxCompiledIfDepth) Fail(KindUnexpected, Current().offset);
+        Operand operand = fault.failed ? Operand{} : IfBody();
+        --ifDepth_;
+        return operand;
+    }
+
+    Operand IfBody() {
+        const size_t start = program.size();
+        Advance();
+        if (Current().kind != Tok::Open) {
+            Fail(KindOpenMissing, Current().offset);
+            return {};
+        }
+        Advance();
+        const size_t offset = Current().offset;
+        const Operand left = Placed(Expression());
+        const int32_t comparison = ReadComparison();
+        const Operand right = Placed(Expression());
+        Emit(FormulaOp::Compare, comparison, offset);
+        const size_t toElse = program.size();
+        Emit(FormulaOp::JumpIfZero, 0, offset);
+        ExpectColon();
+        const Operand then = Placed(Expression());
+        const size_t toEnd = program.size();
+        Emit(FormulaOp::Jump, 0, offset);
+        program[toElse].arg = static_cast<int32_t>(program.size() - toElse);
+        ExpectColon();
+        const Operand otherwise = Placed(Expression());
+        program[toEnd].arg = static_cast<int32_t>(program.size() - toEnd);
+        ExpectClose();
+        Operand operand;
+        operand.codeStart = start;
+        operand.constant = left.constant && right.constant && then.constant && otherwise.constant;
+        if (operand.constant && !fault.failed) {
+            program.resize(start);
+            operand.value = Compare(comparison, left.value, right.value) ? then.value : otherwise.value;
+        }
+        return operand;
+    }
+
+    // A known value gets its place in the code too, where the jumps expect it.
+    Operand Placed(Operand operand) {
+        if (!fault.failed && operand.constant) Emit(FormulaOp::Const, 0, Current().offset, operand.value);
+        return operand;
+    }
+
+    // One comparison, its two characters side by side.
+    int32_t ReadComparison() {
+        if (fault.failed) return EqualTo;
+        const Token first = Current();
+        Advance();
+        const bool adjacent = Current().offset == first.offset + 1;
+        const Tok second = adjacent ? Current().kind : Tok::End;
+        auto pair = [&](int32_t comparison) {
+            Advance();
+            return comparison;
+        };
+        switch (first.kind) {
+            case Tok::Less:
+                if (second == Tok::Equal) return pair(LessEqual);
+                if (second == Tok::Greater) return pair(NotEqual);
+                return LessThan;
+            case Tok::Greater:
+                if (second == Tok::Equal) return pair(GreaterEqual);
+                if (second == Tok::Less) return pair(NotEqual);
+                return GreaterThan;
+            case Tok::Equal: return EqualTo;
+            default: Fail(KindUnexpected, first.offset); return EqualTo;
+        }
+    }
+
+    void ExpectColon() {
+        if (fault.failed) return;
+        if (Current().kind != Tok::Colon) return Fail(KindUnexpected, Current().offset);
+        Advance();
     }
 
     Operand Call(int32_t code) {
@@ -328,7 +430,9 @@ private:
     }
 
     Scanner scan_;
+    bool slotsFree_;
     int32_t depth_ = 0;
+    int32_t ifDepth_ = 0;
 };
 
 }  // namespace
@@ -383,9 +487,18 @@ FormulaFault Run(const std::vector<FormulaInstr>& program, const FormulaSlots& s
                  Extended& value) {
     FormulaFault fault;
     size_t top = 0;  // number of values on the stack
-    for (const FormulaInstr& step : program) {
+    for (size_t at = 0; at < program.size(); ++at) {
+        const FormulaInstr& step = program[at];
         switch (step.op) {
             case FormulaOp::Const: stack[top++] = step.value; continue;
+            case FormulaOp::Compare:
+                --top;
+                stack[top - 1] = Compare(step.arg, stack[top - 1], stack[top]) ? 1 : 0;
+                continue;
+            case FormulaOp::JumpIfZero:
+                if (stack[--top] == 0) at += static_cast<size_t>(step.arg) - 1;
+                continue;
+            case FormulaOp::Jump: at += static_cast<size_t>(step.arg) - 1; continue;
             case FormulaOp::Slot: stack[top++] = slots[static_cast<size_t>(step.arg)]; continue;
             case FormulaOp::Neg: stack[top - 1] = -stack[top - 1]; continue;
             case FormulaOp::Call:

@@ -30,6 +30,9 @@ enum FormulaErrorKind : int32_t {
 
 // Parentheses and function calls nest at most this deep.
 inline constexpr int32_t MaxFormulaDepth = 200;
+// IF calls compiled for sampling nest at most this deep; deeper ones are
+// evaluated through their text.
+inline constexpr int32_t MaxCompiledIfDepth = 2500;
 
 // A fault: its kind and its byte offset in the text parsed (failed when set).
 struct FormulaFault {
@@ -45,7 +48,8 @@ int32_t CharacterPosition(std::string_view text, size_t offset);
 inline constexpr int32_t FormulaSlotCount = 5;
 using FormulaSlots = std::array<Extended, FormulaSlotCount>;
 
-enum class FormulaOp : uint8_t { Const, Slot, Neg, Add, Sub, Mul, Div, Call };
+// Compare leaves 1 or 0; the jumps move by arg steps from where they stand.
+enum class FormulaOp : uint8_t { Const, Slot, Neg, Add, Sub, Mul, Div, Call, Compare, JumpIfZero, Jump };
 
 struct FormulaInstr {
     FormulaOp op = FormulaOp::Const;
@@ -58,8 +62,9 @@ struct FormulaInstr {
 // at most maxCount of them; stops at the first fault.
 FormulaFault EvaluateExpressionText(std::string_view text, int32_t maxCount, std::vector<Extended>& values);
 
-// Parses one expression in which x, y, t, u and v are free. The program is
-// empty when the whole value is known already (constant).
+// Parses one expression in which x, y, t, u and v are free; IF(a op b : c : d)
+// calls are compiled too. The program is empty when the whole value is known
+// already (constant).
 FormulaFault CompileExpressionText(std::string_view text, std::vector<FormulaInstr>& program, Extended& constant);
 
 // Runs a program; the fault's offset is that of the failing step.

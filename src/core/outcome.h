@@ -49,15 +49,21 @@ inline Failure Fail(Fault fault, int32_t message = 0, std::string text = {}) {
     return Failure{fault, message, std::move(text)};
 }
 
-// How a long operation learns of Esc and reports how far it is. Both are
-// optional: an empty control runs to the end in silence, as a test wants.
+// How a long operation learns of Esc and reports how far it is: the step it
+// has begun (numbered by the operation; 0 between steps) and the share done
+// of the current one. All optional: an empty control runs to the end in
+// silence, as a test wants.
 struct RunControl {
     std::function<bool()> cancelRequested;
     std::function<void(int percent)> progress;
+    std::function<void(int step)> stepBegun;
 
     bool cancelled() const { return cancelRequested && cancelRequested(); }
     void report(int percent) const {
         if (progress) progress(percent);
+    }
+    void begin(int step) const {
+        if (stepBegun) stepBegun(step);
     }
 };
 

@@ -24,6 +24,11 @@ void FreeMarkedSegments() {
     FreePointList(m.MarkedSegmentsHead, m.MarkedSegmentsTail);
 }
 
+void FreePickMarks() {
+    FreeMarkedSegments();
+    FreeList(model().MarkedPointsHead, model().MarkedPointsTail);
+}
+
 void FreePointChain(PointNode*& head, PointNode*& tail) { FreeList(head, tail); }
 
 void CopyPointList(const PointNode* first, const PointNode* last, PointNode*& newFirst,

@@ -11,6 +11,8 @@ namespace kiv {
 void FreePointList(PointNode*& head, PointNode*& tail);
 // The segments a command marked in the drawing are forgotten.
 void FreeMarkedSegments();
+// The same, and the marked pick points, which may stand without any segment.
+void FreePickMarks();
 // Frees the list without that rule.
 void FreePointChain(PointNode*& head, PointNode*& tail);
 

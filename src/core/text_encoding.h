@@ -1,8 +1,8 @@
 #pragma once
 // The bytes of text files. In memory every text is UTF-8; files are written in
-// Windows-1252 with CR LF, as the original writes them, unless the text holds a
-// character Windows-1252 lacks: then in UTF-8, so that nothing is lost. Readers
-// take either encoding and either line end.
+// Windows-1252 with CR LF, the form of older project files, unless the text
+// holds a character Windows-1252 lacks: then in UTF-8, so that nothing is lost.
+// Readers take either encoding and either line end.
 
 #include <string>
 #include <string_view>

@@ -9,12 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "core/safe_file_write.h"
+
 namespace kiv {
 
-// Writes the bytes to a temporary file in the target's folder, flushes it to
-// disk and renames it over the target. On any failure the old file stays as it
-// was, the temporary file is removed and the result is false.
-bool WriteFileSafely(const std::string& path, const std::string& bytes);
 
 // The extension of the last path component ("/" and "\" separate folders),
 // without the dot; empty when that component has none.

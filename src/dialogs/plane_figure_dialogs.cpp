@@ -8,6 +8,7 @@
 #include "dialogs/dialog_lines.h"
 #include "dialogs/plane_figure_lines.h"
 #include "dialogs/regular_polygon_sizes.h"
+#include "dialogs/solid_size_check.h"
 
 namespace kiv {
 
@@ -85,7 +86,8 @@ DialogDescription MakeRegularPolygon() {
                 LengthField("ts", 3, "", {"&Seite s:", "&side s:"})};
     d.choices = {PlaneChoice()};
     d.oneOfFields = {"tr", "ts"};
-    d.checks = {CornerCountCheck(15), RadiusMatchesSideCheck(15), RadiusOrSideCheck(123, 15)};
+    d.checks = {CornerCountCheck(15), RadiusMatchesSideCheck(15), RadiusOrSideCheck(123, 15),
+                SolidSizeCheck({"tn"}, [](const DialogEntries& e) { return PolygonCounts(e.value("tn")); })};
     d.complete = CompleteRadiusOrSide;
     // The catalogue names the polygon by its count, whatever formula gave it.
     d.keyword = [](const DialogEntries& e) { return "POLY" + CountText(e.value("tn")); };

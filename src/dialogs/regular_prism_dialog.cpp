@@ -4,6 +4,7 @@
 #include "dialogs/dialog_lines.h"
 #include "dialogs/regular_polygon_sizes.h"
 #include "dialogs/solid_dialogs.h"
+#include "dialogs/solid_size_check.h"
 
 namespace kiv {
 
@@ -41,7 +42,10 @@ DialogDescription MakeRegularPrism(bool pyramid) {
                  {"RGxyz", {"auf - Achse", "on - axis"}, {{"x", "x"}, {"y", "y"}, {"z", "z"}}, 2, true}};
     d.oneOfFields = {"tr", "ts"};
     d.checks = {CornerCountCheck(10), RadiusMatchesSideCheck(10), RadiusOrSideCheck(111, 10),
-                NonZeroLength("th", 111, 10)};
+                NonZeroLength("th", 111, 10), SolidSizeCheck({"tn"}, [pyramid](const DialogEntries& e) {
+                    const Extended n = e.value("tn"), caps = e.choice("modell");
+                    return pyramid ? PyramidCounts(n, caps) : PrismCounts(n, caps);
+                }, 10)};
     d.complete = CompleteRadiusOrSide;
     d.keyword = [pyramid](const DialogEntries& e) {
         return (pyramid ? "PY" : "PR") + CountText(e.value("tn")) + "G" + std::to_string(e.choice("modell"));

@@ -5,6 +5,7 @@
 
 #include "core/vectors.h"
 #include "dialogs/dialog_lines.h"
+#include "dialogs/solid_size_check.h"
 #include "protocol/generators/round_solids.h"
 
 namespace kiv {
@@ -142,7 +143,12 @@ DialogDescription MakeSphere() {
                   {"Modell", "model"},
                   {{"Kugel", "sphere"}, {"Halbkugel ", "hemisphere "}, {"Halbkugelschale", "hemispherical shell"}},
                   0}};
-    d.checks = {PositiveValue("tr", 112), SubdivisionCheck("tm", 8, 113)};
+    d.checks = {PositiveValue("tr", 112), SubdivisionCheck("tm", 8, 113),
+                SolidSizeCheck({"tm"}, [](const DialogEntries& e) {
+                    const Extended m = e.value("tm");
+                    const int model = e.choice("Modell");
+                    return model == 0 ? SphereCounts(m / 2 + 1, m) : DomeCounts(m, model == 1);
+                })};
     d.keyword = [](const DialogEntries& e) {
         const std::string m = CountText(e.value("tm"));
         switch (e.choice("Modell")) {
@@ -169,7 +175,10 @@ DialogDescription MakeParaboloid() {
     d.fields = {LengthField("tr", 1, "1", {"&Radius:", "&radius:"}), LengthField("th", 2, "1", {"&Höhe:", "&height:"}),
                 DialogField("tm", 3, "40", {"&Unterteilung:", "&subdivisions:"}, RoundSubdivisions)};
     d.choices = {{"Modell", {"Modell", "model"}, {{"Volumen ", "solid "}, {"Fläche", "surface"}}, 0}};
-    d.checks = {PositiveValue("tr", 112), PositiveValue("th", 112), SubdivisionCheck("tm", 8, 113)};
+    d.checks = {PositiveValue("tr", 112), PositiveValue("th", 112), SubdivisionCheck("tm", 8, 113),
+                SolidSizeCheck({"tm"}, [](const DialogEntries& e) {
+                    return DomeCounts(e.value("tm"), e.choice("Modell") == 0);
+                })};
     d.keyword = [](const DialogEntries& e) {
         return "PARA" + CountText(e.value("tm")) + (e.choice("Modell") == 0 ? "G1" : "G0");
     };
@@ -192,7 +201,11 @@ DialogDescription MakeCylinderOrCone(bool cone) {
                                    {mantle, {"Grundfläche u. Mantel", "groundfacet and mantle"}, solid},
                                    2},
                  AxisChoice()};
-    d.checks = {NonZeroProduct({"Radius", "Hoehe"}, 98), SubdivisionCheck("tm", 40, 0, "m = 40,44,..,120")};
+    d.checks = {NonZeroProduct({"Radius", "Hoehe"}, 98), SubdivisionCheck("tm", 40, 0, "m = 40,44,..,120"),
+                SolidSizeCheck({"tm"}, [cone](const DialogEntries& e) {
+                    const Extended m = e.value("tm"), caps = e.choice("modell");
+                    return cone ? PyramidCounts(m, caps) : PrismCounts(m, caps);
+                })};
     d.keyword = [cone](const DialogEntries& e) {
         const std::string k = std::to_string(e.choice("modell"));
         const int64_t m = RoundHalfEven(e.value("tm"));
@@ -231,7 +244,9 @@ DialogDescription MakeTorus() {
                 LengthField("Tr", 3, "3", {"&Radius des Mittenkreises:", "&radius of the middle circle:"}),
                 DialogField("Talpha", 4, "360", {"&Sektorwinkel:", "sector &angle:"}),
                 DialogField("Tn", 5, "40", {"Unterteilung im &Sektor:", "subdivisions in the &sector:"}, {1, 100, 1})};
-    d.checks = {TorusCheck};
+    d.checks = {TorusCheck, SolidSizeCheck({"Tm", "Tn"}, [](const DialogEntries& e) {
+                    return TorusCounts(e.value("Tm"), e.value("Tn"), e.value("Talpha") >= 360);
+                })};
     d.keyword = [](const DialogEntries&) { return std::string("TORUS"); };
     d.parameterLines = [](const DialogEntries& e) {
         return Lines{ParameterLine("DEF", {e.text("Trm"), e.text("Tm"), e.text("Tr"), e.text("Talpha"), e.text("Tn")})};

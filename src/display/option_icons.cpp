@@ -3,6 +3,8 @@
 #include <array>
 #include <cmath>
 
+#include "core/preferences.h"
+
 namespace kiv {
 
 namespace {
@@ -111,7 +113,7 @@ IconShape AxesOptionIcon(int optionIndex, IconRgb penColour) {
     case 2: DrawAxesTripod(s); DrawAxisLabels(s); break;
     case 3: DrawAxesTripod(s); DrawAxisArrow(s); DrawCoordinatePlanes(s); break;
     case 4: DrawAxesTripod(s); DrawCoordinatePlanes(s); DrawAxisLabels(s); break;
-    case 5: s.IconText(2, 8, 11, "WKS"); break;
+    case 5: s.IconText(2, 8, 11, prefs().CurrentLanguage == 0 ? "WCS" : "WKS"); break;  // the world system
     default: break;
     }
     return s.Take();

@@ -1,6 +1,7 @@
 #include "display/regenerate.h"
 
 #include <array>
+#include <chrono>
 #include <string>
 
 #include "core/groups.h"
@@ -124,6 +125,22 @@ void EndFailedRun(bool redrawRemaining) {
     if (redrawRemaining && VisibleObjectsRemain()) RegenerateScene(nullptr);
 }
 
+// A build that takes a while shows in the status line how far it is; a short
+// one leaves the status line alone.
+RunControl BuildProgress() {
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    auto shown = start;
+    RunControl control;
+    control.progress = [start, shown](int percent) mutable {
+        const auto now = Clock::now();
+        if (now - start < std::chrono::milliseconds(300) || now - shown < std::chrono::milliseconds(100)) return;
+        shown = now;
+        SetStatusText(CurrentText(DataReadingText) + " " + std::to_string(percent) + " %");
+    };
+    return control;
+}
+
 // Runs the lines from first to the tail in both passes; false when the driver stops.
 bool RunLines(Texte* first) {
     ModelState& m = model();
@@ -135,8 +152,9 @@ bool RunLines(Texte* first) {
         EndFailedRun(true);
         return false;
     }
-    if (!Animating() && displayBuild().RedrawFeedback) SetStatusText(CurrentText(DataReadingText));
-    if (!RunProtocol("kvp", 1, {first, last}) && !m.ErrorText.empty()) {
+    const bool feedback = !Animating() && displayBuild().RedrawFeedback;
+    if (feedback) SetStatusText(CurrentText(DataReadingText));
+    if (!RunProtocol("kvp", 1, {first, last}, feedback ? BuildProgress() : RunControl{}) && !m.ErrorText.empty()) {
         ShowMessageNear(m.ErrorText, 0, -1);
         ShowModelStatus();
         EndFailedRun(true);

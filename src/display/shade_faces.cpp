@@ -15,8 +15,10 @@ ShadeFaces::ShadeFaces() {
     const ModelState& m = model();
     for (Objektdaten* object : Walk(m.ObjectListHead, m.ObjectListTail)) {
         if (!object->visible || object->textData) continue;
+        if (object->firstFace && !owners_.empty() && owners_.back() != object) severalObjects_ = true;
         for (FaceNode* face : Walk(object->firstFace, object->lastFace)) {
             faces_.push_back(face);
+            owners_.push_back(object);
             boxes.push_back({face->imageMinX, face->imageMinY, face->imageMaxX, face->imageMaxY});
         }
     }
@@ -24,6 +26,17 @@ ShadeFaces::ShadeFaces() {
 }
 
 FaceNode* ShadeFaces::FaceUnderSeed(const Vector2& image, Vector3& direction) const {
+    size_t index = 0;
+    return FaceAt(image, direction, index);
+}
+
+const Objektdaten* ShadeFaces::ObjectUnder(const Vector2& image) const {
+    Vector3 direction;
+    size_t index = 0;
+    return FaceAt(image, direction, index) ? owners_[index] : nullptr;
+}
+
+FaceNode* ShadeFaces::FaceAt(const Vector2& image, Vector3& direction, size_t& index) const {
     const ViewState& v = view();
     const bool central = v.PrincipalDistanceSquared != 0;
     Vector3 p;
@@ -46,6 +59,7 @@ FaceNode* ShadeFaces::FaceUnderSeed(const Vector2& image, Vector3& direction) co
         if (PointInFaceImageBridged(face, image) != 1) return;
         best = t;
         found = face;
+        index = static_cast<size_t>(k);
     });
     return found;
 }

@@ -18,9 +18,19 @@ public:
     // The face seen at the image point; nil when none. direction is the ray
     // towards the viewer from the point's place on the image plane.
     FaceNode* FaceUnderSeed(const Vector2& image, Vector3& direction) const;
+    // The object of that face; nil when none.
+    const Objektdaten* ObjectUnder(const Vector2& image) const;
+    // True when faces of more than one object are seen: only then may a
+    // region bounded by lines hold two objects (solids that run into each
+    // other have no drawn line where they meet).
+    bool SeveralObjects() const { return severalObjects_; }
 
 private:
+    FaceNode* FaceAt(const Vector2& image, Vector3& direction, size_t& index) const;
+
     std::vector<FaceNode*> faces_;
+    std::vector<const Objektdaten*> owners_;
+    bool severalObjects_ = false;
     BoxGrid grid_;
 };
 

@@ -3,6 +3,8 @@
 // the window owns, and the fill that paints a face's region up to its border.
 
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 namespace kiv {
 
@@ -19,9 +21,22 @@ struct ShadeRaster {
 // The raster pixel of a colour value (red in the low byte).
 uint32_t RasterColour(int32_t rgb);
 
+// Which pixels a fill may take besides the border rule; empty: every one.
+using PixelFilter = std::function<bool(int32_t x, int32_t y)>;
+
 // Paints the four-connected region of the seed up to pixels of the border
-// colour; pixels of the fill colour end it too. Four-connected because the
-// borders are one-pixel lines that join diagonally. Returns the pixels painted.
-int64_t FillToBorder(ShadeRaster& raster, int32_t x, int32_t y, uint32_t border, uint32_t fill);
+// colour; pixels of the fill colour end it too, and pixels the filter refuses.
+// Four-connected because the borders are one-pixel lines that join
+// diagonally. Returns the pixels painted.
+int64_t FillToBorder(ShadeRaster& raster, int32_t x, int32_t y, uint32_t border, uint32_t fill,
+                     const PixelFilter& allowed = {});
+
+// Marks the same region in the mask (one byte per pixel, row by row, made to
+// the raster's size) without painting it: a region taken by a face that is
+// not filled, so that no later seed fills it with another face's colour.
+int64_t ClaimRegion(const ShadeRaster& raster, int32_t x, int32_t y, uint32_t border, std::vector<uint8_t>& claimed,
+                    const PixelFilter& allowed = {});
+// True when the pixel lies in a claimed region.
+bool Claimed(const ShadeRaster& raster, int32_t x, int32_t y, const std::vector<uint8_t>& claimed);
 
 }  // namespace kiv

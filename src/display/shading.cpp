@@ -3,6 +3,8 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
+#include <vector>
 
 #include "core/colour_text.h"
 #include "core/list.h"
@@ -90,11 +92,51 @@ void AppendFillPoint(const Vector2& page, int32_t faceColour, int32_t borderInde
     Append(point, m.FillPointsHead, m.FillPointsTail);
 }
 
+// The object in front at each pixel, looked up once. A fill stays on the
+// pixels where its object is in front: solids that run into each other meet
+// without a drawn line, in one region.
+class FrontObjects {
+public:
+    FrontObjects(const ShadeRaster& raster, const ShadeFaces& faces, const Vector2& shift)
+        : raster_(raster), faces_(faces), shift_(shift) {}
+
+    PixelFilter OwnPixels(const Objektdaten* owner) {
+        if (!faces_.SeveralObjects() || !owner) return {};
+        return [this, owner](int32_t x, int32_t y) {
+            const Objektdaten* front = at(x, y);
+            return !front || front == owner;
+        };
+    }
+
+    const Objektdaten* at(int32_t x, int32_t y) {
+        const size_t pixels = static_cast<size_t>(raster_.width) * static_cast<size_t>(raster_.height);
+        if (known_.size() != pixels) {
+            known_.assign(pixels, 0);
+            owners_.assign(pixels, nullptr);
+        }
+        const size_t index = static_cast<size_t>(y) * static_cast<size_t>(raster_.width) + static_cast<size_t>(x);
+        if (!known_[index]) {
+            Vector2 image;
+            PageToImagePoint({DeviceToWorldX(x), DeviceToWorldY(y)}, image);
+            owners_[index] = faces_.ObjectUnder({image.x - shift_.x, image.y - shift_.y});
+            known_[index] = 1;
+        }
+        return owners_[index];
+    }
+
+private:
+    const ShadeRaster& raster_;
+    const ShadeFaces& faces_;
+    Vector2 shift_;
+    std::vector<uint8_t> known_;  // the pixels whose front object was looked up
+    std::vector<const Objektdaten*> owners_;
+};
+
 // One view's pass over its part of the display list.
 class ShadePass {
 public:
-    ShadePass(ShadeRaster& raster, const Vector2& shift, Extended minimumDistance)
-        : raster_(raster), shift_(shift), minimum_(minimumDistance) {
+    ShadePass(ShadeRaster& raster, std::vector<uint8_t>& claimed, const Vector2& shift, Extended minimumDistance)
+        : raster_(raster), claimed_(claimed), shift_(shift), minimum_(minimumDistance) {
         const int32_t border = prefs().DrawingColour;
         border_ = RasterColour(border);
         borderRgb_ = border;
@@ -105,6 +147,7 @@ public:
     void run(DisplayListEntry* head, int32_t count, EscapeWatch& escape) {
         const ShadeSegments segments(head, count);
         const ShadeFaces faces;
+        front_.emplace(raster_, faces, shift_);
         const auto& list = segments.segments();
         for (size_t i = 0; i < list.size(); ++i) {
             if (escape.pressed()) return;
@@ -134,10 +177,12 @@ private:
         const DevicePixel near = PixelOf(middle, middlePage);
         if (std::abs(pixel.x - near.x) <= 1 && std::abs(pixel.y - near.y) <= 1) return true;
         if (!raster_.contains(pixel.x, pixel.y) || raster_.at(pixel.x, pixel.y) != background_) return true;
+        if (Claimed(raster_, pixel.x, pixel.y, claimed_)) return true;
         const Vector2 own{seed.x - shift_.x, seed.y - shift_.y};  // in the view's own image
         Vector3 towardsViewer;
         FaceNode* face = faces.FaceUnderSeed(own, towardsViewer);
         if (!face) return true;
+        const PixelFilter ownPixels = front_->OwnPixels(faces.ObjectUnder(own));
         int32_t red = 0, green = 0, blue = 0;
         if (!SplitRgb(face->colour, red, green, blue)) return true;
         int32_t level = 0;
@@ -149,8 +194,13 @@ private:
             level = ShadeLevelOfAngle(angle);
             colour = ShadeFillColour(level, face->colour);
         }
-        if (colour == borderRgb_) return true;
-        FillToBorder(raster_, pixel.x, pixel.y, border_, RasterColour(colour));
+        // A face in the border colour stays unfilled, and its region is its own:
+        // a later seed that finds a face behind it must not fill it.
+        if (colour == borderRgb_) {
+            ClaimRegion(raster_, pixel.x, pixel.y, border_, claimed_, ownPixels);
+            return true;
+        }
+        FillToBorder(raster_, pixel.x, pixel.y, border_, RasterColour(colour), ownPixels);
         ModelState& m = model();
         ++m.FillPointCount;
         regenerate().FillPointsStale = 1;
@@ -163,6 +213,8 @@ private:
     }
 
     ShadeRaster& raster_;
+    std::vector<uint8_t>& claimed_;
+    std::optional<FrontObjects> front_;
     Vector2 shift_;
     Extended minimum_;
     uint32_t border_ = 0, background_ = 0;
@@ -170,12 +222,18 @@ private:
 };
 
 // Fills the kept points again; the same colour rule as when they were found.
+// Outside a layout each fill stays on its object, as when it was found.
 void Refill(ShadeRaster& raster, EscapeWatch& escape) {
     const ModelState& m = model();
     const uint32_t border = RasterColour(prefs().DrawingColour);
+    const ShadeFaces faces;
+    FrontObjects front(raster, faces, {0, 0});
+    const bool layout = IsMultiViewLayout();
     for (const FillPoint* point : Walk(m.FillPointsHead, m.FillPointsTail)) {
         const uint32_t colour = RasterColour(ShadeFillColour(point->shadeLevel, point->faceColour));
-        FillToBorder(raster, WorldToDeviceX(point->x), WorldToDeviceY(point->y), border, colour);
+        const int32_t x = WorldToDeviceX(point->x), y = WorldToDeviceY(point->y);
+        const PixelFilter ownPixels = layout || !raster.contains(x, y) ? PixelFilter{} : front.OwnPixels(front.at(x, y));
+        FillToBorder(raster, x, y, border, colour, ownPixels);
         if (escape.pressed()) return;
     }
 }
@@ -194,7 +252,7 @@ struct KeptExtents {
 };
 
 // Front first, then plan and side view, each projected as the layout shows it.
-void ShadeLayoutViews(ShadeRaster& raster, Extended minimum, EscapeWatch& escape) {
+void ShadeLayoutViews(ShadeRaster& raster, std::vector<uint8_t>& claimed, Extended minimum, EscapeWatch& escape) {
     ViewState& v = view();
     const KeptExtents layoutExtents;
     const int32_t keptType = v.ProjectionType;
@@ -210,7 +268,7 @@ void ShadeLayoutViews(ShadeRaster& raster, Extended minimum, EscapeWatch& escape
             layoutExtents.restore();  // the pixels are those of the whole layout
             DisplayListEntry* head = kind == FrontView ? v.FrontListHead : kind == PlanView ? v.PlanListHead : v.SideListHead;
             const int32_t count = kind == FrontView ? v.FrontListCount : kind == PlanView ? v.PlanListCount : v.SideListCount;
-            ShadePass(raster, layoutView.shift, minimum).run(head, count, escape);
+            ShadePass(raster, claimed, layoutView.shift, minimum).run(head, count, escape);
             if (model().LastKey == EscKey) break;
         }
         if (model().LastKey == EscKey) break;
@@ -256,8 +314,9 @@ void ShadeScene(ShadeRaster& raster) {
     const Extended minimum = 2 / (v.ScaleCorrection * v.PixelRatioY * v.PlotScale);
     {
         const PickModeBracket pickMode;
-        if (IsMultiViewLayout()) ShadeLayoutViews(raster, minimum, escape);
-        else ShadePass(raster, {0, 0}, minimum).run(m.DisplayListHead, m.DisplayListCount, escape);
+        std::vector<uint8_t> claimed;
+        if (IsMultiViewLayout()) ShadeLayoutViews(raster, claimed, minimum, escape);
+        else ShadePass(raster, claimed, {0, 0}, minimum).run(m.DisplayListHead, m.DisplayListCount, escape);
     }
     if (m.LastKey == EscKey) {
         ForgetShading();

@@ -123,9 +123,9 @@ std::string DrawingMetafile(MetafileKind kind) {
     return writer.finish();
 }
 
-bool WriteDrawingMetafile(const std::string& path, MetafileKind kind) {
+bool WriteDrawingMetafile(const std::string& path, MetafileKind kind, std::string* cause) {
     const std::string bytes = DrawingMetafile(kind);
-    return !bytes.empty() && WriteFileSafely(path, bytes);
+    return !bytes.empty() && WriteFileSafely(path, bytes, cause);
 }
 
 }  // namespace kiv

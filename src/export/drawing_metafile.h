@@ -26,7 +26,7 @@ void DrawTextObjectsToMetafile(MetafileWriter& writer, float k);
 // The whole picture; empty when the drawing has no extent.
 std::string DrawingMetafile(MetafileKind kind);
 // Written safely over the file; false when there is no picture or the file
-// cannot be written.
-bool WriteDrawingMetafile(const std::string& path, MetafileKind kind);
+// cannot be written, cause (when given) then says why.
+bool WriteDrawingMetafile(const std::string& path, MetafileKind kind, std::string* cause = nullptr);
 
 }  // namespace kiv

@@ -11,6 +11,7 @@
 #include "core/status_texts.h"
 #include "core/text_file_save.h"
 #include "export/enlarged_object.h"
+#include "export/export_progress.h"
 #include "export/stl_facets.h"
 #include "export/stl_file.h"
 #include "platform/ui.h"
@@ -85,16 +86,14 @@ Extended StlModelScale() {
     return largest > Epsilon ? 100 / largest : 1;
 }
 
-StlExportResult ExportStl(const std::string& fileName) {
+StlExportResult ExportStl(const std::string& fileName, std::string* cause) {
     ModelState& m = model();
-    SetStatusText(CurrentText(ExportingText));
-    ui().resetEscape();
+    ExportProgress progress(CurrentText(ExportingText), m.ObjectCount);
     FacetRun run;
     run.scale = StlModelScale();
     FreeList(m.StlFacetsHead, m.StlFacetsTail);
     for (Objektdaten* object : Walk(m.ObjectListHead, m.ObjectListTail)) {
-        ui().processEvents();
-        if (EscapePressed() || (Exported(object) && !AppendObjectFacets(object, run))) {
+        if (progress.stepStopped() || (Exported(object) && !AppendObjectFacets(object, run))) {
             run.cancelled = true;
             break;
         }
@@ -103,7 +102,8 @@ StlExportResult ExportStl(const std::string& fileName) {
     if (!run.cancelled) {
         if (!m.StlFacetsHead) ShowMessageNear(CurrentText(NoFacetText), 0, 0);
         ReportFailedFaces(run.failedFaces);
-        result = WriteFileSafely(fileName, StlFileBytes()) ? StlExportResult::Written : StlExportResult::WriteFailed;
+        result = WriteFileSafely(fileName, StlFileBytes(), cause) ? StlExportResult::Written
+                                                                  : StlExportResult::WriteFailed;
     }
     FreeList(m.StlFacetsHead, m.StlFacetsTail);
     SetStatusText(ModelStatusText());

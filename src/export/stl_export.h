@@ -16,7 +16,8 @@ enum class StlExportResult {
     WriteFailed // the file could not be written; the caller reports it
 };
 
-StlExportResult ExportStl(const std::string& fileName);
+// cause (when given) receives the system's words for a failed write.
+StlExportResult ExportStl(const std::string& fileName, std::string* cause = nullptr);
 
 // The model's scale into the file: 100 over the largest extent of the box of
 // the visible objects; 1 when that box has no extent.

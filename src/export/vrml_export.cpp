@@ -15,6 +15,7 @@
 #include "core/wait_cursor.h"
 #include "display/regenerate.h"
 #include "export/enlarged_object.h"
+#include "export/export_progress.h"
 #include "export/vrml_animation.h"
 #include "export/vrml_shapes.h"
 #include "export/vrml_text.h"
@@ -39,6 +40,7 @@ constexpr TextPair NoObjectText = {"No visible object to export.\nThe VRML file 
 
 // A line of the motion could not be evaluated: its message instead of a written file.
 struct AnimationFailure : std::exception {};
+struct StoppedByEsc : std::exception {};
 
 // The model is written with the range variable at its start, where the
 // interpolators begin; it is rebuilt at its normal values afterwards, also
@@ -231,7 +233,9 @@ bool SaveVrmlFile(const std::string& fileName, const std::string& bytes) {
     if (free >= 0 && needed + 500 >= free + reusable)
         return FailSaving(CurrentText(NoSpaceText) + IntToText(static_cast<int32_t>(needed)) +
                           CurrentText(BytesRequiredText));
-    if (!WriteFileSafely(fileName, bytes)) return FailSaving(fileName + "\n" + CurrentText(DataProblemText));
+    std::string cause;
+    if (!WriteFileSafely(fileName, bytes, &cause))
+        return FailSaving(fileName + "\n" + cause + ".\n" + CurrentText(DataProblemText));
     model().ErrorText.clear();
     return true;
 }
@@ -255,8 +259,11 @@ std::string VrmlFileText(const VrmlOptions& options, int32_t& failures) {
     const VrmlWorld world = WorldOf(options, box, largest);
     WriteHeader(options, world, largest, text);
     int32_t n = 0;
-    for (Objektdaten* object : Walk(model().ObjectListHead, model().ObjectListTail))
+    ExportProgress progress(CurrentText(ExportingText), model().ObjectCount);
+    for (Objektdaten* object : Walk(model().ObjectListHead, model().ObjectListTail)) {
+        if (progress.stepStopped()) throw StoppedByEsc();
         if (IsExported(object)) WriteObject(object, ++n, options, world, text, failures, animation);
+    }
     if (animation) WriteAnimationTail(options, run, text);
     return JoinLines(text.VrmlLines);
 }
@@ -275,6 +282,10 @@ bool ExportVrml(bool interactive, const VrmlOptions& chosen, const std::string& 
         bytes = VrmlFileText(options, failures);
     } catch (const AnimationFailure&) {
         return FailSaving(model().ErrorText);
+    } catch (const StoppedByEsc&) {  // nothing written, the old file kept, no message
+        SetStatusText(ModelStatusText());
+        SetWaitCursor(ArrowCursor);
+        return false;
     } catch (const std::exception&) {
         const bool saved = FailSaving(CurrentText(DataProblemText));
         ReportFailedFaces(failures);

@@ -52,12 +52,10 @@ bool Across(const FaceNode* face, const Vector3& a, const Vector3& b, Vector3& a
 
 bool PointInFaceNearEdge(FaceNode* face, const Vector3& m, const Vector3& a, const Vector3& b, Vector3& point) {
     Vector3 across;
-    if (!face || !Across(face, a, b, across)) return Fail();
-    model().ErrorCode = 0;
-    model().ErrorText.clear();
+    if (!face || !Across(face, a, b, across)) return false;
     for (Extended step = CoarseStep; step >= FinestStep * 0.5L; step /= 10)
         if (SearchPass(PointInFace, face, m, across, step, point)) return true;
-    return Fail();
+    return false;
 }
 
 bool PointInFaceNearEdgeBothSides(FaceNode* face, const Vector3& m, const Vector3& a, const Vector3& b,

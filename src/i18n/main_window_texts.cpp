@@ -25,6 +25,22 @@ constexpr std::array Rows = std::to_array<WindowTextRow>({
     {W, "PANKA", C, "Coord.axes", "Koord.Achsen"},
     {W, "Panlstext", C, "Line sizes", "Linienstärken"},
     {W, "StaticText1", C, "Hiddenlines", "Sichtbarkeit"},
+
+    // The view column: views by their initials, the colour buttons, the group button.
+    {W, "ansG", C, "T", "G"},
+    {W, "ansA", C, "F", "A"},
+    {W, "ansK", C, "S", "K"},
+    {W, "ansGA", C, "TF", "GA"},
+    {W, "ansAK", C, "FS", "AK"},
+    {W, "ansGAK", C, "TFS", "GAK"},
+    {W, "ansAXO", C, "AXO", "AXO"},
+    {W, "ansF", C, "OBL", "F"},
+    {W, "ansH", C, "HOR", "H"},
+    {W, "ansZ", C, "P", "Z"},
+    {W, "ansSR", C, "GEN", "S"},
+    {W, "ZF", C, "Oc", "Of"},
+    {W, "HF", C, "Bg", "Hf"},
+    {W, "Stgru", C, "activate layer", "Gruppe aktivieren"},
 });
 
 }  // namespace

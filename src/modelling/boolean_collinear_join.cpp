@@ -2,15 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <unordered_map>
 #include <vector>
 
 #include "core/edge_face_lists.h"
 #include "core/model_state.h"
-#include "core/status_texts.h"
 #include "modelling/boolean_flush_cleanup.h"
 #include "modelling/boolean_reorganisation_edits.h"
-#include "platform/ui.h"
 
 namespace kiv {
 
@@ -66,7 +65,7 @@ bool ShareEndPosition(const EdgeNode* h, const EdgeNode* j) {
 // one sweep at the end.
 class CollinearJoiner {
 public:
-    CollinearJoiner() {
+    explicit CollinearJoiner(const std::function<bool()>& stop) : stop_(stop) {
         ModelState& m = model();
         for (EdgeNode* edge : Walk(m.EdgeListHead, m.EdgeListTail)) AddEnds(edge);
         for (FaceNode* face : Walk(m.FaceListHead, m.FaceListTail))
@@ -95,10 +94,7 @@ private:
             restart = false;
             if (face->firstEdgeUse == face->lastEdgeUse) return true;
             for (EdgeUseNode* h : Walk(face->firstEdgeUse, face->lastEdgeUse)) {
-                if (model().LastKey == EscKey || ui().escapePressed()) {
-                    model().LastKey = EscKey;
-                    return false;
-                }
+                if (stop_ && stop_()) return false;
                 for (EdgeUseNode* j = h; j != face->lastEdgeUse && !restart;) {
                     j = j->next;
                     restart = TryJoin(face, h->edge, j->edge);
@@ -235,6 +231,7 @@ private:
         }
     }
 
+    const std::function<bool()>& stop_;
     std::unordered_map<const PointNode*, std::vector<EdgeNode*>> edgesAt_;
     std::unordered_map<const EdgeNode*, std::vector<FaceNode*>> facesOf_;
     EdgeSet deadEdges_;
@@ -243,6 +240,6 @@ private:
 
 }  // namespace
 
-bool JoinCollinearEdges() { return CollinearJoiner().Run(); }
+bool JoinCollinearEdges(const std::function<bool()>& stop) { return CollinearJoiner(stop).Run(); }
 
 }  // namespace kiv

@@ -167,8 +167,8 @@ void CombinePairwise(int operation, const std::vector<Objektdaten*>& operands) {
     state.ReplayPending = 0;
     for (size_t k = 1; k < operands.size(); ++k) {
         SelectPair(k == 1 ? operands[0] : m.ObjectListTail, operands[k]);
-        PerformBooleanOperation(operation, colour, width, group, true);
-        if (m.ErrorCode != 0) break;
+        const bool done = ApplyBooleanOperation({operation, colour, width, group, true}).ok();
+        if (!done || m.ErrorCode != 0) break;
     }
     state.DeferReplay = 0;
     if (state.ReplayPending) ReplayWholeProtocol();

@@ -6,7 +6,13 @@
 #include <cstdint>
 #include <string>
 
+#include "core/model_records.h"
+#include "modelling/boolean_engine.h"
+
 namespace kiv {
+
+// The engine the operations run: RunBooleanEngine, or a test's stand-in.
+using BooleanEngineEntry = Outcome<BooleanRunResult> (*)(const BooleanOptions&, const RunControl&);
 
 struct BooleanCommandState {
     // Set by the merge of all intersections when none of its operands is a
@@ -20,24 +26,57 @@ struct BooleanCommandState {
     uint8_t DeferReplay = 0;
     uint8_t ReplayPending = 0;
     // The engine the operations run; tests put a stand-in here. Nil: RunBooleanEngine.
-    void (*Engine)() = nullptr;
+    BooleanEngineEntry Engine = nullptr;
 };
 BooleanCommandState& booleanCommands();
 
-// Prepares and runs the engine for model().BooleanMode on the objects in the
-// model (the visible part the caller left there). On success sets the
-// regenerate driver's BooleanResultPending; on failure shows ErrorText (when
-// there is one), clears BooleanMode and restores the last undo snapshot, so
-// ErrorCode > 0 tells the caller that nothing changed.
-void RunBooleanOperation();
+// The window's part in a run of the engine for the mode: Esc from the window,
+// whose events are let through now and then, and each step with the share
+// done of it on the status line.
+RunControl BooleanWindowControl(int32_t mode);
 
-// Runs operation 1..4 on the objects of the selection list (two; any number
-// for 1) and records the result as a stored object with the given colour,
-// line width and group. Interactive: the scene is regenerated at the end;
-// otherwise an undo snapshot is recorded (not during a plane cut) and the
-// caller regenerates. ErrorCode 0 on success.
+// Prepares and runs the engine for model().BooleanMode on the objects in the
+// model (the visible part the caller left there), with Esc taken from the
+// window and the steps shown on the status line. On success sets the
+// regenerate driver's BooleanResultPending and leaves the engine's warning in
+// ErrorText; on failure shows its message (as the program shows it), clears
+// BooleanMode, restores the last undo snapshot and keeps the failure's code
+// in ErrorCode (BooleanErrorCode) and BooleanCheckCode, for the rest of the
+// program that reads them. The failure comes back as the value too.
+Outcome<BooleanRunResult> RunBooleanOperation();
+
+// One Boolean operation recorded in the project: operation 1..4 on the
+// objects of the selection list (two; any number for 1), the result stored
+// with the given look.
+struct BooleanRequest {
+    int operation = 0;
+    std::string colour;
+    int32_t lineWidth = 1;
+    int32_t group = 0;
+    // The scene is regenerated at the end and the warning shown; otherwise an
+    // undo snapshot is recorded (not during a plane cut), the warning is left
+    // in ErrorText and the caller regenerates.
+    bool interactive = false;
+};
+// The stored result (the object list's last) and the engine's warning, empty
+// when there is none.
+struct BooleanRecord {
+    Objektdaten* result = nullptr;
+    std::string warning;
+};
+// A failure has been shown and the state before restored (see
+// RunBooleanOperation); ErrorCode and BooleanCheckCode hold its codes.
+Outcome<BooleanRecord> ApplyBooleanOperation(const BooleanRequest& request);
+// The same for callers that read ErrorCode (0 on success) and BooleanCheckCode.
 void PerformBooleanOperation(int operation, const std::string& colourName, int32_t lineWidth, int32_t group,
                              bool interactive);
+
+// The ErrorCode the program keeps for a failure of the operation, its message
+// in the current language, and the result-check code (0: none) it keeps in
+// BooleanCheckCode.
+int32_t BooleanErrorCode(const Failure& failure);
+std::string BooleanFailureText(const Failure& failure);
+int32_t BooleanCheckCodeOf(const Failure& failure);
 
 // The model built anew from the whole protocol, as after a repaired result.
 void ReplayWholeProtocol();

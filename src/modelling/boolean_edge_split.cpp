@@ -7,7 +7,6 @@
 #include "core/intersections.h"
 #include "core/face_removal.h"
 #include "core/list.h"
-#include "core/message_window.h"
 #include "core/model_bounds.h"
 #include "core/model_state.h"
 #include "geometry/point_in_face.h"
@@ -19,8 +18,6 @@
 namespace kiv {
 
 namespace {
-
-bool Failed() { return model().ErrorCode > 0; }
 
 int SideIn(BooleanRun& run, size_t operand, const Vector3& point) {
     return PointInSolid(run.operands[operand], point, run.faces[operand]);
@@ -75,7 +72,7 @@ void CrossFaces(BooleanRun& run, EdgeUnderWay& e, size_t o, const EdgeBox& box, 
         const bool atEnd = std::fabs(1 - t) * length < Epsilon;
         if (atStart || atEnd) {
             if (run.mode != BooleanAllIntersections && PointInFace(1, f, atStart ? e.p : e.q) >= 0) {
-                booleanEngine().FlushContactFound = 1;
+                run.flushContact = true;
                 e.touches = true;
             }
             continue;
@@ -158,7 +155,7 @@ void ClassifyWholeEdge(BooleanRun& run, const EdgeUnderWay& e) {
     if (c == -2) return;
     if (clear && c != 0) run.cornerSides[e.edge->startPoint] = run.cornerSides[e.edge->endPoint] = c;
     const bool discard = c == 0 ? DiscardOnSurface(run, e, e.edge, t) : DiscardsBySide(run.mode, e.own, c);
-    if (discard && !Failed()) DiscardPiece(run, e.edge, e.edge->startPoint, e.edge->endPoint);
+    if (discard && !run.Failed()) DiscardPiece(run, e.edge, e.edge->startPoint, e.edge->endPoint);
 }
 
 void SplitEdge(BooleanRun& run, EdgeUnderWay& e, EdgeCrossings& crossings) {
@@ -195,8 +192,8 @@ void SplitAndClassifyEdge(BooleanRun& run, EdgeUnderWay& e, std::vector<FaceNode
     else if (run.mode != BooleanAllIntersections) ClassifyWholeEdge(run, e);
 }
 
-void ShowProgress(const std::string& statusText, long done, long total) {
-    SetStatusText(statusText + std::to_string(total > 0 ? done * 100 / total : 100) + " %");
+void ShowProgress(const BooleanRun& run, long done, long total) {
+    run.Report(static_cast<int>(total > 0 ? done * 100 / total : 100));
 }
 
 void RecordPendingPiece(EdgeNode* piece, const Vector3& midpoint) {
@@ -282,7 +279,7 @@ void DropFacesOfCoplanarFigures(BooleanRun& run) {
     }
 }
 
-void SplitAndClassifyEdges(BooleanRun& run, const std::string& statusText) {
+void SplitAndClassifyEdges(BooleanRun& run) {
     if (run.mode == BooleanAllIntersections) DropFacesOfCoplanarFigures(run);
     long total = 0, done = 0;
     for (Objektdaten* o : run.operands) total += Length(o->firstEdge, o->lastEdge);
@@ -292,7 +289,7 @@ void SplitAndClassifyEdges(BooleanRun& run, const std::string& statusText) {
         Objektdaten* o = run.operands[j];
         for (EdgeNode* edge = o->firstEdge; edge; edge = edge == o->lastEdge ? nullptr : edge->next) {
             if (run.EscapeRequested()) return;
-            if (done % 256 == 0) ShowProgress(statusText, done, total);
+            if (done % 256 == 0) ShowProgress(run, done, total);
             ++done;
             EdgeUnderWay e;
             e.edge = edge;
@@ -305,7 +302,7 @@ void SplitAndClassifyEdges(BooleanRun& run, const std::string& statusText) {
             e.n = edge->face1;
             e.i = edge->face2;
             SplitAndClassifyEdge(run, e, near);
-            if (Failed()) return;
+            if (run.Failed()) return;
         }
     }
 }

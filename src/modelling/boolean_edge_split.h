@@ -3,7 +3,6 @@
 // where it crosses the other operands, and in the union, intersection and
 // difference each piece is classified and the discarded ones listed.
 
-#include <string>
 #include <vector>
 
 #include "modelling/boolean_run.h"
@@ -16,10 +15,9 @@ namespace kiv {
 // face, their faces are removed so that their edges meet as lines.
 void DropFacesOfCoplanarFigures(BooleanRun& run);
 
-// Splits and classifies the edges of every operand; the status line shows the
-// text and the share of edges done. Ends early on Esc or a failure
-// (ErrorCode positive).
-void SplitAndClassifyEdges(BooleanRun& run, const std::string& statusText);
+// Splits and classifies the edges of every operand, reporting the share of
+// edges done. Ends early on Esc or the run's failure.
+void SplitAndClassifyEdges(BooleanRun& run);
 
 // Where an edge is split: parameters along it, the crossings ascending and
 // then 1. A crossing closer than Epsilon to one already there (by distance

@@ -1,32 +1,24 @@
 #include "modelling/boolean_engine.h"
 
 #include <new>
-#include <string>
 
 #include "core/list.h"
-#include "core/message_catalogue.h"
-#include "core/message_window.h"
 #include "core/model_bounds.h"
 #include "core/model_state.h"
 #include "core/object_operations.h"
-#include "core/status_texts.h"
 #include "modelling/boolean_edge_split.h"
 #include "modelling/boolean_intersection_edges.h"
 #include "modelling/boolean_run.h"
 #include "modelling/boolean_working_lists.h"
-#include "platform/ui.h"
 
 namespace kiv {
 
 namespace {
 
-constexpr int FaultMessage = 192;
-constexpr int FlushContactMessage = 23;
-
-void ScaleOperands() {
+void ScaleOperands(Extended scale) {
     ModelState& m = model();
     for (SelectionEntry* s : Walk(m.SelectionHead, m.SelectionTail)) {
-        ScaleObject(s->object, m.BooleanFactor);
+        ScaleObject(s->object, scale);
         UpdateObjectBounds(s->object);
     }
 }
@@ -36,61 +28,51 @@ void FreeEverything() {
     FreeSectionLists();
 }
 
-// Esc leaves the lists half processed: a failure the caller undoes.
-void Cancel() {
-    model().ErrorCode = BooleanCancelledCode;
-    FreeEverything();
-}
-
-bool EscapePressed() { return model().LastKey == EscKey; }
-
 // A union, intersection or difference needs its two operands, and the object
 // list must hold just them.
-bool OperandsFitMode() {
+bool OperandsFitMode(int32_t mode) {
     const ModelState& m = model();
-    if (m.BooleanMode == BooleanAllIntersections) return true;
-    return m.BooleanMode >= BooleanUnion && m.BooleanMode <= BooleanDifference &&
-           Length(m.ObjectListHead, m.ObjectListTail) == 2 && Length(m.SelectionHead, m.SelectionTail) == 2;
+    if (mode == BooleanAllIntersections) return true;
+    return mode >= BooleanUnion && mode <= BooleanDifference && Length(m.ObjectListHead, m.ObjectListTail) == 2 &&
+           Length(m.SelectionHead, m.SelectionTail) == 2;
 }
 
-void Fault(bool afterPhaseOne) {
-    ModelState& m = model();
-    m.ErrorCode = BooleanFaultCode;
-    m.ErrorText = MessageText(FaultMessage);
-    if (!afterPhaseOne) return;
-    booleanEngine().BooleanCheckCode = BooleanFaultCode;
-    FreeEverything();
-}
-
-// Memory refused: the caller shows the memory message.
-void OutOfMemory() {
-    model().ErrorCode = MemoryErrorCode;
-    FreeEverything();
-}
+Failure EngineFault() { return Fail(Fault::Inconsistent, BooleanFaultMessage); }
 
 void RunPhaseOne(BooleanRun& run) {
     try {
         ComputeIntersectionEdges(run);
     } catch (const std::bad_alloc&) {
-        OutOfMemory();
+        run.Fail(Fail(Fault::OutOfMemory, BooleanMemoryMessage));
     } catch (...) {
-        Fault(false);
+        run.Fail(EngineFault());
     }
 }
 
-void RunLaterPhases(BooleanRun& run, const std::string& modeText) {
-    ModelState& m = model();
+void RunLaterPhases(BooleanRun& run) {
     try {
-        SplitAndClassifyEdges(run, modeText + BooleanPhaseText(2));
-        if (EscapePressed() || m.ErrorCode > 0) return;
+        SplitAndClassifyEdges(run);
+        if (run.Cancelled() || run.Failed()) return;
         if (run.mode == BooleanAllIntersections) SettleAllIntersections();
-        else ReorganiseBooleanResult();
-        if (m.ErrorCode > 0) FreeEverything();
+        else if (Status settled = ReorganiseBooleanResult(run); !settled) run.Fail(settled.failure());
     } catch (const std::bad_alloc&) {
-        OutOfMemory();
+        run.Fail(Fail(Fault::OutOfMemory, BooleanMemoryMessage));
     } catch (...) {
-        Fault(true);
+        run.Fail(EngineFault());
     }
+}
+
+// Every failure frees what the run built beside the model.
+Outcome<BooleanRunResult> Stop(const Failure& failure) {
+    FreeEverything();
+    return failure;
+}
+
+Outcome<BooleanRunResult> Finish(BooleanRun& run) {
+    if (run.Failed()) return Stop(*run.failure);
+    if (run.Cancelled()) return Stop(Fail(Fault::Cancelled));
+    FreeBooleanWorkingLists();
+    return BooleanRunResult{run.intersectionEdgeCount, run.flushContact};
 }
 
 }  // namespace
@@ -111,28 +93,22 @@ void ResetBooleanEngineState() {
     booleanEngine() = BooleanEngineState{};
 }
 
-void RunBooleanEngine() {
-    ModelState& m = model();
-    BooleanEngineState& e = booleanEngine();
-    const std::string modeText = BooleanModeText(m.BooleanMode);
+Outcome<BooleanRunResult> RunBooleanEngine(const BooleanOptions& options, const RunControl& control) {
     FreeBooleanWorkingLists();
-    ui().resetEscape();  // an Esc that ended an earlier pick is no request to stop this run
-    if (!OperandsFitMode()) return Fault(false);
-    SetStatusText(modeText + BooleanPhaseText(1));
-    e.FlushContactFound = 0;
-    ScaleOperands();
+    if (!OperandsFitMode(options.mode)) return Fail(Fault::BadOperands, BooleanFaultMessage);
     BooleanRun run;
-    run.Prepare();
+    run.control = &control;
+    run.Begin(BooleanCrossingStep);
+    ScaleOperands(options.scale);
+    run.Prepare(options.mode);
     RunPhaseOne(run);
-    SetStatusText("");
-    if (EscapePressed()) return Cancel();
-    if (m.ErrorCode > 0) return;
-    SetStatusText(modeText + BooleanPhaseText(2));
-    e.FlushContactFound = 0;
-    RunLaterPhases(run, modeText);
-    if (m.ErrorCode <= 0 && EscapePressed()) return Cancel();
-    FreeBooleanWorkingLists();
-    if (e.FlushContactFound && m.ErrorText.empty()) m.ErrorText = MessageText(FlushContactMessage);
+    run.Begin(BooleanBetweenSteps);
+    if (run.Cancelled()) return Stop(Fail(Fault::Cancelled));  // Esc outweighs a fault of this phase
+    if (run.Failed()) return Finish(run);
+    run.Begin(BooleanSplittingStep);
+    run.flushContact = false;  // only what the splitting meets counts
+    RunLaterPhases(run);
+    return Finish(run);
 }
 
 }  // namespace kiv

@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "core/model_records.h"
+#include "core/outcome.h"
 
 namespace kiv {
 
@@ -22,20 +23,44 @@ enum BooleanModeValue : int32_t {
     BooleanDifference = 4
 };
 
-// ErrorCode of a run that Esc stopped: the lists are half processed, so the
-// caller restores the state before the run, as after any failure.
+// The codes the program keeps in ErrorCode after a failed run (the command
+// layer's BooleanErrorCode): Esc stopped it; no test point beside a piece was
+// found; a run-time fault inside the engine.
 inline constexpr int32_t BooleanCancelledCode = 27;
-// ErrorCode of a run where no test point beside a piece could be found.
 inline constexpr int32_t BooleanNoTestPointCode = 230;
-// ErrorCode of a run-time fault inside the engine.
 inline constexpr int32_t BooleanFaultCode = 500;
 
+// Messages a run's failure names.
+inline constexpr int32_t BooleanNoTestPointMessage = 190;
+inline constexpr int32_t BooleanFaultMessage = 192;
+inline constexpr int32_t BooleanMemoryMessage = 180;
+// The warning that goes with a result where flush faces or touching edges were met.
+inline constexpr int32_t BooleanFlushContactMessage = 23;
+
+// The steps of a run as RunControl::begin numbers them; Settling is not
+// begun for all intersection edges.
+enum BooleanStep : int { BooleanBetweenSteps = 0, BooleanCrossingStep = 1, BooleanSplittingStep = 2,
+                         BooleanSettlingStep = 3 };
+
+struct BooleanOptions {
+    int32_t mode = 0;    // BooleanModeValue
+    Extended scale = 1;  // the operands are scaled by it first; the caller divides the result
+};
+
+// What a successful run hands back besides the result in the global lists.
+struct BooleanRunResult {
+    int32_t intersectionEdgeCount = 0;  // intersection edges the run added
+    // Flush faces or touching edges were met: the result comes with warning
+    // BooleanFlushContactMessage and may hold an edge off its faces.
+    bool flushContact = false;
+};
+
+// Left between runs: the section lists of the last run, and the check code
+// the corner, chamfer and cut commands read.
 struct BooleanEngineState {
-    // The code of a failed result check (62 to 67, 166, 167) or 500; read by
-    // the corner and chamfer commands, which clear it before a run.
+    // The code of a failed result check (62 to 67, 166, 167) or 500 of the
+    // last failed operation; set by the command layer, cleared by its readers.
     int32_t BooleanCheckCode = 0;
-    int32_t IntersectionEdgeCount = 0;  // intersection edges added by the last run
-    uint8_t FlushContactFound = 0;      // flush faces or touching edges were met
     // Copies of every intersection-line segment of the last run, not part of
     // the model: consecutive point pairs joined by the edges. Their owners free
     // them (FreeSectionLists).
@@ -50,10 +75,12 @@ BooleanEngineState& booleanEngine();
 void ResetBooleanEngineState();
 void FreeSectionLists();
 
-// Runs the engine for model().BooleanMode on the objects of the selection
-// list (scaled by model().BooleanFactor first; the caller divides the result).
-// Results in ErrorCode, ErrorText and booleanEngine(). Polls ui().escapePressed()
-// and shows its phases on the status line.
-void RunBooleanEngine();
+// Runs the engine for options.mode on the objects of the selection list, which
+// must be the whole object list (two objects for a union, intersection or
+// difference). Esc and the progress of the steps go through the control. A
+// failure (Cancelled, OutOfMemory, BadOperands, NoResult for a failed check
+// of the result, Inconsistent) leaves the lists half processed: the caller
+// restores the state before the run. Never reports to the user.
+Outcome<BooleanRunResult> RunBooleanEngine(const BooleanOptions& options, const RunControl& control = {});
 
 }  // namespace kiv

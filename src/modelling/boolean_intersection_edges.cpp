@@ -76,7 +76,7 @@ void AddIntersectionEdge(BooleanRun& run, FaceNode* a, FaceNode* b, const Vector
     ++m.EdgeCount;
     AppendEdgeUse(a, edge, UseIntersection);
     AppendEdgeUse(b, edge, UseIntersection);
-    ++booleanEngine().IntersectionEdgeCount;
+    ++run.intersectionEdgeCount;
 }
 
 // Consecutive hits V, X in key order: the segment between them is recorded as
@@ -90,7 +90,7 @@ void AddIntersectionSegments(BooleanRun& run, FaceNode* a, FaceNode* b, const st
         const int inB = PointInFace(1, b, mid);
         RecordSection(v, x);
         if (inA == 1 && inB == 1) AddIntersectionEdge(run, a, b, v, x);
-        else if (run.mode != BooleanAllIntersections && inA == 0 && inB == 0) booleanEngine().FlushContactFound = 1;
+        else if (run.mode != BooleanAllIntersections && inA == 0 && inB == 0) run.flushContact = true;
     }
 }
 
@@ -138,7 +138,7 @@ void IntersectFacePair(BooleanRun& run, FaceNode* a, FaceNode* b, const Vector3&
 }
 
 void ComputeIntersectionEdges(BooleanRun& run) {
-    booleanEngine().IntersectionEdgeCount = 0;
+    run.intersectionEdgeCount = 0;
     BooleanWorkingLists& w = booleanLists();
     FreeList(w.CoplanarFacePairsHead, w.CoplanarFacePairsTail);
     w.CoplanarFacePairCount = 0;

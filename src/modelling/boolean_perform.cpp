@@ -5,6 +5,7 @@
 #include "commands/object_fading.h"
 #include "commands/visible_objects.h"
 #include "core/list.h"
+#include "core/message_catalogue.h"
 #include "core/message_window.h"
 #include "core/model_bounds.h"
 #include "core/model_chains.h"
@@ -35,12 +36,6 @@ namespace kiv {
 
 namespace {
 
-struct ResultLook {
-    std::string colour;
-    int32_t lineWidth = 1;
-    int32_t group = 0;
-};
-
 // The objects faded out before the operation, to fade out again after it.
 OwnedList<SelectionEntry> FadedObjects() {
     ModelState& m = model();
@@ -58,7 +53,7 @@ void PutMinuendFirst() {
     SwapObjectOrder(m.ObjectListHead, m.ObjectListTail);
 }
 
-void AppendResultHeader(const ResultLook& look) {
+void AppendResultHeader(const BooleanRequest& look) {
     ProtocolComposition& c = protocolComposition();
     const std::string name = Trim(TempObjectName(NewTempNumber()));
     c.CurrentLine = ObjectHeaderLine(name, look.colour, look.lineWidth, look.group);
@@ -68,8 +63,8 @@ void AppendResultHeader(const ResultLook& look) {
 }
 
 // Flush faces can leave an edge that closes a face but is no part of it.
-bool RepairFlushEdge(Objektdaten* result) {
-    if (!booleanEngine().FlushContactFound) return false;
+bool RepairFlushEdge(Objektdaten* result, const BooleanRunResult& run) {
+    if (!run.flushContact) return false;
     EdgeNode* edge = FindEdgeOffFacePlanes(result);
     if (!edge) return false;
     ComputeFacePlanes(result);
@@ -96,21 +91,31 @@ void KeepInsidePointInMaterial(Objektdaten* result) {
     }
 }
 
+// The merge's question and its news go to the user here.
+bool FinishMerge(Objektdaten* result) {
+    const MergedResultFinish finish =
+        FinishMergedResult(result, booleanCommands().NoSolidOperands != 0,
+                           [] { return ConfirmYesNo(MessageText(250)) == ConfirmYes; });
+    if (finish.message) ShowMessageNear(MessageText(finish.message), 0, 0);
+    return finish.changed;
+}
+
 void FadeOutAgain(const OwnedList<SelectionEntry>& faded) {
     ShowAllObjects();
     for (SelectionEntry* entry : faded) FadeOutObject(entry->object);
 }
 
 // Builds and stores the result; true when it had to be repaired.
-bool RecordResult(int operation, const ResultLook& look, DetachedObjects& detached, bool& stored,
+bool RecordResult(const BooleanRequest& look, const BooleanRunResult& run, DetachedObjects& detached, bool& stored,
                   const OwnedList<SelectionEntry>& faded, int32_t hiddenBefore) {
     ModelState& m = model();
+    const int operation = look.operation;
     AppendResultHeader(look);
     BuildBooleanResultObject(operation);
     Objektdaten* result = m.ObjectListTail;
     ScaleObject(result, 1 / m.BooleanFactor);
     JoinInFront(detached);
-    const bool repaired = RepairFlushEdge(result);
+    const bool repaired = RepairFlushEdge(result, run);
     FadeOutAgain(faded);
     result->colourName = look.colour;
     result->lineWidth = look.lineWidth;
@@ -122,7 +127,7 @@ bool RecordResult(int operation, const ResultLook& look, DetachedObjects& detach
         KeepInsidePointInMaterial(result);
     }
     stored = SaveObjectAsDatFile(result);
-    if (stored && operation == BooleanAllIntersections && FinishMergedResult(result)) {
+    if (stored && operation == BooleanAllIntersections && FinishMerge(result)) {
         protocolComposition().CurrentLine = Trim(TempObjectName(NewTempNumber()));
         stored = SaveObjectAsDatFile(result);
     }
@@ -131,19 +136,21 @@ bool RecordResult(int operation, const ResultLook& look, DetachedObjects& detach
 
 // The header names an object text that could not be kept: a replay could not
 // build the result, and the operands' lines are gone. Back to the state before.
-void UndoUnstoredResult() {
+Failure UndoUnstoredResult() {
     ModelState& m = model();
     m.BooleanMode = 0;
-    ShowNumberedMessageNear(180, 0, 0);
+    ShowNumberedMessageNear(BooleanMemoryMessage, 0, 0);
     RestoreSnapshot(m.CurrentSnapshot);
     m.ErrorCode = MemoryErrorCode;
+    return Fail(Fault::OutOfMemory, BooleanMemoryMessage);
 }
 
 }  // namespace
 
-void PerformBooleanOperation(int operation, const std::string& colourName, int32_t lineWidth, int32_t group,
-                             bool interactive) {
+Outcome<BooleanRecord> ApplyBooleanOperation(const BooleanRequest& request) {
     ModelState& m = model();
+    const int operation = request.operation;
+    const bool interactive = request.interactive;
     m.LastKey = 0;
     const int32_t hiddenBefore = m.HiddenObjectCount;
     OwnedList<SelectionEntry> faded = FadedObjects();
@@ -154,16 +161,16 @@ void PerformBooleanOperation(int operation, const std::string& colourName, int32
     m.ReinterpretPending = 0;
     m.BooleanMode = operation;
     regenerate().BooleanResultPending = 0;
-    RunBooleanOperation();
-    if (m.ErrorCode != 0 || m.LastKey != 0 || !regenerate().BooleanResultPending) {
+    const Outcome<BooleanRunResult> run = RunBooleanOperation();
+    if (!run || m.ErrorCode != 0 || m.LastKey != 0 || !regenerate().BooleanResultPending) {
         FreeDetached(detached);  // the restore has built the model anew
-        return;
+        return run ? Fail(Fault::NoResult) : run.failure();
     }
     // The engine's warning of flush faces comes with a result; the redraw below would clear it.
-    const std::string warning = m.ErrorText;
+    BooleanRecord record;
+    record.warning = m.ErrorText;
     bool stored = false;
-    const bool repaired =
-        RecordResult(operation, {colourName, lineWidth, group}, detached, stored, faded, hiddenBefore);
+    const bool repaired = RecordResult(request, run.value(), detached, stored, faded, hiddenBefore);
     if (!stored) return UndoUnstoredResult();
     m.ReinterpretPending = 0;
     displayServices().updateMenuState();
@@ -172,13 +179,21 @@ void PerformBooleanOperation(int operation, const std::string& colourName, int32
             SaveUndoSnapshot();
             regenerate().BooleanResultPending = 0;  // recorded: the caller's redraw need not record it again
         }
-        m.ErrorText = warning;  // for the caller to show
-        return;
+        m.ErrorText = record.warning;  // for the caller to show
+        record.result = m.ObjectListTail;
+        return record;
     }
     if (repaired && booleanCommands().DeferReplay) booleanCommands().ReplayPending = 1;
     if (!repaired || booleanCommands().DeferReplay) RegenerateScene(nullptr);
     else ReplayWholeProtocol();
-    ShowMessageNear(warning, 0, 0);
+    ShowMessageNear(record.warning, 0, 0);
+    record.result = m.ObjectListTail;  // a replay has built it anew
+    return record;
+}
+
+void PerformBooleanOperation(int operation, const std::string& colourName, int32_t lineWidth, int32_t group,
+                             bool interactive) {
+    (void)ApplyBooleanOperation({operation, colourName, lineWidth, group, interactive});
 }
 
 void ReplayWholeProtocol() {

@@ -5,14 +5,13 @@
 #include <vector>
 
 #include "core/edge_face_lists.h"
-#include "core/message_catalogue.h"
-#include "core/message_window.h"
 #include "core/model_state.h"
 #include "modelling/boolean_collinear_join.h"
 #include "modelling/boolean_engine.h"
 #include "modelling/boolean_flush_cleanup.h"
 #include "modelling/boolean_reorganisation_edits.h"
 #include "modelling/boolean_reorganisation_regions.h"
+#include "modelling/boolean_run.h"
 #include "modelling/boolean_working_lists.h"
 
 namespace kiv {
@@ -71,9 +70,8 @@ void MoveUsesInto(FaceNode* from, FaceNode* into, TurnedMerges& turned) {
     from->edgeCount = 0;
 }
 
-void SettleCoincidentFaces(TurnedMerges& turned) {
+void SettleCoincidentFaces(int32_t mode, TurnedMerges& turned) {
     BooleanWorkingLists& lists = booleanLists();
-    const int32_t mode = model().BooleanMode;
     for (FaceRefEntry* first = lists.CoplanarFacePairsHead; first && first != lists.CoplanarFacePairsTail;) {
         FaceRefEntry* second = first->next;
         FaceNode* fa = first->face;
@@ -137,30 +135,28 @@ void AbandonRun() {
     FreeSectionLists();
 }
 
-void Reorganise() {
-    ModelState& m = model();
-    BooleanEngineState& engine = booleanEngine();
-    SetStatusText(std::string(BooleanModeText(m.BooleanMode)) + BooleanPhaseText(3));
+Status Reorganise(BooleanRun& run) {
+    run.Begin(BooleanSettlingStep);
     ApplyFaceSwitches();
     DeleteListedEdges();
     TurnedMerges turned;
-    SettleCoincidentFaces(turned);
+    SettleCoincidentFaces(run.mode, turned);
     RemoveEmptyFaces();
     DeleteUncheckedPoints();
-    if (engine.IntersectionEdgeCount > 0) SetUseMarks(UseIntersection, UseBoundary, false);
-    if (engine.FlushContactFound) CleanUpFlushFaces();
-    if (!JoinCollinearEdges()) {
-        m.ErrorCode = BooleanCancelledCode;
+    if (run.intersectionEdgeCount > 0) SetUseMarks(UseIntersection, UseBoundary, false);
+    if (run.flushContact) CleanUpFlushFaces();
+    if (!JoinCollinearEdges([&run] { return run.EscapeRequested(); })) {
         AbandonRun();
-        return;
+        return Fail(Fault::Cancelled);
     }
     SplitSeparateRegionsOfAllFaces(turned);
     BooleanWorkingLists& lists = booleanLists();
     FreeList(lists.CoplanarFacePairsHead, lists.CoplanarFacePairsTail);
     lists.CoplanarFacePairCount = 0;
-    CheckBooleanResult();
-    if (!m.ErrorText.empty()) AbandonRun();
+    Status checked = CheckBooleanResult();
+    if (!checked) AbandonRun();
     else FreeBooleanWorkingLists();
+    return checked;
 }
 
 }  // namespace
@@ -199,18 +195,15 @@ bool ModelOnBothSidesOfFace(const FaceNode* face) {
     return false;
 }
 
-void ReorganiseBooleanResult() {
+Status ReorganiseBooleanResult(BooleanRun& run) {
     try {
-        Reorganise();
+        return Reorganise(run);
     } catch (const std::bad_alloc&) {
         AbandonRun();  // the caller reports the memory failure
         throw;
     } catch (const std::exception&) {
-        ModelState& m = model();
-        m.ErrorCode = BooleanFaultCode;
-        booleanEngine().BooleanCheckCode = BooleanFaultCode;
-        m.ErrorText = MessageText(192);
         AbandonRun();
+        return Fail(Fault::Inconsistent, BooleanFaultMessage);
     }
 }
 

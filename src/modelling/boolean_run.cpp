@@ -2,8 +2,6 @@
 
 #include "core/list.h"
 #include "core/model_state.h"
-#include "core/status_texts.h"
-#include "platform/ui.h"
 
 namespace kiv {
 
@@ -42,8 +40,8 @@ PointNode* ModelPointLookup::FindOrCreate(const Vector3& position) {
     return p;
 }
 
-void BooleanRun::Prepare() {
-    mode = model().BooleanMode;
+void BooleanRun::Prepare(int32_t runMode) {
+    mode = runMode;
     operands.clear();
     for (Objektdaten* o : Walk(model().ObjectListHead, model().ObjectListTail)) operands.push_back(o);
     faces.assign(operands.size(), FaceBoxIndex{});
@@ -58,15 +56,20 @@ void BooleanRun::IndexFaces(size_t operand) {
 }
 
 bool BooleanRun::EscapeRequested() {
-    Ui& u = ui();
-    const auto now = std::chrono::steady_clock::now();
-    if (now - lastEvents_ >= std::chrono::milliseconds(100)) {
-        u.processEvents();
-        lastEvents_ = now;
-    }
-    ModelState& m = model();
-    if (u.escapePressed()) m.LastKey = EscKey;
-    return m.LastKey == EscKey;
+    if (!cancelled_ && control && control->cancelled()) cancelled_ = true;
+    return cancelled_;
+}
+
+void BooleanRun::Fail(Failure f) {
+    if (!failure) failure = std::move(f);
+}
+
+void BooleanRun::Begin(int step) const {
+    if (control) control->begin(step);
+}
+
+void BooleanRun::Report(int percent) const {
+    if (control) control->report(percent);
 }
 
 bool ObjectBoxesApart(const Objektdaten* a, const Objektdaten* b) {

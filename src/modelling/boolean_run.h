@@ -1,15 +1,16 @@
 #pragma once
 // What the phases of one Boolean run share: the operands in list order, an
 // index of each operand's faces by their boxes, the model points by position,
-// and the Esc test of the loops.
+// the Esc test of the loops and how the run has gone so far.
 
-#include <chrono>
 #include <cstdint>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
 #include "core/model_records.h"
+#include "core/outcome.h"
 #include "core/point_grid.h"
 #include "geometry/face_box_index.h"
 
@@ -47,6 +48,7 @@ private:
 
 struct BooleanRun {
     int32_t mode = 0;
+    const RunControl* control = nullptr;  // nil: the run cannot be stopped and reports nothing
     std::vector<Objektdaten*> operands;  // the object list, in order
     std::vector<FaceBoxIndex> faces;     // one per operand
     ModelPointLookup points;
@@ -55,15 +57,25 @@ struct BooleanRun {
     // operand, learnt from edges that neither cross nor touch it.
     std::unordered_map<const PointNode*, int> cornerSides;
 
-    // Collects the operands and files their faces and the model's points.
-    void Prepare();
+    int32_t intersectionEdgeCount = 0;
+    bool flushContact = false;  // flush faces or touching edges were met
+    std::optional<Failure> failure;  // the first failure; the phases stop at it
+
+    // Takes the mode, collects the operands and files their faces and the model's points.
+    void Prepare(int32_t runMode);
     // Files the operand's faces again (after faces were removed).
     void IndexFaces(size_t operand);
-    // True once Esc was pressed (LastKey is then Esc).
+    // True once the control asked the run to stop.
     bool EscapeRequested();
+    bool Cancelled() const { return cancelled_; }
+    bool Failed() const { return failure.has_value(); }
+    // Keeps the first failure only: a later one is a consequence of it.
+    void Fail(Failure f);
+    void Begin(int step) const;
+    void Report(int percent) const;
 
 private:
-    std::chrono::steady_clock::time_point lastEvents_{};
+    bool cancelled_ = false;
 };
 
 // Whether the boxes of two objects are apart by more than Epsilon on some axis.

@@ -113,9 +113,12 @@ void AddToCheck(BooleanRun& run, PointNode* point) {
     AppendPointRef(point, w.PointsToCheckHead, w.PointsToCheckTail);
 }
 
-// A probe point just inside the face beside the piece; false with ErrorCode set.
-bool Probe(FaceNode* face, const Vector3& t, const EdgeNode* piece, Vector3& out) {
-    return PointInFaceNearEdge(face, t, piece->startPoint->position, piece->endPoint->position, out);
+// A probe point just inside the face beside the piece; false, with the run
+// failed, when there is none.
+bool Probe(BooleanRun& run, FaceNode* face, const Vector3& t, const EdgeNode* piece, Vector3& out) {
+    if (PointInFaceNearEdge(face, t, piece->startPoint->position, piece->endPoint->position, out)) return true;
+    run.Fail(Fail(Fault::Inconsistent, BooleanNoTestPointMessage));
+    return false;
 }
 
 }  // namespace
@@ -173,7 +176,7 @@ bool ClassifyEdgeOnTwoFaces(BooleanRun& run, const EdgeUnderWay& e, EdgeNode* pi
 bool DiscardOnSurface(BooleanRun& run, const EdgeUnderWay& e, EdgeNode* piece, const Vector3& t) {
     if (!e.n || !e.i) return false;  // an open edge has no sides to ask
     Vector3 tn, ti;
-    if (!Probe(e.n, t, piece, tn) || !Probe(e.i, t, piece, ti)) return false;
+    if (!Probe(run, e.n, t, piece, tn) || !Probe(run, e.i, t, piece, ti)) return false;
     const int w = SideIn(run, e.other, tn);
     const int y = SideIn(run, e.other, ti);
     const bool samePlace = w == 0 && y == 0;
@@ -195,7 +198,7 @@ bool DiscardOnSurface(BooleanRun& run, const EdgeUnderWay& e, EdgeNode* piece, c
     FaceNode* s = e.s && (FaceHasEdgeBetween(a, b, e.s) || FaceHasCollinearEdge(a, b, e.s)) ? e.s : nullptr;
     if (s && e.r) {
         Vector3 tr, ts;
-        if (!Probe(e.r, t, piece, tr) || !Probe(s, t, piece, ts)) return false;
+        if (!Probe(run, e.r, t, piece, tr) || !Probe(run, s, t, piece, ts)) return false;
         EdgeUnderWay withS = e;
         withS.s = s;
         const int f = SideIn(run, e.own, tr);
@@ -216,7 +219,7 @@ void ClassifyPendingPieces(BooleanRun& run, const EdgeUnderWay& e) {
         const int c = SideIn(run, e.other, piece->midpoint);
         bool discard = DiscardsBySide(run.mode, e.own, c);
         if (c == 0) discard = DiscardOnSurface(run, e, piece->edge, piece->midpoint);
-        if (model().ErrorCode > 0) break;
+        if (run.Failed()) break;
         if (!discard) continue;
         const bool first = piece == w.PendingPiecesHead;
         const bool last = piece == w.PendingPiecesTail;

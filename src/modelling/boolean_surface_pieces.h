@@ -32,7 +32,7 @@ bool DiscardsBySide(int32_t mode, size_t own, int c);
 
 // A piece lying on the other operand's surface (c = 0), T its test point:
 // true when it is discarded. Records the face switches and the kept points of
-// a kept piece; a failure leaves ErrorCode positive.
+// a kept piece; a missing test point fails the run.
 bool DiscardOnSurface(BooleanRun& run, const EdgeUnderWay& e, EdgeNode* piece, const Vector3& t);
 
 // The piece lies where the other operand's faces R and S meet. w, y: sides of
@@ -48,7 +48,7 @@ void RecordFaceSwitch(EdgeNode* edge, FaceNode* leaving, FaceNode* joining);
 void DiscardPiece(BooleanRun& run, EdgeNode* piece, PointNode* first, PointNode* last);
 
 // Classifies the recorded pieces of the edge one by one and frees them. Stops
-// when a test point fails (ErrorCode positive).
+// when a test point is missing (the run failed).
 void ClassifyPendingPieces(BooleanRun& run, const EdgeUnderWay& e);
 
 }  // namespace kiv

@@ -6,8 +6,11 @@
 #include <cstdint>
 
 #include "core/model_records.h"
+#include "core/outcome.h"
 
 namespace kiv {
+
+struct BooleanRun;
 
 // An edge that leaves one face for another, applied at the start of the
 // reorganisation.
@@ -67,16 +70,18 @@ void FreeBooleanWorkingLists();
 const char* BooleanModeText(int32_t mode);
 const char* BooleanPhaseText(int phase);
 
-// Phase three for the union, intersection and difference: face switches,
-// deletions, coincident faces, clean-up of flush contacts, joining of
-// collinear edges, then CheckBooleanResult. Sets ErrorCode, ErrorText and
-// BooleanCheckCode on a failed check.
-void ReorganiseBooleanResult();
+// Phase three for the union, intersection and difference of the run's mode:
+// face switches, deletions, coincident faces, clean-up of flush contacts
+// (when the run met them), joining of collinear edges, then
+// CheckBooleanResult. Cancelled when Esc stopped the joining; the check's
+// failure when it failed, with every working list freed.
+Status ReorganiseBooleanResult(BooleanRun& run);
 // Phase three for all intersection edges: the deferred end points are set and
 // the run's intersection edges become lines drawn on their faces.
 void SettleAllIntersections();
-// The check of the result in the global lists; clears ErrorText first.
-void CheckBooleanResult();
+// The check of the result in the global lists: NoResult naming the message
+// (62 to 67; 166 and 167 with the text formed) when it fails.
+Status CheckBooleanResult();
 
 // Removes every use of the edge from every face of the global face list.
 void RemoveEdgeFromAllFaces(EdgeNode* edge);

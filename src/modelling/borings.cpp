@@ -8,7 +8,6 @@
 #include "core/model_bounds.h"
 #include "core/model_state.h"
 #include "core/object_lists.h"
-#include "core/wait_cursor.h"
 #include "display/object_ranges.h"
 #include "display/projection.h"
 #include "geometry/face_planes.h"
@@ -133,12 +132,12 @@ Objektdaten* BuildDrillingPrism(std::vector<Vector3> section, const Vector3& dir
     return cutter;
 }
 
-bool DrillHole(Objektdaten* solid, const std::vector<Vector3>& section, const Vector3& direction, bool convex,
-               bool cylinder, const std::string& cutterColour, bool interactive) {
+Outcome<Objektdaten*> DrillHole(Objektdaten* solid, const std::vector<Vector3>& section, const Vector3& direction,
+                                bool convex, bool cylinder, const std::string& cutterColour, bool interactive) {
     ModelState& m = model();
-    if (!solid || section.size() < 3 || VecLength(direction) < Epsilon) return false;
+    if (!solid || section.size() < 3 || VecLength(direction) < Epsilon) return Fail(Fault::BadOperands);
     ClearSelection();
-    if (!AddOperandToSelection(solid, BooleanDifference)) return false;
+    if (!AddOperandToSelection(solid, BooleanDifference)) return Fail(Fault::BadOperands);
     const Vector3 u = Unit(direction);
     Extended nearest = 0, farthest = 0;
     ObjectPlaneDistanceRange(solid, Plane{u, 0}, nearest, farthest);
@@ -150,18 +149,17 @@ bool DrillHole(Objektdaten* solid, const std::vector<Vector3>& section, const Ve
     }
     if (!cutter) {
         ClearSelection();
-        return false;
+        return Fail(Fault::BadOperands);
     }
-    const std::string colour = solid->colourName;
-    SetWaitCursor(HourglassCursor);
-    PerformBooleanOperation(BooleanDifference, colour, solid->lineWidth, solid->group, interactive);
-    SetWaitCursor(ArrowCursor);
+    const Outcome<BooleanRecord> drilled =
+        ApplyBooleanOperation({BooleanDifference, solid->colourName, solid->lineWidth, solid->group, interactive});
     // The solid and the cutter may be freed from here on.
-    const bool drilled = m.ErrorCode == 0 && m.LastKey == 0;
     FreeSectionLists();
     ClearSelection();
     m.BooleanMode = 0;
-    return drilled;
+    if (!drilled) return drilled.failure();
+    if (m.ErrorCode != 0 || m.LastKey != 0) return Fail(Fault::NoResult);  // the redraw after it failed
+    return drilled.value().result;
 }
 
 }  // namespace kiv

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/model_records.h"
+#include "core/outcome.h"
 #include "core/vectors.h"
 #include "dialogs/corner_count_dialog.h"
 
@@ -36,12 +37,12 @@ Objektdaten* BuildDrillingPrism(std::vector<Vector3> section, const Vector3& dir
 
 // Drills the solid: the cutter reaches a tenth beyond the solid's extent along
 // direction on either side and is subtracted with the solid's colour, width
-// and group. True when the difference ran (ErrorCode 0); the result is then
-// the object list's last. False with the model unchanged when the solid is
-// refused as an operand or the section builds no cutter; after a failed
-// difference the Boolean layer has put back the state before it.
-bool DrillHole(Objektdaten* solid, const std::vector<Vector3>& section, const Vector3& direction, bool convex,
-               bool cylinder, const std::string& cutterColour, bool interactive);
+// and group. The result (the object list's last) when the difference ran.
+// BadOperands with the model unchanged when the solid is refused as an
+// operand or the section builds no cutter; the difference's failure after the
+// Boolean layer has shown it and put back the state before it.
+Outcome<Objektdaten*> DrillHole(Objektdaten* solid, const std::vector<Vector3>& section, const Vector3& direction,
+                                bool convex, bool cylinder, const std::string& cutterColour, bool interactive);
 
 // The menu command for the kind; the cutter's line takes the colour of the
 // colour table's entry colourIndex, and the regular boring asks for its

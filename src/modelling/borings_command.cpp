@@ -13,6 +13,7 @@
 #include "core/point_lists.h"
 #include "core/preferences.h"
 #include "core/status_texts.h"
+#include "core/wait_cursor.h"
 #include "commands/object_selection.h"
 #include "display/display_list.h"
 #include "display/regenerate.h"
@@ -124,7 +125,9 @@ void DrillHoleCommand(int32_t kind, int32_t colourIndex, const CornerCountQuesti
     const size_t entry = colourIndex >= 0 && static_cast<size_t>(colourIndex) < colours.size() ? colourIndex : 0;
     m.ErrorText.clear();
     const bool cylinder = kind == CylindricalBoring;
+    SetWaitCursor(HourglassCursor);
     ok = DrillHole(solid, section, view().ViewDirection, convex != 0, cylinder, colours[entry], true) ? 1 : 0;
+    SetWaitCursor(ArrowCursor);
     EndBoring();
 }
 

@@ -7,6 +7,7 @@
 
 #include "commands/visible_objects.h"
 #include "constructions/command_framework.h"
+#include "core/failure_message.h"
 #include "core/message_catalogue.h"
 #include "core/message_window.h"
 #include "core/model_state.h"
@@ -102,7 +103,7 @@ void Busy(const TextPair& status) {
     ui().setBusy(true);
 }
 
-void Done() {
+void NotBusy() {
     SetStatusText("");
     ui().setBusy(false);
     ClearDisplayList();
@@ -182,8 +183,9 @@ void CutOneCorner(Extended a1, Extended a2, Extended a3) {
     if (picked) {
         WarnIfNonStandard(p.object);
         Busy(OneCornerStatus);
-        CutCorner(p.object, p.corner, p.edges, {a1, a2, a3});
-        Done();
+        const Outcome<Objektdaten*> cut = CutCorner(p.object, p.corner, p.edges, {a1, a2, a3});
+        if (!cut) ShowFailureNear(cut.failure(), 0, 60);
+        NotBusy();
     }
     RegenerateScene(nullptr);
 }
@@ -217,8 +219,10 @@ AllCornersOutcome CutAwayAllCorners(Extended& distance, Objektdaten*& object) {
     }
     ClearDistanceTooLong();
     Busy(AllCornersStatus);
-    object = CutAllCorners(object, distance);
-    Done();
+    const Outcome<Objektdaten*> cut = CutAllCorners(object, distance);
+    if (!cut) ShowFailureNear(cut.failure(), 0, 60);
+    object = cut ? cut.value() : nullptr;
+    NotBusy();
     RegenerateScene(nullptr);
     ClearSelection();
     return object ? AllCornersOutcome::Cut : AllCornersOutcome::Ended;

@@ -7,12 +7,13 @@
 
 #include "core/intersections.h"
 #include "core/list.h"
-#include "core/message_window.h"
 #include "core/vectors.h"
 
 namespace kiv {
 
 namespace {
+
+constexpr int32_t DistanceTooLongMessage = 29, NoSectionPlaneMessage = 28;
 
 const Vector3& OtherEnd(const EdgeNode& edge, const Vector3& corner) {
     return PointsEqual(edge.startPoint->position, corner) ? edge.endPoint->position : edge.startPoint->position;
@@ -95,18 +96,17 @@ bool PointOnEdgeAtDistance(bool halve, bool check, const Vector3& corner, const 
     return true;
 }
 
-bool CornerSectionPlane(bool halve, bool check, const Vector3& corner, const CornerEdges& edges,
-                        const std::array<Extended, 3>& distances, Plane& plane) {
+Outcome<Plane> CornerSectionPlane(bool halve, bool check, const Vector3& corner, const CornerEdges& edges,
+                                  const std::array<Extended, 3>& distances) {
     std::array<Vector3, 3> points;
-    for (int k = 0; k < 3; ++k) {
-        if (PointOnEdgeAtDistance(halve, check, corner, *edges[k], distances[k], points[k])) continue;
-        ShowNumberedMessageNear(29, 0, 60);
-        return false;
-    }
+    for (int k = 0; k < 3; ++k)
+        if (!PointOnEdgeAtDistance(halve, check, corner, *edges[k], distances[k], points[k]))
+            return Fail(Fault::BadOperands, DistanceTooLongMessage);
+    Plane plane;
     int32_t failed = 0;
     PlaneThroughPoints(points[0], points[1], points[2], plane, failed);
-    if (failed) ShowNumberedMessageNear(28, 0, 60);
-    return failed == 0;
+    if (failed) return Fail(Fault::BadOperands, NoSectionPlaneMessage);
+    return plane;
 }
 
 std::vector<EdgeNode*> EdgesAtPoint(const PointNode* corner, const Objektdaten& object) {

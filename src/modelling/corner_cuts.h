@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/model_records.h"
+#include "core/outcome.h"
 
 namespace kiv {
 
@@ -20,10 +21,10 @@ using CornerEdges = std::array<const EdgeNode*, 3>;
 bool PointOnEdgeAtDistance(bool halve, bool check, const Vector3& corner, const EdgeNode& edge, Extended distance,
                            Vector3& point);
 
-// The plane through the three points on the three edges; false with message
-// 29 (a distance too long) or 28 (no plane) shown.
-bool CornerSectionPlane(bool halve, bool check, const Vector3& corner, const CornerEdges& edges,
-                        const std::array<Extended, 3>& distances, Plane& plane);
+// The plane through the three points on the three edges; a failure naming
+// message 29 (a distance too long) or 28 (no plane).
+Outcome<Plane> CornerSectionPlane(bool halve, bool check, const Vector3& corner, const CornerEdges& edges,
+                                  const std::array<Extended, 3>& distances);
 
 // The edge starts or ends at the point node.
 bool EdgeTouches(const EdgeNode& edge, const PointNode* corner);

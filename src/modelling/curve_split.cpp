@@ -17,7 +17,6 @@
 #include "modelling/boolean_commands.h"
 #include "modelling/boolean_engine.h"
 #include "modelling/curve_split_steps.h"
-#include "picking/pick_wait.h"
 #include "protocol/object_store.h"
 #include "protocol/solid_containment.h"
 
@@ -109,7 +108,8 @@ bool RunSplitOperation(const CurveSplitRun& run, int operation, Objektdaten* fir
     return true;
 }
 
-CurveSplitOutcome SplitObjectAlongCurve(const CurveSplitRequest& request, CurveSplitParts& parts) {
+CurveSplitOutcome SplitObjectAlongCurve(const CurveSplitRequest& request, CurveSplitParts& parts,
+                                        const RunControl& control) {
     ModelState& m = model();
     parts = {};
     if (VecDot(request.direction, request.direction) < Epsilon) return CurveSplitOutcome::NoDirection;
@@ -123,6 +123,7 @@ CurveSplitOutcome SplitObjectAlongCurve(const CurveSplitRequest& request, CurveS
     run.object = request.object;
     run.direction = d;
     run.sectionFigure = request.sectionFigure;
+    run.control = &control;
     RememberState(run);
     const InBetweenSnapshotsSuppressed suppressed;
     const bool solid = request.object->convex || request.object->modelled;
@@ -142,7 +143,7 @@ CurveSplitOutcome SplitObjectAlongCurve(const CurveSplitRequest& request, CurveS
         RestoreBeforeSplit(run);
         return CurveSplitOutcome::Failed;
     }
-    BusyDelay();
+    control.begin(CurveSplitPause);
     const CurveSplitOutcome outcome = solid ? SplitSolidAlongCurve(run) : SplitSurfaceAlongCurve(run);
     if (outcome != CurveSplitOutcome::Split) return outcome;
     Finish(request);

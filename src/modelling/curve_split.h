@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/model_records.h"
+#include "core/outcome.h"
 
 namespace kiv {
 
@@ -36,11 +37,17 @@ struct CurveSplitParts {
     Objektdaten* section = nullptr;  // nil unless asked for and found
 };
 
+// The steps a split begins through its run control: a pause between two
+// parts of the work, and the Boolean runs on a solid, before which the
+// command warns of a solid its templates do not describe.
+enum CurveSplitStep : int { CurveSplitPause = 1, CurveSplitSolidRuns = 2 };
+
 // Runs the split with the scene left for the caller to draw. On Split both
 // parts are stored objects and the object's definition lines are gone from the
 // protocol, and the caller's redraw records the split as one undo step; on any
 // other outcome the model is as it was.
-CurveSplitOutcome SplitObjectAlongCurve(const CurveSplitRequest& request, CurveSplitParts& parts);
+CurveSplitOutcome SplitObjectAlongCurve(const CurveSplitRequest& request, CurveSplitParts& parts,
+                                        const RunControl& control = {});
 
 // The refusal when the cylinder does not cut the object, in the current language.
 std::string CurveSplitNotCutText();

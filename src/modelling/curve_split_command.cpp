@@ -9,6 +9,7 @@
 #include "dialogs/curve_split_dialog.h"
 #include "display/display_list.h"
 #include "display/regenerate.h"
+#include "geometry/solid_predicates.h"
 #include "picking/pick_wait.h"
 #include "picking/pickers.h"
 #include "picking/snap_dialog_picks.h"
@@ -70,9 +71,22 @@ bool PickSplitPlaneNormal(bool extendedSnap, bool world, Vector3& direction) {
     return taken;
 }
 
+RunControl CurveSplitWindowControl(const Objektdaten* object, bool pauses) {
+    RunControl control;
+    control.stepBegun = [object, pauses](int step) {
+        if (step != CurveSplitSolidRuns) {
+            if (pauses) BusyDelay();
+        } else if (IsNonStandardSolid(object)) {
+            ui().showMessage(MessageRequest{MessageText(300)});
+        }
+    };
+    return control;
+}
+
 CurveSplitOutcome RunCurveSplitCommand(const CurveSplitRequest& request, CurveSplitParts& parts) {
     SetStatusText(InLanguage(curveSplitCaptions().cutting));
-    const CurveSplitOutcome outcome = SplitObjectAlongCurve(request, parts);
+    const CurveSplitOutcome outcome =
+        SplitObjectAlongCurve(request, parts, CurveSplitWindowControl(request.object, true));
     SetStatusText("");
     switch (outcome) {
         case CurveSplitOutcome::NotCut: ShowMessageNear(CurveSplitNotCutText(), 0, 0); break;

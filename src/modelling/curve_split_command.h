@@ -22,6 +22,11 @@ Objektdaten* PickSplitGuideCurve(const std::function<void()>& refused = {});
 // used.
 bool PickSplitPlaneNormal(bool extendedSnap, bool world, Vector3& direction);
 
+// The window's part in a split of the object: a short pause between the
+// steps (unless not wanted) and message 300 before the Boolean runs on a solid
+// its templates do not describe.
+RunControl CurveSplitWindowControl(const Objektdaten* object, bool pauses);
+
 // Runs the split, shows why it did not happen and draws the scene again.
 CurveSplitOutcome RunCurveSplitCommand(const CurveSplitRequest& request, CurveSplitParts& parts);
 

@@ -1,15 +1,11 @@
 // A solid split along a curve: the object minus the prism is the part outside
 // the cylinder, the intersection of copies of both the part inside.
 
-#include "core/message_catalogue.h"
 #include "core/model_state.h"
-#include "geometry/solid_predicates.h"
 #include "modelling/boolean_commands.h"
 #include "modelling/boolean_engine.h"
 #include "modelling/curve_split_steps.h"
 #include "modelling/new_objects.h"
-#include "picking/pick_wait.h"
-#include "platform/ui.h"
 #include "protocol/object_store.h"
 
 namespace kiv {
@@ -21,11 +17,11 @@ CurveSplitOutcome SplitSolidAlongCurve(CurveSplitRun& run) {
         RestoreBeforeSplit(run);
         return CurveSplitOutcome::Failed;
     }
-    if (IsNonStandardSolid(run.object)) ui().showMessage(MessageRequest{MessageText(300)});
+    run.control->begin(CurveSplitSolidRuns);
     if (!RunSplitOperation(run, BooleanDifference, run.object, run.prism, 4, *run.object))
         return CurveSplitOutcome::Failed;
     run.parts.outside = m.ObjectListTail;
-    BusyDelay();
+    run.control->begin(CurveSplitPause);
     if (!RunSplitOperation(run, BooleanIntersection, run.prismCopy, objectCopy, 3, *objectCopy))
         return CurveSplitOutcome::Failed;
     run.parts.inside = m.ObjectListTail;

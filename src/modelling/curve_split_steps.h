@@ -16,6 +16,7 @@ struct CurveSplitRun {
     Objektdaten* prismCopy = nullptr;  // the cylinder the surface parts are cut by
     Vector3 direction;                 // unit, world coordinates
     bool sectionFigure = false;
+    const RunControl* control = nullptr;
     PRhistory* before = nullptr;       // the snapshot of the model before the split
     PRhistory* ahead = nullptr;
     uint8_t projectModified = 0;       // the flag before the split

@@ -20,7 +20,6 @@
 #include "modelling/curve_split_steps.h"
 #include "modelling/new_objects.h"
 #include "modelling/plane_cut_routines.h"
-#include "picking/pick_wait.h"
 #include "protocol/object_store.h"
 #include "protocol/solid_containment.h"
 
@@ -114,7 +113,7 @@ void CutPart(Objektdaten* part, const CurveSplitRun& run, const Cylinder& c, int
     ClearMarksOfBorderEdges(part);
     RepairFacesAlongCylinder(part, c);
     StoreUnderNewName(part);
-    BusyDelay();
+    run.control->begin(CurveSplitPause);
 }
 
 }  // namespace
@@ -124,7 +123,7 @@ CurveSplitOutcome SplitSurfaceAlongCurve(CurveSplitRun& run) {
     const Counts object = CountsOf(*run.object), prism = CountsOf(*run.prism);
     const bool noneInside = NoPointInsideSolid(run.object, run.prism);
     const bool hasFaces = run.object->firstFace != nullptr;
-    BusyDelay();
+    run.control->begin(CurveSplitPause);
     if (!RunSplitOperation(run, BooleanAllIntersections, run.object, run.prism, 1, *run.object))
         return CurveSplitOutcome::Failed;
     Objektdaten* merged = m.ObjectListTail;
@@ -143,7 +142,7 @@ CurveSplitOutcome SplitSurfaceAlongCurve(CurveSplitRun& run) {
     const Cylinder c = CylinderOf(run);
     KeepCutEdgesOnly(merged, c);
     StoreUnderNewName(merged);  // the copy is built from the stored text
-    BusyDelay();
+    run.control->begin(CurveSplitPause);
     Objektdaten* outside = CopyOfObject(*merged);
     if (!outside) {
         RestoreBeforeSplit(run);

@@ -4,11 +4,12 @@
 #include <string>
 
 #include "commands/object_selection.h"
-#include "constructions/command_framework.h"
+#include "constructions/template_objects.h"
 #include "core/list.h"
 #include "core/model_state.h"
 #include "core/object_lists.h"
 #include "core/object_operations.h"
+#include "core/point_lists.h"
 #include "display/object_ranges.h"
 #include "geometry/face_planes.h"
 #include "modelling/boolean_commands.h"
@@ -71,10 +72,12 @@ Objektdaten* BuildCutterPrism(const Objektdaten* solid, const EdgeNode* edge, co
     PointNode *head = nullptr, *tail = nullptr;
     PrismCorners(solid, edge, section, head, tail);
     const std::string name = "PR" + std::to_string(section.size()) + "G2";
-    AddObjectFromTemplate("", name, solid->colourName, true, head, tail, PrismInsidePoint(section, shape.rounding()),
-                          solid->group, 1);
+    const Status added = AddTemplateObject(
+        {"", name, solid->colourName, PrismInsidePoint(section, shape.rounding()), solid->group, 1}, head, tail);
+    FreePointList(head, tail);
+    FreePickMarks();
     Objektdaten* prism = m.ObjectListTail;
-    if (prism == before || m.ErrorCode != 0) return nullptr;
+    if (!added || prism == before || m.ErrorCode != 0) return nullptr;
     prism->colourName = solid->colourName;
     prism->convex = shape.rounding() ? 0 : 1;
     prism->modelled = shape.rounding() ? 1 : 0;

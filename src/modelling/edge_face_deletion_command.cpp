@@ -6,7 +6,7 @@
 #include "core/object_lists.h"
 #include "display/axes.h"
 #include "display/regenerate.h"
-#include "modelling/edge_face_deletion.h"
+#include "modelling/edge_face_deletion_picks.h"
 #include "platform/pick_state.h"
 
 namespace kiv {

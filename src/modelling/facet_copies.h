@@ -1,12 +1,8 @@
 #pragma once
 // The commands that act on single faces picked in the drawing: copying a face
-// as a plane figure, and giving a face one of the named colours. A face colour
-// lives in the object text, so every recoloured object is stored anew under a
-// generated name and keeps its own transformation lines.
+// as a plane figure, and giving a face one of the named colours.
 
 #include <cstdint>
-
-#include "core/model_records.h"
 
 namespace kiv {
 
@@ -17,14 +13,9 @@ void CopyFacesCommand();
 // recoloured object and rebuilds the whole protocol.
 void ColourFacesCommand(int32_t colourIndex);
 
-// The face of the object takes the colour; the object is listed among the
-// recoloured ones to store.
-void ColourObjectFace(Objektdaten* object, FaceNode* face, int32_t rgb);
-// Every listed object stored anew with its face colours, its transformation
-// lines after the new header, and the list emptied. Returns how many were
-// stored. One that cannot be rebuilt or stored keeps its lines, and message
-// 180 tells that its colours are lost on the next run.
-int StoreRecolouredObjects();
+// The recoloured objects stored (StoreRecolouredObjects), message 180 shown
+// when one could not be; how many were stored.
+int StoreTellingLosses();
 // Every object shown again and the whole protocol run afresh; one undo step
 // when something changed, none otherwise.
 void RebuildWholeProtocol(bool changed);

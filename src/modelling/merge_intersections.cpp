@@ -89,8 +89,9 @@ void CmdMergeAllIntersections(int& result) {
     const int merged = SelectedCount() == 2 ? 2 : 3;
     const Objektdaten* first = m.SelectionHead->object;
     const std::string colour = first->colourName;
-    PerformBooleanOperation(BooleanAllIntersections, colour, first->lineWidth, prefs().ActiveGroup, true);
-    if (m.ErrorCode == 0) result = merged;
+    const bool done =
+        ApplyBooleanOperation({BooleanAllIntersections, colour, first->lineWidth, prefs().ActiveGroup, true}).ok();
+    if (done && m.ErrorCode == 0) result = merged;
     booleanCommands().NoSolidOperands = 0;
     FreeSectionLists();
     m.BooleanMode = 0;

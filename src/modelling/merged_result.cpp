@@ -4,13 +4,10 @@
 
 #include "constructions/attribute_commands.h"
 #include "core/edge_face_lists.h"
-#include "core/message_catalogue.h"
-#include "core/message_window.h"
 #include "core/object_editing.h"
 #include "core/object_repair.h"
 #include "geometry/curve_chains.h"
 #include "geometry/face_planes.h"
-#include "modelling/boolean_commands.h"
 #include "modelling/object_registration.h"
 #include "protocol/inner_point.h"
 #include "protocol/polygon_normalisation.h"
@@ -24,23 +21,27 @@ std::string HeaderName(const Objektdaten* result) {
     return header.substr(0, header.find(' '));
 }
 
+constexpr int32_t SolidMessage = 291;
+constexpr int32_t ConvexSolidMessage = 292;
+
 // A closed plane polygon is offered a face.
-bool OfferPolygonFace(Objektdaten* result) {
+bool OfferPolygonFace(Objektdaten* result, const std::function<bool()>& acceptFace) {
     if (!NormalizePolygon(result, HeaderName(result) + ".dat")) return false;
     if (result->edgeCount != result->pointCount) return false;
     Plane plane;
     int32_t failed = 1;
     PlaneOfPointList({result->firstPoint, result->lastPoint}, plane, failed);
-    if (failed != 0 || ConfirmYesNo(MessageText(250)) != ConfirmYes) return true;
+    if (failed != 0 || !acceptFace()) return true;
     const std::string colour = result->colourName;
     AddPolygonFace(result, plane);
     SetObjectColour(result, colour);
     return true;
 }
 
-void MakeSolid(Objektdaten* result) {
+// The message of what it became; 0 when it stays open.
+int32_t MakeSolid(Objektdaten* result) {
     RemoveIsolatedPoints(result);
-    if (!ObjectIsClosed(result)) return;
+    if (!ObjectIsClosed(result)) return 0;
     result->modelled = 1;
     if (IsConvex(result)) {
         result->convex = 1;
@@ -48,17 +49,20 @@ void MakeSolid(Objektdaten* result) {
         ComputeInnerPoint(result, result->insidePoint);
         ComputeFacePlanes(result);
     }
-    ShowMessageNear(MessageText(result->convex ? 292 : 291), 0, 0);
+    return result->convex ? ConvexSolidMessage : SolidMessage;
 }
 
 }  // namespace
 
-bool FinishMergedResult(Objektdaten* result) {
-    if (!result->firstFace) return OfferPolygonFace(result);
+MergedResultFinish FinishMergedResult(Objektdaten* result, bool noSolidOperands,
+                                      const std::function<bool()>& acceptFace) {
+    if (!result->firstFace) return {OfferPolygonFace(result, acceptFace), 0};
     CleanUpSolid(result);
     RemoveRepeatedFaceEdges(result);
-    if (result->faceCount > 1 && ObjectIsClosed(result) && booleanCommands().NoSolidOperands) MakeSolid(result);
-    return true;
+    MergedResultFinish finish{true, 0};
+    if (result->faceCount > 1 && ObjectIsClosed(result) && noSolidOperands)
+        finish.message = MakeSolid(result);
+    return finish;
 }
 
 }  // namespace kiv

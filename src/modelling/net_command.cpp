@@ -3,11 +3,14 @@
 #include <string>
 
 #include "commands/visible_objects.h"
+#include "core/failure_message.h"
 #include "core/message_catalogue.h"
 #include "core/message_window.h"
 #include "core/point_lists.h"
 #include "core/preferences.h"
 #include "core/status_texts.h"
+#include "display/display_list.h"
+#include "display/regenerate.h"
 #include "modelling/glue_tab_commands.h"
 #include "modelling/net_faces.h"
 #include "modelling/net_objects.h"
@@ -29,6 +32,7 @@ namespace {
 constexpr int NoStripMessage = 56, SourceIsNetMessage = 58, NotACornerMessage = 71, OffPlaneMessage = 72,
               NoCommonFaceMessage = 73, NoFacesMessage = 74, InvalidObjectMessage = 78, StripOfferMessage = 224;
 constexpr size_t LineOrPointEnding = 4, CancelEnding = 10;
+constexpr int TimedOnMainWindow = -1;
 
 constexpr TextPair SourcePrompt{"UNFOLD: select object (source)..", "NETZ:  wähle Objekt (Quelle).."};
 constexpr TextPair ExtendQuestion{"Do you want to complete an existing unfolding ?", "bestehendes Netz ergänzen ?"};
@@ -192,6 +196,12 @@ bool PickPlacement(const NetRun& run, NetPlacement& place) {
     return true;
 }
 
+// A face that could not be moved tells why.
+bool Laid(const Status& laid) {
+    if (!laid) ShowFailureNear(laid.failure(), 0, 100);
+    return laid.ok();
+}
+
 // False on Esc; a face that cannot be laid is asked for again.
 bool LayNextFace(NetRun& run) {
     NetPlacement place;
@@ -199,11 +209,12 @@ bool LayNextFace(NetRun& run) {
     if (!PickPlacement(run, place)) return false;
     EndPickMode();
     const FaceNode* face = FindFaceWithThreePoints(run.source, place.a, place.b, place.c);
-    const bool laid = face && LayFaceIntoNet(nullptr, face, run.net->firstFace, place, run.net, false);
+    const bool laid = face && Laid(LayFaceIntoNet(nullptr, face, run.net->firstFace, place, run.net, false));
     if (!face) ShowNumberedMessageNear(NoCommonFaceMessage, 0, 60);
     if (laid) ++run.laid;
     RedrawNetScene();
-    if (laid && run.laid == 1) ShowMessageNear(CurrentText(CloseHint), 0, 60);
+    // Timed, not modal: the next picks of the command must reach the drawing.
+    if (laid && run.laid == 1) ShowMessageNear(CurrentText(CloseHint), TimedOnMainWindow, 60);
     return true;
 }
 
@@ -214,6 +225,20 @@ void EndNetRun(const NetRun& run) {
     else if (run.laid > 0) ConvertToStoredObject(1, run.net);
     RedrawNetScene();
     if (run.laid > 0) AddGlueTabs(run.net);
+}
+
+// The strip net made, registered, drawn and offered glue tabs. False when it
+// could not be laid; the model is then as before.
+bool UnfoldStripAutomatically(Objektdaten* source, int32_t colourIndex, FaceNode* start) {
+    FreeMarkedSegments();
+    const Outcome<Objektdaten*> net = LayStripNet(source, colourIndex, start);
+    if (net) ConvertToStoredObject(1, net.value());
+    else ShowFailureNear(net.failure(), 0, 100);
+    ClearDisplayList();
+    RegenerateScene(nullptr);
+    if (!net) return false;
+    AddGlueTabs(net.value());
+    return true;
 }
 
 // True when the strip was offered and taken; ok tells whether it was laid.

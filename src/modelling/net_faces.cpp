@@ -5,7 +5,6 @@
 
 #include "core/edge_face_lists.h"
 #include "core/list.h"
-#include "core/message_window.h"
 #include "core/model_bounds.h"
 #include "core/model_state.h"
 #include "core/object_editing.h"
@@ -31,23 +30,21 @@ bool MovePositions(const std::string& line, int32_t count, std::vector<Vector3>&
 
 }  // namespace
 
-bool MovedFaceEnds(const FaceNode* face, const NetPlacement& place, std::vector<Vector3>& ends) {
+Outcome<std::vector<Vector3>> MovedFaceEnds(const FaceNode* face, const NetPlacement& place) {
     std::string translation, rotation, errorText;
     int32_t flag = 0;
     MotionBetweenPointTriples(place.a, place.b, place.c, place.q1, place.q2, place.q3, translation, rotation, flag,
                               errorText);
-    if (flag != 0) {
-        ShowMessageNear(errorText, 0, 100);
-        return false;
-    }
+    if (flag != 0) return Fail(Fault::BadOperands, 0, errorText);
+    std::vector<Vector3> ends;
     for (const EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse)) {
         ends.push_back(use->edge->startPoint->position);
         ends.push_back(use->edge->endPoint->position);
     }
     const bool moved = (rotation.empty() || MovePositions("DG(" + rotation + ")", 7, ends)) &&
                        (translation.empty() || MovePositions("T(" + translation + ")", 3, ends));
-    if (!moved) ShowMessageNear(model().ErrorText, 0, 100);
-    return moved;
+    if (!moved) return Fail(Fault::BadOperands, 0, model().ErrorText);
+    return ends;
 }
 
 namespace {
@@ -60,13 +57,13 @@ PointNode* NetPointAt(Objektdaten* net, const Vector3& position) {
 
 }  // namespace
 
-bool LayFaceIntoNet(const EdgeNode* connectingEdge, const FaceNode* face, FaceNode* netFace, NetPlacement& place,
-                    Objektdaten* net, bool sourceKinds) {
-    if (!face || !face->firstEdgeUse || !netFace || !net) return false;
-    std::vector<Vector3> ends;
-    if (!MovedFaceEnds(face, place, ends)) return false;
-    LayMovedFace(connectingEdge, face, ends, netFace, place, net, sourceKinds);
-    return true;
+Status LayFaceIntoNet(const EdgeNode* connectingEdge, const FaceNode* face, FaceNode* netFace, NetPlacement& place,
+                      Objektdaten* net, bool sourceKinds) {
+    if (!face || !face->firstEdgeUse || !netFace || !net) return Fail(Fault::BadOperands);
+    Outcome<std::vector<Vector3>> ends = MovedFaceEnds(face, place);
+    if (!ends) return ends.failure();
+    LayMovedFace(connectingEdge, face, ends.value(), netFace, place, net, sourceKinds);
+    return Done{};
 }
 
 void LayMovedFace(const EdgeNode* connectingEdge, const FaceNode* face, const std::vector<Vector3>& ends,

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/model_records.h"
+#include "core/outcome.h"
 #include "core/vectors.h"
 
 namespace kiv {
@@ -18,16 +19,18 @@ struct NetPlacement {
 };
 
 // The start and end of every boundary use of the face, in order, moved as the
-// placement asks. False, with the message shown, when the motion is undefined.
-bool MovedFaceEnds(const FaceNode* face, const NetPlacement& place, std::vector<Vector3>& ends);
+// placement asks. A failure carrying the text to show when the motion is
+// undefined.
+Outcome<std::vector<Vector3>> MovedFaceEnds(const FaceNode* face, const NetPlacement& place);
 
 // Moves every boundary edge of the face into the net face: end points found
 // among the net's points or added, an edge made for each with the mark of its
 // use. With sourceKinds the edges keep their kinds, else they are normal.
 // When the edge is the connecting one, q1 and q2 become its moved end points.
-// The net's inside point, bounds and visibility follow. False, with the
-// message shown and nothing laid, when the motion is undefined.
-bool LayFaceIntoNet(const EdgeNode* connectingEdge, const FaceNode* face, FaceNode* netFace, NetPlacement& place,
+// The net's inside point, bounds and visibility follow. Nothing is laid for a
+// missing operand (a failure without text) or an undefined motion (with the
+// text to show).
+Status LayFaceIntoNet(const EdgeNode* connectingEdge, const FaceNode* face, FaceNode* netFace, NetPlacement& place,
                     Objektdaten* net, bool sourceKinds);
 
 // The same with the face's ends already moved (MovedFaceEnds).

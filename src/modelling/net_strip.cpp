@@ -7,9 +7,6 @@
 #include "core/list.h"
 #include "core/model_bounds.h"
 #include "core/point_lists.h"
-#include "display/display_list.h"
-#include "display/regenerate.h"
-#include "modelling/glue_tab_commands.h"
 #include "modelling/net_faces.h"
 #include "modelling/net_objects.h"
 #include "modelling/object_registration.h"
@@ -66,22 +63,23 @@ bool PlaceAcross(const StripStep& step, FaceNode* netFace, NetPlacement& place) 
     return true;
 }
 
-bool LayStripFaces(Objektdaten* source, FaceNode* start, Objektdaten* net) {
+Status LayStripFaces(Objektdaten* source, FaceNode* start, Objektdaten* net) {
+    const Failure endsEarly = Fail(Fault::NoResult);
     FaceNode* netFace = net->firstFace;
     StripStep step{start, nullptr, nullptr, nullptr};
     NextStripEdge(start, nullptr, step.out, step.beyond);
-    if (!step.out) return false;
+    if (!step.out) return endsEarly;
     NetPlacement place;
-    if (!PlaceFirstFace(source, start, step.out, netFace->plane.d, place)) return false;
-    if (!LayFaceIntoNet(step.out, start, netFace, place, net, true)) return false;
+    if (!PlaceFirstFace(source, start, step.out, netFace->plane.d, place)) return endsEarly;
+    if (Status laid = LayFaceIntoNet(step.out, start, netFace, place, net, true); !laid) return laid;
     for (int32_t i = 2; i <= source->faceCount; ++i) {
-        if (!step.out || !step.beyond) return false;
+        if (!step.out || !step.beyond) return endsEarly;
         step = {step.beyond, step.out, nullptr, nullptr};
         NextStripEdge(step.face, step.into, step.out, step.beyond);
-        if (!PlaceAcross(step, netFace, place)) return false;
-        if (!LayFaceIntoNet(step.out, step.face, netFace, place, net, true)) return false;
+        if (!PlaceAcross(step, netFace, place)) return endsEarly;
+        if (Status laid = LayFaceIntoNet(step.out, step.face, netFace, place, net, true); !laid) return laid;
     }
-    return true;
+    return Done{};
 }
 
 }  // namespace
@@ -158,23 +156,13 @@ bool PlaceFirstFace(const Objektdaten* source, const FaceNode* face, const EdgeN
     return true;
 }
 
-Objektdaten* LayStripNet(Objektdaten* source, int32_t colourIndex, FaceNode* start) {
-    if (!source || !start) return nullptr;
+Outcome<Objektdaten*> LayStripNet(Objektdaten* source, int32_t colourIndex, FaceNode* start) {
+    if (!source || !start) return Fail(Fault::BadOperands);
     Objektdaten* net = StartNetBeside(source, colourIndex);
-    if (LayStripFaces(source, start, net)) return net;
+    const Status laid = LayStripFaces(source, start, net);
+    if (laid) return net;
     RemoveNetObject(net);
-    return nullptr;
-}
-
-bool UnfoldStripAutomatically(Objektdaten* source, int32_t colourIndex, FaceNode* start) {
-    FreeMarkedSegments();
-    Objektdaten* net = LayStripNet(source, colourIndex, start);
-    if (net) ConvertToStoredObject(1, net);
-    ClearDisplayList();
-    RegenerateScene(nullptr);
-    if (!net) return false;
-    AddGlueTabs(net);
-    return true;
+    return laid.failure();
 }
 
 }  // namespace kiv

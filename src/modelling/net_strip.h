@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "core/model_records.h"
+#include "core/outcome.h"
 #include "modelling/net_faces.h"
 
 namespace kiv {
@@ -42,12 +43,9 @@ bool PlaceFirstFace(const Objektdaten* source, const FaceNode* face, const EdgeN
                     NetPlacement& place);
 
 // Lays every face of the strip from the start face into a new net in the
-// plane x = b. Nil, and the net removed again, when a face cannot be laid or
-// the strip ends early; the net is not registered yet.
-Objektdaten* LayStripNet(Objektdaten* source, int32_t colourIndex, FaceNode* start);
-
-// The strip net made, registered, drawn and offered glue tabs. False when it
-// could not be laid; the model is then as before.
-bool UnfoldStripAutomatically(Objektdaten* source, int32_t colourIndex, FaceNode* start);
+// plane x = b; the net is not registered yet. A failure, and the net removed
+// again, when a face cannot be laid (with the text to show) or the strip ends
+// early.
+Outcome<Objektdaten*> LayStripNet(Objektdaten* source, int32_t colourIndex, FaceNode* start);
 
 }  // namespace kiv

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -105,15 +106,24 @@ struct TreeRun {
     Objektdaten* net = nullptr;
     std::vector<LaidFace> laid;
     bool overlapAllowed = false;
+    std::vector<std::string> refusals;
 };
+
+void Refused(const Failure& failure, std::vector<std::string>& refusals) {
+    if (!failure.text.empty()) refusals.push_back(failure.text);
+}
 
 bool IsLaid(const TreeRun& run, const FaceNode* face) {
     return std::any_of(run.laid.begin(), run.laid.end(), [face](const LaidFace& l) { return l.face == face; });
 }
 
 bool TryLay(TreeRun& run, const FaceNode* face, NetPlacement& place) {
-    std::vector<Vector3> ends;
-    if (!MovedFaceEnds(face, place, ends)) return false;
+    const Outcome<std::vector<Vector3>> moved = MovedFaceEnds(face, place);
+    if (!moved) {
+        Refused(moved.failure(), run.refusals);
+        return false;
+    }
+    const std::vector<Vector3>& ends = moved.value();
     LaidFace candidate = Laid(face, ends);
     if (!run.overlapAllowed)
         for (const LaidFace& other : run.laid)
@@ -147,8 +157,8 @@ bool LayFirstFace(TreeRun& run, const Objektdaten* source) {
     return false;
 }
 
-WholeNet LayTree(Objektdaten* source, int32_t colourIndex) {
-    TreeRun run{StartNetBeside(source, colourIndex), {}, false};
+WholeNet LayTree(Objektdaten* source, int32_t colourIndex, std::vector<std::string> refusals) {
+    TreeRun run{StartNetBeside(source, colourIndex), {}, false, std::move(refusals)};
     if (LayFirstFace(run, source))
         while (static_cast<int32_t>(run.laid.size()) < source->faceCount) {
             if (LayOneMore(run)) continue;
@@ -158,6 +168,7 @@ WholeNet LayTree(Objektdaten* source, int32_t colourIndex) {
             run.overlapAllowed = false;
         }
     WholeNet whole;
+    whole.refusals = std::move(run.refusals);
     if (run.laid.empty()) {
         RemoveNetObject(run.net);
         return whole;
@@ -176,7 +187,9 @@ WholeNet UnfoldWholeObject(Objektdaten* source, int32_t colourIndex) {
     UpdateObjectBounds(source);
     FaceNode* start = nullptr;
     if (FindStripStartFace(source, start)) {
-        whole.net = LayStripNet(source, colourIndex, start);
+        const Outcome<Objektdaten*> strip = LayStripNet(source, colourIndex, start);
+        if (strip) whole.net = strip.value();
+        else Refused(strip.failure(), whole.refusals);
         // The strip order: from the start face across each next strip edge.
         const FaceNode* face = start;
         const EdgeNode* previous = nullptr;
@@ -191,7 +204,7 @@ WholeNet UnfoldWholeObject(Objektdaten* source, int32_t colourIndex) {
         if (whole.net) return whole;
         whole.order.clear();
     }
-    return LayTree(source, colourIndex);
+    return LayTree(source, colourIndex, std::move(whole.refusals));
 }
 
 }  // namespace kiv

@@ -6,6 +6,7 @@
 // it, where the net command would ask for picks.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "core/model_records.h"
@@ -15,6 +16,7 @@ namespace kiv {
 struct WholeNet {
     Objektdaten* net = nullptr;       // not registered yet; nil when nothing was laid
     std::vector<const FaceNode*> order;  // the source faces in the order they were laid
+    std::vector<std::string> refusals;   // why faces could not be moved, in the order met
 };
 
 // The net in the plane x = b beside the object, whose coincident points and

@@ -115,7 +115,7 @@ Objektdaten* SectionFigureFromFace(FaceNode* face, const CutSetting& cut) {
 bool CutAsSolid(const Objektdaten* object) { return object && (object->convex || object->modelled); }
 
 bool CutObjectByPlane(Objektdaten* object, const Plane& plane, const PlaneCutOptions& options,
-                      PlaneCutResult& result) {
+                      PlaneCutResult& result, const RunControl& control) {
     result = PlaneCutResult();
     if (!object || !PlaneSplitsObject(plane, object)) return false;
     if (options.exactCrossings) InsertExactCrossings(object, plane);
@@ -126,6 +126,7 @@ bool CutObjectByPlane(Objektdaten* object, const Plane& plane, const PlaneCutOpt
     // The Boolean runs record no step of their own: the caller's redraw records the cut as one.
     booleanCommands().PlaneCutRunning = 1;
     plane_cut::CutSetting cut = plane_cut::PrepareCut(object, plane, options);
+    cut.control = &control;
     const bool done = CutAsSolid(object) ? plane_cut::CutSolid(cut, result) : plane_cut::CutOther(cut, result);
     plane_cut::FreeCorners(cut);
     booleanCommands().PlaneCutRunning = 0;

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "core/model_records.h"
+#include "core/outcome.h"
 
 namespace kiv {
 
@@ -25,7 +26,12 @@ struct PlaneCutResult {
     Objektdaten* positivePart = nullptr;
     Objektdaten* sectionFigure = nullptr;
     Objektdaten* cuttingPlane = nullptr;
+    bool noSectionEdges = false;  // a section figure was asked for, but the plane cut no edges
 };
+
+// The cut begins this step through its run control between two parts of its
+// work, where the command pauses.
+inline constexpr int PlaneCutPause = 1;
 
 // The object is a solid for the cut: convex or closed.
 bool CutAsSolid(const Objektdaten* object);
@@ -35,7 +41,7 @@ bool CutAsSolid(const Objektdaten* object);
 // object pointer held is then stale; crossings inserted first stay). The caller redraws, which records the
 // cut as one undo step.
 bool CutObjectByPlane(Objektdaten* object, const Plane& plane, const PlaneCutOptions& options,
-                      PlaneCutResult& result);
+                      PlaneCutResult& result, const RunControl& control = {});
 
 // A plane parallel to a coordinate plane of the user system (kind 0 xy, 1 yz,
 // 2 zx) at distance d from its origin, in world coordinates.

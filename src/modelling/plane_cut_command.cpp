@@ -12,6 +12,7 @@
 #include "display/regenerate.h"
 #include "modelling/boolean_commands.h"
 #include "modelling/plane_cut_routines.h"
+#include "picking/pick_wait.h"
 #include "platform/display_services.h"
 #include "platform/pick_state.h"
 
@@ -21,6 +22,7 @@ namespace {
 
 const char* const MissText[2] = {"The selected plane does not\rcut the selected object.",
                                  "Die gewählte Ebene schneidet\rnicht das gewählte Objekt."};
+const char* const NoSectionEdgesText[2] = {"No edges in cutting plane!", "Keine Schnittkanten!"};
 
 std::vector<FormField> PlaneFields(const PlaneCutEntries& e) {
     const bool typed = e.kind == CutPlaneAny;
@@ -86,7 +88,11 @@ PlaneCutOutcome RunPlaneCut(PlaneCutEntries& e) {
     if (e.beforeCut) e.beforeCut();
     SetWaitCursor(HourglassCursor);
     SetStatusText(prefs().CurrentLanguage == 1 ? "TRENNEN..." : "CUTTING...");
-    if (!CutObjectByPlane(object, plane, e.options, outcome.parts)) outcome.step = PlaneCutStep::Failed;
+    RunControl control;
+    control.stepBegun = [](int) { BusyDelay(); };
+    if (!CutObjectByPlane(object, plane, e.options, outcome.parts, control)) outcome.step = PlaneCutStep::Failed;
+    if (outcome.parts.noSectionEdges)
+        ShowMessageNear(NoSectionEdgesText[prefs().CurrentLanguage == 1 ? 1 : 0], 0, 0);
     Finish(outcome.parts, solid && outcome.step == PlaneCutStep::Done);
     SetWaitCursor(ArrowCursor);
     return outcome;

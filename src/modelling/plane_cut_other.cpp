@@ -4,13 +4,10 @@
 #include <string>
 
 #include "core/list.h"
-#include "core/message_window.h"
-#include "core/preferences.h"
 #include "modelling/boolean_engine.h"
 #include "modelling/new_objects.h"
 #include "modelling/plane_cut_parts.h"
 #include "modelling/plane_cut_routines.h"
-#include "picking/pick_wait.h"
 #include "protocol/polygon_normalisation.h"
 #include "protocol/protocol_append.h"
 
@@ -39,11 +36,10 @@ void AddSectionEdges(const PlaneCutResult& parts, const CutSetting& cut, PlaneCu
     bool found = false;
     Objektdaten* section = SectionEdgesObject(fewer, cut.plane, found);
     if (!found) {
-        const bool german = prefs().CurrentLanguage == 1;
-        ShowMessageNear(german ? "Keine Schnittkanten!" : "No edges in cutting plane!", 0, 0);
+        result.noSectionEdges = true;
         return;
     }
-    BusyDelay();
+    cut.control->begin(PlaneCutPause);
     SettleSectionObject(section, cut);
     result.sectionFigure = section;
 }
@@ -58,9 +54,9 @@ bool CutOther(CutSetting& cut, PlaneCutResult& result) {
     if (!positive) return false;
     Objektdaten* negative = CopyOfObject(*positive);
     if (!negative) return false;
-    BusyDelay();
+    cut.control->begin(PlaneCutPause);
     const std::string positiveName = KeepSide(positive, cut, -1);
-    BusyDelay();
+    cut.control->begin(PlaneCutPause);
     const std::string negativeName = KeepSide(negative, cut, +1);
     if (!positiveName.empty()) NormalizePolygon(positive, positiveName);
     if (!negativeName.empty()) NormalizePolygon(negative, negativeName);

@@ -22,6 +22,7 @@ struct CutSetting {
     Extended height = 0;
     Vector3 normal;           // unit
     Vector3 centre;           // of the rectangle: inner point of the extra objects
+    const RunControl* control = nullptr;
 };
 
 CutSetting PrepareCut(Objektdaten* object, const Plane& plane, const PlaneCutOptions& options);

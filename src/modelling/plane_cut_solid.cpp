@@ -5,7 +5,6 @@
 #include "modelling/new_objects.h"
 #include "modelling/plane_cut_parts.h"
 #include "modelling/plane_cut_routines.h"
-#include "picking/pick_wait.h"
 
 namespace kiv::plane_cut {
 
@@ -27,7 +26,7 @@ Objektdaten* BuildCutter(const CutSetting& cut) {
 bool CutSolid(CutSetting& cut, PlaneCutResult& result) {
     Objektdaten* cutter = BuildCutter(cut);
     if (!cutter) return false;
-    BusyDelay();
+    cut.control->begin(PlaneCutPause);
     Objektdaten* cutterCopy = CopyOfObject(*cutter);
     Objektdaten* objectCopy = cutterCopy ? CopyOfObject(*cut.object) : nullptr;
     if (!objectCopy) return false;

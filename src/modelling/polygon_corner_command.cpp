@@ -4,6 +4,7 @@
 #include <string>
 
 #include "constructions/command_framework.h"
+#include "core/failure_message.h"
 #include "core/message_window.h"
 #include "core/number_format.h"
 #include "core/preferences.h"
@@ -100,7 +101,12 @@ void RoundPickedCorner(const PickedCorner& picked) {
     }
     const std::optional<Extended> radius =
         AskRoundingRadius(corner.maxRadius, FormatFixed(5, 2, DefaultCornerRadius(corner)));
-    if (!radius || !RoundCornerWithRadius(corner, *radius)) {
+    if (!radius) {
+        EndPickAndRedraw();
+        return;
+    }
+    if (const Status rounded = RoundCornerWithRadius(corner, *radius); !rounded) {
+        ShowFailureNear(rounded.failure(), 0, 0);
         EndPickAndRedraw();
         return;
     }

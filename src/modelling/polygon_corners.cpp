@@ -5,7 +5,6 @@
 
 #include "core/intersections.h"
 #include "core/list.h"
-#include "core/message_window.h"
 #include "core/model_bounds.h"
 #include "core/model_state.h"
 #include "core/object_editing.h"
@@ -21,6 +20,10 @@
 #include "protocol/save_object_text.h"
 
 namespace kiv {
+
+namespace {
+constexpr int32_t NotStoredMessage = 180;
+}  // namespace
 
 namespace {
 
@@ -73,7 +76,6 @@ bool FreezeUnderNewName(Objektdaten* object) {
 // the object again. Back to the state before the change.
 void PutBackUnstored() {
     ModelState& m = model();
-    ShowNumberedMessageNear(180, 0, 0);
     m.UndoSnapshotPending = 0;
     RestoreSnapshot(m.CurrentSnapshot);
 }
@@ -124,9 +126,9 @@ CornerRefusal FindPolygonCorner(Objektdaten* object, const Vector3& point, Polyg
 
 Extended DefaultCornerRadius(const PolygonCorner& corner) { return 0.9L * corner.maxRadius / 2; }
 
-bool RoundCornerWithRadius(const PolygonCorner& corner, Extended radius) {
+Status RoundCornerWithRadius(const PolygonCorner& corner, Extended radius) {
     const RoundingArc arc = ArcOfRounding(corner.point, corner.farFirst, corner.farLast, radius);
-    if (!arc.fits || arc.points.size() < 2) return false;
+    if (!arc.fits || arc.points.size() < 2) return Fail(Fault::BadOperands);
     if (!model().CurrentSnapshot) SaveUndoSnapshot();  // the state to go back to
     Objektdaten* object = corner.object;
     PointNode* moved = EndAt(corner.first, corner.point);
@@ -138,9 +140,9 @@ bool RoundCornerWithRadius(const PolygonCorner& corner, Extended radius) {
     for (size_t i = 1; i + 1 < arc.points.size(); ++i) chain.push_back(AddNewPoint(object, arc.points[i]));
     chain.push_back(second);
     AddArcEdges(object, corner.first, chain);
-    if (FreezeUnderNewName(object)) return true;
+    if (FreezeUnderNewName(object)) return Done{};
     PutBackUnstored();
-    return false;
+    return Fail(Fault::NoResult, NotStoredMessage);
 }
 
 }  // namespace kiv

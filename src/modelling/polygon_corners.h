@@ -4,6 +4,7 @@
 // then stored under a new name.
 
 #include "core/model_records.h"
+#include "core/outcome.h"
 #include "core/vectors.h"
 
 namespace kiv {
@@ -32,11 +33,11 @@ CornerRefusal FindPolygonCorner(Objektdaten* object, const Vector3& point, Polyg
 Extended DefaultCornerRadius(const PolygonCorner& corner);
 
 // The arc of the radius in place of the corner, the object stored under a new
-// name and an undo snapshot asked for. False, and nothing changed, when the
-// radius is not in [Epsilon, maxRadius) or a tangent point comes within 0.1 of
-// an edge's far end. False too when the changed object could not be stored:
-// message 180 is shown and the model is built again as it was before, so the
+// name and an undo snapshot asked for. BadOperands, and nothing changed, when
+// the radius is not in [Epsilon, maxRadius) or a tangent point comes within
+// 0.1 of an edge's far end. NoResult with message 180 when the changed object
+// could not be stored: the model is built again as it was before, so the
 // corner's records are gone.
-bool RoundCornerWithRadius(const PolygonCorner& corner, Extended radius);
+Status RoundCornerWithRadius(const PolygonCorner& corner, Extended radius);
 
 }  // namespace kiv

@@ -19,6 +19,7 @@
 #include "geometry/curve_chains.h"
 #include "protocol/builtin_catalogue.h"
 #include "protocol/curve_predicates.h"
+#include "protocol/object_sizes.h"
 
 namespace kiv {
 
@@ -239,8 +240,8 @@ FormulaCheck ReadFormulaCurve(FormulaCurveTexts& texts, CurveChecks& checks, Pla
     if (range.status != 0) return {range.status + 3, range.errorPos, range.focus + 3};
 
     CurveRange t{Evaluated(texts.t.start), Evaluated(texts.t.end), Nearest(Evaluated(texts.t.count))};
-    if (!RoomForSamples(Extended(t.count) + 1, sizeof(Vector3) + sizeof(PointNode)))
-        return NumberedFailure(6, 6, 188, dialog, 10);
+    if (!CountsFit(ChainCounts(t.count)) || !RoomForSamples(Extended(t.count) + 1, sizeof(Vector3) + sizeof(PointNode)))
+        return NumberedFailure(6, 6, TooLargeMessage, dialog, 10);
     std::vector<Vector3> points(static_cast<size_t>(t.count) + 1);
     std::string* formulas[3] = {&texts.x, &texts.y, &texts.z};
     for (int32_t field = 1; field <= 3; ++field) {
@@ -320,6 +321,12 @@ FormulaCheck CheckGridRanges(FormulaGridTexts& texts, const DialogPlacement* dia
     if (range.status != 0) return {range.status + 1, range.errorPos, range.focus + 1};
     range = CheckParameterRange(texts.second, dialog);
     if (range.status != 0) return {range.status + 4, range.errorPos, range.focus + 4};
+    // Refused before every grid point is evaluated; the larger count is the one to mend.
+    const int32_t first = Nearest(Evaluated(texts.first.count)), second = Nearest(Evaluated(texts.second.count));
+    if (!CountsFit(TriangulatedGridCounts(Extended(first) + 1, Extended(second) + 1))) {
+        const int32_t field = first >= second ? 4 : 7;
+        return NumberedFailure(field, field, TooLargeMessage, dialog, 15);
+    }
     if (const int32_t at = SemicolonPosition(texts.formula); at > 0) {
         if (dialog) ShowNumberedMessageNear(159, RightOf(*dialog, 15), dialog->top);
         return Failure(1, at, 1, MessageText(159));

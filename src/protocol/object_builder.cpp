@@ -335,11 +335,15 @@ std::string ObjectName(const std::string& fileName) {
     return UpperCase(fileName);
 }
 
-bool BuildFromText(const std::string& name, const std::string& fileName) {
+// A name the cache does not hold reads as an empty text.
+ObjectText ReadCachedText(const std::string& name) {
     const int index = FindCachedObjectFile(name);
-    // A name the cache does not hold reads as an empty text.
-    const ObjectText text = index >= 0 ? ReadObjectText(objectTextCache().ObjectFileCache[static_cast<size_t>(index)])
-                                       : ReadObjectText(StringList());
+    return index >= 0 ? ReadObjectText(objectTextCache().ObjectFileCache[static_cast<size_t>(index)])
+                      : ReadObjectText(StringList());
+}
+
+bool BuildFromText(const std::string& name, const std::string& fileName) {
+    const ObjectText text = ReadCachedText(name);
     return BuildFromShape({text.shape, fileName, std::string(), false, std::string()}, text.stop);
 }
 
@@ -464,6 +468,11 @@ std::string ShapeDataError(const BuiltinShape& shape, const ObjectTextStop& stop
     error = FaceErrors(shape);
     if (!error.empty()) return error;
     return StopError(stop);  // a face line after the faces read, or nothing
+}
+
+std::string CachedTextDataError(const std::string& name) {
+    const ObjectText text = ReadCachedText(name);
+    return ShapeDataError(text.shape, text.stop);
 }
 
 bool BuildObject(const Objektdaten* source, int mode, const std::string& fileName, const std::string& headerColour) {

@@ -36,4 +36,8 @@ bool BuildObject(const Objektdaten* source, int mode, const std::string& fileNam
 // can be built.
 std::string ShapeDataError(const BuiltinShape& shape, const ObjectTextStop& stop = ObjectTextStop());
 
+// The first data error of the cached object text of that name, as the builder
+// would meet it; empty when the text can be built.
+std::string CachedTextDataError(const std::string& name);
+
 }  // namespace kiv

@@ -2,8 +2,9 @@
 // The object texts packed into a project file. Unpacking takes every block from
 // the first block header on, checks the blocks' names and only then puts them
 // all into the object-text cache. A text that does not read is cached as it
-// stands: the object builder refuses it when an object is built from it, and
-// that object alone is lost. Nothing of a project file ever goes to disk.
+// stands: the check of the opened lines comments out each object built from
+// it, and those objects alone are lost. Nothing of a project file ever goes to
+// disk.
 
 #include <string>
 #include <vector>

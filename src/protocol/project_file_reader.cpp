@@ -268,11 +268,16 @@ void CommentOutLoadedObject(Texte* failing) {
     }
 }
 
+// Each fault names its object's line; a message window holds this many.
+constexpr size_t FaultsNamed = 20;
+
 std::string CommentedOutText(const std::string& fileName, const StringList& faults) {
-    std::string text = fileName + "\n\n" + faults.front();
-    if (faults.size() > 1)
-        text += German() ? "\n\n... und " + IntToText(static_cast<int>(faults.size() - 1)) + " weitere Fehler."
-                         : "\n\n... and " + IntToText(static_cast<int>(faults.size() - 1)) + " more faults.";
+    std::string text = fileName;
+    for (size_t i = 0; i < faults.size() && i < FaultsNamed; ++i) text += "\n\n" + faults[i];
+    if (faults.size() > FaultsNamed) {
+        const std::string more = IntToText(static_cast<int>(faults.size() - FaultsNamed));
+        text += German() ? "\n\n... und " + more + " weitere Fehler." : "\n\n... and " + more + " more faults.";
+    }
     text += German() ? "\n\nDie Zeilen fehlerhafter Objekte sind auskommentiert."
                      : "\n\nThe lines of faulty objects are commented out.";
     return text;

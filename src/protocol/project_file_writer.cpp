@@ -201,6 +201,8 @@ bool PackObjectText(bool last, const std::string& usedObjectFile, const std::str
 }
 
 std::string ProjectFileTarget(const std::string& fileName) {
+    // A folder gets no hidden ".kvp" inside it: the write refuses the folder itself.
+    if (fileName.empty() || fileName.back() == '/') return fileName;
     const std::string extension = FileExtension(fileName);
     // Linux names keep their case: "Plan.KVP" is written as itself.
     if (LowerCase(extension) == "kvp") return fileName;

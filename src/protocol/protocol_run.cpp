@@ -110,9 +110,13 @@ bool RunHeaderLine(Texte* line, RunContext& run) {
     const int mode = BuildModeOf(r.CurrentObjectName);
     if (mode == 0)
         return Fail(ObjectMissingText() + "\n" + line->line);
-    if (mode == -2 && r.CurrentObjectName.find('\\') == std::string::npos && model().ProtocolCheckOnly &&
-        run.pass == 0)
-        CompleteHeaderForm(line);
+    if (mode == -2 && model().ProtocolCheckOnly && run.pass == 0) {
+        // A text that does not read costs its object at the check, as any other fault.
+        const std::string name = FileNamePart(r.CurrentObjectName);
+        const std::string fault = CachedTextDataError(name);
+        if (!fault.empty()) return Fail(ObjectTextFaultText(name, fault) + "\n" + line->line);
+        if (r.CurrentObjectName.find('\\') == std::string::npos) CompleteHeaderForm(line);
+    }
     r.ObjectFileName = r.CurrentObjectName + ".dat";
 
     const std::string keyword = UpperCase(r.CurrentObjectName);
@@ -227,9 +231,19 @@ bool RunLine(Texte* line, RunContext& run) {
     return RunCallLine(line, run);
 }
 
+// The lines from first to last, for the percentage of a run.
+int64_t LinesInRun(ListEnds<Texte> lines) {
+    int64_t n = 0;
+    for (const Texte* line = lines.head; line; line = line->next) {
+        ++n;
+        if (line == lines.tail) break;
+    }
+    return n;
+}
+
 }  // namespace
 
-bool RunProtocol(const std::string& /*kind*/, int pass, ListEnds<Texte> lines) {
+bool RunProtocol(const std::string& /*kind*/, int pass, ListEnds<Texte> lines, const RunControl& control) {
     ModelState& m = model();
     RunState& r = runState();
     if (m.ObjectCount == 0) {
@@ -243,8 +257,11 @@ bool RunProtocol(const std::string& /*kind*/, int pass, ListEnds<Texte> lines) {
 
     RunContext run{pass, lines.head, lines.tail, true, nullptr};
     if (!lines.head) return true;
+    const int64_t total = control.progress ? LinesInRun(lines) : 0;
+    int64_t done = 0;
     for (Texte* line = lines.head;; line = line->next) {
         if (!RunLine(line, run)) return false;
+        if (total > 0) control.report(static_cast<int>(++done * 100 / total));
         if (line == lines.tail || !line->next) break;
     }
     if (pass == 1) CompleteTailObject(lines.tail);  // nothing to do on an empty model

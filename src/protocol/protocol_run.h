@@ -7,12 +7,14 @@
 
 #include "core/list.h"
 #include "core/model_records.h"
+#include "core/outcome.h"
 
 namespace kiv {
 
 // Runs the lines from first to last inclusive. True when no line failed; else
 // model().ErrorText holds the message, and the objects built before stay.
-bool RunProtocol(const std::string& kind, int pass, ListEnds<Texte> lines);
+// The control hears after each line how far the run has come, in percent.
+bool RunProtocol(const std::string& kind, int pass, ListEnds<Texte> lines, const RunControl& control = {});
 
 // The form test of an object header line.
 bool ValidateObjectLine(const std::string& line);

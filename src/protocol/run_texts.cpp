@@ -14,4 +14,8 @@ std::string ObjectMissingText() {
     return RunText("Error in protocol.\nThis object does not exist.", "Fehler im Protokoll.\nDieses Objekt gibt es nicht.");
 }
 
+std::string ObjectTextFaultText(const std::string& name, const std::string& dataError) {
+    return RunText("Data error in the object text ", "Datenfehler im Objekttext ") + name + ":\n" + dataError;
+}
+
 }  // namespace kiv

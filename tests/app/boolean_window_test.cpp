@@ -31,7 +31,8 @@ TEST_F(BooleanWindowTest, TheItemsOpenWithTwoSolidsAndEscEndsTheDifferenceUnchan
     RegenerateScene(first);
     ASSERT_EQ(model().ObjectCount, 2);
     window->updateMenuState();
-    for (CommandId item : {CommandId::Union, CommandId::Intersection, CommandId::Difference, CommandId::CombineAllIntersections})
+    for (CommandId item :
+         {CommandId::Union, CommandId::Intersection, CommandId::Difference, CommandId::CombineAllIntersections})
         EXPECT_TRUE(window->menuItem(item)->isEnabled()) << item;
     const std::vector<std::string> before = ProtocolTexts();
     bool waited = false;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -11,9 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "app/command_controls.h"
 #include "app/pick_window_fixture.h"
 #include "commands/command_id.h"
 #include "core/list.h"
+#include "core/message_catalogue.h"
 
 namespace kiv {
 namespace {
@@ -48,6 +51,29 @@ TEST_F(BoringWindowTest, TheRegularBoringAsksForItsCornersAndEndsUnchanged) {
         EXPECT_EQ(ProtocolTexts(), before);
         EXPECT_EQ(model().ObjectCount, 1);
     }
+}
+
+// The section is drawn in the view and the hole runs along its direction: in a
+// layout of several views the items, the solid pop-up's among them, only say so.
+TEST_F(BoringWindowTest, BoringsNeedAViewWithOneImagePlane) {
+    window->showPlanAndFront();
+    window->updateMenuState();
+    setUi(&headless);
+    headless.clear();
+    const std::vector<std::string> before = ProtocolTexts();
+    for (CommandId item : {CommandId::BoreCylindrical, CommandId::SolidPopupBoreCylindrical,
+                           CommandId::SolidPopupBoreRegularPrismatic, CommandId::SolidPopupBorePrismaticAlongCurve}) {
+        SCOPED_TRACE(item);
+        QAction* action = window->findChild<QAction*>(ControlName(item));
+        ASSERT_NE(action, nullptr);
+        action->setEnabled(true);  // a pop-up's items open with the menu
+        action->trigger();
+        ASSERT_EQ(headless.messages().size(), 1u);
+        EXPECT_EQ(headless.messages().front().text, MessageText(22));
+        headless.clear();
+    }
+    EXPECT_EQ(ProtocolTexts(), before);
+    setUi(qtUi.get());
 }
 
 }  // namespace

@@ -339,9 +339,9 @@ TEST_F(DrawingAreaInputTest, ARightClickOnATextOpensItsMenuAndALeftDragMovesIt) 
 TEST_F(DrawingAreaInputTest, AnItemWithACommandFollowsItsRule) {
     Build(TwoObjects);
     int runs = 0;
-    input->contextMenus().setCommand(CommandId::SolidPopupDelete, [&] { ++runs; });       // delete: two visible
-    input->contextMenus().setCommand(CommandId::SolidPopupUnionWith, [&] { ++runs; });   // union: two solids
-    input->contextMenus().setCommand(CommandId::SolidPopupChangeLayer, [&] { ++runs; }); // one group
+    input->contextMenus().setCommand(CommandId::SolidPopupDelete, [&] { ++runs; });  // delete: two visible
+    input->contextMenus().setCommand(CommandId::SolidPopupUnionWith, [&] { ++runs; });  // union: two solids
+    input->contextMenus().setCommand(CommandId::SolidPopupChangeLayer, [&] { ++runs; });  // one group
     const QPoint edge = PixelOf({3.5L, 0, 1});
     Press(area, edge, Qt::RightButton);
     Release(area, edge, Qt::RightButton);
@@ -383,8 +383,10 @@ TEST_F(DrawingAreaInputTest, EachKindOfObjectHasItsMenu) {
     text.textData = nullptr;
     // Two visible objects, one group, nothing faded.
     const auto rules = ContextMenuItemRules(ContextMenuKind::Segment, segment);
-    const std::vector<std::pair<CommandId, bool>> expected = {
-        {CommandId::SegmentPopupFadeOut, true}, {CommandId::SegmentPopupDelete, true}, {CommandId::SegmentPopupFadeInAllObjects, false}, {CommandId::SegmentPopupChangeLayer, false}};
+    const std::vector<std::pair<CommandId, bool>> expected = {{CommandId::SegmentPopupFadeOut, true},
+                                                              {CommandId::SegmentPopupDelete, true},
+                                                              {CommandId::SegmentPopupFadeInAllObjects, false},
+                                                              {CommandId::SegmentPopupChangeLayer, false}};
     EXPECT_EQ(rules, expected);
     const auto facedRules = ContextMenuItemRules(ContextMenuKind::FacedObject, &faced);
     auto state = [&](CommandId item) {

@@ -53,11 +53,10 @@ TEST_F(EditCommandsTest, UndoRedoAndBackToTheBeginningChangeTheModelAndTheItemsF
         int32_t objects;
         bool undo, redo, beginning;
     };
-    for (const Step& s : {Step{CommandId::Undo, objects - 1, true, true, true},
-                          Step{CommandId::Undo, objects - 2, false, true, false},
-                          Step{CommandId::Redo, objects - 1, true, true, true},
-                          Step{CommandId::Redo, objects, true, false, true},
-                          Step{CommandId::BackToTheBeginning, objects - 2, false, true, false}}) {
+    for (const Step& s :
+         {Step{CommandId::Undo, objects - 1, true, true, true}, Step{CommandId::Undo, objects - 2, false, true, false},
+          Step{CommandId::Redo, objects - 1, true, true, true}, Step{CommandId::Redo, objects, true, false, true},
+          Step{CommandId::BackToTheBeginning, objects - 2, false, true, false}}) {
         Trigger(s.item);
         EXPECT_EQ(model().ObjectCount, s.objects) << s.item;
         EXPECT_EQ(Enabled(CommandId::Undo), s.undo) << s.item;

@@ -102,6 +102,15 @@ TEST_F(ExportItemsWindowTest, AFailedPictureWriteKeepsTheOldFileAndSaysSo) {
     EXPECT_FALSE(ExportDrawingPicture(PictureKind::Png, QImage(), chooser));
     EXPECT_EQ(Bytes(file), "old picture");
     EXPECT_TRUE(Shown(MessageText(2)));
+
+    // The message names the file and the system's cause.
+    const std::string folder = Path("ordner.png");
+    fs::create_directory(folder);
+    answers = {folder};
+    headless.queueAnswer(Answer::Yes);
+    EXPECT_FALSE(ExportDrawingPicture(PictureKind::Png, window->drawingArea->drawingImage(), chooser));
+    EXPECT_TRUE(Shown(MessageText(2) + "\n" + folder + "\nIs a directory"));
+    EXPECT_TRUE(fs::is_directory(folder));
 }
 
 TEST_F(ExportItemsWindowTest, TheProgramFolderIsRefusedAndTheDialogComesAgain) {

@@ -196,6 +196,24 @@ TEST_F(FileCommandsTest, OpenIntoAnEmptyProjectNamesItAfterTheFile) {
     EXPECT_TRUE(headless.messages().empty());
 }
 
+// An empty file opens, but it says that nothing came, in either project.
+TEST_F(FileCommandsTest, OpenOfAnEmptyFileSaysItHoldsNothing) {
+    const std::string empty = Path("leer.kvp");
+    std::ofstream(empty, std::ios::binary).flush();
+    Open(empty);
+    EXPECT_EQ(model().ObjectCount, 0);
+    ASSERT_EQ(headless.messages().size(), 1u);
+    EXPECT_EQ(headless.messages()[0].text, "Die Datei\n" + empty + "\nenthält keine Objekte.");
+    headless.clear();
+    Open(CopyFixture("project_keil.kvp", "gut.kvp"));
+    EXPECT_TRUE(headless.messages().empty());
+    prefs().CurrentLanguage = 0;
+    Open(empty);
+    EXPECT_EQ(model().ObjectCount, 3);
+    ASSERT_EQ(headless.messages().size(), 1u);
+    EXPECT_EQ(headless.messages()[0].text, "The file\n" + empty + "\nholds no objects.");
+}
+
 TEST_F(FileCommandsTest, OpenOfADamagedOrMissingFileLeavesEverything) {
     const std::string good = CopyFixture("project_keil.kvp", "gut.kvp");
     Open(good);
@@ -281,9 +299,9 @@ TEST_F(FileCommandsTest, AFaultyObjectCostsOnlyItsOwnLinesWhichStayAsComments) {
         {"a line cut short", ReplacedOnce(ThreeSolids, "  T(2,0,0)", "  T(2,0,0"),
          with("'KEIL blau,1,Projekt", "'  T(2,0,0"), "T(2,0,0"},
         {"a packed text whose point count is wrong", ReplacedOnce(ThreeSolids, "\r\n4\r\n0.0", "\r\n5\r\n0.0"),
-         with("'KEIL blau,1,Projekt", "'  T(2,0,0)"), "KEIL"},
+         with("'KEIL blau,1,Projekt", "'  T(2,0,0)"), "Datenfehler im Objekttext KEIL:\nDatenfehler"},
         {"a packed text with edges to missing points", ReplacedOnce(ThreeSolids, "3 4\r\n4 rot", "3 9\r\n4 rot"),
-         with("'KEIL blau,1,Projekt", "'  T(2,0,0)"), "KEIL"},
+         with("'KEIL blau,1,Projekt", "'  T(2,0,0)"), "Datenfehler im Objekttext KEIL:\n(183)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -300,7 +318,9 @@ TEST_F(FileCommandsTest, AFaultyObjectCostsOnlyItsOwnLinesWhichStayAsComments) {
         EXPECT_GE(model().SnapshotCount, 1);  // the opened project is a step of the history
         EXPECT_EQ(model().ProjectFileName, path);
         ASSERT_FALSE(headless.messages().empty());
-        EXPECT_NE(headless.messages().front().text.find(c.says), std::string::npos) << headless.messages().front().text;
+        const std::string& message = headless.messages().front().text;
+        EXPECT_NE(message.find(c.says), std::string::npos) << message;
+        EXPECT_EQ(message.find("(94)"), std::string::npos) << message;  // a fault of the data, not of the memory
 
         // Saving writes every line back, the faulty ones as comments, with the text they name.
         window->saveProject();

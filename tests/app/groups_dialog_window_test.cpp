@@ -11,6 +11,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <string>
+#include <vector>
 
 #include "app/group_commands.h"
 #include "commands/group_commands.h"
@@ -45,11 +47,13 @@ TEST_F(GroupsDialogWindowTest, ChoosingAGroupEnablesItsButtonsAndLockingMarksIt)
     EXPECT_EQ(dialog->nameEdit()->text(), QStringLiteral("Dach"));
     ASSERT_TRUE(dialog->button(GroupsDialog::Lock)->isEnabled());
     EXPECT_FALSE(dialog->button(GroupsDialog::Unlock)->isEnabled());
+    EXPECT_TRUE(dialog->button(GroupsDialog::LineWidth)->isEnabled());
     dialog->button(GroupsDialog::Lock)->click();
     EXPECT_TRUE(list->item(1)->text().startsWith(QStringLiteral("x ")));
     EXPECT_TRUE(GroupLocked(2));
     EXPECT_TRUE(dialog->button(GroupsDialog::Unlock)->isEnabled());
     EXPECT_FALSE(dialog->button(GroupsDialog::Lock)->isEnabled());
+    EXPECT_FALSE(dialog->button(GroupsDialog::LineWidth)->isEnabled());  // a locked group keeps its widths
     // A typed name loses its blanks and dots at once.
     dialog->nameEdit()->clear();
     QTest::keyClicks(dialog->nameEdit(), QStringLiteral("a b.c"));
@@ -57,6 +61,28 @@ TEST_F(GroupsDialogWindowTest, ChoosingAGroupEnablesItsButtonsAndLockingMarksIt)
     dialog->button(GroupsDialog::New)->click();
     EXPECT_EQ(GroupNumber("abc"), 4);
     EXPECT_EQ(list->count(), 4);
+    dialog->close();
+}
+
+TEST_F(GroupsDialogWindowTest, TheLineWidthButtonGivesTheChosenGroupTheCurrentWidth) {
+    ResetGroupList();
+    RegenerateScene(test::AppendProtocolLines({"STRECKE rot,1,Projekt", "  DEF(0,1,1,0,5,1)", "STRECKE rot,1,Dach",
+                                               "  DEF(0,1,3,0,5,3)"}));
+    prefs().CurrentLineWidth = 4;
+    window->updateMenuState();
+    window->menuItem(CommandId::LayersManagement)->trigger();
+    test::ProcessEventsFor(20);
+    GroupsDialog* dialog = GroupsDialogOf(*window);
+    ASSERT_TRUE(dialog && dialog->isVisible());
+    EXPECT_FALSE(dialog->button(GroupsDialog::LineWidth)->isEnabled());  // nothing chosen yet
+    QListWidget* list = dialog->countsList();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+    ASSERT_TRUE(dialog->button(GroupsDialog::LineWidth)->isEnabled());
+    dialog->button(GroupsDialog::LineWidth)->click();
+    std::vector<std::string> headers;
+    for (Texte* line = model().ProtocolHead; line; line = line->next)
+        if (line->line.rfind("STRECKE", 0) == 0) headers.push_back(line->line);
+    EXPECT_EQ(headers, (std::vector<std::string>{"STRECKE rot,1,Projekt", "STRECKE rot,4,Dach"}));
     dialog->close();
 }
 

@@ -27,6 +27,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/command_controls.h"
 #include "app/drawing_area.h"
 #include "app/help_pages.h"
 #include "app/project_save_as.h"
@@ -270,7 +271,7 @@ TEST_F(MainWindowTest, ExampleProjectsOpenAndDraw) {
         {"surfaces.kvp", 9}, {"measuring.kvp", 6}, {"booleans.kvp", 4},
         {"cutting_and_drilling.kvp", 3}, {"split_along_curve.kvp", 2},
         {"rounded_corners.kvp", 1},
-        {"faces_and_edges.kvp", 2}, {"coplanar_polygons.kvp", 3}, {"nets.kvp", 2}, {"animation.kvp", 3}};
+        {"faces_and_edges.kvp", 2}, {"coplanar_polygons.kvp", 3}, {"nets.kvp", 2}, {"animation.kvp", 3}, {"shading.kvp", 3}};
     // None may be forgotten here.
     const QDir folder(QString::fromStdString(test::SourcePath("examples")));
     for (const QString& file : folder.entryList({QStringLiteral("*.kvp")}, QDir::Files))
@@ -657,8 +658,12 @@ TEST_F(MainWindowTest, MenuBarHoldsTheTenMenusInOrder) {
     MainWindow window;
     QStringList names;
     for (QAction* action : window.menuBar()->actions()) names << action->menu()->objectName();
-    EXPECT_EQ(names, QStringList({"Hdatei", "Hbearbeiten", "H2D", "H3D", "Haendern", "Hmodellieren", "Hansicht",
-                                  "Hoptionen", "Hshow", "Info1"}));
+    QStringList expected;
+    for (CommandId id : {CommandId::FileMenu, CommandId::EditMenu, CommandId::Objects2DMenu, CommandId::Objects3DMenu,
+                         CommandId::TransformMenu, CommandId::ModellingMenu, CommandId::ViewMenu,
+                         CommandId::OptionsMenu, CommandId::VrmlAndSlidesMenu, CommandId::HelpMenu})
+        expected << ControlName(id);
+    EXPECT_EQ(names, expected);
     EXPECT_TRUE(window.menuItem(CommandId::Exit)->isEnabled());
     EXPECT_FALSE(window.menuItem(CommandId::PrintDrawing)->isEnabled());
 }

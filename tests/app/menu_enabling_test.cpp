@@ -47,8 +47,10 @@ protected:
                                                       : qobject_cast<QMenu*>(parent)->addMenu(ControlName(name));
         menu->setObjectName(ControlName(name));
         for (CommandId item : items) {
-            if (item == Separator) menu->addSeparator();
-            else menu->addAction(ControlName(item))->setObjectName(ControlName(item));
+            if (item == Separator)
+                menu->addSeparator();
+            else
+                menu->addAction(ControlName(item))->setObjectName(ControlName(item));
         }
         return menu;
     }
@@ -81,7 +83,9 @@ MenuCounts OneBox() {
 }
 
 TEST_F(MenuEnablingTest, ItemsOpenByRuleAndCommandMenusByRule) {
-    QMenu* file = Menu(bar, CommandId::FileMenu, {CommandId::NewProject, Separator, CommandId::SaveProject, CommandId::SaveObjectAs, CommandId::PrintDrawing});
+    QMenu* file = Menu(
+        bar, CommandId::FileMenu,
+        {CommandId::NewProject, Separator, CommandId::SaveProject, CommandId::SaveObjectAs, CommandId::PrintDrawing});
     Menu(file, CommandId::ExportMenu, {CommandId::ExportU3d});
     Menu(bar, CommandId::EditMenu, {CommandId::FunctionValues, CommandId::Test});
     Menu(bar, CommandId::TransformMenu, {CommandId::ScaleXYZ});
@@ -107,25 +111,52 @@ TEST_F(MenuEnablingTest, ItemsOpenByRuleAndCommandMenusByRule) {
 
 TEST_F(MenuEnablingTest, BasicModuleLeavesTheReducedMenuOnce) {
     QMenu* edit = Menu(bar, CommandId::EditMenu, {CommandId::UserCoordinateSystems, Separator});
-    QMenu* construct = Menu(edit, CommandId::ConstructMenu, {
-        CommandId::IntersectPlaneAndLine, CommandId::IntersectLineAndCurve, CommandId::IntersectCurves, CommandId::IntersectPlaneAndCurve, CommandId::IntersectPlanes, CommandId::TrimLines, CommandId::RoundLines,
-        Separator, CommandId::ParallelToLine, CommandId::ParallelAtDistance, CommandId::PerpendicularToLine, CommandId::AngleBisectors,
-        CommandId::SegmentBisector, Separator, CommandId::NormalToPlane, CommandId::ParallelPlane, CommandId::ParallelPlaneAtDistance,
-        CommandId::NormalPlaneThroughPointToLine, CommandId::NormalPlaneThroughLineToPlane, Separator, CommandId::CommonPerpendicular, Separator,
-        CommandId::SymmetryPlane, CommandId::TangentAtPoint, CommandId::TangentFromPoint, CommandId::TangentParallelToLine, CommandId::CommonTangent, CommandId::NormalAtPoint,
-        CommandId::NormalFromPoint, Separator});
+    QMenu* construct = Menu(edit, CommandId::ConstructMenu,
+                            {CommandId::IntersectPlaneAndLine,
+                             CommandId::IntersectLineAndCurve,
+                             CommandId::IntersectCurves,
+                             CommandId::IntersectPlaneAndCurve,
+                             CommandId::IntersectPlanes,
+                             CommandId::TrimLines,
+                             CommandId::RoundLines,
+                             Separator,
+                             CommandId::ParallelToLine,
+                             CommandId::ParallelAtDistance,
+                             CommandId::PerpendicularToLine,
+                             CommandId::AngleBisectors,
+                             CommandId::SegmentBisector,
+                             Separator,
+                             CommandId::NormalToPlane,
+                             CommandId::ParallelPlane,
+                             CommandId::ParallelPlaneAtDistance,
+                             CommandId::NormalPlaneThroughPointToLine,
+                             CommandId::NormalPlaneThroughLineToPlane,
+                             Separator,
+                             CommandId::CommonPerpendicular,
+                             Separator,
+                             CommandId::SymmetryPlane,
+                             CommandId::TangentAtPoint,
+                             CommandId::TangentFromPoint,
+                             CommandId::TangentParallelToLine,
+                             CommandId::CommonTangent,
+                             CommandId::NormalAtPoint,
+                             CommandId::NormalFromPoint,
+                             Separator});
     Menu(construct, CommandId::StandardCirclesMenu, {CommandId::CircleThreePoints});
     Menu(construct, CommandId::SpecialCirclesMenu, {CommandId::CircleTwoPointsCurve});
-    for (CommandId item : {Separator, CommandId::ParabolaFourPoints, CommandId::ConicFivePoints, Separator, CommandId::OffsetCurve, CommandId::Involute,
-                             CommandId::OffsetPolygon}) {
-        if (item == Separator) construct->addSeparator();
-        else construct->addAction(ControlName(item))->setObjectName(ControlName(item));
+    for (CommandId item : {Separator, CommandId::ParabolaFourPoints, CommandId::ConicFivePoints, Separator,
+                           CommandId::OffsetCurve, CommandId::Involute, CommandId::OffsetPolygon}) {
+        if (item == Separator)
+            construct->addSeparator();
+        else
+            construct->addAction(ControlName(item))->setObjectName(ControlName(item));
     }
     ASSERT_EQ(construct->actions().size(), 39);
     Menu(edit, CommandId::LayerActionsMenu, {CommandId::NewLayer});
-    QMenu* transform = Menu(bar, CommandId::TransformMenu, {CommandId::ScaleXYZ, CommandId::Translate, CommandId::Rotate, CommandId::HelicalMotion,
-                                              CommandId::ReflectInPlane, CommandId::MoveAndAlign, CommandId::Shear, CommandId::ScaleXY,
-                                              CommandId::ScaleAboutCentre, Separator, CommandId::MatrixTransform});
+    QMenu* transform = Menu(bar, CommandId::TransformMenu,
+                            {CommandId::ScaleXYZ, CommandId::Translate, CommandId::Rotate, CommandId::HelicalMotion,
+                             CommandId::ReflectInPlane, CommandId::MoveAndAlign, CommandId::Shear, CommandId::ScaleXY,
+                             CommandId::ScaleAboutCentre, Separator, CommandId::MatrixTransform});
     Menu(bar, CommandId::OptionsMenu, {CommandId::BasicModule});
     auto* icon = new QLabel(window.get());
     icon->setObjectName(QStringLiteral("Pvar"));
@@ -135,13 +166,16 @@ TEST_F(MenuEnablingTest, BasicModuleLeavesTheReducedMenuOnce) {
     SwitchOnBasicModule(window.get());
 
     // Edit > Construct keeps positions 8-12, 20, 25-28 and 30, and no separator.
-    EXPECT_EQ(Shown(construct), (std::vector<CommandId>{CommandId::ParallelToLine, CommandId::ParallelAtDistance, CommandId::PerpendicularToLine,
-                                             CommandId::AngleBisectors, CommandId::SegmentBisector, CommandId::CommonPerpendicular,
-                                             CommandId::TangentParallelToLine, CommandId::CommonTangent, CommandId::NormalAtPoint, CommandId::NormalFromPoint,
-                                             CommandId::StandardCirclesMenu}));
+    EXPECT_EQ(Shown(construct),
+              (std::vector<CommandId>{
+                  CommandId::ParallelToLine, CommandId::ParallelAtDistance, CommandId::PerpendicularToLine,
+                  CommandId::AngleBisectors, CommandId::SegmentBisector, CommandId::CommonPerpendicular,
+                  CommandId::TangentParallelToLine, CommandId::CommonTangent, CommandId::NormalAtPoint,
+                  CommandId::NormalFromPoint, CommandId::StandardCirclesMenu}));
     EXPECT_EQ(Shown(edit), (std::vector<CommandId>{CommandId::UserCoordinateSystems, CommandId::ConstructMenu}));
-    EXPECT_EQ(Shown(transform), (std::vector<CommandId>{CommandId::ScaleXYZ, CommandId::Translate, CommandId::Rotate, CommandId::ReflectInPlane,
-                                             CommandId::ScaleXY, CommandId::ScaleAboutCentre}));
+    EXPECT_EQ(Shown(transform),
+              (std::vector<CommandId>{CommandId::ScaleXYZ, CommandId::Translate, CommandId::Rotate,
+                                      CommandId::ReflectInPlane, CommandId::ScaleXY, CommandId::ScaleAboutCentre}));
     EXPECT_FALSE(icon->isVisible());
     EXPECT_TRUE(Item(CommandId::BasicModule)->isChecked());
     EXPECT_EQ(prefs().BasicModuleMode, 1);

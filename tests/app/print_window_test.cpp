@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPageLayout>
@@ -267,6 +268,39 @@ TEST_F(PrintWindowTest, TheWindowShowsThePrinterAndTheCaptionsPrintAtTheirPositi
     EXPECT_EQ(printerPage().PrintAreaWidth, 190);
     EXPECT_EQ(printerPage().PrintAreaHeight, 277);
     EXPECT_EQ(printerPage().PrintOffsetX, 10);
+}
+
+// The drawing as it stands on screen, one picture as wide as the printable
+// area of 190 mm, its proportions kept.
+TEST_F(PrintWindowTest, TheDrawingPrintsAsAPictureAcrossThePrintableArea) {
+    window->showFront();
+    const QImage drawing = window->drawingArea->drawingImage();
+    ASSERT_GT(drawing.width(), drawing.height());
+    PrintDrawingAsPictureCommand(*window);
+    EXPECT_EQ(setups, 1);
+    ASSERT_TRUE(Printed());
+    const std::string list = Read("pdfimages -list '" + pdf + "'", "pdfimages");
+    // page num type width height color comp bpc enc interp object ID x-ppi y-ppi size ratio
+    const std::regex row(R"(\n\s*1\s+0\s+image\s+(\d+)\s+(\d+)(?:\s+\S+){7}\s+(\d+)\s+(\d+))");
+    std::smatch found;
+    ASSERT_TRUE(std::regex_search(list, found, row)) << list;
+    EXPECT_EQ(std::stoi(found[1]), drawing.width());
+    EXPECT_EQ(std::stoi(found[2]), drawing.height());
+    const double ppi = drawing.width() / (190 / 25.4);
+    EXPECT_NEAR(std::stod(found[3]), ppi, 1.5);
+    EXPECT_NEAR(std::stod(found[4]), ppi, 1.5);
+}
+
+TEST_F(PrintWindowTest, WithoutAPrinterOrAfterACancelledSetUpNoPictureIsPrinted) {
+    window->NoPrinter = 1;
+    PrintDrawingAsPictureCommand(*window);
+    EXPECT_TRUE(Shown(MessageText(90)));
+    EXPECT_EQ(setups, 0);
+    window->NoPrinter = 0;
+    confirmSetup = false;
+    PrintDrawingAsPictureCommand(*window);
+    EXPECT_EQ(setups, 1);
+    EXPECT_FALSE(Printed());
 }
 
 TEST_F(PrintWindowTest, TheProtocolPrintsItsLinesFourPointTwoMillimetresApart) {

@@ -20,6 +20,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <algorithm>
 #include <filesystem>
 #include <memory>
@@ -191,6 +192,30 @@ TEST_F(ProtocolWindowsTest, TheAnimationStepsFromTheTimerToItsEnd) {
     ASSERT_EQ(heights.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(static_cast<double>(heights[i]), static_cast<double>(expected[i]), 1e-9);
     EXPECT_EQ(model().AnimationRunning, 0);
+}
+
+// The tool column's "anim" button: nothing without a range variable; with one,
+// the animation runs as the variables window's button runs it, the scale kept.
+TEST_F(ProtocolWindowsTest, TheAnimButtonAnimatesTheFirstRangeVariable) {
+    auto* anim = window->findChild<QToolButton*>(QStringLiteral("STanim"));
+    ASSERT_NE(anim, nullptr);
+    ASSERT_TRUE(anim->isEnabled());
+    anim->click();
+    EXPECT_EQ(VariablesWindowOf(*window), nullptr);
+    EXPECT_EQ(model().AnimationRunning, 0);
+
+    Build({"EW rot,1,Projekt", "  S(1,1,1+w)"}, {"w=0..1,0.25"});
+    anim->click();
+    VariablesWindow* variables = VariablesWindowOf(*window);
+    ASSERT_NE(variables, nullptr);
+    EXPECT_TRUE(variables->animating());
+    EXPECT_TRUE(variables->keepScale()->isChecked());
+    for (int i = 0; i < 200 && variables->animating(); ++i) test::ProcessEventsFor(5);
+    EXPECT_FALSE(variables->animating());
+    EXPECT_EQ(model().AnimationRunning, 0);
+    EXPECT_FALSE(variables->isVisible());  // it was not open
+    // The window read the project's definitions, not an empty text.
+    EXPECT_EQ(variableDefinitions().DefinitionLines, StringList{"w=0..1,0.25"});
 }
 
 TEST_F(ProtocolWindowsTest, EscStopsTheAnimationAtOnceOnTheLastCompleteFrame) {

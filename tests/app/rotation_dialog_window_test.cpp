@@ -40,7 +40,8 @@ protected:
 };
 
 TEST_F(RotationDialogWindowTest, AxisChoiceAndOkTurnTheCube) {
-    for (CommandId name : {CommandId::Translate, CommandId::Rotate, CommandId::HelicalMotion, CommandId::MoveAndAlign}) {
+    for (CommandId name :
+         {CommandId::Translate, CommandId::Rotate, CommandId::HelicalMotion, CommandId::MoveAndAlign}) {
         QAction* item = window->menuItem(name);
         ASSERT_TRUE(item && item->isEnabled()) << name;
     }

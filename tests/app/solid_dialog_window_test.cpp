@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "app/info_window.h"
 #include "app/pick_window_fixture.h"
 #include "commands/command_id.h"
 #include "core/list.h"
@@ -97,6 +98,23 @@ TEST_F(SolidDialogWindowTest, TheCubeDialogWritesItsCubeAndUndoTakesItBack) {
     EXPECT_EQ(model().ObjectCount, 1);
 }
 
+// An emptied field after a refusal: the old message goes, the new one tells of the empty field.
+TEST_F(SolidDialogWindowTest, AnEmptyFieldSaysSoInPlaceOfTheOldMessage) {
+    const std::vector<std::string> before = Protocol();
+    FormDialog* dialog = Open(CommandId::Cube);
+    ASSERT_TRUE(dialog);
+    Type(Field(dialog, "Seite"), "0");
+    Press(Field(dialog, "Seite"), Qt::Key_Return);
+    ASSERT_TRUE(ui().messageVisible());
+    Field(dialog, "Seite")->clear();
+    Press(Field(dialog, "Seite"), Qt::Key_Return);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->focusWidget(), Field(dialog, "Seite"));
+    EXPECT_EQ(Protocol(), before);
+    EXPECT_TRUE(ui().messageVisible());
+    EXPECT_EQ(qtUi->infoWindow()->messageLabel->text().toStdString(), "leeres Feld !");
+}
+
 TEST_F(SolidDialogWindowTest, EscapeWritesNothing) {
     const std::vector<std::string> before = Protocol();
     FormDialog* dialog = Open(CommandId::Cuboid);
@@ -105,6 +123,26 @@ TEST_F(SolidDialogWindowTest, EscapeWritesNothing) {
     Press(dialog, Qt::Key_Escape);
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(Protocol(), before);
+}
+
+// A typo in the subdivision is refused at OK with its message; nothing is
+// written, nothing is built, and the window stays for the mend.
+TEST_F(SolidDialogWindowTest, ASphereTooFineIsRefusedBeforeAnythingIsBuilt) {
+    const std::vector<std::string> before = Protocol();
+    FormDialog* dialog = Open(CommandId::Sphere);
+    ASSERT_TRUE(dialog);
+    Type(Field(dialog, "tm"), "100000");
+    Press(Field(dialog, "tm"), Qt::Key_Return);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(ui().messageVisible());
+    EXPECT_EQ(dialog->focusWidget(), Field(dialog, "tm"));
+    EXPECT_EQ(Protocol(), before);
+    EXPECT_EQ(model().ObjectCount, 1);
+
+    Type(Field(dialog, "tm"), "40");
+    Press(Field(dialog, "tm"), Qt::Key_Return);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(model().ObjectCount, 2);
 }
 
 TEST_F(SolidDialogWindowTest, AfterTheSwitchToEnglishTheSphereDialogSpeaksEnglishAndWritesItsSphere) {
@@ -126,8 +164,9 @@ TEST_F(SolidDialogWindowTest, AfterTheSwitchToEnglishTheSphereDialogSpeaksEnglis
     Open(CommandId::Torus);
     window->menuItem(CommandId::German)->trigger();
     test::ProcessEventsFor(20);
-    EXPECT_EQ(SolidDialogOfItem(*window, CommandId::Torus)->findChild<QWidget*>(QStringLiteral("Babbr"))->property("text"),
-              QStringLiteral("&abbrechen"));
+    EXPECT_EQ(
+        SolidDialogOfItem(*window, CommandId::Torus)->findChild<QWidget*>(QStringLiteral("Babbr"))->property("text"),
+        QStringLiteral("&abbrechen"));
 }
 
 TEST_F(SolidDialogWindowTest, TheWedgeFollowsItsSlopeInLabelsAndSketchAndWritesThatWedge) {

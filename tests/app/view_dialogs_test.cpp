@@ -69,9 +69,11 @@ protected:
 };
 
 TEST_F(ViewDialogsTest, EachItemOpensItsDialogAndShowsItsView) {
-    const std::pair<CommandId, const char*> items[] = {
-        {CommandId::AxonometrySettings, "TFansN"}, {CommandId::ObliqueProjectionSettings, "TFansF"}, {CommandId::HorizontalProjectionSettings, "TFansH"},
-        {CommandId::DirectionOfViewSettings, "TFansB"}, {CommandId::PerspectiveSettings, "TFansZ"}};
+    const std::pair<CommandId, const char*> items[] = {{CommandId::AxonometrySettings, "TFansN"},
+                                                       {CommandId::ObliqueProjectionSettings, "TFansF"},
+                                                       {CommandId::HorizontalProjectionSettings, "TFansH"},
+                                                       {CommandId::DirectionOfViewSettings, "TFansB"},
+                                                       {CommandId::PerspectiveSettings, "TFansZ"}};
     for (const auto& [item, name] : items) {
         QDialog* dialog = Open(item);
         ASSERT_NE(dialog, nullptr) << item;

@@ -129,15 +129,40 @@ TEST_F(ViewMenuTest, TheOptionsMenuCarriesTheEdgeDisplayAndTheArrangements) {
 
 TEST_F(ViewMenuTest, BuiltCommandsAreEnabled) {
     DrawCube();
-    for (CommandId name : {CommandId::TopView, CommandId::FrontView, CommandId::SideView, CommandId::Axonometry, CommandId::TopAndFrontView, CommandId::FrontAndSideView, CommandId::TopFrontAndSideView, CommandId::ObliqueProjection, CommandId::HorizontalProjection, CommandId::Perspective, CommandId::WireframeView, CommandId::HiddenEdgesDotted,
-                             CommandId::WithoutHiddenEdges, CommandId::OutlineOnly, CommandId::EuropeanArrangement, CommandId::EuropeanArrangementDin6,
-                             CommandId::AmericanArrangement, CommandId::NewProject, CommandId::OpenProject, CommandId::SaveProject, CommandId::SaveProjectAs,
-                             CommandId::AxonometrySettings, CommandId::ObliqueProjectionSettings, CommandId::HorizontalProjectionSettings, CommandId::DirectionOfViewSettings,
-                             CommandId::PerspectiveSettings, CommandId::AuxiliaryViewParallelToEdge, CommandId::AuxiliaryViewNormalToEdge, CommandId::AuxiliaryViewNormalToPlane})
+    for (CommandId name : {CommandId::TopView,
+                           CommandId::FrontView,
+                           CommandId::SideView,
+                           CommandId::Axonometry,
+                           CommandId::TopAndFrontView,
+                           CommandId::FrontAndSideView,
+                           CommandId::TopFrontAndSideView,
+                           CommandId::ObliqueProjection,
+                           CommandId::HorizontalProjection,
+                           CommandId::Perspective,
+                           CommandId::WireframeView,
+                           CommandId::HiddenEdgesDotted,
+                           CommandId::WithoutHiddenEdges,
+                           CommandId::OutlineOnly,
+                           CommandId::EuropeanArrangement,
+                           CommandId::EuropeanArrangementDin6,
+                           CommandId::AmericanArrangement,
+                           CommandId::NewProject,
+                           CommandId::OpenProject,
+                           CommandId::SaveProject,
+                           CommandId::SaveProjectAs,
+                           CommandId::AxonometrySettings,
+                           CommandId::ObliqueProjectionSettings,
+                           CommandId::HorizontalProjectionSettings,
+                           CommandId::DirectionOfViewSettings,
+                           CommandId::PerspectiveSettings,
+                           CommandId::AuxiliaryViewParallelToEdge,
+                           CommandId::AuxiliaryViewNormalToEdge,
+                           CommandId::AuxiliaryViewNormalToPlane})
         EXPECT_TRUE(Item(name)->isEnabled()) << name;
     EXPECT_TRUE(Item(CommandId::SaveObjectAs)->isEnabled());  // a cube is there to save
     // Items no rule names open once they have a command: the constructions and measures.
-    for (CommandId name : {CommandId::TangentAtPoint, CommandId::SegmentBisector, CommandId::IntersectLineAndCurve, CommandId::ParallelAtDistance, CommandId::MeasurePoint})
+    for (CommandId name : {CommandId::TangentAtPoint, CommandId::SegmentBisector, CommandId::IntersectLineAndCurve,
+                           CommandId::ParallelAtDistance, CommandId::MeasurePoint})
         EXPECT_TRUE(Item(name)->isEnabled()) << name;
 }
 
@@ -162,7 +187,9 @@ TEST_F(ViewMenuTest, AViewItemRedrawsTheViewAndKeepsTheStatusLine) {
 }
 
 TEST_F(ViewMenuTest, WithoutObjectsTheViewsAreClosed) {
-    for (CommandId name : {CommandId::TopView, CommandId::FrontView, CommandId::SideView, CommandId::Axonometry, CommandId::TopAndFrontView, CommandId::FrontAndSideView, CommandId::TopFrontAndSideView, CommandId::ObliqueProjection, CommandId::HorizontalProjection, CommandId::Perspective})
+    for (CommandId name : {CommandId::TopView, CommandId::FrontView, CommandId::SideView, CommandId::Axonometry,
+                           CommandId::TopAndFrontView, CommandId::FrontAndSideView, CommandId::TopFrontAndSideView,
+                           CommandId::ObliqueProjection, CommandId::HorizontalProjection, CommandId::Perspective})
         EXPECT_FALSE(Item(name)->isEnabled()) << name;
     Trigger(CommandId::FrontView);
     EXPECT_EQ(view().ViewFront, 0);

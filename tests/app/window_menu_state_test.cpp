@@ -27,9 +27,9 @@ TEST_F(WindowMenuStateTest, ItemsFollowTheModelAndTheCommandsThatExist) {
     window.show();
     test::ProcessEventsFor(20);  // the first activation sets the menu
     auto enabled = [&](CommandId id) { return window.menuItem(id)->isEnabled(); };
-    EXPECT_FALSE(enabled(CommandId::SaveProject));       // nothing to save yet
-    EXPECT_TRUE(enabled(CommandId::FunctionValues));   // its rule holds in an empty model, and it has a command
-    EXPECT_TRUE(enabled(CommandId::German));          // no rule: it has a command
+    EXPECT_FALSE(enabled(CommandId::SaveProject));  // nothing to save yet
+    EXPECT_TRUE(enabled(CommandId::FunctionValues));  // its rule holds in an empty model, and it has a command
+    EXPECT_TRUE(enabled(CommandId::German));  // no rule: it has a command
 
     Texte* first = test::AppendProtocolLines({"EW rot,1,Projekt"});
     model().ReinterpretPending = 1;

@@ -19,8 +19,9 @@ using CircleCommandsTest = test::MenuCommandTest;
 
 TEST_F(CircleCommandsTest, EachCircleItemRunsItsCommandInItsOwnMode) {
     const std::vector<std::pair<CommandId, int32_t>> items = {
-        {CommandId::CircleThreePoints, 1}, {CommandId::CircleTwoLinesCurve, 0}, {CommandId::CircleThreeLines, 2}, {CommandId::CircleLinePointCurve, 0},
-        {CommandId::CircleTwoPointsLine, 3},  {CommandId::CircleTwoLinesPoint, 4},          {CommandId::CircleTwoPointsCurve, 0}};
+        {CommandId::CircleThreePoints, 1},    {CommandId::CircleTwoLinesCurve, 0}, {CommandId::CircleThreeLines, 2},
+        {CommandId::CircleLinePointCurve, 0}, {CommandId::CircleTwoPointsLine, 3}, {CommandId::CircleTwoLinesPoint, 4},
+        {CommandId::CircleTwoPointsCurve, 0}};
     for (const auto& [item, mode] : items) {
         circleCommands().CircleConstructionMode = 4 - mode;  // the mode of some other circle
         PopupOn(nullptr);

@@ -20,10 +20,9 @@ std::vector<std::string> Words(std::string_view text) {
 // The named entries of a menu in order; the items that keep their designed
 // text in both languages are left out, as the language tables leave them out.
 std::vector<std::string> NamedEntries(CommandId parent) {
-    static const std::set<CommandId> designedOnly = {CommandId::ExportJpeg, CommandId::ExportBitmap,
-                                                     CommandId::ExportPng,  CommandId::ExportDxf,
-                                                     CommandId::ExportVrml, CommandId::ExportU3d,
-                                                     CommandId::Flyouts};
+    static const std::set<CommandId> designedOnly = {
+        CommandId::ExportJpeg, CommandId::ExportBitmap, CommandId::ExportPng, CommandId::ExportDxf,
+        CommandId::ExportVrml, CommandId::ExportU3d,    CommandId::Flyouts};
     std::vector<std::string> names;
     for (const CommandRow* row : ChildrenOf(parent))
         if (row->kind != EntryKind::Separator && !designedOnly.count(row->id)) names.emplace_back(row->name);
@@ -33,46 +32,104 @@ std::vector<std::string> NamedEntries(CommandId parent) {
 TEST(CommandTable, EveryMenuHoldsTheItemsOfTheLanguageTablesInTheirOrder) {
     const std::pair<CommandId, std::string_view> menus[] = {
         {MainMenuBar, "Hdatei Hbearbeiten H2D H3D Haendern Hmodellieren Hansicht Hoptionen Hshow Info1"},
-        {CommandId::FileMenu, "Neu1 oeff ProtSpei Projektspeichernunter1 Objektspeichernunter1 Druckereinrichtung1 Druck Bilddrucken1 Exp Ende1"},
+        {CommandId::FileMenu,
+         "Neu1 oeff ProtSpei Projektspeichernunter1 Objektspeichernunter1 Druckereinrichtung1 Druck Bilddrucken1 Exp "
+         "Ende1"},
         {CommandId::ExportMenu, "MetafileWMF1 StandardTriangulationLanguageSTL1 WindowsMetafileZwischenablage1"},
-        {CommandId::EditMenu, "zurck1 nachvor1 Prot Kop Seitrenflchenduplizieren1 Objloeschen allePUNKTObektelschen1 aus denRestausblenden1 allePUNKTObjekteausblenden1 ein Schattieren1 Objektinformationen1 Messen1 ndern1 Testen1 letztenBefehlwiederholen1 Lesezeichen1 neuzeichnen1 GruppenLayersManagement1 Variable1 Funktionswerte1 Benutzerkoordinatensysteme1 Konstruieren3D1 GruppenLayers1 testen2"},
+        {CommandId::EditMenu,
+         "zurck1 nachvor1 Prot Kop Seitrenflchenduplizieren1 Objloeschen allePUNKTObektelschen1 aus denRestausblenden1 "
+         "allePUNKTObjekteausblenden1 ein Schattieren1 Objektinformationen1 Messen1 ndern1 Testen1 "
+         "letztenBefehlwiederholen1 Lesezeichen1 neuzeichnen1 GruppenLayersManagement1 Variable1 Funktionswerte1 "
+         "Benutzerkoordinatensysteme1 Konstruieren3D1 GruppenLayers1 testen2"},
         {CommandId::ProtocolMenu, "protedit protdru"},
-        {CommandId::MeasureMenu, "Punkt1 Strecke1 Flche1 NormalabstandPUNKTGERADE1 AbstandGeradeGerade1 AbstandPunktEbene1 WinkelzweierGeraden1 WinkelzweierEbenen1 WinkelGeradeEbene1"},
-        {CommandId::ChangeMenu, "Objektfarbe1 Seitenflchenfarbe1 Linienstrke1 Kantenmerkmal1 Streckenlnge1 ransparenzVrml1 Gruppe1"},
-        {CommandId::ConstructMenu, "GeradexEbene1 GeradexKurve1 KurvexKurve1 EbenexKurve1 EbenexEbene1 trimmen1 abrunden1 ParallelezuGeraden1 ParalleleAbstand1 NormaleaufGerade1 Winkelsymmetralen2 Streckensymmetrale1 NormaleaufEbene1 Parallelebene1 ParallelebeneAbstand1 NormalebenedurchPaufGerade1 NormalebenedurchgeradeaufEbene1 Gemeinlot1 Symmetrieebene1 angente1 angenteausP1 angenteparallelg1 gemeinsameTangente1 Normale1 NormaleausP1 KreisStandard1 Kreisspezial1 ParabelP14 c2P12345 Parallelkurve1 Evolvente1 Parallelpolygon1"},
+        {CommandId::MeasureMenu,
+         "Punkt1 Strecke1 Flche1 NormalabstandPUNKTGERADE1 AbstandGeradeGerade1 AbstandPunktEbene1 "
+         "WinkelzweierGeraden1 WinkelzweierEbenen1 WinkelGeradeEbene1"},
+        {CommandId::ChangeMenu,
+         "Objektfarbe1 Seitenflchenfarbe1 Linienstrke1 Kantenmerkmal1 Streckenlnge1 ransparenzVrml1 Gruppe1"},
+        {CommandId::ConstructMenu,
+         "GeradexEbene1 GeradexKurve1 KurvexKurve1 EbenexKurve1 EbenexEbene1 trimmen1 abrunden1 ParallelezuGeraden1 "
+         "ParalleleAbstand1 NormaleaufGerade1 Winkelsymmetralen2 Streckensymmetrale1 NormaleaufEbene1 Parallelebene1 "
+         "ParallelebeneAbstand1 NormalebenedurchPaufGerade1 NormalebenedurchgeradeaufEbene1 Gemeinlot1 Symmetrieebene1 "
+         "angente1 angenteausP1 angenteparallelg1 gemeinsameTangente1 Normale1 NormaleausP1 KreisStandard1 "
+         "Kreisspezial1 ParabelP14 c2P12345 Parallelkurve1 Evolvente1 Parallelpolygon1"},
         {CommandId::StandardCirclesMenu, "KreisP1P2P31 KreisP1P2t1 Kreist1t2P1 Kreist1t2t31"},
-        {CommandId::SpecialCirclesMenu, "KreisP1P2tangKurve1 Kreist1t2tangKurve2 KreistPtangKurve1 Kreis_tangPc1c2 Kreis_tangtc1c2 Kreis_tangc1c2c3"},
-        {CommandId::LayerActionsMenu, "neueGruppe1 Gruppeaktivieren1 Gruppeumbenennen1 ausblenden8 restlicheGruppenausblenden1 einblenden1 lschen8 wechseln1 speichern5 sperren entsperren FRarbendern1 Linienstrkendern5 ranm1"},
-        {CommandId::Objects2DMenu, "streck Quadr Recht Vieleck Polygon1 Krei Kreissegmenr1 Kreissektor1 Ell Parabel1 Hyperbel1 Ra"},
+        {CommandId::SpecialCirclesMenu,
+         "KreisP1P2tangKurve1 Kreist1t2tangKurve2 KreistPtangKurve1 Kreis_tangPc1c2 Kreis_tangtc1c2 Kreis_tangc1c2c3"},
+        {CommandId::LayerActionsMenu,
+         "neueGruppe1 Gruppeaktivieren1 Gruppeumbenennen1 ausblenden8 restlicheGruppenausblenden1 einblenden1 lschen8 "
+         "wechseln1 speichern5 sperren entsperren FRarbendern1 Linienstrkendern5 ranm1"},
+        {CommandId::Objects2DMenu,
+         "streck Quadr Recht Vieleck Polygon1 Krei Kreissegmenr1 Kreissektor1 Ell Parabel1 Hyperbel1 Ra"},
         {CommandId::Objects3DMenu, "Wue Quad rechtPyr Prisma Pyramide Zyl Keg Kug Pxyz1 Kachsen extobjekt1 weiter"},
         {CommandId::TextObjectMenu, "neuesTextobjekt1 ausblenden1 ausblenden2 ndern2 alleeinblenden1"},
-        {CommandId::OtherObjectsMenu, "Keil1 Wrfelspezial1 regulrePolyeder1 Dcher1 Drehparaboloid1 Torus1 Raumkurven1 Drehflchen1 Flchenzfxy1 Flchenxxuvyyuvzzuv1 allgZylinderflchen1 allgKeg Schiebflchen1 Sch1 Rohrflchen1 konoidaleFlchen1 HPFlche1 RegelflcheTorse1 RegelflcheVerbindungstorse1 Freiformflchen1"},
-        {CommandId::TransformMenu, "Skalxyz Schieben1 Drehen1 Verschrauben1 SpiegelnanEbene1 Bewegen1 Scherung1 Skalierenxy1 zentrischeStreckung1 Matrix331"},
-        {CommandId::ModellingMenu, "Ver Dif Dur Fas all PolygonKurvesortierensubern1 PolygoneUmriss1 polygoneBereich1 PolygonEckeabrunden1 zerlegen1 zerlegenFlchen1 Kan Fla Flchenhinzufgen1 Net Bohrungen1 trennenebenerSchnitt1 trennenlngsKurve1"},
+        {CommandId::OtherObjectsMenu,
+         "Keil1 Wrfelspezial1 regulrePolyeder1 Dcher1 Drehparaboloid1 Torus1 Raumkurven1 Drehflchen1 Flchenzfxy1 "
+         "Flchenxxuvyyuvzzuv1 allgZylinderflchen1 allgKeg Schiebflchen1 Sch1 Rohrflchen1 konoidaleFlchen1 HPFlche1 "
+         "RegelflcheTorse1 RegelflcheVerbindungstorse1 Freiformflchen1"},
+        {CommandId::TransformMenu,
+         "Skalxyz Schieben1 Drehen1 Verschrauben1 SpiegelnanEbene1 Bewegen1 Scherung1 Skalierenxy1 "
+         "zentrischeStreckung1 Matrix331"},
+        {CommandId::ModellingMenu,
+         "Ver Dif Dur Fas all PolygonKurvesortierensubern1 PolygoneUmriss1 polygoneBereich1 PolygonEckeabrunden1 "
+         "zerlegen1 zerlegenFlchen1 Kan Fla Flchenhinzufgen1 Net Bohrungen1 trennenebenerSchnitt1 trennenlngsKurve1"},
         {CommandId::ChamferMenu, "Kantefasen1 Eckefasen1 alleEckenfasen1"},
         {CommandId::NetMenu, "Netz1 Klebelaschen1 Klebelaschenlschen1"},
         {CommandId::BoresMenu, "prismBohrung1 regelmprismBohrung1 zylBohrung1"},
         {CommandId::ViewMenu, "EInst Grund Auf Kreuz Axo1 GA AK GAK Seitenrisse1 FRONT Hor ZENT"},
-        {CommandId::ViewSettingsMenu, "normaleAxonometrie1 Frontalri1 Horizontalri1 allgemeineBlickrichtung2 Zentralri1"},
+        {CommandId::ViewSettingsMenu,
+         "normaleAxonometrie1 Frontalri1 Horizontalri1 allgemeineBlickrichtung2 Zentralri1"},
         {CommandId::AuxiliaryViewsMenu, "SeitenrizuKante2 SeitenrinormalzuKante1 normalzuEbene1"},
-        {CommandId::OptionsMenu, "Draht verd ohne umr VerzeichnisfrtempreDateien1 VerzeichnisfrInformationsdateiKIVIFO1 Deutsch1 Englisch1 europischeDarstellung1 europischeRissanardnungDIN61 amerikanischeDarstellung1 erweiterterPunktfang1 BASISMODUL1 SymbolleisteKonstruieren1 konvertieren"},
+        {CommandId::OptionsMenu,
+         "Draht verd ohne umr VerzeichnisfrtempreDateien1 VerzeichnisfrInformationsdateiKIVIFO1 Deutsch1 Englisch1 "
+         "europischeDarstellung1 europischeRissanardnungDIN61 amerikanischeDarstellung1 erweiterterPunktfang1 "
+         "BASISMODUL1 SymbolleisteKonstruieren1 konvertieren"},
         {CommandId::VrmlAndSlidesMenu, "VRMLszeigen1 Verzeichnis1 starteShow1 starteabBildNr1 Diaspeichern1"},
         {CommandId::HelpMenu, "Neuigkeiten1 Info2"},
-        {CommandId::TextPopup, "kopieren6 lschen1 alleTextobjektelschen1 ndern3 ausblenden3 alleausblenden1 alleeinblenden2 neuestextobjekt2 Gruppewechseln6 transformieren3"},
+        {CommandId::TextPopup,
+         "kopieren6 lschen1 alleTextobjektelschen1 ndern3 ausblenden3 alleausblenden1 alleeinblenden2 neuestextobjekt2 "
+         "Gruppewechseln6 transformieren3"},
         {CommandId::TextPopupTransformMenu, "verschieben1 drehen3 verschrauben2 soiegelnanEbene2 bewegen2 N50 Matrix1"},
-        {CommandId::SolidPopup, "ObjektInfo1 PunktInfo2 StreckeInfo1 kopieren1 Seitenflchenkopieren1 lschen2 denRestausblenden2 alleObjekteeinblenden1 lschen3 Kantenmerkmalndern1 Farbendern1 Seitenflchenfarbendern2 Linienstrkendern1 ransparenzVRMLeinstellen1 speichern1 Gruppewechseln1 transformieren2 modellieren1"},
-        {CommandId::SolidPopupTransformMenu, "skalierenxyz2 verschieben2 drehen2 verschrauben3 soiegelnanEbene1 bewegen3 Scherung3 skalierenxy3 zentrischeStreckung3 Matrix2"},
-        {CommandId::SolidPopupModellingMenu, "alleFlchenentfernen2 alleEckenfasen3 Objektabwickeln2 Objektdurchbohren1 egelmprismatisch1 zylindrisch1 trennenebenerSchnitt2 trennenlngsKurve2 vereinigen1 Differenzmit1 Durchschnittmit1 zusammenfassenmit2 zerlegen2 zerlegenFlchen2"},
-        {CommandId::SegmentPopup, "info3 kopieren2 ausblenden4 aleObjekteeinblenden1 lschen4 FarbendernLngendern1 linienstrkendern4 Gruppewechseln5 Lngendern1 transformieren4 trennen1 trennenlngsKuve1 zusammenfassenmit1"},
-        {CommandId::SegmentPopupTransformMenu, "verschieben3 verschieben4 drehen4 schrauben1 spiegelnanEbene2 bewegen4 zentrischeStreckung4 Matrix3x31"},
-        {CommandId::FacedObjectPopup, "ObjektInfo2 PunktInfo3 StreckenInfo1 kopieren3 Seitenfkchenkopieren1 ausblenden5 denRestausblenden3 allObjekteeinblenden1 lschen5 Kantenmerkmalndern2 Farbendern2 Seitenflchenfarbendern1 Linienstrkendern2 ransparenzVRMLeinstellen2 speichern2 Gruppewechseln2 transformieren5 modellieren2"},
-        {CommandId::FacedObjectPopupTransformMenu, "skalierenxyz1 verschieben5 drehen5 verschrauben4 spiegelnanEbene3 bewegen5 Scherung4 skalierenxy4 zentrischeStreckung5 Matrix3x32"},
-        {CommandId::FacedObjectPopupModellingMenu, "alleFlchenentfernen1 ObjektabwickelnNetz1 Klebelaschenhinzuggen1 Klebelaschenlschen3 trennenebenerSchnitt3 trennenlngsKurve3 zusammenfassenalleSchnittelementemit1 PolygonEckeabrunden2 zerlegen3 zerlegenFlchen3"},
-        {CommandId::PolylinePopup, "ObjektInfo3 PunktInfo4 StreckenInfo2 kopieren4 ausblenden6 denRestausblenden4 alleObjekteeinblenden2 lschen6 Farbendern3 Linienstrkendern3 speichern4 Gruppewechseln4 transformieren6 modellieren3"},
-        {CommandId::PolylinePopupTransformMenu, "skalierenxyz3 verschieben6 drehen6 verschrauben5 spiegelnanEbene4 bewegen6 Scherung5 skalierenxy5 zentrischeStreckung6 Matrix3x33"},
-        {CommandId::PolylinePopupModellingMenu, "PolygonKurvesubernsortieren1 trennenebenerSchnitt4 trennenlngsKurve4 zusammenfassenalleSchnittelementemit2 PolygonEckeabrunden3 zerlegen4"},
-        {CommandId::PointPopup, "PunktInfo1 neuerPunkt1 kopieren5 ausblenden7 allePunkteausblenden1 lschen7 allePPunktelschen1 Farbendern4 Gruppewechseln3 transformieren7"},
-        {CommandId::PointPopupTransformMenu, "skalierenxyz4 verschieben7 drehen7 verschrauben6 spiegelnanEbene5 bewegen7 zentrischeStreckung7 Matrix3"},
+        {CommandId::SolidPopup,
+         "ObjektInfo1 PunktInfo2 StreckeInfo1 kopieren1 Seitenflchenkopieren1 lschen2 denRestausblenden2 "
+         "alleObjekteeinblenden1 lschen3 Kantenmerkmalndern1 Farbendern1 Seitenflchenfarbendern2 Linienstrkendern1 "
+         "ransparenzVRMLeinstellen1 speichern1 Gruppewechseln1 transformieren2 modellieren1"},
+        {CommandId::SolidPopupTransformMenu,
+         "skalierenxyz2 verschieben2 drehen2 verschrauben3 soiegelnanEbene1 bewegen3 Scherung3 skalierenxy3 "
+         "zentrischeStreckung3 Matrix2"},
+        {CommandId::SolidPopupModellingMenu,
+         "alleFlchenentfernen2 alleEckenfasen3 Objektabwickeln2 Objektdurchbohren1 egelmprismatisch1 zylindrisch1 "
+         "trennenebenerSchnitt2 trennenlngsKurve2 vereinigen1 Differenzmit1 Durchschnittmit1 zusammenfassenmit2 "
+         "zerlegen2 zerlegenFlchen2"},
+        {CommandId::SegmentPopup,
+         "info3 kopieren2 ausblenden4 aleObjekteeinblenden1 lschen4 FarbendernLngendern1 linienstrkendern4 "
+         "Gruppewechseln5 Lngendern1 transformieren4 trennen1 trennenlngsKuve1 zusammenfassenmit1"},
+        {CommandId::SegmentPopupTransformMenu,
+         "verschieben3 verschieben4 drehen4 schrauben1 spiegelnanEbene2 bewegen4 zentrischeStreckung4 Matrix3x31"},
+        {CommandId::FacedObjectPopup,
+         "ObjektInfo2 PunktInfo3 StreckenInfo1 kopieren3 Seitenfkchenkopieren1 ausblenden5 denRestausblenden3 "
+         "allObjekteeinblenden1 lschen5 Kantenmerkmalndern2 Farbendern2 Seitenflchenfarbendern1 Linienstrkendern2 "
+         "ransparenzVRMLeinstellen2 speichern2 Gruppewechseln2 transformieren5 modellieren2"},
+        {CommandId::FacedObjectPopupTransformMenu,
+         "skalierenxyz1 verschieben5 drehen5 verschrauben4 spiegelnanEbene3 bewegen5 Scherung4 skalierenxy4 "
+         "zentrischeStreckung5 Matrix3x32"},
+        {CommandId::FacedObjectPopupModellingMenu,
+         "alleFlchenentfernen1 ObjektabwickelnNetz1 Klebelaschenhinzuggen1 Klebelaschenlschen3 trennenebenerSchnitt3 "
+         "trennenlngsKurve3 zusammenfassenalleSchnittelementemit1 PolygonEckeabrunden2 zerlegen3 zerlegenFlchen3"},
+        {CommandId::PolylinePopup,
+         "ObjektInfo3 PunktInfo4 StreckenInfo2 kopieren4 ausblenden6 denRestausblenden4 alleObjekteeinblenden2 lschen6 "
+         "Farbendern3 Linienstrkendern3 speichern4 Gruppewechseln4 transformieren6 modellieren3"},
+        {CommandId::PolylinePopupTransformMenu,
+         "skalierenxyz3 verschieben6 drehen6 verschrauben5 spiegelnanEbene4 bewegen6 Scherung5 skalierenxy5 "
+         "zentrischeStreckung6 Matrix3x33"},
+        {CommandId::PolylinePopupModellingMenu,
+         "PolygonKurvesubernsortieren1 trennenebenerSchnitt4 trennenlngsKurve4 zusammenfassenalleSchnittelementemit2 "
+         "PolygonEckeabrunden3 zerlegen4"},
+        {CommandId::PointPopup,
+         "PunktInfo1 neuerPunkt1 kopieren5 ausblenden7 allePunkteausblenden1 lschen7 allePPunktelschen1 Farbendern4 "
+         "Gruppewechseln3 transformieren7"},
+        {CommandId::PointPopupTransformMenu,
+         "skalierenxyz4 verschieben7 drehen7 verschrauben6 spiegelnanEbene5 bewegen7 zentrischeStreckung7 Matrix3"},
     };
     std::set<CommandId> listed;
     for (const auto& [menu, items] : menus) {
@@ -101,23 +158,71 @@ std::string PositionPath(CommandId id) {
 
 TEST(CommandTable, EntriesStandAtThePositionsTheMenuStateAddresses) {
     const std::pair<CommandId, std::string_view> positions[] = {
-        {CommandId::SaveProject, "0.3"}, {CommandId::SaveObjectAs, "0.5"}, {CommandId::PrintDrawing, "0.8"}, {CommandId::PrintAsPicture, "0.9"},
-        {CommandId::ExportMenu, "0.11"}, {CommandId::ExportU3d, "0.11.7"}, {CommandId::Undo, "1.0"}, {CommandId::Redo, "1.1"}, {CommandId::PrintProtocol, "1.2.2"},
-        {CommandId::DuplicateObjects, "1.4"}, {CommandId::DuplicateFaces, "1.5"}, {CommandId::DeleteAllPoints, "1.7"}, {CommandId::FadeOutObjects, "1.9"},
-        {CommandId::FadeOutAllPoints, "1.11"}, {CommandId::FadeInAllObjects, "1.12"}, {CommandId::MeasureMenu, "1.15"},
-        {CommandId::ChangeFaceColour, "1.16.1"}, {CommandId::ChangeEdgeCharacteristic, "1.16.3"}, {CommandId::ChangeLayer, "1.16.6"},
-        {CommandId::BackToTheBeginning, "1.17"}, {CommandId::Bookmarks, "1.19"}, {CommandId::Redraw, "1.20"}, {CommandId::FunctionValues, "1.24"},
-        {CommandId::UserCoordinateSystems, "1.25"}, {CommandId::ConstructMenu, "1.27"}, {CommandId::ActivateLayer, "1.28.1"},
-        {CommandId::LockLayer, "1.28.9"}, {CommandId::SetLayerTransparency, "1.28.13"}, {CommandId::Test, "1.29"}, {CommandId::PolygonSpline, "2.4"},
-        {CommandId::TextObjectMenu, "3.13"}, {CommandId::FadeInAllTextObjects, "3.13.4"}, {CommandId::ParaboloidOfRevolution, "3.15.4"},
-        {CommandId::SpaceCurves, "3.15.7"}, {CommandId::FreeFormSurfaces, "3.15.20"}, {CommandId::HelicalMotion, "4.3"}, {CommandId::MoveAndAlign, "4.5"},
-        {CommandId::Shear, "4.7"}, {CommandId::MatrixTransform, "4.11"}, {CommandId::Intersection, "5.2"}, {CommandId::ChamferMenu, "5.4"}, {CommandId::CombineAllIntersections, "5.6"},
-        {CommandId::RoundPolygonCorners, "5.10"}, {CommandId::DecomposeIntoFaces, "5.12"}, {CommandId::RemoveEdges, "5.14"},
-        {CommandId::AddFaces, "5.16"}, {CommandId::NetMenu, "5.18"}, {CommandId::DeleteGlueTabs, "5.18.2"}, {CommandId::BoresMenu, "5.20"},
-        {CommandId::CutAlongCurve, "5.22"}, {CommandId::TopView, "6.2"}, {CommandId::SideView, "6.4"}, {CommandId::Axonometry, "6.6"}, {CommandId::TopFrontAndSideView, "6.10"},
-        {CommandId::ObliqueProjection, "6.14"}, {CommandId::Perspective, "6.16"}, {CommandId::WireframeView, "7.0"}, {CommandId::OutlineOnly, "7.3"}, {CommandId::TemporaryFilesFolder, "7.5"},
-        {CommandId::German, "7.8"}, {CommandId::English, "7.9"}, {CommandId::AmericanArrangement, "7.12"},
-        {CommandId::ExtendedSnap, "7.13"}, {CommandId::BasicModule, "7.15"}, {CommandId::SaveSlide, "8.6"},
+        {CommandId::SaveProject, "0.3"},
+        {CommandId::SaveObjectAs, "0.5"},
+        {CommandId::PrintDrawing, "0.8"},
+        {CommandId::PrintAsPicture, "0.9"},
+        {CommandId::ExportMenu, "0.11"},
+        {CommandId::ExportU3d, "0.11.7"},
+        {CommandId::Undo, "1.0"},
+        {CommandId::Redo, "1.1"},
+        {CommandId::PrintProtocol, "1.2.2"},
+        {CommandId::DuplicateObjects, "1.4"},
+        {CommandId::DuplicateFaces, "1.5"},
+        {CommandId::DeleteAllPoints, "1.7"},
+        {CommandId::FadeOutObjects, "1.9"},
+        {CommandId::FadeOutAllPoints, "1.11"},
+        {CommandId::FadeInAllObjects, "1.12"},
+        {CommandId::MeasureMenu, "1.15"},
+        {CommandId::ChangeFaceColour, "1.16.1"},
+        {CommandId::ChangeEdgeCharacteristic, "1.16.3"},
+        {CommandId::ChangeLayer, "1.16.6"},
+        {CommandId::BackToTheBeginning, "1.17"},
+        {CommandId::Bookmarks, "1.19"},
+        {CommandId::Redraw, "1.20"},
+        {CommandId::FunctionValues, "1.24"},
+        {CommandId::UserCoordinateSystems, "1.25"},
+        {CommandId::ConstructMenu, "1.27"},
+        {CommandId::ActivateLayer, "1.28.1"},
+        {CommandId::LockLayer, "1.28.9"},
+        {CommandId::SetLayerTransparency, "1.28.13"},
+        {CommandId::Test, "1.29"},
+        {CommandId::PolygonSpline, "2.4"},
+        {CommandId::TextObjectMenu, "3.13"},
+        {CommandId::FadeInAllTextObjects, "3.13.4"},
+        {CommandId::ParaboloidOfRevolution, "3.15.4"},
+        {CommandId::SpaceCurves, "3.15.7"},
+        {CommandId::FreeFormSurfaces, "3.15.20"},
+        {CommandId::HelicalMotion, "4.3"},
+        {CommandId::MoveAndAlign, "4.5"},
+        {CommandId::Shear, "4.7"},
+        {CommandId::MatrixTransform, "4.11"},
+        {CommandId::Intersection, "5.2"},
+        {CommandId::ChamferMenu, "5.4"},
+        {CommandId::CombineAllIntersections, "5.6"},
+        {CommandId::RoundPolygonCorners, "5.10"},
+        {CommandId::DecomposeIntoFaces, "5.12"},
+        {CommandId::RemoveEdges, "5.14"},
+        {CommandId::AddFaces, "5.16"},
+        {CommandId::NetMenu, "5.18"},
+        {CommandId::DeleteGlueTabs, "5.18.2"},
+        {CommandId::BoresMenu, "5.20"},
+        {CommandId::CutAlongCurve, "5.22"},
+        {CommandId::TopView, "6.2"},
+        {CommandId::SideView, "6.4"},
+        {CommandId::Axonometry, "6.6"},
+        {CommandId::TopFrontAndSideView, "6.10"},
+        {CommandId::ObliqueProjection, "6.14"},
+        {CommandId::Perspective, "6.16"},
+        {CommandId::WireframeView, "7.0"},
+        {CommandId::OutlineOnly, "7.3"},
+        {CommandId::TemporaryFilesFolder, "7.5"},
+        {CommandId::German, "7.8"},
+        {CommandId::English, "7.9"},
+        {CommandId::AmericanArrangement, "7.12"},
+        {CommandId::ExtendedSnap, "7.13"},
+        {CommandId::BasicModule, "7.15"},
+        {CommandId::SaveSlide, "8.6"},
     };
     for (const auto& [id, path] : positions) EXPECT_EQ(PositionPath(id), path) << id;
 }
@@ -149,7 +254,9 @@ TEST(CommandTable, TheBasicModuleHidesTheAdvancedEntries) {
     further.merge(Range(14, 20));
     EXPECT_EQ(BasicHidden(CommandId::OtherObjectsMenu), further);
     EXPECT_EQ(BasicHidden(CommandId::TransformMenu), (std::set<size_t>{3, 5, 7, 10, 11}));
-    for (CommandId menu : {CommandId::FileMenu, CommandId::Objects2DMenu, CommandId::Objects3DMenu, CommandId::ModellingMenu, CommandId::ViewMenu, CommandId::OptionsMenu, CommandId::SolidPopup})
+    for (CommandId menu :
+         {CommandId::FileMenu, CommandId::Objects2DMenu, CommandId::Objects3DMenu, CommandId::ModellingMenu,
+          CommandId::ViewMenu, CommandId::OptionsMenu, CommandId::SolidPopup})
         EXPECT_TRUE(BasicHidden(menu).empty()) << menu;
 }
 

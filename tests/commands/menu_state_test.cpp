@@ -22,7 +22,17 @@ namespace {
 
 using Ids = std::vector<CommandId>;
 
-const Ids Views = {CommandId::TopView, CommandId::FrontView, CommandId::SideView, CommandId::Axonometry, CommandId::TopAndFrontView, CommandId::FrontAndSideView, CommandId::TopFrontAndSideView, CommandId::AuxiliaryViewsMenu, CommandId::ObliqueProjection, CommandId::HorizontalProjection, CommandId::Perspective};
+const Ids Views = {CommandId::TopView,
+                   CommandId::FrontView,
+                   CommandId::SideView,
+                   CommandId::Axonometry,
+                   CommandId::TopAndFrontView,
+                   CommandId::FrontAndSideView,
+                   CommandId::TopFrontAndSideView,
+                   CommandId::AuxiliaryViewsMenu,
+                   CommandId::ObliqueProjection,
+                   CommandId::HorizontalProjection,
+                   CommandId::Perspective};
 
 Ids Plus(Ids ids, const Ids& more) {
     ids.insert(ids.end(), more.begin(), more.end());
@@ -60,90 +70,293 @@ struct Case {
 
 const std::vector<Case>& Cases() {
     static const std::vector<Case> cases = {
-        {"one box", [](MenuCounts&) {},
-         {CommandId::SaveProject, CommandId::SaveProjectAs, CommandId::SaveObjectAs, CommandId::ExportMenu, CommandId::DuplicateObjects, CommandId::DeleteObjects,
-          CommandId::DuplicateFaces, CommandId::ShowObjectInformation, CommandId::MeasureMenu, CommandId::ChangeMenu, CommandId::ChangeFaceColour,
-          CommandId::ChangeTransparency, CommandId::ChangeEdgeCharacteristic, CommandId::RepeatLastCommand, CommandId::Redraw, CommandId::ConstructMenu,
-          CommandId::UserCoordinateSystems, CommandId::SaveLayer, CommandId::ChangeLayerColour, CommandId::ChangeLayerLineWidth, CommandId::SetLayerTransparency, CommandId::PolygonSpline,
-          CommandId::TextObjectMenu, CommandId::TransformMenu, CommandId::ModellingMenu, CommandId::ChamferMenu, CommandId::DecomposeIntoEdges, CommandId::DecomposeIntoFaces, CommandId::RemoveEdges, CommandId::RemoveFaces,
-          CommandId::AddFaces, CommandId::NetMenu, CommandId::GlueTabs, CommandId::DeleteGlueTabs, CommandId::BoresMenu, CommandId::CutByPlane,
-          CommandId::SaveSlide, CommandId::FunctionValues, CommandId::VariablesAndAnimations, CommandId::EditProtocol},
-         {CommandId::PrintDrawing, CommandId::PrintAsPicture, CommandId::PrintProtocol, CommandId::ExportU3d, CommandId::Undo, CommandId::Redo, CommandId::BackToTheBeginning, CommandId::FadeOutObjects, CommandId::FadeOutTheRest,
-          CommandId::DeleteAllPoints, CommandId::FadeOutAllPoints, CommandId::FadeInAllObjects, CommandId::Shade, CommandId::ChangeSegmentLength, CommandId::ChangeLayer,
-          CommandId::Bookmarks, CommandId::ActivateLayer, CommandId::RenameLayer, CommandId::SwitchLayer, CommandId::FadeOutLayer,
-          CommandId::FadeOutOtherLayers, CommandId::DeleteLayer, CommandId::FadeInLayer, CommandId::LockLayer, CommandId::UnlockLayer, CommandId::FadeOutTextObjects,
-          CommandId::DeleteTextObjects, CommandId::ChangeTextObject, CommandId::FadeInAllTextObjects, CommandId::FreeFormSurfaces, CommandId::Union, CommandId::Difference, CommandId::Intersection, CommandId::CombineAllIntersections,
-          CommandId::SortAndCleanCurve, CommandId::RoundPolygonCorners, CommandId::CommonOutline, CommandId::CommonArea,
+        {"one box",
+         [](MenuCounts&) {},
+         {CommandId::SaveProject,
+          CommandId::SaveProjectAs,
+          CommandId::SaveObjectAs,
+          CommandId::ExportMenu,
+          CommandId::DuplicateObjects,
+          CommandId::DeleteObjects,
+          CommandId::DuplicateFaces,
+          CommandId::ShowObjectInformation,
+          CommandId::MeasureMenu,
+          CommandId::ChangeMenu,
+          CommandId::ChangeFaceColour,
+          CommandId::ChangeTransparency,
+          CommandId::ChangeEdgeCharacteristic,
+          CommandId::RepeatLastCommand,
+          CommandId::Redraw,
+          CommandId::ConstructMenu,
+          CommandId::UserCoordinateSystems,
+          CommandId::SaveLayer,
+          CommandId::ChangeLayerColour,
+          CommandId::ChangeLayerLineWidth,
+          CommandId::SetLayerTransparency,
+          CommandId::PolygonSpline,
+          CommandId::TextObjectMenu,
+          CommandId::TransformMenu,
+          CommandId::ModellingMenu,
+          CommandId::ChamferMenu,
+          CommandId::DecomposeIntoEdges,
+          CommandId::DecomposeIntoFaces,
+          CommandId::RemoveEdges,
+          CommandId::RemoveFaces,
+          CommandId::AddFaces,
+          CommandId::NetMenu,
+          CommandId::GlueTabs,
+          CommandId::DeleteGlueTabs,
+          CommandId::BoresMenu,
+          CommandId::CutByPlane,
+          CommandId::SaveSlide,
+          CommandId::FunctionValues,
+          CommandId::VariablesAndAnimations,
+          CommandId::EditProtocol},
+         {CommandId::PrintDrawing,
+          CommandId::PrintAsPicture,
+          CommandId::PrintProtocol,
+          CommandId::ExportU3d,
+          CommandId::Undo,
+          CommandId::Redo,
+          CommandId::BackToTheBeginning,
+          CommandId::FadeOutObjects,
+          CommandId::FadeOutTheRest,
+          CommandId::DeleteAllPoints,
+          CommandId::FadeOutAllPoints,
+          CommandId::FadeInAllObjects,
+          CommandId::Shade,
+          CommandId::ChangeSegmentLength,
+          CommandId::ChangeLayer,
+          CommandId::Bookmarks,
+          CommandId::ActivateLayer,
+          CommandId::RenameLayer,
+          CommandId::SwitchLayer,
+          CommandId::FadeOutLayer,
+          CommandId::FadeOutOtherLayers,
+          CommandId::DeleteLayer,
+          CommandId::FadeInLayer,
+          CommandId::LockLayer,
+          CommandId::UnlockLayer,
+          CommandId::FadeOutTextObjects,
+          CommandId::DeleteTextObjects,
+          CommandId::ChangeTextObject,
+          CommandId::FadeInAllTextObjects,
+          CommandId::FreeFormSurfaces,
+          CommandId::Union,
+          CommandId::Difference,
+          CommandId::Intersection,
+          CommandId::CombineAllIntersections,
+          CommandId::SortAndCleanCurve,
+          CommandId::RoundPolygonCorners,
+          CommandId::CommonOutline,
+          CommandId::CommonArea,
           CommandId::CutAlongCurve}},
-        {"a printer", [](MenuCounts& c) { c.printer = true; }, {CommandId::PrintDrawing, CommandId::PrintAsPicture, CommandId::PrintProtocol}, {}},
-        {"a printer, only points", [](MenuCounts& c) { c = {}; c.points = 1; c.objects = 1; c.printer = true; },
-         {CommandId::PrintProtocol, CommandId::TransformMenu, CommandId::DuplicateObjects, CommandId::DeleteObjects, CommandId::TextObjectMenu},
-         {CommandId::PrintDrawing, CommandId::PrintAsPicture, CommandId::SaveProject, CommandId::ExportMenu, CommandId::SaveSlide, CommandId::ChangeMenu, CommandId::ModellingMenu}},
+        {"a printer",
+         [](MenuCounts& c) { c.printer = true; },
+         {CommandId::PrintDrawing, CommandId::PrintAsPicture, CommandId::PrintProtocol},
+         {}},
+        {"a printer, only points",
+         [](MenuCounts& c) {
+             c = {};
+             c.points = 1;
+             c.objects = 1;
+             c.printer = true;
+         },
+         {CommandId::PrintProtocol, CommandId::TransformMenu, CommandId::DuplicateObjects, CommandId::DeleteObjects,
+          CommandId::TextObjectMenu},
+         {CommandId::PrintDrawing, CommandId::PrintAsPicture, CommandId::SaveProject, CommandId::ExportMenu,
+          CommandId::SaveSlide, CommandId::ChangeMenu, CommandId::ModellingMenu}},
         {"the U3D converter", [](MenuCounts& c) { c.u3dConverter = true; }, {CommandId::ExportU3d}, {}},
-        {"first of two snapshots", [](MenuCounts& c) { c.snapshotIndex = 1; c.snapshotCount = 2; }, {CommandId::Redo},
+        {"first of two snapshots",
+         [](MenuCounts& c) {
+             c.snapshotIndex = 1;
+             c.snapshotCount = 2;
+         },
+         {CommandId::Redo},
          {CommandId::Undo, CommandId::BackToTheBeginning}},
-        {"second of three snapshots", [](MenuCounts& c) { c.snapshotIndex = 2; c.snapshotCount = 3; },
-         {CommandId::Undo, CommandId::Redo, CommandId::BackToTheBeginning}, {}},
-        {"last snapshot", [](MenuCounts& c) { c.snapshotIndex = 3; c.snapshotCount = 3; }, {CommandId::Undo, CommandId::BackToTheBeginning},
+        {"second of three snapshots",
+         [](MenuCounts& c) {
+             c.snapshotIndex = 2;
+             c.snapshotCount = 3;
+         },
+         {CommandId::Undo, CommandId::Redo, CommandId::BackToTheBeginning},
+         {}},
+        {"last snapshot",
+         [](MenuCounts& c) {
+             c.snapshotIndex = 3;
+             c.snapshotCount = 3;
+         },
+         {CommandId::Undo, CommandId::BackToTheBeginning},
          {CommandId::Redo}},
-        {"a box and a point", [](MenuCounts& c) { c.points = 1; c.objects = 2; },
-         {CommandId::DeleteAllPoints, CommandId::FadeOutAllPoints, CommandId::FadeOutObjects, CommandId::FadeOutTheRest}, {}},
-        {"a box and a text", [](MenuCounts& c) { c.texts = 1; c.visibleText = true; },
-         {CommandId::FadeOutObjects, CommandId::FadeOutTheRest, CommandId::FadeOutTextObjects, CommandId::DeleteTextObjects, CommandId::ChangeTextObject}, {CommandId::FadeInAllTextObjects}},
+        {"a box and a point",
+         [](MenuCounts& c) {
+             c.points = 1;
+             c.objects = 2;
+         },
+         {CommandId::DeleteAllPoints, CommandId::FadeOutAllPoints, CommandId::FadeOutObjects,
+          CommandId::FadeOutTheRest},
+         {}},
+        {"a box and a text",
+         [](MenuCounts& c) {
+             c.texts = 1;
+             c.visibleText = true;
+         },
+         {CommandId::FadeOutObjects, CommandId::FadeOutTheRest, CommandId::FadeOutTextObjects,
+          CommandId::DeleteTextObjects, CommandId::ChangeTextObject},
+         {CommandId::FadeInAllTextObjects}},
         {"two boxes",
-         [](MenuCounts& c) { c.nonPoints = c.solids = c.objects = 2; c.singleIsSolid = false; },
-         {CommandId::Union, CommandId::Difference, CommandId::Intersection, CommandId::CombineAllIntersections, CommandId::FadeOutObjects, CommandId::FadeOutTheRest, CommandId::ChamferMenu, CommandId::DecomposeIntoEdges}, {}},
-        {"a faded box beside", [](MenuCounts& c) { c.objects = 2; c.fadedObjects = 1; }, {CommandId::FadeInAllObjects}, {CommandId::FadeInLayer}},
-        {"a faded text", [](MenuCounts& c) { c.fadedTexts = 1; c.fadedText = true; }, {CommandId::FadeInAllObjects, CommandId::FadeInAllTextObjects},
+         [](MenuCounts& c) {
+             c.nonPoints = c.solids = c.objects = 2;
+             c.singleIsSolid = false;
+         },
+         {CommandId::Union, CommandId::Difference, CommandId::Intersection, CommandId::CombineAllIntersections,
+          CommandId::FadeOutObjects, CommandId::FadeOutTheRest, CommandId::ChamferMenu, CommandId::DecomposeIntoEdges},
+         {}},
+        {"a faded box beside",
+         [](MenuCounts& c) {
+             c.objects = 2;
+             c.fadedObjects = 1;
+         },
+         {CommandId::FadeInAllObjects},
+         {CommandId::FadeInLayer}},
+        {"a faded text",
+         [](MenuCounts& c) {
+             c.fadedTexts = 1;
+             c.fadedText = true;
+         },
+         {CommandId::FadeInAllObjects, CommandId::FadeInAllTextObjects},
          {CommandId::FadeOutTextObjects}},
         {"coloured faces", [](MenuCounts& c) { c.colouredFaces = true; }, {CommandId::Shade}, {}},
-        {"two groups", [](MenuCounts& c) { c.groups = 2; },
-         {CommandId::ChangeLayer, CommandId::ActivateLayer, CommandId::RenameLayer, CommandId::SwitchLayer, CommandId::FadeOutLayer,
-          CommandId::FadeOutOtherLayers, CommandId::DeleteLayer, CommandId::LockLayer},
+        {"two groups",
+         [](MenuCounts& c) { c.groups = 2; },
+         {CommandId::ChangeLayer, CommandId::ActivateLayer, CommandId::RenameLayer, CommandId::SwitchLayer,
+          CommandId::FadeOutLayer, CommandId::FadeOutOtherLayers, CommandId::DeleteLayer, CommandId::LockLayer},
          {CommandId::FadeInLayer, CommandId::UnlockLayer}},
         {"two groups, one faded",
-         [](MenuCounts& c) { c.groups = 2; c.fadedGroups = c.fadedOrLockedGroups = 1; c.objects = 2; c.fadedObjects = 1; },
-         {CommandId::ActivateLayer, CommandId::FadeInLayer}, {CommandId::FadeOutLayer, CommandId::FadeOutOtherLayers, CommandId::DeleteLayer, CommandId::LockLayer}},
+         [](MenuCounts& c) {
+             c.groups = 2;
+             c.fadedGroups = c.fadedOrLockedGroups = 1;
+             c.objects = 2;
+             c.fadedObjects = 1;
+         },
+         {CommandId::ActivateLayer, CommandId::FadeInLayer},
+         {CommandId::FadeOutLayer, CommandId::FadeOutOtherLayers, CommandId::DeleteLayer, CommandId::LockLayer}},
         {"three groups, two locked",
-         [](MenuCounts& c) { c.groups = 3; c.fadedOrLockedGroups = 2; c.lockedGroup = true; },
-         {CommandId::FadeOutLayer, CommandId::UnlockLayer}, {CommandId::LockLayer}},
+         [](MenuCounts& c) {
+             c.groups = 3;
+             c.fadedOrLockedGroups = 2;
+             c.lockedGroup = true;
+         },
+         {CommandId::FadeOutLayer, CommandId::UnlockLayer},
+         {CommandId::LockLayer}},
         {"three groups, one locked",
-         [](MenuCounts& c) { c.groups = 3; c.fadedOrLockedGroups = 1; c.lockedGroup = true; }, {CommandId::LockLayer}, {}},
+         [](MenuCounts& c) {
+             c.groups = 3;
+             c.fadedOrLockedGroups = 1;
+             c.lockedGroup = true;
+         },
+         {CommandId::LockLayer},
+         {}},
         {"a box and a curve",
-         [](MenuCounts& c) { c.nonPoints = c.objects = 2; c.curves = c.curvesAndSegments = 1; },
-         {CommandId::SortAndCleanCurve, CommandId::RoundPolygonCorners, CommandId::CutAlongCurve}, {CommandId::FreeFormSurfaces}},
-        {"only a curve", [](MenuCounts& c) { c = {}; c.nonPoints = c.objects = 1; c.curves = 1; c.singleEdges = 3; c.edges = 3; },
-         {CommandId::SortAndCleanCurve, CommandId::DecomposeIntoEdges, CommandId::RemoveEdges}, {CommandId::CutAlongCurve, CommandId::ChamferMenu, CommandId::RemoveFaces, CommandId::NetMenu}},
-        {"enough curves or segments", [](MenuCounts& c) { c.enoughCurvesOrSegments = true; },
-         {CommandId::CommonOutline, CommandId::CommonArea}, {}},
+         [](MenuCounts& c) {
+             c.nonPoints = c.objects = 2;
+             c.curves = c.curvesAndSegments = 1;
+         },
+         {CommandId::SortAndCleanCurve, CommandId::RoundPolygonCorners, CommandId::CutAlongCurve},
+         {CommandId::FreeFormSurfaces}},
+        {"only a curve",
+         [](MenuCounts& c) {
+             c = {};
+             c.nonPoints = c.objects = 1;
+             c.curves = 1;
+             c.singleEdges = 3;
+             c.edges = 3;
+         },
+         {CommandId::SortAndCleanCurve, CommandId::DecomposeIntoEdges, CommandId::RemoveEdges},
+         {CommandId::CutAlongCurve, CommandId::ChamferMenu, CommandId::RemoveFaces, CommandId::NetMenu}},
+        {"enough curves or segments",
+         [](MenuCounts& c) { c.enoughCurvesOrSegments = true; },
+         {CommandId::CommonOutline, CommandId::CommonArea},
+         {}},
         {"a mesh grid", [](MenuCounts& c) { c.meshGrids = 1; }, {CommandId::FreeFormSurfaces}, {}},
         {"two curves", [](MenuCounts& c) { c.curvesAndSegments = 2; }, {CommandId::FreeFormSurfaces}, {}},
         {"a triangulated grid", [](MenuCounts& c) { c.solidGrid = true; }, {CommandId::FreeFormSurfaces}, {}},
         {"a two-point object", [](MenuCounts& c) { c.twoPointObject = true; }, {CommandId::ChangeSegmentLength}, {}},
         {"a protocol", [](MenuCounts& c) { c.protocolEmpty = false; }, {CommandId::Bookmarks}, {}},
-        {"everything faded, a user system", [](MenuCounts& c) { c = {}; c.objects = c.fadedObjects = 1; c.userSystemActive = true; },
-         {CommandId::UserCoordinateSystems, CommandId::FadeInAllObjects, CommandId::TransformMenu}, {CommandId::SaveProject}},
-        {"everything faded", [](MenuCounts& c) { c = {}; c.objects = c.fadedObjects = 1; },
-         Plus({CommandId::TransformMenu}, Views), {CommandId::UserCoordinateSystems}},
-        {"an empty model", [](MenuCounts& c) { c = {}; }, {CommandId::FunctionValues, CommandId::VariablesAndAnimations, CommandId::EditProtocol}, {}, true},
+        {"everything faded, a user system",
+         [](MenuCounts& c) {
+             c = {};
+             c.objects = c.fadedObjects = 1;
+             c.userSystemActive = true;
+         },
+         {CommandId::UserCoordinateSystems, CommandId::FadeInAllObjects, CommandId::TransformMenu},
+         {CommandId::SaveProject}},
+        {"everything faded",
+         [](MenuCounts& c) {
+             c = {};
+             c.objects = c.fadedObjects = 1;
+         },
+         Plus({CommandId::TransformMenu}, Views),
+         {CommandId::UserCoordinateSystems}},
+        {"an empty model",
+         [](MenuCounts& c) { c = {}; },
+         {CommandId::FunctionValues, CommandId::VariablesAndAnimations, CommandId::EditProtocol},
+         {},
+         true},
         // The solid counted is not the first visible object, which is locked.
-        {"a single object that is no solid", [](MenuCounts& c) { c.singleIsSolid = false; }, {CommandId::BoresMenu},
+        {"a single object that is no solid",
+         [](MenuCounts& c) { c.singleIsSolid = false; },
+         {CommandId::BoresMenu},
          {CommandId::ChamferMenu}},
-        {"one face", [](MenuCounts& c) { c.faces = 1; c.edges = 3; c.objectWithFaces = false; c.singleIsSolid = false; c.solids = 0; },
-         {CommandId::GlueTabs, CommandId::RemoveFaces, CommandId::NetMenu}, {CommandId::DecomposeIntoFaces, CommandId::ChamferMenu, CommandId::BoresMenu}},
+        {"one face",
+         [](MenuCounts& c) {
+             c.faces = 1;
+             c.edges = 3;
+             c.objectWithFaces = false;
+             c.singleIsSolid = false;
+             c.solids = 0;
+         },
+         {CommandId::GlueTabs, CommandId::RemoveFaces, CommandId::NetMenu},
+         {CommandId::DecomposeIntoFaces, CommandId::ChamferMenu, CommandId::BoresMenu}},
         // Nothing but one segment: there is nothing to take apart or remove.
-        {"one segment", [](MenuCounts& c) { c = {}; c.nonPoints = c.objects = c.segments = c.edges = c.singleEdges = 1; },
-         {CommandId::ExportMenu, CommandId::TransformMenu, CommandId::ModellingMenu}, {CommandId::DecomposeIntoEdges, CommandId::RemoveEdges, CommandId::AddFaces}},
+        {"one segment",
+         [](MenuCounts& c) {
+             c = {};
+             c.nonPoints = c.objects = c.segments = c.edges = c.singleEdges = 1;
+         },
+         {CommandId::ExportMenu, CommandId::TransformMenu, CommandId::ModellingMenu},
+         {CommandId::DecomposeIntoEdges, CommandId::RemoveEdges, CommandId::AddFaces}},
         {"one segment and a point",
-         [](MenuCounts& c) { c = {}; c.nonPoints = c.segments = c.edges = c.singleEdges = c.points = 1; c.objects = 2; },
-         {CommandId::AddFaces}, {CommandId::DecomposeIntoEdges, CommandId::RemoveEdges}},
-        {"two edges", [](MenuCounts& c) { c = {}; c.nonPoints = c.objects = 1; c.edges = c.singleEdges = 2; },
-         {CommandId::AddFaces, CommandId::DecomposeIntoEdges, CommandId::RemoveEdges}, {}},
+         [](MenuCounts& c) {
+             c = {};
+             c.nonPoints = c.segments = c.edges = c.singleEdges = c.points = 1;
+             c.objects = 2;
+         },
+         {CommandId::AddFaces},
+         {CommandId::DecomposeIntoEdges, CommandId::RemoveEdges}},
+        {"two edges",
+         [](MenuCounts& c) {
+             c = {};
+             c.nonPoints = c.objects = 1;
+             c.edges = c.singleEdges = 2;
+         },
+         {CommandId::AddFaces, CommandId::DecomposeIntoEdges, CommandId::RemoveEdges},
+         {}},
         // The table of the rules lets two points open "Ändern"; the table holds.
-        {"two points", [](MenuCounts& c) { c = {}; c.points = c.objects = 2; },
-         {CommandId::DuplicateObjects, CommandId::DeleteObjects, CommandId::ChangeMenu, CommandId::TransformMenu}, {CommandId::ModellingMenu, CommandId::AddFaces, CommandId::SaveProject}},
-        {"three points", [](MenuCounts& c) { c = {}; c.points = c.objects = 3; },
-         {CommandId::ModellingMenu, CommandId::AddFaces}, {CommandId::CombineAllIntersections, CommandId::CutByPlane}},
+        {"two points",
+         [](MenuCounts& c) {
+             c = {};
+             c.points = c.objects = 2;
+         },
+         {CommandId::DuplicateObjects, CommandId::DeleteObjects, CommandId::ChangeMenu, CommandId::TransformMenu},
+         {CommandId::ModellingMenu, CommandId::AddFaces, CommandId::SaveProject}},
+        {"three points",
+         [](MenuCounts& c) {
+             c = {};
+             c.points = c.objects = 3;
+         },
+         {CommandId::ModellingMenu, CommandId::AddFaces},
+         {CommandId::CombineAllIntersections, CommandId::CutByPlane}},
     };
     return cases;
 }
@@ -172,7 +385,8 @@ TEST(MenuStateTable, EachStateOpensAndClosesItsItems) {
             if (!enabled.count(id)) seenOff.insert(id);
     }
     // Every rule is seen to hold and to fail, but the ones that always hold.
-    const std::set<CommandId> alwaysOn = {CommandId::FunctionValues, CommandId::VariablesAndAnimations, CommandId::EditProtocol};
+    const std::set<CommandId> alwaysOn = {CommandId::FunctionValues, CommandId::VariablesAndAnimations,
+                                          CommandId::EditProtocol};
     for (CommandId id : named) {
         EXPECT_TRUE(seenOn.count(id)) << id << " never seen enabled";
         if (!alwaysOn.count(id)) {
@@ -183,10 +397,11 @@ TEST(MenuStateTable, EachStateOpensAndClosesItsItems) {
 
 TEST(MenuStateTable, BasicModuleLeavesTheStandardConstructions) {
     const std::set<CommandId> hidden(BasicModuleHiddenItems().begin(), BasicModuleHiddenItems().end());
-    for (CommandId kept : {CommandId::ParallelToLine, CommandId::ParallelAtDistance, CommandId::PerpendicularToLine,
-                                  CommandId::AngleBisectors, CommandId::SegmentBisector, CommandId::CommonPerpendicular, CommandId::TangentParallelToLine,
-                                  CommandId::CommonTangent, CommandId::NormalAtPoint, CommandId::NormalFromPoint, CommandId::StandardCirclesMenu,
-                                  CommandId::ConstructMenu, CommandId::BasicModule})
+    for (CommandId kept :
+         {CommandId::ParallelToLine, CommandId::ParallelAtDistance, CommandId::PerpendicularToLine,
+          CommandId::AngleBisectors, CommandId::SegmentBisector, CommandId::CommonPerpendicular,
+          CommandId::TangentParallelToLine, CommandId::CommonTangent, CommandId::NormalAtPoint,
+          CommandId::NormalFromPoint, CommandId::StandardCirclesMenu, CommandId::ConstructMenu, CommandId::BasicModule})
         EXPECT_FALSE(hidden.count(kept)) << kept;
     EXPECT_EQ(hidden.size(), BasicModuleHiddenItems().size()) << "an item is listed twice";
 }
@@ -201,13 +416,15 @@ const std::vector<std::string> Segment = {"STRECKE schwarz,1,Projekt", "  DEF(0,
 const std::vector<std::string> Point = {"PUNKT rot,1,Projekt", "  S(0.2,0.2,0.2)", "  T(1,1,1)"};
 
 TEST_F(MenuStateSceneTest, AnEmptyModelOpensOnlyTheFunctionValuesVariablesAndProtocolEditor) {
-    EXPECT_EQ(Enabled(), (std::set<CommandId>{CommandId::FunctionValues, CommandId::VariablesAndAnimations, CommandId::EditProtocol}));
+    EXPECT_EQ(Enabled(), (std::set<CommandId>{CommandId::FunctionValues, CommandId::VariablesAndAnimations,
+                                              CommandId::EditProtocol}));
 }
 
 TEST_F(MenuStateSceneTest, ASingleSegmentCannotBeTakenApart) {
     ASSERT_TRUE(test::RunProtocolLines(Segment));
     const auto enabled = Enabled();
-    EXPECT_TRUE(enabled.count(CommandId::ExportMenu) && enabled.count(CommandId::TransformMenu) && enabled.count(CommandId::PrintDrawing));
+    EXPECT_TRUE(enabled.count(CommandId::ExportMenu) && enabled.count(CommandId::TransformMenu) &&
+                enabled.count(CommandId::PrintDrawing));
     EXPECT_FALSE(enabled.count(CommandId::DecomposeIntoEdges));
     EXPECT_FALSE(enabled.count(CommandId::RemoveEdges));
 }

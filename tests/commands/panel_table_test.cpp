@@ -104,7 +104,8 @@ TEST(PanelTableTest, EveryIconRunsAMenuItemOrAnUndoStepAndHasBothHints) {
             EXPECT_FALSE(PanelIconHint(icon, 1).empty()) << icon.name;
         }
     const std::vector<std::tuple<const char*, IconAction, CommandId>> steps = {
-        {"Panf", IconAction::UndoAll, CommandId::Undo}, {"Pvor", IconAction::Redo, CommandId::Redo},
+        {"Panf", IconAction::UndoAll, CommandId::Undo},
+        {"Pvor", IconAction::Redo, CommandId::Redo},
         {"Pzruck", IconAction::Undo, CommandId::Undo}};
     for (const auto& [name, action, rule] : steps) {
         EXPECT_EQ(FindPanelIcon(name)->action, action) << name;

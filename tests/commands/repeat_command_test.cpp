@@ -35,13 +35,13 @@ TEST_F(RepeatCommandTest, RunsTheRememberedItemOnlyWhenItHasObjectsToWorkOn) {
         bool runs;
     };
     const std::vector<Case> cases = {
-        {CommandId::None, 2, false},        // nothing remembered
-        {CommandId::Cube, 0, false},     // no visible object
-        {CommandId::Cube, 1, true},      // the cube dialog
-        {CommandId::Union, 1, false},     // the Boolean operations need two objects
+        {CommandId::None, 2, false},  // nothing remembered
+        {CommandId::Cube, 0, false},  // no visible object
+        {CommandId::Cube, 1, true},  // the cube dialog
+        {CommandId::Union, 1, false},  // the Boolean operations need two objects
         {CommandId::CombineAllIntersections, 1, false},
         {CommandId::Difference, 2, true},
-        {CommandId::MeasurePoint, 1, true},   // measuring
+        {CommandId::MeasurePoint, 1, true},  // measuring
     };
     for (const Case& c : cases) {
         InitialiseAll();

@@ -8,6 +8,7 @@
 
 #include "command_fixture.h"
 #include "constructions/point_texts.h"
+#include "constructions/template_objects.h"
 #include "core/message_window.h"
 #include "core/preferences.h"
 #include "core/status_texts.h"
@@ -146,6 +147,23 @@ TEST_F(CommandTest, ATemplateWhosePointsDoNotMatchTheListIsRefused) {
     EXPECT_EQ(model().PointCount, points);
     EXPECT_EQ(model().ErrorCode, DataErrorCode);
     ExpectSamePoints(vertices.Points(), {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}});
+}
+
+// Without the command around it the refusal is a value: a wrong vertex count
+// or a name that is no template, nothing added and no error code left behind.
+TEST_F(CommandTest, TheTemplateObjectHandsBackItsRefusal) {
+    ASSERT_TRUE(test::RunProtocolLines({"EW rot,1,Projekt"}));
+    const std::vector<std::string> before = ProtocolTexts();
+    const int objects = model().ObjectCount;
+    test::PointChain vertices({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}});
+    for (const char* name : {"POLY5", "KEINVORBILD"}) {
+        const Status added = AddTemplateObject({"", name, "rot", {0.5L, 0.5L, 0}, 1, 1}, vertices.head, vertices.tail);
+        ASSERT_FALSE(added.ok()) << name;
+        EXPECT_EQ(added.failure().fault, Fault::BadOperands) << name;
+        EXPECT_EQ(model().ErrorCode, 0) << name;
+    }
+    EXPECT_EQ(ProtocolTexts(), before);
+    EXPECT_EQ(model().ObjectCount, objects);
 }
 
 // ----- the end of a pick -----

@@ -308,6 +308,59 @@ TEST_F(FormulaTest, LongTextsOfCalls) {
     EXPECT_EQ(deep.value, 3);
 }
 
+// Calls nested two thousand deep and texts of 600 KB, as the protocol of a
+// curve samples them: each evaluation takes time in proportion to the text.
+TEST_F(FormulaTest, DeepCallsAndLongTextsAreSampledInLinearTime) {
+    const auto begin = std::chrono::steady_clock::now();
+    std::string nested;
+    for (int i = 0; i < 2000; ++i) nested += "if(t<2:";
+    nested += "t";
+    for (int i = 0; i < 2000; ++i) nested += ":0)";
+    CompiledFormula deep;
+    ASSERT_TRUE(deep.Compile(nested));
+    for (int i = 0; i <= 12; ++i) {
+        Extended value = -1;
+        ASSERT_TRUE(deep.Evaluate({0, 0, i * 0.25L, 0, 0}, value)) << i;
+        EXPECT_EQ(value, i < 8 ? i * 0.25L : 0) << i;
+    }
+
+    // At the cap the compiled nest stays within the stack; beyond it the text decides.
+    for (int depth : {MaxCompiledIfDepth, MaxCompiledIfDepth + 1}) {
+        std::string text;
+        for (int i = 0; i < depth; ++i) text += "if(t>0:";
+        text += "t";
+        for (int i = 0; i < depth; ++i) text += ":ln(t-1))";  // never taken
+        CompiledFormula capped;
+        ASSERT_TRUE(capped.Compile(text)) << depth;
+        Extended value = 0;
+        ASSERT_TRUE(capped.Evaluate({0, 0, 0.5L, 0, 0}, value)) << depth;
+        EXPECT_EQ(value, 0.5L) << depth;
+    }
+
+    std::string calls;
+    for (int i = 0; i < 50000; ++i) calls += "if(t<1:1:2)+";
+    calls += "t";
+    ASSERT_GE(calls.size(), 600000u);
+    CompiledFormula wide;
+    ASSERT_TRUE(wide.Compile(calls));
+    for (int i = 0; i < 3; ++i) {
+        Extended value = 0;
+        ASSERT_TRUE(wide.Evaluate({0, 0, Extended(i), 0, 0}, value)) << i;
+        EXPECT_EQ(value, (i < 1 ? 50000 : 100000) + i) << i;
+    }
+
+    std::string sum;
+    for (int i = 0; i < 300000; ++i) sum += "t+";
+    sum += "1";
+    CompiledFormula parsed;
+    ASSERT_TRUE(parsed.Compile(sum));
+    Extended value = 0;
+    ASSERT_TRUE(parsed.Evaluate({0, 0, 2, 0, 0}, value));
+    EXPECT_EQ(value, 600001);
+    const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    EXPECT_LT(seconds, 20.0);
+}
+
 TEST_F(FormulaTest, MessagesFollowTheLanguage) {
     prefs().CurrentLanguage = 0;
     EXPECT_EQ(Evaluate("1/0").message, MessageTextIn(172, 0));

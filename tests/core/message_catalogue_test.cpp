@@ -16,8 +16,8 @@
 namespace kiv {
 namespace {
 
-// Known texts are written here with "\r" for a line break, the carriage return of
-// the original texts; the catalogue keeps "\n".
+// Known texts are written here with "\r" for a line break; the message table
+// keeps "\n".
 std::string WithLineFeeds(std::string text) {
     for (char& c : text)
         if (c == '\r') c = '\n';

@@ -241,7 +241,7 @@ TEST_F(TextFileSaveTest, FailedWriteKeepsTheTargetAndReports) {
     EXPECT_TRUE(fs::is_directory(target));
     EXPECT_EQ(ReadBytes(target / "inside"), "keep");
     EXPECT_EQ(EntriesIn(folder_), 1u);
-    EXPECT_EQ(model().ErrorText, target.string() + "\n\nperhaps not enough memory.");
+    EXPECT_EQ(model().ErrorText, target.string() + "\nNot able to save the file.\nIs a directory.");
     ASSERT_EQ(ui_.messages().size(), 1u);
 
     // A folder that does not exist.
@@ -249,7 +249,7 @@ TEST_F(TextFileSaveTest, FailedWriteKeepsTheTargetAndReports) {
     prefs().CurrentLanguage = 1;
     EXPECT_FALSE(Save(folder_ / "fehlt" / "p.kvp", House));
     EXPECT_EQ(model().ErrorText, (folder_ / "fehlt" / "p.kvp").string() +
-                                     "\n\nwahrscheinlich zu wenig Arbeitsspeicher.");
+                                     "\nDatei kann nicht gespeichert werden.\nNo such file or directory.");
 }
 
 TEST_F(TextFileSaveTest, ReadOnlyFolderKeepsTheOldFile) {

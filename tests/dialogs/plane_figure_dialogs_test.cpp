@@ -261,6 +261,7 @@ TEST_F(PlaneFigureDialogsTest, EveryRefusalNamesItsMessageAndFieldAndWritesNothi
         {RegularPolygonDialog(), {"4.5", "1", ""}, "tn", 109, ""},
         {RegularPolygonDialog(), {"2", "1", ""}, "tn", 109, ""},
         {RegularPolygonDialog(), {"4", "1", "1"}, "tr", 110, ""},
+        {RegularPolygonDialog(), {"2147483647", "1", ""}, "tn", 188, ""},
         {RegularPolygonDialog(), {"4", "0", ""}, "tr", 123, ""},
         {RegularPolygonDialog(), {"4", "", "0"}, "tr", 123, ""},
         {CircleDialog(), {"-1"}, "Tr", 112, ""},

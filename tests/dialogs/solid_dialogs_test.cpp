@@ -212,6 +212,16 @@ TEST_F(SolidDialogsTest, EveryRefusalNamesItsMessageAndFieldAndWritesNothing) {
         {RegularPyramidDialog(), {"4", "", "0", "2"}, {}, "tr", 111, "", 10},
         // A missing height focuses the height, not the side left empty beside a radius.
         {RegularPrismDialog(), {"4", "1", "", "0"}, {}, "th", 111, "", 10},
+        // Sizes whose records would not fit are refused before anything is built.
+        {SphereDialog(), {"1", "100000"}, {0}, "tm", 188, ""},
+        {SphereDialog(), {"1", "4000"}, {1}, "tm", 188, ""},
+        {ParaboloidDialog(), {"1", "1", "40000000"}, {1}, "tm", 188, ""},
+        {CylinderDialog(), {"1", "1", "2147483644"}, {2, 2}, "tm", 188, ""},
+        {ConeDialog(), {"1", "1", "10000000"}, {1, 2}, "tm", 188, ""},
+        {TorusDialog(), {"1", "40", "3", "360", "10000000"}, {}, "Tn", 188, ""},
+        {TorusDialog(), {"1", "400000", "3", "90", "40"}, {}, "Tm", 188, ""},
+        {RegularPrismDialog(), {"10000000", "1", "", "2"}, {}, "tn", 188, "", 10},
+        {RegularPyramidDialog(), {"1000000000000", "1", "", "2"}, {}, "tn", 188, "", 10},
     };
     for (const Case& c : cases) {
         const std::string name = c.dialog.windowName + " " + c.texts.back() + " " + c.field;

@@ -75,7 +75,7 @@ protected:
         fs::create_directories(folder_ + name);
         return folder_ + name + "/";
     }
-    // An old file as the old program wrote it: Windows-1252, CR LF.
+    // An older file in its own form: Windows-1252, CR LF.
     static void WriteOld(const std::string& path, const Lines& lines) {
         WriteFileBytes(path, EncodeTextFileLines(lines));
     }

@@ -317,6 +317,23 @@ TEST_F(VrmlExportTest, FacesThatCannotBeWrittenAreCountedAfterTheFile) {
               "1 Facetten konnten nicht zerlegt werden. (87)\nDas Ergebnis ist eventuell nicht opimal. (248)");
 }
 
+// Esc stops the export between objects: the old file stays, no message; until
+// then the status line showed how far it had come.
+TEST_F(VrmlExportTest, EscStopsTheExportAndKeepsTheOldFile) {
+    ASSERT_TRUE(RunProtocolLines({"EW rot,1,Projekt", "EW blau,1,Projekt", "  T(2,0,0)", "EW gelb,1,Projekt",
+                                  "  T(4,0,0)"}));
+    { std::ofstream(path) << "old"; }
+    prefs().CurrentLanguage = 0;
+    headless.pressEscapeAfterPolls(1);
+    EXPECT_FALSE(ExportVrml(true, {}, path));
+    EXPECT_EQ(ReadFile(path), "old");
+    EXPECT_TRUE(headless.messages().empty());
+    const auto& statuses = headless.statusHistory();
+    EXPECT_NE(std::find(statuses.begin(), statuses.end(), "Export as VRML - file...  33 %"), statuses.end());
+    EXPECT_EQ(std::find(statuses.begin(), statuses.end(), "Export as VRML - file...  100 %"), statuses.end());
+    EXPECT_EQ(model().ObjectCount, 3);
+}
+
 // Nothing to export: a message, and the old file stays as it was.
 TEST_F(VrmlExportTest, AModelWithoutAVisibleObjectIsNotWritten) {
     ASSERT_TRUE(RunProtocolLines({"EW rot,1,Projekt"}));

@@ -78,24 +78,28 @@ TEST_F(FaceProbePointsTest, BoundaryOnTheInnerSideDoesNotSendTheSearchBack) {
     EXPECT_NEAR(static_cast<double>(y.y), 0.002, 1e-12);
 }
 
-TEST_F(FaceProbePointsTest, RefusalsSetTheBooleanFailure) {
+// The probe of the Boolean engine leaves the failure to the engine; the other
+// still reports it through the model.
+TEST_F(FaceProbePointsTest, Refusals) {
     FlatFace square({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}});
     struct Case {
         Probe probe;
         Vector3 m, a, b;
+        int32_t code;
     };
     const std::vector<Case> cases{
-        {PointInFaceNearEdge, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}},             // no length
-        {PointInFaceNearEdgeBothSides, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}},    // no length
-        {PointInFaceNearEdge, {5, 5, 0}, {4, 5, 0}, {6, 5, 0}},             // far from the face
-        {PointInFaceNearEdgeBothSides, {5, 5, 0}, {4, 5, 0}, {6, 5, 0}},
+        {PointInFaceNearEdge, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, 0},             // no length
+        {PointInFaceNearEdgeBothSides, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, 230},  // no length
+        {PointInFaceNearEdge, {5, 5, 0}, {4, 5, 0}, {6, 5, 0}, 0},             // far from the face
+        {PointInFaceNearEdgeBothSides, {5, 5, 0}, {4, 5, 0}, {6, 5, 0}, 230},
     };
     for (const Case& c : cases) {
         model().ErrorCode = 0;
+        model().ErrorText.clear();
         Vector3 y;
         EXPECT_FALSE(c.probe(square.face(), c.m, c.a, c.b, y));
-        EXPECT_EQ(model().ErrorCode, 230);
-        EXPECT_EQ(model().ErrorText, MessageText(190));
+        EXPECT_EQ(model().ErrorCode, c.code);
+        EXPECT_EQ(model().ErrorText, c.code ? MessageText(190) : "");
     }
 }
 

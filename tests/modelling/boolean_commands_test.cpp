@@ -64,7 +64,7 @@ void AppendSectionEdge(const Vector3& a, const Vector3& b) {
 
 // Scales the operands as the engine does and leaves a section edge along A's
 // edge from (0,0,0) to (2,0,0), in engine units.
-void StandInEngine() {
+Outcome<BooleanRunResult> StandInEngine(const BooleanOptions& options, const RunControl& control) {
     ModelState& m = model();
     ++engine.runs;
     engine.objects.push_back(m.ObjectCount);
@@ -72,22 +72,20 @@ void StandInEngine() {
     FreeSectionLists();
     for (SelectionEntry* entry : Walk(m.SelectionHead, m.SelectionTail))
         if (IndexOf(entry->object, m.ObjectListHead, m.ObjectListTail) == 0) ++engine.strangers;
-    if (engine.strangers > 0) return;
-    for (SelectionEntry* entry : Walk(m.SelectionHead, m.SelectionTail)) ScaleObject(entry->object, m.BooleanFactor);
+    if (engine.strangers > 0) return BooleanRunResult{};
+    for (SelectionEntry* entry : Walk(m.SelectionHead, m.SelectionTail)) ScaleObject(entry->object, options.scale);
     AppendSectionEdge({0, 0, 0}, {20, 0, 0});
-    m.ErrorCode = 0;
-    if (engine.outcome == EngineOutcome::Fail) {
-        m.ErrorCode = 62;
-        m.ErrorText = "check failed (62)";
-    }
-    if (engine.outcome == EngineOutcome::Cancel && ui().escapePressed()) m.ErrorCode = BooleanCancelledCode;
+    if (engine.outcome == EngineOutcome::Fail) return Fail(Fault::NoResult, 62, "check failed (62)");
+    if (engine.outcome == EngineOutcome::Cancel && control.cancelled()) return Fail(Fault::Cancelled);
+    BooleanRunResult result;
     if (engine.outcome == EngineOutcome::Repair) {
         // Flush faces left an edge on a face plane the result does not have:
         // the recording repairs it and asks for a full replay.
-        booleanEngine().FlushContactFound = 1;
+        result.flushContact = true;
         engine.strayFace->plane.normal = {0.6L, 0.8L, 0};
         m.ObjectListHead->firstEdge->face1 = engine.strayFace;
     }
+    return result;
 }
 
 class BooleanCommandsTest : public test::PickSceneTest {

@@ -14,6 +14,7 @@
 #include "core/message_catalogue.h"
 #include "core/model_state.h"
 #include "core/object_operations.h"
+#include "modelling/boolean_commands.h"
 #include "modelling/boolean_edge_split.h"
 #include "modelling/boolean_engine.h"
 #include "modelling/boolean_intersection_edges.h"
@@ -54,6 +55,10 @@ protected:
     static void Build(const Lines& lines) {
         ASSERT_TRUE(RunProtocolLines(lines)) << lines[0] << ": " << model().ErrorText;
     }
+    // The engine on the operands Start chose, with the mode and scale it set.
+    static Outcome<BooleanRunResult> Run(const RunControl& control = {}) {
+        return RunBooleanEngine({model().BooleanMode, model().BooleanFactor}, control);
+    }
     static void Start(int32_t mode) {
         ModelState& m = model();
         for (Objektdaten* o : Walk(m.ObjectListHead, m.ObjectListTail)) {
@@ -86,8 +91,7 @@ TEST_F(BooleanPhasesTest, CrossingSquaresInOnePlaneAreSplitWhereTheyCross) {
     Build({"QXY rot,1,Projekt", "  S(2,2,1)"});
     Build({"QXY rot,1,Projekt", "  S(2,2,1)", "  T(1,1,0)"});
     Start(BooleanAllIntersections);
-    RunBooleanEngine();
-    ASSERT_LE(model().ErrorCode, 0) << model().ErrorText;
+    ASSERT_TRUE(Run().ok());
     BuildBooleanResultObject(BooleanAllIntersections);
     Objektdaten* result = model().ObjectListTail;
     ScaleObject(result, 1 / model().BooleanFactor);
@@ -110,14 +114,14 @@ TEST_F(BooleanPhasesTest, OverlappingCubesMeetInAHexagonOfMarkedEdges) {
     Build(CubeB);
     Start(BooleanUnion);
     BooleanRun run;
-    run.Prepare();
+    run.Prepare(model().BooleanMode);
     ComputeIntersectionEdges(run);
     const std::vector<std::string> expected = Sorted({
         SegmentText({2, 1, 1}, {2, 1, 2}), SegmentText({2, 1, 1}, {2, 2, 1}), SegmentText({1, 2, 1}, {1, 2, 2}),
         SegmentText({1, 2, 1}, {2, 2, 1}), SegmentText({1, 1, 2}, {1, 2, 2}), SegmentText({1, 1, 2}, {2, 1, 2}),
     });
     EXPECT_EQ(AppendedEdges(), expected);
-    EXPECT_EQ(booleanEngine().IntersectionEdgeCount, 6);
+    EXPECT_EQ(run.intersectionEdgeCount, 6);
     EXPECT_EQ(Length(booleanEngine().SectionEdgesHead, booleanEngine().SectionEdgesTail), 6);
     EXPECT_EQ(booleanLists().CoplanarFacePairCount, 0);
     EXPECT_EQ(model().PointCount, 16 + 6);
@@ -147,7 +151,7 @@ TEST_F(BooleanPhasesTest, CoplanarFacesArePairedOnlyWhereTheyMeet) {
         Build({"OKTAEDER rot,1,Projekt", c.shift});
         Start(BooleanUnion);
         BooleanRun run;
-        run.Prepare();
+        run.Prepare(model().BooleanMode);
         ComputeIntersectionEdges(run);
         EXPECT_EQ(booleanLists().CoplanarFacePairCount, c.entries) << c.shift;
         FreeBooleanWorkingLists();
@@ -160,17 +164,16 @@ TEST_F(BooleanPhasesTest, VertexOnAFaceWarnsOfFlushContact) {
     Build({"OKTAEDER rot,1,Projekt", "  S(1.4142135623730951,1.4142135623730951,1.4142135623730951)",
            "  T(3,1,1)"});
     Start(BooleanDifference);
-    RunBooleanEngine();
-    EXPECT_LE(model().ErrorCode, 0);
-    EXPECT_EQ(booleanEngine().FlushContactFound, 1);
-    EXPECT_EQ(model().ErrorText, MessageText(23));
+    const Outcome<BooleanRunResult> run = Run();
+    ASSERT_TRUE(run.ok());
+    EXPECT_TRUE(run.value().flushContact);
 }
 
 TEST_F(BooleanPhasesTest, StatusLineShowsModeAndPhase) {
     Build(CubeA);
     Build(CubeB);
     Start(BooleanDifference);
-    RunBooleanEngine();
+    ASSERT_TRUE(Run(BooleanWindowControl(BooleanDifference)).ok());
     const std::vector<std::string>& shown = headless.statusHistory();
     const auto has = [&](const std::string& text) { return std::find(shown.begin(), shown.end(), text) != shown.end(); };
     EXPECT_TRUE(has("DIFFERENZ: SCHNITTSTRECKEN...")) << ::testing::PrintToString(shown);
@@ -187,9 +190,11 @@ TEST_F(BooleanPhasesTest, EscCancelsTheRunAndFreesItsLists) {
         Build(CubeA);
         Build(CubeB);
         Start(BooleanUnion);
-        RunBooleanEngine();
-        EXPECT_EQ(model().ErrorCode, BooleanCancelledCode) << polls;
-        EXPECT_EQ(model().LastKey, 27) << polls;
+        const Outcome<BooleanRunResult> run = Run(BooleanWindowControl(BooleanUnion));
+        ASSERT_FALSE(run.ok()) << polls;
+        EXPECT_EQ(run.failure().fault, Fault::Cancelled) << polls;
+        EXPECT_EQ(model().ErrorCode, 0) << polls;  // the command keeps the failure's code, not the engine
+        EXPECT_EQ(model().LastKey, 0) << polls;
         EXPECT_TRUE(WorkingListsEmpty()) << polls;
         EXPECT_EQ(booleanEngine().SectionEdgesHead, nullptr) << polls;
         EXPECT_EQ(booleanEngine().SectionPointsHead, nullptr) << polls;
@@ -197,29 +202,31 @@ TEST_F(BooleanPhasesTest, EscCancelsTheRunAndFreesItsLists) {
     }
 }
 
-// An Esc that ended an earlier pick does not stop the next run; a mode without
-// its two operands is refused; far from the origin the point grid still works.
+// An Esc that ended an earlier pick does not stop the next operation; a mode
+// without its two operands is refused; far from the origin the point grid
+// still works.
 TEST_F(BooleanPhasesTest, StaleEscLoneOperandAndFarCoordinates) {
     headless.pressEscapeAfterPolls(0);
     EXPECT_TRUE(headless.escapePressed());
     Build(CubeA);
     Build(CubeB);
     Start(BooleanUnion);
-    RunBooleanEngine();
+    ASSERT_TRUE(ApplyBooleanOperation({BooleanUnion, "rot", 1, 1, false}).ok());
     EXPECT_EQ(model().ErrorCode, 0) << model().ErrorText;
 
     InitialiseAll();
     Build(CubeA);
     Start(BooleanIntersection);
-    RunBooleanEngine();
-    EXPECT_EQ(model().ErrorCode, BooleanFaultCode);
+    const Outcome<BooleanRunResult> lone = Run();
+    ASSERT_FALSE(lone.ok());
+    EXPECT_EQ(lone.failure().fault, Fault::BadOperands);
+    EXPECT_EQ(BooleanErrorCode(lone.failure()), BooleanFaultCode);
 
     InitialiseAll();
     Build({"EW rot,1,Projekt", "  S(2,2,2)", "  T(300000,300000,300000)"});
     Build({"EW rot,1,Projekt", "  S(2,2,2)", "  T(300001,300001,300001)"});
     Start(BooleanUnion);
-    RunBooleanEngine();
-    EXPECT_EQ(model().ErrorCode, 0) << model().ErrorText;
+    EXPECT_TRUE(Run().ok());
 }
 
 // A long box pierces the cube's side by 0.0005 (0.005 after the engine's
@@ -237,13 +244,13 @@ TEST_F(BooleanPhasesTest, CrossingNearAnEdgeEndCountsTheSameEitherWay) {
         for (SelectionEntry* s : Walk(model().SelectionHead, model().SelectionTail))
             ScaleObject(s->object, model().BooleanFactor);
         BooleanRun run;
-        run.Prepare();
+        run.Prepare(model().BooleanMode);
         ComputeIntersectionEdges(run);
         const int32_t before = model().EdgeCount;
-        SplitAndClassifyEdges(run, "");
+        SplitAndClassifyEdges(run);
         EXPECT_EQ(model().EdgeCount - before, 4) << (*box)[2];
         EXPECT_EQ(booleanLists().DeleteCount, 8) << (*box)[2];
-        EXPECT_EQ(booleanEngine().FlushContactFound, 0) << (*box)[2];
+        EXPECT_FALSE(run.flushContact) << (*box)[2];
         FreeBooleanWorkingLists();
     }
 }
@@ -281,11 +288,11 @@ TEST_F(BooleanPhasesTest, WholeRunsGiveSoundSolids) {
         Build(*c.first);
         Build(*c.second);
         Start(c.mode);
-        RunBooleanEngine();
+        const Outcome<BooleanRunResult> run = Run();
         const std::string label = c.second->back() + " mode " + std::to_string(c.mode);
         const bool flush = c.second == &besideA || c.second == &onTopOfA;
-        EXPECT_EQ(model().ErrorText, flush ? MessageText(23) : std::string()) << label;
-        ASSERT_LE(model().ErrorCode, 0) << label << ": " << model().ErrorText;
+        ASSERT_TRUE(run.ok()) << label << ": " << run.failure().message;
+        EXPECT_EQ(run.value().flushContact, flush) << label;
         BuildBooleanResultObject(c.mode);
         Objektdaten* result = model().ObjectListTail;
         ScaleObject(result, 1 / model().BooleanFactor);

@@ -15,7 +15,9 @@
 #include "core/preferences.h"
 #include "core/status_texts.h"
 #include "modelling/boolean_collinear_join.h"
+#include "modelling/boolean_commands.h"
 #include "modelling/boolean_engine.h"
+#include "modelling/boolean_run.h"
 #include "modelling/boolean_flush_cleanup.h"
 #include "modelling/boolean_reorganisation_regions.h"
 #include "modelling/boolean_working_lists.h"
@@ -204,17 +206,29 @@ protected:
     BooleanWorkingLists& lists = booleanLists();
 };
 
+// The reorganisation of a run in the model's mode, flush contact met or not.
+Status Reorganise(bool flushContact = false, const RunControl& control = {}) {
+    BooleanRun run;
+    run.mode = model().BooleanMode;
+    run.flushContact = flushContact;
+    run.control = &control;
+    return ReorganiseBooleanResult(run);
+}
+
+Outcome<BooleanRunResult> RunEngine(const RunControl& control = {}) {
+    return RunBooleanEngine({model().BooleanMode, model().BooleanFactor}, control);
+}
+
 TEST_F(BooleanReorganisationTest, SplitEdgeOfACubeIsJoinedWhateverThePiecesDirectionsAndOrder) {
     for (int k = 0; k < 8; ++k) {
         ClearModel();
         const SplitEdge split{0, 1, (k & 1) != 0, (k & 2) != 0, (k & 4) != 0};
         const Cube cube = BuildCube(2, split);
         PointNode* middle = cube.middle;
-        ReorganiseBooleanResult();
+        const Status done = Reorganise();
         ModelState& m = model();
         SCOPED_TRACE("case " + std::to_string(k));
-        EXPECT_EQ(m.ErrorCode, 0);
-        EXPECT_TRUE(m.ErrorText.empty()) << m.ErrorText;
+        EXPECT_TRUE(done.ok());
         EXPECT_EQ(m.PointCount, 8);
         EXPECT_EQ(m.EdgeCount, 12);
         EXPECT_EQ(m.FaceCount, 6);
@@ -239,11 +253,9 @@ TEST_F(BooleanReorganisationTest, FlushCleanUpMergesTwinEdgesAndTwinPoints) {
         if (u->edge == edge) u->edge = twin;
     PointNode* corner = AddPoint(cube.corners[7]->position + Vector3{Epsilon / 4, 0, 0});
     cube.edges.at({6, 7})->endPoint = corner;
-    booleanEngine().FlushContactFound = 1;
-    ReorganiseBooleanResult();
+    const Status done = Reorganise(true);
     ModelState& m = model();
-    EXPECT_EQ(m.ErrorCode, 0);
-    EXPECT_TRUE(m.ErrorText.empty()) << m.ErrorText;
+    EXPECT_TRUE(done.ok());
     EXPECT_EQ(m.PointCount, 8);
     EXPECT_EQ(m.EdgeCount, 12);
     EXPECT_TRUE(Listed(edge, m.EdgeListHead, m.EdgeListTail));
@@ -407,11 +419,12 @@ TEST_F(BooleanReorganisationTest, IdenticalCoincidentFacesAreDroppedByTheOperati
         AppendRef(lists.CoplanarFacePairsHead, lists.CoplanarFacePairsTail, fa);
         AppendRef(lists.CoplanarFacePairsHead, lists.CoplanarFacePairsTail, fb);
         lists.CoplanarFacePairCount = 2;
-        ReorganiseBooleanResult();
+        const Status done = Reorganise();
         SCOPED_TRACE("mode " + std::to_string(c.mode) + (c.pointsBelow ? " with points below" : ""));
         EXPECT_EQ(FaceColours(), c.facesLeft);
         EXPECT_EQ(ListFaults(), std::vector<std::string>{});
-        EXPECT_EQ(model().ErrorCode, 63);  // four edges only
+        ASSERT_FALSE(done.ok());
+        EXPECT_EQ(done.failure().message, 63);  // four edges only
     }
 }
 
@@ -430,7 +443,7 @@ TEST_F(BooleanReorganisationTest, DifferingCoincidentFaceHandsItsEdgesToTheFirst
     AppendRef(lists.CoplanarFacePairsHead, lists.CoplanarFacePairsTail, fa);
     AppendRef(lists.CoplanarFacePairsHead, lists.CoplanarFacePairsTail, fb);
     lists.CoplanarFacePairCount = 2;
-    ReorganiseBooleanResult();
+    (void)Reorganise();
     EXPECT_EQ(FaceColours(), (std::vector<int32_t>{1, 3, 4}));
     EXPECT_EQ(fa->edgeCount, 7);
     for (const EdgeNode* e : {a, b, c}) EXPECT_EQ(e->face1, fa);
@@ -449,16 +462,18 @@ TEST_F(BooleanReorganisationTest, FaceLeftWithTwoEdgesGoesAndItsEdgesAreOpen) {
     AppendRef(lists.PointsToCheckHead, lists.PointsToCheckTail, cube.corners[5]);
     EdgeNode* open1 = cube.edges.at({4, 6});
     EdgeNode* open2 = cube.edges.at({6, 7});
-    ReorganiseBooleanResult();
+    const Status done = Reorganise();
     ModelState& m = model();
     EXPECT_EQ(FaceColours(), (std::vector<int32_t>{1, 2, 3, 4, 5}));
     EXPECT_EQ(m.EdgeCount, 10);
     EXPECT_EQ(m.PointCount, 8);  // corner 5 still ends the edge to corner 1
     EXPECT_EQ(ListFaults(), std::vector<std::string>{});
     for (const EdgeNode* e : {open1, open2}) EXPECT_TRUE(!e->face1 || !e->face2);
-    EXPECT_EQ(m.ErrorCode, 67);
-    EXPECT_EQ(booleanEngine().BooleanCheckCode, 67);
-    EXPECT_EQ(m.ErrorText, MessageText(67));
+    ASSERT_FALSE(done.ok());
+    EXPECT_EQ(done.failure().fault, Fault::NoResult);
+    EXPECT_EQ(BooleanErrorCode(done.failure()), 67);
+    EXPECT_EQ(BooleanCheckCodeOf(done.failure()), 67);
+    EXPECT_EQ(done.failure().text, "");  // the message names it
 }
 
 TEST_F(BooleanReorganisationTest, EveryUseOfARemovedEdgeLeavesTheFace) {
@@ -541,27 +556,27 @@ TEST_F(BooleanReorganisationTest, ResultCheckNamesTheFirstFault) {
         for (const int language : {0, 1}) {
             ClearModel();
             prefs().CurrentLanguage = language;
-            model().ErrorCode = 0;
-            booleanEngine().BooleanCheckCode = 0;
             Cube cube = BuildCube(1);
             c.spoil(cube);
-            CheckBooleanResult();
+            const Status checked = CheckBooleanResult();
             SCOPED_TRACE(std::string(c.name) + (language ? " (German)" : " (English)"));
-            EXPECT_EQ(model().ErrorCode, c.code);
-            EXPECT_EQ(booleanEngine().BooleanCheckCode, c.code);
+            EXPECT_EQ(checked.ok(), c.code == 0);
+            if (checked.ok()) continue;
+            EXPECT_EQ(checked.failure().message, c.code);
+            EXPECT_EQ(BooleanCheckCodeOf(checked.failure()), c.code);
             const auto text = texts.find(c.code);
-            const std::string expected =
-                c.code == 0 ? "" : text != texts.end() ? text->second[language] : MessageTextIn(c.code, language);
-            EXPECT_EQ(model().ErrorText, expected);
+            const std::string expected = text != texts.end() ? text->second[language] : "";
+            EXPECT_EQ(checked.failure().text, expected);
         }
 }
 
 TEST_F(BooleanReorganisationTest, EscStopsTheJoiningAndTheRunIsCancelled) {
     BuildCube(2, SplitEdge{0, 1});
     headless.pressEscapeAfterPolls(0);
-    ReorganiseBooleanResult();
-    EXPECT_EQ(model().ErrorCode, BooleanCancelledCode);
-    EXPECT_EQ(model().LastKey, EscKey);
+    const Status done = Reorganise(false, BooleanWindowControl(BooleanUnion));
+    ASSERT_FALSE(done.ok());
+    EXPECT_EQ(done.failure().fault, Fault::Cancelled);
+    EXPECT_EQ(model().LastKey, 0);
     EXPECT_EQ(model().EdgeCount, 13);
     EXPECT_EQ(ListFaults(), std::vector<std::string>{});
 }
@@ -608,12 +623,13 @@ TEST_F(BooleanReorganisationTest, MemoryFailureWhileReorganisingGivesTheMemoryCo
     SelectAllObjects();
     ModelState& m = model();
     m.BooleanMode = BooleanUnion;
-    m.ErrorCode = 0;
     MemoryFailingUi failing;
     setUi(&failing);
-    RunBooleanEngine();
+    const Outcome<BooleanRunResult> run = RunEngine(BooleanWindowControl(BooleanUnion));
     setUi(&headless);
-    EXPECT_EQ(m.ErrorCode, MemoryErrorCode);
+    ASSERT_FALSE(run.ok());
+    EXPECT_EQ(run.failure().fault, Fault::OutOfMemory);
+    EXPECT_EQ(BooleanErrorCode(run.failure()), MemoryErrorCode);
     EXPECT_EQ(booleanEngine().SectionEdgesHead, nullptr);
     EXPECT_EQ(lists.CoplanarFacePairsHead, nullptr);
     FreeList(m.SelectionHead, m.SelectionTail);
@@ -655,10 +671,7 @@ TEST_F(BooleanReorganisationTest, TwoCubesGiveTheKnownSolid) {
         ModelState& m = model();
         SelectAllObjects();
         m.BooleanMode = c.mode;
-        m.ErrorCode = 0;
-        m.ErrorText.clear();
-        RunBooleanEngine();
-        ASSERT_LE(m.ErrorCode, 0) << m.ErrorText;
+        ASSERT_TRUE(RunEngine().ok());
         EXPECT_EQ(ListFaults(), std::vector<std::string>{});
         BuildBooleanResultObject(c.mode);
         m.BooleanMode = 0;
@@ -695,9 +708,7 @@ TEST_F(BooleanReorganisationTest, SphereVolumesAddUp) {
         ASSERT_TRUE(RunProtocolLines({"KUGEL12 blau,1,Projekt", "  T(0.5371,0.2913,0.1777)"}));
         SelectAllObjects();
         m.BooleanMode = mode;
-        m.ErrorCode = 0;
-        RunBooleanEngine();
-        ASSERT_LE(m.ErrorCode, 0) << m.ErrorText;
+        ASSERT_TRUE(RunEngine().ok());
         EXPECT_EQ(ListFaults(), std::vector<std::string>{});
         BuildBooleanResultObject(mode);
         m.BooleanMode = 0;

@@ -51,8 +51,9 @@ struct Drilled {
 Drilled DrillFirstObject(const std::vector<Vector3>& section, const Vector3& direction, bool convex, bool cylinder) {
     ModelState& m = model();
     Drilled out;
-    out.done = DrillHole(m.ObjectListHead, section, direction, convex, cylinder, "blau", false);
-    if (out.done) out.result = m.ObjectListTail;
+    const Outcome<Objektdaten*> drilled = DrillHole(m.ObjectListHead, section, direction, convex, cylinder, "blau", false);
+    out.done = drilled.ok();
+    if (out.done) out.result = drilled.value();
     return out;
 }
 
@@ -180,7 +181,9 @@ TEST_F(Borings, SectionsThatDrillNothing) {
     }
 }
 
-void FailingEngine() { model().ErrorCode = 62; }
+Outcome<BooleanRunResult> FailingEngine(const BooleanOptions&, const RunControl&) {
+    return Fail(Fault::NoResult, 62);
+}
 
 // The failed difference has put back the state before it: the cutter's line is
 // gone, the box is whole again (a new record: the old pointers are dangling).

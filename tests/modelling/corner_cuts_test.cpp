@@ -54,7 +54,13 @@ Objektdaten* CutAt(Objektdaten* object, const Vector3& corner, Extended a) {
     const PointNode* point = PointAtPosition(*object, corner);
     CornerEdges edges{};
     if (!point || !FirstThreeEdgesAtPoint(*object, point, edges)) return nullptr;
-    return CutCorner(object, point, edges, {a, a, a});
+    const Outcome<Objektdaten*> cut = CutCorner(object, point, edges, {a, a, a});
+    return cut ? cut.value() : nullptr;
+}
+
+Objektdaten* CutAll(Objektdaten* object, Extended a) {
+    const Outcome<Objektdaten*> cut = CutAllCorners(object, a);
+    return cut ? cut.value() : nullptr;
 }
 
 struct CornerCase {
@@ -86,7 +92,7 @@ TEST_F(CornerCuts, KnownResults) {
         ClearProtocolAndHistory();
         Objektdaten* object = c.build();
         ASSERT_NE(object, nullptr) << model().ErrorText;
-        Objektdaten* result = c.allCorners ? CutAllCorners(object, c.a) : CutAt(object, c.corner, c.a);
+        Objektdaten* result = c.allCorners ? CutAll(object, c.a) : CutAt(object, c.corner, c.a);
         ASSERT_NE(result, nullptr) << "error " << model().ErrorCode << ", check "
                                    << booleanEngine().BooleanCheckCode << ": " << model().ErrorText;
         EXPECT_EQ(result, model().ObjectListTail);
@@ -109,7 +115,7 @@ TEST_F(CornerCuts, KnownResults) {
 }
 
 // A distance beyond its edge, or beyond half of it when every corner is cut,
-// is refused with message 29 before anything is built.
+// comes back as a failure naming message 29, nothing shown or built.
 TEST_F(CornerCuts, DistanceBeyondTheEdgeIsRefused) {
     struct Limit {
         bool halve;
@@ -126,9 +132,10 @@ TEST_F(CornerCuts, DistanceBeyondTheEdgeIsRefused) {
         const PointNode* corner = PointAtPosition(*cube, {0, 0, 0});
         CornerEdges edges{};
         ASSERT_TRUE(FirstThreeEdgesAtPoint(*cube, corner, edges));
-        Plane plane;
-        EXPECT_EQ(CornerSectionPlane(l.halve, true, corner->position, edges, {l.a, l.a, l.a}, plane), l.accepted);
-        EXPECT_EQ(headless.messages().size(), l.accepted ? 0u : 1u);
+        const Outcome<Plane> plane = CornerSectionPlane(l.halve, true, corner->position, edges, {l.a, l.a, l.a});
+        EXPECT_EQ(plane.ok(), l.accepted);
+        if (!plane) EXPECT_EQ(plane.failure().message, 29);
+        EXPECT_TRUE(headless.messages().empty());
         EXPECT_EQ(model().ObjectCount, 1);
     }
 }
@@ -136,9 +143,9 @@ TEST_F(CornerCuts, DistanceBeyondTheEdgeIsRefused) {
 // A Boolean run that fails with an engine fault (no check code) stops the pass
 // at once; the model is the one after the last cut that succeeded.
 int engineRuns = 0;
-void FailingSecondRun() {
-    if (++engineRuns == 1) return RunBooleanEngine();
-    model().ErrorCode = BooleanFaultCode;
+Outcome<BooleanRunResult> FailingSecondRun(const BooleanOptions& options, const RunControl& control) {
+    if (++engineRuns == 1) return RunBooleanEngine(options, control);
+    return Fail(Fault::Inconsistent, BooleanFaultMessage);
 }
 
 TEST_F(CornerCuts, AFailedBooleanRunStopsThePass) {
@@ -147,7 +154,7 @@ TEST_F(CornerCuts, AFailedBooleanRunStopsThePass) {
     SaveUndoSnapshot();
     engineRuns = 0;
     booleanCommands().Engine = FailingSecondRun;
-    Objektdaten* result = CutAllCorners(cube, 0.25L);
+    Objektdaten* result = CutAll(cube, 0.25L);
     booleanCommands().Engine = nullptr;
     EXPECT_EQ(result, nullptr);
     EXPECT_EQ(engineRuns, 2);
@@ -158,7 +165,9 @@ TEST_F(CornerCuts, AFailedBooleanRunStopsThePass) {
 
 // Without any undo history, a failed first cut still puts the cube back; a
 // solid the operand choice refuses (group 0) leaves no pyramid behind.
-void FailingRun() { model().ErrorCode = BooleanFaultCode; }
+Outcome<BooleanRunResult> FailingRun(const BooleanOptions&, const RunControl&) {
+    return Fail(Fault::Inconsistent, BooleanFaultMessage);
+}
 
 std::vector<std::string> ProtocolLines() {
     std::vector<std::string> lines;

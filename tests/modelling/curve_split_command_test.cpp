@@ -31,10 +31,9 @@ const std::vector<std::string> CubeAndGuide = {"EW rot,1,Projekt", "  S(10,10,10
 int engineRuns = 0;
 
 // The engine fails at its second run, as a check of a broken result would.
-void FailSecondRun() {
-    if (++engineRuns < 2) return RunBooleanEngine();
-    model().ErrorCode = 62;
-    model().ErrorText = "check failed (62)";
+Outcome<BooleanRunResult> FailSecondRun(const BooleanOptions& options, const RunControl& control) {
+    if (++engineRuns < 2) return RunBooleanEngine(options, control);
+    return Fail(Fault::NoResult, 62, "check failed (62)");
 }
 
 class CurveSplitCommandTest : public PickSceneTest {
@@ -155,7 +154,7 @@ TEST_F(CurveSplitCommandTest, AFailedSplitLeavesTheModelAsItWas) {
     const struct {
         const char* name;
         bool lockedObject;
-        void (*engine)();
+        BooleanEngineEntry engine;
     } rows[] = {{"object in a locked group", true, nullptr}, {"second run fails", false, FailSecondRun}};
     bool first = true;
     for (const auto& row : rows) {

@@ -169,9 +169,8 @@ TEST_F(EdgeChamferTest, AChamferTooWideForTheLPrismIsRefused) {
     EXPECT_EQ(test::JoinedFailures(test::SolidCheckFailures(*prism)), "");
 }
 
-void FailingEngine() {
-    model().ErrorCode = 62;
-    model().ErrorText = "check failed (62)";
+Outcome<BooleanRunResult> FailingEngine(const BooleanOptions&, const RunControl&) {
+    return Fail(Fault::NoResult, 62, "check failed (62)");
 }
 
 // A failed difference has put the model back; nothing may be scaled or

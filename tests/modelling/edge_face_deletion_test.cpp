@@ -2,7 +2,7 @@
 // of a cube and a square worked out by hand, by running the protocol again
 // and by the undo step.
 
-#include "modelling/edge_face_deletion.h"
+#include "modelling/edge_face_deletion_picks.h"
 
 #include <gtest/gtest.h>
 
@@ -14,10 +14,12 @@
 
 #include "core/message_catalogue.h"
 #include "core/model_state.h"
+#include "core/object_lists.h"
 #include "core/preferences.h"
 #include "core/status_texts.h"
 #include "display/undo_history.h"
 #include "modelling/edge_face_deletion_command.h"
+#include "modelling/edge_face_removal.h"
 #include "protocol/object_store.h"
 #include "picking/pick_scene_fixture.h"
 #include "support/boolean_cases.h"
@@ -150,6 +152,26 @@ TEST_F(EdgeFaceDeletionTest, AWindowRoundEveryEdgeIsRefusedAndRemovesNothing) {
     EXPECT_TRUE(Shown(27));
     EXPECT_EQ(CountsOf(model().ObjectListHead), (Counts{8, 12, 6}));
     EXPECT_EQ(ProtocolTexts(), before);
+}
+
+// Without picks: a set of every edge comes back as a failure naming message 27,
+// nothing shown and nothing gone; two faces' worth of edges take those faces.
+TEST_F(EdgeFaceDeletionTest, TheRemovalHandsBackItsRefusal) {
+    Build(Cube);
+    Objektdaten* cube = model().ObjectListHead;
+    ListEnds<EdgeRefEntry> every;
+    for (EdgeNode* edge : Walk(cube->firstEdge, cube->lastEdge)) AppendEdgeRef(edge, every.head, every.tail);
+    const Outcome<bool> refused = RemoveSelectedEdgesOrFaces(cube, every, false, true);
+    ASSERT_FALSE(refused.ok());
+    EXPECT_EQ(refused.failure().fault, Fault::BadOperands);
+    EXPECT_EQ(refused.failure().message, 27);
+    EXPECT_TRUE(ui.messages().empty());
+    EXPECT_EQ(CountsOf(cube), (Counts{8, 12, 6}));
+    const Outcome<bool> faces = RemoveSelectedEdgesOrFaces(cube, every, true, true);
+    FreeList(every);
+    ASSERT_TRUE(faces.ok());
+    EXPECT_TRUE(faces.value());
+    EXPECT_EQ(CountsOf(cube), (Counts{8, 12, 0}));
 }
 
 TEST_F(EdgeFaceDeletionTest, APickedFaceGoesAndTheUndoStepBringsItBack) {

@@ -8,6 +8,7 @@
 #include "core/colour_text.h"
 #include "core/list.h"
 #include "core/model_state.h"
+#include "modelling/face_colours.h"
 #include "modelling_fixture.h"
 #include "support/protocol_lines.h"
 

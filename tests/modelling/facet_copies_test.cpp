@@ -1,6 +1,7 @@
 // Copying and colouring faces picked by three scripted corner clicks in the
 // axonometric view.
 
+#include "modelling/face_colours.h"
 #include "modelling/facet_copies.h"
 
 #include <gtest/gtest.h>
@@ -153,7 +154,7 @@ TEST_F(FacetCopiesTest, EscBeforeAnyPickChangesNoObject) {
 }
 
 // A stored object whose text has gone from the cache cannot be built again:
-// its lines stay, nothing is added to the model, and the user is told.
+// its lines stay, nothing is added to the model, and the failure names message 180.
 TEST_F(FacetCopiesTest, AnObjectThatCannotBeStoredKeepsItsLinesWithAMessage) {
     Build(Cube, AxonometricViewTag);
     ClickFace(1, 2);
@@ -165,8 +166,10 @@ TEST_F(FacetCopiesTest, AnObjectThatCannotBeStoredKeepsItsLinesWithAMessage) {
     ClearSelection();
     Objektdaten* cube = ObjectNumber(1);
     ColourObjectFace(cube, At(3, cube->firstFace, cube->lastFace), prefs().ColourValues[5]);
-    EXPECT_EQ(StoreRecolouredObjects(), 0);
-    EXPECT_TRUE(MessageShown(180));
+    const RecolouredStore store = StoreRecolouredObjects();
+    EXPECT_EQ(store.stored, 0);
+    ASSERT_FALSE(store.lost.ok());
+    EXPECT_EQ(store.lost.failure().message, 180);
     EXPECT_EQ(ProtocolTexts(), protocol);
     EXPECT_EQ(LinesCounted(), static_cast<int>(protocol.size()));
     ASSERT_EQ(model().ObjectCount, 1);

@@ -104,6 +104,21 @@ protected:
     }
 };
 
+// The hint after the first face goes by itself: a modal one would take the next picks.
+TEST_F(NetCommand, TheHintAfterTheFirstFaceLeavesThePicksToTheCommand) {
+    Build(CubeScene);
+    PickSourceAndPlane();
+    LayBottomFace();
+    Esc();
+    EXPECT_TRUE(UnfoldNetCommand(3));
+    const MessageRequest* hint = nullptr;
+    for (const MessageRequest& request : ui.messages())
+        if (request.text.find("<ESC>") != std::string::npos) hint = &request;
+    ASSERT_NE(hint, nullptr);
+    EXPECT_NE(hint->mode, MessageMode::Modal);
+    EXPECT_TRUE(ScriptDone());
+}
+
 TEST_F(NetCommand, TwoFacesLaidByPicksAndTheProtocolRebuildsThem) {
     Build(CubeScene);
     const int32_t snapshots = model().SnapshotCount;

@@ -198,7 +198,9 @@ TEST_F(NetStrips, AStripThatCannotBeLaidLeavesNothingBehind) {
         if (use->edge->face1 != lonely) use->edge->face1 = nullptr;
         if (use->edge->face2 != lonely) use->edge->face2 = nullptr;
     }
-    EXPECT_EQ(LayStripNet(mantle, 2, lonely), nullptr);
+    const Outcome<Objektdaten*> net = LayStripNet(mantle, 2, lonely);
+    ASSERT_FALSE(net.ok());
+    EXPECT_EQ(net.failure().fault, Fault::NoResult);
     EXPECT_EQ(model().ProtocolLineCount, lines);
     EXPECT_EQ(model().ObjectCount, objects);
     EXPECT_EQ(model().FaceCount, faces);
@@ -276,12 +278,13 @@ TEST_F(NetUnfolding, AnInnerLineOfAFaceStaysAnInnerLine) {
     plane.d = -3;
     Objektdaten* net = StartNetObject(plane, 2);
     NetPlacement place{{0, 0, 0}, {0, 1, 0}, {0, 0, 1}, {-3, 0, 0}, {-3, 1, 0}, {-3, 0, 1}};
-    ASSERT_TRUE(LayFaceIntoNet(nullptr, square->firstFace, net->firstFace, place, net, false));
+    ASSERT_TRUE(LayFaceIntoNet(nullptr, square->firstFace, net->firstFace, place, net, false).ok());
     EXPECT_EQ(net->firstFace->lastEdgeUse->orientation, UseInnerLine);
     EXPECT_EQ(PointInFace(1, net->firstFace, {-3, 0.25L, 0.5L}), 1);
 }
 
-// Collinear source corners give no motion: message 176, nothing laid.
+// Collinear source corners give no motion: the failure names message 176,
+// nothing is laid and nothing is shown.
 TEST_F(NetUnfolding, CollinearCornersLayNothing) {
     Objektdaten* cube = Build({"EW rot,1,Projekt"});
     Plane plane;
@@ -289,10 +292,12 @@ TEST_F(NetUnfolding, CollinearCornersLayNothing) {
     plane.d = -3;
     Objektdaten* net = StartNetObject(plane, 2);
     NetPlacement place{{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {-3, 0, 0}, {-3, 1, 0}, {-3, 0, 1}};
-    EXPECT_FALSE(LayFaceIntoNet(nullptr, cube->firstFace, net->firstFace, place, net, false));
+    const Status laid = LayFaceIntoNet(nullptr, cube->firstFace, net->firstFace, place, net, false);
+    ASSERT_FALSE(laid.ok());
+    EXPECT_EQ(laid.failure().fault, Fault::BadOperands);
+    EXPECT_NE(laid.failure().text.find("(176)"), std::string::npos);
     EXPECT_EQ(net->edgeCount, 0);
-    ASSERT_FALSE(headless.messages().empty());
-    EXPECT_NE(headless.messages().back().text.find("(176)"), std::string::npos);
+    EXPECT_TRUE(headless.messages().empty());
 }
 
 }  // namespace

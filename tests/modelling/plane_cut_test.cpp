@@ -251,9 +251,8 @@ TEST_F(PlaneCutTest, AFailedBooleanRunStopsTheCutWithTheModelAsBefore) {
         if (!solid) ObjectNumber(1)->convex = ObjectNumber(1)->modelled = 0;
         SaveUndoSnapshot();
         const std::vector<std::string> before = ProtocolTexts();
-        booleanCommands().Engine = [] {
-            model().ErrorCode = 62;
-            model().ErrorText = "check failed (62)";
+        booleanCommands().Engine = [](const BooleanOptions&, const RunControl&) -> Outcome<BooleanRunResult> {
+            return Fail(Fault::NoResult, 62, "check failed (62)");
         };
         PlaneCutResult result;
         EXPECT_FALSE(CutObjectByPlane(ObjectNumber(1), PlaneOf(0, 0, 1, 0.5L), {true, true, false}, result));

@@ -75,7 +75,7 @@ TEST_F(PolygonCornerTest, ASquareCornerBecomesAnArcOfTenSteps) {
     EXPECT_EQ(Trim(FormatNumber(1, corner.maxRadius)), "10.0");
     EXPECT_EQ(Trim(FormatFixed(5, 2, DefaultCornerRadius(corner))), "4.50");
 
-    ASSERT_TRUE(RoundCornerWithRadius(corner, 2));
+    ASSERT_TRUE(RoundCornerWithRadius(corner, 2).ok());
     EXPECT_EQ(square->pointCount, 4 + 1 + 9);
     EXPECT_EQ(square->edgeCount, 4 + 10);
     ASSERT_EQ(square->faceCount, 1);
@@ -109,7 +109,7 @@ TEST_F(PolygonCornerTest, AFlatCornerTakesFiveSteps) {
     PolygonCorner corner;
     ASSERT_EQ(FindPolygonCorner(line, {0, 0, 0}, corner), CornerRefusal::None);
     EXPECT_NEAR(static_cast<double>(corner.angle), 170, 1e-9);
-    ASSERT_TRUE(RoundCornerWithRadius(corner, 5));
+    ASSERT_TRUE(RoundCornerWithRadius(corner, 5).ok());
     EXPECT_EQ(line->pointCount, 3 + 1 + 4);
     EXPECT_EQ(line->edgeCount, 2 + 5);
     EXPECT_EQ(line->faceCount, 0);
@@ -125,12 +125,14 @@ TEST_F(PolygonCornerTest, RadiiThatDoNotFitChangeNothing) {
     ASSERT_EQ(FindPolygonCorner(square, {0, 0, 0}, corner), CornerRefusal::None);
     const std::string header = square->firstLine->line;
     for (const Extended r : {0.0L, -1.0L, 10.0L, 12.0L, 9.95L}) {
-        EXPECT_FALSE(RoundCornerWithRadius(corner, r)) << static_cast<double>(r);
+        const Status rounded = RoundCornerWithRadius(corner, r);
+        ASSERT_FALSE(rounded.ok()) << static_cast<double>(r);
+        EXPECT_EQ(rounded.failure().fault, Fault::BadOperands);
         EXPECT_EQ(square->pointCount, 4);
         EXPECT_EQ(square->edgeCount, 4);
         EXPECT_EQ(square->firstLine->line, header);
     }
-    EXPECT_TRUE(RoundCornerWithRadius(corner, 9.85L));  // 0.15 of each edge stays
+    EXPECT_TRUE(RoundCornerWithRadius(corner, 9.85L).ok());  // 0.15 of each edge stays
 }
 
 TEST_F(PolygonCornerTest, CornersThatCannotBeRounded) {
@@ -173,8 +175,9 @@ TEST_F(PolygonCornerTest, TheCornersEdgesAreTheFirstAndLastAtThePoint) {
     EXPECT_EQ(first, nullptr);
 }
 
-// An object whose header line has gone cannot be stored: message 180, and the
-// model and its protocol are built again as they were.
+// An object whose header line has gone cannot be stored: a failure naming
+// message 180, nothing shown, and the model and its protocol built again as
+// they were.
 TEST_F(PolygonCornerTest, AnObjectThatCannotBeStoredIsPutBack) {
     Objektdaten* square = Square();
     std::vector<std::string> protocol;
@@ -182,9 +185,10 @@ TEST_F(PolygonCornerTest, AnObjectThatCannotBeStoredIsPutBack) {
     PolygonCorner corner;
     ASSERT_EQ(FindPolygonCorner(square, {0, 0, 0}, corner), CornerRefusal::None);
     square->firstLine = nullptr;
-    EXPECT_FALSE(RoundCornerWithRadius(corner, 2));
-    ASSERT_FALSE(headless.messages().empty());
-    EXPECT_EQ(headless.messages().back().text, MessageText(180));
+    const Status rounded = RoundCornerWithRadius(corner, 2);
+    ASSERT_FALSE(rounded.ok());
+    EXPECT_EQ(rounded.failure().message, 180);
+    EXPECT_TRUE(headless.messages().empty());
     EXPECT_EQ(model().UndoSnapshotPending, 0);
     std::vector<std::string> after;
     for (const Texte* line : Walk(model().ProtocolHead, model().ProtocolTail)) after.push_back(line->line);

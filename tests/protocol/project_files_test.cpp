@@ -12,6 +12,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <sstream>
 #include <string>
@@ -664,32 +665,38 @@ TEST_F(ProjectFileTest, ADamagedFileLoadsNothingAndSaysWhy) {
 }
 
 // A file with faulty lines or texts opens: the check comments out each object it
-// refuses; a text that does not read waits for the builder.
+// refuses, also each object built from a packed text that does not read.
 TEST_F(ProjectFileTest, AFaultyFileOpensWithEveryLineItHolds) {
     const std::string all = ReadBytes(Fixture("project_all_kinds.kvp"));
-    const auto commented = [](StringList lines, size_t from, size_t count) {
-        for (size_t i = from; i < from + count; ++i) lines[i].insert(0, "'");
+    const auto commented = [](StringList lines, std::initializer_list<size_t> numbers) {
+        for (const size_t i : numbers) lines[i].insert(0, "'");
         return lines;
     };
-    StringList unknown = commented(AllKinds, 1, 3);
+    StringList unknown = commented(AllKinds, {1, 2, 3});
     unknown[1] = "'EWX rot,1,Projekt";
     StringList cut(AllKinds.begin(), AllKinds.begin() + 17);
-    cut = commented(cut, 15, 2);
+    cut = commented(cut, {15, 16});
     cut[16] = "'  DEF(0.5,8";
+    // Both wedges, or the wing with its translation; the comment between them stays.
+    const StringList wedges = commented(AllKinds, {28, 29, 34});
+    const StringList wing = commented(AllKinds, {31, 32});
     struct Case {
         const char* what;
         std::string bytes;
-        StringList protocol;  // empty: AllKinds
-        size_t cached;        // object texts in the cache afterwards
-        bool message;
+        StringList protocol;
+        size_t cached;  // object texts in the cache afterwards
+        std::vector<std::string> says;  // parts of the message
     };
+    const std::vector<std::string> commentedOut = {"auskommentiert"};
     const Case cases[] = {
-        {"an unknown object", Replaced(all, "EW rot", "EWX rot"), unknown, 2, true},
-        {"cut inside a line", all.substr(0, all.find("  DEF(0.5,8") + 11), cut, 0, true},
-        {"cut inside a packed text", all.substr(0, all.size() - 30), {}, 2, false},
+        {"an unknown object", Replaced(all, "EW rot", "EWX rot"), unknown, 2, {"auskommentiert", "EWX"}},
+        {"cut inside a line", all.substr(0, all.find("  DEF(0.5,8") + 11), cut, 0, commentedOut},
+        {"cut inside a packed text", all.substr(0, all.size() - 30), wing, 2,
+         {"auskommentiert", "Datenfehler im Objekttext FLÜGEL:\nDatenfehler: 0 Fläche(n)!", "\nFLÜGEL blau,1,Wände"}},
         {"more points stated than given", Replaced(all, "\r\n4\r\n0.0  0.0  0.0\r\n", "\r\n5\r\n0.0  0.0  0.0\r\n"),
-         {}, 2, false},
-        {"a count that is no number", Replaced(all, "\r\n6\r\n1 2\r\n", "\r\nsechs\r\n1 2\r\n"), {}, 2, false},
+         wedges, 2, {"Datenfehler im Objekttext KEIL:\n", "\nKEIL rot,1,Projekt", "\nKEIL grün,1,Projekt"}},
+        {"a count that is no number", Replaced(all, "\r\n6\r\n1 2\r\n", "\r\nsechs\r\n1 2\r\n"), wedges, 2,
+         {"Datenfehler im Objekttext KEIL:\nDatenfehler: 0 Kante(n)", "\nKEIL grün,1,Projekt"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -698,13 +705,15 @@ TEST_F(ProjectFileTest, AFaultyFileOpensWithEveryLineItHolds) {
         WriteBytes(Path("fehler.kvp"), c.bytes);
         ASSERT_TRUE(LoadProjectFile(Path("fehler.kvp"))) << model().ErrorText;
         EXPECT_TRUE(model().ErrorText.empty());
-        EXPECT_EQ(ProtocolLines(), c.protocol.empty() ? AllKinds : c.protocol);
+        EXPECT_EQ(ProtocolLines(), c.protocol);
         EXPECT_EQ(model().ProtocolLineCount, static_cast<int32_t>(ProtocolLines().size()));
         EXPECT_EQ(objectTextCache().ObjectFileCache.size(), c.cached);
-        EXPECT_EQ(ui_.messages().size(), c.message ? 1u : 0u);
-        if (c.message) {
-            EXPECT_NE(ui_.messages()[0].text.find("auskommentiert"), std::string::npos);
-        }
+        ASSERT_EQ(ui_.messages().size(), 1u);
+        const std::string& message = ui_.messages()[0].text;
+        EXPECT_EQ(message.find(Path("fehler.kvp")), 0u) << message;
+        for (const std::string& part : c.says) EXPECT_NE(message.find(part), std::string::npos) << part << ": " << message;
+        // A fault of the data, not of the memory.
+        EXPECT_EQ(message.find("(94)"), std::string::npos) << message;
     }
 }
 

@@ -52,6 +52,18 @@ TEST_F(ProtocolRunTest, EndDoesNotStopTheRun) {
     EXPECT_EQ(ObjectCount(), 2);
 }
 
+// The build pass tells after each line how far it is, up to the whole.
+TEST_F(ProtocolRunTest, TheBuildReportsItsProgressLineByLine) {
+    Texte* first = test::AppendProtocolLines({"EW rot,1,Projekt", "  T(2,0,0)", "W blau,1,Projekt", "' done"});
+    ASSERT_TRUE(RunProtocol("kvp", 0, {first, model().ProtocolTail}));
+    std::vector<int> reported;
+    RunControl control;
+    control.progress = [&reported](int percent) { reported.push_back(percent); };
+    ASSERT_TRUE(RunProtocol("kvp", 1, {first, model().ProtocolTail}, control));
+    EXPECT_EQ(reported, (std::vector<int>{25, 50, 75, 100}));
+    EXPECT_EQ(ObjectCount(), 2);
+}
+
 TEST_F(ProtocolRunTest, ObjectsTakeTheirHeaderFields) {
     ASSERT_TRUE(Run({"EW rot,3,Projekt", "  T(1,2,3)", "W blau,1,Projekt"}));
     Objektdaten* cube = model().ObjectListHead;

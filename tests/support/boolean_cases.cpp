@@ -4,11 +4,13 @@
 #include "support/boolean_cases.h"
 
 #include "core/list.h"
+#include "core/message_catalogue.h"
 #include "core/model_state.h"
 #include "core/number_format.h"
 #include "core/object_lists.h"
 #include "core/object_operations.h"
 #include "geometry/face_planes.h"
+#include "modelling/boolean_commands.h"
 #include "modelling/boolean_engine.h"
 #include "protocol/object_store.h"
 #include "protocol/orient_faces.h"
@@ -73,15 +75,17 @@ BooleanOutcome RunBooleanCase(const ObjectLines& operand1, const ObjectLines& op
     ClearSelection();
     AppendSelectionEntry(a, m.SelectionHead, m.SelectionTail);
     AppendSelectionEntry(b, m.SelectionHead, m.SelectionTail);
-    m.ErrorCode = 0;
-    m.ErrorText.clear();
     m.BooleanMode = mode;
-    RunBooleanEngine();
-    out.errorCode = m.ErrorCode;
-    out.errorText = m.ErrorText;
-    out.checkCode = booleanEngine().BooleanCheckCode;
-    out.flushContact = booleanEngine().FlushContactFound != 0;
-    if (m.ErrorCode == 0) {
+    const Outcome<BooleanRunResult> run = RunBooleanEngine({mode, m.BooleanFactor});
+    if (run) {
+        out.flushContact = run.value().flushContact;
+        if (out.flushContact) out.errorText = MessageText(BooleanFlushContactMessage);
+    } else {
+        out.errorCode = BooleanErrorCode(run.failure());
+        if (run.failure().fault != Fault::Cancelled) out.errorText = BooleanFailureText(run.failure());
+        out.checkCode = BooleanCheckCodeOf(run.failure());
+    }
+    if (run) {
         BuildBooleanResultObject(mode);
         out.result = m.ObjectListTail;
         ScaleObject(out.result, 1 / m.BooleanFactor);

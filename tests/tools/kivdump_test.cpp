@@ -98,6 +98,32 @@ TEST(Kivdump, ADamagedProjectIsReported) {
     std::remove(errors.c_str());
 }
 
+// A project opens although two of its packed texts do not read: their objects
+// are commented out, and standard error names the file, each text and its fault.
+TEST(Kivdump, ObjectsCommentedOutOnOpeningAreNamedOnStandardError) {
+    const std::string errors = ::testing::TempDir() + "kivdump_commented_out_errors.txt";
+    const Result r = Dump("project_damaged_texts.kvp", errors);
+    EXPECT_EQ(r.status, 0);
+    // The cube and the wedge are built, nothing else.
+    EXPECT_EQ(r.out.find("EW blau,1,Projekt\n"), 0u) << r.out;
+    EXPECT_NE(r.out.find("\nKEIL gelb,1,Projekt\n"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("KAPUTT"), std::string::npos);
+    EXPECT_EQ(r.out.find("STUMPF"), std::string::npos);
+    const std::string message = ReadFile(errors);
+    for (const char* part :
+         {"project_damaged_texts.kvp", "Datenfehler im Objekttext KAPUTT:\nDatenfehler: 9 Punkte\nKAPUTT rot",
+          "Datenfehler im Objekttext STUMPF:\nDatenfehler", "\nSTUMPF rot", "auskommentiert"})
+        EXPECT_NE(message.find(part), std::string::npos) << part << " in:\n" << message;
+    EXPECT_EQ(message.find("(94)"), std::string::npos) << message;
+    std::remove(errors.c_str());
+
+    // A project that opens without a fault says nothing.
+    const Result clean = Dump("project_keil.kvp", errors);
+    EXPECT_EQ(clean.status, 0);
+    EXPECT_EQ(ReadFile(errors), "");
+    std::remove(errors.c_str());
+}
+
 // Object numbers count from 1 in the object list; the text's lines one a line.
 TEST(Kivdump, PrintsTheInformationTextOfOneObject) {
     const Result cube = RunKivdump("'" + Fixture("cube_and_torus.txt") + "' --info 1", "/dev/null");

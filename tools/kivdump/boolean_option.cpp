@@ -48,13 +48,13 @@ bool RunBooleanOption(const std::vector<std::string>& arguments, HeadlessUi& hea
     AppendSelectionEntry(b, m.SelectionHead, m.SelectionTail);
     headless.clear();
     const std::string colour = a->colourName;
-    PerformBooleanOperation(operation, colour, a->lineWidth, a->group, false);
-    const int32_t code = m.ErrorCode;
+    const Outcome<BooleanRecord> done = ApplyBooleanOperation({operation, colour, a->lineWidth, a->group, false});
+    const int32_t code = m.ErrorCode;  // the code the program keeps for a failure
     FreeSectionLists();
     ClearSelection();
     m.BooleanMode = 0;
-    if (code == 0) {
-        if (!m.ErrorText.empty()) std::fprintf(stderr, "%s\n", m.ErrorText.c_str());  // a warning
+    if (done) {
+        if (!done.value().warning.empty()) std::fprintf(stderr, "%s\n", done.value().warning.c_str());
         return true;
     }
     PrintMessages(headless);

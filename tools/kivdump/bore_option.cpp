@@ -50,7 +50,7 @@ bool RunBoreOption(const std::vector<std::string>& arguments, HeadlessUi& headle
     headless.clear();
     m.ErrorText.clear();
     const bool cylinder = arguments[1] == "cylindrical";
-    if (DrillHole(solid, section, direction, true, cylinder, solid->colourName, false)) {
+    if (DrillHole(solid, section, direction, true, cylinder, solid->colourName, false).ok()) {
         if (!m.ErrorText.empty()) std::fprintf(stderr, "%s\n", m.ErrorText.c_str());  // a warning
         return true;
     }

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "core/failure_message.h"
 #include "core/model_state.h"
 #include "core/object_lists.h"
 #include "core/object_searches.h"
@@ -17,11 +18,12 @@ namespace kiv::dump {
 
 namespace {
 
-bool Finish(const Objektdaten* result, const HeadlessUi& headless) {
+bool Finish(const Outcome<Objektdaten*>& result, const HeadlessUi& headless) {
     FreeSectionLists();
     ClearSelection();
     model().BooleanMode = 0;
     if (result) return true;
+    ShowFailureNear(result.failure(), 0, 60);
     PrintMessages(headless);
     std::fprintf(stderr, "kivdump: the corner could not be cut\n");
     return false;

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "dump_operations.h"
-#include "modelling/edge_face_deletion.h"
+#include "modelling/edge_face_removal.h"
 #include "modelling/object_registration.h"
 
 namespace kiv::dump {

@@ -21,8 +21,9 @@ bool WriteMetafile(const std::string& path, MetafileKind kind) {
         std::fprintf(stderr, "kivdump: the drawing has no extent; %s not written\n", path.c_str());
         return false;
     }
-    if (WriteDrawingMetafile(path, kind)) return true;
-    std::fprintf(stderr, "kivdump: cannot write %s\n", path.c_str());
+    std::string cause;
+    if (WriteDrawingMetafile(path, kind, &cause)) return true;
+    std::fprintf(stderr, "kivdump: cannot write %s: %s\n", path.c_str(), cause.c_str());
     return false;
 }
 

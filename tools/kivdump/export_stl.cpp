@@ -9,9 +9,11 @@
 namespace kiv::dump {
 
 bool WriteStlExport(const std::string& path, HeadlessUi& headless) {
-    const StlExportResult result = ExportStl(path);
+    std::string cause;
+    const StlExportResult result = ExportStl(path, &cause);
     for (const MessageRequest& message : headless.messages()) std::fprintf(stderr, "%s\n", message.text.c_str());
-    if (result == StlExportResult::WriteFailed) std::fprintf(stderr, "%s\n", MessageText(197).c_str());
+    if (result == StlExportResult::WriteFailed)
+        std::fprintf(stderr, "%s\n%s: %s\n", MessageText(197).c_str(), path.c_str(), cause.c_str());
     return result == StlExportResult::Written;
 }
 

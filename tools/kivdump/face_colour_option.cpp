@@ -9,6 +9,7 @@
 #include "core/text_case.h"
 #include "dump_operations.h"
 #include "element_arguments.h"
+#include "modelling/face_colours.h"
 #include "modelling/facet_copies.h"
 
 namespace kiv::dump {
@@ -37,7 +38,7 @@ bool RunFaceColourOption(const std::vector<std::string>& arguments, HeadlessUi& 
     headless.clear();
     ClearSelection();
     ColourObjectFace(object, face, prefs().ColourValues[static_cast<size_t>(colour)]);
-    const int stored = StoreRecolouredObjects();
+    const int stored = StoreTellingLosses();
     RebuildWholeProtocol(stored > 0);
     if (stored == 1) return true;
     PrintMessages(headless);

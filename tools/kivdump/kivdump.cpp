@@ -11,7 +11,8 @@
 //
 // A project file (".kvp", or any file with a variables section or packed object
 // texts) is opened as the program opens one: a new project, the file loaded, the
-// appended lines run. A project with variables runs as the variables window runs
+// appended lines run. Objects that opening commented out are named with their
+// faults on standard error, as the window names them; the exit status stays 0. A project with variables runs as the variables window runs
 // it: the definitions evaluated, then the whole protocol. Any other file is a
 // plain protocol text, one line per protocol line. --save writes the project
 // after the run.
@@ -149,11 +150,14 @@ bool Run(Texte* first) {
     return RunProtocol("kvp", 0, {first, m.ProtocolTail}) && RunProtocol("kvp", 1, {first, m.ProtocolTail});
 }
 
-// The project opened as the program opens one, then run.
-bool OpenAndRun(const std::string& path) {
+// The project opened as the program opens one, then run. What opening showed
+// (objects commented out, each with its fault) goes to standard error.
+bool OpenAndRun(const std::string& path, HeadlessUi& headless) {
     ModelState& m = model();
     NewProject();
     if (!LoadProjectFile(path)) return false;
+    dump::PrintMessages(headless);
+    headless.clear();
     if (!projectFiles().ProjectHasVariables) return Run(m.ProtocolHead);
     AppendLines(projectFiles().EditorLines);
     return EvaluateVariableLines() && Run(m.ProtocolHead);
@@ -251,7 +255,7 @@ int Dump(const Arguments& arguments, HeadlessUi& headless) {
         std::fprintf(stderr, "kivdump: cannot read %s\n", arguments.project.c_str());
         return 1;
     }
-    const bool ran = IsProjectFile(arguments.project, lines) ? OpenAndRun(arguments.project)
+    const bool ran = IsProjectFile(arguments.project, lines) ? OpenAndRun(arguments.project, headless)
                                                              : (AppendLines(lines), Run(model().ProtocolHead));
     if (!ran) {
         std::fprintf(stderr, "%s\n", model().ErrorText.c_str());

@@ -25,7 +25,7 @@ bool RunRoundCornerOption(const std::vector<std::string>& arguments, HeadlessUi&
         return false;
     }
     headless.clear();
-    if (RoundCornerWithRadius(corner, v[3])) return true;
+    if (RoundCornerWithRadius(corner, v[3]).ok()) return true;
     std::fprintf(stderr, "kivdump: the radius must lie below %s and leave more than 0.1 of each edge\n",
                  FormatNumber(1, corner.maxRadius).c_str());
     return false;

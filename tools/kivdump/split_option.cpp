@@ -10,6 +10,7 @@
 #include "display/view_state.h"
 #include "dump_operations.h"
 #include "modelling/curve_split.h"
+#include "modelling/curve_split_command.h"
 
 namespace kiv::dump {
 
@@ -21,7 +22,8 @@ bool RunSplitOption(const std::vector<std::string>& arguments, HeadlessUi& headl
     SetUpProjection();  // the line of sight of the chosen view
     CurveSplitParts parts;
     const CurveSplitOutcome outcome =
-        SplitObjectAlongCurve({object, guide, -view().ViewDirection, false, true, true}, parts);
+        SplitObjectAlongCurve({object, guide, -view().ViewDirection, false, true, true}, parts,
+                              CurveSplitWindowControl(object, false));
     if (outcome == CurveSplitOutcome::Split) return true;
     PrintMessages(headless);
     if (outcome == CurveSplitOutcome::NotCut) std::fprintf(stderr, "%s\n", CurveSplitNotCutText().c_str());

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "core/message_window.h"
 #include "core/preferences.h"
 #include "dump_operations.h"
 #include "modelling/net_objects.h"
@@ -23,6 +24,7 @@ bool RunUnfoldOption(const std::vector<std::string>& arguments, HeadlessUi& head
     headless.clear();
     const WholeNet whole = UnfoldWholeObject(source, prefs().CurrentColourIndex);
     if (!whole.net) {
+        for (const std::string& refusal : whole.refusals) ShowMessageNear(refusal, 0, 100);
         PrintMessages(headless);
         std::fprintf(stderr, "kivdump: object %s could not be unfolded\n", arguments[0].c_str());
         return false;

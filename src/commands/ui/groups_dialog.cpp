@@ -46,11 +46,11 @@ QString Text(const TextPair& pair) { return Text(CurrentText(pair)); }
 bool ObjectsVisible() { return model().ObjectCount - model().HiddenObjectCount > 0; }
 int GroupCount() { return static_cast<int>(groups().names.size()); }
 
-// The flag of GroupMenuStates that enables each button; -1: always, -2: never
-// (the line width has no command yet).
+// The flag of GroupMenuStates that enables each button; -1: always.
 constexpr std::array<int, GroupsDialog::ButtonCount> ButtonFlags = {
     GroupNew, GroupRename, GroupMove, GroupActivate, GroupFadeIn, GroupFadeOut, GroupFadeOutRest, GroupLock,
-    GroupUnlock, GroupDelete, GroupSaveOrRestyle, GroupSaveOrRestyle, -2, GroupSaveOrRestyle, -1, -1};
+    GroupUnlock, GroupDelete, GroupSaveOrRestyle, GroupSaveOrRestyle, GroupSaveOrRestyle, GroupSaveOrRestyle,
+    -1, -1};
 
 }  // namespace
 
@@ -131,7 +131,7 @@ void GroupsDialog::updateButtons() {
     const GroupFlags flags = GroupMenuStates(0, chosen_, GroupCount(), chosenName(), name_->text().toStdString());
     for (int b = 0; b < ButtonCount; ++b) {
         const int flag = ButtonFlags[static_cast<size_t>(b)];
-        buttons_[static_cast<size_t>(b)]->setEnabled(flag == -1 || (flag >= 0 && flags[static_cast<size_t>(flag)]));
+        buttons_[static_cast<size_t>(b)]->setEnabled(flag == -1 || flags[static_cast<size_t>(flag)]);
     }
 }
 

@@ -18,6 +18,7 @@
 #include "core/model_state.h"
 #include "core/preferences.h"
 #include "dialogs/dialog_frame.h"
+#include "dialogs/refusal_message.h"
 #include "dialogs/ui/dialog_parts.h"
 #include "dialogs/ui/sketch_view.h"
 #include "display/regenerate.h"
@@ -251,7 +252,7 @@ void FormDialog::confirm() {
     for (size_t i = 0; i < edits_.size(); ++i) edits_[i]->setText(Text(fields[i].text));  // the comma rule
     if (!verdict.ok) {
         if (verdict.failure.message == 0 && verdict.failure.literal.empty()) QApplication::beep();
-        ShowCheckFailure(verdict.failure, frameOnScreen());
+        ShowRefusal(verdict.failure, RefusedEmptyField(verdict, fields), frameOnScreen());
         if (verdict.fieldIndex >= 0) {
             QLineEdit* edit = edits_[static_cast<size_t>(verdict.fieldIndex)];
             edit->setFocus();

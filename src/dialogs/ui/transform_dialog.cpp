@@ -20,7 +20,9 @@
 #include "core/model_state.h"
 #include "core/object_lists.h"
 #include "core/preferences.h"
+#include "core/text_case.h"
 #include "dialogs/dialog_frame.h"
+#include "dialogs/refusal_message.h"
 #include "dialogs/ui/dialog_parts.h"
 #include "dialogs/ui/window_text.h"
 #include "display/regenerate.h"
@@ -333,7 +335,8 @@ void TransformDialog::confirm() {
     }
     if (!verdict.ok) {
         if (verdict.failure.message == 0 && verdict.failure.literal.empty()) QApplication::beep();
-        ShowCheckFailure(verdict.failure, frame);
+        const bool empty = verdict.fieldIndex >= 0 && Trim(fields[static_cast<size_t>(verdict.fieldIndex)].text).empty();
+        ShowRefusal(verdict.failure, empty, frame);
         if (verdict.fieldIndex >= 0) {
             QLineEdit* edit = edits_[static_cast<size_t>(verdict.fieldIndex)];
             edit->setFocus();

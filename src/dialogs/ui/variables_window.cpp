@@ -302,6 +302,7 @@ bool VariablesWindow::animate() {
     // The first frame runs the whole protocol, faded objects included.
     ActivateAllProtocolLines();
     KeepProjection();
+    shownBeforeAnimation_ = isVisible();
     hide();
     qApp->installEventFilter(this);
     timer_->start(0);
@@ -331,7 +332,7 @@ void VariablesWindow::animationEnded() {
     timer_->stop();
     qApp->removeEventFilter(this);
     RestoreKeptProjection();
-    show();
+    if (shownBeforeAnimation_) show();
     displayServices().updateMenuState();
 }
 

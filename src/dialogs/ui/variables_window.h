@@ -32,13 +32,15 @@ public:
     bool redrawWithVariables();
     void clearDefinitions();
     void showInfo();
-    // Starts the animation; false when it did not start.
+    // Starts the animation; false when it did not start. The window hides while
+    // it runs and comes back after it when it was open.
     bool animate();
     void stopAnimation();
     bool animating() const { return animation_.running(); }
 
     QPlainTextEdit* memo() const { return memo_; }
     QScrollBar* speed() const { return speed_; }
+    QCheckBox* keepScale() const { return keepScale_; }
     QCheckBox* returnToStart() const { return returnToStart_; }
     QCheckBox* repeat() const { return repeat_; }
     QTimer* frameTimer() const { return timer_; }
@@ -79,6 +81,7 @@ private:
     QLabel* commentNote_ = nullptr;
     QTimer* timer_ = nullptr;
     ParameterAnimation animation_;
+    bool shownBeforeAnimation_ = false;  // an animation started elsewhere leaves the window closed
 };
 
 }  // namespace kiv

@@ -1,32 +1,45 @@
 #include "display/ui/picture_files.h"
 
+#include <QBuffer>
+#include <QByteArray>
+#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+
+#include "core/safe_file_write.h"
 
 namespace kiv {
 
 namespace {
+
 constexpr int JpegQuality = 90;
+
+bool Refuse(std::string* cause, const QString& why) {
+    if (cause) *cause = why.toStdString();
+    return false;
 }
 
-bool SaveDrawingPicture(const QImage& drawing, const QString& path) {
+}  // namespace
+
+bool SaveDrawingPicture(const QImage& drawing, const QString& path, std::string* cause) {
     const QString extension = QFileInfo(path).suffix().toLower();
     const char* format = nullptr;
     if (extension == "bmp") format = "BMP";
     else if (extension == "jpg" || extension == "jpeg") format = "JPG";
     else if (extension == "png") format = "PNG";
-    return format && SaveDrawingPictureAs(drawing, path, format);
+    if (!format) return Refuse(cause, QStringLiteral("no picture format for .") + extension);
+    return SaveDrawingPictureAs(drawing, path, format, cause);
 }
 
-bool SaveDrawingPictureAs(const QImage& drawing, const QString& path, const char* format) {
-    if (drawing.isNull()) return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    if (!drawing.save(&file, format, format[0] == 'J' ? JpegQuality : -1)) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+bool SaveDrawingPictureAs(const QImage& drawing, const QString& path, const char* format, std::string* cause) {
+    if (drawing.isNull()) return Refuse(cause, QStringLiteral("the drawing is empty"));
+    // Encoded whole before the disk is touched: a writer that fails halfway leaves no file behind.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!drawing.save(&buffer, format, format[0] == 'J' ? JpegQuality : -1))
+        return Refuse(cause, QStringLiteral("the picture could not be encoded"));
+    buffer.close();
+    return WriteFileSafely(QFile::encodeName(path).toStdString(), bytes.toStdString(), cause);
 }
 
 }  // namespace kiv

@@ -151,6 +151,11 @@ void DrawingPrintWindow::build() {
     buttons->addWidget(printButton);
     grid->addLayout(buttons, row++, 0, 1, 4);
     captionChosen(FirstCaptionShown);
+    // A label's "&" marks the key of the control beside it.
+    const std::pair<const char*, QWidget*> buddies[] = {
+        {"Label9", unit_}, {"Label10", scaleList_}, {"Label12", fonts_}, {"Label11", captionChoice_}, {"UDlabel", copies_}};
+    for (const auto& [name, buddy] : buddies)
+        if (auto* label = findChild<QLabel*>(QString::fromLatin1(name))) label->setBuddy(buddy);
 
     connect(setup, &QPushButton::clicked, this, &DrawingPrintWindow::runPrinterSetup);
     connect(previewButton, &QPushButton::clicked, this, &DrawingPrintWindow::preview);

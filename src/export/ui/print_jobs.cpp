@@ -2,10 +2,13 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPainter>
 #include <QPrinter>
+#include <QRect>
 #include <cmath>
 
+#include "export/picture_print_size.h"
 #include "export/text_print_layout.h"
 
 namespace kiv {
@@ -25,6 +28,17 @@ bool PrintDrawingJob(QPrinter& printer, const PrintedPage& page, const QString& 
     QPainter painter;
     if (!painter.begin(&printer)) return false;
     DrawPrintedPage(painter, page);
+    if (Failed(painter, printer)) return false;
+    return painter.end() && printer.printerState() != QPrinter::Error;
+}
+
+bool PrintPictureJob(QPrinter& printer, const QImage& picture, const QString& title) {
+    printer.setDocName(title);
+    QPainter painter;
+    if (!painter.begin(&printer)) return false;
+    const PrintedPictureSize size =
+        PicturePrintSize(picture.width(), picture.height(), painter.device()->width(), painter.device()->height());
+    painter.drawImage(QRect(0, 0, size.width, size.height), picture);
     if (Failed(painter, printer)) return false;
     return painter.end() && printer.printerState() != QPrinter::Error;
 }

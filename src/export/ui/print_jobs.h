@@ -1,6 +1,6 @@
 #pragma once
-// Print jobs on the printer: one page of the drawing, or text lines on as
-// many pages as they need. Each job is one document; a failing job is
+// Print jobs on the printer: one page of the drawing, the drawing as a
+// picture, or text lines on as many pages as they need. Each job is one document; a failing job is
 // aborted and false returned.
 
 #include <QString>
@@ -9,11 +9,14 @@
 
 #include "export/ui/page_painter.h"
 
+class QImage;
 class QPrinter;
 
 namespace kiv {
 
 bool PrintDrawingJob(QPrinter& printer, const PrintedPage& page, const QString& title);
+// The picture as large as the printable area allows, at its top-left corner.
+bool PrintPictureJob(QPrinter& printer, const QImage& picture, const QString& title);
 
 struct TextPrint {
     std::vector<std::string> lines;

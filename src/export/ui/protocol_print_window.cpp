@@ -42,11 +42,15 @@ ProtocolPrintWindow::ProtocolPrintWindow(QWidget* parent, PrinterDevice& device,
     auto* grid = new QGridLayout(this);
     grid->addWidget(Named<QLabel>(this, "Label1"), 0, 0);
     grid->addWidget(printerName_ = Named<QLabel>(this, "DRname"), 0, 1, 1, 3);
-    grid->addWidget(Named<QLabel>(this, "Label2"), 1, 0);
+    auto* fontLabel = Named<QLabel>(this, "Label2");
+    grid->addWidget(fontLabel, 1, 0);
     grid->addWidget(fonts_ = Named<QComboBox>(this, "DRfonts"), 1, 1, 1, 3);
-    grid->addWidget(Named<QLabel>(this, "Label3"), 2, 0);
+    auto* heightLabel = Named<QLabel>(this, "Label3");
+    grid->addWidget(heightLabel, 2, 0);
     grid->addWidget(heightText_ = Named<QLabel>(this, "DRhoehe"), 2, 1);
     grid->addWidget(height_ = Named<QSpinBox>(this, "UD"), 2, 2);
+    fontLabel->setBuddy(fonts_);  // their "&" marks the key of the control beside them
+    heightLabel->setBuddy(height_);
     grid->addWidget(Named<QLabel>(this, "Label5"), 2, 3);
     grid->addWidget(Named<QLabel>(this, "Label4"), 3, 0);
     grid->addWidget(paperFormat_ = Named<QLabel>(this, "DRformat"), 3, 1, 1, 3);

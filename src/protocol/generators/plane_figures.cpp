@@ -7,7 +7,10 @@
 #include <utility>
 #include <vector>
 
+#include "core/message_catalogue.h"
+#include "core/model_state.h"
 #include "protocol/catalogue_query.h"
+#include "protocol/object_sizes.h"
 
 namespace kiv {
 
@@ -128,6 +131,10 @@ bool MakeRegularPolygon(const GeneratorInput& input, BuiltinShape& shape) {
     if (!circle && k != "POLY") return false;
     const int n = circle ? CirclePointCount : input.n;
     if (n < 3) return false;  // the name parser allows no fewer corners
+    if (!CountsFit(PolygonCounts(n))) {
+        model().ErrorText = MessageText(TooLargeMessage);
+        return false;
+    }
     const std::string_view plane = circle ? std::string_view(k).substr(1) : "XY";
     const Extended angleStep = 2 * Pi / n;
     StartFigure(shape, {0, 0, 0});

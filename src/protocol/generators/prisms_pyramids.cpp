@@ -1,5 +1,6 @@
 #include "protocol/generators/prisms_pyramids.h"
 
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <initializer_list>
@@ -10,6 +11,7 @@
 #include "core/message_catalogue.h"
 #include "core/model_state.h"
 #include "protocol/catalogue_query.h"
+#include "protocol/object_sizes.h"
 
 namespace kiv {
 namespace {
@@ -26,9 +28,9 @@ bool Refuse(int message) {
 }
 
 // Sides and caps come checked from the name parsers; anything else would index
-// outside the object.
+// outside the object. INT_MIN has no magnitude of its own.
 bool SizesValid(const GeneratorInput& input, int maxCaps) {
-    return std::abs(input.n) >= 3 && input.m >= 0 && input.m <= maxCaps;
+    return input.n != INT_MIN && std::abs(input.n) >= 3 && input.m >= 0 && input.m <= maxCaps;
 }
 
 // Seams of a round side surface are drawn only below 40 sides.
@@ -77,6 +79,7 @@ bool MakePrism(const GeneratorInput& input, BuiltinShape& shape) {
     if (!SizesValid(input, 2)) return Refuse(109);
     const int n = std::abs(input.n);
     const int caps = input.m;
+    if (!CountsFit(PrismCounts(n, caps))) return Refuse(TooLargeMessage);
     const int sign = SeamSign(input.n);
     const Extended step = 2 * Pi / n;
     StartSolid(shape, caps == 2 ? AttributeConvex : AttributeOpen, {0, 0, 0.5L});
@@ -99,6 +102,7 @@ bool MakePyramid(const GeneratorInput& input, BuiltinShape& shape) {
     if (!SizesValid(input, 1)) return Refuse(109);
     const int n = std::abs(input.n);
     const int base = input.m;
+    if (!CountsFit(PyramidCounts(n, base))) return Refuse(TooLargeMessage);
     const int sign = SeamSign(input.n);
     const Extended step = 2 * Pi / n;
     StartSolid(shape, base == 1 ? AttributeConvex : AttributeOpen, {0, 0, 0.5L});

@@ -8,6 +8,7 @@
 
 #include "core/message_catalogue.h"
 #include "core/model_state.h"
+#include "protocol/object_sizes.h"
 
 namespace kiv {
 namespace {
@@ -203,6 +204,7 @@ bool IsWhole(Extended v, int64_t rounded) { return v == static_cast<Extended>(ro
 bool MakeSphere(const GeneratorInput& input, BuiltinShape& shape) {
     const int n = input.n, m = input.m;
     if (n < 4 || m < 3) return Refuse(113);
+    if (!CountsFit(SphereCounts(n, m))) return Refuse(TooLargeMessage);
     StartSolid(shape, AttributeConvex, {0, 0, 0}, "schwarz");
     AddSpherePoints(shape, n, m);
     AddSphereEdges(shape, n, m);
@@ -214,6 +216,7 @@ bool MakeDome(const GeneratorInput& input, BuiltinShape& shape) {
     const int n = input.n;
     if (n < 8 || n % 4 != 0) return Refuse(113);
     const bool closed = !input.keyword.empty() && input.keyword.back() == '1';
+    if (!CountsFit(DomeCounts(n, closed))) return Refuse(TooLargeMessage);
     const bool paraboloid = input.keyword.rfind("HKUG", 0) != 0;
     StartSolid(shape, closed ? AttributeConvex : AttributeOpen, {0, 0, 0.5L}, DefaultFaceColour());
     AddDomePoints(shape, n, paraboloid);
@@ -256,6 +259,7 @@ int TorusValuesFault(Extended r, Extended mValue, Extended R, Extended W, Extend
     if (const TorusFault fault = TorusRangeFault(r, mValue, R, W, nValue); fault.message != 0) return fault.message;
     // A closed ring of one segment folds onto itself, and one of two lies flat.
     if (W >= 360 && RoundHalfEven(nValue) < 3) return 109;
+    if (!CountsFit(TorusCounts(mValue, nValue, W >= 360))) return TooLargeMessage;
     return 0;
 }
 

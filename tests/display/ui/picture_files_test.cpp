@@ -10,7 +10,17 @@
 #include <QImageReader>
 #include <QTemporaryDir>
 
+#include <cerrno>
+#include <cstring>
+
 #include "app/qt_test_environment.h"
+#include "core/safe_file_write.h"
+
+// The address sanitizer's runtime misreads the thread-local storage of
+// libraries loaded while the program runs (Qt's image plugins among them) when
+// it looks for leaks at the end, and then aborts a program whose tests all
+// passed; leaks are still looked for everywhere else.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
 
 namespace kiv {
 namespace {
@@ -51,7 +61,35 @@ TEST(PictureFiles, OtherExtensionsAndFailedWritesAreRefused) {
     EXPECT_FALSE(SaveDrawingPicture(QImage(), folder.filePath("bild.png")));
     EXPECT_FALSE(QFile::exists(folder.filePath("bild.png")));
     EXPECT_FALSE(SaveDrawingPicture(Drawing(), folder.filePath("missing/bild.png")));
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::NoDotAndDotDot).size(), 0);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot).size(), 0);
+}
+
+QByteArray BytesOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A disk that fills up at any step of the write: the old picture stays whole.
+TEST(PictureFiles, AFullDiskKeepsTheOldPictureAndSaysWhy) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QImage other = Drawing();
+    other.fill(QColor(0, 0, 255));
+    for (const char* name : {"bild.png", "bild.jpg", "bild.bmp"}) {
+        const QString path = folder.filePath(name);
+        ASSERT_TRUE(SaveDrawingPicture(Drawing(), path));
+        const QByteArray old = BytesOf(path);
+        for (SafeWriteStep failing : {SafeWriteStep::Create, SafeWriteStep::Write, SafeWriteStep::Flush,
+                                      SafeWriteStep::Close, SafeWriteStep::Rename}) {
+            SetSafeWriteFault([failing](SafeWriteStep step) { return step == failing ? ENOSPC : 0; });
+            std::string cause;
+            EXPECT_FALSE(SaveDrawingPicture(other, path, &cause)) << name;
+            EXPECT_EQ(cause, std::strerror(ENOSPC));
+            EXPECT_EQ(BytesOf(path), old) << name;
+        }
+        SetSafeWriteFault(nullptr);
+    }
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot).size(), 3);
 }
 
 }  // namespace

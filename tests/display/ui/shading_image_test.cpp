@@ -17,6 +17,7 @@
 #include "display/drawing_frame.h"
 #include "display/plot_mapping.h"
 #include "display/regenerate.h"
+#include "display/shade_faces.h"
 #include "display/shading.h"
 #include "display/ui/scene_painter.h"
 #include "scene_fixture.h"
@@ -152,6 +153,61 @@ TEST_F(ShadingImageTest, FaceColoursWithoutShadingFillUnlightened) {
     EXPECT_EQ(colours, expected);
     regenerate().FaceColoursChanged = 0;
 }
+
+}  // namespace
+}  // namespace kiv
+
+namespace kiv {
+namespace {
+
+// A sphere in the drawing colour and a red cube: the sphere is never
+// filled, and the cube's red stays on the cube.
+// The sphere before the cube, and the sphere run into the cube, so that no
+// drawn line parts them where they meet.
+class ShadingLeakTest : public test::SceneTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    void TearDown() override {
+        ClearFillPoints();
+        SceneTest::TearDown();
+    }
+};
+
+TEST_P(ShadingLeakTest, EachFilledPixelHasTheColourOfTheFaceInFrontOfIt) {
+    BuildScene({"EW rot,1,Projekt", "KUGEL16 schwarz,1,Projekt", "  S(0.6,0.6,0.6)", GetParam()}, 3);
+    regenerate().ShadingRequested = 1;
+    prefs().DrawingColour = 0;
+    prefs().CurrentLineWidth = 1;
+    QImage picture = BlankImage(Width, Height, Background);
+    {
+        QPainter painter(&picture);
+        ASSERT_TRUE(DrawDisplayListOnCanvas(painter, Width, Height));
+    }
+    ShadeImage(picture);
+    const ShadeFaces faces;
+    const Objektdaten* sphere = model().ObjectListTail;
+    int filled = 0, onTheSphere = 0;
+    for (int y = 2; y < Height - 2; ++y)
+        for (int x = 2; x < Width - 2; ++x) {
+            const QRgb p = picture.pixel(x, y);
+            if (p == Background || p == Border) continue;
+            // Pixels beside a line may belong to either side.
+            bool besideLine = false;
+            for (int dy = -2; dy <= 2 && !besideLine; ++dy)
+                for (int dx = -2; dx <= 2 && !besideLine; ++dx) besideLine = picture.pixel(x + dx, y + dy) == Border;
+            if (besideLine) continue;
+            ++filled;
+            Vector3 towards;
+            const FaceNode* face = faces.FaceUnderSeed(ImageOfPixel(x, y), towards);
+            for (const FaceNode* f : Walk(sphere->firstFace, sphere->lastFace))
+                if (f == face) ++onTheSphere;
+        }
+    EXPECT_GT(filled, Width * Height / 50);
+    // A few pixels where the sphere's facets and its drawn outline part.
+    EXPECT_LT(onTheSphere, filled / 200) << "the cube's fill on the sphere";
+}
+
+INSTANTIATE_TEST_SUITE_P(Placements, ShadingLeakTest,
+                         ::testing::Values("  T(0.9,0.5,1.1)", "  T(0.5,0.5,1)", "  T(0.9,0.5,0.6)"));
 
 }  // namespace
 }  // namespace kiv

@@ -71,8 +71,9 @@ bool WritePicture(const std::string& path, const char* format) {
         std::fprintf(stderr, "kivdump: the drawing is empty; %s not written\n", path.c_str());
         return false;
     }
-    if (SaveDrawingPictureAs(surface.drawingImage(), QString::fromStdString(path), format)) return true;
-    std::fprintf(stderr, "kivdump: cannot write %s\n", path.c_str());
+    std::string cause;
+    if (SaveDrawingPictureAs(surface.drawingImage(), QString::fromStdString(path), format, &cause)) return true;
+    std::fprintf(stderr, "kivdump: cannot write %s: %s\n", path.c_str(), cause.c_str());
     return false;
 }
 

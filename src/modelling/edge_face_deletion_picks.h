@@ -12,8 +12,4 @@ namespace kiv {
 // line, 'F' inside a drawn window, 'O' every face of one object.
 void DeleteEdgesOrFaces(const std::string& mode);
 
-// Every face of the object taken out, first to last; its edges and points stay.
-// True when a face went.
-bool RemoveAllObjectFaces(Objektdaten* object);
-
 }  // namespace kiv

@@ -1,8 +1,8 @@
-#include "modelling/edge_face_deletion.h"
+#include "modelling/edge_face_deletion_picks.h"
 
 #include <vector>
 
-#include "core/brep_editing.h"
+#include "core/failure_message.h"
 #include "core/face_removal.h"
 #include "core/list.h"
 #include "core/message_window.h"
@@ -12,6 +12,7 @@
 #include "core/status_texts.h"
 #include "display/projection.h"
 #include "display/regenerate.h"
+#include "modelling/edge_face_removal.h"
 #include "modelling/edge_face_selection.h"
 #include "modelling/object_registration.h"
 #include "modelling/plane_cut_routines.h"
@@ -163,33 +164,6 @@ std::vector<Vector2> DrawnImagePolyline(bool window, bool faces) {
     return image;
 }
 
-bool RemoveSelected(Objektdaten* object, ListEnds<EdgeRefEntry> set, bool faces, bool window) {
-    bool removed = false;
-    if (!faces) {
-        if (Length(set) == object->edgeCount) {
-            Message(27);
-            return false;
-        }
-        for (EdgeRefEntry* entry : set) {
-            if (object->edgeCount <= 1) break;
-            DeleteEdgeWithFaces(entry->edge, object);
-            removed = true;
-        }
-        return removed;
-    }
-    for (EdgeRefEntry* entry : set) {
-        FaceNode* const first = entry->edge->face1;
-        FaceNode* const second = entry->edge->face2;
-        // A face that meets the edge twice is gone after its first slot.
-        for (FaceNode* face : {first, second == first ? nullptr : second}) {
-            if (face == nullptr) continue;
-            if (window ? FaceEdgesAllInSet(face, set) : FaceHasTwoEdgesInSet(face, set))
-                RemoveObjectFaces(object, face, removed);
-        }
-    }
-    return removed;
-}
-
 // One drawn line or window; false when too few points end the command.
 bool DeleteByDrawing(Objektdaten* object, bool faces, bool window) {
     const std::vector<Vector2> drawn = DrawnImagePolyline(window, faces);
@@ -203,9 +177,10 @@ bool DeleteByDrawing(Objektdaten* object, bool faces, bool window) {
         SelectEdgesInWindow(object, drawn, set);
     else
         SelectEdgesCrossedByLine(object, drawn, set);
-    const bool removed = RemoveSelected(object, set, faces, window);
+    const Outcome<bool> removed = RemoveSelectedEdgesOrFaces(object, set, faces, window);
+    if (!removed) ShowFailureNear(removed.failure(), 0, 60);
     FreeList(set);
-    FinishPass(object, removed);
+    FinishPass(object, removed && removed.value());
     return true;
 }
 
@@ -224,17 +199,6 @@ void RunPasses(char way, bool faces, Objektdaten* object) {
 }
 
 }  // namespace
-
-bool RemoveAllObjectFaces(Objektdaten* object) {
-    bool removed = false;
-    FaceNode* face = object->firstFace;
-    while (face != nullptr && object->firstFace != nullptr) {
-        FaceNode* next = face == object->lastFace ? nullptr : face->next;
-        RemoveObjectFaces(object, face, removed);
-        face = next;
-    }
-    return removed;
-}
 
 void DeleteEdgesOrFaces(const std::string& mode) {
     if (mode.size() != 2) return;

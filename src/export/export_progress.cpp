@@ -1,0 +1,35 @@
+#include "export/export_progress.h"
+
+#include <algorithm>
+
+#include "core/message_window.h"
+#include "platform/ui.h"
+
+namespace kiv {
+
+namespace {
+constexpr auto EventInterval = std::chrono::milliseconds(100);
+}
+
+ExportProgress::ExportProgress(std::string statusText, int64_t total)
+    : statusText_(std::move(statusText)), total_(total), lastEvents_(std::chrono::steady_clock::now()) {
+    ui().resetEscape();
+    SetStatusText(statusText_);
+}
+
+bool ExportProgress::stepStopped() {
+    ++done_;
+    const int percent = total_ > 0 ? static_cast<int>(std::min<int64_t>(done_, total_) * 100 / total_) : 100;
+    if (percent != shownPercent_) {
+        shownPercent_ = percent;
+        SetStatusText(statusText_ + " " + std::to_string(percent) + " %");
+    }
+    const auto now = std::chrono::steady_clock::now();
+    if (now - lastEvents_ >= EventInterval) {
+        ui().processEvents();
+        lastEvents_ = now;
+    }
+    return ui().escapePressed();
+}
+
+}  // namespace kiv

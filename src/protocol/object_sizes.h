@@ -1,0 +1,41 @@
+#pragma once
+// How many records an object will have, foreseen from its definition alone, and
+// whether that many can be made: the counts are refused before any work when
+// they pass what a drawing can show or what the memory holds.
+
+#include "core/vectors.h"
+
+namespace kiv {
+
+// Counts in a type wide enough for any product of two whole numbers of a name
+// or a DEF line.
+struct ObjectCounts {
+    Extended points = 0;
+    Extended edges = 0;
+    Extended faces = 0;
+    Extended edgeUses = 0;  // the edges of all faces together
+};
+
+// Most records of one kind an object may have: more lines than a screen has
+// pixels cannot be told apart, and building them would take minutes.
+inline constexpr Extended MaxObjectRecords = 4000000;
+
+// The catalogue message of a refusal for size.
+inline constexpr int TooLargeMessage = 188;
+
+// True when an object of these counts may be built; a count that is no number
+// is refused.
+bool CountsFit(const ObjectCounts& counts);
+
+// Each kind's counts from the numbers of its name or DEF line.
+ObjectCounts SphereCounts(Extended n, Extended m);      // n points on a meridian, m meridians
+ObjectCounts DomeCounts(Extended n, bool closed);       // n divisions of the full circle
+ObjectCounts TorusCounts(Extended m, Extended n, bool closed);  // m on the meridian, n along the ring
+ObjectCounts PrismCounts(Extended n, Extended caps);
+ObjectCounts PyramidCounts(Extended n, Extended base);
+ObjectCounts PolygonCounts(Extended n);
+ObjectCounts ChainCounts(Extended steps);  // a polyline of steps + 1 points
+// A formula surface over columns x rows grid points, each cell split into four triangles.
+ObjectCounts TriangulatedGridCounts(Extended columns, Extended rows);
+
+}  // namespace kiv

@@ -1,0 +1,84 @@
+// kivdump answers definitions too large to build, and formulas nested deep or
+// hundreds of kilobytes long, at once: a message or a result, never a
+// sanitizer report.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "kivdump_run.h"
+
+namespace {
+
+std::string WriteProtocol(const std::string& name, const std::string& text) {
+    const std::string path =
+        ::testing::TempDir() + "kivdump_refusal_" + std::to_string(getpid()) + "_" + name + ".txt";
+    std::ofstream(path, std::ios::binary) << text;
+    return path;
+}
+
+bool SanitizerSpoke(const std::string& errors) {
+    return errors.find("Sanitizer") != std::string::npos || errors.find("runtime error") != std::string::npos;
+}
+
+std::string Nested(const std::string& head, const std::string& inner, const std::string& tail, int depth) {
+    std::string text;
+    for (int i = 0; i < depth; ++i) text += head;
+    text += inner;
+    for (int i = 0; i < depth; ++i) text += tail;
+    return text;
+}
+
+TEST(KivdumpRefusals, HugeSizesAreRefusedWithTheirMessage) {
+    const std::vector<std::string> protocols = {
+        "TORUS rot,1,Projekt\r\n  DEF(0.5,8,2,360,2147483647)\r\n",
+        "PR2147483647G2 rot,1,Projekt\r\n",
+        "KUGEL40000 rot,1,Projekt\r\n",
+        "HKU10000000G1 rot,1,Projekt\r\n",
+        "POLY2147483647 rot,1,Projekt\r\n",
+        "KURVE rot,1,Projekt\r\n  DEF(t,t*t,0,0,1,10000000)\r\n",
+        "FLAECHE rot,1,Projekt\r\n  DEF(x*y,-1,1,20000,-1,1,20000,0)\r\n",
+    };
+    int k = 0;
+    for (const std::string& text : protocols) {
+        const std::string path = WriteProtocol("size" + std::to_string(++k), text);
+        const auto begin = std::chrono::steady_clock::now();
+        const kiv::test::KivdumpRun run = kiv::test::RunKivdumpWith("'" + path + "'");
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+        EXPECT_EQ(run.status, 1) << text;
+        EXPECT_NE(run.errors.find("(188)"), std::string::npos) << text << run.errors;
+        EXPECT_FALSE(SanitizerSpoke(run.errors)) << text << run.errors;
+        EXPECT_LT(seconds, 30.0) << text;  // the work itself would take minutes
+        std::remove(path.c_str());
+    }
+}
+
+TEST(KivdumpRefusals, DeepAndLongFormulasAreBuiltInTime) {
+    std::string sum;
+    for (int i = 0; i < 20000; ++i) sum += "t+";
+    const std::vector<std::string> protocols = {
+        "KURVE rot,1,Projekt\r\n  DEF(" + Nested("if(t<2:", "t", ":0)", 2000) + ",t,0,0,4,40)\r\n",
+        "EW rot,1,Projekt\r\n  T(" + Nested("if(1<2:", "3", ":0)", 2000) + ",0,0)\r\n",
+        "KURVE rot,1,Projekt\r\n  DEF(" + sum + "t,t,0,0,4,40)\r\n",
+        "EW rot,1,Projekt\r\n  T(" + Nested("(", "1", ")", 100000) + ",0,0)\r\n",
+    };
+    int k = 0;
+    for (const std::string& text : protocols) {
+        const std::string path = WriteProtocol("formula" + std::to_string(++k), text);
+        const auto begin = std::chrono::steady_clock::now();
+        const kiv::test::KivdumpRun run = kiv::test::RunKivdumpWith("'" + path + "'");
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+        EXPECT_FALSE(SanitizerSpoke(run.errors)) << k << run.errors;
+        // Built, or refused with a message.
+        EXPECT_TRUE(run.status == 0 || (run.status == 1 && run.errors.find(")") != std::string::npos)) << k;
+        EXPECT_LT(seconds, 30.0) << k;
+        std::remove(path.c_str());
+    }
+}
+
+}  // namespace
