@@ -29,8 +29,6 @@ constexpr std::array<std::pair<ContextMenuKind, CommandId>, 6> MenuNames = {{
     {ContextMenuKind::Segment, SegmentMenu},
 }};
 
-QString Name(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
 bool IsPointObject(const Objektdaten* object) {
     return object->firstLine && UpperCase(object->firstLine->line).find("PUNKT") != std::string::npos;
 }
