@@ -5,17 +5,18 @@
 #include "app/main_window.h"
 #include "app/settings_file.h"
 #include "app/tool_dialogs.h"
+#include "commands/command_id.h"
 
 namespace kiv {
 
 namespace {
 
-constexpr const char* AboutItem = "Neuigkeiten1";
+constexpr CommandId AboutItem = CommandId::AboutKiv;
 
 }  // namespace
 
 void ConnectAboutCommands(MainWindow& window) {
-    QAction* item = window.menuItem(QString::fromLatin1(AboutItem));
+    QAction* item = window.menuItem(AboutItem);
     if (!item) return;
     auto* about = new AboutWindow(&window);
     MarkDialogItem(about, AboutItem);

@@ -7,6 +7,7 @@
 #include "app/group_commands.h"
 #include "app/text_object_dialog_commands.h"
 #include "app/view_column.h"
+#include "commands/command_id.h"
 #include "commands/group_menu_commands.h"
 #include "commands/ui/groups_dialog.h"
 #include "constructions/attribute_commands.h"
@@ -25,16 +26,19 @@ namespace kiv {
 
 namespace {
 
-constexpr const char* LengthItem = "Streckenlnge1";
-constexpr const char* LengthPopupItem = "Lngendern1";
+constexpr CommandId LengthItem = CommandId::ChangeSegmentLength;
+constexpr CommandId LengthPopupItem = CommandId::SegmentPopupChangeLength;
 constexpr const char* ColourItem = "AF16";
-constexpr const char* ObjectColourItems[] = {"Objektfarbe1",  "Farbendern1", "FarbendernLngendern1",
-                                             "Farbendern2", "Farbendern3", "Farbendern4"};
-constexpr const char* TransparencyItems[] = {"ransparenzVrml1", "ransparenzVRMLeinstellen1",
-                                             "ransparenzVRMLeinstellen2"};
-constexpr const char* EdgeCharacteristicItems[] = {"Kantenmerkmal1", "Kantenmerkmalndern1", "Kantenmerkmalndern2"};
-constexpr const char* GroupColourItem = "FRarbendern1";
-constexpr const char* GroupTransparencyItem = "ranm1";
+constexpr CommandId ObjectColourItems[] = {
+    CommandId::ChangeObjectColour,           CommandId::SolidPopupChangeColour,    CommandId::SegmentPopupChangeColour,
+    CommandId::FacedObjectPopupChangeColour, CommandId::PolylinePopupChangeColour, CommandId::PointPopupChangeColour};
+constexpr CommandId TransparencyItems[] = {CommandId::ChangeTransparency, CommandId::SolidPopupSetTransparency,
+                                           CommandId::FacedObjectPopupSetTransparency};
+constexpr CommandId EdgeCharacteristicItems[] = {CommandId::ChangeEdgeCharacteristic,
+                                                 CommandId::SolidPopupChangeEdgeCharacteristic,
+                                                 CommandId::FacedObjectPopupChangeEdgeCharacteristic};
+constexpr CommandId GroupColourItem = CommandId::ChangeLayerColour;
+constexpr CommandId GroupTransparencyItem = CommandId::SetLayerTransparency;
 
 QString ColourStyle(int32_t rgb) {
     return QStringLiteral("QToolButton { background-color: %1; color: %2; border: 1px solid gray; }")
@@ -46,7 +50,7 @@ void ConnectSegmentLength(MainWindow& window) {
     auto* dialog = new SegmentLengthWindow(&window);
     MarkDialogItem(dialog, LengthItem);
     dialog->runCommand = [&window](std::function<void()> command) { window.commands().run(std::move(command)); };
-    for (const char* name : {LengthItem, LengthPopupItem})
+    for (CommandId name : {LengthItem, LengthPopupItem})
         window.connectCommand(name, [&window, dialog, name] {
             dialog->prepareToShow();
             ShowToolDialog(*dialog, window, name);
@@ -80,13 +84,13 @@ void ConnectGroupRestyling(MainWindow& window, TransparencyWindow* transparency)
 }
 
 void ConnectAttributeCommands(MainWindow& window) {
-    for (const char* name : ObjectColourItems)
+    for (CommandId name : ObjectColourItems)
         window.connectCommand(name, [] {
             CmdChangeObjectColour();
             ResetPickState();
         });
     auto* transparency = new TransparencyWindow(&window);
-    for (const char* name : TransparencyItems)
+    for (CommandId name : TransparencyItems)
         window.connectCommand(name, [transparency] {
             CmdChangeTransparency([transparency](int32_t current) { return transparency->ask(current); });
             ClearSelection();
@@ -97,7 +101,7 @@ void ConnectAttributeCommands(MainWindow& window) {
 
 void ConnectEdgeCharacteristic(MainWindow& window) {
     auto* dialog = new EdgeCharacteristicWindow(&window);
-    for (const char* name : EdgeCharacteristicItems)
+    for (CommandId name : EdgeCharacteristicItems)
         window.connectCommand(name, [dialog] {
             ClearSelection();
             CmdChangeEdgeCharacteristic([dialog] { return dialog->ask(); });
@@ -126,7 +130,7 @@ void ConnectMixedColourField(MainWindow& window) {
     if (!dialog || !field) return;
     QObject::connect(field, &QToolButton::clicked, &window, [&window, dialog, field] {
         dialog->picker = false;
-        ShowToolDialog(*dialog, window, ColourItem);
+        ShowToolDialog(*dialog, window, CommandId::None);  // a field, not an item: nothing to repeat
         const QPoint beside = field->mapTo(&window, QPoint(field->width() + 8, 0));
         dialog->move(window.mapToGlobal(beside));
     });

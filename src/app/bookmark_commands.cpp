@@ -6,18 +6,19 @@
 #include "app/main_window.h"
 #include "app/tool_dialogs.h"
 #include "commands/bookmarks.h"
+#include "commands/command_id.h"
 #include "display/regenerate.h"
 
 namespace kiv {
 
 namespace {
 
-constexpr const char* BookmarksItem = "Lesezeichen1";
+constexpr CommandId BookmarksItem = CommandId::Bookmarks;
 
 }  // namespace
 
 void ConnectBookmarkCommands(MainWindow& window) {
-    QAction* item = window.menuItem(QString::fromLatin1(BookmarksItem));
+    QAction* item = window.menuItem(BookmarksItem);
     if (!item) return;
     auto* dialog = new BookmarksDialog(&window);
     MarkDialogItem(dialog, BookmarksItem);

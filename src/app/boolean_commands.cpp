@@ -2,9 +2,9 @@
 
 #include <functional>
 #include <initializer_list>
-#include <string>
 
 #include "app/main_window.h"
+#include "commands/command_id.h"
 #include "commands/last_command.h"
 #include "commands/visible_objects.h"
 #include "modelling/boolean_commands.h"
@@ -16,16 +16,16 @@ namespace kiv {
 namespace {
 
 // The repeat runs the main menu's item, also after a pop-up item.
-void RunAndRemember(const std::function<void()>& command, const std::string& menuItem) {
+void RunAndRemember(const std::function<void()>& command, CommandId menuItem) {
     command();
     if (VisibleObjectCount() > 1) lastCommand().LastMenuItem = menuItem;
     ResetPickState();
 }
 
-void ConnectItems(MainWindow& window, std::initializer_list<const char*> items, const std::string& menuItem,
+void ConnectItems(MainWindow& window, std::initializer_list<CommandId> items, CommandId menuItem,
                   const std::function<void()>& command) {
-    for (const char* item : items)
-        window.connectCommand(std::string(item), [command, menuItem] { RunAndRemember(command, menuItem); });
+    for (CommandId item : items)
+        window.connectCommand(item, [command, menuItem] { RunAndRemember(command, menuItem); });
 }
 
 void MergeAll() {
@@ -36,13 +36,18 @@ void MergeAll() {
 }  // namespace
 
 void ConnectBooleanCommands(MainWindow& window) {
-    ConnectItems(window, {"Ver", "vereinigen1"}, "Ver", [] { BooleanOperationCommand(BooleanUnion); });
-    ConnectItems(window, {"Dur", "Durchschnittmit1"}, "Dur", [] { BooleanOperationCommand(BooleanIntersection); });
-    ConnectItems(window, {"Dif", "Differenzmit1"}, "Dif", [] { BooleanOperationCommand(BooleanDifference); });
-    ConnectItems(window,
-                 {"all", "zusammenfassenmit1", "zusammenfassenmit2", "zusammenfassenalleSchnittelementemit1",
-                  "zusammenfassenalleSchnittelementemit2"},
-                 "all", MergeAll);
+    ConnectItems(window, {CommandId::Union, CommandId::SolidPopupUnionWith}, CommandId::Union,
+                 [] { BooleanOperationCommand(BooleanUnion); });
+    ConnectItems(window, {CommandId::Intersection, CommandId::SolidPopupIntersectionWith}, CommandId::Intersection,
+                 [] { BooleanOperationCommand(BooleanIntersection); });
+    ConnectItems(window, {CommandId::Difference, CommandId::SolidPopupDifferenceWith}, CommandId::Difference,
+                 [] { BooleanOperationCommand(BooleanDifference); });
+    ConnectItems(
+        window,
+        {CommandId::CombineAllIntersections, CommandId::SegmentPopupCombineAllIntersectionsWith,
+         CommandId::SolidPopupCombineAllIntersectionsWith, CommandId::FacedObjectPopupCombineAllIntersectionsWith,
+         CommandId::PolylinePopupCombineAllIntersectionsWith},
+        CommandId::CombineAllIntersections, MergeAll);
 }
 
 }  // namespace kiv

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/main_window.h"
+#include "commands/command_id.h"
 #include "commands/last_command.h"
 #include "core/message_window.h"
 #include "core/object_lists.h"
@@ -28,7 +29,7 @@ bool ViewAllowsBoring() {
     return false;
 }
 
-void RunBoring(int32_t kind, const std::string& sender, const CornerCountQuestion& ask) {
+void RunBoring(int32_t kind, CommandId sender, const CornerCountQuestion& ask) {
     if (ViewAllowsBoring()) {
         uint8_t ok = 0;
         DrillHoleCommand(kind, prefs().CurrentColourIndex, ask, ok);
@@ -43,16 +44,19 @@ void RunBoring(int32_t kind, const std::string& sender, const CornerCountQuestio
 void ConnectBoringCommands(MainWindow& window) {
     // The main menu's items, then the solid pop-up's.
     const struct {
-        const char* item;
+        CommandId item;
         int32_t kind;
-    } items[] = {{"prismBohrung1", PrismaticBoring},   {"regelmprismBohrung1", RegularBoring},
-                 {"zylBohrung1", CylindricalBoring},   {"Objektdurchbohren1", PrismaticBoring},
-                 {"egelmprismatisch1", RegularBoring}, {"zylindrisch1", CylindricalBoring}};
+    } items[] = {{CommandId::BorePrismaticAlongCurve, PrismaticBoring},
+                 {CommandId::BoreRegularPrismatic, RegularBoring},
+                 {CommandId::BoreCylindrical, CylindricalBoring},
+                 {CommandId::SolidPopupBorePrismaticAlongCurve, PrismaticBoring},
+                 {CommandId::SolidPopupBoreRegularPrismatic, RegularBoring},
+                 {CommandId::SolidPopupBoreCylindrical, CylindricalBoring}};
     auto* corners = new CornerCountWindow(&window);
     const CornerCountQuestion ask = [corners] { return corners->ask(); };
     for (const auto& entry : items) {
         const int32_t kind = entry.kind;
-        const std::string sender = entry.item;
+        const CommandId sender = entry.item;
         window.connectCommand(sender, [kind, sender, ask] { RunBoring(kind, sender, ask); });
     }
 }

@@ -22,7 +22,7 @@ void ConnectConoidDialogs(MainWindow& window) {
     }
 }
 
-FormDialog* ConoidDialogOfItem(const MainWindow& window, const std::string& item) {
+FormDialog* ConoidDialogOfItem(const MainWindow& window, CommandId item) {
     return DialogOfItem<FormDialog>(window, item);
 }
 

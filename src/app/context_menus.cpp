@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 
+#include "app/command_controls.h"
 #include "app/menu_building.h"
 #include "commands/command_table.h"
 #include "core/groups.h"
@@ -19,7 +20,7 @@ namespace kiv {
 
 namespace {
 
-constexpr std::array<std::pair<ContextMenuKind, std::string_view>, 6> MenuNames = {{
+constexpr std::array<std::pair<ContextMenuKind, CommandId>, 6> MenuNames = {{
     {ContextMenuKind::Text, PopupTextMenu},
     {ContextMenuKind::Solid, SolidMenu},
     {ContextMenuKind::FacedObject, FacedObjectMenu},
@@ -27,8 +28,6 @@ constexpr std::array<std::pair<ContextMenuKind, std::string_view>, 6> MenuNames 
     {ContextMenuKind::Polyline, PolylineMenu},
     {ContextMenuKind::Segment, SegmentMenu},
 }};
-
-QString Name(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 bool IsPointObject(const Objektdaten* object) {
     return object->firstLine && UpperCase(object->firstLine->line).find("PUNKT") != std::string::npos;
@@ -45,15 +44,15 @@ ModelFacts Facts() {
     return {m.ObjectCount - m.HiddenObjectCount, m.HiddenObjectCount > 0, groups().names.size() > 1};
 }
 
-using Rules = std::vector<std::pair<std::string_view, bool>>;
+using Rules = std::vector<std::pair<CommandId, bool>>;
 
 // The items shared by the menus of solids, faced objects and polylines.
-void AddObjectRules(Rules& rules, const ModelFacts& f, std::array<std::string_view, 8> items) {
+void AddObjectRules(Rules& rules, const ModelFacts& f, std::array<CommandId, 8> items) {
     const auto& [pointInfo, segmentInfo, hide, hideRest, erase, showAll, changeGroup, copyFaces] = items;
     rules.insert(rules.end(), {{pointInfo, true}, {segmentInfo, true}, {hide, f.visible > 1},
                                {hideRest, f.visible > 1}, {erase, f.visible > 1}, {showAll, f.faded},
                                {changeGroup, f.severalGroups}});
-    if (!copyFaces.empty()) rules.push_back({copyFaces, f.visible >= 1});
+    if (copyFaces != CommandId::None) rules.push_back({copyFaces, f.visible >= 1});
 }
 
 }  // namespace
@@ -68,10 +67,10 @@ ContextMenuKind ContextMenuKindFor(const Objektdaten* object) {
     return ContextMenuKind::None;
 }
 
-std::string_view ContextMenuName(ContextMenuKind kind) {
+CommandId ContextMenuName(ContextMenuKind kind) {
     for (const auto& [k, name] : MenuNames)
         if (k == kind) return name;
-    return {};
+    return CommandId::None;
 }
 
 Rules ContextMenuItemRules(ContextMenuKind kind, const Objektdaten* object) {
@@ -79,37 +78,54 @@ Rules ContextMenuItemRules(ContextMenuKind kind, const Objektdaten* object) {
     Rules rules;
     switch (kind) {
     case ContextMenuKind::Text:
-        rules = {{"alleeinblenden2", model().FadedTextObjectExists != 0}, {"Gruppewechseln6", f.severalGroups}};
+        rules = {{CommandId::TextPopupFadeInAll, model().FadedTextObjectExists != 0},
+                 {CommandId::TextPopupChangeLayer, f.severalGroups}};
         break;
     case ContextMenuKind::Solid: {
-        AddObjectRules(rules, f, {"PunktInfo2", "StreckeInfo1", "lschen2", "denRestausblenden2", "lschen3",
-                                  "alleObjekteeinblenden1", "Gruppewechseln1", "Seitenflchenkopieren1"});
+        AddObjectRules(
+            rules, f,
+            {CommandId::SolidPopupPointInfo, CommandId::SolidPopupSegmentInfo, CommandId::SolidPopupFadeOut,
+             CommandId::SolidPopupFadeOutTheRest, CommandId::SolidPopupDelete, CommandId::SolidPopupFadeInAllObjects,
+             CommandId::SolidPopupChangeLayer, CommandId::SolidPopupCopyFaces});
         const bool twoSolids = CountSolidObjects() > 1;
-        rules.insert(rules.end(), {{"vereinigen1", twoSolids}, {"Differenzmit1", twoSolids},
-                                   {"Durchschnittmit1", twoSolids},
-                                   {"zusammenfassenmit2", CountNonPointObjects() > 1}});
+        rules.insert(rules.end(), {{CommandId::SolidPopupUnionWith, twoSolids},
+                                   {CommandId::SolidPopupDifferenceWith, twoSolids},
+                                   {CommandId::SolidPopupIntersectionWith, twoSolids},
+                                   {CommandId::SolidPopupCombineAllIntersectionsWith, CountNonPointObjects() > 1}});
         break;
     }
     case ContextMenuKind::FacedObject: {
-        AddObjectRules(rules, f, {"PunktInfo3", "StreckenInfo1", "ausblenden5", "denRestausblenden3", "lschen5",
-                                  "allObjekteeinblenden1", "Gruppewechseln2", "Seitenfkchenkopieren1"});
+        AddObjectRules(rules, f,
+                       {CommandId::FacedObjectPopupPointInfo, CommandId::FacedObjectPopupSegmentInfo,
+                        CommandId::FacedObjectPopupFadeOut, CommandId::FacedObjectPopupFadeOutTheRest,
+                        CommandId::FacedObjectPopupDelete, CommandId::FacedObjectPopupFadeInAllObjects,
+                        CommandId::FacedObjectPopupChangeLayer, CommandId::FacedObjectPopupCopyFaces});
         const int32_t faces = object ? object->faceCount : 0;
-        rules.insert(rules.end(), {{"zerlegenFlchen3", faces > 1}, {"Klebelaschenhinzuggen1", faces == 1},
-                                   {"Klebelaschenlschen3", faces == 1},
-                                   {"zusammenfassenalleSchnittelementemit1", CountNonPointObjects() > 1}});
+        rules.insert(rules.end(),
+                     {{CommandId::FacedObjectPopupDecomposeIntoFaces, faces > 1},
+                      {CommandId::FacedObjectPopupAddGlueTabs, faces == 1},
+                      {CommandId::FacedObjectPopupDeleteGlueTabs, faces == 1},
+                      {CommandId::FacedObjectPopupCombineAllIntersectionsWith, CountNonPointObjects() > 1}});
         break;
     }
     case ContextMenuKind::Point:
-        rules = {{"ausblenden7", f.visible > 1}, {"allePunkteausblenden1", f.visible > 1},
-                 {"lschen7", f.visible > 1}, {"Gruppewechseln3", f.severalGroups}};
+        rules = {{CommandId::PointPopupFadeOut, f.visible > 1},
+                 {CommandId::PointPopupFadeOutAllPoints, f.visible > 1},
+                 {CommandId::PointPopupDelete, f.visible > 1},
+                 {CommandId::PointPopupChangeLayer, f.severalGroups}};
         break;
     case ContextMenuKind::Polyline:
-        AddObjectRules(rules, f, {"PunktInfo4", "StreckenInfo2", "ausblenden6", "denRestausblenden4", "lschen6",
-                                  "alleObjekteeinblenden2", "Gruppewechseln4", ""});
+        AddObjectRules(
+            rules, f,
+            {CommandId::PolylinePopupPointInfo, CommandId::PolylinePopupSegmentInfo, CommandId::PolylinePopupFadeOut,
+             CommandId::PolylinePopupFadeOutTheRest, CommandId::PolylinePopupDelete,
+             CommandId::PolylinePopupFadeInAllObjects, CommandId::PolylinePopupChangeLayer, CommandId::None});
         break;
     case ContextMenuKind::Segment:
-        rules = {{"ausblenden4", f.visible > 1}, {"lschen4", f.visible > 1},
-                 {"aleObjekteeinblenden1", f.faded}, {"Gruppewechseln5", f.severalGroups}};
+        rules = {{CommandId::SegmentPopupFadeOut, f.visible > 1},
+                 {CommandId::SegmentPopupDelete, f.visible > 1},
+                 {CommandId::SegmentPopupFadeInAllObjects, f.faded},
+                 {CommandId::SegmentPopupChangeLayer, f.severalGroups}};
         break;
     case ContextMenuKind::None:
         break;
@@ -120,12 +136,12 @@ Rules ContextMenuItemRules(ContextMenuKind kind, const Objektdaten* object) {
 ContextMenus::ContextMenus(QWidget* window) : QObject(window) {
     for (const auto& [kind, name] : MenuNames) {
         auto* menu = new QMenu(window);
-        menu->setObjectName(Name(name));
+        menu->setObjectName(ControlName(name));
         AddMenuEntries(menu, name);
         menus_[kind] = menu;
         for (QAction* action : menu->findChildren<QAction*>()) {
             if (action->objectName().isEmpty()) continue;
-            const QString item = action->objectName();
+            const CommandId item = CommandOfControl(*action);
             connect(action, &QAction::triggered, this, [this, item] {
                 if (auto found = commands_.find(item); found != commands_.end() && found->second) found->second();
             });
@@ -139,14 +155,7 @@ QMenu* ContextMenus::menu(ContextMenuKind kind) const {
     return found == menus_.end() ? nullptr : found->second;
 }
 
-void ContextMenus::setCommand(const QString& item, std::function<void()> command) {
-    commands_[item] = std::move(command);
-}
-
-bool ContextMenus::hasCommand(const QString& item) const {
-    const auto found = commands_.find(item);
-    return found != commands_.end() && found->second;
-}
+void ContextMenus::setCommand(CommandId item, std::function<void()> command) { commands_[item] = std::move(command); }
 
 void ContextMenus::applyTexts() {
     for (const auto& [kind, menu] : menus_) ApplyMenuCaptions(menu, prefs().CurrentLanguage, true);
@@ -160,9 +169,11 @@ void ContextMenus::open(ContextMenuKind kind, const Objektdaten* object, const Q
     for (QAction* action : shown->findChildren<QAction*>()) {
         if (action->objectName().isEmpty() || action->menu()) continue;
         bool allowed = true;
+        const CommandId id = CommandOfControl(*action);
         for (const auto& [item, state] : rules)
-            if (Name(item) == action->objectName()) allowed = state;
-        action->setEnabled(allowed && hasCommand(action->objectName()));
+            if (item == id) allowed = state;
+        const auto command = commands_.find(id);
+        action->setEnabled(allowed && command != commands_.end() && command->second);
     }
     shown->popup(at);
 }

@@ -9,6 +9,8 @@
 #include <functional>
 #include <map>
 #include <string_view>
+
+#include "commands/command_id.h"
 #include <utility>
 #include <vector>
 
@@ -26,13 +28,12 @@ enum class ContextMenuKind { None, Text, Solid, FacedObject, Point, Polyline, Se
 // object with faces, a point object (more than one edge and "PUNKT" in its
 // header line), a polyline (more than one edge), a segment (one edge).
 ContextMenuKind ContextMenuKindFor(const Objektdaten* object);
-// The menu's control name; empty for None.
-std::string_view ContextMenuName(ContextMenuKind kind);
+// The menu's id; None for None.
+CommandId ContextMenuName(ContextMenuKind kind);
 
 // The items whose state the object and the model decide, with that state;
 // the other items are open.
-std::vector<std::pair<std::string_view, bool>> ContextMenuItemRules(ContextMenuKind kind,
-                                                                    const Objektdaten* object);
+std::vector<std::pair<CommandId, bool>> ContextMenuItemRules(ContextMenuKind kind, const Objektdaten* object);
 
 class ContextMenus : public QObject {
     Q_OBJECT
@@ -42,8 +43,7 @@ public:
 
     QMenu* menu(ContextMenuKind kind) const;
     // The command of an item; it is enabled from the next opening on.
-    void setCommand(const QString& item, std::function<void()> command);
-    bool hasCommand(const QString& item) const;
+    void setCommand(CommandId item, std::function<void()> command);
 
     // Texts in the current language, items enabled by their rules and
     // commands, and the menu shown at the screen position without waiting.
@@ -53,7 +53,7 @@ private:
     void applyTexts();
 
     std::map<ContextMenuKind, QMenu*> menus_;
-    std::map<QString, std::function<void()>> commands_;
+    std::map<CommandId, std::function<void()>> commands_;
 };
 
 }  // namespace kiv

@@ -8,6 +8,7 @@
 #include "app/protocol_window_commands.h"
 #include "app/vrml_opening.h"
 #include "commands/command_envelopes.h"
+#include "commands/command_id.h"
 #include "constructions/object_copies.h"
 #include "constructions/object_decomposition.h"
 #include "constructions/protocol_editor_pick.h"
@@ -17,15 +18,21 @@ namespace kiv {
 
 namespace {
 
-constexpr const char* CopyItems[] = {"Kop",       "kopieren1", "kopieren2", "kopieren3",
-                                     "kopieren4", "kopieren5", "kopieren6"};
-constexpr const char* EdgesItem = "zerlegen1";
-constexpr const char* FacesItem = "zerlegenFlchen1";
+constexpr CommandId CopyItems[] = {CommandId::DuplicateObjects,  CommandId::SolidPopupCopy,
+                                   CommandId::SegmentPopupCopy,  CommandId::FacedObjectPopupCopy,
+                                   CommandId::PolylinePopupCopy, CommandId::PointPopupCopy,
+                                   CommandId::TextPopupCopy};
+constexpr CommandId EdgesItem = CommandId::DecomposeIntoEdges;
+constexpr CommandId FacesItem = CommandId::DecomposeIntoFaces;
 // The pop-ups of solids, of objects with faces and of polylines.
-constexpr const char* EdgesPopupItems[] = {"zerlegen2", "zerlegen3", "zerlegen4"};
-constexpr const char* FacesPopupItems[] = {"zerlegenFlchen2", "zerlegenFlchen3"};
-constexpr const char* SaveObjectItems[] = {"Objektspeichernunter1", "speichern1", "speichern2", "speichern4"};
-constexpr const char* OpenVrmlsItem = "VRMLszeigen1";
+constexpr CommandId EdgesPopupItems[] = {CommandId::SolidPopupDecomposeIntoEdges,
+                                         CommandId::FacedObjectPopupDecomposeIntoEdges,
+                                         CommandId::PolylinePopupDecomposeIntoEdges};
+constexpr CommandId FacesPopupItems[] = {CommandId::SolidPopupDecomposeIntoFaces,
+                                         CommandId::FacedObjectPopupDecomposeIntoFaces};
+constexpr CommandId SaveObjectItems[] = {CommandId::SaveObjectAs, CommandId::SolidPopupSave,
+                                         CommandId::FacedObjectPopupSave, CommandId::PolylinePopupSave};
+constexpr CommandId OpenVrmlsItem = CommandId::OpenVrmls;
 
 // A click with no command waiting shows the clicked object's first line in
 // the open protocol editor.
@@ -42,18 +49,18 @@ void ShowPickedObjectInProtocolEditor(const MainWindow& window, const PickEvent&
 }  // namespace
 
 void ConnectCopyCommands(MainWindow& window) {
-    for (const char* item : CopyItems) {
-        const std::string sender = item;
+    for (CommandId item : CopyItems) {
+        const CommandId sender = item;
         window.connectCommand(sender, [sender] { RunOnObjectSet(CmdCopyObjects, sender, true); });
     }
     window.connectCommand(EdgesItem, [] { RunThenClearSelection(CmdDecomposeIntoEdges, EdgesItem); });
     window.connectCommand(FacesItem, [] { RunThenClearSelection(CmdDecomposeIntoFaces, FacesItem); });
-    for (const char* item : EdgesPopupItems)
+    for (CommandId item : EdgesPopupItems)
         window.connectCommand(item, [item] { RunThenClearSelection([] { DecomposePickedObject(false); }, item); });
-    for (const char* item : FacesPopupItems)
+    for (CommandId item : FacesPopupItems)
         window.connectCommand(item, [item] { RunThenClearSelection([] { DecomposePickedObject(true); }, item); });
-    for (const char* item : SaveObjectItems) {
-        const std::string sender = item;
+    for (CommandId item : SaveObjectItems) {
+        const CommandId sender = item;
         window.connectCommand(sender, [&window, sender] {
             RunThenClearSelection([&window] { CmdSaveObjectAs(window.chooseSaveFile); }, sender);
         });

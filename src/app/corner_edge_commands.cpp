@@ -7,6 +7,7 @@
 #include "app/dialog_items.h"
 #include "app/main_window.h"
 #include "app/tool_dialogs.h"
+#include "commands/command_id.h"
 #include "core/object_lists.h"
 #include "dialogs/corner_edge_dialog.h"
 #include "dialogs/ui/corner_edge_window.h"
@@ -18,13 +19,12 @@ namespace kiv {
 
 namespace {
 
-constexpr const char* CornerItem = "Eckefasen1";
-constexpr const char* EdgeItem = "Kantefasen1";
-constexpr const char* AllCornersItems[] = {"alleEckenfasen1", "alleEckenfasen3"};
+constexpr CommandId CornerItem = CommandId::ChamferCorner;
+constexpr CommandId EdgeItem = CommandId::ChamferEdge;
+constexpr CommandId AllCornersItems[] = {CommandId::ChamferAllCorners, CommandId::SolidPopupChamferAllCorners};
 
 // The dialog opens without blocking; OK runs the command of the mode.
-void CmdShowCornerEdgeDialog(MainWindow& window, CornerEdgeWindow& dialog, CornerEdgeMode mode,
-                             const char* item) {
+void CmdShowCornerEdgeDialog(MainWindow& window, CornerEdgeWindow& dialog, CornerEdgeMode mode, CommandId item) {
     dialog.prepareToShow(mode);
     ShowToolDialog(dialog, window, item);
 }
@@ -45,7 +45,7 @@ void ConnectCornerEdgeCommands(MainWindow& window) {
         CmdChamferEdge();
         CmdShowCornerEdgeDialog(window, *dialog, CornerEdgeMode::Edge, EdgeItem);
     });
-    for (const char* item : AllCornersItems)
+    for (CommandId item : AllCornersItems)
         window.connectCommand(item, [] {
             Objektdaten* object = nullptr;
             CmdCutAllCorners(object);

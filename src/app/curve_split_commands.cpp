@@ -2,6 +2,7 @@
 
 #include "app/command_runner.h"
 #include "app/dialog_items.h"
+#include "commands/command_id.h"
 #include "dialogs/curve_split_dialog.h"
 #include "dialogs/ui/curve_split_window.h"
 
@@ -13,8 +14,9 @@ void ConnectCurveSplitCommands(MainWindow& window) {
     dialog->runCommand = [&window](std::function<void()> command) { window.commands().run(std::move(command)); };
     MarkDialogItem(dialog, CurveSplitDialog().menuItem);
     OpenDialogFromItems(window, dialog,
-                        {CurveSplitDialog().menuItem, "trennenlngsKurve2", "trennenlngsKurve3", "trennenlngsKurve4",
-                         "trennenlngsKuve1"});
+                        {DescribedItem(CurveSplitDialog().menuItem), CommandId::SolidPopupCutAlongCurve,
+                         CommandId::FacedObjectPopupCutAlongCurve, CommandId::PolylinePopupCutAlongCurve,
+                         CommandId::SegmentPopupCutAlongCurve});
 }
 
 CurveSplitWindow* CurveSplitWindowOf(const MainWindow& window) {

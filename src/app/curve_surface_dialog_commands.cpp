@@ -33,7 +33,7 @@ void ConnectCurveSurfaceDialogs(MainWindow& window) {
     }
 }
 
-FormDialog* CurveSurfaceDialogOfItem(const MainWindow& window, const std::string& item) {
+FormDialog* CurveSurfaceDialogOfItem(const MainWindow& window, CommandId item) {
     return DialogOfItem<FormDialog>(window, item);
 }
 

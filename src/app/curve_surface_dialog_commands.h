@@ -2,6 +2,7 @@
 // The items that open the dialogs of the surfaces over guide curves.
 
 #include <string>
+#include "commands/command_id.h"
 
 namespace kiv {
 
@@ -12,6 +13,6 @@ class MainWindow;
 void ConnectCurveSurfaceDialogs(MainWindow& window);
 
 // The dialog that the item opens; nil before the items are connected.
-FormDialog* CurveSurfaceDialogOfItem(const MainWindow& window, const std::string& item);
+FormDialog* CurveSurfaceDialogOfItem(const MainWindow& window, CommandId item);
 
 }  // namespace kiv

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/command_controls.h"
 #include "app/main_window.h"
 #include "app/tool_dialogs.h"
 
@@ -18,39 +19,72 @@ namespace kiv {
 
 inline constexpr const char* DialogItemProperty = "kivMenuItem";
 
+// The item a dialog description names by its control name; None for an unknown name.
+inline CommandId DescribedItem(const std::string& menuItem) {
+    const CommandRow* row = FindCommandByName(menuItem);
+    return row ? row->id : CommandId::None;
+}
+
 // The dialog remembers its own item, by which DialogOfItem finds it.
-template <class Dialog> void MarkDialogItem(Dialog* dialog, const std::string& item) {
-    dialog->setProperty(DialogItemProperty, QString::fromStdString(item));
+template <class Dialog>
+void MarkDialogItem(Dialog* dialog, CommandId item) {
+    dialog->setProperty(DialogItemProperty, ControlName(item));
+}
+// The same for a dialog opened by a control of the window that is no menu item,
+// or by the item a dialog description names by its control name.
+template <class Dialog>
+void MarkDialogItem(Dialog* dialog, const char* control) {
+    dialog->setProperty(DialogItemProperty, QString::fromLatin1(control));
+}
+template <class Dialog>
+void MarkDialogItem(Dialog* dialog, const std::string& control) {
+    dialog->setProperty(DialogItemProperty, QString::fromStdString(control));
 }
 
 // The item shows the dialog, prepared, through the command runner.
 template <class Dialog> void OpenDialogFromItem(MainWindow& window, QAction* item, Dialog* dialog) {
-    const std::string sender = item->objectName().toStdString();
+    const CommandId sender = CommandOfControl(*item);
     window.connectCommand(item, [&window, dialog, sender] {
         dialog->prepareToShow();
         ShowToolDialog(*dialog, window, sender);
     });
 }
 
-// Each item by name, of the main menu or a pop-up menu, runs the command with itself as the sender.
-inline void ConnectItems(MainWindow& window, const std::vector<std::string>& items,
-                         const std::function<void(const std::string& sender)>& command) {
-    for (const std::string& item : items) window.connectCommand(item, [command, item] { command(item); });
+// Each item, of the main menu or a pop-up menu, runs the command with itself as the sender.
+inline void ConnectItems(MainWindow& window, const std::vector<CommandId>& items,
+                         const std::function<void(CommandId sender)>& command) {
+    for (CommandId item : items) window.connectCommand(item, [command, item] { command(item); });
 }
 
-// Each item by name shows the dialog, prepared, with itself as the sender.
+// Each item shows the dialog, prepared, with itself as the sender.
 template <class Dialog>
-void OpenDialogFromItems(MainWindow& window, Dialog* dialog, const std::vector<std::string>& items) {
-    ConnectItems(window, items, [&window, dialog](const std::string& sender) {
+void OpenDialogFromItems(MainWindow& window, Dialog* dialog, const std::vector<CommandId>& items) {
+    ConnectItems(window, items, [&window, dialog](CommandId sender) {
         dialog->prepareToShow();
         ShowToolDialog(*dialog, window, sender);
     });
 }
 
-template <class Dialog> Dialog* DialogOfItem(const MainWindow& window, const std::string& item) {
+template <class Dialog>
+Dialog* DialogOfControl(const MainWindow& window, const QString& control) {
     for (Dialog* dialog : window.findChildren<Dialog*>())
-        if (dialog->property(DialogItemProperty).toString().toStdString() == item) return dialog;
+        if (dialog->property(DialogItemProperty).toString() == control) return dialog;
     return nullptr;
+}
+
+template <class Dialog>
+Dialog* DialogOfItem(const MainWindow& window, CommandId item) {
+    return DialogOfControl<Dialog>(window, ControlName(item));
+}
+
+template <class Dialog>
+Dialog* DialogOfItem(const MainWindow& window, const char* control) {
+    return DialogOfControl<Dialog>(window, QString::fromLatin1(control));
+}
+
+template <class Dialog>
+Dialog* DialogOfItem(const MainWindow& window, const std::string& control) {
+    return DialogOfControl<Dialog>(window, QString::fromStdString(control));
 }
 
 }  // namespace kiv

@@ -3,13 +3,14 @@
 #include <string>
 
 #include "app/main_window.h"
+#include "commands/command_id.h"
 #include "constructions/distance_commands.h"
 
 namespace kiv {
 
 void ConnectDistanceCommands(MainWindow& window) {
-    window.connectCommand(std::string("ParalleleAbstand1"), CmdParallelAtDistance);
-    window.connectCommand(std::string("ParallelebeneAbstand1"), CmdParallelPlaneAtDistance);
+    window.connectCommand(CommandId::ParallelAtDistance, CmdParallelAtDistance);
+    window.connectCommand(CommandId::ParallelPlaneAtDistance, CmdParallelPlaneAtDistance);
 }
 
 }  // namespace kiv

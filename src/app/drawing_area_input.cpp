@@ -10,8 +10,10 @@
 #include <QWidget>
 #include <array>
 
+#include "app/command_controls.h"
 #include "app/context_menus.h"
 #include "app/drawing_area.h"
+#include "commands/command_id.h"
 #include "core/list.h"
 #include "core/message_window.h"
 #include "core/model_state.h"
@@ -44,10 +46,13 @@ namespace {
 constexpr int RetryMilliseconds = 5;
 constexpr int WheelNotch = 120;
 constexpr int32_t AllLinesThin = -1;
-constexpr const char* HideRestItem = "denRestausblenden1";
+constexpr CommandId HideRestItem = CommandId::FadeOutTheRest;
 // The View menu's items by the tag of their view button.
-constexpr std::array<const char*, 10> ViewItems = {"Grund", "Auf", "Kreuz", "GA", "AK", "GAK",
-                                                   "Axo1", "FRONT", "Hor", "ZENT"};
+constexpr std::array<CommandId, 10> ViewItems = {
+    CommandId::TopView,         CommandId::FrontView,         CommandId::SideView,
+    CommandId::TopAndFrontView, CommandId::FrontAndSideView,  CommandId::TopFrontAndSideView,
+    CommandId::Axonometry,      CommandId::ObliqueProjection, CommandId::HorizontalProjection,
+    CommandId::Perspective};
 
 bool ObjectsVisible() { return model().ObjectCount != model().HiddenObjectCount; }
 
@@ -348,7 +353,7 @@ void DrawingAreaInput::RedrawWithPanZoom() {
         v.ZoomFactor = 1;
         v.PanOffsetX = v.PanOffsetY = 0;
         v.ZoomOrPanActive = 0;
-        if (auto* item = window_->findChild<QAction*>(QString::fromLatin1(HideRestItem))) item->setEnabled(false);
+        if (auto* item = window_->findChild<QAction*>(ControlName(HideRestItem))) item->setEnabled(false);
     } else {
         const std::string status = GetStatusText();
         ClearToBackground(*area_);
@@ -420,7 +425,7 @@ void DrawingAreaInput::wheelTurned(int delta) {
 
 void DrawingAreaInput::triggerViewCommand(int32_t tag) {
     if (tag < 0 || tag >= static_cast<int32_t>(ViewItems.size())) return;
-    QAction* item = window_->findChild<QAction*>(QString::fromLatin1(ViewItems[static_cast<size_t>(tag)]));
+    QAction* item = window_->findChild<QAction*>(ControlName(ViewItems[static_cast<size_t>(tag)]));
     if (item && item->isEnabled()) item->trigger();
 }
 

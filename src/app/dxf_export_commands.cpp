@@ -4,6 +4,7 @@
 
 #include "app/export_file_dialog.h"
 #include "app/main_window.h"
+#include "commands/command_id.h"
 #include "display/view_state.h"
 #include "export/dxf_drawing.h"
 #include "export/ui/drawing_unit_dialog.h"
@@ -33,7 +34,7 @@ bool ExportDrawingAsDxf(const DrawingUnitQuestion& askUnit, const SaveFileChoose
 }
 
 void ConnectDxfExportCommands(MainWindow& window) {
-    window.connectCommand(std::string("AutocadDXF2D1"), [&window] {
+    window.connectCommand(CommandId::ExportDxf, [&window] {
         ExportDrawingAsDxf([&window] { return AskDrawingUnit(&window); }, window.chooseSaveFile);
     });
 }

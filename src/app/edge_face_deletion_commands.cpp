@@ -3,6 +3,7 @@
 #include "app/dialog_items.h"
 #include "app/main_window.h"
 #include "commands/command_envelopes.h"
+#include "commands/command_id.h"
 #include "dialogs/ui/edge_face_deletion_window.h"
 #include "modelling/edge_face_deletion_command.h"
 
@@ -10,11 +11,12 @@ namespace kiv {
 
 namespace {
 
-constexpr const char* AllFacesPopupItems[] = {"alleFlchenentfernen1", "alleFlchenentfernen2"};
+constexpr CommandId AllFacesPopupItems[] = {CommandId::FacedObjectPopupRemoveAllFaces,
+                                            CommandId::SolidPopupRemoveAllFaces};
 
-void ConnectDeletionItem(MainWindow& window, const char* item, char kind) {
+void ConnectDeletionItem(MainWindow& window, CommandId item, char kind) {
     auto* dialog = new EdgeFaceDeletionWindow(kind == 'F', &window);
-    window.connectCommand(std::string(item), [dialog, item, kind] {
+    window.connectCommand(item, [dialog, item, kind] {
         RunThenClearSelection([dialog, kind] { CmdDeleteEdgesOrFaces(kind, [dialog] { return dialog->ask(); }); },
                               item);
     });
@@ -23,10 +25,9 @@ void ConnectDeletionItem(MainWindow& window, const char* item, char kind) {
 }  // namespace
 
 void ConnectEdgeFaceDeletionCommands(MainWindow& window) {
-    ConnectDeletionItem(window, "Kan", 'K');
-    ConnectDeletionItem(window, "Fla", 'F');
-    for (const char* item : AllFacesPopupItems)
-        window.connectCommand(std::string(item), [] { DeleteAllFacesOfPickedObject(); });
+    ConnectDeletionItem(window, CommandId::RemoveEdges, 'K');
+    ConnectDeletionItem(window, CommandId::RemoveFaces, 'F');
+    for (CommandId item : AllFacesPopupItems) window.connectCommand(item, [] { DeleteAllFacesOfPickedObject(); });
 }
 
 }  // namespace kiv

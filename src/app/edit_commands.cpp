@@ -9,6 +9,7 @@
 
 #include "app/command_runner.h"
 #include "app/main_window.h"
+#include "commands/command_id.h"
 #include "core/model_state.h"
 #include "core/preferences.h"
 #include "core/status_texts.h"
@@ -22,7 +23,7 @@ namespace kiv {
 
 namespace {
 
-constexpr const char* ExtendedSnapItem = "erweiterterPunktfang1";
+constexpr CommandId ExtendedSnapItem = CommandId::ExtendedSnap;
 constexpr const char* ExtendedSnapIcon = "Ierwpf";
 constexpr TextPair ActiveHint = {"extended snap, active", "erweiterter Punktfang, aktiv"};
 constexpr TextPair InactiveHint = {"extended snap, not active", "erweiterter Punktfang, nicht aktiv"};
@@ -49,17 +50,17 @@ QPixmap SnapPicture(bool active, QSize size, qreal ratio) {
 }  // namespace
 
 void ConnectEditCommands(MainWindow& window) {
-    const std::array<std::pair<const char*, void (*)()>, 4> commands = {{
-        {"zurck1", Undo},
-        {"nachvor1", Redo},
-        {"Testen1", UndoAll},
-        {"neuzeichnen1", Redraw},
+    const std::array<std::pair<CommandId, void (*)()>, 4> commands = {{
+        {CommandId::Undo, Undo},
+        {CommandId::Redo, Redo},
+        {CommandId::BackToTheBeginning, UndoAll},
+        {CommandId::Redraw, Redraw},
     }};
     for (const auto& [name, command] : commands)
-        window.connectCommand(window.menuItem(QString::fromLatin1(name)), [command] {
+        window.connectCommand(window.menuItem(name), [command] {
             if (!RunUnderWay()) command();
         });
-    QAction* snap = window.menuItem(QString::fromLatin1(ExtendedSnapItem));
+    QAction* snap = window.menuItem(ExtendedSnapItem);
     snap->setCheckable(true);
     snap->setEnabled(true);  // no rule: always open
     window.connectCommand(snap, [&window] { ToggleExtendedSnap(window); });
@@ -74,7 +75,7 @@ void ToggleExtendedSnap(MainWindow& window) {
 
 void ShowExtendedSnap(MainWindow& window) {
     const bool active = prefs().ExtendedSnap != 0;
-    window.menuItem(QString::fromLatin1(ExtendedSnapItem))->setChecked(active);
+    window.menuItem(ExtendedSnapItem)->setChecked(active);
     auto* icon = window.findChild<QWidget*>(QString::fromLatin1(ExtendedSnapIcon));
     if (!icon) return;
     icon->setToolTip(Hint(active));

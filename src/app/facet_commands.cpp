@@ -3,6 +3,7 @@
 #include "app/main_window.h"
 #include "app/shading_commands.h"
 #include "commands/command_envelopes.h"
+#include "commands/command_id.h"
 #include "core/object_lists.h"
 #include "core/preferences.h"
 #include "display/regenerate.h"
@@ -13,13 +14,14 @@ namespace kiv {
 
 namespace {
 
-constexpr const char* CopyItem = "Seitrenflchenduplizieren1";
-constexpr const char* CopyPopupItems[] = {"Seitenflchenkopieren1", "Seitenfkchenkopieren1"};
-constexpr const char* ColourItems[] = {"Seitenflchenfarbe1", "Seitenflchenfarbendern1", "Seitenflchenfarbendern2"};
+constexpr CommandId CopyItem = CommandId::DuplicateFaces;
+constexpr CommandId CopyPopupItems[] = {CommandId::SolidPopupCopyFaces, CommandId::FacedObjectPopupCopyFaces};
+constexpr CommandId ColourItems[] = {CommandId::ChangeFaceColour, CommandId::FacedObjectPopupChangeFaceColour,
+                                     CommandId::SolidPopupChangeFaceColour};
 
 // The colours are seen only shaded: the drawing is shaded before the picks.
 // Without a visible object there is nothing to colour.
-void ColourFaces(MainWindow& window, const char* sender) {
+void ColourFaces(MainWindow& window, CommandId sender) {
     if (!ShadeDrawingForFaceColours(window)) return;
     RunRemembered(
         [] {
@@ -36,11 +38,10 @@ void CopyFaces() { RunMayLeaveOneObject(CopyFacesCommand, CopyItem); }
 }  // namespace
 
 void ConnectFacetCommands(MainWindow& window) {
-    window.connectCommand(std::string(CopyItem), CopyFaces);
+    window.connectCommand(CopyItem, CopyFaces);
     // The pop-ups act as the menu item does, on any face picked afterwards.
-    for (const char* item : CopyPopupItems) window.connectCommand(std::string(item), CopyFaces);
-    for (const char* item : ColourItems)
-        window.connectCommand(std::string(item), [&window, item] { ColourFaces(window, item); });
+    for (CommandId item : CopyPopupItems) window.connectCommand(item, CopyFaces);
+    for (CommandId item : ColourItems) window.connectCommand(item, [&window, item] { ColourFaces(window, item); });
 }
 
 }  // namespace kiv

@@ -15,6 +15,7 @@
 #include "app/project_opening.h"
 #include "app/save_question.h"
 #include "app/start_up_rules.h"
+#include "commands/command_id.h"
 #include "core/groups.h"
 #include "core/message_window.h"
 #include "core/model_state.h"
@@ -88,13 +89,13 @@ std::string FileCannotBeOpenedText(const std::string& fileName, int32_t language
 }
 
 void MainWindow::connectFileCommands() {
-    const std::array<std::pair<const char*, void (MainWindow::*)()>, 3> commands = {{
-        {"Neu1", &MainWindow::newProject},
-        {"oeff", &MainWindow::openProject},
-        {"ProtSpei", &MainWindow::saveProject},
+    const std::array<std::pair<CommandId, void (MainWindow::*)()>, 3> commands = {{
+        {CommandId::NewProject, &MainWindow::newProject},
+        {CommandId::OpenProject, &MainWindow::openProject},
+        {CommandId::SaveProject, &MainWindow::saveProject},
     }};
     for (const auto& [name, command] : commands) {
-        QAction* action = menuItem(QString::fromLatin1(name));
+        QAction* action = menuItem(name);
         action->setEnabled(true);
         connectCommand(action, [this, command] { (this->*command)(); });
     }

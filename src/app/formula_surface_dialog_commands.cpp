@@ -32,7 +32,7 @@ void ConnectFormulaSurfaceDialogs(MainWindow& window) {
     Connect(window, HyperbolicParaboloidDialog(), new HyperbolicParaboloidWindow(&window));
 }
 
-FormDialog* FormulaSurfaceDialogOfItem(const MainWindow& window, const std::string& item) {
+FormDialog* FormulaSurfaceDialogOfItem(const MainWindow& window, CommandId item) {
     return DialogOfItem<FormDialog>(window, item);
 }
 

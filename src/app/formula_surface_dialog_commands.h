@@ -3,6 +3,7 @@
 // v; z = f(x, y)) and of the hyperbolic paraboloid.
 
 #include <string>
+#include "commands/command_id.h"
 
 namespace kiv {
 
@@ -12,6 +13,6 @@ class FormDialog;
 void ConnectFormulaSurfaceDialogs(MainWindow& window);
 
 // The dialog of the main-menu item; nil before the items are connected.
-FormDialog* FormulaSurfaceDialogOfItem(const MainWindow& window, const std::string& item);
+FormDialog* FormulaSurfaceDialogOfItem(const MainWindow& window, CommandId item);
 
 }  // namespace kiv

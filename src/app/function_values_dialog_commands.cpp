@@ -2,18 +2,19 @@
 
 #include "app/command_runner.h"
 #include "app/dialog_items.h"
+#include "commands/command_id.h"
 #include "dialogs/ui/function_values_dialog.h"
 
 namespace kiv {
 
 namespace {
 
-constexpr const char* FunctionValuesItem = "Funktionswerte1";
+constexpr CommandId FunctionValuesItem = CommandId::FunctionValues;
 
 }  // namespace
 
 void ConnectFunctionValuesDialog(MainWindow& window) {
-    QAction* item = window.menuItem(QString::fromLatin1(FunctionValuesItem));
+    QAction* item = window.menuItem(FunctionValuesItem);
     if (!item) return;
     // Made once, hidden, and shown again by every use of its item.
     auto* dialog = new FunctionValuesDialog(&window);

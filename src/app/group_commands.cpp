@@ -6,6 +6,7 @@
 #include "app/dialog_items.h"
 #include "commands/command_envelopes.h"
 #include "commands/group_commands.h"
+#include "commands/command_id.h"
 #include "commands/group_list_box.h"
 #include "commands/group_menu_commands.h"
 #include "commands/ui/groups_dialog.h"
@@ -17,16 +18,20 @@ namespace kiv {
 
 namespace {
 
-constexpr const char* ManagementItem = "GruppenLayersManagement1";
+constexpr CommandId ManagementItem = CommandId::LayersManagement;
 // Also the groups panel's line-width icon.
-constexpr const char* LineWidthItem = "Linienstrkendern5";
+constexpr CommandId LineWidthItem = CommandId::ChangeLayerLineWidth;
 // The main menu's item and the object pop-ups' items that move objects into another group.
-constexpr const char* ChangeGroupItems[] = {"Gruppe1",         "Gruppewechseln1", "Gruppewechseln2", "Gruppewechseln3",
-                                            "Gruppewechseln4", "Gruppewechseln5", "Gruppewechseln6"};
+constexpr CommandId ChangeGroupItems[] = {
+    CommandId::ChangeLayer,           CommandId::SolidPopupChangeLayer,    CommandId::FacedObjectPopupChangeLayer,
+    CommandId::PointPopupChangeLayer, CommandId::PolylinePopupChangeLayer, CommandId::SegmentPopupChangeLayer,
+    CommandId::TextPopupChangeLayer};
 // In the order of GroupMenuItem; the restyling items have no command here.
-constexpr std::array<const char*, GroupMenuItemCount> Items = {
-    "neueGruppe1", "Gruppeaktivieren1", "Gruppeumbenennen1", "ausblenden8", "restlicheGruppenausblenden1",
-    "einblenden1", "lschen8", "wechseln1", "speichern5", nullptr, nullptr, nullptr, "sperren", "entsperren"};
+constexpr std::array<CommandId, GroupMenuItemCount> Items = {
+    CommandId::NewLayer,           CommandId::ActivateLayer, CommandId::RenameLayer, CommandId::FadeOutLayer,
+    CommandId::FadeOutOtherLayers, CommandId::FadeInLayer,   CommandId::DeleteLayer, CommandId::SwitchLayer,
+    CommandId::SaveLayer,          CommandId::None,          CommandId::None,        CommandId::None,
+    CommandId::LockLayer,          CommandId::UnlockLayer};
 
 void ShowModelChange(MainWindow& window) {
     displayServices().setActiveGroupHint(ActiveGroupHint());
@@ -53,19 +58,19 @@ void RunItem(MainWindow& window, int item) {
 
 void ConnectGroupCommands(MainWindow& window) {
     for (int i = 0; i < GroupMenuItemCount; ++i)
-        if (Items[static_cast<size_t>(i)])
-            if (QAction* item = window.menuItem(QString::fromLatin1(Items[static_cast<size_t>(i)])))
+        if (Items[static_cast<size_t>(i)] != CommandId::None)
+            if (QAction* item = window.menuItem(Items[static_cast<size_t>(i)]))
                 window.connectCommand(item, [&window, i] { RunItem(window, i); });
-    for (const char* name : ChangeGroupItems)
-        window.connectCommand(std::string(name), [&window, name] {
+    for (CommandId name : ChangeGroupItems)
+        window.connectCommand(name, [&window, name] {
             RunOnObjectSet(ChangeGroupOfObjects, name, true);
             ShowModelChange(window);
         });
-    window.connectCommand(std::string(LineWidthItem), [&window] {
+    window.connectCommand(LineWidthItem, [&window] {
         RunGroupRestyleItem(LineWidthGroupItem, {});
         ShowModelChange(window);
     });
-    QAction* management = window.menuItem(QString::fromLatin1(ManagementItem));
+    QAction* management = window.menuItem(ManagementItem);
     if (!management) return;
     auto* dialog = new GroupsDialog(&window);
     MarkDialogItem(dialog, ManagementItem);

@@ -5,6 +5,7 @@
 #include "app/main_window.h"
 #include "commands/command_envelopes.h"
 #include "commands/hiding_commands.h"
+#include "commands/command_id.h"
 #include "commands/point_object_commands.h"
 #include "commands/text_object_commands.h"
 #include "commands/text_object_deletion.h"
@@ -21,19 +22,23 @@ namespace kiv {
 
 namespace {
 
-constexpr const char* HideItems[] = {"aus", "lschen2", "ausblenden4", "ausblenden5", "ausblenden6", "ausblenden7"};
-constexpr const char* HideRestItems[] = {"denRestausblenden1", "denRestausblenden2", "denRestausblenden3",
-                                         "denRestausblenden4"};
-constexpr const char* ShowAllItems[] = {"ein", "alleObjekteeinblenden1", "aleObjekteeinblenden1",
-                                        "allObjekteeinblenden1", "alleObjekteeinblenden2"};
-constexpr const char* FadeOutTextItems[] = {"ausblenden1", "ausblenden3"};
-constexpr const char* FadeOutAllTextsItem = "alleausblenden1";
-constexpr const char* DeleteTextItems[] = {"ausblenden2", "lschen1"};
-constexpr const char* ShowTextsItem = "alleeinblenden1";
-constexpr const char* ShowTextsPopupItem = "alleeinblenden2";
-constexpr const char* DeleteAllTextsItem = "alleTextobjektelschen1";
-constexpr const char* HidePointItems[] = {"allePUNKTObjekteausblenden1", "allePunkteausblenden1"};
-constexpr const char* DeletePointItems[] = {"allePUNKTObektelschen1", "allePPunktelschen1"};
+constexpr CommandId HideItems[] = {CommandId::FadeOutObjects,       CommandId::SolidPopupFadeOut,
+                                   CommandId::SegmentPopupFadeOut,  CommandId::FacedObjectPopupFadeOut,
+                                   CommandId::PolylinePopupFadeOut, CommandId::PointPopupFadeOut};
+constexpr CommandId HideRestItems[] = {CommandId::FadeOutTheRest, CommandId::SolidPopupFadeOutTheRest,
+                                       CommandId::FacedObjectPopupFadeOutTheRest,
+                                       CommandId::PolylinePopupFadeOutTheRest};
+constexpr CommandId ShowAllItems[] = {
+    CommandId::FadeInAllObjects, CommandId::SolidPopupFadeInAllObjects, CommandId::SegmentPopupFadeInAllObjects,
+    CommandId::FacedObjectPopupFadeInAllObjects, CommandId::PolylinePopupFadeInAllObjects};
+constexpr CommandId FadeOutTextItems[] = {CommandId::FadeOutTextObjects, CommandId::TextPopupFadeOut};
+constexpr CommandId FadeOutAllTextsItem = CommandId::TextPopupFadeOutAll;
+constexpr CommandId DeleteTextItems[] = {CommandId::DeleteTextObjects, CommandId::TextPopupDelete};
+constexpr CommandId ShowTextsItem = CommandId::FadeInAllTextObjects;
+constexpr CommandId ShowTextsPopupItem = CommandId::TextPopupFadeInAll;
+constexpr CommandId DeleteAllTextsItem = CommandId::TextPopupDeleteAllTextObjects;
+constexpr CommandId HidePointItems[] = {CommandId::FadeOutAllPoints, CommandId::PointPopupFadeOutAllPoints};
+constexpr CommandId DeletePointItems[] = {CommandId::DeleteAllPoints, CommandId::PointPopupDeleteAllPoints};
 
 void HideAllPoints() {
     if (!AllVisibleObjectsArePoints()) CmdHideAllPointObjects();
@@ -60,8 +65,8 @@ void ShowAll() {
 }
 
 template <class Command> void ConnectEach(MainWindow& window, const auto& items, Command command) {
-    for (const char* item : items) {
-        const std::string sender = item;
+    for (CommandId item : items) {
+        const CommandId sender = item;
         window.connectCommand(sender, [command, sender] { command(sender); });
     }
 }
@@ -69,15 +74,15 @@ template <class Command> void ConnectEach(MainWindow& window, const auto& items,
 }  // namespace
 
 void ConnectHidingCommands(MainWindow& window) {
-    ConnectEach(window, HideItems, [](const std::string& s) { RunOnObjectSet(CmdHideObjects, s, true); });
-    ConnectEach(window, HideRestItems, [](const std::string& s) { RunRemembered(HideRest, s); });
-    ConnectEach(window, ShowAllItems, [](const std::string& s) { RunRemembered(ShowAll, s); });
+    ConnectEach(window, HideItems, [](CommandId s) { RunOnObjectSet(CmdHideObjects, s, true); });
+    ConnectEach(window, HideRestItems, [](CommandId s) { RunRemembered(HideRest, s); });
+    ConnectEach(window, ShowAllItems, [](CommandId s) { RunRemembered(ShowAll, s); });
     ConnectEach(window, FadeOutTextItems,
-                [](const std::string& s) { RunRemembered([] { FadeOutTextObjectsCommand(false); }, s); });
+                [](CommandId s) { RunRemembered([] { FadeOutTextObjectsCommand(false); }, s); });
     window.connectCommand(FadeOutAllTextsItem, [] {
         RunRemembered([] { FadeOutTextObjectsCommand(true); }, FadeOutAllTextsItem);
     });
-    ConnectEach(window, DeleteTextItems, [](const std::string& s) { RunRemembered(DeleteTextObjectsCommand, s); });
+    ConnectEach(window, DeleteTextItems, [](CommandId s) { RunRemembered(DeleteTextObjectsCommand, s); });
     window.connectCommand(ShowTextsItem, [] { ShowAllTextObjectsCommand(false); });
     window.connectCommand(ShowTextsPopupItem, [] { ShowAllTextObjectsCommand(true); });
     window.connectCommand(DeleteAllTextsItem, [] {
@@ -85,8 +90,8 @@ void ConnectHidingCommands(MainWindow& window) {
         ResetPickState();
     });
     // Neither point command may empty the drawing.
-    ConnectEach(window, HidePointItems, [](const std::string&) { HideAllPoints(); });
-    ConnectEach(window, DeletePointItems, [](const std::string&) { DeleteAllPoints(); });
+    ConnectEach(window, HidePointItems, [](CommandId) { HideAllPoints(); });
+    ConnectEach(window, DeletePointItems, [](CommandId) { DeleteAllPoints(); });
 }
 
 std::optional<bool> PointIconDeletes(std::string_view icon) {

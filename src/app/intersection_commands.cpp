@@ -3,14 +3,15 @@
 #include <string>
 
 #include "app/main_window.h"
+#include "commands/command_id.h"
 #include "constructions/intersection_commands.h"
 
 namespace kiv {
 
 void ConnectIntersectionCommands(MainWindow& window) {
-    window.connectCommand(std::string("GeradexKurve1"), CmdIntersectLineCurve);
-    window.connectCommand(std::string("EbenexKurve1"), CmdIntersectPlaneCurve);
-    window.connectCommand(std::string("KurvexKurve1"), CmdIntersectCurves);
+    window.connectCommand(CommandId::IntersectLineAndCurve, CmdIntersectLineCurve);
+    window.connectCommand(CommandId::IntersectPlaneAndCurve, CmdIntersectPlaneCurve);
+    window.connectCommand(CommandId::IntersectCurves, CmdIntersectCurves);
 }
 
 }  // namespace kiv

@@ -4,27 +4,28 @@
 #include <utility>
 
 #include "app/main_window.h"
+#include "commands/command_id.h"
 #include "constructions/line_plane_commands.h"
 
 namespace kiv {
 
 void ConnectLinePlaneCommands(MainWindow& window) {
-    const std::pair<const char*, void (*)()> items[] = {
-        {"GeradexEbene1", CmdIntersectLinePlane},
-        {"EbenexEbene1", CmdIntersectPlanes},
-        {"NormaleaufEbene1", CmdPerpendicularToPlane},
-        {"ParallelezuGeraden1", CmdParallelToLine},
-        {"Streckensymmetrale1", CmdSegmentBisector},
-        {"NormaleaufGerade1", CmdPerpendicularToLine},
-        {"Winkelsymmetralen2", CmdAngleBisectors},
-        {"Gemeinlot1", CmdCommonPerpendicular},
-        {"NormalebenedurchPaufGerade1", CmdNormalPlaneThroughPoint},
-        {"NormalebenedurchgeradeaufEbene1", CmdNormalPlaneThroughLine},
-        {"Symmetrieebene1", CmdSymmetryPlane},
-        {"Parallelebene1", CmdParallelPlane},
-        {"Flchenhinzufgen1", CmdAddFaces},
+    const std::pair<CommandId, void (*)()> items[] = {
+        {CommandId::IntersectPlaneAndLine, CmdIntersectLinePlane},
+        {CommandId::IntersectPlanes, CmdIntersectPlanes},
+        {CommandId::NormalToPlane, CmdPerpendicularToPlane},
+        {CommandId::ParallelToLine, CmdParallelToLine},
+        {CommandId::SegmentBisector, CmdSegmentBisector},
+        {CommandId::PerpendicularToLine, CmdPerpendicularToLine},
+        {CommandId::AngleBisectors, CmdAngleBisectors},
+        {CommandId::CommonPerpendicular, CmdCommonPerpendicular},
+        {CommandId::NormalPlaneThroughPointToLine, CmdNormalPlaneThroughPoint},
+        {CommandId::NormalPlaneThroughLineToPlane, CmdNormalPlaneThroughLine},
+        {CommandId::SymmetryPlane, CmdSymmetryPlane},
+        {CommandId::ParallelPlane, CmdParallelPlane},
+        {CommandId::AddFaces, CmdAddFaces},
     };
-    for (const auto& [item, command] : items) window.connectCommand(std::string(item), command);
+    for (const auto& [item, command] : items) window.connectCommand(item, command);
 }
 
 }  // namespace kiv

@@ -12,7 +12,7 @@ namespace kiv {
 void BuildMainMenu(QMenuBar* bar) {
     for (const CommandRow* top : ChildrenOf(MainMenuBar)) {
         QMenu* menu = bar->addMenu(QString());
-        menu->setObjectName(QString::fromUtf8(top->id.data(), static_cast<qsizetype>(top->id.size())));
+        menu->setObjectName(QString::fromUtf8(top->name.data(), static_cast<qsizetype>(top->name.size())));
         AddMenuEntries(menu, top->id);
     }
 }

@@ -19,6 +19,7 @@
 #include "app/boolean_commands.h"
 #include "app/boring_commands.h"
 #include "app/circle_construction_commands.h"
+#include "app/command_controls.h"
 #include "app/command_runner.h"
 #include "app/conoid_dialog_commands.h"
 #include "app/copy_commands.h"
@@ -81,6 +82,7 @@
 #include "app/view_column.h"
 #include "app/view_dialog_commands.h"
 #include "app/vrml_export_commands.h"
+#include "commands/command_id.h"
 #include "core/message_window.h"
 #include "core/model_state.h"
 #include "core/preferences.h"
@@ -228,7 +230,7 @@ MainWindow::MainWindow(QWidget* parent)
     AddToolColumn(*this);  // the tool column and its flyout panels, left of the drawing
     ShowExtendedSnap(*this);  // the column's snap icon shows the option
     recentItems_ = std::make_unique<RecentProjectsMenuItems>(
-        menu(QStringLiteral("Hdatei")),
+        menu(CommandId::FileMenu),
         [this](const std::string& fileName) { commands_->run([this, fileName] { openRecentProject(fileName); }); });
     setRecentProjectsMenu(recentItems_.get());
     chooseSaveFile = [this](const SaveFileRequest& request) { return ChooseSaveFileInDialog(this, request); };
@@ -249,6 +251,10 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::setCommandLineArgument(const std::string& argument) { commandLineArgument_ = argument; }
+
+QMenu* MainWindow::menu(CommandId id) const { return menu(ControlName(id)); }
+
+QAction* MainWindow::menuItem(CommandId id) const { return menuItem(ControlName(id)); }
 
 QMenu* MainWindow::menu(const QString& name) const { return findChild<QMenu*>(name); }
 

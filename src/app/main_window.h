@@ -18,6 +18,7 @@
 #include "app/file_commands.h"
 #include "app/project_save_as.h"
 #include "app/settings_file.h"
+#include "commands/command_id.h"
 #include "export/old_files_choice.h"
 
 class QAction;
@@ -50,7 +51,9 @@ public:
     // window's first activation.
     void setCommandLineArgument(const std::string& argument);
 
-    // A menu or menu item by its control name; nil when there is none.
+    // A menu or menu item by its command id or control name; nil when there is none.
+    QMenu* menu(CommandId id) const;
+    QAction* menuItem(CommandId id) const;
     QMenu* menu(const QString& name) const;
     QAction* menuItem(const QString& name) const;
     const RecentProjectsMenuItems& recentProjectItems() const { return *recentItems_; }
@@ -115,11 +118,11 @@ public:
     void updateMenuState();
     // The item starts the command through the command runner and counts as one with a command.
     void connectCommand(QAction* action, std::function<void()> command);
-    // The same by the item's name. The pop-up menus are made after the commands
+    // The same by the item's id. The pop-up menus are made after the commands
     // are connected: their items take the command once the menus stand.
-    void connectCommand(const std::string& item, std::function<void()> command);
-    // The item of the menu or of a pop-up menu has its command.
-    bool hasCommand(const std::string& item) const;
+    void connectCommand(CommandId item, std::function<void()> command);
+    // The row's item was given a command.
+    bool hasCommand(CommandId item) const { return commandItems_.count(item) > 0; }
 
     // How the window asks for names; tests answer in their place.
     SaveFileChooser chooseSaveFile;
@@ -176,8 +179,8 @@ private:
     std::string caption() const;
     void setCaption(const std::string& text);
 
-    std::set<std::string> commandItems_;  // the menu items connected to a command
-    std::map<std::string, std::function<void()>> contextCommands_;  // until the pop-up menus stand
+    std::set<CommandId> commandItems_;  // the menu items connected to a command
+    std::map<CommandId, std::function<void()>> contextCommands_;  // until the pop-up menus stand
     ContextMenus* contextMenus_ = nullptr;
     std::string commandLineArgument_;
     std::unique_ptr<RecentProjectsMenuItems> recentItems_;

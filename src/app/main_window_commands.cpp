@@ -18,6 +18,7 @@
 #include <array>
 #include <utility>
 
+#include "app/command_controls.h"
 #include "app/command_runner.h"
 #include "app/context_menus.h"
 #include "app/drawing_area.h"
@@ -74,7 +75,7 @@ QObject* OwnControl(const QWidget& window, const QString& name) {
     return nullptr;
 }
 
-bool IsPopupItem(const std::string& item) {
+bool IsPopupItem(CommandId item) {
     for (const CommandRow& row : PopupMenuRows())
         if (row.id == item) return true;
     return false;
@@ -83,27 +84,27 @@ bool IsPopupItem(const std::string& item) {
 }  // namespace
 
 void MainWindow::connectCommands() {
-    const std::array<std::pair<const char*, void (MainWindow::*)()>, 5> commands = {{
-        {"Deutsch1", &MainWindow::switchToGerman},
-        {"Englisch1", &MainWindow::switchToEnglish},
-        {"Info2", &MainWindow::showHelp},
-        {"VerzeichnisfrInformationsdateiKIVIFO1", &MainWindow::chooseHelpFolder},
-        {"Ende1", &MainWindow::quit},
+    const std::array<std::pair<CommandId, void (MainWindow::*)()>, 5> commands = {{
+        {CommandId::German, &MainWindow::switchToGerman},
+        {CommandId::English, &MainWindow::switchToEnglish},
+        {CommandId::Help, &MainWindow::showHelp},
+        {CommandId::HelpFolder, &MainWindow::chooseHelpFolder},
+        {CommandId::Exit, &MainWindow::quit},
     }};
     // Items whose commands this window does not run yet stay disabled.
     for (QAction* action : findChildren<QAction*>())
         if (!action->objectName().isEmpty()) action->setEnabled(false);
-    for (const auto& [name, command] : commands) {
-        QAction* action = menuItem(QString::fromLatin1(name));
+    for (const auto& [id, command] : commands) {
+        QAction* action = menuItem(id);
         action->setEnabled(true);
         connectCommand(action, [this, command] { (this->*command)(); });
     }
-    QAction* saveAs = menuItem(QStringLiteral("Projektspeichernunter1"));
+    QAction* saveAs = menuItem(CommandId::SaveProjectAs);
     saveAs->setEnabled(true);
     connectCommand(saveAs, [this] { saveProjectAs(); });
-    for (const char* name : {"Deutsch1", "Englisch1"}) menuItem(QString::fromLatin1(name))->setCheckable(true);
-    menuItem(QStringLiteral("Deutsch1"))->setChecked(true);
-    QAction* basicModule = menuItem(QStringLiteral("BASISMODUL1"));
+    for (CommandId id : {CommandId::German, CommandId::English}) menuItem(id)->setCheckable(true);
+    menuItem(CommandId::German)->setChecked(true);
+    QAction* basicModule = menuItem(CommandId::BasicModule);
     basicModule->setEnabled(true);
     connectCommand(basicModule, [this] {
         SwitchOnBasicModule(this);
@@ -114,32 +115,28 @@ void MainWindow::connectCommands() {
 void MainWindow::updateMenuState() { UpdateMenuState(this, commandItems_, NoPrinter == 0); }
 
 void MainWindow::connectCommand(QAction* action, std::function<void()> command) {
-    const std::string name = action->objectName().toStdString();
-    commandItems_.insert(name);
-    if (!HasEnableRule(name)) action->setEnabled(true);
+    const CommandId id = CommandOfControl(*action);
+    commandItems_.insert(id);
+    if (!HasEnableRule(id)) action->setEnabled(true);
     connect(action, &QAction::triggered, this, [this, command = std::move(command)] { commands_->run(command); });
 }
 
-void MainWindow::connectCommand(const std::string& item, std::function<void()> command) {
+void MainWindow::connectCommand(CommandId item, std::function<void()> command) {
     if (!IsPopupItem(item)) {
-        if (QAction* action = menuItem(QString::fromStdString(item))) connectCommand(action, std::move(command));
+        if (QAction* action = menuItem(item)) connectCommand(action, std::move(command));
         return;
     }
+    commandItems_.insert(item);
     auto run = [this, command = std::move(command)] { commands_->run(command); };
     if (contextMenus_)
-        contextMenus_->setCommand(QString::fromStdString(item), std::move(run));
+        contextMenus_->setCommand(item, std::move(run));
     else
         contextCommands_[item] = std::move(run);
 }
 
-bool MainWindow::hasCommand(const std::string& item) const {
-    if (!IsPopupItem(item)) return commandItems_.count(item) > 0;
-    return contextMenus_ ? contextMenus_->hasCommand(QString::fromStdString(item)) : contextCommands_.count(item) > 0;
-}
-
 void MainWindow::takeContextMenus(ContextMenus& menus) {
     contextMenus_ = &menus;
-    for (auto& [item, command] : contextCommands_) menus.setCommand(QString::fromStdString(item), std::move(command));
+    for (auto& [item, command] : contextCommands_) menus.setCommand(item, std::move(command));
     contextCommands_.clear();
 }
 
@@ -157,16 +154,16 @@ void MainWindow::switchToGerman() {
     prefs().CurrentLanguage = 1;
     ApplyQtTranslations(1);
     if (shownLanguage_ != 1) SetGermanTexts();
-    menuItem(QStringLiteral("Deutsch1"))->setChecked(true);
-    menuItem(QStringLiteral("Englisch1"))->setChecked(false);
+    menuItem(CommandId::German)->setChecked(true);
+    menuItem(CommandId::English)->setChecked(false);
 }
 
 void MainWindow::switchToEnglish() {
     prefs().CurrentLanguage = 0;
     ApplyQtTranslations(0);
     if (shownLanguage_ != 0) SetEnglishTexts();
-    menuItem(QStringLiteral("Englisch1"))->setChecked(true);
-    menuItem(QStringLiteral("Deutsch1"))->setChecked(false);
+    menuItem(CommandId::English)->setChecked(true);
+    menuItem(CommandId::German)->setChecked(false);
 }
 
 void MainWindow::SetGermanTexts() { applyLanguage(1); }
@@ -259,7 +256,7 @@ void MainWindow::dropEvent(QDropEvent* event) {
 }
 
 void MainWindow::showNewProject() {
-    lastCommand().LastMenuItem.clear();  // nothing of the old project to repeat
+    lastCommand().LastMenuItem = CommandId::None;  // nothing of the old project to repeat
     displayServices().clearDrawingImage();
     drawingArea->update();
     displayServices().updateMenuState();

@@ -6,6 +6,7 @@
 
 #include "app/drawing_area_input.h"
 #include "app/main_window.h"
+#include "commands/command_id.h"
 #include "constructions/face_measure_commands.h"
 #include "constructions/measuring_commands.h"
 
@@ -13,29 +14,36 @@ namespace kiv {
 
 namespace {
 
-void ConnectAll(MainWindow& window, std::initializer_list<const char*> items, void (*command)()) {
-    for (const char* item : items) window.connectCommand(std::string(item), command);
+void ConnectAll(MainWindow& window, std::initializer_list<CommandId> items, void (*command)()) {
+    for (CommandId item : items) window.connectCommand(item, command);
 }
 
 }  // namespace
 
 void ConnectMeasuringCommands(MainWindow& window) {
-    ConnectAll(window, {"Punkt1", "PunktInfo1", "PunktInfo2", "PunktInfo3", "PunktInfo4"}, CmdMeasurePoint);
-    ConnectAll(window, {"Strecke1", "StreckeInfo1", "StreckenInfo1", "StreckenInfo2", "info3"}, CmdMeasureSegment);
-    ConnectAll(window, {"Flche1"}, CmdMeasureFace);
-    ConnectAll(window, {"Objektinformationen1"}, CmdShowObjectInformation);
-    for (const char* item : {"ObjektInfo1", "ObjektInfo2", "ObjektInfo3"})
-        window.connectCommand(std::string(item), [&window] {
+    ConnectAll(window,
+               {CommandId::MeasurePoint, CommandId::PointPopupPointInfo, CommandId::SolidPopupPointInfo,
+                CommandId::FacedObjectPopupPointInfo, CommandId::PolylinePopupPointInfo},
+               CmdMeasurePoint);
+    ConnectAll(window,
+               {CommandId::MeasureSegment, CommandId::SolidPopupSegmentInfo, CommandId::FacedObjectPopupSegmentInfo,
+                CommandId::PolylinePopupSegmentInfo, CommandId::SegmentPopupInfo},
+               CmdMeasureSegment);
+    ConnectAll(window, {CommandId::MeasureFace}, CmdMeasureFace);
+    ConnectAll(window, {CommandId::ShowObjectInformation}, CmdShowObjectInformation);
+    for (CommandId item :
+         {CommandId::SolidPopupObjectInfo, CommandId::FacedObjectPopupObjectInfo, CommandId::PolylinePopupObjectInfo})
+        window.connectCommand(item, [&window] {
             const auto* input = window.findChild<DrawingAreaInput*>();
             const QPoint at = input ? input->popupPosition() : QPoint();
             CmdShowPickedObjectInformation(at.x(), at.y());
         });
-    ConnectAll(window, {"NormalabstandPUNKTGERADE1"}, CmdDistancePointLine);
-    ConnectAll(window, {"AbstandPunktEbene1"}, CmdDistancePointPlane);
-    ConnectAll(window, {"AbstandGeradeGerade1"}, CmdDistanceLineLine);
-    ConnectAll(window, {"WinkelzweierGeraden1"}, CmdAngleLineLine);
-    ConnectAll(window, {"WinkelzweierEbenen1"}, CmdAnglePlanePlane);
-    ConnectAll(window, {"WinkelGeradeEbene1"}, CmdAngleLinePlane);
+    ConnectAll(window, {CommandId::MeasureDistancePointLine}, CmdDistancePointLine);
+    ConnectAll(window, {CommandId::MeasureDistancePointPlane}, CmdDistancePointPlane);
+    ConnectAll(window, {CommandId::MeasureDistanceLineLine}, CmdDistanceLineLine);
+    ConnectAll(window, {CommandId::MeasureAngleOfTwoLines}, CmdAngleLineLine);
+    ConnectAll(window, {CommandId::MeasureAngleOfTwoPlanes}, CmdAnglePlanePlane);
+    ConnectAll(window, {CommandId::MeasureAngleLinePlane}, CmdAngleLinePlane);
 }
 
 }  // namespace kiv

@@ -14,7 +14,7 @@ namespace {
 QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 void SetUpItem(QAction* action, const CommandRow& row) {
-    action->setObjectName(Text(row.id));
+    action->setObjectName(Text(row.name));
     action->setCheckable(row.checkable);
     if (!row.shortcut.empty()) action->setShortcut(QKeySequence(Text(row.shortcut)));
     if (row.neverShown) action->setVisible(false);
@@ -22,7 +22,7 @@ void SetUpItem(QAction* action, const CommandRow& row) {
 
 }  // namespace
 
-void AddMenuEntries(QMenu* menu, std::string_view parent) {
+void AddMenuEntries(QMenu* menu, CommandId parent) {
     for (const CommandRow* row : ChildrenOf(parent)) {
         switch (row->kind) {
         case EntryKind::Separator:
@@ -30,7 +30,7 @@ void AddMenuEntries(QMenu* menu, std::string_view parent) {
             break;
         case EntryKind::Menu: {
             QMenu* sub = menu->addMenu(QString());
-            sub->setObjectName(Text(row->id));
+            sub->setObjectName(Text(row->name));
             if (row->neverShown) sub->menuAction()->setVisible(false);
             AddMenuEntries(sub, row->id);
             break;
@@ -44,10 +44,12 @@ void AddMenuEntries(QMenu* menu, std::string_view parent) {
 
 void ApplyMenuCaptions(QObject* root, int32_t language, bool enhancedMetafiles) {
     for (QMenu* menu : root->findChildren<QMenu*>())
-        if (const CommandRow* row = FindCommand(menu->objectName().toStdString()); row && row->kind == EntryKind::Menu)
+        if (const CommandRow* row = FindCommandByName(menu->objectName().toStdString());
+            row && row->kind == EntryKind::Menu)
             menu->setTitle(QString::fromStdString(CommandCaption(*row, language, enhancedMetafiles)));
     for (QAction* action : root->findChildren<QAction*>())
-        if (const CommandRow* row = FindCommand(action->objectName().toStdString()); row && row->kind == EntryKind::Item)
+        if (const CommandRow* row = FindCommandByName(action->objectName().toStdString());
+            row && row->kind == EntryKind::Item)
             action->setText(QString::fromStdString(CommandCaption(*row, language, enhancedMetafiles)));
 }
 

@@ -7,6 +7,7 @@
 #include <QVariant>
 #include <QWidget>
 
+#include "app/command_controls.h"
 #include "commands/menu_state.h"
 #include "core/message_window.h"
 #include "core/model_state.h"
@@ -21,7 +22,7 @@ namespace {
 
 constexpr const char* TagProperty = "tag";
 constexpr int LineWidthIcons = 5;
-constexpr std::string_view ShadingItem = "Schattieren1";
+constexpr CommandId ShadingItem = CommandId::Shade;
 constexpr TextPair ShadingNeedsColouredFacesText = {
     "Shading needs faces of their own colour: colour faces first (Edit > change > face color).",
     "Schattieren braucht Seitenflächen mit eigener Farbe: zuerst Seitenflächen färben "
@@ -29,10 +30,10 @@ constexpr TextPair ShadingNeedsColouredFacesText = {
 
 QString Name(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
-// The item of that name, or the action that opens the menu of that name.
-QAction* Item(QWidget* window, std::string_view id) {
-    if (QAction* action = window->findChild<QAction*>(Name(id))) return action;
-    if (QMenu* menu = window->findChild<QMenu*>(Name(id))) return menu->menuAction();
+// The item of that id, or the action that opens the menu of that id.
+QAction* Item(QWidget* window, CommandId id) {
+    if (QAction* action = window->findChild<QAction*>(ControlName(id))) return action;
+    if (QMenu* menu = window->findChild<QMenu*>(ControlName(id))) return menu->menuAction();
     return nullptr;
 }
 
@@ -43,7 +44,7 @@ QWidget* TopLevel(std::string_view name) {
 }
 
 // The separator just before the item, in the menu that holds it.
-void HideSeparatorBefore(QWidget* window, std::string_view id) {
+void HideSeparatorBefore(QWidget* window, CommandId id) {
     QAction* item = Item(window, id);
     if (!item) return;
     for (QMenu* menu : window->findChildren<QMenu*>()) {
@@ -53,8 +54,8 @@ void HideSeparatorBefore(QWidget* window, std::string_view id) {
     }
 }
 
-void HideAllSeparators(QWidget* window, std::string_view menuName) {
-    if (QMenu* menu = window->findChild<QMenu*>(Name(menuName)))
+void HideAllSeparators(QWidget* window, CommandId menuId) {
+    if (QMenu* menu = window->findChild<QMenu*>(ControlName(menuId)))
         for (QAction* action : menu->actions())
             if (action->isSeparator()) action->setVisible(false);
 }
@@ -101,19 +102,19 @@ void ExplainShading(QWidget* mainWindow, const MenuCounts& counts) {
 
 }  // namespace
 
-void ApplyMenuState(QWidget* mainWindow, const MenuCounts& counts, const std::set<std::string>& itemsWithCommands) {
+void ApplyMenuState(QWidget* mainWindow, const MenuCounts& counts, const std::set<CommandId>& itemsWithCommands) {
     for (const ItemState& state : MenuEnableStates(counts)) {
         QAction* item = Item(mainWindow, state.id);
         if (!item) continue;
-        const bool runnable = item->menu() || itemsWithCommands.count(std::string(state.id)) > 0;
+        const bool runnable = item->menu() || itemsWithCommands.count(state.id) > 0;
         item->setEnabled(state.enabled && runnable);
     }
-    for (std::string_view id : AlwaysHiddenItems())
+    for (CommandId id : AlwaysHiddenItems())
         if (QAction* item = Item(mainWindow, id)) item->setVisible(false);
     ExplainShading(mainWindow, counts);
 }
 
-void UpdateMenuState(QWidget* mainWindow, const std::set<std::string>& itemsWithCommands, bool printer) {
+void UpdateMenuState(QWidget* mainWindow, const std::set<CommandId>& itemsWithCommands, bool printer) {
     ApplyMenuState(mainWindow, CountForMenus(printer, U3dConverterFound()), itemsWithCommands);
 }
 
@@ -122,10 +123,10 @@ bool U3dConverterFound() {
 }
 
 void ApplyBasicModuleMenu(QWidget* mainWindow) {
-    for (std::string_view id : BasicModuleHiddenItems())
+    for (CommandId id : BasicModuleHiddenItems())
         if (QAction* item = Item(mainWindow, id)) item->setVisible(false);
-    for (std::string_view id : BasicModuleSeparatorsBefore()) HideSeparatorBefore(mainWindow, id);
-    for (std::string_view menu : BasicModuleMenusWithoutSeparators()) HideAllSeparators(mainWindow, menu);
+    for (CommandId id : BasicModuleSeparatorsBefore()) HideSeparatorBefore(mainWindow, id);
+    for (CommandId menu : BasicModuleMenusWithoutSeparators()) HideAllSeparators(mainWindow, menu);
     for (std::string_view icon : BasicModuleHiddenIcons())
         if (auto* widget = mainWindow->findChild<QWidget*>(Name(icon))) widget->setVisible(false);
     HideGroupChoices();

@@ -1,12 +1,12 @@
 #pragma once
 // The main menu follows the model: items open by their rules, the basic
 // module's reduced menu, the hints of the view and tool columns, and the view
-// dialogs closed together. Every item, icon and dialog is found by its name.
+// dialogs closed together. Items are found by their ids, icons and dialogs by their names.
 
 #include <cstdint>
 #include <set>
-#include <string>
 
+#include "commands/command_id.h"
 #include "commands/menu_counts.h"
 
 class QWidget;
@@ -16,9 +16,9 @@ namespace kiv {
 // Each item named by the rules becomes enabled when its rule holds and it has
 // a command; a menu (top menu or sub-menu) follows its rule alone. The items
 // never shown are hidden. Items the rules do not name keep their state.
-void ApplyMenuState(QWidget* mainWindow, const MenuCounts& counts, const std::set<std::string>& itemsWithCommands);
+void ApplyMenuState(QWidget* mainWindow, const MenuCounts& counts, const std::set<CommandId>& itemsWithCommands);
 // The same with the counts of the model as it stands.
-void UpdateMenuState(QWidget* mainWindow, const std::set<std::string>& itemsWithCommands, bool printer);
+void UpdateMenuState(QWidget* mainWindow, const std::set<CommandId>& itemsWithCommands, bool printer);
 
 // Whether the outside converter of the U3D export can be started.
 bool U3dConverterFound();

@@ -10,6 +10,7 @@
 #include "app/tool_column.h"
 #include "app/tool_dialogs.h"
 #include "app/view_column.h"
+#include "commands/command_id.h"
 #include "commands/repeat_command.h"
 #include "commands/top_menu_opening.h"
 #include "platform/pick_state.h"
@@ -18,9 +19,7 @@ namespace kiv {
 
 namespace {
 
-constexpr const char* RepeatItem = "letztenBefehlwiederholen1";
-
-QString Name(std::string_view name) { return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())); }
+constexpr CommandId RepeatItem = CommandId::RepeatLastCommand;
 
 MenuOpeningSteps WindowSteps(MainWindow& window) {
     MenuOpeningSteps steps;
@@ -38,8 +37,8 @@ MenuOpeningSteps WindowSteps(MainWindow& window) {
 }
 
 void ConnectMenuOpening(MainWindow& window) {
-    for (std::string_view name : TopMenuNames()) {
-        QMenu* menu = window.menu(Name(name));
+    for (CommandId name : TopMenuNames()) {
+        QMenu* menu = window.menu(name);
         if (!menu) continue;
         const TopMenu top = *TopMenuNamed(name);
         QObject::connect(menu, &QMenu::aboutToShow, &window,
@@ -48,7 +47,7 @@ void ConnectMenuOpening(MainWindow& window) {
 }
 
 void ConnectRepeatCommand(MainWindow& window) {
-    QAction* repeat = window.menuItem(QString::fromLatin1(RepeatItem));
+    QAction* repeat = window.menuItem(RepeatItem);
     if (!repeat) return;
     window.connectCommand(repeat, [&window] { RepeatLastMenuCommand(window); });
 }
@@ -58,8 +57,8 @@ void ConnectRepeatCommand(MainWindow& window) {
 void PrepareWindowTopMenu(MainWindow& window, TopMenu menu) { PrepareTopMenu(menu, WindowSteps(window)); }
 
 void RepeatLastMenuCommand(MainWindow& window) {
-    RepeatLastCommand([&window](const std::string& item) {
-        if (QAction* action = window.menuItem(QString::fromStdString(item))) action->trigger();
+    RepeatLastCommand([&window](CommandId item) {
+        if (QAction* action = window.menuItem(item)) action->trigger();
     });
 }
 

@@ -8,6 +8,7 @@
 #include "app/drawing_area.h"
 #include "app/export_file_dialog.h"
 #include "app/main_window.h"
+#include "commands/command_id.h"
 #include "core/message_catalogue.h"
 #include "core/message_window.h"
 #include "display/view_drag.h"
@@ -72,10 +73,9 @@ bool CopyDrawingMetafileToClipboard(MainWindow& window) {
 }
 
 void ConnectMetafileExportCommands(MainWindow& window) {
-    window.connectCommand(std::string("MetafileWMF1"),
+    window.connectCommand(CommandId::ExportMetafile,
                           [&window] { ExportDrawingMetafile(window.EnhancedMetafiles != 0, window.chooseSaveFile); });
-    window.connectCommand(std::string("WindowsMetafileZwischenablage1"),
-                          [&window] { CopyDrawingMetafileToClipboard(window); });
+    window.connectCommand(CommandId::CopyDrawingToClipboard, [&window] { CopyDrawingMetafileToClipboard(window); });
 }
 
 }  // namespace kiv

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/main_window.h"
+#include "commands/command_id.h"
 #include "commands/last_command.h"
 #include "core/message_window.h"
 #include "core/object_lists.h"
@@ -55,20 +56,20 @@ void CmdAddGlueTabs() {
 void CmdRemoveGlueTabs() {
     if (Objektdaten* preset = PresetObject(); preset && preset->faceCount != 1) RefuseNonNet();
     RemoveGlueTab();
-    lastCommand().LastMenuItem = "Klebelaschenlschen1";
+    lastCommand().LastMenuItem = CommandId::DeleteGlueTabs;
     ResetPickState();
 }
 
-void ConnectItems(MainWindow& window, std::initializer_list<const char*> items, void (*command)()) {
-    for (const char* item : items) window.connectCommand(std::string(item), command);
+void ConnectItems(MainWindow& window, std::initializer_list<CommandId> items, void (*command)()) {
+    for (CommandId item : items) window.connectCommand(item, command);
 }
 
 }  // namespace
 
 void ConnectNetCommands(MainWindow& window) {
-    ConnectItems(window, {"Netz1", "Objektabwickeln2", "ObjektabwickelnNetz1"}, CmdUnfoldNet);
-    ConnectItems(window, {"Klebelaschen1", "Klebelaschenhinzuggen1"}, CmdAddGlueTabs);
-    ConnectItems(window, {"Klebelaschenlschen1", "Klebelaschenlschen3"}, CmdRemoveGlueTabs);
+    ConnectItems(window, {CommandId::Net, CommandId::SolidPopupNet, CommandId::FacedObjectPopupNet}, CmdUnfoldNet);
+    ConnectItems(window, {CommandId::GlueTabs, CommandId::FacedObjectPopupAddGlueTabs}, CmdAddGlueTabs);
+    ConnectItems(window, {CommandId::DeleteGlueTabs, CommandId::FacedObjectPopupDeleteGlueTabs}, CmdRemoveGlueTabs);
 }
 
 }  // namespace kiv

@@ -5,6 +5,7 @@
 #include "app/command_runner.h"
 #include "app/main_window.h"
 #include "commands/command_envelopes.h"
+#include "commands/command_id.h"
 #include "commands/object_deletion.h"
 #include "constructions/line_width_command.h"
 #include "core/point_lists.h"
@@ -16,26 +17,29 @@ namespace kiv {
 
 namespace {
 
-constexpr const char* DeleteItems[] = {"Objloeschen", "lschen3", "lschen4", "lschen5", "lschen6", "lschen7"};
-constexpr const char* LineWidthItems[] = {"Linienstrke1", "Linienstrkendern1", "Linienstrkendern2",
-                                          "Linienstrkendern3", "linienstrkendern4"};
+constexpr CommandId DeleteItems[] = {CommandId::DeleteObjects,       CommandId::SolidPopupDelete,
+                                     CommandId::SegmentPopupDelete,  CommandId::FacedObjectPopupDelete,
+                                     CommandId::PolylinePopupDelete, CommandId::PointPopupDelete};
+constexpr CommandId LineWidthItems[] = {
+    CommandId::ChangeLineWidth, CommandId::SolidPopupChangeLineWidth, CommandId::FacedObjectPopupChangeLineWidth,
+    CommandId::PolylinePopupChangeLineWidth, CommandId::SegmentPopupChangeLineWidth};
 
-void DeleteObjects(const std::string& sender) {
+void DeleteObjects(CommandId sender) {
     RunOnObjectSet(CmdDeleteObjects, sender, true);
     FreeMarkedSegments();
 }
 
 }  // namespace
 
-void DeleteChosenObjects() { DeleteObjects("Objloeschen"); }
+void DeleteChosenObjects() { DeleteObjects(CommandId::DeleteObjects); }
 
 void ConnectObjectCommands(MainWindow& window) {
-    for (const char* item : DeleteItems) {
-        const std::string sender = item;
+    for (CommandId item : DeleteItems) {
+        const CommandId sender = item;
         window.connectCommand(sender, [sender] { DeleteObjects(sender); });
     }
-    for (const char* item : LineWidthItems) {
-        const std::string sender = item;
+    for (CommandId item : LineWidthItems) {
+        const CommandId sender = item;
         window.connectCommand(sender, [sender] { RunOnObjectSet(CmdChangeLineThickness, sender, false); });
     }
 }

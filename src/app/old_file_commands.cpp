@@ -4,13 +4,14 @@
 #include <QStringList>
 
 #include "app/main_window.h"
+#include "commands/command_id.h"
 #include "export/ui/old_files_window.h"
 
 namespace kiv {
 
 namespace {
 
-constexpr const char* ConvertItem = "konvertieren";
+constexpr CommandId ConvertItem = CommandId::ConvertOldFiles;
 
 }  // namespace
 
@@ -32,7 +33,7 @@ void ConnectOldFileCommands(MainWindow& window) {
     window.chooseOldFiles = [&window](const OldFilesRequest& request) {
         return ChooseOldFilesInDialog(&window, request);
     };
-    window.connectCommand(std::string(ConvertItem), [&window] {
+    window.connectCommand(ConvertItem, [&window] {
         // Through the window's member, so that a test can answer in the dialog's place.
         OldFilesWindow dialog(&window, [&window](const OldFilesRequest& request) {
             return window.chooseOldFiles ? window.chooseOldFiles(request) : std::nullopt;

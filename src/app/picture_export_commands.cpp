@@ -6,6 +6,7 @@
 #include "app/drawing_area.h"
 #include "app/export_file_dialog.h"
 #include "app/main_window.h"
+#include "commands/command_id.h"
 #include "core/message_catalogue.h"
 #include "core/message_window.h"
 #include "display/regenerate.h"
@@ -61,9 +62,9 @@ bool ExportDrawingPicture(PictureKind kind, const QImage& drawing, const SaveFil
 }
 
 void ConnectPictureExportCommands(MainWindow& window) {
-    window.connectCommand(std::string("BitmapBMP1"), [&window] { ExportPictureItem(window, PictureKind::Bitmap); });
-    window.connectCommand(std::string("JpegJPG1"), [&window] { ExportPictureItem(window, PictureKind::Jpeg); });
-    window.connectCommand(std::string("PngPNG1"), [&window] { ExportPictureItem(window, PictureKind::Png); });
+    window.connectCommand(CommandId::ExportBitmap, [&window] { ExportPictureItem(window, PictureKind::Bitmap); });
+    window.connectCommand(CommandId::ExportJpeg, [&window] { ExportPictureItem(window, PictureKind::Jpeg); });
+    window.connectCommand(CommandId::ExportPng, [&window] { ExportPictureItem(window, PictureKind::Png); });
 }
 
 }  // namespace kiv

@@ -6,17 +6,18 @@
 #include "app/command_runner.h"
 #include "app/dialog_items.h"
 #include "app/plane_cut_window.h"
+#include "commands/command_id.h"
 
 namespace kiv {
 
 void ConnectPlaneCutCommands(MainWindow& window) {
     // Made once, hidden, and shown again by every use of its items.
     auto* dialog = new PlaneCutWindow(&window);
-    MarkDialogItem(dialog, "trennenebenerSchnitt1");
+    MarkDialogItem(dialog, CommandId::CutByPlane);
     dialog->runCommand = [&window](std::function<void()> command) { window.commands().run(std::move(command)); };
     OpenDialogFromItems(window, dialog,
-                        {"trennenebenerSchnitt1", "trennenebenerSchnitt2", "trennen1", "trennenebenerSchnitt3",
-                         "trennenebenerSchnitt4"});
+                        {CommandId::CutByPlane, CommandId::SolidPopupCutByPlane, CommandId::SegmentPopupCutByPlane,
+                         CommandId::FacedObjectPopupCutByPlane, CommandId::PolylinePopupCutByPlane});
 }
 
 }  // namespace kiv

@@ -20,7 +20,7 @@ void ConnectPlaneFigureDialogs(MainWindow& window) {
     }
 }
 
-FormDialog* PlaneFigureDialogOfItem(const MainWindow& window, const std::string& item) {
+FormDialog* PlaneFigureDialogOfItem(const MainWindow& window, CommandId item) {
     return DialogOfItem<FormDialog>(window, item);
 }
 

@@ -2,6 +2,7 @@
 // The items of the 2D objects menu that open the plane figure dialogs.
 
 #include <string>
+#include "commands/command_id.h"
 
 namespace kiv {
 
@@ -13,6 +14,6 @@ class MainWindow;
 void ConnectPlaneFigureDialogs(MainWindow& window);
 
 // The dialog that the item opens; nil before the items are connected.
-FormDialog* PlaneFigureDialogOfItem(const MainWindow& window, const std::string& item);
+FormDialog* PlaneFigureDialogOfItem(const MainWindow& window, CommandId item);
 
 }  // namespace kiv

@@ -6,6 +6,7 @@
 
 #include "app/command_runner.h"
 #include "app/dialog_items.h"
+#include "commands/command_id.h"
 #include "constructions/command_framework.h"
 #include "core/model_state.h"
 #include "core/text_case.h"
@@ -19,14 +20,14 @@ namespace {
 
 // The pop-up items named follow the menu item.
 FormDialog* ToolDialog(MainWindow& window, const DialogDescription& description,
-                       std::vector<std::string> popupItems = {}) {
+                       std::vector<CommandId> popupItems = {}) {
     QAction* item = window.menuItem(QString::fromStdString(description.menuItem));
     if (!item) return nullptr;
     auto* dialog = new FormDialog(description, &window);
     MarkDialogItem(dialog, description.menuItem);
     dialog->runCommand = [&window](std::function<void()> command) { window.commands().run(std::move(command)); };
     item->setEnabled(true);  // no rule but the window's own: these objects can always be added
-    popupItems.insert(popupItems.begin(), description.menuItem);
+    popupItems.insert(popupItems.begin(), DescribedItem(description.menuItem));
     OpenDialogFromItems(window, dialog, popupItems);
     return dialog;
 }
@@ -74,14 +75,14 @@ void ConnectValueDialog(MainWindow& window, const DialogDescription& description
 }  // namespace
 
 void ConnectPointDialogs(MainWindow& window) {
-    if (FormDialog* point = ToolDialog(window, PointDialog(), {"neuerPunkt1"})) FollowPointSize(point);
+    if (FormDialog* point = ToolDialog(window, PointDialog(), {CommandId::PointPopupNewPoint})) FollowPointSize(point);
     ToolDialog(window, SegmentDialog());
     ToolDialog(window, SpaceCurveDialog());
     ConnectValueDialog(window, GridDialog(), true);
     ConnectValueDialog(window, AxesDialog(), false);
 }
 
-FormDialog* PointDialogOfItem(const MainWindow& window, const std::string& item) {
+FormDialog* PointDialogOfItem(const MainWindow& window, CommandId item) {
     return DialogOfItem<FormDialog>(window, item);
 }
 

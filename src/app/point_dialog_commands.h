@@ -3,6 +3,7 @@
 // grid and coordinate-axes commands with their modal value dialogs.
 
 #include <string>
+#include "commands/command_id.h"
 
 namespace kiv {
 
@@ -12,6 +13,6 @@ class FormDialog;
 void ConnectPointDialogs(MainWindow& window);
 
 // The dialog of the main-menu item; nil before the items are connected.
-FormDialog* PointDialogOfItem(const MainWindow& window, const std::string& item);
+FormDialog* PointDialogOfItem(const MainWindow& window, CommandId item);
 
 }  // namespace kiv

@@ -2,6 +2,7 @@
 
 #include "app/main_window.h"
 #include "commands/command_envelopes.h"
+#include "commands/command_id.h"
 #include "core/object_lists.h"
 #include "core/preferences.h"
 #include "display/regenerate.h"
@@ -12,8 +13,9 @@ namespace kiv {
 
 namespace {
 
-constexpr const char* MenuItem = "PolygonEckeabrunden1";
-constexpr const char* PopupItems[] = {"PolygonEckeabrunden2", "PolygonEckeabrunden3"};
+constexpr CommandId MenuItem = CommandId::RoundPolygonCorners;
+constexpr CommandId PopupItems[] = {CommandId::FacedObjectPopupRoundPolygonCorner,
+                                    CommandId::PolylinePopupRoundPolygonCorner};
 
 // From a pop-up the command starts on the point the pop-up was opened on.
 void RoundCornerFromPopup() {
@@ -27,7 +29,7 @@ void RoundCornerFromPopup() {
 
 void ConnectPolygonCornerCommands(MainWindow& window) {
     window.connectCommand(MenuItem, [] { RunThenClearSelection(RoundPolygonCorner, MenuItem); });
-    for (const char* item : PopupItems) window.connectCommand(item, RoundCornerFromPopup);
+    for (CommandId item : PopupItems) window.connectCommand(item, RoundCornerFromPopup);
 }
 
 }  // namespace kiv

@@ -2,14 +2,15 @@
 
 #include "app/main_window.h"
 #include "commands/command_envelopes.h"
+#include "commands/command_id.h"
 #include "modelling/polygon_outline_command.h"
 
 namespace kiv {
 
 namespace {
 
-constexpr const char* OutlineItem = "PolygoneUmriss1";
-constexpr const char* AreaItem = "polygoneBereich1";
+constexpr CommandId OutlineItem = CommandId::CommonOutline;
+constexpr CommandId AreaItem = CommandId::CommonArea;
 
 void Outline() { PolygonOutlineOrArea(PolygonOutlineMode::Outline); }
 void Area() { PolygonOutlineOrArea(PolygonOutlineMode::Area); }

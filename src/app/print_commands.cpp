@@ -2,6 +2,7 @@
 
 #include "app/drawing_area.h"
 #include "app/main_window.h"
+#include "commands/command_id.h"
 #include "core/list.h"
 #include "core/message_window.h"
 #include "core/model_state.h"
@@ -84,10 +85,10 @@ void PrintProtocolCommand(MainWindow& window) {
 void ConnectPrintCommands(MainWindow& window) {
     if (!window.choosePrinter)
         window.choosePrinter = [&window](QPrinter& printer) { return ChoosePrinterInDialog(&window, printer); };
-    window.connectCommand("Druckereinrichtung1", [&window] { RunPrinterSetupCommand(window); });
-    window.connectCommand("Druck", [&window] { PrintDrawingCommand(window); });
-    window.connectCommand("Bilddrucken1", [&window] { PrintDrawingAsPictureCommand(window); });
-    window.connectCommand("protdru", [&window] { PrintProtocolCommand(window); });
+    window.connectCommand(CommandId::PrinterSetup, [&window] { RunPrinterSetupCommand(window); });
+    window.connectCommand(CommandId::PrintDrawing, [&window] { PrintDrawingCommand(window); });
+    window.connectCommand(CommandId::PrintAsPicture, [&window] { PrintDrawingAsPictureCommand(window); });
+    window.connectCommand(CommandId::PrintProtocol, [&window] { PrintProtocolCommand(window); });
 }
 
 }  // namespace kiv

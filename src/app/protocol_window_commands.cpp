@@ -8,6 +8,7 @@
 #include "app/dialog_items.h"
 #include "app/main_window.h"
 #include "app/tool_dialogs.h"
+#include "commands/command_id.h"
 #include "core/model_state.h"
 #include "core/preferences.h"
 #include "core/variables.h"
@@ -21,8 +22,8 @@ namespace kiv {
 
 namespace {
 
-constexpr const char* VariablesItem = "Variable1";
-constexpr const char* EditorItem = "protedit";
+constexpr CommandId VariablesItem = CommandId::VariablesAndAnimations;
+constexpr CommandId EditorItem = CommandId::EditProtocol;
 // The variables window opens near the main window's top left corner.
 constexpr int VariablesLeft = 55;
 constexpr int VariablesTop = 53;
@@ -34,7 +35,8 @@ QPointer<MainWindow>& EditorOwner() {
 }
 
 // Made on first use, so that a window never opened costs nothing.
-template <class Window> Window* WindowOf(MainWindow& window, const char* itemName, void (Window::*apply)(int32_t)) {
+template <class Window>
+Window* WindowOf(MainWindow& window, CommandId itemName, void (Window::*apply)(int32_t)) {
     if (Window* made = DialogOfItem<Window>(window, itemName)) return made;
     auto* made = new Window(&window);
     MarkDialogItem(made, itemName);
@@ -102,8 +104,8 @@ void ShowVariables(MainWindow& window) {
     if (model().ObjectCount > 0) RegenerateScene(nullptr);
 }
 
-void ConnectItem(MainWindow& window, const char* itemName, void (*show)(MainWindow&)) {
-    QAction* item = window.menuItem(QString::fromLatin1(itemName));
+void ConnectItem(MainWindow& window, CommandId itemName, void (*show)(MainWindow&)) {
+    QAction* item = window.menuItem(itemName);
     if (!item) return;
     window.connectCommand(item, [&window, show] { show(window); });
 }

@@ -2,6 +2,7 @@
 
 #include "app/command_runner.h"
 #include "app/dialog_items.h"
+#include "commands/command_id.h"
 #include "dialogs/scaling_dialogs.h"
 #include "dialogs/ui/object_change_dialog.h"
 
@@ -10,14 +11,23 @@ namespace kiv {
 namespace {
 
 // The pop-up items that open the same dialog as the main-menu item.
-std::vector<std::string> ItemsOf(const DialogDescription& d) {
+std::vector<CommandId> ItemsOf(const DialogDescription& d) {
+    const CommandId item = DescribedItem(d.menuItem);
     switch (ChangeOfDialog(d)) {
     case ObjectChange::Scale:
-        return {d.menuItem, "skalierenxyz1", "skalierenxyz2", "skalierenxyz3", "skalierenxyz4", "verschieben3"};
-    case ObjectChange::ScaleXy: return {d.menuItem, "skalierenxy3", "skalierenxy4", "skalierenxy5"};
-    case ObjectChange::Shear: return {d.menuItem, "Scherung3", "Scherung4", "Scherung5"};
+        return {item,
+                CommandId::FacedObjectPopupScaleXYZ,
+                CommandId::SolidPopupScaleXYZ,
+                CommandId::PolylinePopupScaleXYZ,
+                CommandId::PointPopupScaleXYZ,
+                CommandId::SegmentPopupScaleXYZ};
+    case ObjectChange::ScaleXy:
+        return {item, CommandId::SolidPopupScaleXY, CommandId::FacedObjectPopupScaleXY,
+                CommandId::PolylinePopupScaleXY};
+    case ObjectChange::Shear:
+        return {item, CommandId::SolidPopupShear, CommandId::FacedObjectPopupShear, CommandId::PolylinePopupShear};
     }
-    return {d.menuItem};
+    return {item};
 }
 
 }  // namespace
@@ -34,7 +44,7 @@ void ConnectScalingDialogs(MainWindow& window) {
     }
 }
 
-ObjectChangeDialog* ScalingDialogOfItem(const MainWindow& window, const std::string& item) {
+ObjectChangeDialog* ScalingDialogOfItem(const MainWindow& window, CommandId item) {
     return DialogOfItem<ObjectChangeDialog>(window, item);
 }
 

@@ -3,6 +3,7 @@
 // scaling and shear dialogs.
 
 #include <string>
+#include "commands/command_id.h"
 
 namespace kiv {
 
@@ -14,6 +15,6 @@ class ObjectChangeDialog;
 void ConnectScalingDialogs(MainWindow& window);
 
 // The dialog of the main-menu item; nil before the items are connected.
-ObjectChangeDialog* ScalingDialogOfItem(const MainWindow& window, const std::string& item);
+ObjectChangeDialog* ScalingDialogOfItem(const MainWindow& window, CommandId item);
 
 }  // namespace kiv

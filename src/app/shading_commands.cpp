@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "app/main_window.h"
+#include "commands/command_id.h"
 #include "core/model_counts.h"
 #include "core/model_state.h"
 #include "display/axes.h"
@@ -17,7 +18,7 @@ namespace kiv {
 
 namespace {
 
-constexpr const char* ShadingItem = "Schattieren1";
+constexpr CommandId ShadingItem = CommandId::Shade;
 constexpr int32_t WireFrameMode = -1, HiddenDottedMode = 2;
 
 bool ObjectVisible() { return model().ObjectCount - model().HiddenObjectCount > 0; }
@@ -65,8 +66,7 @@ bool ShadeDrawingForFaceColours(MainWindow& window) {
 }
 
 void ConnectShadingCommands(MainWindow& window) {
-    if (QAction* item = window.menuItem(QString::fromLatin1(ShadingItem)))
-        window.connectCommand(item, [&window] { ShadeDrawing(window); });
+    if (QAction* item = window.menuItem(ShadingItem)) window.connectCommand(item, [&window] { ShadeDrawing(window); });
 }
 
 }  // namespace kiv

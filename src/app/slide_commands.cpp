@@ -1,6 +1,7 @@
 #include "app/slide_commands.h"
 
 #include "app/main_window.h"
+#include "commands/command_id.h"
 #include "commands/last_command.h"
 #include "core/message_catalogue.h"
 #include "core/message_window.h"
@@ -17,7 +18,7 @@ namespace {
 constexpr int CentredOnMainWindow = 0;
 constexpr int MessageTop = 100;
 constexpr int FolderRefusedMessage = 265;
-constexpr const char* SlideItem = "Diaspeichern1";
+constexpr CommandId SlideItem = CommandId::SaveSlide;
 
 bool IsProgramFolder(const std::string& folder) {
     return EqualsIgnoreCase(folder, projectManagement().ProgramDirectory);
@@ -59,7 +60,7 @@ bool SaveDrawingAsSlide(const FolderChooser& choose) {
 }
 
 void ConnectSlideCommands(MainWindow& window) {
-    window.connectCommand(std::string(SlideItem), [&window] { SaveDrawingAsSlide(window.chooseFolder); });
+    window.connectCommand(SlideItem, [&window] { SaveDrawingAsSlide(window.chooseFolder); });
 }
 
 }  // namespace kiv

@@ -2,6 +2,7 @@
 
 #include "app/drawing_area.h"
 #include "app/main_window.h"
+#include "commands/command_id.h"
 #include "commands/last_command.h"
 #include "core/message_catalogue.h"
 #include "core/message_window.h"
@@ -22,9 +23,9 @@ namespace kiv {
 
 namespace {
 
-constexpr const char* ShowItem = "starteShow1";
-constexpr const char* ShowFromItem = "starteabBildNr1";
-constexpr const char* FolderItem = "Verzeichnis1";
+constexpr CommandId ShowItem = CommandId::StartSlideShow;
+constexpr CommandId ShowFromItem = CommandId::StartSlideShowAt;
+constexpr CommandId FolderItem = CommandId::SlideFolder;
 constexpr int NoSlidesMessage = 51;
 constexpr int32_t NoSlidesCode = 101;
 constexpr int CentredOnMainWindow = 0;
@@ -135,9 +136,9 @@ void RunSlideShowCommand(MainWindow& window) {
 }
 
 void ConnectSlideShowCommands(MainWindow& window) {
-    window.connectCommand(std::string(ShowItem), [&window] { RunSlideShowCommand(window); });
-    window.connectCommand(std::string(ShowFromItem), [&window] { AskStartAndRun(window); });
-    window.connectCommand(std::string(FolderItem), [&window] { ChooseFolder(window); });
+    window.connectCommand(ShowItem, [&window] { RunSlideShowCommand(window); });
+    window.connectCommand(ShowFromItem, [&window] { AskStartAndRun(window); });
+    window.connectCommand(FolderItem, [&window] { ChooseFolder(window); });
 }
 
 }  // namespace kiv

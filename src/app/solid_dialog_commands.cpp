@@ -20,7 +20,7 @@ void ConnectSolidDialogs(MainWindow& window) {
     }
 }
 
-FormDialog* SolidDialogOfItem(const MainWindow& window, const std::string& item) {
+FormDialog* SolidDialogOfItem(const MainWindow& window, CommandId item) {
     return DialogOfItem<FormDialog>(window, item);
 }
 

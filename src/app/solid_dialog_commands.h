@@ -2,6 +2,7 @@
 // The items of the 3D objects menu that open the solid dialogs.
 
 #include <string>
+#include "commands/command_id.h"
 
 namespace kiv {
 
@@ -13,6 +14,6 @@ class MainWindow;
 void ConnectSolidDialogs(MainWindow& window);
 
 // The dialog that the item opens; nil before the items are connected.
-FormDialog* SolidDialogOfItem(const MainWindow& window, const std::string& item);
+FormDialog* SolidDialogOfItem(const MainWindow& window, CommandId item);
 
 }  // namespace kiv

@@ -4,6 +4,7 @@
 
 #include "app/export_file_dialog.h"
 #include "app/main_window.h"
+#include "commands/command_id.h"
 #include "commands/last_command.h"
 #include "core/message_catalogue.h"
 #include "core/message_window.h"
@@ -19,7 +20,7 @@ namespace {
 constexpr int CentredOnMainWindow = 0;
 constexpr int MessageTop = 100;
 constexpr int StlFailedMessage = 197;
-constexpr const char* StlItem = "StandardTriangulationLanguageSTL1";
+constexpr CommandId StlItem = CommandId::ExportStl;
 
 const ExportDialog StlDialog = {{"Export drawing (STL)", "Zeichnung exportieren (STL)"},
                                 {"STL - file(*.stl)", "STL - Datei(*.stl)"},
@@ -50,7 +51,7 @@ bool ExportModelAsStl(const SaveFileChooser& choose) {
 }
 
 void ConnectStlExportCommands(MainWindow& window) {
-    window.connectCommand(std::string(StlItem), [&window] { ExportModelAsStl(window.chooseSaveFile); });
+    window.connectCommand(StlItem, [&window] { ExportModelAsStl(window.chooseSaveFile); });
 }
 
 }  // namespace kiv

@@ -5,18 +5,19 @@
 
 #include "app/main_window.h"
 #include "commands/command_envelopes.h"
+#include "commands/command_id.h"
 #include "constructions/tangent_circle_commands.h"
 
 namespace kiv {
 
 void ConnectTangentCircleCommands(MainWindow& window) {
-    const std::pair<const char*, void (*)()> items[] = {
-        {"Kreis_tangc1c2c3", CmdCircleTangentToThreeCurves},
-        {"Kreis_tangPc1c2", CmdCircleThroughPointTangentToCurves},
-        {"Kreis_tangtc1c2", CmdCircleTangentToLineAndCurves},
+    const std::pair<CommandId, void (*)()> items[] = {
+        {CommandId::CircleThreeCurves, CmdCircleTangentToThreeCurves},
+        {CommandId::CirclePointTwoCurves, CmdCircleThroughPointTangentToCurves},
+        {CommandId::CircleLineTwoCurves, CmdCircleTangentToLineAndCurves},
     };
     for (const auto& [item, command] : items) {
-        const std::string name = item;
+        const CommandId name = item;
         auto run = command;
         window.connectCommand(name, [name, run] { RunThenResetPicks(run, name); });
     }

@@ -4,20 +4,24 @@
 
 
 #include "app/main_window.h"
+#include "commands/command_id.h"
 #include "constructions/tangent_commands.h"
 
 namespace kiv {
 
 void ConnectTangentCommands(MainWindow& window) {
     const struct {
-        const char* item;
+        CommandId item;
         void (*command)();
     } items[] = {
-        {"angente1", CmdTangentAtPoint},           {"Normale1", CmdNormalAtPoint},
-        {"angenteausP1", CmdTangentFromPoint},     {"NormaleausP1", CmdNormalFromPoint},
-        {"angenteparallelg1", CmdTangentParallelToLine}, {"gemeinsameTangente1", CmdCommonTangent},
+        {CommandId::TangentAtPoint, CmdTangentAtPoint},
+        {CommandId::NormalAtPoint, CmdNormalAtPoint},
+        {CommandId::TangentFromPoint, CmdTangentFromPoint},
+        {CommandId::NormalFromPoint, CmdNormalFromPoint},
+        {CommandId::TangentParallelToLine, CmdTangentParallelToLine},
+        {CommandId::CommonTangent, CmdCommonTangent},
     };
-    for (const auto& i : items) window.connectCommand(std::string(i.item), i.command);
+    for (const auto& i : items) window.connectCommand(i.item, i.command);
 }
 
 }  // namespace kiv

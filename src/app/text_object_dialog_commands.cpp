@@ -2,6 +2,7 @@
 
 #include "app/command_runner.h"
 #include "app/dialog_items.h"
+#include "commands/command_id.h"
 #include "dialogs/ui/text_object_dialog.h"
 #include "display/axes.h"
 #include "platform/pick_state.h"
@@ -10,8 +11,8 @@ namespace kiv {
 
 namespace {
 
-constexpr const char* NewItem = "neuesTextobjekt1";
-constexpr const char* ChangeItem = "ndern2";
+constexpr CommandId NewItem = CommandId::NewTextObject;
+constexpr CommandId ChangeItem = CommandId::ChangeTextObject;
 
 }  // namespace
 
@@ -20,16 +21,16 @@ void ConnectTextObjectDialog(MainWindow& window) {
     auto* dialog = new TextObjectWindow(&window);
     MarkDialogItem(dialog, NewItem);
     dialog->runCommand = [&window](std::function<void()> command) { window.commands().run(std::move(command)); };
-    ConnectItems(window, {NewItem, "neuestextobjekt2"}, [&window, dialog](const std::string& sender) {
+    ConnectItems(window, {NewItem, CommandId::TextPopupNewTextObject}, [&window, dialog](CommandId sender) {
         if (IsMultiViewLayout()) return;  // a text has no one place in several views
         ResetPickState();
         dialog->openForNew();
         dialog->prepareToShow();
         ShowToolDialog(*dialog, window, sender);
     });
-    if (QAction* item = window.menuItem(QString::fromLatin1(NewItem))) item->setEnabled(true);  // its menu's rule decides
+    if (QAction* item = window.menuItem(NewItem)) item->setEnabled(true);  // its menu's rule decides
     // From the pop-up the right-clicked text object is the one loaded.
-    ConnectItems(window, {ChangeItem, "ndern3"}, [&window, dialog](const std::string& sender) {
+    ConnectItems(window, {ChangeItem, CommandId::TextPopupChange}, [&window, dialog](CommandId sender) {
         if (IsMultiViewLayout()) return;
         dialog->openForChange();
         dialog->prepareToShow();

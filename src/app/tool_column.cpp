@@ -29,9 +29,9 @@ namespace {
 
 constexpr const char* ColumnName = "konstr";
 constexpr const char* TagProperty = "tag";
-constexpr const char* ExtendedSnapItem = "erweiterterPunktfang1";
-constexpr const char* ConstructionToolbarItem = "SymbolleisteKonstruieren1";
-constexpr const char* FlyoutsItem = "flyups1";
+constexpr CommandId ExtendedSnapItem = CommandId::ExtendedSnap;
+constexpr CommandId ConstructionToolbarItem = CommandId::ConstructionToolbar;
+constexpr CommandId FlyoutsItem = CommandId::Flyouts;
 constexpr int OpenerHeight = 24;
 constexpr int IconOpenerHeight = 36;
 constexpr int IconSide = 32;
@@ -39,11 +39,11 @@ constexpr int IconSide = 32;
 QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // The item and every menu above it, up to the menu bar.
-std::vector<QAction*> ItemPath(MainWindow& window, std::string_view id) {
+std::vector<QAction*> ItemPath(MainWindow& window, CommandId id) {
     std::vector<QAction*> path;
-    if (QAction* item = window.menuItem(Text(id))) path.push_back(item);
+    if (QAction* item = window.menuItem(id)) path.push_back(item);
     for (const CommandRow* row = FindCommand(id); row && row->parent != MainMenuBar; row = FindCommand(row->parent))
-        if (QMenu* menu = window.menu(Text(row->parent))) path.push_back(menu->menuAction());
+        if (QMenu* menu = window.menu(row->parent)) path.push_back(menu->menuAction());
     return path;
 }
 
@@ -115,7 +115,7 @@ void ToolColumn::addOpener(const OpenerRow& row) {
 }
 
 // The icon is open exactly when its item and the menus above it are.
-void ToolColumn::followItem(QToolButton* button, std::string_view item) {
+void ToolColumn::followItem(QToolButton* button, CommandId item) {
     const std::vector<QAction*> path = ItemPath(window_, item);
     auto update = [button, path] { button->setEnabled(AllEnabled(path)); };
     for (QAction* action : path) connect(action, &QAction::changed, button, update);
@@ -148,10 +148,10 @@ void ToolColumn::runOpener(const OpenerRow& opener) {
         showPanel(target, this->opener(opener.name));
         break;
     case OpenerAction::ToggleExtendedSnap:
-        if (QAction* item = window_.menuItem(QString::fromLatin1(ExtendedSnapItem))) item->trigger();
+        if (QAction* item = window_.menuItem(ExtendedSnapItem)) item->trigger();
         break;
     case OpenerAction::ToggleConstructionIcons:
-        if (QAction* item = window_.menuItem(QString::fromLatin1(ConstructionToolbarItem))) item->trigger();
+        if (QAction* item = window_.menuItem(ConstructionToolbarItem)) item->trigger();
         break;
     case OpenerAction::StartAnimation:
         break;
@@ -187,7 +187,7 @@ void ToolColumn::runIcon(FlyoutPanel* panel, const PanelIconRow& icon) {
         return;
     }
     if (icon.action == IconAction::MenuItem) {
-        if (QAction* item = window_.menuItem(Text(icon.item))) item->trigger();
+        if (QAction* item = window_.menuItem(icon.item)) item->trigger();
         return;
     }
     window_.commands().run([this, step = icon.action] {
@@ -205,12 +205,12 @@ void ToolColumn::showConstructionIcons(bool shown) {
 
 // The options of the Options menu that change the column.
 void ToolColumn::connectOptions() {
-    if (QAction* toolbar = window_.menuItem(QString::fromLatin1(ConstructionToolbarItem))) {
+    if (QAction* toolbar = window_.menuItem(ConstructionToolbarItem)) {
         toolbar->setCheckable(true);
         toolbar->setEnabled(true);
         window_.connectCommand(toolbar, [this, toolbar] { showConstructionIcons(toolbar->isChecked()); });
     }
-    if (QAction* flyouts = window_.menuItem(QString::fromLatin1(FlyoutsItem))) {
+    if (QAction* flyouts = window_.menuItem(FlyoutsItem)) {
         flyouts->setCheckable(true);
         flyouts->setEnabled(true);
         window_.connectCommand(flyouts, [this, flyouts] {

@@ -44,7 +44,7 @@ protected:
 private:
     void addOpener(const OpenerRow& row);
     void addPanel(const FlyoutPanelRow& row);
-    void followItem(QToolButton* button, std::string_view item);
+    void followItem(QToolButton* button, CommandId item);
     void refreshUndoIcons(FlyoutPanel* panel);
     void showPanel(FlyoutPanel* panel, QWidget* beside);
     void runIcon(FlyoutPanel* panel, const PanelIconRow& icon);

@@ -36,7 +36,7 @@ void CentreDialogOnMainForm(QWidget& form, const QWidget& mainWindow) {
     form.move(main.left() + (main.width() - form.width()) / 2, main.top() + (main.height() - form.height()) / 2);
 }
 
-void ShowToolDialog(QDialog& dialog, const QWidget& mainWindow, const std::string& sender) {
+void ShowToolDialog(QDialog& dialog, const QWidget& mainWindow, CommandId sender) {
     FitFormToControls(dialog);
     CentreDialogOnMainForm(dialog, mainWindow);
     lastCommand().LastMenuItem = sender;

@@ -2,7 +2,7 @@
 // The non-modal tool dialogs started from the menus: one is open at a time,
 // and opening a top menu closes it.
 
-#include <string>
+#include "commands/command_id.h"
 
 class QDialog;
 class QWidget;
@@ -16,7 +16,7 @@ void CentreDialogOnMainForm(QWidget& form, const QWidget& mainWindow);
 
 // Fitted (before the dialog's own show changes what is visible), centred,
 // remembered with its item for the repeat, and shown without blocking.
-void ShowToolDialog(QDialog& dialog, const QWidget& mainWindow, const std::string& sender);
+void ShowToolDialog(QDialog& dialog, const QWidget& mainWindow, CommandId sender);
 
 // The tool dialog shown last while it is visible; nil otherwise.
 QDialog* OpenToolDialog();

@@ -7,6 +7,7 @@
 
 #include "app/command_runner.h"
 #include "app/dialog_items.h"
+#include "commands/command_id.h"
 #include "dialogs/transform_dialogs.h"
 #include "dialogs/ui/transform_dialog.h"
 
@@ -17,25 +18,38 @@ namespace {
 // The menu item first, then the pop-up items with the same handler.
 struct DialogItems {
     const TransformDescription& dialog;
-    std::vector<std::string> items;
+    std::vector<CommandId> items;
 };
 
 std::vector<DialogItems> AllItems() {
     return {
         {TranslationDialog(),
-         {"Schieben1", "verschieben1", "verschieben2", "verschieben4", "verschieben5", "verschieben6", "verschieben7"}},
+         {CommandId::Translate, CommandId::TextPopupTranslate, CommandId::SolidPopupTranslate,
+          CommandId::SegmentPopupTranslate, CommandId::FacedObjectPopupTranslate, CommandId::PolylinePopupTranslate,
+          CommandId::PointPopupTranslate}},
         {MirrorDialog(),
-         {"SpiegelnanEbene1", "soiegelnanEbene1", "soiegelnanEbene2", "spiegelnanEbene2", "spiegelnanEbene3",
-          "spiegelnanEbene4", "spiegelnanEbene5"}},
+         {CommandId::ReflectInPlane, CommandId::SolidPopupReflectInPlane, CommandId::TextPopupReflectInPlane,
+          CommandId::SegmentPopupReflectInPlane, CommandId::FacedObjectPopupReflectInPlane,
+          CommandId::PolylinePopupReflectInPlane, CommandId::PointPopupReflectInPlane}},
         {DilationDialog(),
-         {"zentrischeStreckung1", "zentrischeStreckung3", "zentrischeStreckung4", "zentrischeStreckung5",
-          "zentrischeStreckung6", "zentrischeStreckung7", "N50"}},
-        {MatrixDialog(), {"Matrix331", "Matrix1", "Matrix2", "Matrix3x31", "Matrix3x32", "Matrix3x33", "Matrix3"}},
-        {RotationDialog(), {"Drehen1", "drehen2", "drehen3", "drehen4", "drehen5", "drehen6", "drehen7"}},
+         {CommandId::ScaleAboutCentre, CommandId::SolidPopupScaleAboutCentre, CommandId::SegmentPopupScaleAboutCentre,
+          CommandId::FacedObjectPopupScaleAboutCentre, CommandId::PolylinePopupScaleAboutCentre,
+          CommandId::PointPopupScaleAboutCentre, CommandId::TextPopupScaleAboutCentre}},
+        {MatrixDialog(),
+         {CommandId::MatrixTransform, CommandId::TextPopupMatrixTransform, CommandId::SolidPopupMatrixTransform,
+          CommandId::SegmentPopupMatrixTransform, CommandId::FacedObjectPopupMatrixTransform,
+          CommandId::PolylinePopupMatrixTransform, CommandId::PointPopupMatrixTransform}},
+        {RotationDialog(),
+         {CommandId::Rotate, CommandId::SolidPopupRotate, CommandId::TextPopupRotate, CommandId::SegmentPopupRotate,
+          CommandId::FacedObjectPopupRotate, CommandId::PolylinePopupRotate, CommandId::PointPopupRotate}},
         {ScrewDialog(),
-         {"Verschrauben1", "verschrauben2", "verschrauben3", "verschrauben4", "verschrauben5", "verschrauben6",
-          "schrauben1"}},
-        {MotionDialog(), {"Bewegen1", "bewegen2", "bewegen3", "bewegen4", "bewegen5", "bewegen6", "bewegen7"}},
+         {CommandId::HelicalMotion, CommandId::TextPopupHelicalMotion, CommandId::SolidPopupHelicalMotion,
+          CommandId::FacedObjectPopupHelicalMotion, CommandId::PolylinePopupHelicalMotion,
+          CommandId::PointPopupHelicalMotion, CommandId::SegmentPopupHelicalMotion}},
+        {MotionDialog(),
+         {CommandId::MoveAndAlign, CommandId::TextPopupMoveAndAlign, CommandId::SolidPopupMoveAndAlign,
+          CommandId::SegmentPopupMoveAndAlign, CommandId::FacedObjectPopupMoveAndAlign,
+          CommandId::PolylinePopupMoveAndAlign, CommandId::PointPopupMoveAndAlign}},
     };
 }
 
@@ -47,13 +61,13 @@ void ConnectTransformDialogs(MainWindow& window) {
         auto* dialog = new TransformDialog(entry.dialog, &window);
         MarkDialogItem(dialog, entry.dialog.form.menuItem);
         dialog->runCommand = [&window](std::function<void()> command) { window.commands().run(std::move(command)); };
-        if (QAction* item = window.menuItem(QString::fromStdString(entry.items.front())))
+        if (QAction* item = window.menuItem(entry.items.front()))
             item->setEnabled(true);  // the menu's own rule asks for an object
         OpenDialogFromItems(window, dialog, entry.items);
     }
 }
 
-TransformDialog* TransformDialogOfItem(const MainWindow& window, const std::string& item) {
+TransformDialog* TransformDialogOfItem(const MainWindow& window, CommandId item) {
     return DialogOfItem<TransformDialog>(window, item);
 }
 

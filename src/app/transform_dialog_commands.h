@@ -3,6 +3,7 @@
 // the pop-up items that open the same dialogs.
 
 #include <string>
+#include "commands/command_id.h"
 
 namespace kiv {
 
@@ -11,6 +12,6 @@ class TransformDialog;
 
 void ConnectTransformDialogs(MainWindow& window);
 // The dialog that the item opens; nil when none.
-TransformDialog* TransformDialogOfItem(const MainWindow& window, const std::string& item);
+TransformDialog* TransformDialogOfItem(const MainWindow& window, CommandId item);
 
 }  // namespace kiv

@@ -7,13 +7,14 @@
 #include "app/dialog_items.h"
 #include "app/main_window.h"
 #include "app/tool_dialogs.h"
+#include "commands/command_id.h"
 #include "dialogs/ui/user_system_dialog.h"
 #include "dialogs/ui/user_system_window.h"
 
 namespace kiv {
 
 void ConnectUserSystemDialogs(MainWindow& window) {
-    QAction* item = window.menuItem(QStringLiteral("Benutzerkoordinatensysteme1"));
+    QAction* item = window.menuItem(CommandId::UserCoordinateSystems);
     if (!item) return;
     auto* management = new UserSystemWindow(&window);
     auto* definition = new UserSystemDialog(&window);

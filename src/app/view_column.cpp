@@ -18,6 +18,7 @@
 #include "app/pick_sessions.h"
 #include "app/text_fitting.h"
 #include "app/view_column_pictures.h"
+#include "commands/command_id.h"
 #include "core/preferences.h"
 #include "core/status_texts.h"
 #include "commands/group_list_box.h"
@@ -59,23 +60,25 @@ constexpr int IndicatorLeft = 12;
 struct ViewButton {
     const char* name;
     const char* caption;
-    const char* item;  // the View menu item that runs the view
+    CommandId item;  // the View menu item that runs the view
 };
 constexpr std::array<ViewButton, 10> ViewButtons = {{
-    {"ansG", "G", "Grund"},
-    {"ansA", "A", "Auf"},
-    {"ansK", "K", "Kreuz"},
-    {"ansGA", "GA", "GA"},
-    {"ansAK", "AK", "AK"},
-    {"ansGAK", "GAK", "GAK"},
-    {"ansAXO", "AXO", "Axo1"},
-    {"ansF", "F", "FRONT"},
-    {"ansH", "H", "Hor"},
-    {"ansZ", "Z", "ZENT"},
+    {"ansG", "G", CommandId::TopView},
+    {"ansA", "A", CommandId::FrontView},
+    {"ansK", "K", CommandId::SideView},
+    {"ansGA", "GA", CommandId::TopAndFrontView},
+    {"ansAK", "AK", CommandId::FrontAndSideView},
+    {"ansGAK", "GAK", CommandId::TopFrontAndSideView},
+    {"ansAXO", "AXO", CommandId::Axonometry},
+    {"ansF", "F", CommandId::ObliqueProjection},
+    {"ansH", "H", CommandId::HorizontalProjection},
+    {"ansZ", "Z", CommandId::Perspective},
 }};
 // The menu items whose commands change what the column shows.
-constexpr std::array<const char*, 7> OptionItems = {"Draht", "verd", "ohne", "umr", "europischeDarstellung1",
-                                                    "europischeRissanardnungDIN61", "amerikanischeDarstellung1"};
+constexpr std::array<CommandId, 7> OptionItems = {CommandId::WireframeView,       CommandId::HiddenEdgesDotted,
+                                                  CommandId::WithoutHiddenEdges,  CommandId::OutlineOnly,
+                                                  CommandId::EuropeanArrangement, CommandId::EuropeanArrangementDin6,
+                                                  CommandId::AmericanArrangement};
 
 enum ColumnTag : int32_t {
     DrawingColourTag = 10,
@@ -112,7 +115,7 @@ bool PickWaits(MainWindow& window) { return pick().PickActive || window.pickSess
 
 // What opening the View menu does: a waiting command ends, open dialogs close.
 void RunViewMenuOpening(MainWindow& window) {
-    if (QMenu* menu = window.menu(QStringLiteral("Hansicht"))) emit menu->aboutToShow();
+    if (QMenu* menu = window.menu(CommandId::ViewMenu)) emit menu->aboutToShow();
 }
 
 }  // namespace
@@ -174,7 +177,7 @@ void ViewColumn::addViewButtons() {
                                              "QToolButton:checked { background-color: silver;"
                                              " border: 2px inset gray; }"));
         viewButtons_->addButton(button, tag);
-        QAction* item = window_.menuItem(QString::fromLatin1(view.item));
+        QAction* item = window_.menuItem(view.item);
         connect(button, &QToolButton::clicked, this, [this, item] {
             if (PickWaits(window_)) {
                 RunViewMenuOpening(window_);
@@ -287,13 +290,13 @@ void ViewColumn::layOut() {
 
 void ViewColumn::connectViewItems() {
     for (const ViewButton& view : ViewButtons)
-        if (QAction* item = window_.menuItem(QString::fromLatin1(view.item)))
+        if (QAction* item = window_.menuItem(view.item))
             connect(item, &QAction::triggered, this, [this] {
                 HighlightViewButton(CurrentViewTag());
                 showCurrentState();
             });
-    for (const char* name : OptionItems)
-        if (QAction* item = window_.menuItem(QString::fromLatin1(name)))
+    for (CommandId name : OptionItems)
+        if (QAction* item = window_.menuItem(name))
             connect(item, &QAction::triggered, this, &ViewColumn::showCurrentState);
 }
 

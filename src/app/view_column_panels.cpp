@@ -12,6 +12,7 @@
 #include "app/command_runner.h"
 #include "app/main_window.h"
 #include "app/view_column_pictures.h"
+#include "commands/command_id.h"
 #include "core/model_state.h"
 #include "core/preferences.h"
 #include "dialogs/ui/window_text.h"
@@ -33,7 +34,9 @@ constexpr QSize LineWidthCellSize(LineWidthPictureWidth + 4, LineWidthPictureHei
 constexpr int SwatchColumns = 3;
 constexpr int MixedColourTag = 16;
 constexpr std::array<int32_t, 3> EdgeModes = {WireFrameMode, HiddenDottedMode, HiddenRemovedMode};
-constexpr std::array<const char*, 3> SideViewItems = {"SeitenrizuKante2", "SeitenrinormalzuKante1", "normalzuEbene1"};
+constexpr std::array<CommandId, 3> SideViewItems = {CommandId::AuxiliaryViewParallelToEdge,
+                                                    CommandId::AuxiliaryViewNormalToEdge,
+                                                    CommandId::AuxiliaryViewNormalToPlane};
 
 QString TitleText(const QString& titleName) {
     const WindowTextRow* row = FindMainWindowText(titleName.toStdString());
@@ -121,12 +124,12 @@ ViewColumnPanel* AxesPanel(MainWindow& window, const std::function<void()>& afte
 // The boxes follow the enabled state of the View menu's side-view items.
 ViewColumnPanel* SideViewPanel(MainWindow& window, const std::function<void()>& after) {
     auto* panel = new ViewColumnPanel(&window, QStringLiteral("PANsr"), QStringLiteral("StaticText18"), true);
-    if (QMenu* menu = window.menu(QStringLiteral("Seitenrisse1")))
+    if (QMenu* menu = window.menu(CommandId::AuxiliaryViewsMenu))
         panel->findChild<QLabel*>(QStringLiteral("StaticText18"))->setText(QString(menu->title()).remove(u'&'));
     for (int32_t tag = 0; tag < 3; ++tag) {
         QToolButton* box = panel->addCell(QStringLiteral("PSR%1").arg(tag), tag, tag, 0, IconCellSize);
         box->setIcon(IconAtBothRatios([tag](int ratio) { return SideViewPicture(tag, ratio); }));
-        QAction* item = window.menuItem(QString::fromLatin1(SideViewItems[static_cast<size_t>(tag)]));
+        QAction* item = window.menuItem(SideViewItems[static_cast<size_t>(tag)]);
         box->setEnabled(item && item->isEnabled());
         if (!item) continue;
         QObject::connect(item, &QAction::changed, box, [box, item] { box->setEnabled(item->isEnabled()); });

@@ -11,6 +11,7 @@
 
 #include "app/drawing_area.h"
 #include "app/main_window.h"
+#include "commands/command_id.h"
 #include "core/message_window.h"
 #include "core/model_state.h"
 #include "display/regenerate.h"
@@ -24,30 +25,31 @@ namespace {
 
 using Command = void (MainWindow::*)();
 
-constexpr std::array<std::pair<const char*, Command>, 17> MenuCommands = {{
-    {"Grund", &MainWindow::showPlan},
-    {"Auf", &MainWindow::showFront},
-    {"Kreuz", &MainWindow::showSide},
-    {"Axo1", &MainWindow::showAxonometry},
-    {"GA", &MainWindow::showPlanAndFront},
-    {"AK", &MainWindow::showFrontAndSide},
-    {"GAK", &MainWindow::showPlanFrontAndSide},
-    {"FRONT", &MainWindow::showFrontalOblique},
-    {"Hor", &MainWindow::showHorizontalOblique},
-    {"ZENT", &MainWindow::showCentralProjection},
-    {"Draht", &MainWindow::showWireFrame},
-    {"verd", &MainWindow::showHiddenLinesDotted},
-    {"ohne", &MainWindow::removeHiddenLines},
-    {"umr", &MainWindow::toggleOutlineOnly},
-    {"europischeDarstellung1", &MainWindow::arrangeViewsEuropean},
-    {"europischeRissanardnungDIN61", &MainWindow::arrangeViewsEuropeanDin6},
-    {"amerikanischeDarstellung1", &MainWindow::arrangeViewsAmerican},
+constexpr std::array<std::pair<CommandId, Command>, 17> MenuCommands = {{
+    {CommandId::TopView, &MainWindow::showPlan},
+    {CommandId::FrontView, &MainWindow::showFront},
+    {CommandId::SideView, &MainWindow::showSide},
+    {CommandId::Axonometry, &MainWindow::showAxonometry},
+    {CommandId::TopAndFrontView, &MainWindow::showPlanAndFront},
+    {CommandId::FrontAndSideView, &MainWindow::showFrontAndSide},
+    {CommandId::TopFrontAndSideView, &MainWindow::showPlanFrontAndSide},
+    {CommandId::ObliqueProjection, &MainWindow::showFrontalOblique},
+    {CommandId::HorizontalProjection, &MainWindow::showHorizontalOblique},
+    {CommandId::Perspective, &MainWindow::showCentralProjection},
+    {CommandId::WireframeView, &MainWindow::showWireFrame},
+    {CommandId::HiddenEdgesDotted, &MainWindow::showHiddenLinesDotted},
+    {CommandId::WithoutHiddenEdges, &MainWindow::removeHiddenLines},
+    {CommandId::OutlineOnly, &MainWindow::toggleOutlineOnly},
+    {CommandId::EuropeanArrangement, &MainWindow::arrangeViewsEuropean},
+    {CommandId::EuropeanArrangementDin6, &MainWindow::arrangeViewsEuropeanDin6},
+    {CommandId::AmericanArrangement, &MainWindow::arrangeViewsAmerican},
 }};
 
-constexpr std::array<const char*, 3> EdgeDisplayItems = {"Draht", "verd", "ohne"};
+constexpr std::array<CommandId, 3> EdgeDisplayItems = {CommandId::WireframeView, CommandId::HiddenEdgesDotted,
+                                                       CommandId::WithoutHiddenEdges};
 constexpr std::array<int32_t, 3> EdgeDisplayModes = {WireFrameMode, HiddenDottedMode, HiddenRemovedMode};
-constexpr std::array<const char*, 3> ArrangementItems = {"europischeDarstellung1", "europischeRissanardnungDIN61",
-                                                         "amerikanischeDarstellung1"};
+constexpr std::array<CommandId, 3> ArrangementItems = {
+    CommandId::EuropeanArrangement, CommandId::EuropeanArrangementDin6, CommandId::AmericanArrangement};
 constexpr std::array<ViewArrangement, 3> Arrangements = {ViewArrangement::European, ViewArrangement::EuropeanDin6,
                                                          ViewArrangement::American};
 
@@ -79,28 +81,28 @@ void ShowViewLayout(int32_t tag) {
 
 void MainWindow::connectViewCommands() {
     for (const auto& [name, command] : MenuCommands) {
-        QAction* action = menuItem(QString::fromLatin1(name));
+        QAction* action = menuItem(name);
         action->setEnabled(true);
         connectCommand(action, [this, command] { (this->*command)(); });
     }
     for (const auto& items : {EdgeDisplayItems, ArrangementItems}) {
         auto* group = new QActionGroup(this);  // one of them is ticked
-        for (const char* name : items) group->addAction(menuItem(QString::fromLatin1(name)))->setCheckable(true);
+        for (CommandId name : items) group->addAction(menuItem(name))->setCheckable(true);
     }
-    menuItem(QStringLiteral("umr"))->setCheckable(true);
+    menuItem(CommandId::OutlineOnly)->setCheckable(true);
     // A stopped hidden-line removal turns to the wire frame by itself.
-    connect(menu(QStringLiteral("Hoptionen")), &QMenu::aboutToShow, this, &MainWindow::showViewOptionTicks);
+    connect(menu(CommandId::OptionsMenu), &QMenu::aboutToShow, this, &MainWindow::showViewOptionTicks);
     showViewOptionTicks();
 }
 
 void MainWindow::showViewOptionTicks() {
     const ViewState& v = view();
     for (size_t i = 0; i < EdgeDisplayItems.size(); ++i)
-        menuItem(QString::fromLatin1(EdgeDisplayItems[i]))->setChecked(v.HiddenLineMode == EdgeDisplayModes[i]);
-    menuItem(QStringLiteral("umr"))->setChecked(v.OutlineOnly != 0);
+        menuItem(EdgeDisplayItems[i])->setChecked(v.HiddenLineMode == EdgeDisplayModes[i]);
+    menuItem(CommandId::OutlineOnly)->setChecked(v.OutlineOnly != 0);
     const ViewArrangement arrangement = CurrentArrangement();
     for (size_t i = 0; i < ArrangementItems.size(); ++i)
-        menuItem(QString::fromLatin1(ArrangementItems[i]))->setChecked(arrangement == Arrangements[i]);
+        menuItem(ArrangementItems[i])->setChecked(arrangement == Arrangements[i]);
 }
 
 // ----- views -----

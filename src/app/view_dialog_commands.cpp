@@ -9,6 +9,7 @@
 #include "app/drawing_area.h"
 #include "app/main_window.h"
 #include "app/tool_dialogs.h"
+#include "commands/command_id.h"
 #include "constructions/view_by_picking.h"
 #include "core/object_lists.h"
 #include "display/ui/view_dialog_windows.h"
@@ -27,8 +28,8 @@ public:
     }
 };
 
-void OpenOnItem(MainWindow& window, const char* item, ViewDialogWindow* dialog) {
-    QAction* action = window.menuItem(QString::fromLatin1(item));
+void OpenOnItem(MainWindow& window, CommandId item, ViewDialogWindow* dialog) {
+    QAction* action = window.menuItem(item);
     action->setEnabled(true);
     window.connectCommand(action, [&window, dialog] {
         dialog->adjustSize();
@@ -42,24 +43,24 @@ void OpenOnItem(MainWindow& window, const char* item, ViewDialogWindow* dialog) 
 }  // namespace
 
 void ConnectViewDialogs(MainWindow& window) {
-    const std::array<std::pair<const char*, ViewDialog>, 4> angleDialogs = {{
-        {"normaleAxonometrie1", ViewDialog::AxisAngles},
-        {"Frontalri1", ViewDialog::FrontalOblique},
-        {"Horizontalri1", ViewDialog::HorizontalOblique},
-        {"allgemeineBlickrichtung2", ViewDialog::Direction},
+    const std::array<std::pair<CommandId, ViewDialog>, 4> angleDialogs = {{
+        {CommandId::AxonometrySettings, ViewDialog::AxisAngles},
+        {CommandId::ObliqueProjectionSettings, ViewDialog::FrontalOblique},
+        {CommandId::HorizontalProjectionSettings, ViewDialog::HorizontalOblique},
+        {CommandId::DirectionOfViewSettings, ViewDialog::Direction},
     }};
     for (const auto& [item, kind] : angleDialogs) OpenOnItem(window, item, new ViewAngleDialog(&window, kind));
     auto* central = new CentralProjectionDialog(&window);
     central->runCommand = [&window](std::function<void()> command) { window.commands().run(std::move(command)); };
-    OpenOnItem(window, "Zentralri1", central);
+    OpenOnItem(window, CommandId::PerspectiveSettings, central);
 
-    const std::array<std::pair<const char*, void (*)()>, 3> sideViews = {{
-        {"SeitenrizuKante2", &CmdSideViewAlongSegment},
-        {"SeitenrinormalzuKante1", &CmdSideViewNormalToSegment},
-        {"normalzuEbene1", &CmdSideViewNormalToPlane},
+    const std::array<std::pair<CommandId, void (*)()>, 3> sideViews = {{
+        {CommandId::AuxiliaryViewParallelToEdge, &CmdSideViewAlongSegment},
+        {CommandId::AuxiliaryViewNormalToEdge, &CmdSideViewNormalToSegment},
+        {CommandId::AuxiliaryViewNormalToPlane, &CmdSideViewNormalToPlane},
     }};
     for (const auto& [item, command] : sideViews) {
-        QAction* action = window.menuItem(QString::fromLatin1(item));
+        QAction* action = window.menuItem(item);
         action->setEnabled(true);
         window.connectCommand(action, [command] {
             command();

@@ -8,6 +8,7 @@
 #include "app/main_window.h"
 #include "app/settings_file.h"
 #include "app/u3d_conversion.h"
+#include "commands/command_id.h"
 #include "commands/last_command.h"
 #include "constructions/vrml_scene_preparation.h"
 #include "core/message_catalogue.h"
@@ -28,8 +29,8 @@ namespace {
 constexpr int CentredOnMainWindow = 0;
 constexpr int MessageTop = 100;
 constexpr int VrmlFailedMessage = 50;
-constexpr const char* VrmlItem = "VRML1";
-constexpr const char* U3dItem = "U3D1";
+constexpr CommandId VrmlItem = CommandId::ExportVrml;
+constexpr CommandId U3dItem = CommandId::ExportU3d;
 
 constexpr TextPair ShowVrmlQuestion = {"show   VRML?", "VRML   zeigen"};
 constexpr TextPair NoFacesText = {"existing no faces.\nU3D - export not efficient.",
@@ -118,7 +119,7 @@ ConversionEnd ConvertBeside(const VrmlExportSteps& steps, const std::string& vrm
 }
 
 // The redraw resets the status line, so a stopped conversion says so after it.
-void FinishExport(const char* item, ConversionEnd conversion) {
+void FinishExport(CommandId item, ConversionEnd conversion) {
     model().ErrorText.clear();
     lastCommand().LastMenuItem = item;
     drawingInput().ShadedView = 0;
@@ -183,8 +184,8 @@ void ConnectVrmlExportCommands(MainWindow& window) {
         s.settingsFile = SettingsFilePath(window.SettingsDirectory);
         return s;
     };
-    window.connectCommand(std::string(VrmlItem), [steps] { ExportModelAsVrml(steps()); });
-    window.connectCommand(std::string(U3dItem), [steps] { ExportModelAsU3d(steps()); });
+    window.connectCommand(VrmlItem, [steps] { ExportModelAsVrml(steps()); });
+    window.connectCommand(U3dItem, [steps] { ExportModelAsU3d(steps()); });
 }
 
 }  // namespace kiv

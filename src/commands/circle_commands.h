@@ -24,9 +24,9 @@ struct CircleCommandState {
 CircleCommandState& circleCommands();
 
 // The mode the item's handler sets; none for an item that is not such a circle.
-std::optional<int32_t> CircleModeOfItem(std::string_view item);
+std::optional<int32_t> CircleModeOfItem(CommandId item);
 
 // The item's mode set, then the command; the pick state is reset after it.
-void RunCircleConstruction(const MenuCommand& command, std::string_view sender);
+void RunCircleConstruction(const MenuCommand& command, CommandId sender);
 
 }  // namespace kiv

@@ -14,36 +14,36 @@ namespace kiv {
 
 namespace {
 
-void Remember(std::string_view sender) { lastCommand().LastMenuItem = std::string(sender); }
+void Remember(CommandId sender) { lastCommand().LastMenuItem = sender; }
 
 bool Preset() { return prefs().SelectionPreset != 0; }
 
 }  // namespace
 
-void RunRemembered(const MenuCommand& command, std::string_view sender) {
+void RunRemembered(const MenuCommand& command, CommandId sender) {
     command();
     Remember(sender);
 }
 
-void RunThenResetPicks(const MenuCommand& command, std::string_view sender) {
+void RunThenResetPicks(const MenuCommand& command, CommandId sender) {
     RunRemembered(command, sender);
     ResetPickState();
 }
 
-void RunThenClearSelection(const MenuCommand& command, std::string_view sender) {
+void RunThenClearSelection(const MenuCommand& command, CommandId sender) {
     RunRemembered(command, sender);
     ClearSelection();
     ResetPickState();
 }
 
-void RunMeasurement(const MenuCommand& command, std::string_view sender) {
+void RunMeasurement(const MenuCommand& command, CommandId sender) {
     if (!Preset()) ResetPickState();
     command();
     if (Preset()) ResetPickState();
     Remember(sender);
 }
 
-void RunOnObjectSet(const MenuCommand& command, std::string_view sender, bool withTexts) {
+void RunOnObjectSet(const MenuCommand& command, CommandId sender, bool withTexts) {
     Preferences& p = prefs();
     if (withTexts) p.TextObjectsPickable = 1;
     if (!Preset()) ResetPickState();
@@ -61,14 +61,14 @@ void RunOnObjectSet(const MenuCommand& command, std::string_view sender, bool wi
     p.TextObjectsPickable = 0;
 }
 
-void RunMayLeaveOneObject(const MenuCommand& command, std::string_view sender) {
+void RunMayLeaveOneObject(const MenuCommand& command, CommandId sender) {
     command();
     if (Preset()) ResetPickState();
     if (VisibleObjectCount() == 1) {
         RegenerateScene(nullptr);
         ClearSelection();
     }
-    if (!sender.empty()) Remember(sender);
+    if (sender != CommandId::None) Remember(sender);
 }
 
 }  // namespace kiv

@@ -6,26 +6,28 @@
 #include <functional>
 #include <string_view>
 
+#include "commands/command_id.h"
+
 namespace kiv {
 
 using MenuCommand = std::function<void()>;
 
 // The command, then its item remembered.
-void RunRemembered(const MenuCommand& command, std::string_view sender);
+void RunRemembered(const MenuCommand& command, CommandId sender);
 // The same, then the pick state reset.
-void RunThenResetPicks(const MenuCommand& command, std::string_view sender);
+void RunThenResetPicks(const MenuCommand& command, CommandId sender);
 // The same, with the selection cleared before the pick state is reset.
-void RunThenClearSelection(const MenuCommand& command, std::string_view sender);
+void RunThenClearSelection(const MenuCommand& command, CommandId sender);
 // A measurement, also from a pop-up: the object the pop-up was opened on is
 // kept for the command and forgotten after it.
-void RunMeasurement(const MenuCommand& command, std::string_view sender);
+void RunMeasurement(const MenuCommand& command, CommandId sender);
 // A command on a set of objects, also from a pop-up. With withTexts, text
 // objects may be picked while it runs. From a pop-up on an object the user is
 // first asked about the object's whole group; with nothing selected the
 // command does not run and the drawing is only redrawn.
-void RunOnObjectSet(const MenuCommand& command, std::string_view sender, bool withTexts);
+void RunOnObjectSet(const MenuCommand& command, CommandId sender, bool withTexts);
 // A command that may leave a single object: then that object is drawn anew
-// and unselected. An empty sender leaves the remembered item as it was.
-void RunMayLeaveOneObject(const MenuCommand& command, std::string_view sender);
+// and unselected. A None sender leaves the remembered item as it was.
+void RunMayLeaveOneObject(const MenuCommand& command, CommandId sender);
 
 }  // namespace kiv

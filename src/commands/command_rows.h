@@ -5,10 +5,13 @@
 
 namespace kiv::rows {
 
-constexpr CommandRow Entry(EntryKind kind, std::string_view id, std::string_view parent, std::string_view german,
-                           std::string_view english) {
+using Id = CommandId;
+
+constexpr CommandRow Entry(EntryKind kind, CommandId id, std::string_view name, CommandId parent,
+                           std::string_view german, std::string_view english) {
     CommandRow row;
     row.id = id;
+    row.name = name;
     row.parent = parent;
     row.kind = kind;
     row.german = german;
@@ -16,17 +19,19 @@ constexpr CommandRow Entry(EntryKind kind, std::string_view id, std::string_view
     return row;
 }
 
-constexpr CommandRow Menu(std::string_view id, std::string_view parent, std::string_view german,
+constexpr CommandRow Menu(CommandId id, std::string_view name, CommandId parent, std::string_view german,
                           std::string_view english) {
-    return Entry(EntryKind::Menu, id, parent, german, english);
+    return Entry(EntryKind::Menu, id, name, parent, german, english);
 }
 
-constexpr CommandRow Item(std::string_view id, std::string_view parent, std::string_view german,
+constexpr CommandRow Item(CommandId id, std::string_view name, CommandId parent, std::string_view german,
                           std::string_view english) {
-    return Entry(EntryKind::Item, id, parent, german, english);
+    return Entry(EntryKind::Item, id, name, parent, german, english);
 }
 
-constexpr CommandRow Separator(std::string_view parent) { return Entry(EntryKind::Separator, {}, parent, {}, {}); }
+constexpr CommandRow Separator(CommandId parent) {
+    return Entry(EntryKind::Separator, CommandId::None, {}, parent, {}, {});
+}
 
 // Hidden while the basic module is on.
 constexpr CommandRow Basic(CommandRow row) {

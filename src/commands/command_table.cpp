@@ -1,12 +1,13 @@
 #include "commands/command_table.h"
 
+#include <ostream>
 #include <unordered_map>
 
 namespace kiv {
 
 namespace {
 
-constexpr std::string_view MetafileItem = "MetafileWMF1";
+constexpr CommandId MetafileItem = CommandId::ExportMetafile;
 
 const std::vector<CommandRow>& AllRows() {
     static const std::vector<CommandRow> rows = [] {
@@ -17,11 +18,21 @@ const std::vector<CommandRow>& AllRows() {
     return rows;
 }
 
-const std::unordered_map<std::string_view, const CommandRow*>& RowsById() {
-    static const std::unordered_map<std::string_view, const CommandRow*> byId = [] {
+const std::unordered_map<std::string_view, const CommandRow*>& RowsByName() {
+    static const std::unordered_map<std::string_view, const CommandRow*> byName = [] {
         std::unordered_map<std::string_view, const CommandRow*> map;
         for (const CommandRow& row : AllRows())
-            if (!row.id.empty()) map.emplace(row.id, &row);
+            if (!row.name.empty()) map.emplace(row.name, &row);
+        return map;
+    }();
+    return byName;
+}
+
+const std::unordered_map<CommandId, const CommandRow*>& RowsById() {
+    static const std::unordered_map<CommandId, const CommandRow*> byId = [] {
+        std::unordered_map<CommandId, const CommandRow*> map;
+        for (const CommandRow& row : AllRows())
+            if (row.id != CommandId::None) map.emplace(row.id, &row);
         return map;
     }();
     return byId;
@@ -31,14 +42,27 @@ const std::unordered_map<std::string_view, const CommandRow*>& RowsById() {
 
 std::span<const CommandRow> CommandRows() { return AllRows(); }
 
-const CommandRow* FindCommand(std::string_view id) {
+const CommandRow* FindCommand(CommandId id) {
     const auto found = RowsById().find(id);
     return found == RowsById().end() ? nullptr : found->second;
 }
 
-std::vector<const CommandRow*> ChildrenOf(std::string_view parent) {
+const CommandRow* FindCommandByName(std::string_view name) {
+    const auto found = RowsByName().find(name);
+    return found == RowsByName().end() ? nullptr : found->second;
+}
+
+std::string_view CommandName(CommandId id) {
+    if (id == MainMenuBar) return MainMenuBarName;
+    const CommandRow* row = FindCommand(id);
+    return row ? row->name : std::string_view();
+}
+
+std::ostream& operator<<(std::ostream& out, CommandId id) { return out << CommandName(id); }
+
+std::vector<const CommandRow*> ChildrenOf(CommandId parent) {
     std::vector<const CommandRow*> children;
-    if (parent.empty()) return children;
+    if (parent == CommandId::None) return children;
     for (const CommandRow& row : AllRows())
         if (row.parent == parent) children.push_back(&row);
     return children;

@@ -2,12 +2,12 @@
 // The menu item, by its id, of the last dialog or command started from a menu
 // item, a pop-up item or a panel icon: what "repeat the last command" runs.
 
-#include <string>
+#include "commands/command_id.h"
 
 namespace kiv {
 
 struct LastCommandState {
-    std::string LastMenuItem;  // empty: nothing to repeat
+    CommandId LastMenuItem = CommandId::None;  // None: nothing to repeat
 };
 
 LastCommandState& lastCommand();

@@ -1,18 +1,20 @@
 #pragma once
 // The state of the main menu drawn from the model: which items are open, which
-// stay hidden, and what the basic module takes away. Items are named by their
-// control names; a sub-menu or top menu by the name of its menu.
+// stay hidden, and what the basic module takes away. Items, sub-menus and top
+// menus are named by their command ids.
 
 #include <span>
 #include <string_view>
 #include <vector>
 
+#include "commands/command_id.h"
+#include "commands/command_id.h"
 #include "commands/menu_counts.h"
 
 namespace kiv {
 
 struct ItemState {
-    std::string_view id;
+    CommandId id;
     bool enabled = false;
 };
 
@@ -20,25 +22,25 @@ struct ItemState {
 // keep theirs.
 std::vector<ItemState> MenuEnableStates(const MenuCounts& counts);
 // The state of one item; false for an item the rules do not name.
-bool MenuItemEnabled(const MenuCounts& counts, std::string_view id);
+bool MenuItemEnabled(const MenuCounts& counts, CommandId id);
 // The rules name the item; an item they do not name is open once it has a command.
-bool HasEnableRule(std::string_view id);
+bool HasEnableRule(CommandId id);
 
 // Items never shown.
-std::span<const std::string_view> AlwaysHiddenItems();
+std::span<const CommandId> AlwaysHiddenItems();
 
 // What the basic module hides: items, the separator just before some items
 // (the separator stands in the same menu), the menus that lose every
 // separator, the icons of the main window, and the dialogs whose object
 // choice loses its fourth entry "Gruppe".
-std::span<const std::string_view> BasicModuleHiddenItems();
-std::span<const std::string_view> BasicModuleSeparatorsBefore();
-std::span<const std::string_view> BasicModuleMenusWithoutSeparators();
+std::span<const CommandId> BasicModuleHiddenItems();
+std::span<const CommandId> BasicModuleSeparatorsBefore();
+std::span<const CommandId> BasicModuleMenusWithoutSeparators();
 std::span<const std::string_view> BasicModuleHiddenIcons();
 std::span<const std::string_view> BasicModuleGroupChoiceDialogs();
 inline constexpr int GroupChoiceEntry = 3;
 
-inline constexpr std::string_view BasicModuleItem = "BASISMODUL1";
+inline constexpr CommandId BasicModuleItem = CommandId::BasicModule;
 
 // The view dialogs that are closed together.
 std::span<const std::string_view> ViewDialogNames();

@@ -1,7 +1,7 @@
 #pragma once
 // The tool column of the main window and its flyout icon panels: each opener
 // of the column, each panel with its icons in order, and for every icon the
-// menu item whose command it runs. Icons are named by their control names;
+// menu item whose command it runs, by its id. Icons are named by their control names;
 // a tag is a number within its panel and kind of icon, so two icons of one
 // panel may share it (they still run different commands).
 
@@ -9,6 +9,8 @@
 #include <optional>
 #include <span>
 #include <string_view>
+
+#include "commands/command_id.h"
 
 namespace kiv {
 
@@ -51,7 +53,7 @@ struct PanelIconRow {
     IconTag tag;
     std::string_view german;
     std::string_view english;
-    std::string_view item;  // the menu item run, or whose rule the undo steps follow
+    CommandId item;  // the menu item run, or whose rule the undo steps follow
     IconAction action = IconAction::MenuItem;
     bool keepsPanelOpen = false;
 };
@@ -77,7 +79,7 @@ struct OpenerRow {
     int32_t tag;               // selects its hint
     OpenerAction action;
     std::optional<ToolPanel> panel;
-    std::string_view topMenu;  // prepared first; empty for none
+    CommandId topMenu;  // prepared first; None for none
     bool constructionIcon;     // shown only with the construction toolbar
     bool basicModule;          // a construction icon the basic module keeps
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "commands/command_id.h"
 #include "commands/last_command.h"
 #include "commands/transform_preselection.h"
 #include "commands/visible_objects.h"
@@ -11,24 +12,24 @@ namespace kiv {
 
 namespace {
 
-constexpr std::array<std::string_view, 10> TransformationItems = {
-    "Skalxyz",  "Schieben1", "Drehen1",      "Verschrauben1",        "SpiegelnanEbene1",
-    "Bewegen1", "Scherung1", "Skalierenxy1", "zentrischeStreckung1", "Matrix331"};
+constexpr std::array<CommandId, 10> TransformationItems = {
+    CommandId::ScaleXYZ,         CommandId::Translate,      CommandId::Rotate, CommandId::HelicalMotion,
+    CommandId::ReflectInPlane,   CommandId::MoveAndAlign,   CommandId::Shear,  CommandId::ScaleXY,
+    CommandId::ScaleAboutCentre, CommandId::MatrixTransform};
 
 // Union, intersection, difference and all intersections.
-constexpr std::array<std::string_view, 4> TwoSolidItems = {"Ver", "Dur", "Dif", "all"};
+constexpr std::array<CommandId, 4> TwoSolidItems = {CommandId::Union, CommandId::Intersection, CommandId::Difference,
+                                                    CommandId::CombineAllIntersections};
 
-bool Listed(std::string_view item, const auto& items) {
-    return std::find(items.begin(), items.end(), item) != items.end();
-}
+bool Listed(CommandId item, const auto& items) { return std::find(items.begin(), items.end(), item) != items.end(); }
 
 }  // namespace
 
-bool IsTransformationItem(std::string_view item) { return Listed(item, TransformationItems); }
+bool IsTransformationItem(CommandId item) { return Listed(item, TransformationItems); }
 
 void RepeatLastCommand(const ItemHandler& runItem) {
-    const std::string item = lastCommand().LastMenuItem;
-    if (item.empty() || VisibleObjectCount() <= 0) return;
+    const CommandId item = lastCommand().LastMenuItem;
+    if (item == CommandId::None || VisibleObjectCount() <= 0) return;
     if (VisibleObjectCount() == 1 && Listed(item, TwoSolidItems)) return;
     if (IsTransformationItem(item)) PreselectForTransformation();
     runItem(item);

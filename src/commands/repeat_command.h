@@ -3,13 +3,13 @@
 // with that item as its sender.
 
 #include <functional>
-#include <string>
-#include <string_view>
+
+#include "commands/command_id.h"
 
 namespace kiv {
 
 // Runs the handler of the item with the id.
-using ItemHandler = std::function<void(const std::string& item)>;
+using ItemHandler = std::function<void(CommandId item)>;
 
 // Nothing without a remembered item or without visible objects; the Boolean
 // operations need two visible objects. A transformation first selects what
@@ -17,6 +17,6 @@ using ItemHandler = std::function<void(const std::string& item)>;
 void RepeatLastCommand(const ItemHandler& runItem);
 
 // The items of the Transform menu.
-bool IsTransformationItem(std::string_view item);
+bool IsTransformationItem(CommandId item);
 
 }  // namespace kiv

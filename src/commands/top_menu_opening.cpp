@@ -39,13 +39,15 @@ bool AnimationUnderWay() {
 
 }  // namespace
 
-const std::array<std::string_view, 10>& TopMenuNames() {
-    static constexpr std::array<std::string_view, 10> names = {
-        "Hdatei", "Hbearbeiten", "H2D", "H3D", "Haendern", "Hmodellieren", "Hansicht", "Hoptionen", "Hshow", "Info1"};
+const std::array<CommandId, 10>& TopMenuNames() {
+    static constexpr std::array<CommandId, 10> names = {
+        CommandId::FileMenu,          CommandId::EditMenu,      CommandId::Objects2DMenu, CommandId::Objects3DMenu,
+        CommandId::TransformMenu,     CommandId::ModellingMenu, CommandId::ViewMenu,      CommandId::OptionsMenu,
+        CommandId::VrmlAndSlidesMenu, CommandId::HelpMenu};
     return names;
 }
 
-std::optional<TopMenu> TopMenuNamed(std::string_view name) {
+std::optional<TopMenu> TopMenuNamed(CommandId name) {
     const auto& names = TopMenuNames();
     for (size_t i = 0; i < names.size(); ++i)
         if (names[i] == name) return static_cast<TopMenu>(i);

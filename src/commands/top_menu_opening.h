@@ -10,14 +10,16 @@
 #include <optional>
 #include <string_view>
 
+#include "commands/command_id.h"
+
 namespace kiv {
 
 enum class TopMenu { File, Edit, Objects2D, Objects3D, Transform, Model, View, Options, Slides, Help };
 
-// The top menu of a control name ("Hdatei", ..., "Info1"); none for others.
-std::optional<TopMenu> TopMenuNamed(std::string_view name);
-// The control names of the ten top menus, in menu order.
-const std::array<std::string_view, 10>& TopMenuNames();
+// The top menu of an id (FileMenu, ..., HelpMenu); none for others.
+std::optional<TopMenu> TopMenuNamed(CommandId id);
+// The ids of the ten top menus, in menu order.
+const std::array<CommandId, 10>& TopMenuNames();
 
 // The window's part. An empty step is skipped: its subject is not there.
 struct MenuOpeningSteps {

@@ -27,6 +27,7 @@
 #include "app/maker_addresses.h"
 #include "app/pick_window_fixture.h"
 #include "app/settings_file.h"
+#include "commands/command_id.h"
 
 namespace kiv {
 namespace {
@@ -49,7 +50,7 @@ protected:
     // Runs the step inside the modal wait of the window the item opens.
     void OpenFromMenu(std::function<void()> whileShown) {
         QTimer::singleShot(0, std::move(whileShown));
-        window->menuItem(QStringLiteral("Neuigkeiten1"))->trigger();
+        window->menuItem(CommandId::AboutKiv)->trigger();
         test::ProcessEventsFor(10);
     }
     static void ClickLabel(QLabel* label, Qt::MouseButton button) {
@@ -192,7 +193,7 @@ TEST_F(AboutWindowTest, TheMailWindowKeepsItsFieldsWhenTheDesktopRefusesTheMessa
 
 TEST_F(AboutWindowTest, TheSwitchToEnglishLeavesTheMailWindowGermanButItsError) {
     EXPECT_EQ(about->mailLabel()->toolTip(), QStringLiteral("Emailadresse ist in der Zwischenablage"));
-    window->menuItem(QStringLiteral("Englisch1"))->trigger();
+    window->menuItem(CommandId::English)->trigger();
     test::ProcessEventsFor(20);
     EXPECT_EQ(about->newsButton()->text(), QStringLiteral("&News"));
     EXPECT_EQ(about->mailLabel()->toolTip(), QStringLiteral("  emailaddress is in windows clipboard"));

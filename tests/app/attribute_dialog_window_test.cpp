@@ -20,10 +20,12 @@
 #include <QPushButton>
 
 #include "app/attribute_dialog_commands.h"
+#include "app/command_controls.h"
 #include "app/cube_corners.h"
 #include "app/group_commands.h"
 #include "app/pick_window_fixture.h"
 #include "app/text_object_dialog_commands.h"
+#include "commands/command_id.h"
 #include "commands/ui/groups_dialog.h"
 #include "core/groups.h"
 #include "core/number_format.h"
@@ -40,11 +42,11 @@ namespace {
 
 class AttributeDialogWindowTest : public test::PickWindowTest {
 protected:
-    QMenu* RightClick(QPoint at, const char* menuName) {
+    QMenu* RightClick(QPoint at, CommandId menuName) {
         Mouse(QEvent::MouseButtonPress, at, Qt::RightButton, Qt::RightButton);
         Mouse(QEvent::MouseButtonRelease, at, Qt::RightButton, Qt::NoButton);
         test::ProcessEventsFor(10);
-        auto* menu = window->findChild<QMenu*>(QString::fromLatin1(menuName));
+        auto* menu = window->menu(menuName);
         return menu && menu->isVisible() ? menu : nullptr;
     }
 };
@@ -58,7 +60,7 @@ TEST_F(AttributeDialogWindowTest, TheLengthItemChangesThePoppedUpSegment) {
     pick().PickedObject = model().ObjectListTail;
     prefs().SelectionPreset = 1;
     window->updateMenuState();
-    QAction* item = window->menuItem(QStringLiteral("Streckenlnge1"));
+    QAction* item = window->menuItem(CommandId::ChangeSegmentLength);
     ASSERT_NE(item, nullptr);
     ASSERT_TRUE(item->isEnabled());
     item->trigger();
@@ -89,9 +91,9 @@ TEST_F(AttributeDialogWindowTest, TheEdgeCharacteristicItemTogglesAPickedEdge) {
     RegenerateScene(first);
     Objektdaten* segment = model().ObjectListTail;
     // From the cube's pop-up menu.
-    QMenu* menu = RightClick(test::PixelOfPoint(test::ClearCubeCorners().at(0)), "Popupobj");
+    QMenu* menu = RightClick(test::PixelOfPoint(test::ClearCubeCorners().at(0)), CommandId::SolidPopup);
     ASSERT_TRUE(menu);
-    QAction* item = menu->findChild<QAction*>(QStringLiteral("Kantenmerkmalndern1"));
+    QAction* item = menu->findChild<QAction*>(ControlName(CommandId::SolidPopupChangeEdgeCharacteristic));
     ASSERT_TRUE(item && item->isEnabled());
 
     bool okWasDefault = true;
@@ -169,7 +171,7 @@ TEST_F(AttributeDialogWindowTest, TheGroupsWindowRestylesTheChosenGroup) {
     prefs().CurrentColourIndex = MixedColourIndex;
     prefs().ColourNames[MixedColourIndex] = "255";
     window->updateMenuState();
-    window->menuItem(QStringLiteral("GruppenLayersManagement1"))->trigger();
+    window->menuItem(CommandId::LayersManagement)->trigger();
     test::ProcessEventsFor(20);
     GroupsDialog* dialog = GroupsDialogOf(*window);
     ASSERT_TRUE(dialog && dialog->isVisible());

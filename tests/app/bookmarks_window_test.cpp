@@ -14,6 +14,7 @@
 
 #include "app/bookmark_commands.h"
 #include "app/pick_window_fixture.h"
+#include "commands/command_id.h"
 #include "core/list.h"
 #include "core/model_state.h"
 #include "display/regenerate.h"
@@ -37,7 +38,7 @@ protected:
     }
     BookmarksDialog* Open() {
         window->updateMenuState();
-        QAction* item = window->menuItem(QStringLiteral("Lesezeichen1"));
+        QAction* item = window->menuItem(CommandId::Bookmarks);
         EXPECT_TRUE(item && item->isEnabled());
         if (item) item->trigger();
         test::ProcessEventsFor(20);

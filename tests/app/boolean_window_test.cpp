@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/pick_window_fixture.h"
+#include "commands/command_id.h"
 #include "commands/last_command.h"
 #include "core/list.h"
 #include "platform/pick_state.h"
@@ -30,20 +31,21 @@ TEST_F(BooleanWindowTest, TheItemsOpenWithTwoSolidsAndEscEndsTheDifferenceUnchan
     RegenerateScene(first);
     ASSERT_EQ(model().ObjectCount, 2);
     window->updateMenuState();
-    for (const char* item : {"Ver", "Dur", "Dif", "all"})
-        EXPECT_TRUE(window->menuItem(QString::fromLatin1(item))->isEnabled()) << item;
+    for (CommandId item :
+         {CommandId::Union, CommandId::Intersection, CommandId::Difference, CommandId::CombineAllIntersections})
+        EXPECT_TRUE(window->menuItem(item)->isEnabled()) << item;
     const std::vector<std::string> before = ProtocolTexts();
     bool waited = false;
     WhileWaiting([&] {
         waited = pick().PickActive != 0;
         KeyUp(Qt::Key_Escape);
     });
-    window->menuItem(QStringLiteral("Dif"))->trigger();
+    window->menuItem(CommandId::Difference)->trigger();
     test::ProcessEventsFor(60);
     EXPECT_TRUE(waited);
     EXPECT_EQ(ProtocolTexts(), before);
     EXPECT_EQ(model().ObjectCount, 2);
-    EXPECT_EQ(lastCommand().LastMenuItem, "Dif");
+    EXPECT_EQ(lastCommand().LastMenuItem, CommandId::Difference);
 }
 
 }  // namespace

@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "app/command_controls.h"
 #include "app/pick_window_fixture.h"
+#include "commands/command_id.h"
 #include "core/list.h"
 #include "core/message_catalogue.h"
 
@@ -29,7 +31,7 @@ std::vector<std::string> ProtocolTexts() {
 
 TEST_F(BoringWindowTest, TheRegularBoringAsksForItsCornersAndEndsUnchanged) {
     window->updateMenuState();
-    ASSERT_TRUE(window->menuItem(QStringLiteral("regelmprismBohrung1"))->isEnabled());
+    ASSERT_TRUE(window->menuItem(CommandId::BoreRegularPrismatic)->isEnabled());
     const std::vector<std::string> before = ProtocolTexts();
     for (const bool confirm : {false, true}) {
         SCOPED_TRACE(confirm ? "OK, then Esc in the drawing" : "cancelled");
@@ -43,7 +45,7 @@ TEST_F(BoringWindowTest, TheRegularBoringAsksForItsCornersAndEndsUnchanged) {
             WhileWaiting([this] { KeyUp(Qt::Key_Escape); });
             dialog->findChild<QPushButton*>(QStringLiteral("BOK"))->click();
         });
-        window->menuItem(QStringLiteral("regelmprismBohrung1"))->trigger();
+        window->menuItem(CommandId::BoreRegularPrismatic)->trigger();
         test::ProcessEventsFor(60);
         EXPECT_EQ(asked, QStringLiteral("TFeckpunkte"));
         EXPECT_EQ(ProtocolTexts(), before);
@@ -59,9 +61,10 @@ TEST_F(BoringWindowTest, BoringsNeedAViewWithOneImagePlane) {
     setUi(&headless);
     headless.clear();
     const std::vector<std::string> before = ProtocolTexts();
-    for (const char* item : {"zylBohrung1", "zylindrisch1", "egelmprismatisch1", "Objektdurchbohren1"}) {
+    for (CommandId item : {CommandId::BoreCylindrical, CommandId::SolidPopupBoreCylindrical,
+                           CommandId::SolidPopupBoreRegularPrismatic, CommandId::SolidPopupBorePrismaticAlongCurve}) {
         SCOPED_TRACE(item);
-        QAction* action = window->findChild<QAction*>(QString::fromLatin1(item));
+        QAction* action = window->findChild<QAction*>(ControlName(item));
         ASSERT_NE(action, nullptr);
         action->setEnabled(true);  // a pop-up's items open with the menu
         action->trigger();

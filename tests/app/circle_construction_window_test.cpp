@@ -10,6 +10,7 @@
 #include "app/cube_corners.h"
 #include "app/pick_window_fixture.h"
 #include "commands/circle_commands.h"
+#include "commands/command_id.h"
 #include "core/model_state.h"
 #include "core/preferences.h"
 #include "platform/pick_state.h"
@@ -38,7 +39,7 @@ TEST_F(CircleConstructionWindowTest, TheThreePointItemAddsTheCircleThroughThreeC
     const int32_t before = model().ObjectCount;
     circleCommands().CircleConstructionMode = TwoPointsAndTangent;
     Answer({ClickAt(corners[0]), ClickAt(corners[1]), ClickAt(corners[2]), [this] { KeyUp(Qt::Key_Escape); }});
-    QAction* item = window->menuItem(QStringLiteral("KreisP1P2P31"));
+    QAction* item = window->menuItem(CommandId::CircleThreePoints);
     // The construction items have no enable rule yet and stay disabled: the
     // item's signal is sent directly.
     emit item->triggered(false);

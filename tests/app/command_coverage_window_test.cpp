@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <set>
-#include <string>
-#include <string_view>
 #include <vector>
 
 #include "app/pick_window_fixture.h"
@@ -18,17 +16,17 @@ namespace {
 using CommandCoverageTest = test::PickWindowTest;
 
 // Kept in their menus but never shown, so never chosen.
-const std::set<std::string_view> HiddenRows = {"testen2", "VerzeichnisfrtempreDateien1"};
+const std::set<CommandId> HiddenRows = {CommandId::Test, CommandId::TemporaryFilesFolder};
 
 TEST_F(CommandCoverageTest, EveryRowHasACommand) {
-    std::vector<std::string> missing;
-    std::set<std::string_view> neverShown;
+    std::vector<CommandId> missing;
+    std::set<CommandId> neverShown;
     for (const CommandRow& row : CommandRows()) {
         if (row.neverShown) neverShown.insert(row.id);
         if (row.kind != EntryKind::Item || HiddenRows.count(row.id)) continue;
-        if (!window->hasCommand(std::string(row.id))) missing.push_back(std::string(row.id));
+        if (!window->hasCommand(row.id)) missing.push_back(row.id);
     }
-    EXPECT_EQ(missing, std::vector<std::string>());
+    EXPECT_EQ(missing, std::vector<CommandId>());
     EXPECT_EQ(neverShown, HiddenRows);
 }
 

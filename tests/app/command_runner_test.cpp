@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/pick_window_fixture.h"
+#include "commands/command_id.h"
 #include "display/view_state.h"
 #include "picking/pick_wait.h"
 #include "platform/pick_state.h"
@@ -37,7 +38,7 @@ protected:
 };
 
 TEST_F(CommandRunnerTest, AMenuOpenedDuringAWaitEndsItWithEsc) {
-    QMenu* file = window->menu(QStringLiteral("Hdatei"));
+    QMenu* file = window->menu(CommandId::FileMenu);
     WhileWaiting([&] { file->popup(window->mapToGlobal(QPoint(10, 10))); });
     window->commands().run(WaitingCommand("A"));
     file->hide();
@@ -64,7 +65,7 @@ TEST_F(CommandRunnerTest, ACommandAskedForDuringAWaitStartsAfterTheWaitingOneRet
 }
 
 TEST_F(CommandRunnerTest, AViewChosenFromTheMenuDuringAWaitIsShownAfterTheWait) {
-    WhileWaiting([&] { window->menuItem(QStringLiteral("Grund"))->trigger(); });
+    WhileWaiting([&] { window->menuItem(CommandId::TopView)->trigger(); });
     window->commands().run([&] {
         WaitingCommand("A")();
         log.push_back("plan shown " + std::to_string(view().ViewPlan));

@@ -19,6 +19,7 @@
 
 #include "app/cube_corners.h"
 #include "app/pick_window_fixture.h"
+#include "commands/command_id.h"
 #include "core/list.h"
 #include "core/model_state.h"
 #include "dialogs/dialog_frame.h"
@@ -33,8 +34,8 @@ namespace {
 
 class ConoidDialogWindowTest : public test::PickWindowTest {
 protected:
-    FormDialog* Open(const char* item) {
-        QAction* action = window->menuItem(QString::fromLatin1(item));
+    FormDialog* Open(CommandId item) {
+        QAction* action = window->menuItem(item);
         EXPECT_TRUE(action && action->isEnabled());
         action->trigger();
         test::ProcessEventsFor(20);
@@ -49,12 +50,12 @@ protected:
 
 TEST_F(ConoidDialogWindowTest, EachItemWritesItsSurfaceFromTheDefaults) {
     struct Case {
-        const char* item;
+        CommandId item;
         std::string def;
     };
     const std::vector<Case> cases = {
-        {"konoidaleFlchen1", "  DEF(5,5*cos(t),5*sin(t),30,150,20,0,t,5,-6,6,12,0, 1, 0,5)"},
-        {"RegelflcheVerbindungstorse1",
+        {CommandId::Conoid, "  DEF(5,5*cos(t),5*sin(t),30,150,20,0,t,5,-6,6,12,0, 1, 0,5)"},
+        {CommandId::ConnectingDevelopable,
          "  DEF(5*cos(t),5*sin(t),6+4*sin(t)*cos(t),0,360,60,3*cos(t),3*sin(t),0,0,360,40,5)"},
     };
     for (const Case& c : cases) {
@@ -72,7 +73,7 @@ TEST_F(ConoidDialogWindowTest, EachItemWritesItsSurfaceFromTheDefaults) {
 }
 
 TEST_F(ConoidDialogWindowTest, ThePreviewAnsweredNoLeavesTheProtocolAsItWas) {
-    auto* dialog = dynamic_cast<ConnectingTorseWindow*>(Open("RegelflcheVerbindungstorse1"));
+    auto* dialog = dynamic_cast<ConnectingTorseWindow*>(Open(CommandId::ConnectingDevelopable));
     ASSERT_TRUE(dialog && dialog->isVisible());
     dialog->previewPause = 0;
     const std::vector<std::string> before = Protocol();
@@ -93,7 +94,7 @@ TEST_F(ConoidDialogWindowTest, ASingleSegmentIsRefusedAsTheTorseCurveWhenPicked)
     protocolComposition().NewObjectFirstLine = first;
     RegenerateScene(first);
     ASSERT_EQ(model().ObjectCount, 2) << model().ErrorText;
-    FormDialog* dialog = Open("RegelflcheVerbindungstorse1");
+    FormDialog* dialog = Open(CommandId::ConnectingDevelopable);
     ASSERT_TRUE(dialog && dialog->isVisible());
     WhileWaiting([&] {
         Click(test::PixelOfPoint({2.5, 0, 1}), Qt::LeftButton);
@@ -113,7 +114,7 @@ TEST_F(ConoidDialogWindowTest, ASingleSegmentIsRefusedAsTheTorseCurveWhenPicked)
 }
 
 TEST_F(ConoidDialogWindowTest, StripsThatCannotBeBuiltAreUntickedAndTheSurfaceWithoutThemIsWritten) {
-    FormDialog* dialog = Open("RegelflcheVerbindungstorse1");
+    FormDialog* dialog = Open(CommandId::ConnectingDevelopable);
     ASSERT_TRUE(dialog && dialog->isVisible());
     // Both circles run round twice: the rulings' ends go over each stretch again.
     const char* texts[][2] = {{"x2", "0"},        {"y2", "720"},      {"z2", "120"}, {"x3", "3*cos(t)"},

@@ -2,6 +2,7 @@
 // any plane, three corners of a square give its plane in the edits, and the
 // square goes with OK unless it is kept.
 
+#include "commands/command_id.h"
 #include "dialogs/ui/conoid_window.h"
 
 #include <gtest/gtest.h>
@@ -36,9 +37,9 @@ protected:
         ASSERT_EQ(model().ObjectCount, 2) << model().ErrorText;
         square = model().ObjectListTail->firstLine;
         ASSERT_EQ(model().ObjectListTail->faceCount, 1);
-        window->menuItem(QStringLiteral("konoidaleFlchen1"))->trigger();
+        window->menuItem(CommandId::Conoid)->trigger();
         test::ProcessEventsFor(20);
-        dialog = dynamic_cast<ConoidWindow*>(ConoidDialogOfItem(*window, "konoidaleFlchen1"));
+        dialog = dynamic_cast<ConoidWindow*>(ConoidDialogOfItem(*window, CommandId::Conoid));
         ASSERT_TRUE(dialog && dialog->isVisible());
     }
     void ChoosePlane(int item) {
@@ -135,7 +136,7 @@ TEST_F(ConoidWindowTest, AKeptOrForgottenSquareStays) {
         test::ProcessEventsFor(20);
         ASSERT_FALSE(dialog->isVisible()) << model().ErrorText;
         EXPECT_TRUE(SquareThere());
-        window->menuItem(QStringLiteral("konoidaleFlchen1"))->trigger();
+        window->menuItem(CommandId::Conoid)->trigger();
         test::ProcessEventsFor(20);
     }
 }

@@ -11,6 +11,7 @@
 
 #include "app/corner_edge_commands.h"
 #include "app/pick_window_fixture.h"
+#include "commands/command_id.h"
 #include "core/list.h"
 #include "dialogs/corner_edge_dialog.h"
 #include "dialogs/ui/corner_edge_window.h"
@@ -28,7 +29,7 @@ bool Shown(const CornerEdgeWindow& dialog, const char* name) {
 
 TEST_F(CornerEdgeWindowTest, TheCornerItemShowsThreeDistances) {
     window->updateMenuState();
-    QAction* item = window->menuItem(QStringLiteral("Eckefasen1"));
+    QAction* item = window->menuItem(CommandId::ChamferCorner);
     ASSERT_NE(item, nullptr);
     ASSERT_TRUE(item->isEnabled());
     item->trigger();
@@ -60,7 +61,7 @@ TEST_F(CornerEdgeWindowTest, AllCornersAsksModallyAndCutsTheCube) {
         dialog->findChild<QPushButton*>(QString::fromLatin1(button))->click();
     });
     answer.start(20);
-    window->menuItem(QStringLiteral("alleEckenfasen1"))->trigger();
+    window->menuItem(CommandId::ChamferAllCorners)->trigger();
     test::ProcessEventsFor(200);
     answer.stop();
     ASSERT_EQ(offered.size(), 2u);

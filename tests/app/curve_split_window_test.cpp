@@ -18,6 +18,7 @@
 
 #include "app/cube_corners.h"
 #include "app/pick_window_fixture.h"
+#include "commands/command_id.h"
 #include "constructions/object_information.h"
 #include "core/list.h"
 #include "core/preferences.h"
@@ -47,7 +48,7 @@ protected:
         RegenerateScene(first);
         EXPECT_EQ(model().ObjectCount, 2);
         window->updateMenuState();
-        QAction* item = window->menuItem(QStringLiteral("trennenlngsKurve1"));
+        QAction* item = window->menuItem(CommandId::CutAlongCurve);
         EXPECT_TRUE(item && item->isEnabled());
         if (item) item->trigger();
         test::ProcessEventsFor(20);

@@ -17,6 +17,7 @@
 
 #include "app/cube_corners.h"
 #include "app/pick_window_fixture.h"
+#include "commands/command_id.h"
 #include "display/regenerate.h"
 #include "protocol/protocol_append.h"
 #include "support/protocol_lines.h"
@@ -42,8 +43,8 @@ protected:
         RegenerateScene(first);
         ASSERT_EQ(model().ObjectCount, 2) << model().ErrorText;
     }
-    FormDialog* Open(const char* item) {
-        window->menuItem(QString::fromLatin1(item))->trigger();
+    FormDialog* Open(CommandId item) {
+        window->menuItem(item)->trigger();
         test::ProcessEventsFor(20);
         return CurveSurfaceDialogOfItem(*window, item);
     }
@@ -62,11 +63,11 @@ protected:
 };
 
 TEST_F(CurveSurfaceDialogWindowTest, TheRevolutionDialogTurnsTheTypedMeridianIntoASurface) {
-    QAction* action = window->menuItem(QStringLiteral("Drehflchen1"));
+    QAction* action = window->menuItem(CommandId::SurfacesOfRevolution);
     ASSERT_TRUE(action && action->isEnabled());
     action->trigger();
     test::ProcessEventsFor(20);
-    FormDialog* dialog = CurveSurfaceDialogOfItem(*window, "Drehflchen1");
+    FormDialog* dialog = CurveSurfaceDialogOfItem(*window, CommandId::SurfacesOfRevolution);
     ASSERT_TRUE(dialog && dialog->isVisible());
     auto* x1 = dialog->findChild<QLineEdit*>(QStringLiteral("x1"));
     EXPECT_EQ(dialog->focusWidget(), x1);
@@ -94,7 +95,7 @@ TEST_F(CurveSurfaceDialogWindowTest, TheRevolutionDialogTurnsTheTypedMeridianInt
 
 TEST_F(CurveSurfaceDialogWindowTest, APickedCurveObjectIsTurnedAndLeftOutWhenNotKept) {
     AddMovedCircle();
-    FormDialog* dialog = Open("Drehflchen1");
+    FormDialog* dialog = Open(CommandId::SurfacesOfRevolution);
     ASSERT_TRUE(dialog && dialog->isVisible());
     PickCircle(dialog, "LP1");
     auto* label = dialog->findChild<QLabel*>(QStringLiteral("LMer"));
@@ -121,7 +122,7 @@ TEST_F(CurveSurfaceDialogWindowTest, APickedCurveObjectIsTurnedAndLeftOutWhenNot
 
 TEST_F(CurveSurfaceDialogWindowTest, ARefusedTranslationForgetsItsCurvesAndEmptiesTheirLabels) {
     AddMovedCircle();
-    FormDialog* dialog = Open("Schiebflchen1");
+    FormDialog* dialog = Open(CommandId::TranslationSurfaces);
     ASSERT_TRUE(dialog && dialog->isVisible());
     PickCircle(dialog, "LS1");
     auto* label = dialog->findChild<QLabel*>(QStringLiteral("Lschieb"));
@@ -165,7 +166,7 @@ TEST_F(CurveSurfaceDialogWindowTest, APathPickedNearItsEndRunsFromThatEnd) {
         protocolComposition().NewObjectFirstLine = first;
         RegenerateScene(first);
         ASSERT_EQ(model().ObjectCount, 2) << model().ErrorText;
-        FormDialog* dialog = Open("Schiebflchen1");
+        FormDialog* dialog = Open(CommandId::TranslationSurfaces);
         ASSERT_TRUE(dialog && dialog->isVisible());
         WhileWaiting([&] {
             Click(test::PixelOfPoint(c.picked), Qt::LeftButton);

@@ -15,6 +15,7 @@
 #include "app/cube_corners.h"
 #include "app/curve_surface_dialog_commands.h"
 #include "app/pick_window_fixture.h"
+#include "commands/command_id.h"
 #include "core/number_format.h"
 #include "core/preferences.h"
 #include "core/vectors.h"
@@ -28,9 +29,9 @@ protected:
     void SetUp() override {
         PickWindowTest::SetUp();
         prefs().CurrentLanguage = 2;
-        window->menuItem(QStringLiteral("allgZylinderflchen1"))->trigger();
+        window->menuItem(CommandId::CylinderSurfaces)->trigger();
         test::ProcessEventsFor(20);
-        dialog = dynamic_cast<CylinderDialog*>(CurveSurfaceDialogOfItem(*window, "allgZylinderflchen1"));
+        dialog = dynamic_cast<CylinderDialog*>(CurveSurfaceDialogOfItem(*window, CommandId::CylinderSurfaces));
         ASSERT_TRUE(dialog && dialog->isVisible());
         corners = test::ClearCubeCorners();
         ASSERT_GE(corners.size(), 3u);

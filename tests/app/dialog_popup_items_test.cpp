@@ -14,20 +14,21 @@
 #include "app/cube_corners.h"
 #include "app/dialog_items.h"
 #include "app/pick_window_fixture.h"
+#include "commands/command_id.h"
 #include "platform/pick_state.h"
 
 namespace kiv {
 namespace {
 
 struct PopupItem {
-    const char* item;
-    const char* menuItem;  // the main-menu item of the dialog it opens
+    CommandId item;
+    CommandId menuItem;  // the main-menu item of the dialog it opens
     bool chosen;           // the dialog acts on the right-clicked object
 };
 
 struct ObjectCase {
     std::vector<std::string> lines;  // none: the fixture's cube
-    const char* menu;
+    CommandId menu;
     std::vector<PopupItem> items;
 };
 
@@ -44,11 +45,11 @@ protected:
         const QPoint at = test::PixelOfPoint(added->firstPoint->position);
         return {added, added->textData ? at + QPoint(3, 3) : at};  // a text's frame reaches right and down
     }
-    QMenu* RightClick(QPoint at, const char* menuName) {
+    QMenu* RightClick(QPoint at, CommandId menuName) {
         Mouse(QEvent::MouseButtonPress, at, Qt::RightButton, Qt::RightButton);
         Mouse(QEvent::MouseButtonRelease, at, Qt::RightButton, Qt::NoButton);
         test::ProcessEventsFor(10);
-        auto* menu = window->findChild<QMenu*>(QString::fromLatin1(menuName));
+        auto* menu = window->menu(menuName);
         return menu && menu->isVisible() ? menu : nullptr;
     }
 };
@@ -56,34 +57,37 @@ protected:
 TEST_F(DialogPopupItemsTest, EachDialogItemOpensItsDialog) {
     const std::vector<ObjectCase> cases = {
         {{},
-         "Popupobj",
-         {{"verschieben2", "Schieben1", true},
-          {"drehen2", "Drehen1", true},
-          {"verschrauben3", "Verschrauben1", true},
-          {"soiegelnanEbene1", "SpiegelnanEbene1", true},
-          {"bewegen3", "Bewegen1", true},
-          {"zentrischeStreckung3", "zentrischeStreckung1", true},
-          {"Matrix2", "Matrix331", true},
-          {"skalierenxyz2", "Skalxyz", true},
-          {"Scherung3", "Scherung1", true},
-          {"skalierenxy3", "Skalierenxy1", true}}},
+         CommandId::SolidPopup,
+         {{CommandId::SolidPopupTranslate, CommandId::Translate, true},
+          {CommandId::SolidPopupRotate, CommandId::Rotate, true},
+          {CommandId::SolidPopupHelicalMotion, CommandId::HelicalMotion, true},
+          {CommandId::SolidPopupReflectInPlane, CommandId::ReflectInPlane, true},
+          {CommandId::SolidPopupMoveAndAlign, CommandId::MoveAndAlign, true},
+          {CommandId::SolidPopupScaleAboutCentre, CommandId::ScaleAboutCentre, true},
+          {CommandId::SolidPopupMatrixTransform, CommandId::MatrixTransform, true},
+          {CommandId::SolidPopupScaleXYZ, CommandId::ScaleXYZ, true},
+          {CommandId::SolidPopupShear, CommandId::Shear, true},
+          {CommandId::SolidPopupScaleXY, CommandId::ScaleXY, true}}},
         {{"KURVE rot,1,Projekt", "  DEF(2*cos(t),2*sin(t)+8,t/90,0,360,40)"},
-         "popuppolyobj",
-         {{"skalierenxyz3", "Skalxyz", true},
-          {"Scherung5", "Scherung1", true},
-          {"skalierenxy5", "Skalierenxy1", true},
-          {"verschieben6", "Schieben1", true}}},
+         CommandId::PolylinePopup,
+         {{CommandId::PolylinePopupScaleXYZ, CommandId::ScaleXYZ, true},
+          {CommandId::PolylinePopupShear, CommandId::Shear, true},
+          {CommandId::PolylinePopupScaleXY, CommandId::ScaleXY, true},
+          {CommandId::PolylinePopupTranslate, CommandId::Translate, true}}},
         {{"STRECKE schwarz,1,Projekt", "  DEF(0,-6,4,0,-9,4)"},
-         "popupstrecke",
-         {{"verschieben3", "Skalxyz", true}, {"bewegen4", "Bewegen1", true}}},
+         CommandId::SegmentPopup,
+         {{CommandId::SegmentPopupScaleXYZ, CommandId::ScaleXYZ, true},
+          {CommandId::SegmentPopupMoveAndAlign, CommandId::MoveAndAlign, true}}},
         {{"PUNKT rot,1,Projekt", "  S(0.2,0.2,0.2)", "  T(-6,0,0)"},
-         "Popuppunkt",
-         {{"neuerPunkt1", "Pxyz1", false}, {"skalierenxyz4", "Skalxyz", true}, {"Matrix3", "Matrix331", true}}},
+         CommandId::PointPopup,
+         {{CommandId::PointPopupNewPoint, CommandId::PointXYZ, false},
+          {CommandId::PointPopupScaleXYZ, CommandId::ScaleXYZ, true},
+          {CommandId::PointPopupMatrixTransform, CommandId::MatrixTransform, true}}},
         {{"TEXT 0,1,Projekt", "  DEF(6,6,0,0,0,0,0,12,Arial,Hallo)"},
-         "PopupText",
-         {{"neuestextobjekt2", "neuesTextobjekt1", false},
-          {"ndern3", "neuesTextobjekt1", false},
-          {"N50", "zentrischeStreckung1", true}}},
+         CommandId::TextPopup,
+         {{CommandId::TextPopupNewTextObject, CommandId::NewTextObject, false},
+          {CommandId::TextPopupChange, CommandId::NewTextObject, false},
+          {CommandId::TextPopupScaleAboutCentre, CommandId::ScaleAboutCentre, true}}},
     };
     for (const ObjectCase& c : cases) {
         const auto [object, at] = Add(c.lines);
@@ -92,7 +96,7 @@ TEST_F(DialogPopupItemsTest, EachDialogItemOpensItsDialog) {
             QMenu* menu = RightClick(at, c.menu);
             ASSERT_TRUE(menu);
             ASSERT_EQ(pick().PickedObject, object);
-            QAction* item = menu->findChild<QAction*>(QString::fromLatin1(entry.item));
+            QAction* item = menu->findChild<QAction*>(ControlName(entry.item));
             ASSERT_TRUE(item && item->isEnabled());
             item->trigger();
             menu->hide();
@@ -104,7 +108,7 @@ TEST_F(DialogPopupItemsTest, EachDialogItemOpensItsDialog) {
                 EXPECT_EQ(model().SelectionHead->object, object);
                 EXPECT_EQ(model().SelectionHead, model().SelectionTail);
             }
-            if (std::string(entry.item) == "ndern3") {  // the right-clicked text is loaded
+            if (entry.item == CommandId::TextPopupChange) {  // the right-clicked text is loaded
                 EXPECT_EQ(dialog->findChild<QLineEdit*>(QStringLiteral("Etext"))->text(), QStringLiteral("Hallo"));
             }
             dialog->reject();

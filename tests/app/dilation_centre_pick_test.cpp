@@ -17,6 +17,7 @@
 #include "app/cube_corners.h"
 #include "app/pick_window_fixture.h"
 #include "app/transform_dialog_commands.h"
+#include "commands/command_id.h"
 #include "core/message_window.h"
 #include "core/number_format.h"
 #include "core/preferences.h"
@@ -37,9 +38,9 @@ TEST_F(DilationCentrePickTest, PickedCornerIsTheCentreOfTheDilation) {
     const Objektdaten* cube = model().ObjectListHead;
     const Extended xMin = cube->xMin, xMax = cube->xMax;
     window->updateMenuState();
-    window->menuItem(QStringLiteral("zentrischeStreckung1"))->trigger();
+    window->menuItem(CommandId::ScaleAboutCentre)->trigger();
     test::ProcessEventsFor(20);
-    TransformDialog* dialog = TransformDialogOfItem(*window, "zentrischeStreckung1");
+    TransformDialog* dialog = TransformDialogOfItem(*window, CommandId::ScaleAboutCentre);
     ASSERT_TRUE(dialog && dialog->isVisible());
     dialog->findChild<QGroupBox*>(QStringLiteral("RGOBJ"))->findChildren<QRadioButton*>().at(0)->click();
     test::ProcessEventsFor(20);
@@ -79,9 +80,9 @@ TEST_F(DilationCentrePickTest, ExtendedSnapAsksTheSnapDialogFirst) {
     ASSERT_GE(corners.size(), 2u);
     const Vector3 a = corners[0], b = corners[1];
     window->updateMenuState();
-    window->menuItem(QStringLiteral("zentrischeStreckung1"))->trigger();
+    window->menuItem(CommandId::ScaleAboutCentre)->trigger();
     test::ProcessEventsFor(20);
-    TransformDialog* dialog = TransformDialogOfItem(*window, "zentrischeStreckung1");
+    TransformDialog* dialog = TransformDialogOfItem(*window, CommandId::ScaleAboutCentre);
     ASSERT_TRUE(dialog && dialog->isVisible());
     dialog->findChild<QCheckBox*>(QStringLiteral("CHpf"))->setChecked(true);
     const auto savedSnap = prefs().ExtendedSnap;

@@ -7,8 +7,10 @@
 
 // The view dialogs' fields come first: their header names a member "slots",
 // which Qt's keyword macro would swallow.
+#include "commands/command_id.h"
 #include "display/view_settings.h"
 
+#include "app/command_controls.h"
 #include "app/drawing_area_input.h"
 
 #include <gtest/gtest.h>
@@ -291,7 +293,7 @@ TEST_F(DrawingAreaInputTest, ARightClickOnASolidOpensItsMenuWithTheObjectSelecte
     EXPECT_EQ(model().SelectionHead, model().SelectionTail);
     QMenu* shown = ShownMenu();
     ASSERT_NE(shown, nullptr);
-    EXPECT_EQ(shown->objectName(), QStringLiteral("Popupobj"));
+    EXPECT_EQ(shown->objectName(), ControlName(CommandId::SolidPopup));
     // No command of the menu is built yet: every item stays closed.
     for (QAction* action : shown->findChildren<QAction*>())
         if (!action->objectName().isEmpty() && !action->menu()) {
@@ -312,7 +314,7 @@ TEST_F(DrawingAreaInputTest, ARightClickOnATextOpensItsMenuAndALeftDragMovesIt) 
     EXPECT_EQ(pick().PickedObject, text);
     QMenu* shown = ShownMenu();
     ASSERT_NE(shown, nullptr);
-    EXPECT_EQ(shown->objectName(), QStringLiteral("PopupText"));
+    EXPECT_EQ(shown->objectName(), ControlName(CommandId::TextPopup));
     for (QAction* action : shown->findChildren<QAction*>())
         if (!action->objectName().isEmpty() && !action->menu()) {
             EXPECT_FALSE(action->isEnabled()) << action->objectName().toStdString();
@@ -337,21 +339,21 @@ TEST_F(DrawingAreaInputTest, ARightClickOnATextOpensItsMenuAndALeftDragMovesIt) 
 TEST_F(DrawingAreaInputTest, AnItemWithACommandFollowsItsRule) {
     Build(TwoObjects);
     int runs = 0;
-    input->contextMenus().setCommand(QStringLiteral("lschen3"), [&] { ++runs; });       // delete: two visible
-    input->contextMenus().setCommand(QStringLiteral("vereinigen1"), [&] { ++runs; });   // union: two solids
-    input->contextMenus().setCommand(QStringLiteral("Gruppewechseln1"), [&] { ++runs; }); // one group
+    input->contextMenus().setCommand(CommandId::SolidPopupDelete, [&] { ++runs; });  // delete: two visible
+    input->contextMenus().setCommand(CommandId::SolidPopupUnionWith, [&] { ++runs; });  // union: two solids
+    input->contextMenus().setCommand(CommandId::SolidPopupChangeLayer, [&] { ++runs; });  // one group
     const QPoint edge = PixelOf({3.5L, 0, 1});
     Press(area, edge, Qt::RightButton);
     Release(area, edge, Qt::RightButton);
     Settle();
     QMenu* shown = ShownMenu();
     ASSERT_NE(shown, nullptr);
-    QAction* erase = shown->findChild<QAction*>(QStringLiteral("lschen3"));
+    QAction* erase = shown->findChild<QAction*>(ControlName(CommandId::SolidPopupDelete));
     ASSERT_NE(erase, nullptr);
     EXPECT_TRUE(erase->isEnabled());
     EXPECT_EQ(erase->text(), QStringLiteral("löschen"));
-    EXPECT_FALSE(shown->findChild<QAction*>(QStringLiteral("vereinigen1"))->isEnabled());
-    EXPECT_FALSE(shown->findChild<QAction*>(QStringLiteral("Gruppewechseln1"))->isEnabled());
+    EXPECT_FALSE(shown->findChild<QAction*>(ControlName(CommandId::SolidPopupUnionWith))->isEnabled());
+    EXPECT_FALSE(shown->findChild<QAction*>(ControlName(CommandId::SolidPopupChangeLayer))->isEnabled());
     erase->trigger();
     EXPECT_EQ(runs, 1);
     shown->hide();
@@ -381,18 +383,20 @@ TEST_F(DrawingAreaInputTest, EachKindOfObjectHasItsMenu) {
     text.textData = nullptr;
     // Two visible objects, one group, nothing faded.
     const auto rules = ContextMenuItemRules(ContextMenuKind::Segment, segment);
-    const std::vector<std::pair<std::string_view, bool>> expected = {
-        {"ausblenden4", true}, {"lschen4", true}, {"aleObjekteeinblenden1", false}, {"Gruppewechseln5", false}};
+    const std::vector<std::pair<CommandId, bool>> expected = {{CommandId::SegmentPopupFadeOut, true},
+                                                              {CommandId::SegmentPopupDelete, true},
+                                                              {CommandId::SegmentPopupFadeInAllObjects, false},
+                                                              {CommandId::SegmentPopupChangeLayer, false}};
     EXPECT_EQ(rules, expected);
     const auto facedRules = ContextMenuItemRules(ContextMenuKind::FacedObject, &faced);
-    auto state = [&](std::string_view item) {
+    auto state = [&](CommandId item) {
         for (const auto& [name, on] : facedRules)
             if (name == item) return on;
         return true;
     };
-    EXPECT_FALSE(state("zerlegenFlchen3"));
-    EXPECT_TRUE(state("Klebelaschenhinzuggen1"));
-    EXPECT_TRUE(state("Klebelaschenlschen3"));
+    EXPECT_FALSE(state(CommandId::FacedObjectPopupDecomposeIntoFaces));
+    EXPECT_TRUE(state(CommandId::FacedObjectPopupAddGlueTabs));
+    EXPECT_TRUE(state(CommandId::FacedObjectPopupDeleteGlueTabs));
 }
 
 // Empty space under the pointer: the axonometry returns to its default and
@@ -543,7 +547,7 @@ protected:
 
 TEST_F(MainWindowInputTest, TheWindowHandsTheDrawingAreasInputToItsHandlers) {
     ASSERT_NE(window->findChild<DrawingAreaInput*>(), nullptr);
-    ASSERT_NE(window->findChild<QMenu*>(QStringLiteral("Popupobj")), nullptr);
+    ASSERT_NE(window->findChild<QMenu*>(ControlName(CommandId::SolidPopup)), nullptr);
 }
 
 // The drawing is only fitted anew: no menu for the object picked last, no

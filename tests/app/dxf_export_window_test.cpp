@@ -16,6 +16,7 @@
 
 #include "app/dxf_export_commands.h"
 #include "app/pick_window_fixture.h"
+#include "commands/command_id.h"
 #include "core/number_format.h"
 #include "core/preferences.h"
 #include "display/view_state.h"
@@ -52,7 +53,7 @@ protected:
     }
     void Export() {
         window->updateMenuState();
-        QAction* item = window->menuItem(QStringLiteral("AutocadDXF2D1"));
+        QAction* item = window->menuItem(CommandId::ExportDxf);
         ASSERT_TRUE(item->isEnabled());
         item->trigger();
         test::ProcessEventsFor(60);

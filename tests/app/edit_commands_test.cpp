@@ -14,6 +14,7 @@
 
 #include "app/command_runner.h"
 #include "app/pick_window_fixture.h"
+#include "commands/command_id.h"
 #include "core/preferences.h"
 #include "display/view_state.h"
 #include "picking/pick_wait.h"
@@ -24,9 +25,9 @@ namespace {
 
 class EditCommandsTest : public test::PickWindowTest {
 protected:
-    QAction* Item(const char* name) const { return window->menuItem(QString::fromLatin1(name)); }
-    bool Enabled(const char* name) const { return Item(name)->isEnabled(); }
-    void Trigger(const char* name) {
+    QAction* Item(CommandId name) const { return window->menuItem(name); }
+    bool Enabled(CommandId name) const { return Item(name)->isEnabled(); }
+    void Trigger(CommandId name) {
         ASSERT_TRUE(Enabled(name)) << name;
         Item(name)->trigger();
         test::ProcessEventsFor(10);
@@ -48,25 +49,26 @@ TEST_F(EditCommandsTest, UndoRedoAndBackToTheBeginningChangeTheModelAndTheItemsF
     AddSegment(7);
     const int32_t objects = model().ObjectCount;
     struct Step {
-        const char* item;
+        CommandId item;
         int32_t objects;
         bool undo, redo, beginning;
     };
-    for (const Step& s : {Step{"zurck1", objects - 1, true, true, true}, Step{"zurck1", objects - 2, false, true, false},
-                          Step{"nachvor1", objects - 1, true, true, true}, Step{"nachvor1", objects, true, false, true},
-                          Step{"Testen1", objects - 2, false, true, false}}) {
+    for (const Step& s :
+         {Step{CommandId::Undo, objects - 1, true, true, true}, Step{CommandId::Undo, objects - 2, false, true, false},
+          Step{CommandId::Redo, objects - 1, true, true, true}, Step{CommandId::Redo, objects, true, false, true},
+          Step{CommandId::BackToTheBeginning, objects - 2, false, true, false}}) {
         Trigger(s.item);
         EXPECT_EQ(model().ObjectCount, s.objects) << s.item;
-        EXPECT_EQ(Enabled("zurck1"), s.undo) << s.item;
-        EXPECT_EQ(Enabled("nachvor1"), s.redo) << s.item;
-        EXPECT_EQ(Enabled("Testen1"), s.beginning) << s.item;
+        EXPECT_EQ(Enabled(CommandId::Undo), s.undo) << s.item;
+        EXPECT_EQ(Enabled(CommandId::Redo), s.redo) << s.item;
+        EXPECT_EQ(Enabled(CommandId::BackToTheBeginning), s.beginning) << s.item;
     }
 }
 
 TEST_F(EditCommandsTest, RedrawFitsTheDrawingAgain) {
     view().ZoomFactor = 2;
     view().PanOffsetX = 40;
-    Trigger("neuzeichnen1");
+    Trigger(CommandId::Redraw);
     EXPECT_EQ(view().ZoomFactor, 1);
     EXPECT_EQ(view().PanOffsetX, 0);
     EXPECT_EQ(model().ObjectCount, 1);
@@ -77,19 +79,19 @@ TEST_F(EditCommandsTest, TheExtendedSnapTicksItsItemSetsThePreferenceAndRepaints
     ASSERT_NE(icon, nullptr);
     const auto picture = [icon] { return icon->icon().pixmap(icon->iconSize()).toImage(); };
     const QImage off = picture();
-    EXPECT_FALSE(Item("erweiterterPunktfang1")->isChecked());
+    EXPECT_FALSE(Item(CommandId::ExtendedSnap)->isChecked());
     EXPECT_EQ(icon->toolTip(), QStringLiteral("erweiterter Punktfang, nicht aktiv"));
 
-    Trigger("erweiterterPunktfang1");
+    Trigger(CommandId::ExtendedSnap);
     EXPECT_EQ(prefs().ExtendedSnap, 1);
-    EXPECT_TRUE(Item("erweiterterPunktfang1")->isChecked());
+    EXPECT_TRUE(Item(CommandId::ExtendedSnap)->isChecked());
     EXPECT_EQ(icon->toolTip(), QStringLiteral("erweiterter Punktfang, aktiv"));
     EXPECT_NE(picture(), off);
 
     icon->click();  // the icon prepares the Options menu, then toggles
     test::ProcessEventsFor(10);
     EXPECT_EQ(prefs().ExtendedSnap, 0);
-    EXPECT_FALSE(Item("erweiterterPunktfang1")->isChecked());
+    EXPECT_FALSE(Item(CommandId::ExtendedSnap)->isChecked());
     EXPECT_EQ(picture(), off);
 }
 
@@ -99,7 +101,7 @@ TEST_F(EditCommandsTest, AnUndoAskedForDuringAPickWaitsForTheCommandToReturn) {
     AddSegment(5);
     const int32_t objects = model().ObjectCount;
     int32_t objectsWhenCommandReturned = -1;
-    WhileWaiting([&] { Item("zurck1")->trigger(); });
+    WhileWaiting([&] { Item(CommandId::Undo)->trigger(); });
     window->commands().run([&] {
         int32_t x = 0, y = 0, button = 0;
         uint16_t key = 0;

@@ -21,6 +21,7 @@
 #include "app/picture_export_commands.h"
 #include "app/slide_commands.h"
 #include "app/stl_export_commands.h"
+#include "commands/command_id.h"
 #include "commands/last_command.h"
 #include "core/message_catalogue.h"
 #include "core/preferences.h"
@@ -36,9 +37,9 @@ namespace fs = std::filesystem;
 
 class ExportItemsWindowTest : public test::ExportWindowTest {
 protected:
-    void Trigger(const char* item) {
+    void Trigger(CommandId item) {
         window->updateMenuState();
-        QAction* action = window->menuItem(QString::fromLatin1(item));
+        QAction* action = window->menuItem(item);
         ASSERT_TRUE(action->isEnabled()) << item;
         action->trigger();
         test::ProcessEventsFor(60);
@@ -59,7 +60,7 @@ bool IsEnhancedMetafile(const std::string& bytes) {
 }
 
 struct PictureRow {
-    const char* item;
+    CommandId item;
     const char* extension;
     const char* title;
 };
@@ -69,9 +70,9 @@ struct PictureRow {
 TEST_F(ExportItemsWindowTest, EachPictureItemWritesTheDrawing) {
     prefs().CurrentLanguage = 1;
     const QSize drawing = window->drawingArea->drawingImage().size();
-    const std::vector<PictureRow> rows = {{"BitmapBMP1", "bmp", "Zeichnung exportieren (BMP)"},
-                                          {"JpegJPG1", "jpg", "Zeichnung exportieren (JPG)"},
-                                          {"PngPNG1", "png", "Zeichnung exportieren (PNG)"}};
+    const std::vector<PictureRow> rows = {{CommandId::ExportBitmap, "bmp", "Zeichnung exportieren (BMP)"},
+                                          {CommandId::ExportJpeg, "jpg", "Zeichnung exportieren (JPG)"},
+                                          {CommandId::ExportPng, "png", "Zeichnung exportieren (PNG)"}};
     for (const PictureRow& row : rows) {
         SCOPED_TRACE(row.item);
         requests.clear();
@@ -121,14 +122,14 @@ TEST_F(ExportItemsWindowTest, TheProgramFolderIsRefusedAndTheDialogComesAgain) {
     EXPECT_FALSE(fs::exists(program.path().toStdString() + "/model.stl"));
     // The unit cube as twelve triangles of a binary STL file.
     EXPECT_EQ(fs::file_size(Path("model.stl")), 84u + 50u * 12u);
-    EXPECT_EQ(lastCommand().LastMenuItem, "StandardTriangulationLanguageSTL1");
+    EXPECT_EQ(lastCommand().LastMenuItem, CommandId::ExportStl);
     EXPECT_EQ(projectManagement().VrmlDirectory, FolderOfFile(Path("model.stl")));
 }
 
 TEST_F(ExportItemsWindowTest, TheMetafileItemWritesAnEnhancedMetafile) {
     const std::string file = Path("drawing.emf");
     answers = {file};
-    Trigger("MetafileWMF1");
+    Trigger(CommandId::ExportMetafile);
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].defaultSuffix, "emf");
     EXPECT_TRUE(IsEnhancedMetafile(Bytes(file)));
@@ -164,7 +165,7 @@ TEST_F(ExportItemsWindowTest, ADrawingWithoutExtentGivesNoMetafile) {
 
 TEST_F(ExportItemsWindowTest, TheClipboardGetsTheMetafileAndThePicture) {
     QGuiApplication::clipboard()->clear();
-    Trigger("WindowsMetafileZwischenablage1");
+    Trigger(CommandId::CopyDrawingToClipboard);
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     ASSERT_NE(data, nullptr);
     const QByteArray metafile = data->data(QStringLiteral("image/x-emf"));
@@ -189,7 +190,7 @@ TEST_F(ExportItemsWindowTest, TheSlideGoesToTheFolderChosenFirst) {
         folders.erase(folders.begin());
         return next;
     };
-    Trigger("Diaspeichern1");
+    Trigger(CommandId::SaveSlide);
     EXPECT_TRUE(Shown(MessageText(265)));
     EXPECT_EQ(projectManagement().SlideDirectory, folder.path().toStdString() + "/");
     EXPECT_EQ(Bytes(Path("BILD4")), "an older slide");

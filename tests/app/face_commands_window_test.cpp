@@ -16,8 +16,10 @@
 #include <string>
 #include <vector>
 
+#include "app/command_controls.h"
 #include "app/cube_corners.h"
 #include "app/pick_window_fixture.h"
+#include "commands/command_id.h"
 #include "commands/last_command.h"
 #include "commands/object_fading.h"
 #include "core/list.h"
@@ -84,14 +86,14 @@ protected:
             });
         });
     }
-    QAction* PopUpItem(const char* item) {
+    QAction* PopUpItem(CommandId item) {
         const QPoint at = test::PixelOfPoint(corners[0]);
         Mouse(QEvent::MouseButtonPress, at, Qt::RightButton, Qt::RightButton);
         Mouse(QEvent::MouseButtonRelease, at, Qt::RightButton, Qt::NoButton);
         test::ProcessEventsFor(10);
-        menu = window->findChild<QMenu*>(QStringLiteral("Popupobj"));
+        menu = window->findChild<QMenu*>(ControlName(CommandId::SolidPopup));
         if (!menu || !menu->isVisible()) return nullptr;
-        return menu->findChild<QAction*>(QString::fromLatin1(item));
+        return menu->findChild<QAction*>(ControlName(item));
     }
     void Trigger(QAction* item) {
         ASSERT_TRUE(item && item->isEnabled());
@@ -152,7 +154,7 @@ TEST_F(FaceCommandsWindowTest, TheColourItemRecoloursThePickedFaceOnly) {
     const int32_t red = cube->firstFace->colour;
     const int32_t chosen = ChooseColour(red);
     PickTheFaceThenEscape();
-    Trigger(window->menuItem(QStringLiteral("Seitenflchenfarbe1")));
+    Trigger(window->menuItem(CommandId::ChangeFaceColour));
     ASSERT_EQ(model().ObjectCount, 1);
     cube = model().ObjectListHead;
     int recoloured = 0, kept = 0;
@@ -178,7 +180,7 @@ TEST_F(FaceCommandsWindowTest, AFaceOfABlackCubeTakesTheColour) {
     const int32_t chosen = ChooseColour(0);
     window->updateMenuState();
     PickTheFaceThenEscape();
-    Trigger(window->menuItem(QStringLiteral("Seitenflchenfarbe1")));
+    Trigger(window->menuItem(CommandId::ChangeFaceColour));
     ASSERT_EQ(model().ObjectCount, 1);
     int recoloured = 0, black = 0;
     for (const int32_t colour : FaceColours()) {
@@ -188,16 +190,16 @@ TEST_F(FaceCommandsWindowTest, AFaceOfABlackCubeTakesTheColour) {
     EXPECT_EQ(recoloured, 1);
     EXPECT_EQ(black, 5);
     EXPECT_EQ(Headers().front().front(), '~');
-    EXPECT_EQ(lastCommand().LastMenuItem, "Seitenflchenfarbe1");
+    EXPECT_EQ(lastCommand().LastMenuItem, CommandId::ChangeFaceColour);
 }
 
 // With every object faded out the item neither waits for a pick nor speaks.
 TEST_F(FaceCommandsWindowTest, TheColourItemDoesNothingWithoutAVisibleObject) {
     FadeOutObject(model().ObjectListHead);
     ASSERT_EQ(model().HiddenObjectCount, 1);
-    lastCommand().LastMenuItem.clear();
+    lastCommand().LastMenuItem = CommandId::None;
     const std::vector<std::string> protocol = Headers();
-    QAction* item = window->menuItem(QStringLiteral("Seitenflchenfarbe1"));
+    QAction* item = window->menuItem(CommandId::ChangeFaceColour);
     item->setEnabled(true);
     WhileWaiting([] {
         if (QWidget* modal = QApplication::activeModalWidget()) {
@@ -209,25 +211,25 @@ TEST_F(FaceCommandsWindowTest, TheColourItemDoesNothingWithoutAVisibleObject) {
     EXPECT_TRUE(headless.messages().empty());
     EXPECT_FALSE(ui().messageVisible());
     EXPECT_EQ(Headers(), protocol);
-    EXPECT_EQ(lastCommand().LastMenuItem, "");
+    EXPECT_EQ(lastCommand().LastMenuItem, CommandId::None);
     EXPECT_EQ(pick().FaceColouringActive, 0);
 }
 
 TEST_F(FaceCommandsWindowTest, TheCopyItemAddsTheFaceAsASquare) {
     PickTheFaceThenEscape();
-    Trigger(window->menuItem(QStringLiteral("Seitrenflchenduplizieren1")));
+    Trigger(window->menuItem(CommandId::DuplicateFaces));
     ExpectSquareCopy();
 }
 
 TEST_F(FaceCommandsWindowTest, TheCopyPopUpActsAsTheMenuItem) {
-    QAction* item = PopUpItem("Seitenflchenkopieren1");
+    QAction* item = PopUpItem(CommandId::SolidPopupCopyFaces);
     PickTheFaceThenEscape();
     Trigger(item);
     ExpectSquareCopy();
 }
 
 TEST_F(FaceCommandsWindowTest, ThePopUpTakesEveryFaceOfItsObject) {
-    QAction* item = PopUpItem("alleFlchenentfernen2");
+    QAction* item = PopUpItem(CommandId::SolidPopupRemoveAllFaces);
     Trigger(item);
     ASSERT_EQ(model().ObjectCount, 1);
     const Objektdaten* cube = model().ObjectListHead;
@@ -242,19 +244,19 @@ TEST_F(FaceCommandsWindowTest, ThePopUpTakesEveryFaceOfItsObject) {
 // edges do not; cancelling leaves the cube whole.
 TEST_F(FaceCommandsWindowTest, TheWayDialogFollowsTheLanguageAndTheKind) {
     struct Case {
-        const char* item;
+        CommandId item;
         int language;
         QString title, group;
         int ways;
     };
     const std::vector<Case> cases = {
-        {"Fla", 1, QStringLiteral("FLÄCHEN entfernen"), QStringLiteral("entferne Fläche"), 4},
-        {"Kan", 1, QStringLiteral("KANTEN entfernen"), QStringLiteral("entferne Kanten"), 3},
-        {"Fla", 0, QStringLiteral("Delete FACETES"), QStringLiteral("delete facetes"), 4},
-        {"Kan", 0, QStringLiteral("Delete EDGE"), QStringLiteral("delete edges"), 3},
+        {CommandId::RemoveFaces, 1, QStringLiteral("FLÄCHEN entfernen"), QStringLiteral("entferne Fläche"), 4},
+        {CommandId::RemoveEdges, 1, QStringLiteral("KANTEN entfernen"), QStringLiteral("entferne Kanten"), 3},
+        {CommandId::RemoveFaces, 0, QStringLiteral("Delete FACETES"), QStringLiteral("delete facetes"), 4},
+        {CommandId::RemoveEdges, 0, QStringLiteral("Delete EDGE"), QStringLiteral("delete edges"), 3},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.item) + " " + std::to_string(c.language));
+        SCOPED_TRACE(testing::Message() << c.item << " " << c.language);
         prefs().CurrentLanguage = c.language;
         QString title, group, name;
         int ways = 0;
@@ -267,7 +269,7 @@ TEST_F(FaceCommandsWindowTest, TheWayDialogFollowsTheLanguageAndTheKind) {
             for (QRadioButton* way : dialog->findChildren<QRadioButton*>()) ways += way->isVisible();
             dialog->findChild<QPushButton*>(QStringLiteral("Babbr"))->click();
         });
-        Trigger(window->menuItem(QString::fromLatin1(c.item)));
+        Trigger(window->menuItem(c.item));
         EXPECT_EQ(name, QStringLiteral("TFelf"));
         EXPECT_EQ(title, c.title);
         EXPECT_EQ(group, c.group);
@@ -294,7 +296,7 @@ TEST_F(FaceCommandsWindowTest, AllFacesOfTheOnlyObjectByTheFourthWay) {
             QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
             QCoreApplication::sendEvent(dialog->focusWidget() ? dialog->focusWidget() : dialog, &press);
         });
-        Trigger(window->menuItem(QStringLiteral("Fla")));
+        Trigger(window->menuItem(CommandId::RemoveFaces));
         ASSERT_EQ(model().ObjectCount, 1);
         EXPECT_EQ(Length(model().ObjectListHead->firstFace, model().ObjectListHead->lastFace), 0);
         EXPECT_EQ(model().ObjectListHead->edgeCount, 12);

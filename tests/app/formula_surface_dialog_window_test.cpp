@@ -18,6 +18,7 @@
 
 #include "app/cube_corners.h"
 #include "app/pick_window_fixture.h"
+#include "commands/command_id.h"
 #include "core/number_format.h"
 #include "display/regenerate.h"
 #include "protocol/protocol_append.h"
@@ -30,8 +31,8 @@ namespace {
 
 class FormulaSurfaceDialogWindowTest : public test::PickWindowTest {
 protected:
-    FormDialog* Open(const char* item) {
-        QAction* action = window->menuItem(QString::fromLatin1(item));
+    FormDialog* Open(CommandId item) {
+        QAction* action = window->menuItem(item);
         EXPECT_TRUE(action->isEnabled()) << item;
         action->trigger();
         test::ProcessEventsFor(20);
@@ -65,7 +66,7 @@ protected:
 };
 
 TEST_F(FormulaSurfaceDialogWindowTest, TheHyperbolicParaboloidDialogWritesItsConoid) {
-    FormDialog* dialog = Open("HPFlche1");
+    FormDialog* dialog = Open(CommandId::HyperbolicParaboloid);
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("HP - Fläche"));
     EXPECT_EQ(dialog->focusWidget(), Field(dialog, "x1"));
@@ -94,9 +95,9 @@ TEST_F(FormulaSurfaceDialogWindowTest, TheHyperbolicParaboloidDialogWritesItsCon
 }
 
 TEST_F(FormulaSurfaceDialogWindowTest, AfterTheSwitchToEnglishTheGraphDialogSpeaksEnglishAndWritesItsSolid) {
-    window->menuItem(QStringLiteral("Englisch1"))->trigger();
+    window->menuItem(CommandId::English)->trigger();
     test::ProcessEventsFor(20);
-    FormDialog* dialog = Open("Flchenzfxy1");
+    FormDialog* dialog = Open(CommandId::FunctionSurfaces);
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Surface z = f(x,y)"));
     EXPECT_EQ(dialog->focusWidget(), Field(dialog, "xy"));
@@ -110,7 +111,7 @@ TEST_F(FormulaSurfaceDialogWindowTest, AfterTheSwitchToEnglishTheGraphDialogSpea
     EXPECT_EQ(LastObjectLines(),
               (std::vector<std::string>{Header("FLAECHE"), "  DEF(8-x*x/4,-2.5,4,8,-5,5,10,1)"}));
 
-    FormDialog* hp = Open("HPFlche1");
+    FormDialog* hp = Open(CommandId::HyperbolicParaboloid);
     ASSERT_TRUE(hp);
     EXPECT_EQ(hp->windowTitle(), QStringLiteral("HP - surface"));
     EXPECT_EQ(hp->findChild<QPushButton*>(QStringLiteral("LP2"))->text(), QStringLiteral("select control line2"));
@@ -131,7 +132,7 @@ TEST_F(FormulaSurfaceDialogWindowTest, APickedSegmentObjectFillsC1AndGoesWhenNot
     RegenerateScene(first);
     ASSERT_EQ(model().ObjectCount, 2) << model().ErrorText;
 
-    FormDialog* dialog = Open("HPFlche1");
+    FormDialog* dialog = Open(CommandId::HyperbolicParaboloid);
     ASSERT_TRUE(dialog);
     WhileWaiting([&] {
         Click(test::PixelOfPoint(start), Qt::LeftButton);

@@ -13,6 +13,7 @@
 
 #include "app/cube_corners.h"
 #include "app/pick_window_fixture.h"
+#include "commands/command_id.h"
 #include "core/grid_sizes.h"
 #include "core/list.h"
 #include "dialogs/ui/freeform_dialog.h"
@@ -26,7 +27,7 @@ namespace {
 class FreeFormDialogWindowTest : public test::PickWindowTest {
 protected:
     FreeFormDialog* OpenDialog() {
-        QAction* item = window->menuItem(QStringLiteral("Freiformflchen1"));
+        QAction* item = window->menuItem(CommandId::FreeFormSurfaces);
         window->updateMenuState();
         if (!item || !item->isEnabled()) return nullptr;
         item->trigger();

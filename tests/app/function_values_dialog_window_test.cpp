@@ -15,6 +15,7 @@
 #include <algorithm>
 
 #include "app/pick_window_fixture.h"
+#include "commands/command_id.h"
 #include "core/list.h"
 #include "core/preferences.h"
 #include "dialogs/ui/function_values_dialog.h"
@@ -48,7 +49,7 @@ TEST_F(FunctionValuesWindowTest, TheZerosButtonListsTheZerosAndLeavesAUserVariab
     ASSERT_TRUE(ParseVariableDefinitions()) << model().ErrorText;
     test::AppendProtocolLines({"  S(k,1,1)"});  // the cube's width follows k once the protocol runs again
 
-    QAction* item = window->menuItem(QStringLiteral("Funktionswerte1"));
+    QAction* item = window->menuItem(CommandId::FunctionValues);
     ASSERT_TRUE(item->isEnabled());
     item->trigger();
     test::ProcessEventsFor(20);

@@ -1,6 +1,7 @@
 // The groups window in the shown main window: opened from its menu item, a
 // group chosen in its counts list and locked by its button.
 
+#include "commands/command_id.h"
 #include "commands/ui/groups_dialog.h"
 
 #include <gtest/gtest.h>
@@ -32,7 +33,7 @@ TEST_F(GroupsDialogWindowTest, ChoosingAGroupEnablesItsButtonsAndLockingMarksIt)
     RegenerateScene(test::AppendProtocolLines({"STRECKE rot,1,Projekt", "  DEF(0,1,1,0,5,1)", "STRECKE rot,1,Dach",
                                                "  DEF(0,1,3,0,5,3)", "STRECKE rot,1,Keller", "  DEF(0,1,5,0,5,5)"}));
     window->updateMenuState();
-    QAction* item = window->menuItem(QStringLiteral("GruppenLayersManagement1"));
+    QAction* item = window->menuItem(CommandId::LayersManagement);
     ASSERT_TRUE(item && item->isEnabled());
     item->trigger();
     test::ProcessEventsFor(20);
@@ -69,7 +70,7 @@ TEST_F(GroupsDialogWindowTest, TheLineWidthButtonGivesTheChosenGroupTheCurrentWi
                                                "  DEF(0,1,3,0,5,3)"}));
     prefs().CurrentLineWidth = 4;
     window->updateMenuState();
-    window->menuItem(QStringLiteral("GruppenLayersManagement1"))->trigger();
+    window->menuItem(CommandId::LayersManagement)->trigger();
     test::ProcessEventsFor(20);
     GroupsDialog* dialog = GroupsDialogOf(*window);
     ASSERT_TRUE(dialog && dialog->isVisible());
@@ -91,7 +92,7 @@ TEST_F(GroupsDialogWindowTest, UndoHidesTheWindowAndTakesARenameBack) {
     RegenerateScene(test::AppendProtocolLines({"STRECKE rot,1,Projekt", "  DEF(0,1,1,0,5,1)", "STRECKE rot,1,Dach",
                                                "  DEF(0,1,3,0,5,3)"}));
     window->updateMenuState();
-    window->menuItem(QStringLiteral("GruppenLayersManagement1"))->trigger();
+    window->menuItem(CommandId::LayersManagement)->trigger();
     test::ProcessEventsFor(20);
     GroupsDialog* dialog = GroupsDialogOf(*window);
     ASSERT_TRUE(dialog && dialog->isVisible());

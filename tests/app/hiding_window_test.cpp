@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "app/command_controls.h"
 #include "app/cube_corners.h"
 #include "app/pick_window_fixture.h"
+#include "commands/command_id.h"
 #include "core/list.h"
 #include "platform/pick_state.h"
 
@@ -25,11 +27,11 @@ protected:
         RegenerateScene(first);
         return model().ObjectListTail;
     }
-    QMenu* RightClick(QPoint at, const char* menuName) {
+    QMenu* RightClick(QPoint at, CommandId menuName) {
         Mouse(QEvent::MouseButtonPress, at, Qt::RightButton, Qt::RightButton);
         Mouse(QEvent::MouseButtonRelease, at, Qt::RightButton, Qt::NoButton);
         test::ProcessEventsFor(10);
-        auto* menu = window->findChild<QMenu*>(QString::fromLatin1(menuName));
+        auto* menu = window->menu(menuName);
         return menu && menu->isVisible() ? menu : nullptr;
     }
     static std::vector<std::string> SegmentLines() {
@@ -42,10 +44,10 @@ protected:
 TEST_F(HidingWindowTest, FadedFromThePopUpAndShownFromTheMenu) {
     Objektdaten* segment = AddSegment();
     ASSERT_EQ(model().ObjectCount, 2) << model().ErrorText;
-    QMenu* menu = RightClick(test::PixelOfPoint(segment->firstPoint->position), "popupstrecke");
+    QMenu* menu = RightClick(test::PixelOfPoint(segment->firstPoint->position), CommandId::SegmentPopup);
     ASSERT_TRUE(menu);
     ASSERT_EQ(pick().PickedObject, segment);
-    QAction* fadeOut = menu->findChild<QAction*>(QStringLiteral("ausblenden4"));
+    QAction* fadeOut = menu->findChild<QAction*>(ControlName(CommandId::SegmentPopupFadeOut));
     ASSERT_TRUE(fadeOut && fadeOut->isEnabled());
     fadeOut->trigger();
     menu->hide();
@@ -56,7 +58,7 @@ TEST_F(HidingWindowTest, FadedFromThePopUpAndShownFromTheMenu) {
     EXPECT_EQ(model().SelectionHead, nullptr);
 
     window->updateMenuState();
-    QAction* showAll = window->menuItem(QStringLiteral("ein"));
+    QAction* showAll = window->menuItem(CommandId::FadeInAllObjects);
     ASSERT_TRUE(showAll && showAll->isEnabled());
     showAll->trigger();
     test::ProcessEventsFor(20);

@@ -20,6 +20,7 @@
 #include "app/window_kinds.h"
 #include "app/window_test_fixture.h"
 #include "app/yes_no_dialog.h"
+#include "commands/command_id.h"
 #include "core/preferences.h"
 
 namespace kiv {
@@ -58,7 +59,7 @@ protected:
         WindowTest::TearDown();
     }
     void switchTo(int32_t language) {
-        window->menuItem(QString::fromLatin1(language == English ? "Englisch1" : "Deutsch1"))->trigger();
+        window->menuItem(language == English ? CommandId::English : CommandId::German)->trigger();
         test::ProcessEventsFor(10);
     }
     std::unique_ptr<MainWindow> window;

@@ -27,6 +27,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/command_controls.h"
 #include "app/drawing_area.h"
 #include "app/help_pages.h"
 #include "app/project_save_as.h"
@@ -39,6 +40,7 @@
 #include "app/start_up_rules.h"
 #include "app/window_test_fixture.h"
 #include "app/yes_no_dialog.h"
+#include "commands/command_id.h"
 #include "core/list.h"
 #include "core/message_catalogue.h"
 #include "core/message_window.h"
@@ -616,25 +618,25 @@ TEST_F(MainWindowTest, DrawingAreaKeepsAHundredPixels) {
 
 TEST_F(MainWindowTest, LanguageSwitchChangesCaptionMenusAndStatusLine) {
     MainWindow window;
-    QAction* german = window.menuItem(QStringLiteral("Deutsch1"));
-    QAction* english = window.menuItem(QStringLiteral("Englisch1"));
+    QAction* german = window.menuItem(CommandId::German);
+    QAction* english = window.menuItem(CommandId::English);
     ASSERT_TRUE(german && english);
     EXPECT_TRUE(german->isChecked());
-    EXPECT_EQ(window.menu(QStringLiteral("Hdatei"))->title(), QStringLiteral("&Datei"));
+    EXPECT_EQ(window.menu(CommandId::FileMenu)->title(), QStringLiteral("&Datei"));
 
     english->trigger();
     EXPECT_EQ(prefs().CurrentLanguage, 0);
     EXPECT_TRUE(english->isChecked());
     EXPECT_FALSE(german->isChecked());
     EXPECT_EQ(window.windowTitle(), QStringLiteral("new project"));
-    EXPECT_EQ(window.menu(QStringLiteral("Hdatei"))->title(), QStringLiteral("&File"));
-    EXPECT_EQ(window.menu(QStringLiteral("Hoptionen"))->title(), QStringLiteral("&Options"));
-    EXPECT_EQ(window.menu(QStringLiteral("Exp"))->title(), QStringLiteral("E&xport"));
-    EXPECT_EQ(window.menuItem(QStringLiteral("Neu1"))->text(), QStringLiteral("&New project"));
-    EXPECT_EQ(window.menuItem(QStringLiteral("Ende1"))->text(), QStringLiteral("&Exit"));
-    EXPECT_EQ(window.menuItem(QStringLiteral("MetafileWMF1"))->text(), QStringLiteral("Meta&file (EMF)"));
+    EXPECT_EQ(window.menu(CommandId::FileMenu)->title(), QStringLiteral("&File"));
+    EXPECT_EQ(window.menu(CommandId::OptionsMenu)->title(), QStringLiteral("&Options"));
+    EXPECT_EQ(window.menu(CommandId::ExportMenu)->title(), QStringLiteral("E&xport"));
+    EXPECT_EQ(window.menuItem(CommandId::NewProject)->text(), QStringLiteral("&New project"));
+    EXPECT_EQ(window.menuItem(CommandId::Exit)->text(), QStringLiteral("&Exit"));
+    EXPECT_EQ(window.menuItem(CommandId::ExportMetafile)->text(), QStringLiteral("Meta&file (EMF)"));
     EXPECT_EQ(german->text(), QStringLiteral("&German"));
-    EXPECT_EQ(window.menuItem(QStringLiteral("Info2"))->text(), QStringLiteral("&Help"));
+    EXPECT_EQ(window.menuItem(CommandId::Help)->text(), QStringLiteral("&Help"));
     EXPECT_EQ(window.statusLabel->text().toStdString(), NoObjectsStatusText());
 
     english->trigger();  // English again: nothing changes, the tick stays
@@ -646,9 +648,9 @@ TEST_F(MainWindowTest, LanguageSwitchChangesCaptionMenusAndStatusLine) {
     EXPECT_TRUE(german->isChecked());
     EXPECT_FALSE(english->isChecked());
     EXPECT_EQ(window.windowTitle(), QStringLiteral("/home/a/haus.kvp"));
-    EXPECT_EQ(window.menu(QStringLiteral("Hdatei"))->title(), QStringLiteral("&Datei"));
-    EXPECT_EQ(window.menuItem(QStringLiteral("Neu1"))->text(), QStringLiteral("&Neu beginnen"));
-    EXPECT_EQ(window.menu(QStringLiteral("Hansicht"))->title(), QStringLiteral("&Ansicht"));
+    EXPECT_EQ(window.menu(CommandId::FileMenu)->title(), QStringLiteral("&Datei"));
+    EXPECT_EQ(window.menuItem(CommandId::NewProject)->text(), QStringLiteral("&Neu beginnen"));
+    EXPECT_EQ(window.menu(CommandId::ViewMenu)->title(), QStringLiteral("&Ansicht"));
     EXPECT_EQ(window.statusLabel->text().toStdString(), NoObjectsStatusText());
 }
 
@@ -656,10 +658,14 @@ TEST_F(MainWindowTest, MenuBarHoldsTheTenMenusInOrder) {
     MainWindow window;
     QStringList names;
     for (QAction* action : window.menuBar()->actions()) names << action->menu()->objectName();
-    EXPECT_EQ(names, QStringList({"Hdatei", "Hbearbeiten", "H2D", "H3D", "Haendern", "Hmodellieren", "Hansicht",
-                                  "Hoptionen", "Hshow", "Info1"}));
-    EXPECT_TRUE(window.menuItem(QStringLiteral("Ende1"))->isEnabled());
-    EXPECT_FALSE(window.menuItem(QStringLiteral("Druck"))->isEnabled());
+    QStringList expected;
+    for (CommandId id : {CommandId::FileMenu, CommandId::EditMenu, CommandId::Objects2DMenu, CommandId::Objects3DMenu,
+                         CommandId::TransformMenu, CommandId::ModellingMenu, CommandId::ViewMenu,
+                         CommandId::OptionsMenu, CommandId::VrmlAndSlidesMenu, CommandId::HelpMenu})
+        expected << ControlName(id);
+    EXPECT_EQ(names, expected);
+    EXPECT_TRUE(window.menuItem(CommandId::Exit)->isEnabled());
+    EXPECT_FALSE(window.menuItem(CommandId::PrintDrawing)->isEnabled());
 }
 
 TEST_F(MainWindowTest, NewProjectShowsItsCaptionInTheCurrentLanguage) {

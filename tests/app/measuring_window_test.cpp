@@ -18,6 +18,7 @@
 #include "app/cube_corners.h"
 #include "app/info_window.h"
 #include "app/pick_window_fixture.h"
+#include "commands/command_id.h"
 #include "core/number_format.h"
 #include "core/preferences.h"
 #include "platform/pick_state.h"
@@ -57,8 +58,8 @@ TEST_F(MeasuringWindowTest, ASegmentBetweenTwoCornersIsShownAndItsLengthCopied) 
                 KeyUp(Qt::Key_Escape);
             }});
     window->updateMenuState();
-    ASSERT_TRUE(window->menuItem(QStringLiteral("Strecke1"))->isEnabled());
-    window->menuItem(QStringLiteral("Strecke1"))->trigger();
+    ASSERT_TRUE(window->menuItem(CommandId::MeasureSegment)->isEnabled());
+    window->menuItem(CommandId::MeasureSegment)->trigger();
     test::ProcessEventsFor(60);
     const Extended length = PointDistance(a, b);
     EXPECT_TRUE(stillPicking);

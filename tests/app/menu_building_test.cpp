@@ -35,8 +35,8 @@ QString Text(std::string_view text) { return QString::fromUtf8(text.data(), stat
 
 // The Qt menu holds the table's entries below the id, in order and in the
 // language, sub-menus alike; the number of entries compared is returned.
-int ExpectMenuMatchesTable(const QMenu* menu, std::string_view id, int32_t language) {
-    SCOPED_TRACE(std::string(id));
+int ExpectMenuMatchesTable(const QMenu* menu, CommandId id, int32_t language) {
+    SCOPED_TRACE(id);
     const std::vector<const CommandRow*> rows = ChildrenOf(id);
     const QList<QAction*> actions = menu->actions();
     EXPECT_GE(actions.size(), static_cast<qsizetype>(rows.size()));
@@ -53,11 +53,11 @@ int ExpectMenuMatchesTable(const QMenu* menu, std::string_view id, int32_t langu
         if (row.kind == EntryKind::Menu) {
             EXPECT_NE(action->menu(), nullptr) << row.id;
             if (!action->menu()) continue;
-            EXPECT_EQ(action->menu()->objectName(), Text(row.id));
+            EXPECT_EQ(action->menu()->objectName(), Text(row.name));
             EXPECT_EQ(action->menu()->title(), caption);
             compared += ExpectMenuMatchesTable(action->menu(), row.id, language);
         } else {
-            EXPECT_EQ(action->objectName(), Text(row.id));
+            EXPECT_EQ(action->objectName(), Text(row.name));
             EXPECT_EQ(action->text(), caption) << row.id;
             EXPECT_EQ(action->isCheckable(), row.checkable) << row.id;
             EXPECT_EQ(action->isVisible(), !row.neverShown) << row.id;
@@ -73,7 +73,7 @@ int ExpectMenuBarMatchesTable(const MainWindow& window, int32_t language) {
     int compared = 0;
     for (size_t i = 0; i < tops.size() && i < static_cast<size_t>(bar.size()); ++i) {
         const QMenu* menu = bar[static_cast<qsizetype>(i)]->menu();
-        EXPECT_EQ(menu->objectName(), Text(tops[i]->id));
+        EXPECT_EQ(menu->objectName(), Text(tops[i]->name));
         EXPECT_EQ(menu->title(), Text(CommandCaption(*tops[i], language)));
         compared += 1 + ExpectMenuMatchesTable(menu, tops[i]->id, language);
     }
@@ -82,8 +82,8 @@ int ExpectMenuBarMatchesTable(const MainWindow& window, int32_t language) {
 
 int ExpectPopupsMatchTable(const MainWindow& window, int32_t language) {
     int compared = 0;
-    for (std::string_view popup : {PopupTextMenu, SolidMenu, FacedObjectMenu, PointMenu, PolylineMenu, SegmentMenu}) {
-        const QMenu* menu = window.findChild<QMenu*>(Text(popup));
+    for (CommandId popup : {PopupTextMenu, SolidMenu, FacedObjectMenu, PointMenu, PolylineMenu, SegmentMenu}) {
+        const QMenu* menu = window.menu(popup);
         EXPECT_NE(menu, nullptr) << popup;
         if (menu) compared += ExpectMenuMatchesTable(menu, popup, language);
     }
@@ -109,30 +109,30 @@ TEST_F(MenuBuildingTest, EveryMenuAndPopupIsBuiltFromTheTableInBothLanguages) {
         for (const QAction* action : menu->actions())
             EXPECT_FALSE(HasGermanLetters(action->text())) << action->text().toStdString();
     }
-    EXPECT_EQ(window->menuItem(QStringLiteral("Matrix3"))->text(), QStringLiteral("matrix (3x3)"));
+    EXPECT_EQ(window->menuItem(CommandId::PointPopupMatrixTransform)->text(), QStringLiteral("matrix (3x3)"));
 
     window->switchToGerman();
     ExpectMenuBarMatchesTable(*window, 1);
     ExpectPopupsMatchTable(*window, 1);
-    EXPECT_EQ(window->menuItem(QStringLiteral("Parallelebene1"))->text(), QStringLiteral("Parallelebene zu E&bene"));
+    EXPECT_EQ(window->menuItem(CommandId::ParallelPlane)->text(), QStringLiteral("Parallelebene zu E&bene"));
 }
 
 TEST_F(MenuBuildingTest, ItemsWithoutACommandStayDisabled) {
-    for (const char* name : {"Ver", "Dur"}) {
-        const QAction* item = window->menuItem(QString::fromLatin1(name));
+    for (CommandId name : {CommandId::Union, CommandId::Intersection}) {
+        const QAction* item = window->menuItem(name);
         ASSERT_NE(item, nullptr) << name;
         EXPECT_FALSE(item->isEnabled()) << name;
     }
-    EXPECT_TRUE(window->menuItem(QStringLiteral("Deutsch1"))->isEnabled());
+    EXPECT_TRUE(window->menuItem(CommandId::German)->isEnabled());
 }
 
 TEST_F(MenuBuildingTest, TheMetafileItemFollowsTheKindOfMetafile) {
     ApplyMenuTexts(window.get(), 1, false);
-    EXPECT_EQ(window->menuItem(QStringLiteral("MetafileWMF1"))->text(), QStringLiteral("Meta&file (WMF)"));
+    EXPECT_EQ(window->menuItem(CommandId::ExportMetafile)->text(), QStringLiteral("Meta&file (WMF)"));
     ApplyMenuTexts(window.get(), 0, false);
-    EXPECT_EQ(window->menuItem(QStringLiteral("MetafileWMF1"))->text(), QStringLiteral("Meta&file (WMF)"));
+    EXPECT_EQ(window->menuItem(CommandId::ExportMetafile)->text(), QStringLiteral("Meta&file (WMF)"));
     ApplyMenuTexts(window.get(), 0, true);
-    EXPECT_EQ(window->menuItem(QStringLiteral("MetafileWMF1"))->text(), QStringLiteral("Meta&file (EMF)"));
+    EXPECT_EQ(window->menuItem(CommandId::ExportMetafile)->text(), QStringLiteral("Meta&file (EMF)"));
 }
 
 }  // namespace

@@ -13,8 +13,11 @@
 #include <QWidget>
 #include <initializer_list>
 #include <memory>
+#include <vector>
 
+#include "app/command_controls.h"
 #include "app/qt_test_environment.h"
+#include "commands/command_id.h"
 #include "core/preferences.h"
 #include "platform/headless_ui.h"
 #include "support/model_fixture.h"
@@ -22,7 +25,7 @@
 namespace kiv {
 namespace {
 
-constexpr const char* Separator = "";
+constexpr CommandId Separator = CommandId::None;
 
 class MenuEnablingTest : public test::ModelTest {
 protected:
@@ -38,25 +41,31 @@ protected:
         ModelTest::TearDown();
     }
 
-    // A menu of named items; "" stands for a separator.
-    QMenu* Menu(QWidget* parent, const char* name, std::initializer_list<const char*> items) {
-        QMenu* menu = qobject_cast<QMenuBar*>(parent) ? bar->addMenu(QString::fromLatin1(name))
-                                                      : qobject_cast<QMenu*>(parent)->addMenu(QString::fromLatin1(name));
-        menu->setObjectName(QString::fromLatin1(name));
-        for (const char* item : items) {
-            if (*item == '\0') menu->addSeparator();
-            else menu->addAction(QString::fromLatin1(item))->setObjectName(QString::fromLatin1(item));
+    // A menu of the rows' items, named as the window names them; None stands for a separator.
+    QMenu* Menu(QWidget* parent, CommandId name, std::initializer_list<CommandId> items) {
+        QMenu* menu = qobject_cast<QMenuBar*>(parent) ? bar->addMenu(ControlName(name))
+                                                      : qobject_cast<QMenu*>(parent)->addMenu(ControlName(name));
+        menu->setObjectName(ControlName(name));
+        for (CommandId item : items) {
+            if (item == Separator)
+                menu->addSeparator();
+            else
+                menu->addAction(ControlName(item))->setObjectName(ControlName(item));
         }
         return menu;
     }
-    QAction* Item(const char* name) const {
-        if (auto* action = window->findChild<QAction*>(QString::fromLatin1(name))) return action;
-        return window->findChild<QMenu*>(QString::fromLatin1(name))->menuAction();
+    QAction* Item(CommandId name) const {
+        if (auto* action = window->findChild<QAction*>(ControlName(name))) return action;
+        return window->findChild<QMenu*>(ControlName(name))->menuAction();
     }
-    static QStringList Shown(const QMenu* menu) {
-        QStringList shown;
-        for (QAction* action : menu->actions())
-            if (action->isVisible()) shown << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    // The visible entries by their ids (the captions are the control names here); None for a separator.
+    static std::vector<CommandId> Shown(const QMenu* menu) {
+        std::vector<CommandId> shown;
+        for (QAction* action : menu->actions()) {
+            if (!action->isVisible()) continue;
+            const CommandRow* row = FindCommandByName(action->text().toStdString());
+            shown.push_back(action->isSeparator() || !row ? CommandId::None : row->id);
+        }
         return shown;
     }
 
@@ -74,52 +83,81 @@ MenuCounts OneBox() {
 }
 
 TEST_F(MenuEnablingTest, ItemsOpenByRuleAndCommandMenusByRule) {
-    QMenu* file = Menu(bar, "Hdatei", {"Neu1", Separator, "ProtSpei", "Objektspeichernunter1", "Druck"});
-    Menu(file, "Exp", {"U3D1"});
-    Menu(bar, "Hbearbeiten", {"Funktionswerte1", "testen2"});
-    Menu(bar, "Haendern", {"Skalxyz"});
-    Item("Neu1")->setEnabled(false);
-    const std::set<std::string> commands = {"ProtSpei", "Druck", "Funktionswerte1"};
+    QMenu* file = Menu(
+        bar, CommandId::FileMenu,
+        {CommandId::NewProject, Separator, CommandId::SaveProject, CommandId::SaveObjectAs, CommandId::PrintDrawing});
+    Menu(file, CommandId::ExportMenu, {CommandId::ExportU3d});
+    Menu(bar, CommandId::EditMenu, {CommandId::FunctionValues, CommandId::Test});
+    Menu(bar, CommandId::TransformMenu, {CommandId::ScaleXYZ});
+    Item(CommandId::NewProject)->setEnabled(false);
+    const std::set<CommandId> commands = {CommandId::SaveProject, CommandId::PrintDrawing, CommandId::FunctionValues};
 
     ApplyMenuState(window.get(), OneBox(), commands);
-    EXPECT_TRUE(Item("ProtSpei")->isEnabled());
-    EXPECT_FALSE(Item("Objektspeichernunter1")->isEnabled()) << "its rule holds, but it has no command";
-    EXPECT_FALSE(Item("Druck")->isEnabled()) << "no printer";
-    EXPECT_TRUE(Item("Exp")->isEnabled());
-    EXPECT_TRUE(Item("Haendern")->isEnabled());
-    EXPECT_FALSE(Item("U3D1")->isEnabled());
-    EXPECT_FALSE(Item("Neu1")->isEnabled()) << "no rule names it: it keeps its state";
-    EXPECT_FALSE(Item("testen2")->isVisible());
+    EXPECT_TRUE(Item(CommandId::SaveProject)->isEnabled());
+    EXPECT_FALSE(Item(CommandId::SaveObjectAs)->isEnabled()) << "its rule holds, but it has no command";
+    EXPECT_FALSE(Item(CommandId::PrintDrawing)->isEnabled()) << "no printer";
+    EXPECT_TRUE(Item(CommandId::ExportMenu)->isEnabled());
+    EXPECT_TRUE(Item(CommandId::TransformMenu)->isEnabled());
+    EXPECT_FALSE(Item(CommandId::ExportU3d)->isEnabled());
+    EXPECT_FALSE(Item(CommandId::NewProject)->isEnabled()) << "no rule names it: it keeps its state";
+    EXPECT_FALSE(Item(CommandId::Test)->isVisible());
 
     ApplyMenuState(window.get(), MenuCounts{}, commands);
-    EXPECT_FALSE(Item("ProtSpei")->isEnabled());
-    EXPECT_FALSE(Item("Haendern")->isEnabled());
-    EXPECT_FALSE(Item("Exp")->isEnabled());
-    EXPECT_TRUE(Item("Funktionswerte1")->isEnabled());
+    EXPECT_FALSE(Item(CommandId::SaveProject)->isEnabled());
+    EXPECT_FALSE(Item(CommandId::TransformMenu)->isEnabled());
+    EXPECT_FALSE(Item(CommandId::ExportMenu)->isEnabled());
+    EXPECT_TRUE(Item(CommandId::FunctionValues)->isEnabled());
 }
 
 TEST_F(MenuEnablingTest, BasicModuleLeavesTheReducedMenuOnce) {
-    QMenu* edit = Menu(bar, "Hbearbeiten", {"Benutzerkoordinatensysteme1", Separator});
-    QMenu* construct = Menu(edit, "Konstruieren3D1", {
-        "GeradexEbene1", "GeradexKurve1", "KurvexKurve1", "EbenexKurve1", "EbenexEbene1", "trimmen1", "abrunden1",
-        Separator, "ParallelezuGeraden1", "ParalleleAbstand1", "NormaleaufGerade1", "Winkelsymmetralen2",
-        "Streckensymmetrale1", Separator, "NormaleaufEbene1", "Parallelebene1", "ParallelebeneAbstand1",
-        "NormalebenedurchPaufGerade1", "NormalebenedurchgeradeaufEbene1", Separator, "Gemeinlot1", Separator,
-        "Symmetrieebene1", "angente1", "angenteausP1", "angenteparallelg1", "gemeinsameTangente1", "Normale1",
-        "NormaleausP1", Separator});
-    Menu(construct, "KreisStandard1", {"KreisP1P2P31"});
-    Menu(construct, "Kreisspezial1", {"KreisP1P2tangKurve1"});
-    for (const char* item : {Separator, "ParabelP14", "c2P12345", Separator, "Parallelkurve1", "Evolvente1",
-                             "Parallelpolygon1"}) {
-        if (*item == '\0') construct->addSeparator();
-        else construct->addAction(QString::fromLatin1(item))->setObjectName(QString::fromLatin1(item));
+    QMenu* edit = Menu(bar, CommandId::EditMenu, {CommandId::UserCoordinateSystems, Separator});
+    QMenu* construct = Menu(edit, CommandId::ConstructMenu,
+                            {CommandId::IntersectPlaneAndLine,
+                             CommandId::IntersectLineAndCurve,
+                             CommandId::IntersectCurves,
+                             CommandId::IntersectPlaneAndCurve,
+                             CommandId::IntersectPlanes,
+                             CommandId::TrimLines,
+                             CommandId::RoundLines,
+                             Separator,
+                             CommandId::ParallelToLine,
+                             CommandId::ParallelAtDistance,
+                             CommandId::PerpendicularToLine,
+                             CommandId::AngleBisectors,
+                             CommandId::SegmentBisector,
+                             Separator,
+                             CommandId::NormalToPlane,
+                             CommandId::ParallelPlane,
+                             CommandId::ParallelPlaneAtDistance,
+                             CommandId::NormalPlaneThroughPointToLine,
+                             CommandId::NormalPlaneThroughLineToPlane,
+                             Separator,
+                             CommandId::CommonPerpendicular,
+                             Separator,
+                             CommandId::SymmetryPlane,
+                             CommandId::TangentAtPoint,
+                             CommandId::TangentFromPoint,
+                             CommandId::TangentParallelToLine,
+                             CommandId::CommonTangent,
+                             CommandId::NormalAtPoint,
+                             CommandId::NormalFromPoint,
+                             Separator});
+    Menu(construct, CommandId::StandardCirclesMenu, {CommandId::CircleThreePoints});
+    Menu(construct, CommandId::SpecialCirclesMenu, {CommandId::CircleTwoPointsCurve});
+    for (CommandId item : {Separator, CommandId::ParabolaFourPoints, CommandId::ConicFivePoints, Separator,
+                           CommandId::OffsetCurve, CommandId::Involute, CommandId::OffsetPolygon}) {
+        if (item == Separator)
+            construct->addSeparator();
+        else
+            construct->addAction(ControlName(item))->setObjectName(ControlName(item));
     }
     ASSERT_EQ(construct->actions().size(), 39);
-    Menu(edit, "GruppenLayers1", {"neueGruppe1"});
-    QMenu* transform = Menu(bar, "Haendern", {"Skalxyz", "Schieben1", "Drehen1", "Verschrauben1",
-                                              "SpiegelnanEbene1", "Bewegen1", "Scherung1", "Skalierenxy1",
-                                              "zentrischeStreckung1", Separator, "Matrix331"});
-    Menu(bar, "Hoptionen", {"BASISMODUL1"});
+    Menu(edit, CommandId::LayerActionsMenu, {CommandId::NewLayer});
+    QMenu* transform = Menu(bar, CommandId::TransformMenu,
+                            {CommandId::ScaleXYZ, CommandId::Translate, CommandId::Rotate, CommandId::HelicalMotion,
+                             CommandId::ReflectInPlane, CommandId::MoveAndAlign, CommandId::Shear, CommandId::ScaleXY,
+                             CommandId::ScaleAboutCentre, Separator, CommandId::MatrixTransform});
+    Menu(bar, CommandId::OptionsMenu, {CommandId::BasicModule});
     auto* icon = new QLabel(window.get());
     icon->setObjectName(QStringLiteral("Pvar"));
     window->show();
@@ -128,15 +166,18 @@ TEST_F(MenuEnablingTest, BasicModuleLeavesTheReducedMenuOnce) {
     SwitchOnBasicModule(window.get());
 
     // Edit > Construct keeps positions 8-12, 20, 25-28 and 30, and no separator.
-    EXPECT_EQ(Shown(construct), (QStringList{"ParallelezuGeraden1", "ParalleleAbstand1", "NormaleaufGerade1",
-                                             "Winkelsymmetralen2", "Streckensymmetrale1", "Gemeinlot1",
-                                             "angenteparallelg1", "gemeinsameTangente1", "Normale1", "NormaleausP1",
-                                             "KreisStandard1"}));
-    EXPECT_EQ(Shown(edit), (QStringList{"Benutzerkoordinatensysteme1", "Konstruieren3D1"}));
-    EXPECT_EQ(Shown(transform), (QStringList{"Skalxyz", "Schieben1", "Drehen1", "SpiegelnanEbene1",
-                                             "Skalierenxy1", "zentrischeStreckung1"}));
+    EXPECT_EQ(Shown(construct),
+              (std::vector<CommandId>{
+                  CommandId::ParallelToLine, CommandId::ParallelAtDistance, CommandId::PerpendicularToLine,
+                  CommandId::AngleBisectors, CommandId::SegmentBisector, CommandId::CommonPerpendicular,
+                  CommandId::TangentParallelToLine, CommandId::CommonTangent, CommandId::NormalAtPoint,
+                  CommandId::NormalFromPoint, CommandId::StandardCirclesMenu}));
+    EXPECT_EQ(Shown(edit), (std::vector<CommandId>{CommandId::UserCoordinateSystems, CommandId::ConstructMenu}));
+    EXPECT_EQ(Shown(transform),
+              (std::vector<CommandId>{CommandId::ScaleXYZ, CommandId::Translate, CommandId::Rotate,
+                                      CommandId::ReflectInPlane, CommandId::ScaleXY, CommandId::ScaleAboutCentre}));
     EXPECT_FALSE(icon->isVisible());
-    EXPECT_TRUE(Item("BASISMODUL1")->isChecked());
+    EXPECT_TRUE(Item(CommandId::BasicModule)->isChecked());
     EXPECT_EQ(prefs().BasicModuleMode, 1);
     EXPECT_EQ(headless.statusHistory().size(), 1u) << "the second switch changes nothing";
 }

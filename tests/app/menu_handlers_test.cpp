@@ -18,6 +18,7 @@
 #include "app/command_runner.h"
 #include "app/pick_window_fixture.h"
 #include "app/tool_dialogs.h"
+#include "commands/command_id.h"
 #include "commands/last_command.h"
 #include "commands/top_menu_opening.h"
 #include "core/object_lists.h"
@@ -75,8 +76,8 @@ protected:
 };
 
 TEST_F(MenuHandlersTest, OpeningEachTopMenuForgetsThePopupMarksAndTheLastKey) {
-    for (std::string_view name : TopMenuNames()) {
-        QMenu* menu = window->menu(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
+    for (CommandId name : TopMenuNames()) {
+        QMenu* menu = window->menu(name);
         ASSERT_NE(menu, nullptr) << name;
         prefs().CurrentLineWidth = -1;
         drawingInput().SavedLineWidth = 3;
@@ -93,8 +94,8 @@ TEST_F(MenuHandlersTest, OpeningEachTopMenuForgetsThePopupMarksAndTheLastKey) {
 
 TEST_F(MenuHandlersTest, AMenuOpenedDuringAPickEndsThePickBeforeItsPreparationsRun) {
     ToolDialog dialog(window.get());
-    ShowToolDialog(dialog, *window, "Wue");
-    QMenu* transform = window->menu(QStringLiteral("Haendern"));
+    ShowToolDialog(dialog, *window, CommandId::Cube);
+    QMenu* transform = window->menu(CommandId::TransformMenu);
     WhileWaiting([&] { transform->popup(window->mapToGlobal(QPoint(10, 10))); });
     window->commands().run(WaitingCommand("A"));
     transform->hide();
@@ -111,25 +112,26 @@ TEST_F(MenuHandlersTest, AMenuOpenedDuringAPickEndsThePickBeforeItsPreparationsR
 TEST_F(MenuHandlersTest, AToolDialogFitsItsControlsSitsCentredAndDoesNotBlock) {
     ToolDialog dialog(window.get());
     AddControls(dialog);
-    ShowToolDialog(dialog, *window, "Quad");
+    ShowToolDialog(dialog, *window, CommandId::Cuboid);
     EXPECT_EQ(dialog.size(), QSize(110 + 8, 70 + 8));
     const QRect main = window->frameGeometry();
     EXPECT_EQ(dialog.pos(), QPoint(main.left() + (main.width() - 118) / 2, main.top() + (main.height() - 78) / 2));
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_FALSE(dialog.isModal());
     EXPECT_EQ(OpenToolDialog(), &dialog);
-    EXPECT_EQ(lastCommand().LastMenuItem, "Quad");
+    EXPECT_EQ(lastCommand().LastMenuItem, CommandId::Cuboid);
 }
 
 // The repeat asked for during a wait starts after the waiting command has
 // returned, and the repeated command after the repeat.
 TEST_F(MenuHandlersTest, TheRepeatedCommandNeverRunsInsideAnother) {
-    auto* item = new QAction(window.get());
-    item->setObjectName(QStringLiteral("repeatable"));
+    QAction* item = window->menuItem(CommandId::Test);  // a row without a command of its own
+    ASSERT_NE(item, nullptr);
+    item->setEnabled(true);
     QObject::connect(item, &QAction::triggered, window.get(), [this] {
         window->commands().run([this] { log.push_back(window->pickSessions().waiting() ? "B inside" : "B runs"); });
     });
-    lastCommand().LastMenuItem = "repeatable";
+    lastCommand().LastMenuItem = CommandId::Test;
     WhileWaiting([&] { RepeatLastMenuCommand(*window); });
     window->commands().run(WaitingCommand("A"));
     test::ProcessEventsFor(60);

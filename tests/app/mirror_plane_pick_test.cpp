@@ -15,6 +15,7 @@
 #include "app/cube_corners.h"
 #include "app/pick_window_fixture.h"
 #include "app/transform_dialog_commands.h"
+#include "commands/command_id.h"
 #include "core/number_format.h"
 #include "dialogs/ui/transform_dialog.h"
 
@@ -26,9 +27,9 @@ protected:
     void SetUp() override {
         PickWindowTest::SetUp();
         window->updateMenuState();
-        window->menuItem(QStringLiteral("SpiegelnanEbene1"))->trigger();
+        window->menuItem(CommandId::ReflectInPlane)->trigger();
         test::ProcessEventsFor(20);
-        dialog = TransformDialogOfItem(*window, "SpiegelnanEbene1");
+        dialog = TransformDialogOfItem(*window, CommandId::ReflectInPlane);
         ASSERT_TRUE(dialog && dialog->isVisible());
     }
     void ChoosePlane(int item) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/pick_window_fixture.h"
+#include "commands/command_id.h"
 #include "core/list.h"
 #include "core/message_catalogue.h"
 #include "display/view_state.h"
@@ -34,19 +35,19 @@ bool StatusShown(const HeadlessUi& ui, const std::string& prompt) {
 TEST_F(NetWindowTest, EachItemAsksForItsFirstPickAndEscChangesNothing) {
     setUi(&headless);
     const std::vector<std::string> before = ProtocolTexts();
-    const std::pair<const char*, const char*> items[] = {
-        {"Netz1", "NETZ:  wähle Objekt (Quelle).."},
-        {"Objektabwickeln2", "NETZ:  wähle Objekt (Quelle).."},
-        {"ObjektabwickelnNetz1", "NETZ:  wähle Objekt (Quelle).."},
-        {"Klebelaschen1", "NETZ:  wähle bestehendes Netz.."},
-        {"Klebelaschenhinzuggen1", "NETZ:  wähle bestehendes Netz.."},
-        {"Klebelaschenlschen1", "NETZ:  wähle bestehendes Netz.."},
-        {"Klebelaschenlschen3", "NETZ:  wähle bestehendes Netz.."},
+    const std::pair<CommandId, const char*> items[] = {
+        {CommandId::Net, "NETZ:  wähle Objekt (Quelle).."},
+        {CommandId::SolidPopupNet, "NETZ:  wähle Objekt (Quelle).."},
+        {CommandId::FacedObjectPopupNet, "NETZ:  wähle Objekt (Quelle).."},
+        {CommandId::GlueTabs, "NETZ:  wähle bestehendes Netz.."},
+        {CommandId::FacedObjectPopupAddGlueTabs, "NETZ:  wähle bestehendes Netz.."},
+        {CommandId::DeleteGlueTabs, "NETZ:  wähle bestehendes Netz.."},
+        {CommandId::FacedObjectPopupDeleteGlueTabs, "NETZ:  wähle bestehendes Netz.."},
     };
     for (const auto& [item, prompt] : items) {
         SCOPED_TRACE(item);
         headless.clear();
-        QAction* action = window->menuItem(QString::fromLatin1(item));
+        QAction* action = window->menuItem(item);
         ASSERT_NE(action, nullptr);
         action->trigger();
         test::ProcessEventsFor(30);
@@ -59,7 +60,7 @@ TEST_F(NetWindowTest, EachItemAsksForItsFirstPickAndEscChangesNothing) {
 TEST_F(NetWindowTest, TheNetRefusesAMultiViewLayout) {
     setUi(&headless);
     view().ViewPlanFront = 1;
-    window->menuItem(QStringLiteral("Netz1"))->trigger();
+    window->menuItem(CommandId::Net)->trigger();
     test::ProcessEventsFor(30);
     view().ViewPlanFront = 0;
     ASSERT_FALSE(headless.messages().empty());

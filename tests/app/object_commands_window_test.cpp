@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "app/command_controls.h"
 #include "app/cube_corners.h"
 #include "app/pick_window_fixture.h"
+#include "commands/command_id.h"
 #include "core/list.h"
 #include "core/preferences.h"
 #include "platform/pick_state.h"
@@ -55,9 +57,9 @@ TEST_F(ObjectCommandsWindowTest, TheSegmentPopUpSetsTheCurrentLineWidth) {
     Mouse(QEvent::MouseButtonPress, at, Qt::RightButton, Qt::RightButton);
     Mouse(QEvent::MouseButtonRelease, at, Qt::RightButton, Qt::NoButton);
     test::ProcessEventsFor(10);
-    auto* menu = window->findChild<QMenu*>(QStringLiteral("popupstrecke"));
+    auto* menu = window->findChild<QMenu*>(ControlName(CommandId::SegmentPopup));
     ASSERT_TRUE(menu && menu->isVisible());
-    QAction* width = menu->findChild<QAction*>(QStringLiteral("linienstrkendern4"));
+    QAction* width = menu->findChild<QAction*>(ControlName(CommandId::SegmentPopupChangeLineWidth));
     ASSERT_TRUE(width && width->isEnabled());
     width->trigger();
     menu->hide();

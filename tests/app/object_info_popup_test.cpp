@@ -8,9 +8,11 @@
 #include <QLabel>
 #include <QMenu>
 
+#include "app/command_controls.h"
 #include "app/cube_corners.h"
 #include "app/info_window.h"
 #include "app/pick_window_fixture.h"
+#include "commands/command_id.h"
 #include "core/message_window.h"
 #include "core/preferences.h"
 #include "core/status_texts.h"
@@ -32,13 +34,13 @@ protected:
         window->updateMenuState();
     }
     // The pop-up of the first cube, opened at a corner that only it has.
-    QAction* PopUpItemAt(QPoint at, const char* item) {
+    QAction* PopUpItemAt(QPoint at, CommandId item) {
         Mouse(QEvent::MouseButtonPress, at, Qt::RightButton, Qt::RightButton);
         Mouse(QEvent::MouseButtonRelease, at, Qt::RightButton, Qt::NoButton);
         test::ProcessEventsFor(10);
-        menu = window->findChild<QMenu*>(QStringLiteral("Popupobj"));
+        menu = window->findChild<QMenu*>(ControlName(CommandId::SolidPopup));
         if (!menu || !menu->isVisible()) return nullptr;
-        return menu->findChild<QAction*>(QString::fromLatin1(item));
+        return menu->findChild<QAction*>(ControlName(item));
     }
     QMenu* menu = nullptr;
 };
@@ -49,7 +51,7 @@ TEST_F(ObjectInfoPopupTest, ShowsTheRightClickedObjectAtTheClickWithoutASecondPi
     ASSERT_FALSE(corners.empty());
     const QPoint at = test::PixelOfPoint(corners[0]);
     SetStatusText("before");
-    QAction* item = PopUpItemAt(at, "ObjektInfo1");
+    QAction* item = PopUpItemAt(at, CommandId::SolidPopupObjectInfo);
     ASSERT_TRUE(item && item->isEnabled());
     item->trigger();
     menu->hide();
@@ -76,7 +78,7 @@ TEST_F(ObjectInfoPopupTest, TheMenuCommandLeavesNoComputingText) {
     model().ObjectListTail->visible = 0;
     ++model().HiddenObjectCount;
     SetStatusText("vorher");
-    window->menuItem(QStringLiteral("Objektinformationen1"))->trigger();
+    window->menuItem(CommandId::ShowObjectInformation)->trigger();
     test::ProcessEventsFor(60);
     EXPECT_TRUE(qtUi->infoWindow()->isVisible());
     EXPECT_EQ(GetStatusText(), "vorher");

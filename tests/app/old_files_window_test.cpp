@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/pick_window_fixture.h"
+#include "commands/command_id.h"
 #include "core/preferences.h"
 #include "export/old_files_choice.h"
 #include "support/paths.h"
@@ -68,7 +69,7 @@ TEST_F(OldFilesWindowTest, EachRunConvertsTheChosenFilesAndTellsWhetherAllWent) 
         }
         dialog->findChild<QPushButton*>(QStringLiteral("Bende"))->click();
     });
-    window->menuItem(QStringLiteral("konvertieren"))->trigger();
+    window->menuItem(CommandId::ConvertOldFiles)->trigger();
 
     EXPECT_EQ(title, QStringLiteral("Konvertieren"));
     EXPECT_EQ(shownAtStart, QStringLiteral("hidden"));

@@ -15,6 +15,7 @@
 
 #include "app/command_runner.h"
 #include "app/pick_window_fixture.h"
+#include "commands/command_id.h"
 #include "constructions/command_framework.h"
 #include "constructions/command_loop.h"
 #include "constructions/command_prompts.h"
@@ -266,7 +267,7 @@ TEST_F(PickCommandsTest, EscInTheMiddleOfEachCommandLeavesTheProtocol) {
 }
 
 TEST_F(PickCommandsTest, AMenuOpenedDuringAPickEndsTheCommandWithoutALine) {
-    QMenu* file = window->menu(QStringLiteral("Hdatei"));
+    QMenu* file = window->menu(CommandId::FileMenu);
     Run(SegmentStep, {ClickAt({2, 2, 1.5}), [&] { file->popup(window->mapToGlobal(QPoint(10, 10))); }}, false);
     file->hide();
     EXPECT_EQ(ProtocolText(), before);
@@ -278,7 +279,7 @@ TEST_F(PickCommandsTest, AMenuOpenedDuringAPickEndsTheCommandWithoutALine) {
 TEST_F(PickCommandsTest, ANewProjectAskedForDuringAPickStartsAfterTheCommandEnded) {
     bool commandEnded = false;
     int objectsWhenNewProjectRan = -1;
-    QAction* newProject = window->menuItem(QStringLiteral("Neu1"));
+    QAction* newProject = window->menuItem(CommandId::NewProject);
     WhileWaiting([&] {
         Click(PixelOf({2, 2, 1.5}), Qt::LeftButton);
         WhileWaiting([&] {

@@ -10,6 +10,7 @@
 
 #include "app/pick_window_fixture.h"
 #include "app/plane_cut_window.h"
+#include "commands/command_id.h"
 #include "constructions/object_information.h"
 #include "core/list.h"
 #include "core/model_state.h"
@@ -21,7 +22,7 @@ using PlaneCutWindowTest = test::PickWindowTest;
 
 TEST_F(PlaneCutWindowTest, TheItemOpensTheDialogAndOkCutsTheOnlyObject) {
     window->updateMenuState();
-    QAction* item = window->menuItem(QStringLiteral("trennenebenerSchnitt1"));
+    QAction* item = window->menuItem(CommandId::CutByPlane);
     ASSERT_TRUE(item && item->isEnabled());
     item->trigger();
     test::ProcessEventsFor(30);
@@ -52,7 +53,7 @@ TEST_F(PlaneCutWindowTest, TheItemOpensTheDialogAndOkCutsTheOnlyObject) {
 // The yz plane left at x = 0 is not taken unasked when the dialog shows again:
 // d must be typed.
 TEST_F(PlaneCutWindowTest, TheYzPlaneAtTheOriginAsksForItsDistance) {
-    QAction* item = window->menuItem(QStringLiteral("trennenebenerSchnitt1"));
+    QAction* item = window->menuItem(CommandId::CutByPlane);
     window->updateMenuState();
     item->trigger();
     test::ProcessEventsFor(30);

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/pick_window_fixture.h"
+#include "commands/command_id.h"
 #include "core/list.h"
 #include "dialogs/dialog_frame.h"
 #include "dialogs/ui/form_dialog.h"
@@ -26,8 +27,8 @@ namespace {
 
 class PlaneFigureDialogWindowTest : public test::PickWindowTest {
 protected:
-    FormDialog* Open(const char* item) {
-        QAction* action = window->menuItem(QString::fromLatin1(item));
+    FormDialog* Open(CommandId item) {
+        QAction* action = window->menuItem(item);
         EXPECT_TRUE(action->isEnabled()) << item;
         action->trigger();
         test::ProcessEventsFor(20);
@@ -65,7 +66,7 @@ protected:
 TEST_F(PlaneFigureDialogWindowTest, TheRegularPolygonFillsInItsRadiusAndLandsInTheChosenPlane) {
     const std::vector<std::string> before = Protocol();
     const int32_t objects = model().ObjectCount;
-    FormDialog* dialog = Open("Vieleck");
+    FormDialog* dialog = Open(CommandId::RegularPolygon);
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("regelm. Vieleck"));
     EXPECT_FALSE(dialog->isModal());
@@ -91,9 +92,9 @@ TEST_F(PlaneFigureDialogWindowTest, TheRegularPolygonFillsInItsRadiusAndLandsInT
 }
 
 TEST_F(PlaneFigureDialogWindowTest, InEnglishTheRectangleRelabelsByPlaneAndTheHyperbolaBringsItsAsymptotes) {
-    window->menuItem(QStringLiteral("Englisch1"))->trigger();
+    window->menuItem(CommandId::English)->trigger();
     test::ProcessEventsFor(20);
-    FormDialog* rectangle = Open("Recht");
+    FormDialog* rectangle = Open(CommandId::Rectangle);
     ASSERT_TRUE(rectangle);
     EXPECT_EQ(rectangle->windowTitle(), QStringLiteral("Rectangle"));
     rectangle->findChild<QRadioButton*>(QStringLiteral("KEb1"))->click();
@@ -104,7 +105,7 @@ TEST_F(PlaneFigureDialogWindowTest, InEnglishTheRectangleRelabelsByPlaneAndTheHy
 
     const std::vector<std::string> before = Protocol();
     const int32_t objects = model().ObjectCount;
-    FormDialog* dialog = Open("Hyperbel1");
+    FormDialog* dialog = Open(CommandId::Hyperbola);
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Hyperbola"));
     auto* asymptotes = dialog->findChild<QCheckBox*>(QStringLiteral("Casym"));

@@ -18,6 +18,7 @@
 #include "app/cube_corners.h"
 #include "app/pick_window_fixture.h"
 #include "app/spline_dialog_commands.h"
+#include "commands/command_id.h"
 #include "dialogs/point_list_lines.h"
 #include "dialogs/ui/spline_dialog.h"
 #include "modelling/spline_dialog_objects.h"
@@ -35,7 +36,7 @@ protected:
 };
 
 TEST_F(PolygonChangeWindowTest, ThePickedPolygonAndItsSplineFillTheDialog) {
-    window->menuItem(QStringLiteral("Polygon1"))->trigger();
+    window->menuItem(CommandId::PolygonSpline)->trigger();
     test::ProcessEventsFor(20);
     SplineDialog* dialog = SplineDialogOf(*window);
     ASSERT_TRUE(dialog && dialog->isVisible());

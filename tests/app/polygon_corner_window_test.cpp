@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include "app/pick_window_fixture.h"
+#include "commands/command_id.h"
 #include "core/preferences.h"
 #include "dialogs/ui/number_dialog.h"
 #include "platform/pick_state.h"
@@ -45,7 +46,7 @@ TEST_F(PolygonCornerWindowTest, ThePopupItemRoundsThePointItWasOpenedOn) {
         }
     });
     answer.start(20);
-    window->menuItem(QStringLiteral("PolygonEckeabrunden2"))->trigger();
+    window->menuItem(CommandId::FacedObjectPopupRoundPolygonCorner)->trigger();
     test::ProcessEventsFor(100);
     answer.stop();
     EXPECT_EQ(offered, "4.50");

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/pick_window_fixture.h"
+#include "commands/command_id.h"
 #include "commands/last_command.h"
 #include "core/list.h"
 #include "platform/pick_state.h"
@@ -37,35 +38,35 @@ protected:
 
 TEST_F(PolygonOutlineWindowTest, EnterMakesTheOutlineOfThePlaneCurves) {
     AddTwoSquares();
-    ASSERT_TRUE(window->menuItem(QStringLiteral("PolygoneUmriss1"))->isEnabled());
-    lastCommand().LastMenuItem.clear();
+    ASSERT_TRUE(window->menuItem(CommandId::CommonOutline)->isEnabled());
+    lastCommand().LastMenuItem = CommandId::None;
     WhileWaiting([&] { KeyUp(Qt::Key_Return); });
-    window->menuItem(QStringLiteral("PolygoneUmriss1"))->trigger();
+    window->menuItem(CommandId::CommonOutline)->trigger();
     test::ProcessEventsFor(60);
     // The cube, the squares' copies and the outline.
     ASSERT_EQ(model().ObjectCount, 4);
     EXPECT_EQ(model().ObjectListTail->pointCount, 8);
     EXPECT_EQ(model().ObjectListTail->edgeCount, 8);
-    EXPECT_EQ(lastCommand().LastMenuItem, "PolygoneUmriss1");
+    EXPECT_EQ(lastCommand().LastMenuItem, CommandId::CommonOutline);
 }
 
 TEST_F(PolygonOutlineWindowTest, EscAtTheChoiceOfTheAreaChangesNothing) {
     AddTwoSquares();
     const std::vector<std::string> before = ProtocolTexts();
     const int32_t snapshots = model().SnapshotCount;
-    lastCommand().LastMenuItem.clear();
+    lastCommand().LastMenuItem = CommandId::None;
     bool waited = false;
     WhileWaiting([&] {
         waited = pick().PickActive != 0;
         KeyUp(Qt::Key_Escape);
     });
-    window->menuItem(QStringLiteral("polygoneBereich1"))->trigger();
+    window->menuItem(CommandId::CommonArea)->trigger();
     test::ProcessEventsFor(60);
     EXPECT_TRUE(waited);
     EXPECT_EQ(ProtocolTexts(), before);
     EXPECT_EQ(model().ObjectCount, 3);
     EXPECT_EQ(model().SnapshotCount, snapshots);
-    EXPECT_EQ(lastCommand().LastMenuItem, "polygoneBereich1");
+    EXPECT_EQ(lastCommand().LastMenuItem, CommandId::CommonArea);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 
 #include "app/cube_corners.h"
 #include "app/pick_window_fixture.h"
+#include "commands/command_id.h"
 #include "core/vectors.h"
 #include "display/regenerate.h"
 #include "protocol/curve_objects.h"
@@ -32,7 +33,7 @@ namespace {
 class ProfileSurfaceDialogWindowTest : public test::PickWindowTest {
 protected:
     ProfileSurfaceWindow* Open() {
-        window->menuItem(QStringLiteral("Rohrflchen1"))->trigger();
+        window->menuItem(CommandId::ProfileSurfaces)->trigger();
         test::ProcessEventsFor(20);
         return ProfileSurfaceDialogOfItem(*window);
     }
@@ -60,7 +61,7 @@ protected:
 };
 
 TEST_F(ProfileSurfaceDialogWindowTest, TheItemOpensTheDialogAndOkWritesTheTube) {
-    QAction* action = window->menuItem(QStringLiteral("Rohrflchen1"));
+    QAction* action = window->menuItem(CommandId::ProfileSurfaces);
     ASSERT_TRUE(action && action->isEnabled());
     action->trigger();
     test::ProcessEventsFor(20);

@@ -10,6 +10,7 @@
 #include "app/cube_corners.h"
 #include "app/pick_window_fixture.h"
 #include "app/protocol_window_commands.h"
+#include "commands/command_id.h"
 #include "dialogs/ui/protocol_editor_window.h"
 
 namespace kiv {
@@ -22,7 +23,7 @@ protected:
         setUi(&headless);  // a message must not wait for an answer
     }
     ProtocolEditorWindow* OpenEditor() {
-        window->menuItem(QStringLiteral("protedit"))->trigger();
+        window->menuItem(CommandId::EditProtocol)->trigger();
         test::ProcessEventsFor(20);
         return ProtocolEditorOf(*window);
     }

@@ -32,6 +32,7 @@
 #include "app/qt_test_environment.h"
 #include "app/window_display_services.h"
 #include "app/window_test_fixture.h"
+#include "commands/command_id.h"
 #include "core/list.h"
 #include "core/model_state.h"
 #include "core/preferences.h"
@@ -97,12 +98,12 @@ protected:
         return high - low;
     }
     ProtocolEditorWindow* OpenEditor() {
-        window->menuItem(QStringLiteral("protedit"))->trigger();
+        window->menuItem(CommandId::EditProtocol)->trigger();
         test::ProcessEventsFor(20);
         return ProtocolEditorOf(*window);
     }
     VariablesWindow* OpenVariables(const char* definitions) {
-        window->menuItem(QStringLiteral("Variable1"))->trigger();
+        window->menuItem(CommandId::VariablesAndAnimations)->trigger();
         test::ProcessEventsFor(20);
         VariablesWindow* variables = VariablesWindowOf(*window);
         variables->memo()->setPlainText(QString::fromLatin1(definitions));

@@ -17,6 +17,7 @@
 #include "app/info_window.h"
 #include "app/pick_window_fixture.h"
 #include "app/transform_dialog_commands.h"
+#include "commands/command_id.h"
 #include "core/message_catalogue.h"
 #include "core/vectors.h"
 #include "dialogs/ui/transform_dialog.h"
@@ -44,9 +45,9 @@ protected:
         corners = test::ClearCubeCorners();
         ASSERT_GE(corners.size(), 3u);
         window->updateMenuState();
-        window->menuItem(QStringLiteral("Bewegen1"))->trigger();
+        window->menuItem(CommandId::MoveAndAlign)->trigger();
         test::ProcessEventsFor(20);
-        dialog = TransformDialogOfItem(*window, "Bewegen1");
+        dialog = TransformDialogOfItem(*window, CommandId::MoveAndAlign);
         ASSERT_TRUE(dialog && dialog->isVisible());
         dialog->findChild<QGroupBox*>(QStringLiteral("RGOBJ"))->findChildren<QRadioButton*>().at(0)->click();
         test::ProcessEventsFor(20);
@@ -168,7 +169,7 @@ TEST_F(RigidMotionPickTest, PointsThatAllowNoMotionAreRefusedAndEscChangesNothin
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
         if (!dialog->isVisible()) {
-            window->menuItem(QStringLiteral("Bewegen1"))->trigger();
+            window->menuItem(CommandId::MoveAndAlign)->trigger();
             test::ProcessEventsFor(20);
         }
         std::vector<std::function<void()>> steps;

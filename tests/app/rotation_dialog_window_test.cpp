@@ -18,6 +18,7 @@
 
 #include "app/cube_corners.h"
 #include "app/pick_window_fixture.h"
+#include "commands/command_id.h"
 #include "core/list.h"
 #include "core/number_format.h"
 #include "dialogs/ui/transform_dialog.h"
@@ -39,13 +40,14 @@ protected:
 };
 
 TEST_F(RotationDialogWindowTest, AxisChoiceAndOkTurnTheCube) {
-    for (const char* name : {"Schieben1", "Drehen1", "Verschrauben1", "Bewegen1"}) {
-        QAction* item = window->menuItem(QString::fromLatin1(name));
+    for (CommandId name :
+         {CommandId::Translate, CommandId::Rotate, CommandId::HelicalMotion, CommandId::MoveAndAlign}) {
+        QAction* item = window->menuItem(name);
         ASSERT_TRUE(item && item->isEnabled()) << name;
     }
-    window->menuItem(QStringLiteral("Drehen1"))->trigger();
+    window->menuItem(CommandId::Rotate)->trigger();
     test::ProcessEventsFor(20);
-    TransformDialog* dialog = TransformDialogOfItem(*window, "Drehen1");
+    TransformDialog* dialog = TransformDialogOfItem(*window, CommandId::Rotate);
     ASSERT_TRUE(dialog && dialog->isVisible());
     auto* x1 = dialog->findChild<QLineEdit*>(QStringLiteral("Tx1"));
     Item(dialog, "Achse", 3)->click();
@@ -67,9 +69,9 @@ TEST_F(RotationDialogWindowTest, AxisPickShownForAnyLineFillsBothPoints) {
     const std::vector<Vector3> corners = test::ClearCubeCorners();
     ASSERT_GE(corners.size(), 2u);
     const Vector3 a = corners[0], b = corners[1];
-    window->menuItem(QStringLiteral("Drehen1"))->trigger();
+    window->menuItem(CommandId::Rotate)->trigger();
     test::ProcessEventsFor(20);
-    TransformDialog* dialog = TransformDialogOfItem(*window, "Drehen1");
+    TransformDialog* dialog = TransformDialogOfItem(*window, CommandId::Rotate);
     ASSERT_TRUE(dialog && dialog->isVisible());
     auto* snap = dialog->findChild<QCheckBox*>(QStringLiteral("CHpf"));
     Item(dialog, "Achse", 2)->click();

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/pick_window_fixture.h"
+#include "commands/command_id.h"
 #include "core/list.h"
 #include "dialogs/ui/object_change_dialog.h"
 #include "display/undo_history.h"
@@ -61,11 +62,11 @@ protected:
 
 TEST_F(ScalingDialogWindowTest, TheScalingDialogScalesTheChosenCubeAndUndoTakesItBack) {
     const std::vector<std::string> before = Protocol();
-    QAction* item = window->menuItem(QStringLiteral("Skalxyz"));
+    QAction* item = window->menuItem(CommandId::ScaleXYZ);
     ASSERT_TRUE(item->isEnabled());
     item->trigger();
     test::ProcessEventsFor(20);
-    ObjectChangeDialog* dialog = ScalingDialogOfItem(*window, "Skalxyz");
+    ObjectChangeDialog* dialog = ScalingDialogOfItem(*window, CommandId::ScaleXYZ);
     ASSERT_TRUE(dialog && dialog->isVisible());
     auto* count = dialog->findChild<QLabel*>(QStringLiteral("Ln"));
     EXPECT_EQ(count->text(), QStringLiteral("0 !"));  // nothing preselected
@@ -97,7 +98,7 @@ TEST_F(ScalingDialogWindowTest, TheScalingDialogScalesTheChosenCubeAndUndoTakesI
     EXPECT_NEAR(Extent(1), 1.5, 1e-9);
     EXPECT_NEAR(Extent(2), 3, 1e-9);
 
-    window->menuItem(QStringLiteral("zurck1"))->trigger();
+    window->menuItem(CommandId::Undo)->trigger();
     test::ProcessEventsFor(20);
     EXPECT_EQ(Protocol(), before);
     EXPECT_NEAR(Extent(0), 1, 1e-9);

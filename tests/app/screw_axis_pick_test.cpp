@@ -16,6 +16,7 @@
 #include "app/cube_corners.h"
 #include "app/pick_window_fixture.h"
 #include "app/transform_dialog_commands.h"
+#include "commands/command_id.h"
 #include "core/number_format.h"
 #include "core/vectors.h"
 #include "dialogs/ui/transform_dialog.h"
@@ -50,9 +51,9 @@ TEST_F(ScrewAxisPickTest, PickedCornersAreTheAxisAndOkScrewsAboutIt) {
     ASSERT_GE(corners.size(), 2u);
     const Vector3 a = corners[0], b = corners[1];
     window->updateMenuState();
-    window->menuItem(QStringLiteral("Verschrauben1"))->trigger();
+    window->menuItem(CommandId::HelicalMotion)->trigger();
     test::ProcessEventsFor(20);
-    dialog = TransformDialogOfItem(*window, "Verschrauben1");
+    dialog = TransformDialogOfItem(*window, CommandId::HelicalMotion);
     ASSERT_TRUE(dialog && dialog->isVisible());
     Item(dialog, "Achse", 0)->click();
     EXPECT_FALSE(dialog->pickLabel()->isVisible());

@@ -15,6 +15,7 @@
 #include "app/cube_corners.h"
 #include "app/pick_window_fixture.h"
 #include "app/point_dialog_commands.h"
+#include "commands/command_id.h"
 #include "core/message_window.h"
 #include "core/number_format.h"
 #include "core/preferences.h"
@@ -28,9 +29,9 @@ class SegmentDialogPickTest : public test::PickWindowTest {
 protected:
     FormDialog* Open() {
         window->updateMenuState();
-        window->menuItem(QStringLiteral("streck"))->trigger();
+        window->menuItem(CommandId::Segment)->trigger();
         test::ProcessEventsFor(20);
-        FormDialog* dialog = PointDialogOfItem(*window, "streck");
+        FormDialog* dialog = PointDialogOfItem(*window, CommandId::Segment);
         return dialog && dialog->isVisible() ? dialog : nullptr;
     }
     template <class Widget> static Widget* Child(FormDialog* dialog, const char* name) {

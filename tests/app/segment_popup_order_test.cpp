@@ -6,7 +6,9 @@
 #include <QMenu>
 #include <utility>
 
+#include "app/command_controls.h"
 #include "app/pick_window_fixture.h"
+#include "commands/command_id.h"
 #include "display/layout_views.h"
 #include "display/view_pixels.h"
 #include "platform/pick_state.h"
@@ -44,7 +46,7 @@ protected:
         const PointNode* end = segment->firstEdge->endPoint;
         EXPECT_EQ(start->position.y, firstY) << pointY;
         EXPECT_EQ(end->position.y, 12 - firstY) << pointY;
-        auto* menu = window->findChild<QMenu*>(QStringLiteral("popupstrecke"));
+        auto* menu = window->findChild<QMenu*>(ControlName(CommandId::SegmentPopup));
         ASSERT_NE(menu, nullptr);
         EXPECT_TRUE(menu->isVisible());
         menu->hide();

@@ -18,6 +18,7 @@
 #include "app/drawing_area.h"
 #include "app/export_window_fixture.h"
 #include "app/slide_commands.h"
+#include "commands/command_id.h"
 #include "commands/last_command.h"
 #include "core/message_catalogue.h"
 #include "core/preferences.h"
@@ -41,9 +42,9 @@ protected:
         projectManagement().SlideDirectory = folder.path().toStdString() + "/";
         QApplication::processEvents();  // the window's last layout, so that every slide is drawn at one size
     }
-    void Trigger(const char* item) {
+    void Trigger(CommandId item) {
         window->updateMenuState();
-        QAction* action = window->menuItem(QString::fromLatin1(item));
+        QAction* action = window->menuItem(item);
         ASSERT_NE(action, nullptr) << item;
         ASSERT_TRUE(action->isEnabled()) << item;
         action->trigger();
@@ -106,7 +107,7 @@ protected:
         return counts;
     }
     void ShadeAndSaveSlide() {
-        Trigger("Schattieren1");
+        Trigger(CommandId::Shade);
         ASSERT_GT(model().FillPointCount, 0);
         ASSERT_TRUE(SaveDrawingAsSlide(nullptr));
     }
@@ -136,7 +137,7 @@ TEST_F(SlideShowCommandsTest, SlidesShowInTurnAndTheModelComesBack) {
         }
         QTest::keyClick(control, Qt::Key_Escape);
     });
-    Trigger("starteShow1");
+    Trigger(CommandId::StartSlideShow);
     EXPECT_EQ(captions, (std::vector<QString>{"Dia Nr. 1", "Dia Nr. 2", "Dia Nr. 3"}));
     ASSERT_EQ(drawn.size(), 3u);
     EXPECT_GT(drawn[0], 500);  // the cube's shaded slide
@@ -149,7 +150,7 @@ TEST_F(SlideShowCommandsTest, SlidesShowInTurnAndTheModelComesBack) {
     EXPECT_EQ(drawn[2], 0);  // nothing of the damaged slide
     ASSERT_EQ(headless.messages().size(), 1u);
     EXPECT_EQ(headless.messages()[0].text, "Fehler bei Bilddatei  \n" + Path("BILD3") + ".");
-    EXPECT_EQ(lastCommand().LastMenuItem, "starteShow1");
+    EXPECT_EQ(lastCommand().LastMenuItem, CommandId::StartSlideShow);
     EXPECT_EQ(slideShowSettings().StartSlide, 1);
     EXPECT_EQ(prefs().CurrentLineWidth, 3);
     EXPECT_GT(model().DisplayListCount, 0);  // the cube drawn again
@@ -171,7 +172,7 @@ TEST_F(SlideShowCommandsTest, ResizingDuringTheShowKeepsTheSlide) {
         EXPECT_EQ(model().DisplayListCount, slideEntries);
         control->endButton->click();
     });
-    Trigger("starteShow1");
+    Trigger(CommandId::StartSlideShow);
     test::ProcessEventsFor(200);
     ASSERT_FALSE(before.isNull());
     EXPECT_TRUE(during == before);
@@ -196,7 +197,7 @@ TEST_F(SlideShowCommandsTest, TheModelKeepsItsUnitAndPrintScale) {
         shownScale = view().PrintScale;
         control->endButton->click();
     });
-    Trigger("starteShow1");
+    Trigger(CommandId::StartSlideShow);
     EXPECT_EQ(shownUnit, 25);
     EXPECT_EQ(shownScale, 3);
     EXPECT_EQ(view().UnitFactor, unit);
@@ -205,7 +206,7 @@ TEST_F(SlideShowCommandsTest, TheModelKeepsItsUnitAndPrintScale) {
 }
 
 TEST_F(SlideShowCommandsTest, AnEmptyFolderIsReported) {
-    Trigger("starteShow1");
+    Trigger(CommandId::StartSlideShow);
     ASSERT_EQ(headless.messages().size(), 1u);
     EXPECT_EQ(headless.messages()[0].text, projectManagement().SlideDirectory + "\n" + MessageText(51));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
@@ -223,18 +224,18 @@ TEST_F(SlideShowCommandsTest, TheShowStartsAtTheNumberAsked) {
         dialog->numberEdit->setText(QStringLiteral("2"));
         dialog->okButton->click();
     });
-    Trigger("starteabBildNr1");
+    Trigger(CommandId::StartSlideShowAt);
     EXPECT_EQ(caption, QStringLiteral("Dia Nr. 2"));
     EXPECT_EQ(slideShowSettings().StartSlide, 1);
-    EXPECT_EQ(lastCommand().LastMenuItem, "starteabBildNr1");
+    EXPECT_EQ(lastCommand().LastMenuItem, CommandId::StartSlideShowAt);
 }
 
 TEST_F(SlideShowCommandsTest, TheFolderItemChoosesTheSlideFolder) {
     window->chooseFolder = [](const std::string&) -> std::optional<std::string> { return "/some/where"; };
-    Trigger("Verzeichnis1");
+    Trigger(CommandId::SlideFolder);
     EXPECT_EQ(projectManagement().SlideDirectory, AddTrailingBackslash("/some/where"));
     window->chooseFolder = [](const std::string&) -> std::optional<std::string> { return std::nullopt; };
-    Trigger("Verzeichnis1");
+    Trigger(CommandId::SlideFolder);
     EXPECT_EQ(projectManagement().SlideDirectory, AddTrailingBackslash("/some/where"));
 }
 

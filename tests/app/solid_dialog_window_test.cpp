@@ -18,6 +18,7 @@
 
 #include "app/info_window.h"
 #include "app/pick_window_fixture.h"
+#include "commands/command_id.h"
 #include "core/list.h"
 #include "dialogs/dialog_frame.h"
 #include "dialogs/ui/form_dialog.h"
@@ -35,8 +36,8 @@ protected:
         PickWindowTest::SetUp();
         SaveUndoSnapshot();  // the protocol before any dialog, for undo to return to
     }
-    FormDialog* Open(const char* item) {
-        QAction* action = window->menuItem(QString::fromLatin1(item));
+    FormDialog* Open(CommandId item) {
+        QAction* action = window->menuItem(item);
         EXPECT_TRUE(action->isEnabled()) << item;
         action->trigger();
         test::ProcessEventsFor(20);
@@ -68,7 +69,7 @@ protected:
 
 TEST_F(SolidDialogWindowTest, TheCubeDialogWritesItsCubeAndUndoTakesItBack) {
     const std::vector<std::string> before = Protocol();
-    FormDialog* dialog = Open("Wue");
+    FormDialog* dialog = Open(CommandId::Cube);
     ASSERT_TRUE(dialog);
     EXPECT_FALSE(dialog->isModal());
     EXPECT_LE((dialog->frameGeometry().center() - window->frameGeometry().center()).manhattanLength(), 4);
@@ -91,7 +92,7 @@ TEST_F(SolidDialogWindowTest, TheCubeDialogWritesItsCubeAndUndoTakesItBack) {
     EXPECT_EQ(Protocol(), expected);
     EXPECT_EQ(model().ObjectCount, 2);
 
-    window->menuItem(QStringLiteral("zurck1"))->trigger();
+    window->menuItem(CommandId::Undo)->trigger();
     test::ProcessEventsFor(20);
     EXPECT_EQ(Protocol(), before);
     EXPECT_EQ(model().ObjectCount, 1);
@@ -100,7 +101,7 @@ TEST_F(SolidDialogWindowTest, TheCubeDialogWritesItsCubeAndUndoTakesItBack) {
 // An emptied field after a refusal: the old message goes, the new one tells of the empty field.
 TEST_F(SolidDialogWindowTest, AnEmptyFieldSaysSoInPlaceOfTheOldMessage) {
     const std::vector<std::string> before = Protocol();
-    FormDialog* dialog = Open("Wue");
+    FormDialog* dialog = Open(CommandId::Cube);
     ASSERT_TRUE(dialog);
     Type(Field(dialog, "Seite"), "0");
     Press(Field(dialog, "Seite"), Qt::Key_Return);
@@ -116,7 +117,7 @@ TEST_F(SolidDialogWindowTest, AnEmptyFieldSaysSoInPlaceOfTheOldMessage) {
 
 TEST_F(SolidDialogWindowTest, EscapeWritesNothing) {
     const std::vector<std::string> before = Protocol();
-    FormDialog* dialog = Open("Quad");
+    FormDialog* dialog = Open(CommandId::Cuboid);
     ASSERT_TRUE(dialog);
     Type(Field(dialog, "seitex"), "4");
     Press(dialog, Qt::Key_Escape);
@@ -128,7 +129,7 @@ TEST_F(SolidDialogWindowTest, EscapeWritesNothing) {
 // written, nothing is built, and the window stays for the mend.
 TEST_F(SolidDialogWindowTest, ASphereTooFineIsRefusedBeforeAnythingIsBuilt) {
     const std::vector<std::string> before = Protocol();
-    FormDialog* dialog = Open("Kug");
+    FormDialog* dialog = Open(CommandId::Sphere);
     ASSERT_TRUE(dialog);
     Type(Field(dialog, "tm"), "100000");
     Press(Field(dialog, "tm"), Qt::Key_Return);
@@ -145,9 +146,9 @@ TEST_F(SolidDialogWindowTest, ASphereTooFineIsRefusedBeforeAnythingIsBuilt) {
 }
 
 TEST_F(SolidDialogWindowTest, AfterTheSwitchToEnglishTheSphereDialogSpeaksEnglishAndWritesItsSphere) {
-    window->menuItem(QStringLiteral("Englisch1"))->trigger();
+    window->menuItem(CommandId::English)->trigger();
     test::ProcessEventsFor(20);
-    FormDialog* dialog = Open("Kug");
+    FormDialog* dialog = Open(CommandId::Sphere);
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Sphere"));
     Type(Field(dialog, "tr"), "1,5");
@@ -160,16 +161,17 @@ TEST_F(SolidDialogWindowTest, AfterTheSwitchToEnglishTheSphereDialogSpeaksEnglis
     EXPECT_EQ(model().ObjectCount, 2);
 
     // An open dialog follows the switch back.
-    Open("Torus1");
-    window->menuItem(QStringLiteral("Deutsch1"))->trigger();
+    Open(CommandId::Torus);
+    window->menuItem(CommandId::German)->trigger();
     test::ProcessEventsFor(20);
-    EXPECT_EQ(SolidDialogOfItem(*window, "Torus1")->findChild<QWidget*>(QStringLiteral("Babbr"))->property("text"),
-              QStringLiteral("&abbrechen"));
+    EXPECT_EQ(
+        SolidDialogOfItem(*window, CommandId::Torus)->findChild<QWidget*>(QStringLiteral("Babbr"))->property("text"),
+        QStringLiteral("&abbrechen"));
 }
 
 TEST_F(SolidDialogWindowTest, TheWedgeFollowsItsSlopeInLabelsAndSketchAndWritesThatWedge) {
     const std::vector<std::string> before = Protocol();
-    FormDialog* dialog = Open("Keil1");
+    FormDialog* dialog = Open(CommandId::Wedge);
     ASSERT_TRUE(dialog);
     auto* sketch = dialog->findChild<SketchView*>(QStringLiteral("PB"));
     ASSERT_TRUE(sketch);
@@ -190,7 +192,7 @@ TEST_F(SolidDialogWindowTest, TheWedgeFollowsItsSlopeInLabelsAndSketchAndWritesT
             EXPECT_EQ(label->text(), QStringLiteral("Breite(&x):"));
         }
     // A switch of the language keeps the labels of the chosen slope.
-    window->menuItem(QStringLiteral("Englisch1"))->trigger();
+    window->menuItem(CommandId::English)->trigger();
     test::ProcessEventsFor(20);
     for (QLabel* label : dialog->findChildren<QLabel*>())
         if (label->buddy() == Field(dialog, "seitex")) {
@@ -214,7 +216,7 @@ TEST_F(SolidDialogWindowTest, TheWedgeFollowsItsSlopeInLabelsAndSketchAndWritesT
 }
 
 TEST_F(SolidDialogWindowTest, ThePrismFillsInItsRadiusFromTheSide) {
-    FormDialog* dialog = Open("Prisma");
+    FormDialog* dialog = Open(CommandId::RegularPrism);
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("regelmäßiges Prisma"));
     Type(Field(dialog, "tn"), "6");
@@ -233,7 +235,7 @@ TEST_F(SolidDialogWindowTest, ThePrismFillsInItsRadiusFromTheSide) {
 TEST_F(SolidDialogWindowTest, ADoubleClickOnALengthAppendsTheLengthOfAPickedEdge) {
     window->showFront();
     test::ProcessEventsFor(20);
-    FormDialog* dialog = Open("Wue");
+    FormDialog* dialog = Open(CommandId::Cube);
     ASSERT_TRUE(dialog);
     Type(Field(dialog, "Seite"), "2*");
     int32_t x = 0, y = 0;

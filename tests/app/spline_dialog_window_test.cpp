@@ -17,6 +17,7 @@
 #include <QTimer>
 
 #include "app/pick_window_fixture.h"
+#include "commands/command_id.h"
 #include "core/list.h"
 #include "core/preferences.h"
 #include "dialogs/point_list_lines.h"
@@ -32,7 +33,7 @@ const std::vector<Vector3> Bent{{0, 0, 0}, {4, 0, 1}, {5, 3, -1}, {1, 5, 2}};
 class SplineDialogWindowTest : public test::PickWindowTest {
 protected:
     SplineDialog* Open() {
-        QAction* action = window->menuItem(QStringLiteral("Polygon1"));
+        QAction* action = window->menuItem(CommandId::PolygonSpline);
         EXPECT_TRUE(action->isEnabled());
         action->trigger();
         test::ProcessEventsFor(20);

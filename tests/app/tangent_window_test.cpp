@@ -10,6 +10,7 @@
 
 #include "app/cube_corners.h"
 #include "app/pick_window_fixture.h"
+#include "commands/command_id.h"
 #include "core/preferences.h"
 #include "platform/pick_state.h"
 #include "support/protocol_lines.h"
@@ -50,7 +51,7 @@ TEST_F(TangentWindowTest, TheTangentItemAppendsSegmentAndMarker) {
         WhileWaiting([this] { KeyUp(Qt::Key_Escape); });
     });
     window->updateMenuState();
-    QAction* item = window->menuItem(QStringLiteral("angente1"));
+    QAction* item = window->menuItem(CommandId::TangentAtPoint);
     ASSERT_TRUE(item && item->isEnabled());
     item->trigger();
     test::ProcessEventsFor(60);

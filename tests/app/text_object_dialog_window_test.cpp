@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/pick_window_fixture.h"
+#include "commands/command_id.h"
 #include "core/list.h"
 #include "dialogs/ui/text_object_dialog.h"
 #include "display/highlight_segments.h"
@@ -25,9 +26,9 @@ namespace {
 
 class TextObjectDialogWindowTest : public test::PickWindowTest {
 protected:
-    TextObjectWindow* Open(const char* item) {
+    TextObjectWindow* Open(CommandId item) {
         window->updateMenuState();
-        QAction* action = window->menuItem(QString::fromLatin1(item));
+        QAction* action = window->menuItem(item);
         EXPECT_TRUE(action->isEnabled()) << item;
         action->trigger();
         test::ProcessEventsFor(20);
@@ -59,7 +60,7 @@ protected:
 };
 
 TEST_F(TextObjectDialogWindowTest, ANewTextIsWrittenAndAChangeKeepsItsFormulaAndTransformation) {
-    TextObjectWindow* dialog = Open("neuesTextobjekt1");
+    TextObjectWindow* dialog = Open(CommandId::NewTextObject);
     ASSERT_TRUE(dialog);
     EXPECT_FALSE(dialog->changeMode());
     EXPECT_FALSE(Button(dialog, "LTO")->isVisible());
@@ -86,7 +87,7 @@ TEST_F(TextObjectDialogWindowTest, ANewTextIsWrittenAndAChangeKeepsItsFormulaAnd
     PixelFrame frame;
     ASSERT_TRUE(TextObjectFrame(TextObjects()[0], displayServices().drawingPixelsPerInch(), frame));
 
-    dialog = Open("ndern2");
+    dialog = Open(CommandId::ChangeTextObject);
     ASSERT_TRUE(dialog);
     EXPECT_TRUE(dialog->changeMode());
     EXPECT_FALSE(Button(dialog, "BOK")->isVisible());

@@ -14,6 +14,7 @@
 
 #include "app/flyout_panel.h"
 #include "app/pick_window_fixture.h"
+#include "commands/command_id.h"
 #include "core/preferences.h"
 
 namespace kiv {
@@ -52,7 +53,7 @@ TEST_F(ToolColumnTest, TheColumnCarriesItsOpenersAndTheOptionShowsTheConstructio
         EXPECT_EQ(button->isVisible(), !row.constructionIcon) << row.name;
         EXPECT_FALSE(button->toolTip().isEmpty()) << row.name;  // the column's hints reach it
     }
-    window->menuItem(QStringLiteral("SymbolleisteKonstruieren1"))->trigger();
+    window->menuItem(CommandId::ConstructionToolbar)->trigger();
     for (const char* name : {"Ischnitt", "Igerade", "Iebene", "Ikreis", "Ikreis2", "Itang", "Ikegschn", "Iparku"})
         EXPECT_TRUE(opener(name)->isVisible()) << name;
     prefs().BasicModuleMode = 1;
@@ -82,7 +83,7 @@ TEST_F(ToolColumnTest, OnePanelOpensAtATimeAndClosesByTitleOrTopMenu) {
 
     opener("STproj")->click();
     ASSERT_NE(open(), nullptr);
-    emit window->menu(QStringLiteral("Hbearbeiten"))->aboutToShow();
+    emit window->menu(CommandId::EditMenu)->aboutToShow();
     EXPECT_EQ(open(), nullptr);
 }
 
@@ -93,7 +94,7 @@ TEST_F(ToolColumnTest, IconsFollowTheirItemsAndAnUndoStepRuns) {
     opener("STproj")->click();
     FlyoutPanel* project = open();
     ASSERT_EQ(project, column().panel(ToolPanel::Project));
-    const QAction* save = window->menuItem(QStringLiteral("ProtSpei"));
+    const QAction* save = window->menuItem(CommandId::SaveProject);
     EXPECT_TRUE(save->isEnabled());
     EXPECT_EQ(project->iconButton("Pprojspei")->isEnabled(), save->isEnabled());
     EXPECT_TRUE(project->iconButton("Plesez")->isEnabled());
@@ -119,7 +120,7 @@ TEST_F(ToolColumnTest, WithFlyupsTheHoverOpensAPanel) {
     Hover("STtransf");
     EXPECT_EQ(open(), nullptr);
     opener("ST2D")->click();
-    window->menuItem(QStringLiteral("flyups1"))->trigger();
+    window->menuItem(CommandId::Flyouts)->trigger();
     ASSERT_EQ(prefs().FlyoutsOnHover, 1);
     Hover("STtransf");
     EXPECT_EQ(open(), column().panel(ToolPanel::Transform));
@@ -129,12 +130,12 @@ TEST_F(ToolColumnTest, WithFlyupsTheHoverOpensAPanel) {
 TEST_F(ToolColumnTest, TheLanguageSwitchReachesTheOpenersAndTheOpenPanel) {
     opener("STproj")->click();
     ASSERT_NE(open(), nullptr);
-    window->menuItem(QStringLiteral("Englisch1"))->trigger();
+    window->menuItem(CommandId::English)->trigger();
     test::ProcessEventsFor(10);
     EXPECT_EQ(opener("STproj")->text(), QStringLiteral("Project"));
     EXPECT_EQ(opener("STobjekt")->text(), QStringLiteral("Object"));
     EXPECT_EQ(open()->iconButton("Pzruck")->toolTip(), QStringLiteral("one step back"));
-    window->menuItem(QStringLiteral("Deutsch1"))->trigger();
+    window->menuItem(CommandId::German)->trigger();
     test::ProcessEventsFor(10);
     EXPECT_EQ(opener("STproj")->text(), QStringLiteral("Projekt"));
 }

@@ -17,6 +17,7 @@
 #include "app/cube_corners.h"
 #include "app/pick_window_fixture.h"
 #include "app/transform_dialog_commands.h"
+#include "commands/command_id.h"
 #include "core/list.h"
 #include "dialogs/ui/transform_dialog.h"
 #include "core/number_format.h"
@@ -39,9 +40,9 @@ protected:
         window->updateMenuState();
     }
     TransformDialog* Open() {
-        window->menuItem(QStringLiteral("Schieben1"))->trigger();
+        window->menuItem(CommandId::Translate)->trigger();
         test::ProcessEventsFor(20);
-        TransformDialog* dialog = TransformDialogOfItem(*window, "Schieben1");
+        TransformDialog* dialog = TransformDialogOfItem(*window, CommandId::Translate);
         if (!dialog || !dialog->isVisible()) return nullptr;
         dialog->findChild<QGroupBox*>(QStringLiteral("RGOBJ"))->findChildren<QRadioButton*>().at(0)->click();
         test::ProcessEventsFor(20);
@@ -81,7 +82,7 @@ TEST_F(TranslationDialogWindowTest, VectorMovesTheCubeCopiesAddObjectsUndoRestor
     dialog = Open();
     ASSERT_TRUE(dialog);
     TypeVector(dialog, "0", "3", "0");
-    dialog->findChild<QCheckBox*>(QStringLiteral("Kop"))->setChecked(true);
+    dialog->findChild<QCheckBox*>(QStringLiteral("Kop"))->setChecked(true);  // the copy box
     Type(dialog, "UDpos", "2");
     dialog->confirm();
     test::ProcessEventsFor(20);

@@ -3,6 +3,7 @@
 // drawing and not to be kept is still there, and the dialog is back with the
 // user's texts.
 
+#include "commands/command_id.h"
 #include "dialogs/ui/translation_surface_window.h"
 
 #include <gtest/gtest.h>
@@ -45,9 +46,9 @@ protected:
         dialog->findChild<QLineEdit*>(QLatin1String(name))->setText(QString::fromLatin1(text));
     }
     void Open() {
-        window->menuItem(QStringLiteral("Schiebflchen1"))->trigger();
+        window->menuItem(CommandId::TranslationSurfaces)->trigger();
         test::ProcessEventsFor(20);
-        dialog = CurveSurfaceDialogOfItem(*window, "Schiebflchen1");
+        dialog = CurveSurfaceDialogOfItem(*window, CommandId::TranslationSurfaces);
         ASSERT_TRUE(dialog && dialog->isVisible());
     }
     FormDialog* dialog = nullptr;

@@ -19,6 +19,7 @@
 #include "app/roof_dialog_commands.h"
 #include "app/solid_dialog_commands.h"
 #include "app/user_system_dialog_commands.h"
+#include "commands/command_id.h"
 #include "core/list.h"
 #include "core/number_format.h"
 #include "dialogs/ui/form_dialog.h"
@@ -42,7 +43,7 @@ TEST_F(UserSystemDialogWindowTest, ThreePickedCornersDefineTheSystemTheNextObjec
             break;
         }
     window->updateMenuState();
-    window->menuItem(QStringLiteral("Benutzerkoordinatensysteme1"))->trigger();
+    window->menuItem(CommandId::UserCoordinateSystems)->trigger();
     test::ProcessEventsFor(20);
     UserSystemWindow* management = UserSystemManagement(*window);
     ASSERT_TRUE(management && management->isVisible());
@@ -87,9 +88,9 @@ TEST_F(UserSystemDialogWindowTest, ThreePickedCornersDefineTheSystemTheNextObjec
     EXPECT_EQ(management->names()->currentText().toStdString(), "BKS1");
     EXPECT_TRUE(management->findChild<QPushButton*>(QStringLiteral("Baktiv"))->isVisible());
 
-    window->menuItem(QStringLiteral("Wue"))->trigger();
+    window->menuItem(CommandId::Cube)->trigger();
     test::ProcessEventsFor(20);
-    FormDialog* cube = SolidDialogOfItem(*window, "Wue");
+    FormDialog* cube = SolidDialogOfItem(*window, CommandId::Cube);
     ASSERT_TRUE(cube && cube->isVisible());
     cube->confirm();
     test::ProcessEventsFor(20);
@@ -103,7 +104,7 @@ TEST_F(UserSystemDialogWindowTest, ThreePickedCornersDefineTheSystemTheNextObjec
     EXPECT_EQ(std::vector<std::string>(last.end() - static_cast<long>(placing.size()), last.end()), placing);
 
     // The roof writes world coordinates whatever system is active.
-    window->menuItem(QStringLiteral("Dcher1"))->trigger();
+    window->menuItem(CommandId::Roofs)->trigger();
     test::ProcessEventsFor(20);
     FormDialog* roof = RoofDialogWindow(*window);
     ASSERT_TRUE(roof && roof->isVisible());

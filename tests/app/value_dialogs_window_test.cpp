@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/pick_window_fixture.h"
+#include "commands/command_id.h"
 #include "core/number_format.h"
 #include "dialogs/move_point_dialog.h"
 #include "dialogs/ui/move_point_window.h"
@@ -38,7 +39,7 @@ protected:
         return lines;
     }
     // Opens the item's modal dialog and answers it; the dialog's name as it was found.
-    QString Answer(const char* item, const std::function<void(QDialog*)>& answer) {
+    QString Answer(CommandId item, const std::function<void(QDialog*)>& answer) {
         QString found;
         WhileWaiting([&] {
             QDialog* dialog = Modal();
@@ -48,14 +49,14 @@ protected:
             Child<QAbstractButton>(dialog, "BOK")->click();
         });
         window->updateMenuState();
-        window->menuItem(QString::fromLatin1(item))->trigger();
+        window->menuItem(item)->trigger();
         test::ProcessEventsFor(40);
         return found;
     }
 };
 
 TEST_F(ValueDialogsWindowTest, TheGridInTheZxPlaneIsWrittenAfterOk) {
-    const QString name = Answer("Ra", [](QDialog* dialog) {
+    const QString name = Answer(CommandId::Grid, [](QDialog* dialog) {
         Type(dialog, {{"Tmi1", "0"}, {"Tma1", "4"}, {"Te1", "1"}, {"Tmi2", "0"}, {"Tma2", "3"}, {"Te2", "0.5"}});
         Child<QRadioButton>(dialog, "KEb2")->click();
     });
@@ -69,7 +70,7 @@ TEST_F(ValueDialogsWindowTest, TheGridInTheZxPlaneIsWrittenAfterOk) {
 }
 
 TEST_F(ValueDialogsWindowTest, TheAxesTakeTheTypedLengthsWithoutTheOptimalSize) {
-    const QString name = Answer("Kachsen", [](QDialog* dialog) {
+    const QString name = Answer(CommandId::CoordinateAxes, [](QDialog* dialog) {
         Child<QCheckBox>(dialog, "CHOPT")->click();
         Type(dialog, {{"tx", "2"}, {"ty", "3"}, {"tz", "4"}});
     });

@@ -21,6 +21,7 @@
 #include "app/view_column.h"
 #include "app/window_display_services.h"
 #include "app/window_test_fixture.h"
+#include "commands/command_id.h"
 #include "core/groups.h"
 #include "core/model_state.h"
 #include "core/preferences.h"
@@ -111,7 +112,7 @@ TEST_F(ViewColumnTest, ControlsCarryTheirTagsAndTheirHintsInBothLanguages) {
     };
     QWidget* column = Control("Abb");
     ASSERT_NE(column, nullptr);
-    window->menuItem(QStringLiteral("Englisch1"))->trigger();
+    window->menuItem(CommandId::English)->trigger();
     for (const Row& row : rows) {
         QWidget* control = column->findChild<QWidget*>(QString::fromLatin1(row.name));
         ASSERT_NE(control, nullptr) << row.name;
@@ -119,7 +120,7 @@ TEST_F(ViewColumnTest, ControlsCarryTheirTagsAndTheirHintsInBothLanguages) {
         EXPECT_EQ(control->toolTip(), QString::fromUtf8(row.english)) << row.name;
     }
     EXPECT_EQ(Control("PANZF")->findChild<QLabel*>(QStringLiteral("Label2"))->text(), QStringLiteral("Objectcolor"));
-    window->menuItem(QStringLiteral("Deutsch1"))->trigger();
+    window->menuItem(CommandId::German)->trigger();
     for (const Row& row : rows)
         EXPECT_EQ(Control(row.name)->toolTip(), QString::fromUtf8(row.german)) << row.name;
     EXPECT_EQ(Control("PANZF")->findChild<QLabel*>(QStringLiteral("Label2"))->text(), QStringLiteral("Objektfarbe"));
@@ -136,7 +137,7 @@ TEST_F(ViewColumnTest, AViewButtonShowsItsViewAndIsTheOnlyOneMarked) {
         EXPECT_EQ(MarkedViewButtons(), std::vector<QString>{QString::fromLatin1(button)});
     }
     // The menu and the keys run the same items: the mark follows them too.
-    window->menuItem(QStringLiteral("Kreuz"))->trigger();
+    window->menuItem(CommandId::SideView)->trigger();
     EXPECT_EQ(view().ViewSide, 1);
     EXPECT_EQ(MarkedViewButtons(), std::vector<QString>{QStringLiteral("ansK")});
     view().KeepAnimationScale = 1;
@@ -216,7 +217,7 @@ TEST_F(ViewColumnTest, EachPanelCellChoosesItsSettingAndClosesThePanel) {
     EXPECT_TRUE(Control("ZF")->styleSheet().contains(ColourFromWindowsValue(prefs().ColourValues[9]).name()));
     EXPECT_TRUE(Control("HF")->styleSheet().contains(ColourFromWindowsValue(6512995).name()));
     EXPECT_EQ(Control("sichtD")->toolTip(), QStringLiteral("Linienstärke 1 ändern"));
-    EXPECT_TRUE(window->menuItem(QStringLiteral("ohne"))->isChecked());
+    EXPECT_TRUE(window->menuItem(CommandId::WithoutHiddenEdges)->isChecked());
     // The mixed colour opens the colour mixer.
     Click("ZF");
     Click("AF16");
@@ -259,12 +260,12 @@ TEST_F(ViewColumnTest, WithFlyupsTheHoverOpensAPanel) {
     };
     hover("ZF");
     EXPECT_TRUE(OpenPanels().empty());
-    window->menuItem(QStringLiteral("flyups1"))->trigger();
+    window->menuItem(CommandId::Flyouts)->trigger();
     hover("KOORD");
     EXPECT_EQ(OpenPanels(), std::vector<QString>{QStringLiteral("PANKOORD")});
     hover("ansSR");  // the side views open by a click only
     EXPECT_EQ(OpenPanels(), std::vector<QString>{QStringLiteral("PANKOORD")});
-    window->menuItem(QStringLiteral("flyups1"))->trigger();
+    window->menuItem(CommandId::Flyouts)->trigger();
 }
 
 TEST_F(ViewColumnTest, TheAxesPanelIsRefusedInTheCentralProjection) {
@@ -278,7 +279,7 @@ TEST_F(ViewColumnTest, TheAxesPanelIsRefusedInTheCentralProjection) {
 TEST_F(ViewColumnTest, SideViewBoxesWaitForTheirCommands) {
     DrawCube();
     for (const char* box : {"PSR0", "PSR1", "PSR2"}) EXPECT_TRUE(Control(box)->isEnabled()) << box;
-    QAction* along = window->menuItem(QStringLiteral("SeitenrizuKante2"));
+    QAction* along = window->menuItem(CommandId::AuxiliaryViewParallelToEdge);
     along->setEnabled(false);
     EXPECT_FALSE(Control("PSR0")->isEnabled());
     // Counted in place of the command, which would wait for a pick.
@@ -316,7 +317,7 @@ TEST_F(ViewColumnTest, TheProgressLabelCountsTheHiddenLineRemovalInTensOfPercent
     test::ProcessEventsFor(10);
     auto* progress = qobject_cast<QLabel*>(Control("Lproz"));
     ShownTexts shown(progress);
-    window->menuItem(QStringLiteral("ohne"))->trigger();
+    window->menuItem(CommandId::WithoutHiddenEdges)->trigger();
     ASSERT_EQ(regenerate().SeenHiddenLineMode, 3);
     ASSERT_FALSE(shown.texts.empty());
     EXPECT_EQ(shown.texts.front(), QStringLiteral("0 %"));

@@ -16,6 +16,7 @@
 
 #include "app/command_runner.h"
 #include "app/pick_window_fixture.h"
+#include "commands/command_id.h"
 #include "constructions/view_by_picking.h"
 #include "core/message_window.h"
 #include "display/view_commands.h"
@@ -34,8 +35,8 @@ protected:
         ResetViewDialogFields();
         InitialiseMessageWindow();
     }
-    QDialog* Open(const char* item) {
-        window->menuItem(QString::fromLatin1(item))->trigger();
+    QDialog* Open(CommandId item) {
+        window->menuItem(item)->trigger();
         test::ProcessEventsFor(30);
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->isVisible() && w->objectName().startsWith(QStringLiteral("TFans"))) return qobject_cast<QDialog*>(w);
@@ -68,9 +69,11 @@ protected:
 };
 
 TEST_F(ViewDialogsTest, EachItemOpensItsDialogAndShowsItsView) {
-    const std::pair<const char*, const char*> items[] = {
-        {"normaleAxonometrie1", "TFansN"}, {"Frontalri1", "TFansF"}, {"Horizontalri1", "TFansH"},
-        {"allgemeineBlickrichtung2", "TFansB"}, {"Zentralri1", "TFansZ"}};
+    const std::pair<CommandId, const char*> items[] = {{CommandId::AxonometrySettings, "TFansN"},
+                                                       {CommandId::ObliqueProjectionSettings, "TFansF"},
+                                                       {CommandId::HorizontalProjectionSettings, "TFansH"},
+                                                       {CommandId::DirectionOfViewSettings, "TFansB"},
+                                                       {CommandId::PerspectiveSettings, "TFansZ"}};
     for (const auto& [item, name] : items) {
         QDialog* dialog = Open(item);
         ASSERT_NE(dialog, nullptr) << item;
@@ -81,16 +84,16 @@ TEST_F(ViewDialogsTest, EachItemOpensItsDialogAndShowsItsView) {
     }
     // The frontal oblique dialog opened in the axonometry switches to its view at once.
     window->showAxonometry();
-    Open("Frontalri1");
+    Open(CommandId::ObliqueProjectionSettings);
     EXPECT_EQ(view().ViewFrontalOblique, 1);
     // The central one fills H from the model and shows the perspective.
-    Open("Zentralri1");
+    Open(CommandId::PerspectiveSettings);
     EXPECT_EQ(view().ViewPerspective, 1);
     EXPECT_EQ(view().KeepCentralSettings, 1);
 }
 
 TEST_F(ViewDialogsTest, TypedAnglesAndOkChangeTheViewAndABadOneIsRefused) {
-    QDialog* dialog = Open("allgemeineBlickrichtung2");
+    QDialog* dialog = Open(CommandId::DirectionOfViewSettings);
     ASSERT_NE(dialog, nullptr);
     Edit(dialog, "TL")->setText(QStringLiteral("60"));
     Edit(dialog, "TB")->setText(QStringLiteral("30"));

@@ -7,10 +7,12 @@
 #include <utility>
 #include <vector>
 
+#include "app/command_controls.h"
 #include "app/main_window.h"
 #include "app/qt_test_environment.h"
 #include "app/window_display_services.h"
 #include "app/window_test_fixture.h"
+#include "commands/command_id.h"
 #include "core/message_window.h"
 #include "core/model_state.h"
 #include "core/preferences.h"
@@ -23,7 +25,7 @@
 namespace kiv {
 namespace {
 
-using Captions = std::vector<std::pair<QString, QString>>;
+using Captions = std::vector<std::pair<CommandId, QString>>;
 
 class ViewMenuTest : public test::WindowTest {
 protected:
@@ -41,16 +43,16 @@ protected:
     }
 
     // The named items of the menu, in order, with their captions.
-    Captions Items(const char* menuName) const {
+    Captions Items(CommandId menu) const {
         Captions items;
-        for (QAction* action : window->menu(QString::fromLatin1(menuName))->actions()) {
-            const QString name = action->menu() ? action->menu()->objectName() : action->objectName();
-            if (!name.isEmpty()) items.emplace_back(name, action->text());
+        for (QAction* action : window->menu(menu)->actions()) {
+            const CommandId id = CommandOfControl(action->menu() ? *static_cast<QObject*>(action->menu()) : *action);
+            if (id != CommandId::None) items.emplace_back(id, action->text());
         }
         return items;
     }
-    QAction* Item(const char* name) const { return window->menuItem(QString::fromLatin1(name)); }
-    void Trigger(const char* name) const { Item(name)->trigger(); }
+    QAction* Item(CommandId name) const { return window->menuItem(name); }
+    void Trigger(CommandId name) const { Item(name)->trigger(); }
 
     // A drawn cube, as a dialog leaves it.
     static void DrawCube() {
@@ -66,83 +68,108 @@ protected:
 
 TEST_F(ViewMenuTest, TheViewAndFileMenusCarryTheirItemsWithTheirCaptions) {
     const Captions view = {
-        {"EInst", "&Einstellungen"},
-        {"Grund", "&Grundriss"},
-        {"Auf", "&Aufriss"},
-        {"Kreuz", "&Kreuzriss"},
-        {"Axo1", "A&xonometrie"},
-        {"GA", "G&rund- und Aufriss"},
-        {"AK", "Au&f- und Kreuzriss"},
-        {"GAK", "Grund-, Auf- und Kreu&zriss"},
-        {"Seitenrisse1", "&Seitenrisse"},
-        {"FRONT", "Fr&ontalriss"},
-        {"Hor", "&Horizontalriss"},
-        {"ZENT", "Zen&tralriss"},
+        {CommandId::ViewSettingsMenu, "&Einstellungen"},
+        {CommandId::TopView, "&Grundriss"},
+        {CommandId::FrontView, "&Aufriss"},
+        {CommandId::SideView, "&Kreuzriss"},
+        {CommandId::Axonometry, "A&xonometrie"},
+        {CommandId::TopAndFrontView, "G&rund- und Aufriss"},
+        {CommandId::FrontAndSideView, "Au&f- und Kreuzriss"},
+        {CommandId::TopFrontAndSideView, "Grund-, Auf- und Kreu&zriss"},
+        {CommandId::AuxiliaryViewsMenu, "&Seitenrisse"},
+        {CommandId::ObliqueProjection, "Fr&ontalriss"},
+        {CommandId::HorizontalProjection, "&Horizontalriss"},
+        {CommandId::Perspective, "Zen&tralriss"},
     };
-    EXPECT_EQ(Items("Hansicht"), view);
+    EXPECT_EQ(Items(CommandId::ViewMenu), view);
     const Captions settings = {
-        {"normaleAxonometrie1", "&normale Axonometrie ..."},
-        {"Frontalri1", "&Frontalriss ..."},
-        {"Horizontalri1", "&Horizontalriss ..."},
-        {"allgemeineBlickrichtung2", "&allgemeine Blickrichtung ..."},
-        {"Zentralri1", "&Zentralriss ..."},
+        {CommandId::AxonometrySettings, "&normale Axonometrie ..."},
+        {CommandId::ObliqueProjectionSettings, "&Frontalriss ..."},
+        {CommandId::HorizontalProjectionSettings, "&Horizontalriss ..."},
+        {CommandId::DirectionOfViewSettings, "&allgemeine Blickrichtung ..."},
+        {CommandId::PerspectiveSettings, "&Zentralriss ..."},
     };
-    EXPECT_EQ(Items("EInst"), settings);
+    EXPECT_EQ(Items(CommandId::ViewSettingsMenu), settings);
     const Captions sideViews = {
-        {"SeitenrizuKante2", "// &zu Kante"},
-        {"SeitenrinormalzuKante1", "normal zu &Kante"},
-        {"normalzuEbene1", "normal zu &Ebene"},
+        {CommandId::AuxiliaryViewParallelToEdge, "// &zu Kante"},
+        {CommandId::AuxiliaryViewNormalToEdge, "normal zu &Kante"},
+        {CommandId::AuxiliaryViewNormalToPlane, "normal zu &Ebene"},
     };
-    EXPECT_EQ(Items("Seitenrisse1"), sideViews);
-    const Captions file = Items("Hdatei");
+    EXPECT_EQ(Items(CommandId::AuxiliaryViewsMenu), sideViews);
+    const Captions file = Items(CommandId::FileMenu);
     const Captions projects(file.begin(), file.begin() + 4);
-    EXPECT_EQ(projects, (Captions{{"Neu1", "&Neu beginnen"},
-                                  {"oeff", "&Öffnen (Hinzufügen) ..."},
-                                  {"ProtSpei", "&Projekt speichern"},
-                                  {"Projektspeichernunter1", "P&rojekt speichern unter ..."}}));
+    EXPECT_EQ(projects, (Captions{{CommandId::NewProject, "&Neu beginnen"},
+                                  {CommandId::OpenProject, "&Öffnen (Hinzufügen) ..."},
+                                  {CommandId::SaveProject, "&Projekt speichern"},
+                                  {CommandId::SaveProjectAs, "P&rojekt speichern unter ..."}}));
 }
 
 TEST_F(ViewMenuTest, TheOptionsMenuCarriesTheEdgeDisplayAndTheArrangements) {
-    const Captions options = Items("Hoptionen");
+    const Captions options = Items(CommandId::OptionsMenu);
     const Captions expected = {
-        {"Draht", "Dr&ahtmodell Ansicht"},
-        {"verd", "&verdeckte Kanten punktiert"},
-        {"ohne", "&ohne verdeckte Kanten"},
-        {"umr", "&nur Umriss (Zylinder, Kegel, Kugel(>=40))"},
-        {"europischeDarstellung1", "euro&päische Rissanordnung (GAK)"},
-        {"europischeRissanardnungDIN61", "europäische Rissanardnung DIN&6"},
-        {"amerikanischeDarstellung1", "ameri&kanische Rissanordnung"},
+        {CommandId::WireframeView, "Dr&ahtmodell Ansicht"},
+        {CommandId::HiddenEdgesDotted, "&verdeckte Kanten punktiert"},
+        {CommandId::WithoutHiddenEdges, "&ohne verdeckte Kanten"},
+        {CommandId::OutlineOnly, "&nur Umriss (Zylinder, Kegel, Kugel(>=40))"},
+        {CommandId::EuropeanArrangement, "euro&päische Rissanordnung (GAK)"},
+        {CommandId::EuropeanArrangementDin6, "europäische Rissanardnung DIN&6"},
+        {CommandId::AmericanArrangement, "ameri&kanische Rissanordnung"},
     };
     for (const auto& item : expected)
-        EXPECT_NE(std::find(options.begin(), options.end(), item), options.end()) << item.first.toStdString();
+        EXPECT_NE(std::find(options.begin(), options.end(), item), options.end()) << item.first;
     // The edge display comes first, as the menu's first four items.
     EXPECT_EQ(Captions(options.begin(), options.begin() + 4), Captions(expected.begin(), expected.begin() + 4));
 
     window->switchToEnglish();
-    EXPECT_EQ(Item("Grund")->text(), QStringLiteral("&Top view"));
-    EXPECT_EQ(Item("ZENT")->text(), QStringLiteral("&Perspective"));
-    EXPECT_EQ(Item("Neu1")->text(), QStringLiteral("&New project"));
-    EXPECT_EQ(Item("Draht")->text(), QStringLiteral("wire&frame view"));
+    EXPECT_EQ(Item(CommandId::TopView)->text(), QStringLiteral("&Top view"));
+    EXPECT_EQ(Item(CommandId::Perspective)->text(), QStringLiteral("&Perspective"));
+    EXPECT_EQ(Item(CommandId::NewProject)->text(), QStringLiteral("&New project"));
+    EXPECT_EQ(Item(CommandId::WireframeView)->text(), QStringLiteral("wire&frame view"));
 }
 
 TEST_F(ViewMenuTest, BuiltCommandsAreEnabled) {
     DrawCube();
-    for (const char* name : {"Grund", "Auf", "Kreuz", "Axo1", "GA", "AK", "GAK", "FRONT", "Hor", "ZENT", "Draht", "verd",
-                             "ohne", "umr", "europischeDarstellung1", "europischeRissanardnungDIN61",
-                             "amerikanischeDarstellung1", "Neu1", "oeff", "ProtSpei", "Projektspeichernunter1",
-                             "normaleAxonometrie1", "Frontalri1", "Horizontalri1", "allgemeineBlickrichtung2",
-                             "Zentralri1", "SeitenrizuKante2", "SeitenrinormalzuKante1", "normalzuEbene1"})
+    for (CommandId name : {CommandId::TopView,
+                           CommandId::FrontView,
+                           CommandId::SideView,
+                           CommandId::Axonometry,
+                           CommandId::TopAndFrontView,
+                           CommandId::FrontAndSideView,
+                           CommandId::TopFrontAndSideView,
+                           CommandId::ObliqueProjection,
+                           CommandId::HorizontalProjection,
+                           CommandId::Perspective,
+                           CommandId::WireframeView,
+                           CommandId::HiddenEdgesDotted,
+                           CommandId::WithoutHiddenEdges,
+                           CommandId::OutlineOnly,
+                           CommandId::EuropeanArrangement,
+                           CommandId::EuropeanArrangementDin6,
+                           CommandId::AmericanArrangement,
+                           CommandId::NewProject,
+                           CommandId::OpenProject,
+                           CommandId::SaveProject,
+                           CommandId::SaveProjectAs,
+                           CommandId::AxonometrySettings,
+                           CommandId::ObliqueProjectionSettings,
+                           CommandId::HorizontalProjectionSettings,
+                           CommandId::DirectionOfViewSettings,
+                           CommandId::PerspectiveSettings,
+                           CommandId::AuxiliaryViewParallelToEdge,
+                           CommandId::AuxiliaryViewNormalToEdge,
+                           CommandId::AuxiliaryViewNormalToPlane})
         EXPECT_TRUE(Item(name)->isEnabled()) << name;
-    EXPECT_TRUE(Item("Objektspeichernunter1")->isEnabled());  // a cube is there to save
+    EXPECT_TRUE(Item(CommandId::SaveObjectAs)->isEnabled());  // a cube is there to save
     // Items no rule names open once they have a command: the constructions and measures.
-    for (const char* name : {"angente1", "Streckensymmetrale1", "GeradexKurve1", "ParalleleAbstand1", "Punkt1"})
+    for (CommandId name : {CommandId::TangentAtPoint, CommandId::SegmentBisector, CommandId::IntersectLineAndCurve,
+                           CommandId::ParallelAtDistance, CommandId::MeasurePoint})
         EXPECT_TRUE(Item(name)->isEnabled()) << name;
 }
 
 TEST_F(ViewMenuTest, AViewItemRedrawsTheViewAndKeepsTheStatusLine) {
     DrawCube();
     SetStatusText(" wähle 1.PUNKT");
-    Trigger("Grund");
+    Trigger(CommandId::TopView);
     const ViewState& v = view();
     EXPECT_EQ(v.ViewPlan, 1);
     EXPECT_EQ(v.ViewAxonometric, 0);
@@ -150,77 +177,79 @@ TEST_F(ViewMenuTest, AViewItemRedrawsTheViewAndKeepsTheStatusLine) {
     EXPECT_EQ(regenerate().SeenViewPlan, 1);  // the driver drew the plan
     EXPECT_EQ(GetStatusText(), " wähle 1.PUNKT");
 
-    Trigger("GAK");
+    Trigger(CommandId::TopFrontAndSideView);
     EXPECT_EQ(v.ViewPlanFrontSide, 1);
     EXPECT_EQ(regenerate().SeenViewPlanFrontSide, 1);
-    Trigger("ZENT");
+    Trigger(CommandId::Perspective);
     EXPECT_EQ(v.ViewPerspective, 1);
     EXPECT_EQ(regenerate().SeenViewPerspective, 1);
     EXPECT_EQ(model().ErrorCode, 0) << model().ErrorText;
 }
 
 TEST_F(ViewMenuTest, WithoutObjectsTheViewsAreClosed) {
-    for (const char* name : {"Grund", "Auf", "Kreuz", "Axo1", "GA", "AK", "GAK", "FRONT", "Hor", "ZENT"})
+    for (CommandId name : {CommandId::TopView, CommandId::FrontView, CommandId::SideView, CommandId::Axonometry,
+                           CommandId::TopAndFrontView, CommandId::FrontAndSideView, CommandId::TopFrontAndSideView,
+                           CommandId::ObliqueProjection, CommandId::HorizontalProjection, CommandId::Perspective})
         EXPECT_FALSE(Item(name)->isEnabled()) << name;
-    Trigger("Auf");
+    Trigger(CommandId::FrontView);
     EXPECT_EQ(view().ViewFront, 0);
     EXPECT_EQ(regenerate().SeenViewFront, 0);
     DrawCube();
-    EXPECT_TRUE(Item("Auf")->isEnabled());
+    EXPECT_TRUE(Item(CommandId::FrontView)->isEnabled());
 }
 
 TEST_F(ViewMenuTest, EdgeDisplayItemsAreTickedOneAtATimeAndRedrawTheViewShown) {
     DrawCube();
-    Trigger("Auf");
-    EXPECT_TRUE(Item("Draht")->isChecked());
-    EXPECT_TRUE(Item("umr")->isChecked());
+    Trigger(CommandId::FrontView);
+    EXPECT_TRUE(Item(CommandId::WireframeView)->isChecked());
+    EXPECT_TRUE(Item(CommandId::OutlineOnly)->isChecked());
 
-    Trigger("verd");
+    Trigger(CommandId::HiddenEdgesDotted);
     EXPECT_EQ(view().HiddenLineMode, 2);
     EXPECT_EQ(regenerate().SeenHiddenLineMode, 2);
     EXPECT_EQ(view().ViewFront, 1);  // the view shown stays
-    EXPECT_TRUE(Item("verd")->isChecked());
-    EXPECT_FALSE(Item("Draht")->isChecked());
+    EXPECT_TRUE(Item(CommandId::HiddenEdgesDotted)->isChecked());
+    EXPECT_FALSE(Item(CommandId::WireframeView)->isChecked());
 
-    Trigger("ohne");
+    Trigger(CommandId::WithoutHiddenEdges);
     EXPECT_EQ(view().HiddenLineMode, 3);
-    EXPECT_FALSE(Item("verd")->isChecked());
+    EXPECT_FALSE(Item(CommandId::HiddenEdgesDotted)->isChecked());
 
-    Trigger("umr");
+    Trigger(CommandId::OutlineOnly);
     EXPECT_EQ(view().OutlineOnly, 0);
     EXPECT_EQ(regenerate().SeenOutlineOnly, 0);
-    EXPECT_FALSE(Item("umr")->isChecked());
+    EXPECT_FALSE(Item(CommandId::OutlineOnly)->isChecked());
 
     window->chooseEdgeDisplay(4);  // dotted, outlines only
     EXPECT_EQ(view().HiddenLineMode, 2);
     EXPECT_EQ(view().OutlineOnly, 1);
-    EXPECT_TRUE(Item("verd")->isChecked());
-    EXPECT_TRUE(Item("umr")->isChecked());
+    EXPECT_TRUE(Item(CommandId::HiddenEdgesDotted)->isChecked());
+    EXPECT_TRUE(Item(CommandId::OutlineOnly)->isChecked());
 
     // A stopped hidden-line removal turns to the wire frame; the menu shows it when opened.
     view().HiddenLineMode = -1;
-    emit window->menu(QStringLiteral("Hoptionen"))->aboutToShow();
-    EXPECT_TRUE(Item("Draht")->isChecked());
-    EXPECT_FALSE(Item("verd")->isChecked());
+    emit window->menu(CommandId::OptionsMenu)->aboutToShow();
+    EXPECT_TRUE(Item(CommandId::WireframeView)->isChecked());
+    EXPECT_FALSE(Item(CommandId::HiddenEdgesDotted)->isChecked());
 }
 
 TEST_F(ViewMenuTest, ArrangementItemsAreTickedOneAtATime) {
-    EXPECT_TRUE(Item("europischeDarstellung1")->isChecked());
-    Trigger("amerikanischeDarstellung1");
+    EXPECT_TRUE(Item(CommandId::EuropeanArrangement)->isChecked());
+    Trigger(CommandId::AmericanArrangement);
     EXPECT_EQ(view().EuropeanArrangement, 0);
-    EXPECT_TRUE(Item("amerikanischeDarstellung1")->isChecked());
-    EXPECT_FALSE(Item("europischeDarstellung1")->isChecked());
-    Trigger("europischeRissanardnungDIN61");
+    EXPECT_TRUE(Item(CommandId::AmericanArrangement)->isChecked());
+    EXPECT_FALSE(Item(CommandId::EuropeanArrangement)->isChecked());
+    Trigger(CommandId::EuropeanArrangementDin6);
     EXPECT_EQ(view().EuropeanArrangement, 1);
     EXPECT_EQ(view().DinArrangement, 1);
-    EXPECT_TRUE(Item("europischeRissanardnungDIN61")->isChecked());
-    EXPECT_FALSE(Item("amerikanischeDarstellung1")->isChecked());
+    EXPECT_TRUE(Item(CommandId::EuropeanArrangementDin6)->isChecked());
+    EXPECT_FALSE(Item(CommandId::AmericanArrangement)->isChecked());
 }
 
 TEST_F(ViewMenuTest, NothingStartsWhileTheProtocolRuns) {
     regenerate().DrawingIdle = 0;
-    Trigger("Grund");
-    Trigger("verd");
+    Trigger(CommandId::TopView);
+    Trigger(CommandId::HiddenEdgesDotted);
     regenerate().DrawingIdle = 1;
     EXPECT_EQ(view().ViewPlan, 0);
     EXPECT_EQ(view().HiddenLineMode, -1);

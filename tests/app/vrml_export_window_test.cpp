@@ -24,6 +24,7 @@
 #include "app/export_window_fixture.h"
 #include "app/u3d_conversion.h"
 #include "app/vrml_export_commands.h"
+#include "commands/command_id.h"
 #include "commands/last_command.h"
 #include "core/list.h"
 #include "core/message_catalogue.h"
@@ -150,7 +151,7 @@ TEST_F(VrmlExportWindowTest, TheConverterSettingDecidesWhetherTheU3dItemIsOn) {
     QDir::setCurrent(folder.path());
     const QByteArray home = qgetenv("HOME");
     qputenv("HOME", folder.path().toLocal8Bit());
-    QAction* item = window->menuItem(QStringLiteral("U3D1"));
+    QAction* item = window->menuItem(CommandId::ExportU3d);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.setting);
         projectManagement().U3dConverter = c.setting;
@@ -176,7 +177,7 @@ TEST_F(VrmlExportWindowTest, TheU3dItemRunsTheConverterTheSettingsName) {
     answers = {Path("menu.u3d")};
     headless.queueAnswer(Answer::Yes);  // all faces with their contour
     window->updateMenuState();
-    QAction* item = window->menuItem(QStringLiteral("U3D1"));
+    QAction* item = window->menuItem(CommandId::ExportU3d);
     ASSERT_TRUE(item->isEnabled());
     item->trigger();
     test::ProcessEventsFor(60);
@@ -270,7 +271,7 @@ TEST_F(VrmlExportWindowTest, TheVrmlItemWritesAFileTheReaderAccepts) {
         dialog->findChild<QPushButton*>(QStringLiteral("BOK"))->click();
     });
     window->updateMenuState();
-    QAction* item = window->menuItem(QStringLiteral("VRML1"));
+    QAction* item = window->menuItem(CommandId::ExportVrml);
     ASSERT_TRUE(item->isEnabled());
     item->trigger();  // "show VRML?" is answered no
     test::ProcessEventsFor(60);
@@ -282,7 +283,7 @@ TEST_F(VrmlExportWindowTest, TheVrmlItemWritesAFileTheReaderAccepts) {
     EXPECT_EQ(test::VrmlReaderErrors(file), "");
     ASSERT_EQ(headless.questions().size(), 1u);
     EXPECT_NE(headless.questions()[0].find("VRML"), std::string::npos);
-    EXPECT_EQ(lastCommand().LastMenuItem, "VRML1");
+    EXPECT_EQ(lastCommand().LastMenuItem, CommandId::ExportVrml);
     EXPECT_EQ(projectManagement().VrmlDirectory, FolderOfFile(file));
 }
 
@@ -310,7 +311,7 @@ TEST_F(VrmlExportWindowTest, WithoutTheConverterTheU3dItemSaysSoAndWritesNothing
     window->SettingsDirectory = Path("config");
     const std::string settingsFile = Path("config/kiv.txt");
     window->updateMenuState();
-    QAction* item = window->menuItem(QStringLiteral("U3D1"));
+    QAction* item = window->menuItem(CommandId::ExportU3d);
     EXPECT_FALSE(item->isEnabled());
     const std::vector<std::string> closed = {"\nwhile KIV is closed.", "\nbearbeiten, während KIV geschlossen ist."};
     const int32_t startLanguage = prefs().CurrentLanguage;
@@ -352,7 +353,7 @@ TEST_F(VrmlExportWindowTest, TheConverterMakesTheU3dFileBesideTheUsersFiles) {
     const std::string arguments = Bytes(Path("arguments"));
     EXPECT_EQ(arguments.find(odd), std::string::npos);
     EXPECT_NE(arguments.find("-m\nvc\nfc\nwn\n"), std::string::npos);
-    EXPECT_EQ(lastCommand().LastMenuItem, "U3D1");
+    EXPECT_EQ(lastCommand().LastMenuItem, CommandId::ExportU3d);
     EXPECT_EQ(projectManagement().U3dDirectory, FolderOfFile(target));
 }
 

@@ -9,6 +9,7 @@
 
 #include "app/qt_test_environment.h"
 #include "app/window_test_fixture.h"
+#include "commands/command_id.h"
 #include "core/model_state.h"
 #include "display/regenerate.h"
 #include "protocol/protocol_append.h"
@@ -25,17 +26,17 @@ TEST_F(WindowMenuStateTest, ItemsFollowTheModelAndTheCommandsThatExist) {
     setDisplayServices(&services);
     window.show();
     test::ProcessEventsFor(20);  // the first activation sets the menu
-    auto enabled = [&](const char* id) { return window.menuItem(QString::fromLatin1(id))->isEnabled(); };
-    EXPECT_FALSE(enabled("ProtSpei"));       // nothing to save yet
-    EXPECT_TRUE(enabled("Funktionswerte1"));   // its rule holds in an empty model, and it has a command
-    EXPECT_TRUE(enabled("Deutsch1"));          // no rule: it has a command
+    auto enabled = [&](CommandId id) { return window.menuItem(id)->isEnabled(); };
+    EXPECT_FALSE(enabled(CommandId::SaveProject));  // nothing to save yet
+    EXPECT_TRUE(enabled(CommandId::FunctionValues));  // its rule holds in an empty model, and it has a command
+    EXPECT_TRUE(enabled(CommandId::German));  // no rule: it has a command
 
     Texte* first = test::AppendProtocolLines({"EW rot,1,Projekt"});
     model().ReinterpretPending = 1;
     protocolComposition().NewObjectFirstLine = first;
     RegenerateScene(first);
-    EXPECT_TRUE(enabled("ProtSpei"));
-    EXPECT_TRUE(enabled("Projektspeichernunter1"));
+    EXPECT_TRUE(enabled(CommandId::SaveProject));
+    EXPECT_TRUE(enabled(CommandId::SaveProjectAs));
     setDisplayServices(nullptr);
 }
 

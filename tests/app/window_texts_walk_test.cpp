@@ -30,6 +30,7 @@
 #include "app/qt_test_environment.h"
 #include "app/window_kinds.h"
 #include "app/window_test_fixture.h"
+#include "commands/command_id.h"
 #include "core/preferences.h"
 #include "dialogs/ui/window_text.h"
 
@@ -143,7 +144,7 @@ void ExpectBilingual(const QWidget& window, const WindowTexts& german, const Win
 class WindowTextsWalk : public test::WindowTest {
 protected:
     void switchTo(MainWindow& window, int32_t language) {
-        window.menuItem(QString::fromLatin1(language == English ? "Englisch1" : "Deutsch1"))->trigger();
+        window.menuItem(language == English ? CommandId::English : CommandId::German)->trigger();
         ASSERT_EQ(prefs().CurrentLanguage, language);
     }
     // The windows of a freshly built main window, with those made when needed.

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "commands/command_id.h"
 #include "commands/menu_command_fixture.h"
 
 namespace kiv {
@@ -17,9 +18,10 @@ namespace {
 using CircleCommandsTest = test::MenuCommandTest;
 
 TEST_F(CircleCommandsTest, EachCircleItemRunsItsCommandInItsOwnMode) {
-    const std::vector<std::pair<const char*, int32_t>> items = {
-        {"KreisP1P2P31", 1}, {"Kreist1t2tangKurve2", 0}, {"Kreist1t2t31", 2}, {"KreistPtangKurve1", 0},
-        {"KreisP1P2t1", 3},  {"Kreist1t2P1", 4},          {"KreisP1P2tangKurve1", 0}};
+    const std::vector<std::pair<CommandId, int32_t>> items = {
+        {CommandId::CircleThreePoints, 1},    {CommandId::CircleTwoLinesCurve, 0}, {CommandId::CircleThreeLines, 2},
+        {CommandId::CircleLinePointCurve, 0}, {CommandId::CircleTwoPointsLine, 3}, {CommandId::CircleTwoLinesPoint, 4},
+        {CommandId::CircleTwoPointsCurve, 0}};
     for (const auto& [item, mode] : items) {
         circleCommands().CircleConstructionMode = 4 - mode;  // the mode of some other circle
         PopupOn(nullptr);
@@ -29,7 +31,7 @@ TEST_F(CircleCommandsTest, EachCircleItemRunsItsCommandInItsOwnMode) {
         EXPECT_EQ(lastCommand().LastMenuItem, item);
         EXPECT_EQ(prefs().SelectionPreset, 0) << item;
     }
-    EXPECT_FALSE(CircleModeOfItem("Kreis_tangc1c2c3"));
+    EXPECT_FALSE(CircleModeOfItem(CommandId::CircleThreeCurves));
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 namespace kiv {
 namespace {
 
-using Envelope = std::function<void(const MenuCommand&, std::string_view)>;
+using Envelope = std::function<void(const MenuCommand&, CommandId)>;
 
 struct Seen {
     bool ran = false;
@@ -25,7 +25,7 @@ protected:
     void SetUp() override {
         MenuCommandTest::SetUp();
         DrawSegments(2);
-        lastCommand().LastMenuItem = "before";
+        lastCommand().LastMenuItem = CommandId::Undo;
     }
     Seen Run(const Envelope& envelope) {
         Seen seen;
@@ -35,7 +35,7 @@ protected:
                 seen.popupObject = pick().PickedObject != nullptr;
                 seen.textsPickable = prefs().TextObjectsPickable != 0;
             },
-            "item");
+            CommandId::Redo);
         return seen;
     }
 };
@@ -48,7 +48,7 @@ TEST_F(CommandEnvelopesTest, EachEnvelopeResetsItsOwnPartOfThePickState) {
         bool seesPopupObject, textsPickable, pickedAfter, selectionAfter;
     };
     const auto objectSet = [](bool withTexts) {
-        return [withTexts](const MenuCommand& c, std::string_view s) { RunOnObjectSet(c, s, withTexts); };
+        return [withTexts](const MenuCommand& c, CommandId s) { RunOnObjectSet(c, s, withTexts); };
     };
     const std::vector<Case> cases = {
         {"remembered", RunRemembered, false, true, false, true, true},
@@ -65,7 +65,7 @@ TEST_F(CommandEnvelopesTest, EachEnvelopeResetsItsOwnPartOfThePickState) {
         Select(Object(0));
         pick().PickedObject = Object(0);
         prefs().SelectionPreset = c.fromPopup ? 1 : 0;
-        lastCommand().LastMenuItem = "before";
+        lastCommand().LastMenuItem = CommandId::Undo;
         const Seen seen = Run(c.envelope);
         EXPECT_TRUE(seen.ran) << c.name;
         EXPECT_EQ(seen.popupObject, c.seesPopupObject) << c.name;
@@ -73,7 +73,7 @@ TEST_F(CommandEnvelopesTest, EachEnvelopeResetsItsOwnPartOfThePickState) {
         EXPECT_EQ(pick().PickedObject != nullptr, c.pickedAfter) << c.name;
         EXPECT_EQ(!Selection().empty(), c.selectionAfter) << c.name;
         EXPECT_EQ(prefs().TextObjectsPickable, 0) << c.name;
-        EXPECT_EQ(lastCommand().LastMenuItem, "item") << c.name;
+        EXPECT_EQ(lastCommand().LastMenuItem, CommandId::Redo) << c.name;
     }
 }
 
@@ -81,13 +81,13 @@ TEST_F(CommandEnvelopesTest, EachEnvelopeResetsItsOwnPartOfThePickState) {
 TEST_F(CommandEnvelopesTest, AnObjectSetFromAPopupWithNothingSelectedOnlyRedraws) {
     PopupOn(Object(0));
     const int drawnBefore = drawing.lists;
-    const Seen seen = Run([](const MenuCommand& c, std::string_view s) { RunOnObjectSet(c, s, true); });
+    const Seen seen = Run([](const MenuCommand& c, CommandId s) { RunOnObjectSet(c, s, true); });
     EXPECT_FALSE(seen.ran);
     EXPECT_GT(drawing.lists, drawnBefore);
     EXPECT_EQ(pick().PickedObject, nullptr);
     EXPECT_EQ(prefs().SelectionPreset, 0);
     EXPECT_EQ(prefs().TextObjectsPickable, 0);
-    EXPECT_EQ(lastCommand().LastMenuItem, "before");
+    EXPECT_EQ(lastCommand().LastMenuItem, CommandId::Undo);
 }
 
 TEST_F(CommandEnvelopesTest, ACommandThatLeavesOneObjectDrawsItUnselected) {
@@ -100,10 +100,10 @@ TEST_F(CommandEnvelopesTest, ACommandThatLeavesOneObjectDrawsItUnselected) {
             Object(1)->visible = 0;
             ++model().HiddenObjectCount;
         },
-        "");
+        CommandId::None);
     EXPECT_GT(drawing.lists, drawnBefore);
     EXPECT_TRUE(Selection().empty());
-    EXPECT_EQ(lastCommand().LastMenuItem, "before");  // no item given: the last one stays
+    EXPECT_EQ(lastCommand().LastMenuItem, CommandId::Undo);  // no item given: the last one stays
 }
 
 }  // namespace

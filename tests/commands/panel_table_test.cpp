@@ -103,14 +103,15 @@ TEST(PanelTableTest, EveryIconRunsAMenuItemOrAnUndoStepAndHasBothHints) {
             EXPECT_FALSE(PanelIconHint(icon, 0).empty()) << icon.name;
             EXPECT_FALSE(PanelIconHint(icon, 1).empty()) << icon.name;
         }
-    const std::vector<std::tuple<const char*, IconAction, const char*>> steps = {
-        {"Panf", IconAction::UndoAll, "zurck1"}, {"Pvor", IconAction::Redo, "nachvor1"},
-        {"Pzruck", IconAction::Undo, "zurck1"}};
+    const std::vector<std::tuple<const char*, IconAction, CommandId>> steps = {
+        {"Panf", IconAction::UndoAll, CommandId::Undo},
+        {"Pvor", IconAction::Redo, CommandId::Redo},
+        {"Pzruck", IconAction::Undo, CommandId::Undo}};
     for (const auto& [name, action, rule] : steps) {
         EXPECT_EQ(FindPanelIcon(name)->action, action) << name;
         EXPECT_EQ(FindPanelIcon(name)->item, rule) << name;
     }
-    EXPECT_EQ(FindPanelIcon("PU3D")->item, "U3D1");
+    EXPECT_EQ(FindPanelIcon("PU3D")->item, CommandId::ExportU3d);
     EXPECT_EQ(FindPanelIcon("Pzruck")->english, "one step back");
     EXPECT_EQ(FindPanelIcon("Pprojspei")->german, "Projekt speichern ");  // the blank belongs to it
     EXPECT_EQ(FindPanelIcon("Pzwisch")->german, "Zeichnung -> Windows Zwischenablage (EMF)");

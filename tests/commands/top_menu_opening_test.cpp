@@ -2,6 +2,7 @@
 // and the last key forgotten, a width drawn thin restored, and each menu's
 // own preparation.
 
+#include "commands/command_id.h"
 #include "commands/top_menu_opening.h"
 
 #include <gtest/gtest.h>
@@ -57,7 +58,7 @@ protected:
 };
 
 TEST_F(TopMenuOpeningTest, EveryTopMenuEndsWhatWasUnderWayAndForgetsThePopupMarks) {
-    for (std::string_view name : TopMenuNames()) {
+    for (CommandId name : TopMenuNames()) {
         const std::optional<TopMenu> menu = TopMenuNamed(name);
         ASSERT_TRUE(menu) << name;
         LeaveMarks();
@@ -70,7 +71,7 @@ TEST_F(TopMenuOpeningTest, EveryTopMenuEndsWhatWasUnderWayAndForgetsThePopupMark
         EXPECT_EQ(drawingInput().ShadedView, 0) << name;
         EXPECT_EQ(model().LastKey, 0) << name;
     }
-    EXPECT_FALSE(TopMenuNamed("Neu1"));
+    EXPECT_FALSE(TopMenuNamed(CommandId::NewProject));
 }
 
 TEST_F(TopMenuOpeningTest, TheTransformMenuSelectsTheVisibleUnlockedObjectsTheLastCommandMade) {
@@ -90,7 +91,7 @@ TEST_F(TopMenuOpeningTest, TheTransformMenuSelectsTheVisibleUnlockedObjectsTheLa
 }
 
 TEST_F(TopMenuOpeningTest, EachMenuPreparesOnlyItsOwnItems) {
-    for (std::string_view name : TopMenuNames()) {
+    for (CommandId name : TopMenuNames()) {
         const TopMenu menu = *TopMenuNamed(name);
         MadeByLastCommand({Object(0), Object(1)});
         recent.rebuilt = 0;
