@@ -134,7 +134,9 @@ TEST_F(CornerCuts, DistanceBeyondTheEdgeIsRefused) {
         ASSERT_TRUE(FirstThreeEdgesAtPoint(*cube, corner, edges));
         const Outcome<Plane> plane = CornerSectionPlane(l.halve, true, corner->position, edges, {l.a, l.a, l.a});
         EXPECT_EQ(plane.ok(), l.accepted);
-        if (!plane) EXPECT_EQ(plane.failure().message, 29);
+        if (!plane) {
+            EXPECT_EQ(plane.failure().message, 29);
+        }
         EXPECT_TRUE(headless.messages().empty());
         EXPECT_EQ(model().ObjectCount, 1);
     }
