@@ -1,5 +1,6 @@
 #include "core/formula_syntax.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -176,7 +177,9 @@ FormulaOp BinaryOp(Tok kind) {
 // that faults are found in the order of the text.
 class Parser {
 public:
-    Parser(std::string_view text, bool slotsFree) : scan_(text, slotsFree), slotsFree_(slotsFree) {}
+    Parser(std::string_view text, bool slotsFree) : scan_(text, slotsFree), slotsFree_(slotsFree) {
+        if (slotsFree) program.reserve(text.size() / 2 + 1);  // a step needs two characters at least
+    }
 
     const Token& Current() const { return scan_.Current(); }
     void Advance() { scan_.Advance(); }
@@ -406,7 +409,7 @@ private:
     }
 
     void Emit(FormulaOp op, int32_t arg, size_t offset, Extended value = 0) {
-        program.push_back(FormulaInstr{op, arg, offset, value});
+        program.push_back(FormulaInstr{op, FormulaOperand::Stack, arg, offset, value});
     }
 
     void Combine(FormulaOp op, Operand& left, const Operand& right, size_t opOffset) {
@@ -420,10 +423,15 @@ private:
         }
         if (left.constant) {
             const auto at = program.begin() + static_cast<std::ptrdiff_t>(right.codeStart);
-            program.insert(at, FormulaInstr{FormulaOp::Const, 0, opOffset, left.value});
+            program.insert(at, FormulaInstr{FormulaOp::Const, FormulaOperand::Stack, 0, opOffset, left.value});
             left.codeStart = right.codeStart;
         } else if (right.constant) {
-            Emit(FormulaOp::Const, 0, opOffset, right.value);
+            program.push_back(FormulaInstr{op, FormulaOperand::Value, 0, opOffset, right.value});
+            return;
+        } else if (program.size() == right.codeStart + 1 && program.back().op == FormulaOp::Slot) {
+            const int32_t slot = program.back().arg;
+            program.back() = FormulaInstr{op, FormulaOperand::Slot, slot, opOffset, 0};
+            return;
         }
         Emit(op, 0, opOffset);
         left.constant = false;
@@ -463,32 +471,74 @@ FormulaFault EvaluateExpressionText(std::string_view text, int32_t maxCount, std
     return parser.fault;
 }
 
-FormulaFault CompileExpressionText(std::string_view text, std::vector<FormulaInstr>& program, Extended& constant) {
+namespace {
+
+// The deepest stack of a run. Jumps go forward only: a step reached by a jump
+// starts at the depth the jump left, and a step after an unconditional jump
+// is reached by a jump alone.
+size_t StackDepth(const std::vector<FormulaInstr>& steps) {
+    std::vector<size_t> atTarget(steps.size() + 1, 0);
+    std::vector<bool> isTarget(steps.size() + 1, false);
+    size_t depth = 0, most = 0;
+    for (size_t at = 0; at < steps.size(); ++at) {
+        if (isTarget[at]) depth = std::max(depth, atTarget[at]);
+        const FormulaInstr& step = steps[at];
+        switch (step.op) {
+            case FormulaOp::Const:
+            case FormulaOp::Slot: ++depth; break;
+            case FormulaOp::Neg:
+            case FormulaOp::Call:
+            case FormulaOp::Jump: break;
+            case FormulaOp::Add:
+            case FormulaOp::Sub:
+            case FormulaOp::Mul:
+            case FormulaOp::Div:
+                if (step.from != FormulaOperand::Stack) break;
+                depth = depth > 0 ? depth - 1 : 0;
+                break;
+            default: depth = depth > 0 ? depth - 1 : 0; break;  // a binary step, a comparison, a test
+        }
+        most = std::max(most, depth);
+        if (step.op == FormulaOp::JumpIfZero || step.op == FormulaOp::Jump) {
+            const size_t target = std::min(at + static_cast<size_t>(std::max(step.arg, 1)), steps.size());
+            atTarget[target] = isTarget[target] ? std::max(atTarget[target], depth) : depth;
+            isTarget[target] = true;
+        }
+        if (step.op == FormulaOp::Jump) depth = 0;
+    }
+    return most;
+}
+
+}  // namespace
+
+FormulaFault CompileExpressionText(std::string_view text, FormulaProgram& program, Extended& constant) {
     Parser parser(text, true);
     const Operand operand = parser.Expression();
     const Token& next = parser.Current();
     if (next.kind == Tok::Comma) parser.Fail(KindComma, next.offset);
     if (next.kind == Tok::Semicolon) parser.Fail(KindSemicolon, next.offset);
     if (next.kind != Tok::End) parser.Fail(KindUnexpected, next.offset);
-    program.clear();
+    program = FormulaProgram{};
     constant = 0;
     if (parser.fault.failed) return parser.fault;
-    if (operand.constant)
+    if (operand.constant) {
         constant = operand.value;
-    else
-        program = std::move(parser.program);
+    } else {
+        program.steps = std::move(parser.program);
+        program.stackDepth = StackDepth(program.steps);
+    }
     return parser.fault;
 }
 
 namespace {
 
-template <typename Stack>
-FormulaFault Run(const std::vector<FormulaInstr>& program, const FormulaSlots& slots, Stack& stack,
+// Plain pointers: the run is the inner loop of every sampled curve and surface.
+FormulaFault Run(const FormulaInstr* steps, size_t count, const FormulaSlots& slots, Extended* stack,
                  Extended& value) {
     FormulaFault fault;
     size_t top = 0;  // number of values on the stack
-    for (size_t at = 0; at < program.size(); ++at) {
-        const FormulaInstr& step = program[at];
+    for (size_t at = 0; at < count; ++at) {
+        const FormulaInstr& step = steps[at];
         switch (step.op) {
             case FormulaOp::Const: stack[top++] = step.value; continue;
             case FormulaOp::Compare:
@@ -507,7 +557,9 @@ FormulaFault Run(const std::vector<FormulaInstr>& program, const FormulaSlots& s
                 return fault;
             default: break;
         }
-        const Extended b = stack[--top];
+        Extended b = step.value;
+        if (step.from == FormulaOperand::Stack) b = stack[--top];
+        if (step.from == FormulaOperand::Slot) b = slots[static_cast<size_t>(step.arg)];
         if (step.op == FormulaOp::Div && b == 0) {
             fault = {KindDivisionByZero, step.offset + 1, true};
             return fault;
@@ -523,15 +575,15 @@ FormulaFault Run(const std::vector<FormulaInstr>& program, const FormulaSlots& s
 
 }  // namespace
 
-FormulaFault RunFormulaProgram(const std::vector<FormulaInstr>& program, const FormulaSlots& slots,
-                               Extended& value) {
+FormulaFault RunFormulaProgram(const FormulaProgram& program, const FormulaSlots& slots, Extended& value) {
     constexpr size_t SmallStack = 64;
-    if (program.size() <= SmallStack) {
+    const std::vector<FormulaInstr>& steps = program.steps;
+    if (program.stackDepth <= SmallStack) {
         std::array<Extended, SmallStack> stack;
-        return Run(program, slots, stack, value);
+        return Run(steps.data(), steps.size(), slots, stack.data(), value);
     }
-    std::vector<Extended> stack(program.size());
-    return Run(program, slots, stack, value);
+    std::vector<Extended> stack(program.stackDepth);
+    return Run(steps.data(), steps.size(), slots, stack.data(), value);
 }
 
 }  // namespace kiv
