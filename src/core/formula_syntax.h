@@ -79,6 +79,13 @@ FormulaFault EvaluateExpressionText(std::string_view text, int32_t maxCount, std
 // already (constant).
 FormulaFault CompileExpressionText(std::string_view text, FormulaProgram& program, Extended& constant);
 
+// The comparisons of an IF condition, as the text evaluation finds them.
+enum FormulaComparison : int32_t { LessEqual, NotEqual, GreaterEqual, LessThan, GreaterThan, EqualTo };
+
+// Add, Sub, Mul or Div; false when the result is no finite number.
+bool ApplyFormulaStep(FormulaOp op, Extended a, Extended b, Extended& result);
+bool CompareFormulaValues(int32_t comparison, Extended a, Extended b);
+
 // Runs a program; the fault's offset is that of the failing step.
 FormulaFault RunFormulaProgram(const FormulaProgram& program, const FormulaSlots& slots,
                                Extended& value);
