@@ -107,7 +107,7 @@ TEST(KivdumpRefusals, CurvesOfLongFormulasAreSampledFast) {
         EXPECT_FALSE(SanitizerSpoke(run.errors)) << k << run.errors;
         for (const std::string& point : c.points)
             EXPECT_NE(run.out.find("\n" + point + "\n"), std::string::npos) << k << ": " << point;
-        EXPECT_LT(seconds, 20.0) << k;  // a minute on a loaded machine when each sample set aside a stack as long as the program
+        EXPECT_LT(seconds, 20.0) << k;  // a minute on a loaded machine before
         std::remove(path.c_str());
     }
 }
