@@ -4,7 +4,7 @@
 
 #include "core/formula_functions.h"
 
-// Optimised in every build (CMakeLists.txt): the inner loop of sampling.
+// Optimised in debug builds too (CMakeLists.txt): the inner loop of sampling.
 namespace kiv {
 
 bool ApplyFormulaStep(FormulaOp op, Extended a, Extended b, Extended& result) {
