@@ -39,6 +39,15 @@ private:
     bool set_ = false;
 };
 
+// A protocol checks a curve and then builds it, so a long text is compiled
+// twice in a row: the second time takes the program of the first.
+constexpr size_t LongText = 4096;
+
+CompiledFormula& LastLongFormula() {
+    static CompiledFormula last;
+    return last;
+}
+
 }  // namespace
 
 bool CompiledFormula::Fail(int32_t kind, size_t offset) {
@@ -56,23 +65,36 @@ bool CompiledFormula::Compile(const std::string& text, std::string& message, int
     text_ = text;
     if (!Trim(text_).empty()) {
         SubstituteVariables(1, "", text_);
-        const std::string lower = LowerAscii(text_);
-        if (lower.find("nls") != std::string::npos) {
-            asText_ = true;
-        } else if (lower.find("if") != std::string::npos) {
-            // Compiled when the parser reads every call; otherwise the text
-            // evaluation decides, faults and their places included.
-            asText_ = CompileExpressionText(text_, program_, constant_).failed;
-        } else if (const size_t bad = text_.find_first_of(",;"); bad != std::string::npos) {
-            Fail(text_[bad] == ',' ? KindComma : KindSemicolon, bad);
+        const bool isLong = text_.size() >= LongText;
+        if (isLong && LastLongFormula().text_ == text_) {
+            *this = LastLongFormula();
         } else {
-            const FormulaFault fault = CompileExpressionText(text_, program_, constant_);
-            if (fault.failed) Fail(fault.kind, fault.offset);
+            CompileSubstituted();
+            if (isLong && !failed_) LastLongFormula() = *this;
         }
     }
     message = message_;
     errorPos = errorPos_;
     return !failed_;
+}
+
+void CompiledFormula::CompileSubstituted() {
+    FormulaProgram program;
+    const std::string lower = LowerAscii(text_);
+    if (lower.find("nls") != std::string::npos) {
+        asText_ = true;
+    } else if (lower.find("if") != std::string::npos) {
+        // Compiled when the parser reads every call; otherwise the text
+        // evaluation decides, faults and their places included.
+        asText_ = CompileExpressionText(text_, program, constant_).failed;
+    } else if (const size_t bad = text_.find_first_of(",;"); bad != std::string::npos) {
+        Fail(text_[bad] == ',' ? KindComma : KindSemicolon, bad);
+    } else {
+        const FormulaFault fault = CompileExpressionText(text_, program, constant_);
+        if (fault.failed) Fail(fault.kind, fault.offset);
+    }
+    if (!asText_ && !failed_ && !program.steps.empty())
+        program_ = std::make_shared<const FormulaProgram>(std::move(program));
 }
 
 bool CompiledFormula::Compile(const std::string& text) {
@@ -98,12 +120,12 @@ bool CompiledFormula::Evaluate(const FormulaParameters& parameters, Extended& va
         return false;
     }
     if (asText_) return EvaluateAsText(parameters, value, message, errorPos);
-    if (program_.empty()) {
+    if (!program_) {
         value = constant_;
         return true;
     }
     const FormulaSlots slots = {parameters.x, parameters.y, parameters.t, parameters.u, parameters.v};
-    const FormulaFault fault = RunFormulaProgram(program_, slots, value);
+    const FormulaFault fault = RunFormulaProgram(*program_, slots, value);
     if (!fault.failed) return true;
     value = 0;
     message = FormulaErrorMessage(fault.kind);
@@ -112,9 +134,9 @@ bool CompiledFormula::Evaluate(const FormulaParameters& parameters, Extended& va
 }
 
 bool CompiledFormula::Evaluate(const FormulaParameters& parameters, Extended& value) const {
-    if (!failed_ && !asText_ && !program_.empty()) {
+    if (!failed_ && !asText_ && program_) {
         const FormulaSlots slots = {parameters.x, parameters.y, parameters.t, parameters.u, parameters.v};
-        if (!RunFormulaProgram(program_, slots, value).failed) return true;
+        if (!RunFormulaProgram(*program_, slots, value).failed) return true;
         value = 0;
         return false;
     }

@@ -9,6 +9,7 @@
 // evaluated through its text each time.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,12 +36,13 @@ public:
     bool Evaluate(const FormulaParameters& parameters, Extended& value) const;
 
 private:
+    void CompileSubstituted();
     bool Fail(int32_t kind, size_t offset);
     bool EvaluateAsText(const FormulaParameters& parameters, Extended& value, std::string& message,
                         int32_t& errorPos) const;
 
     std::string text_;
-    std::vector<FormulaInstr> program_;
+    std::shared_ptr<const FormulaProgram> program_;  // shared by copies: it can be megabytes
     Extended constant_ = 0;
     bool asText_ = false;  // NLS calls are expanded for every sample
     bool failed_ = true;

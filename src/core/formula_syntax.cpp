@@ -1,5 +1,6 @@
 #include "core/formula_syntax.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -139,30 +140,6 @@ struct Operand {
     size_t codeStart = 0;
 };
 
-bool ApplyBinary(FormulaOp op, Extended a, Extended b, Extended& result) {
-    switch (op) {
-        case FormulaOp::Add: result = a + b; break;
-        case FormulaOp::Sub: result = a - b; break;
-        case FormulaOp::Mul: result = a * b; break;
-        default: result = a / b; break;
-    }
-    return std::isfinite(result);
-}
-
-// The comparisons of an IF condition, as the text evaluation finds them.
-enum Comparison : int32_t { LessEqual, NotEqual, GreaterEqual, LessThan, GreaterThan, EqualTo };
-
-bool Compare(int32_t comparison, Extended a, Extended b) {
-    switch (comparison) {
-        case LessEqual: return a <= b;
-        case NotEqual: return a != b;
-        case GreaterEqual: return a >= b;
-        case LessThan: return a < b;
-        case GreaterThan: return a > b;
-        default: return a == b;
-    }
-}
-
 FormulaOp BinaryOp(Tok kind) {
     switch (kind) {
         case Tok::Plus: return FormulaOp::Add;
@@ -176,7 +153,9 @@ FormulaOp BinaryOp(Tok kind) {
 // that faults are found in the order of the text.
 class Parser {
 public:
-    Parser(std::string_view text, bool slotsFree) : scan_(text, slotsFree), slotsFree_(slotsFree) {}
+    Parser(std::string_view text, bool slotsFree) : scan_(text, slotsFree), slotsFree_(slotsFree) {
+        if (slotsFree) program.reserve(text.size() / 2 + 1);  // a step needs two characters at least
+    }
 
     const Token& Current() const { return scan_.Current(); }
     void Advance() { scan_.Advance(); }
@@ -334,7 +313,7 @@ private:
         operand.constant = left.constant && right.constant && then.constant && otherwise.constant;
         if (operand.constant && !fault.failed) {
             program.resize(start);
-            operand.value = Compare(comparison, left.value, right.value) ? then.value : otherwise.value;
+            operand.value = CompareFormulaValues(comparison, left.value, right.value) ? then.value : otherwise.value;
         }
         return operand;
     }
@@ -406,7 +385,7 @@ private:
     }
 
     void Emit(FormulaOp op, int32_t arg, size_t offset, Extended value = 0) {
-        program.push_back(FormulaInstr{op, arg, offset, value});
+        program.push_back(FormulaInstr{op, FormulaOperand::Stack, arg, offset, value});
     }
 
     void Combine(FormulaOp op, Operand& left, const Operand& right, size_t opOffset) {
@@ -415,15 +394,20 @@ private:
                 left.value = 0;
                 return Fail(KindDivisionByZero, opOffset + 1);
             }
-            if (!ApplyBinary(op, left.value, right.value, left.value)) Fail(KindDomain, opOffset);
+            if (!ApplyFormulaStep(op, left.value, right.value, left.value)) Fail(KindDomain, opOffset);
             return;
         }
         if (left.constant) {
             const auto at = program.begin() + static_cast<std::ptrdiff_t>(right.codeStart);
-            program.insert(at, FormulaInstr{FormulaOp::Const, 0, opOffset, left.value});
+            program.insert(at, FormulaInstr{FormulaOp::Const, FormulaOperand::Stack, 0, opOffset, left.value});
             left.codeStart = right.codeStart;
         } else if (right.constant) {
-            Emit(FormulaOp::Const, 0, opOffset, right.value);
+            program.push_back(FormulaInstr{op, FormulaOperand::Value, 0, opOffset, right.value});
+            return;
+        } else if (program.size() == right.codeStart + 1 && program.back().op == FormulaOp::Slot) {
+            const int32_t slot = program.back().arg;
+            program.back() = FormulaInstr{op, FormulaOperand::Slot, slot, opOffset, 0};
+            return;
         }
         Emit(op, 0, opOffset);
         left.constant = false;
@@ -463,75 +447,63 @@ FormulaFault EvaluateExpressionText(std::string_view text, int32_t maxCount, std
     return parser.fault;
 }
 
-FormulaFault CompileExpressionText(std::string_view text, std::vector<FormulaInstr>& program, Extended& constant) {
+namespace {
+
+// The deepest stack of a run. Jumps go forward only: a step reached by a jump
+// starts at the depth the jump left, and a step after an unconditional jump
+// is reached by a jump alone.
+size_t StackDepth(const std::vector<FormulaInstr>& steps) {
+    std::vector<size_t> atTarget(steps.size() + 1, 0);
+    std::vector<bool> isTarget(steps.size() + 1, false);
+    size_t depth = 0, most = 0;
+    for (size_t at = 0; at < steps.size(); ++at) {
+        if (isTarget[at]) depth = std::max(depth, atTarget[at]);
+        const FormulaInstr& step = steps[at];
+        switch (step.op) {
+            case FormulaOp::Const:
+            case FormulaOp::Slot: ++depth; break;
+            case FormulaOp::Neg:
+            case FormulaOp::Call:
+            case FormulaOp::Jump: break;
+            case FormulaOp::Add:
+            case FormulaOp::Sub:
+            case FormulaOp::Mul:
+            case FormulaOp::Div:
+                if (step.from != FormulaOperand::Stack) break;
+                depth = depth > 0 ? depth - 1 : 0;
+                break;
+            default: depth = depth > 0 ? depth - 1 : 0; break;  // a binary step, a comparison, a test
+        }
+        most = std::max(most, depth);
+        if (step.op == FormulaOp::JumpIfZero || step.op == FormulaOp::Jump) {
+            const size_t target = std::min(at + static_cast<size_t>(std::max(step.arg, 1)), steps.size());
+            atTarget[target] = isTarget[target] ? std::max(atTarget[target], depth) : depth;
+            isTarget[target] = true;
+        }
+        if (step.op == FormulaOp::Jump) depth = 0;
+    }
+    return most;
+}
+
+}  // namespace
+
+FormulaFault CompileExpressionText(std::string_view text, FormulaProgram& program, Extended& constant) {
     Parser parser(text, true);
     const Operand operand = parser.Expression();
     const Token& next = parser.Current();
     if (next.kind == Tok::Comma) parser.Fail(KindComma, next.offset);
     if (next.kind == Tok::Semicolon) parser.Fail(KindSemicolon, next.offset);
     if (next.kind != Tok::End) parser.Fail(KindUnexpected, next.offset);
-    program.clear();
+    program = FormulaProgram{};
     constant = 0;
     if (parser.fault.failed) return parser.fault;
-    if (operand.constant)
+    if (operand.constant) {
         constant = operand.value;
-    else
-        program = std::move(parser.program);
+    } else {
+        program.steps = std::move(parser.program);
+        program.stackDepth = StackDepth(program.steps);
+    }
     return parser.fault;
-}
-
-namespace {
-
-template <typename Stack>
-FormulaFault Run(const std::vector<FormulaInstr>& program, const FormulaSlots& slots, Stack& stack,
-                 Extended& value) {
-    FormulaFault fault;
-    size_t top = 0;  // number of values on the stack
-    for (size_t at = 0; at < program.size(); ++at) {
-        const FormulaInstr& step = program[at];
-        switch (step.op) {
-            case FormulaOp::Const: stack[top++] = step.value; continue;
-            case FormulaOp::Compare:
-                --top;
-                stack[top - 1] = Compare(step.arg, stack[top - 1], stack[top]) ? 1 : 0;
-                continue;
-            case FormulaOp::JumpIfZero:
-                if (stack[--top] == 0) at += static_cast<size_t>(step.arg) - 1;
-                continue;
-            case FormulaOp::Jump: at += static_cast<size_t>(step.arg) - 1; continue;
-            case FormulaOp::Slot: stack[top++] = slots[static_cast<size_t>(step.arg)]; continue;
-            case FormulaOp::Neg: stack[top - 1] = -stack[top - 1]; continue;
-            case FormulaOp::Call:
-                if (ApplyFunction(step.arg, stack[top - 1], stack[top - 1])) continue;
-                fault = {KindDomain, step.offset, true};
-                return fault;
-            default: break;
-        }
-        const Extended b = stack[--top];
-        if (step.op == FormulaOp::Div && b == 0) {
-            fault = {KindDivisionByZero, step.offset + 1, true};
-            return fault;
-        }
-        if (!ApplyBinary(step.op, stack[top - 1], b, stack[top - 1])) {
-            fault = {KindDomain, step.offset, true};
-            return fault;
-        }
-    }
-    value = top > 0 ? stack[0] : 0;
-    return fault;
-}
-
-}  // namespace
-
-FormulaFault RunFormulaProgram(const std::vector<FormulaInstr>& program, const FormulaSlots& slots,
-                               Extended& value) {
-    constexpr size_t SmallStack = 64;
-    if (program.size() <= SmallStack) {
-        std::array<Extended, SmallStack> stack;
-        return Run(program, slots, stack, value);
-    }
-    std::vector<Extended> stack(program.size());
-    return Run(program, slots, stack, value);
 }
 
 }  // namespace kiv

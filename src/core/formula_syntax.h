@@ -51,11 +51,23 @@ using FormulaSlots = std::array<Extended, FormulaSlotCount>;
 // Compare leaves 1 or 0; the jumps move by arg steps from where they stand.
 enum class FormulaOp : uint8_t { Const, Slot, Neg, Add, Sub, Mul, Div, Call, Compare, JumpIfZero, Jump };
 
+// Where the right operand of Add, Sub, Mul and Div comes from: the stack, the
+// slot named by arg, or the step's value; a sum of parameters is one step a term.
+enum class FormulaOperand : uint8_t { Stack, Slot, Value };
+
 struct FormulaInstr {
     FormulaOp op = FormulaOp::Const;
+    FormulaOperand from = FormulaOperand::Stack;
     int32_t arg = 0;    // slot or function code
     size_t offset = 0;  // where a fault of this step is reported
     Extended value = 0;
+};
+
+// The steps and the most values they hold on the stack at once, so that a
+// run sets aside that room and no more.
+struct FormulaProgram {
+    std::vector<FormulaInstr> steps;
+    size_t stackDepth = 0;
 };
 
 // Evaluates the comma-separated expressions of text (no free names) into values,
@@ -65,10 +77,17 @@ FormulaFault EvaluateExpressionText(std::string_view text, int32_t maxCount, std
 // Parses one expression in which x, y, t, u and v are free; IF(a op b : c : d)
 // calls are compiled too. The program is empty when the whole value is known
 // already (constant).
-FormulaFault CompileExpressionText(std::string_view text, std::vector<FormulaInstr>& program, Extended& constant);
+FormulaFault CompileExpressionText(std::string_view text, FormulaProgram& program, Extended& constant);
+
+// The comparisons of an IF condition, as the text evaluation finds them.
+enum FormulaComparison : int32_t { LessEqual, NotEqual, GreaterEqual, LessThan, GreaterThan, EqualTo };
+
+// Add, Sub, Mul or Div; false when the result is no finite number.
+bool ApplyFormulaStep(FormulaOp op, Extended a, Extended b, Extended& result);
+bool CompareFormulaValues(int32_t comparison, Extended a, Extended b);
 
 // Runs a program; the fault's offset is that of the failing step.
-FormulaFault RunFormulaProgram(const std::vector<FormulaInstr>& program, const FormulaSlots& slots,
+FormulaFault RunFormulaProgram(const FormulaProgram& program, const FormulaSlots& slots,
                                Extended& value);
 
 }  // namespace kiv

@@ -31,7 +31,15 @@ std::string UpperCase(const std::string& text) { return MapCase(text, true); }
 std::string LowerCase(const std::string& text) { return MapCase(text, false); }
 
 bool EqualsIgnoreCase(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && UpperCase(a) == UpperCase(b);
+    if (a.size() != b.size()) return false;
+    // ASCII without copies: every token of a long formula is compared with every variable name.
+    for (size_t i = 0; i < a.size(); ++i) {
+        const auto c = static_cast<unsigned char>(a[i]), d = static_cast<unsigned char>(b[i]);
+        if (c >= 0x80 || d >= 0x80) return UpperCase(a) == UpperCase(b);
+        const auto upperC = c >= 'a' && c <= 'z' ? c - 32 : c, upperD = d >= 'a' && d <= 'z' ? d - 32 : d;
+        if (upperC != upperD) return false;
+    }
+    return true;
 }
 
 std::string Trim(const std::string& text) {

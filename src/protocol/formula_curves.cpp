@@ -25,11 +25,46 @@ namespace kiv {
 
 // ---------------------------------------------------------------- formula tests
 
+namespace {
+
+constexpr std::string_view CharsBeforeName = " (-+*/";
+constexpr std::string_view CharsAfterName = " )-+*/";
+
+bool IsAscii(const std::string& text) {
+    for (char c : text)
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
+}
+
+char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
+bool IsBlank(char c) { return static_cast<unsigned char>(c) < 33; }
+
+// The same test without copies of the text, which for a long formula tested
+// for every parameter took longer than its sampling.
+bool AsciiFormulaUsesVariable(char wanted, const std::string& formula) {
+    char before = ' ';
+    for (size_t i = 0; i < formula.size(); ++i) {
+        const char c = LowerAscii(formula[i]);
+        if (IsBlank(c)) continue;
+        if (c == wanted && CharsBeforeName.find(before) != std::string_view::npos) {
+            size_t next = i + 1;
+            while (next < formula.size() && IsBlank(formula[next])) ++next;
+            const char after = next < formula.size() ? LowerAscii(formula[next]) : ' ';
+            if (CharsAfterName.find(after) != std::string_view::npos) return true;
+        }
+        before = c;
+    }
+    return false;
+}
+
+}  // namespace
+
 bool FormulaUsesVariable(char letter, const std::string& formula) {
-    constexpr std::string_view before = " (-+*/";
-    constexpr std::string_view after = " )-+*/";
-    std::string copy = " " + LowerCase(RemoveBlanks(formula)) + " ";
+    constexpr std::string_view before = CharsBeforeName;
+    constexpr std::string_view after = CharsAfterName;
     const char wanted = LowerCase(std::string(1, letter)).front();
+    if (IsAscii(formula)) return AsciiFormulaUsesVariable(wanted, formula);
+    std::string copy = " " + LowerCase(RemoveBlanks(formula)) + " ";
     for (size_t at = copy.find(wanted); at != std::string::npos; at = copy.find(wanted, at + 1)) {
         if (before.find(copy[at - 1]) != std::string_view::npos && after.find(copy[at + 1]) != std::string_view::npos)
             return true;

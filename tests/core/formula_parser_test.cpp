@@ -661,6 +661,7 @@ TEST_F(FormulaTest, CompiledFormulasAgreeWithTheText) {
     const char* formulas[] = {
         "sin(u)*cos(v)+0.5*u*u-v/3", "a*u-v", "-u", "sqrt(u*u+v*v)", "2*(u+1)/(v+3)",
         "if(u>v:u:v)", "x+y+t", "3", "abs(-u)*(-1)+0*v", "nls(t*t-2:0:2)*u+v",
+        "u-v*2-3/u+v/2-t", "2-u-(v-u)-1", "1/(u+1/(v+1/(u+2)))", "if(u<1:2:3)*v+if(v>=u:u:1)",
     };
     const FormulaParameters samples[] = {
         {0, 0, 0, 1.25L, -0.5L}, {1, 2, 3, -3, 7}, {0.1L, 0.2L, 0.3L, 45, 30},
@@ -688,6 +689,23 @@ TEST_F(FormulaTest, CompiledFormulasAgreeWithTheText) {
     EXPECT_NEAR(static_cast<double>(value), 0.25 + 450 - 20, 1e-15);
 }
 
+// Each step of a right-nested formula leaves a value on the stack until the
+// innermost is computed: more values than the small stack of a run holds.
+TEST_F(FormulaTest, CompiledFormulaNestedToTheRight) {
+    std::string text = "1";
+    for (int i = 0; i < 150; ++i) text = (i % 2 == 0 ? "v*(" : "u+(") + text + ")";
+    CompiledFormula compiled;
+    ASSERT_TRUE(compiled.Compile(text));
+    Extended fast = 0;
+    ASSERT_TRUE(compiled.Evaluate({0, 0, 0, 1.25L, -0.5L}, fast));
+    SetParameter(VariableU, 1.25L);
+    SetParameter(VariableV, -0.5L);
+    const Result slow = Evaluate(text, 0);
+    ASSERT_TRUE(slow.ok) << slow.message;
+    EXPECT_NEAR(static_cast<double>(fast), static_cast<double>(slow.value), 1e-12);
+    EXPECT_NEAR(static_cast<double>(fast), 1.25 / 1.5, 1e-12);  // u + v * (u + v * ...) = u / (1 - v)
+}
+
 TEST_F(FormulaTest, CompiledFormulaFaults) {
     CompiledFormula f;
     std::string message;
@@ -705,6 +723,11 @@ TEST_F(FormulaTest, CompiledFormulaFaults) {
     EXPECT_FALSE(f.Evaluate({0, 0, 0, 1, 0}, value, message, position));
     EXPECT_EQ(message, MessageText(172));
     EXPECT_EQ(position, 3);
+
+    ASSERT_TRUE(f.Compile("1+u/v"));  // the divisor read by the step itself
+    EXPECT_FALSE(f.Evaluate({0, 0, 0, 1, 0}, value, message, position));
+    EXPECT_EQ(message, MessageText(172));
+    EXPECT_EQ(position, 5);
 
     ASSERT_TRUE(f.Compile("exp(u)"));
     EXPECT_FALSE(f.Evaluate({0, 0, 0, 100000, 0}, value));

@@ -81,4 +81,35 @@ TEST(KivdumpRefusals, DeepAndLongFormulasAreBuiltInTime) {
     }
 }
 
+// A curve of 600 KB formulas: the text is compiled once and each sample runs
+// the program, so the answer comes in seconds even under the sanitizers.
+TEST(KivdumpRefusals, CurvesOfLongFormulasAreSampledFast) {
+    std::string sum, calls;
+    for (int i = 0; i < 300000; ++i) sum += "t+";
+    for (int i = 0; i < 50000; ++i) calls += "if(t<1:1:2)+";
+    struct Case {
+        std::string formula;
+        std::vector<std::string> points;  // x, y and z of samples, as kivdump writes them
+    };
+    const std::vector<Case> cases = {
+        {sum + "t", {"0.0  0.0  0.0", "300001.0  1.0  0.0", "1200004.0  4.0  0.0"}},
+        {calls + "t", {"50000.0  0.0  0.0", "50000.90  0.90  0.0", "100001.0  1.0  0.0", "100004.0  4.0  0.0"}},
+    };
+    int k = 0;
+    for (const Case& c : cases) {
+        ASSERT_GE(c.formula.size(), 600000u);
+        const std::string path =
+            WriteProtocol("long" + std::to_string(++k), "KURVE rot,1,Projekt\r\n  DEF(" + c.formula + ",t,0,0,4,40)\r\n");
+        const auto begin = std::chrono::steady_clock::now();
+        const kiv::test::KivdumpRun run = kiv::test::RunKivdumpWith("'" + path + "'");
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+        EXPECT_EQ(run.status, 0) << k << run.errors;
+        EXPECT_FALSE(SanitizerSpoke(run.errors)) << k << run.errors;
+        for (const std::string& point : c.points)
+            EXPECT_NE(run.out.find("\n" + point + "\n"), std::string::npos) << k << ": " << point;
+        EXPECT_LT(seconds, 20.0) << k;  // a minute on a loaded machine before
+        std::remove(path.c_str());
+    }
+}
+
 }  // namespace
