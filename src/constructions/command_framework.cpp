@@ -37,8 +37,6 @@ CommandState& commandState() {
 
 namespace {
 
-void FreeMarks() { FreePickMarks(); }
-
 std::string NumberText(Extended x) { return FormatNumber(NumberDecimals, x); }
 
 std::string CoordinateTexts(const Vector3& p) {
@@ -111,7 +109,7 @@ void EndPickAndRedraw() {
     DisplayServices& display = displayServices();
     display.setOverlay({});
     display.clearDrawingImage();
-    FreeMarks();
+    FreePickMarks();
     if (!model().DisplayListHead) return;
     display.drawDisplayList();
     display.drawTextObjects();
@@ -144,7 +142,7 @@ void AppendSegmentObject(const Vector3& start, const Vector3& end, const std::st
                          int32_t lineWidth) {
     AppendHeaderLine(ObjectHeaderLine("STRECKE", colour, lineWidth, group));
     AppendLine("  DEF(" + CoordinateTexts(start) + "," + CoordinateTexts(end) + ")");
-    FreeMarks();
+    FreePickMarks();
 }
 
 void AppendPointObject(const Vector3& point, const std::string& colour) {
@@ -157,7 +155,7 @@ void AppendPointObject(const Vector3& point, const std::string& colour) {
         AppendLine("  S(" + s + "," + s + "," + s + ")");
         AppendLine("  T(" + CoordinateTexts(point) + ")");
     }
-    FreeMarks();
+    FreePickMarks();
 }
 
 void AddObjectFromTemplate(const std::string& objectFile, const std::string& templateName, const std::string& colour,
@@ -168,7 +166,7 @@ void AddObjectFromTemplate(const std::string& objectFile, const std::string& tem
     const Status added = AddTemplateObject(request, head, tail);
     if (!added && added.failure().fault == Fault::BadOperands) model().ErrorCode = DataErrorCode;
     if (freeVertices) FreePointList(head, tail);
-    FreeMarks();
+    FreePickMarks();
 }
 
 }  // namespace kiv

@@ -1,9 +1,15 @@
 #pragma once
 // How a command shows the failure an operation handed back.
 
+#include <string>
+
 #include "core/outcome.h"
 
 namespace kiv {
+
+// The failure's own text when it has one, else its numbered message's text;
+// empty when it has neither.
+std::string FailureText(const Failure& failure);
 
 // The failure's own text when it has one, else its numbered message, placed
 // as ShowMessageNear places it; nothing when it has neither.

@@ -71,11 +71,10 @@ Outcome<BooleanRecord> ApplyBooleanOperation(const BooleanRequest& request);
 void PerformBooleanOperation(int operation, const std::string& colourName, int32_t lineWidth, int32_t group,
                              bool interactive);
 
-// The ErrorCode the program keeps for a failure of the operation, its message
-// in the current language, and the result-check code (0: none) it keeps in
+// The ErrorCode the program keeps for a failure of the operation (its message:
+// FailureText), and the result-check code (0: none) it keeps in
 // BooleanCheckCode.
 int32_t BooleanErrorCode(const Failure& failure);
-std::string BooleanFailureText(const Failure& failure);
 int32_t BooleanCheckCodeOf(const Failure& failure);
 
 // The model built anew from the whole protocol, as after a repaired result.

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "core/failure_message.h"
 #include "core/message_catalogue.h"
 #include "core/message_window.h"
 #include "core/model_state.h"
@@ -84,8 +85,8 @@ Failure UndoFailedRun(const Failure& failure) {
         return UndoRun(failure, code, "");
     }
     // The memory message is only shown: the engine never named it in ErrorText.
-    if (failure.fault == Fault::OutOfMemory) return UndoRun(failure, code, BooleanFailureText(failure));
-    m.ErrorText = BooleanFailureText(failure);
+    if (failure.fault == Fault::OutOfMemory) return UndoRun(failure, code, FailureText(failure));
+    m.ErrorText = FailureText(failure);
     return UndoRun(failure, code, m.ErrorText);
 }
 
@@ -114,11 +115,6 @@ int32_t BooleanErrorCode(const Failure& failure) {
     if (failure.fault == Fault::NoResult && (failure.message == 0 || failure.message == TooLittleResultMessage))
         return TooLittleResultCode;
     return failure.message;
-}
-
-std::string BooleanFailureText(const Failure& failure) {
-    if (!failure.text.empty()) return failure.text;
-    return failure.message > 0 ? MessageText(failure.message) : std::string();
 }
 
 int32_t BooleanCheckCodeOf(const Failure& failure) {

@@ -3,6 +3,7 @@
 
 #include "support/boolean_cases.h"
 
+#include "core/failure_message.h"
 #include "core/list.h"
 #include "core/message_catalogue.h"
 #include "core/model_state.h"
@@ -82,7 +83,7 @@ BooleanOutcome RunBooleanCase(const ObjectLines& operand1, const ObjectLines& op
         if (out.flushContact) out.errorText = MessageText(BooleanFlushContactMessage);
     } else {
         out.errorCode = BooleanErrorCode(run.failure());
-        if (run.failure().fault != Fault::Cancelled) out.errorText = BooleanFailureText(run.failure());
+        if (run.failure().fault != Fault::Cancelled) out.errorText = FailureText(run.failure());
         out.checkCode = BooleanCheckCodeOf(run.failure());
     }
     if (run) {
