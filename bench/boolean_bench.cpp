@@ -13,7 +13,7 @@
 #include "core/object_lists.h"
 #include "core/object_operations.h"
 #include "fresh_protocol_run.h"
-#include "modelling/boolean_engine.h"
+#include "kernel/boolean_engine.h"
 #include "protocol/object_store.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <random>
 #include <vector>
 
-#include "constructions/apollonius_solvers.h"
-#include "constructions/circle_solutions.h"
+#include "kernel/apollonius_solvers.h"
+#include "kernel/circle_solutions.h"
 
 namespace {
 

@@ -24,7 +24,7 @@
 #include "core/text_lines.h"
 #include "display/display_list.h"
 #include "display/regenerate.h"
-#include "display/ui/qt_display_services.h"
+#include "ui/display/qt_display_services.h"
 #include "display/view_drag.h"
 #include "display/view_state.h"
 #include "platform/display_services.h"

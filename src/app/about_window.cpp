@@ -16,7 +16,7 @@
 #include "app/web_address.h"
 #include "core/message_window.h"
 #include "core/preferences.h"
-#include "dialogs/ui/window_text.h"
+#include "ui/dialogs/window_text.h"
 #include "i18n/about_and_bookmark_texts.h"
 
 namespace kiv {

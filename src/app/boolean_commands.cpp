@@ -7,8 +7,8 @@
 #include "commands/command_id.h"
 #include "commands/last_command.h"
 #include "commands/visible_objects.h"
-#include "modelling/boolean_commands.h"
-#include "modelling/boolean_engine.h"
+#include "commands/boolean_commands.h"
+#include "kernel/boolean_engine.h"
 #include "platform/pick_state.h"
 
 namespace kiv {

@@ -9,10 +9,10 @@
 #include "core/message_window.h"
 #include "core/object_lists.h"
 #include "core/preferences.h"
-#include "dialogs/ui/corner_count_dialog_window.h"
+#include "ui/dialogs/corner_count_dialog_window.h"
 #include "display/axes.h"
 #include "display/view_state.h"
-#include "modelling/borings.h"
+#include "kernel/borings.h"
 #include "platform/pick_state.h"
 
 namespace kiv {

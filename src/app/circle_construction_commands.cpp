@@ -6,8 +6,8 @@
 #include "app/main_window.h"
 #include "commands/circle_commands.h"
 #include "commands/command_id.h"
-#include "constructions/circle_constructions.h"
-#include "constructions/conic_commands.h"
+#include "commands/circle_constructions.h"
+#include "commands/conic_commands.h"
 
 namespace kiv {
 

@@ -6,7 +6,7 @@
 #include <QString>
 #include <string_view>
 
-#include "commands/command_table.h"
+#include "menus/command_table.h"
 
 namespace kiv {
 

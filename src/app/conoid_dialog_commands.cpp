@@ -3,9 +3,9 @@
 #include "app/command_runner.h"
 #include "app/dialog_items.h"
 #include "dialogs/director_surface_dialogs.h"
-#include "dialogs/ui/conoid_window.h"
-#include "dialogs/ui/connecting_torse_window.h"
-#include "dialogs/ui/form_dialog.h"
+#include "ui/dialogs/conoid_window.h"
+#include "ui/dialogs/connecting_torse_window.h"
+#include "ui/dialogs/form_dialog.h"
 
 namespace kiv {
 

@@ -9,7 +9,7 @@
 
 #include "app/command_controls.h"
 #include "app/menu_building.h"
-#include "commands/command_table.h"
+#include "menus/command_table.h"
 #include "core/groups.h"
 #include "core/model_counts.h"
 #include "core/model_state.h"

@@ -9,10 +9,10 @@
 #include "app/vrml_opening.h"
 #include "commands/command_envelopes.h"
 #include "commands/command_id.h"
-#include "constructions/object_copies.h"
-#include "constructions/object_decomposition.h"
-#include "constructions/protocol_editor_pick.h"
-#include "dialogs/ui/protocol_editor_window.h"
+#include "commands/object_copies.h"
+#include "commands/object_decomposition.h"
+#include "commands/protocol_editor_pick.h"
+#include "ui/dialogs/protocol_editor_window.h"
 
 namespace kiv {
 

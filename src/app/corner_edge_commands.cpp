@@ -10,9 +10,9 @@
 #include "commands/command_id.h"
 #include "core/object_lists.h"
 #include "dialogs/corner_edge_dialog.h"
-#include "dialogs/ui/corner_edge_window.h"
-#include "modelling/corner_cut_commands.h"
-#include "modelling/edge_chamfer_command.h"
+#include "ui/dialogs/corner_edge_window.h"
+#include "commands/corner_cut_commands.h"
+#include "commands/edge_chamfer_command.h"
 #include "platform/pick_state.h"
 
 namespace kiv {

@@ -4,7 +4,7 @@
 #include "app/dialog_items.h"
 #include "commands/command_id.h"
 #include "dialogs/curve_split_dialog.h"
-#include "dialogs/ui/curve_split_window.h"
+#include "ui/dialogs/curve_split_window.h"
 
 namespace kiv {
 

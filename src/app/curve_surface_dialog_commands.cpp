@@ -3,9 +3,9 @@
 #include "app/command_runner.h"
 #include "app/dialog_items.h"
 #include "dialogs/curve_surface_dialogs.h"
-#include "dialogs/ui/cylinder_dialog.h"
-#include "dialogs/ui/form_dialog.h"
-#include "dialogs/ui/translation_surface_window.h"
+#include "ui/dialogs/cylinder_dialog.h"
+#include "ui/dialogs/form_dialog.h"
+#include "ui/dialogs/translation_surface_window.h"
 
 namespace kiv {
 

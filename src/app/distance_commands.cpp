@@ -4,7 +4,7 @@
 
 #include "app/main_window.h"
 #include "commands/command_id.h"
-#include "constructions/distance_commands.h"
+#include "commands/distance_commands.h"
 
 namespace kiv {
 

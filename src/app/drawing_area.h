@@ -6,7 +6,7 @@
 #include <QImage>
 #include <QWidget>
 
-#include "display/ui/drawing_surface.h"
+#include "ui/display/drawing_surface.h"
 
 namespace kiv {
 

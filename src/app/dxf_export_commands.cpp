@@ -7,7 +7,7 @@
 #include "commands/command_id.h"
 #include "display/view_state.h"
 #include "export/dxf_drawing.h"
-#include "export/ui/drawing_unit_dialog.h"
+#include "ui/export/drawing_unit_dialog.h"
 
 namespace kiv {
 

@@ -16,7 +16,7 @@
 #include "display/extended_snap_icon.h"
 #include "display/plot_mapping.h"
 #include "display/regenerate.h"
-#include "display/ui/icon_painter.h"
+#include "ui/display/icon_painter.h"
 #include "display/undo_history.h"
 
 namespace kiv {

@@ -7,7 +7,7 @@
 #include "core/object_lists.h"
 #include "core/preferences.h"
 #include "display/regenerate.h"
-#include "modelling/facet_copies.h"
+#include "commands/facet_copies.h"
 #include "platform/pick_state.h"
 
 namespace kiv {

@@ -6,7 +6,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "display/ui/icon_painter.h"
+#include "ui/display/icon_painter.h"
 
 namespace kiv {
 

@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-#include "commands/panel_table.h"
+#include "menus/panel_table.h"
 
 class QLabel;
 class QToolButton;

@@ -4,8 +4,8 @@
 #include "app/dialog_items.h"
 #include "dialogs/formula_surface_dialogs.h"
 #include "dialogs/hyperbolic_paraboloid_dialog.h"
-#include "dialogs/ui/form_dialog.h"
-#include "dialogs/ui/hyperbolic_paraboloid_window.h"
+#include "ui/dialogs/form_dialog.h"
+#include "ui/dialogs/hyperbolic_paraboloid_window.h"
 
 namespace kiv {
 

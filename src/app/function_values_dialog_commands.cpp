@@ -3,7 +3,7 @@
 #include "app/command_runner.h"
 #include "app/dialog_items.h"
 #include "commands/command_id.h"
-#include "dialogs/ui/function_values_dialog.h"
+#include "ui/dialogs/function_values_dialog.h"
 
 namespace kiv {
 

@@ -9,7 +9,7 @@
 #include "commands/command_id.h"
 #include "commands/group_list_box.h"
 #include "commands/group_menu_commands.h"
-#include "commands/ui/groups_dialog.h"
+#include "ui/groups/groups_dialog.h"
 #include "core/groups.h"
 #include "core/preferences.h"
 #include "platform/display_services.h"

@@ -19,11 +19,11 @@
 
 #include "app/font_check.h"
 #include "app/message_fitting.h"
-#include "constructions/info_values.h"
+#include "commands/info_values.h"
 #include "core/message_window.h"
 #include "core/preferences.h"
 #include "core/status_texts.h"
-#include "dialogs/ui/window_text.h"
+#include "ui/dialogs/window_text.h"
 
 namespace kiv {
 

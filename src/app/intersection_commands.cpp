@@ -4,7 +4,7 @@
 
 #include "app/main_window.h"
 #include "commands/command_id.h"
-#include "constructions/intersection_commands.h"
+#include "commands/intersection_commands.h"
 
 namespace kiv {
 

@@ -5,7 +5,7 @@
 
 #include "app/main_window.h"
 #include "commands/command_id.h"
-#include "constructions/line_plane_commands.h"
+#include "commands/line_plane_commands.h"
 
 namespace kiv {
 

@@ -5,7 +5,7 @@
 #include <QString>
 
 #include "app/menu_building.h"
-#include "commands/command_table.h"
+#include "menus/command_table.h"
 
 namespace kiv {
 

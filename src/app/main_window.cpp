@@ -91,7 +91,7 @@
 #include "display/plot_mapping.h"
 #include "display/regenerate.h"
 #include "display/view_state.h"
-#include "export/ui/printer_device.h"
+#include "ui/export/printer_device.h"
 #include "platform/display_services.h"
 #include "protocol/project_management.h"
 #include "protocol/recent_projects.h"

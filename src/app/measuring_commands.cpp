@@ -7,8 +7,8 @@
 #include "app/drawing_area_input.h"
 #include "app/main_window.h"
 #include "commands/command_id.h"
-#include "constructions/face_measure_commands.h"
-#include "constructions/measuring_commands.h"
+#include "commands/face_measure_commands.h"
+#include "commands/measuring_commands.h"
 
 namespace kiv {
 

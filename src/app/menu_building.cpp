@@ -5,7 +5,7 @@
 #include <QMenu>
 #include <QString>
 
-#include "commands/command_table.h"
+#include "menus/command_table.h"
 
 namespace kiv {
 

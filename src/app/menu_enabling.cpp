@@ -8,7 +8,7 @@
 #include <QWidget>
 
 #include "app/command_controls.h"
-#include "commands/menu_state.h"
+#include "menus/menu_state.h"
 #include "core/message_window.h"
 #include "core/model_state.h"
 #include "core/preferences.h"

@@ -7,7 +7,7 @@
 #include <set>
 
 #include "commands/command_id.h"
-#include "commands/menu_counts.h"
+#include "menus/menu_counts.h"
 
 class QWidget;
 

@@ -12,7 +12,7 @@
 #include "app/view_column.h"
 #include "commands/command_id.h"
 #include "commands/repeat_command.h"
-#include "commands/top_menu_opening.h"
+#include "menus/top_menu_opening.h"
 #include "platform/pick_state.h"
 
 namespace kiv {

@@ -2,7 +2,7 @@
 // The handlers the main window shares between its menus: what opening any top
 // menu does first, and "repeat the last command".
 
-#include "commands/top_menu_opening.h"
+#include "menus/top_menu_opening.h"
 
 namespace kiv {
 

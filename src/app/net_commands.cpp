@@ -11,8 +11,8 @@
 #include "core/preferences.h"
 #include "display/axes.h"
 #include "display/regenerate.h"
-#include "modelling/glue_tab_commands.h"
-#include "modelling/net_command.h"
+#include "commands/glue_tab_commands.h"
+#include "commands/net_command.h"
 #include "platform/pick_state.h"
 
 namespace kiv {

@@ -7,7 +7,7 @@
 #include "commands/command_envelopes.h"
 #include "commands/command_id.h"
 #include "commands/object_deletion.h"
-#include "constructions/line_width_command.h"
+#include "commands/line_width_command.h"
 #include "core/point_lists.h"
 #include "core/model_state.h"
 #include "core/preferences.h"

@@ -2,8 +2,8 @@
 
 #include <system_error>
 
-#include "constructions/command_framework.h"
-#include "constructions/command_prompts.h"
+#include "commands/command_framework.h"
+#include "commands/command_prompts.h"
 #include "core/colour_text.h"
 #include "core/list.h"
 #include "core/message_catalogue.h"

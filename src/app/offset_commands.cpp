@@ -3,10 +3,10 @@
 #include <string>
 
 #include "app/main_window.h"
-#include "constructions/offset_commands.h"
+#include "commands/offset_commands.h"
 #include "commands/command_id.h"
-#include "constructions/sort_polygon_command.h"
-#include "constructions/trim_round_commands.h"
+#include "commands/sort_polygon_command.h"
+#include "commands/trim_round_commands.h"
 
 namespace kiv {
 

@@ -5,7 +5,7 @@
 
 #include "app/main_window.h"
 #include "commands/command_id.h"
-#include "export/ui/old_files_window.h"
+#include "ui/export/old_files_window.h"
 
 namespace kiv {
 

@@ -10,7 +10,7 @@
 #include "core/message_catalogue.h"
 #include "core/message_window.h"
 #include "display/regenerate.h"
-#include "display/ui/picture_files.h"
+#include "ui/display/picture_files.h"
 #include "display/view_drag.h"
 
 namespace kiv {

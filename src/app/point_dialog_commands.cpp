@@ -7,12 +7,12 @@
 #include "app/command_runner.h"
 #include "app/dialog_items.h"
 #include "commands/command_id.h"
-#include "constructions/command_framework.h"
+#include "commands/command_framework.h"
 #include "core/model_state.h"
 #include "core/text_case.h"
 #include "dialogs/point_dialogs.h"
-#include "dialogs/ui/form_dialog.h"
-#include "dialogs/ui/value_dialog.h"
+#include "ui/dialogs/form_dialog.h"
+#include "ui/dialogs/value_dialog.h"
 
 namespace kiv {
 

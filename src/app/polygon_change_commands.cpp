@@ -1,8 +1,8 @@
 #include "app/polygon_change_commands.h"
 
 #include "app/spline_dialog_commands.h"
-#include "dialogs/ui/polygon_change.h"
-#include "dialogs/ui/spline_dialog.h"
+#include "ui/dialogs/polygon_change.h"
+#include "ui/dialogs/spline_dialog.h"
 
 namespace kiv {
 

@@ -6,7 +6,7 @@
 #include "core/object_lists.h"
 #include "core/preferences.h"
 #include "display/regenerate.h"
-#include "modelling/polygon_corner_command.h"
+#include "commands/polygon_corner_command.h"
 #include "platform/pick_state.h"
 
 namespace kiv {

@@ -3,7 +3,7 @@
 #include "app/main_window.h"
 #include "commands/command_envelopes.h"
 #include "commands/command_id.h"
-#include "modelling/polygon_outline_command.h"
+#include "commands/polygon_outline_command.h"
 
 namespace kiv {
 

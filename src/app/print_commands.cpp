@@ -8,11 +8,11 @@
 #include "core/model_state.h"
 #include "core/wait_cursor.h"
 #include "display/regenerate.h"
-#include "export/ui/drawing_print_window.h"
-#include "export/ui/print_jobs.h"
-#include "export/ui/printer_device.h"
-#include "export/ui/printer_setup.h"
-#include "export/ui/protocol_print_window.h"
+#include "ui/export/drawing_print_window.h"
+#include "ui/export/print_jobs.h"
+#include "ui/export/printer_device.h"
+#include "ui/export/printer_setup.h"
+#include "ui/export/protocol_print_window.h"
 
 namespace kiv {
 

@@ -3,7 +3,7 @@
 #include "app/command_runner.h"
 #include "app/dialog_items.h"
 #include "dialogs/profile_surface_dialog.h"
-#include "dialogs/ui/profile_surface_window.h"
+#include "ui/dialogs/profile_surface_window.h"
 
 namespace kiv {
 

@@ -13,8 +13,8 @@
 #include "core/preferences.h"
 #include "core/variables.h"
 #include "dialogs/protocol_text_run.h"
-#include "dialogs/ui/protocol_editor_window.h"
-#include "dialogs/ui/variables_window.h"
+#include "ui/dialogs/protocol_editor_window.h"
+#include "ui/dialogs/variables_window.h"
 #include "display/regenerate.h"
 #include "protocol/project_files.h"
 

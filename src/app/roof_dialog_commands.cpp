@@ -3,7 +3,7 @@
 #include "app/command_runner.h"
 #include "app/dialog_items.h"
 #include "dialogs/roof_dialog.h"
-#include "dialogs/ui/form_dialog.h"
+#include "ui/dialogs/form_dialog.h"
 
 namespace kiv {
 

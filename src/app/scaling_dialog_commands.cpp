@@ -4,7 +4,7 @@
 #include "app/dialog_items.h"
 #include "commands/command_id.h"
 #include "dialogs/scaling_dialogs.h"
-#include "dialogs/ui/object_change_dialog.h"
+#include "ui/dialogs/object_change_dialog.h"
 
 namespace kiv {
 

@@ -14,9 +14,9 @@
 #include "display/view_layout.h"
 #include "display/view_state.h"
 #include "export/slide_show.h"
-#include "export/ui/slide_painter.h"
-#include "export/ui/slide_show_window.h"
-#include "export/ui/slide_start_dialog.h"
+#include "ui/export/slide_painter.h"
+#include "ui/export/slide_show_window.h"
+#include "ui/export/slide_start_dialog.h"
 #include "protocol/project_management.h"
 
 namespace kiv {

@@ -3,7 +3,7 @@
 #include "app/command_runner.h"
 #include "app/dialog_items.h"
 #include "dialogs/spline_dialog_description.h"
-#include "dialogs/ui/spline_dialog.h"
+#include "ui/dialogs/spline_dialog.h"
 
 namespace kiv {
 

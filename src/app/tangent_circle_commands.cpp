@@ -6,7 +6,7 @@
 #include "app/main_window.h"
 #include "commands/command_envelopes.h"
 #include "commands/command_id.h"
-#include "constructions/tangent_circle_commands.h"
+#include "commands/tangent_circle_commands.h"
 
 namespace kiv {
 

@@ -5,7 +5,7 @@
 
 #include "app/main_window.h"
 #include "commands/command_id.h"
-#include "constructions/tangent_commands.h"
+#include "commands/tangent_commands.h"
 
 namespace kiv {
 

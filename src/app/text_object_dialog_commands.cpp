@@ -3,7 +3,7 @@
 #include "app/command_runner.h"
 #include "app/dialog_items.h"
 #include "commands/command_id.h"
-#include "dialogs/ui/text_object_dialog.h"
+#include "ui/dialogs/text_object_dialog.h"
 #include "display/axes.h"
 #include "platform/pick_state.h"
 

@@ -15,12 +15,12 @@
 #include "app/menu_handlers.h"
 #include "app/protocol_window_commands.h"
 #include "app/text_fitting.h"
-#include "commands/command_table.h"
-#include "commands/menu_counts.h"
-#include "commands/menu_state.h"
-#include "commands/top_menu_opening.h"
+#include "menus/command_table.h"
+#include "menus/menu_counts.h"
+#include "menus/menu_state.h"
+#include "menus/top_menu_opening.h"
 #include "core/preferences.h"
-#include "display/ui/icon_painter.h"
+#include "ui/display/icon_painter.h"
 #include "display/undo_history.h"
 
 namespace kiv {

@@ -7,7 +7,7 @@
 #include <QFrame>
 #include <map>
 
-#include "commands/panel_table.h"
+#include "menus/panel_table.h"
 
 class QAction;
 class QToolButton;

@@ -9,7 +9,7 @@
 #include "app/dialog_items.h"
 #include "commands/command_id.h"
 #include "dialogs/transform_dialogs.h"
-#include "dialogs/ui/transform_dialog.h"
+#include "ui/dialogs/transform_dialog.h"
 
 namespace kiv {
 

@@ -8,8 +8,8 @@
 #include "app/main_window.h"
 #include "app/tool_dialogs.h"
 #include "commands/command_id.h"
-#include "dialogs/ui/user_system_dialog.h"
-#include "dialogs/ui/user_system_window.h"
+#include "ui/dialogs/user_system_dialog.h"
+#include "ui/dialogs/user_system_window.h"
 
 namespace kiv {
 

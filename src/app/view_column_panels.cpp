@@ -15,10 +15,10 @@
 #include "commands/command_id.h"
 #include "core/model_state.h"
 #include "core/preferences.h"
-#include "dialogs/ui/window_text.h"
+#include "ui/dialogs/window_text.h"
 #include "display/option_icons.h"
-#include "display/ui/option_icon_images.h"
-#include "display/ui/windows_colour.h"
+#include "ui/display/option_icon_images.h"
+#include "ui/display/windows_colour.h"
 #include "display/view_commands.h"
 #include "i18n/main_window_texts.h"
 

@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "core/preferences.h"
-#include "display/ui/windows_colour.h"
+#include "ui/display/windows_colour.h"
 
 namespace kiv {
 

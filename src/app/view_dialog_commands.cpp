@@ -10,9 +10,9 @@
 #include "app/main_window.h"
 #include "app/tool_dialogs.h"
 #include "commands/command_id.h"
-#include "constructions/view_by_picking.h"
+#include "commands/view_by_picking.h"
 #include "core/object_lists.h"
-#include "display/ui/view_dialog_windows.h"
+#include "ui/display/view_dialog_windows.h"
 
 namespace kiv {
 

@@ -10,7 +10,7 @@
 #include "app/u3d_conversion.h"
 #include "commands/command_id.h"
 #include "commands/last_command.h"
-#include "constructions/vrml_scene_preparation.h"
+#include "commands/vrml_scene_preparation.h"
 #include "core/message_catalogue.h"
 #include "core/message_window.h"
 #include "core/model_state.h"
@@ -18,7 +18,7 @@
 #include "core/text_file_save.h"
 #include "display/regenerate.h"
 #include "display/view_drag.h"
-#include "export/ui/vrml_options_window.h"
+#include "ui/export/vrml_options_window.h"
 #include "export/vrml_export.h"
 #include "protocol/project_management.h"
 

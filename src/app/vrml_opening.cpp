@@ -4,7 +4,7 @@
 #include <QString>
 #include <QUrl>
 
-#include "constructions/command_prompts.h"
+#include "commands/command_prompts.h"
 #include "core/message_window.h"
 #include "protocol/project_management.h"
 #include "protocol/protocol_append.h"

@@ -10,7 +10,7 @@
 #include "app/message_fitting.h"
 #include "core/preferences.h"
 #include "core/status_texts.h"
-#include "dialogs/ui/window_text.h"
+#include "ui/dialogs/window_text.h"
 
 namespace kiv {
 

@@ -5,7 +5,7 @@
 #include "commands/group_commands.h"
 #include "commands/group_list_box.h"
 #include "commands/group_states.h"
-#include "constructions/line_width_command.h"
+#include "commands/line_width_command.h"
 #include "core/groups.h"
 #include "core/message_window.h"
 #include "core/model_state.h"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "constructions/attribute_commands.h"
+#include "commands/attribute_commands.h"
 
 namespace kiv {
 

@@ -5,7 +5,7 @@
 #include "commands/object_fading.h"
 #include "commands/object_selection.h"
 #include "commands/visible_objects.h"
-#include "constructions/command_prompts.h"
+#include "commands/command_prompts.h"
 #include "core/list.h"
 #include "core/message_window.h"
 #include "core/model_state.h"

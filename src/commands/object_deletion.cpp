@@ -7,7 +7,7 @@
 
 #include "commands/hiding_commands.h"
 #include "commands/object_selection.h"
-#include "constructions/command_prompts.h"
+#include "commands/command_prompts.h"
 #include "core/list.h"
 #include "core/message_window.h"
 #include "core/model_state.h"

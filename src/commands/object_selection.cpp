@@ -1,7 +1,7 @@
 #include "commands/object_selection.h"
 
 #include "commands/visible_objects.h"
-#include "constructions/command_framework.h"
+#include "commands/command_framework.h"
 #include "core/list.h"
 #include "core/message_window.h"
 #include "core/model_state.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/pick_window_fixture.h"
-#include "commands/command_table.h"
+#include "menus/command_table.h"
 
 namespace kiv {
 namespace {

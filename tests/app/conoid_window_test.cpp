@@ -3,7 +3,7 @@
 // square goes with OK unless it is kept.
 
 #include "commands/command_id.h"
-#include "dialogs/ui/conoid_window.h"
+#include "ui/dialogs/conoid_window.h"
 
 #include <gtest/gtest.h>
 

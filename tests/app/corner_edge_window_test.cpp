@@ -14,7 +14,7 @@
 #include "commands/command_id.h"
 #include "core/list.h"
 #include "dialogs/corner_edge_dialog.h"
-#include "dialogs/ui/corner_edge_window.h"
+#include "ui/dialogs/corner_edge_window.h"
 #include "support/boolean_cases.h"
 
 namespace kiv {

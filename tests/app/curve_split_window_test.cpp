@@ -19,10 +19,10 @@
 #include "app/cube_corners.h"
 #include "app/pick_window_fixture.h"
 #include "commands/command_id.h"
-#include "constructions/object_information.h"
+#include "commands/object_information.h"
 #include "core/list.h"
 #include "core/preferences.h"
-#include "dialogs/ui/curve_split_window.h"
+#include "ui/dialogs/curve_split_window.h"
 #include "platform/pick_state.h"
 
 namespace kiv {

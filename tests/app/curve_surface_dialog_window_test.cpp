@@ -24,7 +24,7 @@
 #include "core/list.h"
 #include "core/model_state.h"
 #include "dialogs/dialog_frame.h"
-#include "dialogs/ui/form_dialog.h"
+#include "ui/dialogs/form_dialog.h"
 #include "dialogs/curve_group.h"
 #include "protocol/object_store.h"
 #include "core/vectors.h"

@@ -19,7 +19,7 @@
 #include "core/number_format.h"
 #include "core/preferences.h"
 #include "core/vectors.h"
-#include "dialogs/ui/cylinder_dialog.h"
+#include "ui/dialogs/cylinder_dialog.h"
 
 namespace kiv {
 namespace {

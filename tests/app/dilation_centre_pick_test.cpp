@@ -22,9 +22,9 @@
 #include "core/number_format.h"
 #include "core/preferences.h"
 #include "platform/pick_state.h"
-#include "dialogs/ui/transform_dialog.h"
+#include "ui/dialogs/transform_dialog.h"
 #include "picking/snap_modes.h"
-#include "picking/ui/snap_dialog.h"
+#include "ui/picking/snap_dialog.h"
 
 namespace kiv {
 namespace {

@@ -39,7 +39,7 @@
 #include "display/display_list.h"
 #include "display/drag_rotation.h"
 #include "display/regenerate.h"
-#include "display/ui/qt_display_services.h"
+#include "ui/display/qt_display_services.h"
 #include "display/view_drag.h"
 #include "display/view_pixels.h"
 #include "display/view_state.h"

@@ -24,7 +24,7 @@
 #include "commands/object_fading.h"
 #include "core/list.h"
 #include "core/preferences.h"
-#include "dialogs/ui/edge_face_deletion_window.h"
+#include "ui/dialogs/edge_face_deletion_window.h"
 #include "platform/pick_state.h"
 #include "protocol/object_store.h"
 

@@ -24,7 +24,7 @@
 #include "protocol/protocol_append.h"
 #include "core/list.h"
 #include "dialogs/dialog_frame.h"
-#include "dialogs/ui/form_dialog.h"
+#include "ui/dialogs/form_dialog.h"
 
 namespace kiv {
 namespace {

@@ -16,9 +16,9 @@
 #include "commands/command_id.h"
 #include "core/grid_sizes.h"
 #include "core/list.h"
-#include "dialogs/ui/freeform_dialog.h"
-#include "modelling/freeform_dialog.h"
-#include "modelling/polyline_objects.h"
+#include "ui/dialogs/freeform_dialog.h"
+#include "commands/freeform_dialog.h"
+#include "kernel/polyline_objects.h"
 #include "protocol/object_store.h"
 
 namespace kiv {

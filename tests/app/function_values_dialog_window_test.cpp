@@ -18,7 +18,7 @@
 #include "commands/command_id.h"
 #include "core/list.h"
 #include "core/preferences.h"
-#include "dialogs/ui/function_values_dialog.h"
+#include "ui/dialogs/function_values_dialog.h"
 #include "protocol/variable_definitions.h"
 
 namespace kiv {

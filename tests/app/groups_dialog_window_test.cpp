@@ -2,7 +2,7 @@
 // group chosen in its counts list and locked by its button.
 
 #include "commands/command_id.h"
-#include "commands/ui/groups_dialog.h"
+#include "ui/groups/groups_dialog.h"
 
 #include <gtest/gtest.h>
 

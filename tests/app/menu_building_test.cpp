@@ -12,7 +12,7 @@
 #include "app/main_window.h"
 #include "app/qt_test_environment.h"
 #include "app/window_test_fixture.h"
-#include "commands/command_table.h"
+#include "menus/command_table.h"
 
 namespace kiv {
 namespace {

@@ -20,7 +20,7 @@
 #include "app/tool_dialogs.h"
 #include "commands/command_id.h"
 #include "commands/last_command.h"
-#include "commands/top_menu_opening.h"
+#include "menus/top_menu_opening.h"
 #include "core/object_lists.h"
 #include "core/preferences.h"
 #include "display/view_drag.h"

@@ -17,7 +17,7 @@
 #include "app/transform_dialog_commands.h"
 #include "commands/command_id.h"
 #include "core/number_format.h"
-#include "dialogs/ui/transform_dialog.h"
+#include "ui/dialogs/transform_dialog.h"
 
 namespace kiv {
 namespace {

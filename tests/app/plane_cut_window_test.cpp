@@ -11,7 +11,7 @@
 #include "app/pick_window_fixture.h"
 #include "app/plane_cut_window.h"
 #include "commands/command_id.h"
-#include "constructions/object_information.h"
+#include "commands/object_information.h"
 #include "core/list.h"
 #include "core/model_state.h"
 

@@ -19,7 +19,7 @@
 #include "commands/command_id.h"
 #include "core/list.h"
 #include "dialogs/dialog_frame.h"
-#include "dialogs/ui/form_dialog.h"
+#include "ui/dialogs/form_dialog.h"
 #include "platform/ui.h"
 
 namespace kiv {

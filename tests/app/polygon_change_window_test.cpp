@@ -20,8 +20,8 @@
 #include "app/spline_dialog_commands.h"
 #include "commands/command_id.h"
 #include "dialogs/point_list_lines.h"
-#include "dialogs/ui/spline_dialog.h"
-#include "modelling/spline_dialog_objects.h"
+#include "ui/dialogs/spline_dialog.h"
+#include "commands/spline_dialog_objects.h"
 
 namespace kiv {
 namespace {

@@ -13,7 +13,7 @@
 #include "app/pick_window_fixture.h"
 #include "commands/command_id.h"
 #include "core/preferences.h"
-#include "dialogs/ui/number_dialog.h"
+#include "ui/dialogs/number_dialog.h"
 #include "platform/pick_state.h"
 
 namespace kiv {

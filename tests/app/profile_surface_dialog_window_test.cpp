@@ -25,7 +25,7 @@
 #include "protocol/protocol_append.h"
 #include "core/model_state.h"
 #include "dialogs/dialog_frame.h"
-#include "dialogs/ui/profile_surface_window.h"
+#include "ui/dialogs/profile_surface_window.h"
 
 namespace kiv {
 namespace {

@@ -11,7 +11,7 @@
 #include "app/pick_window_fixture.h"
 #include "app/protocol_window_commands.h"
 #include "commands/command_id.h"
-#include "dialogs/ui/protocol_editor_window.h"
+#include "ui/dialogs/protocol_editor_window.h"
 
 namespace kiv {
 namespace {

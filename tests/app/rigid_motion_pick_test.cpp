@@ -20,7 +20,7 @@
 #include "commands/command_id.h"
 #include "core/message_catalogue.h"
 #include "core/vectors.h"
-#include "dialogs/ui/transform_dialog.h"
+#include "ui/dialogs/transform_dialog.h"
 
 namespace kiv {
 namespace {

@@ -21,7 +21,7 @@
 #include "commands/command_id.h"
 #include "core/list.h"
 #include "core/number_format.h"
-#include "dialogs/ui/transform_dialog.h"
+#include "ui/dialogs/transform_dialog.h"
 #include "display/undo_history.h"
 
 namespace kiv {

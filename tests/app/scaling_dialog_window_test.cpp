@@ -18,7 +18,7 @@
 #include "app/pick_window_fixture.h"
 #include "commands/command_id.h"
 #include "core/list.h"
-#include "dialogs/ui/object_change_dialog.h"
+#include "ui/dialogs/object_change_dialog.h"
 #include "display/undo_history.h"
 #include "platform/ui.h"
 

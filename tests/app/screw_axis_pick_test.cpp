@@ -19,7 +19,7 @@
 #include "commands/command_id.h"
 #include "core/number_format.h"
 #include "core/vectors.h"
-#include "dialogs/ui/transform_dialog.h"
+#include "ui/dialogs/transform_dialog.h"
 
 namespace kiv {
 namespace {

@@ -19,8 +19,8 @@
 #include "core/message_window.h"
 #include "core/number_format.h"
 #include "core/preferences.h"
-#include "dialogs/ui/form_dialog.h"
-#include "picking/ui/snap_dialog.h"
+#include "ui/dialogs/form_dialog.h"
+#include "ui/picking/snap_dialog.h"
 
 namespace kiv {
 namespace {

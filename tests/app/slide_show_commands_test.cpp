@@ -24,11 +24,11 @@
 #include "core/preferences.h"
 #include "core/status_texts.h"
 #include "display/display_segments.h"
-#include "display/ui/windows_colour.h"
+#include "ui/display/windows_colour.h"
 #include "display/view_state.h"
 #include "export/slide_show.h"
-#include "export/ui/slide_show_window.h"
-#include "export/ui/slide_start_dialog.h"
+#include "ui/export/slide_show_window.h"
+#include "ui/export/slide_start_dialog.h"
 #include "protocol/project_management.h"
 
 namespace kiv {

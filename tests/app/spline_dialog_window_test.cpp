@@ -22,7 +22,7 @@
 #include "core/preferences.h"
 #include "dialogs/point_list_lines.h"
 #include "dialogs/spline_dialog_description.h"
-#include "dialogs/ui/spline_dialog.h"
+#include "ui/dialogs/spline_dialog.h"
 #include "platform/ui.h"
 
 namespace kiv {

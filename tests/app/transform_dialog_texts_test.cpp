@@ -9,7 +9,7 @@
 
 #include "app/qt_test_environment.h"
 #include "dialogs/transform_dialogs.h"
-#include "dialogs/ui/transform_dialog.h"
+#include "ui/dialogs/transform_dialog.h"
 
 namespace kiv {
 namespace {

@@ -4,7 +4,7 @@
 // user's texts.
 
 #include "commands/command_id.h"
-#include "dialogs/ui/translation_surface_window.h"
+#include "ui/dialogs/translation_surface_window.h"
 
 #include <gtest/gtest.h>
 

@@ -22,9 +22,9 @@
 #include "commands/command_id.h"
 #include "core/list.h"
 #include "core/number_format.h"
-#include "dialogs/ui/form_dialog.h"
-#include "dialogs/ui/user_system_dialog.h"
-#include "dialogs/ui/user_system_window.h"
+#include "ui/dialogs/form_dialog.h"
+#include "ui/dialogs/user_system_dialog.h"
+#include "ui/dialogs/user_system_window.h"
 
 namespace kiv {
 namespace {

@@ -18,7 +18,7 @@
 #include "commands/command_id.h"
 #include "core/number_format.h"
 #include "dialogs/move_point_dialog.h"
-#include "dialogs/ui/move_point_window.h"
+#include "ui/dialogs/move_point_window.h"
 
 namespace kiv {
 namespace {

@@ -26,7 +26,7 @@
 #include "core/model_state.h"
 #include "core/preferences.h"
 #include "display/regenerate.h"
-#include "display/ui/windows_colour.h"
+#include "ui/display/windows_colour.h"
 #include "display/view_commands.h"
 #include "display/view_state.h"
 #include "protocol/protocol_append.h"

@@ -17,7 +17,7 @@
 #include "app/command_runner.h"
 #include "app/pick_window_fixture.h"
 #include "commands/command_id.h"
-#include "constructions/view_by_picking.h"
+#include "commands/view_by_picking.h"
 #include "core/message_window.h"
 #include "display/view_commands.h"
 #include "display/view_pixels.h"

@@ -32,7 +32,7 @@
 #include "app/window_test_fixture.h"
 #include "commands/command_id.h"
 #include "core/preferences.h"
-#include "dialogs/ui/window_text.h"
+#include "ui/dialogs/window_text.h"
 
 namespace kiv {
 namespace {

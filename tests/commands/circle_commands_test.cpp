@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "commands/command_id.h"
-#include "commands/menu_command_fixture.h"
+#include "support/menu_command_fixture.h"
 
 namespace kiv {
 namespace {

@@ -7,7 +7,7 @@
 
 #include <functional>
 
-#include "commands/menu_command_fixture.h"
+#include "support/menu_command_fixture.h"
 
 namespace kiv {
 namespace {

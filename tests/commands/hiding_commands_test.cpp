@@ -11,7 +11,7 @@
 #include <functional>
 #include <stdlib.h>
 
-#include "commands/menu_counts.h"
+#include "menus/menu_counts.h"
 #include "commands/object_fading.h"
 #include "commands/text_object_commands.h"
 #include "commands/text_object_deletion.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "commands/menu_command_fixture.h"
+#include "support/menu_command_fixture.h"
 
 namespace kiv {
 namespace {

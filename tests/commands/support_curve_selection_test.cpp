@@ -8,7 +8,7 @@
 #include "core/message_window.h"
 #include "core/object_lists.h"
 #include "core/preferences.h"
-#include "modelling/polyline_objects.h"
+#include "kernel/polyline_objects.h"
 #include "picking/pick_scene_fixture.h"
 
 namespace kiv {

@@ -1,7 +1,7 @@
 // The core builds and runs without a display: Qt may be included only under
-// src/app/ and in folders named ui/. And includes point down the floors only:
-// core and platform, geometry, protocol, display and dialogs, the commands
-// (modelling, constructions, export, i18n), then start, app and every ui/ folder.
+// src/app/ and in folders named ui/. Includes point down the floors only, and
+// the modelling kernel neither talks to the user nor leaves its outcome in the
+// model's error fields.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 #include <fstream>
 #include <map>
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -31,18 +32,24 @@ const std::regex& QtInclude() {
     return pattern;
 }
 
-// The floor of a path below src/; 0 for a folder the table does not know.
+// The floor of a path below src/; 0 for a folder the table does not know. A
+// file may include its own folder and lower floors only, never a folder of its
+// own floor: so no two folders include each other.
 int Floor(const fs::path& relative) {
     static const std::map<std::string, int> floors{
-        {"core", 1},      {"platform", 1},
-        {"geometry", 2},
-        {"protocol", 3},
-        {"display", 4},   {"dialogs", 4},
-        {"picking", 5},
-        {"modelling", 6}, {"constructions", 6}, {"export", 6}, {"i18n", 6}, {"commands", 6},
-        {"start", 7},     {"app", 7}};
-    for (const fs::path& part : relative)
-        if (part == "ui") return 7;
+        {"core", 1},
+        {"platform", 2},
+        {"geometry", 3},  {"i18n", 3},
+        {"protocol", 4},
+        {"kernel", 5},
+        {"display", 6},
+        {"dialogs", 7},
+        {"picking", 8},
+        {"commands", 9},  {"export", 9},
+        {"menus", 10},
+        {"start", 11},
+        {"ui", 12},
+        {"app", 13}};
     const auto found = floors.find(relative.begin()->string());
     return found == floors.end() ? 0 : found->second;
 }
@@ -79,10 +86,37 @@ std::vector<std::string> UpwardIncludes(const fs::path& file, const fs::path& re
     std::smatch match;
     while (std::getline(in, line)) {
         if (!std::regex_search(line, match, ProjectInclude())) continue;
-        if (Floor(match[1].str()) > Floor(relative))
-            found.push_back(relative.string() + " includes " + match[1].str() + ", which is on a higher floor");
+        const fs::path header = match[1].str();
+        if (*header.begin() == *relative.begin()) continue;
+        if (Floor(header) >= Floor(relative))
+            found.push_back(relative.string() + " includes " + header.string() + ", which is not on a lower floor");
     }
     return found;
+}
+
+// What a kernel file may not use: the window seam, the picks, the display's
+// services and the message window; and the model's error fields it may not set.
+const std::regex& KernelForbidden() {
+    static const std::regex pattern(
+        R"rx(#\s*include\s*"(platform/(ui|pick_state|display_services)|core/(message_window|wait_cursor|status_texts))\.h")rx"
+        R"rx(|\bui\(\)|\b(ErrorCode|ErrorText)\s*(=[^=]|\+=|\.clear|\.assign|\.append))rx");
+    return pattern;
+}
+
+// Files not yet brought in line with their new floor; the list only shrinks.
+bool NotYetInLine(const fs::path& relative) {
+    static const std::set<std::string> files{
+        "core/message_window.h", "core/object_lists.cpp", "core/wait_cursor.cpp", "display/drag_rotation.cpp",
+        "display/view_angle_dialogs.h", "display/view_redraw.cpp", "display/view_settings.h", "kernel/borings.cpp",
+        "kernel/borings.h", "kernel/coordinate_arrays.cpp", "kernel/corner_cut_pyramid.cpp",
+        "kernel/curve_split.cpp", "kernel/curve_split_prism.cpp", "kernel/curve_split_solid.cpp",
+        "kernel/curve_split_surface.cpp", "kernel/dangling_branches.cpp", "kernel/edge_chamfer_cutter.cpp",
+        "kernel/edge_split.cpp", "kernel/grid_objects.cpp", "kernel/intersection_edges_object.cpp",
+        "kernel/merged_result.cpp", "kernel/new_objects.cpp", "kernel/object_registration.cpp",
+        "kernel/plane_cut.cpp", "kernel/polygon_corners.cpp", "kernel/polygon_outline.cpp",
+        "kernel/polygon_selection.cpp", "kernel/polyline_objects.cpp",
+    };
+    return files.count(relative.generic_string()) > 0;
 }
 
 std::string Joined(const std::vector<std::string>& lines) {
@@ -117,16 +151,13 @@ TEST(QtFree, OnlyAppAndUiFoldersIncludeQt) {
 }
 
 TEST(Layers, FloorsFollowTheOrder) {
-    EXPECT_EQ(Floor("core/list.h"), Floor("platform/ui.h"));
-    EXPECT_LT(Floor("core/list.h"), Floor("geometry/face_planes.h"));
-    EXPECT_LT(Floor("geometry/face_planes.h"), Floor("protocol/generators/torus.cpp"));
-    EXPECT_LT(Floor("protocol/object_store.h"), Floor("display/view_state.h"));
-    EXPECT_EQ(Floor("display/view_state.h"), Floor("dialogs/form_services.h"));
-    EXPECT_LT(Floor("dialogs/form_services.h"), Floor("picking/pickers.h"));
-    EXPECT_LT(Floor("picking/pickers.h"), Floor("export/metafile_writer.h"));
-    EXPECT_LT(Floor("i18n/main_window_texts.h"), Floor("start/start_up.h"));
-    EXPECT_EQ(Floor("start/start_up.h"), Floor("app/main_window.h"));
-    EXPECT_EQ(Floor("display/ui/plot_painter.h"), Floor("app/main_window.h"));
+    const char* upwards[] = {"core/list.h",          "platform/ui.h",        "geometry/face_planes.h",
+                             "protocol/run.h",       "kernel/plane_cut.h",   "display/view_state.h",
+                             "dialogs/dialog_frame.h", "picking/pickers.h",  "commands/object_selection.h",
+                             "menus/menu_state.h",   "start/start_up.h",     "ui/display/plot_painter.h",
+                             "app/main_window.h"};
+    for (size_t i = 1; i < std::size(upwards); ++i) EXPECT_LT(Floor(upwards[i - 1]), Floor(upwards[i])) << upwards[i];
+    EXPECT_EQ(Floor("commands/object_selection.h"), Floor("export/stl_export.h"));
     EXPECT_TRUE(std::regex_search("#include \"display/view_state.h\"", ProjectInclude()));
     EXPECT_FALSE(std::regex_search("#include <vector>", ProjectInclude()));
 }
@@ -139,11 +170,49 @@ TEST(Layers, EveryFolderHasAFloor) {
     EXPECT_TRUE(unknown.empty()) << Joined(unknown);
 }
 
+// The window tree's folders, like the floors, include each other one way only.
+TEST(Layers, NoTwoWindowFoldersIncludeEachOther) {
+    const fs::path src = SourceFolder();
+    std::set<std::pair<std::string, std::string>> includes;
+    for (const fs::path& file : SourceFiles(src / "ui")) {
+        const fs::path relative = fs::relative(file, src);
+        const std::string from = std::next(relative.begin())->string();
+        for (const std::string& line : MatchingLines(file, "", ProjectInclude())) {
+            std::smatch match;
+            std::regex_search(line, match, ProjectInclude());
+            const fs::path header = match[1].str();
+            if (*header.begin() != "ui") continue;
+            const std::string to = std::next(header.begin())->string();
+            if (to != from) includes.insert({from, to});
+        }
+    }
+    for (const auto& [from, to] : includes) EXPECT_FALSE(includes.count({to, from})) << from << " <-> " << to;
+}
+
+TEST(Layers, KernelPatternRecognisesTalkToTheUser) {
+    for (const char* line : {"#include \"platform/ui.h\"", "#include \"core/message_window.h\"", "    ui().beep();",
+                             "    m.ErrorCode = 3;", "model().ErrorText.clear();", "m.ErrorText += x;"})
+        EXPECT_TRUE(std::regex_search(line, KernelForbidden())) << line;
+    for (const char* line : {"#include \"platform/view_services.h\"", "if (m.ErrorCode == 0)", "build();"})
+        EXPECT_FALSE(std::regex_search(line, KernelForbidden())) << line;
+}
+
+TEST(Layers, KernelTalksToNoOne) {
+    const fs::path src = SourceFolder();
+    std::vector<std::string> offenders;
+    for (const fs::path& file : SourceFiles(src / "kernel"))
+        if (!NotYetInLine(fs::relative(file, src)))
+            for (const std::string& found : MatchingLines(file, fs::relative(file, src).string(), KernelForbidden()))
+                offenders.push_back(found);
+    EXPECT_TRUE(offenders.empty()) << Joined(offenders);
+}
+
 TEST(Layers, IncludesPointDownOnly) {
     const fs::path src = SourceFolder();
     std::vector<std::string> offenders;
     for (const fs::path& file : SourceFiles(src))
-        for (const std::string& found : UpwardIncludes(file, fs::relative(file, src))) offenders.push_back(found);
+        if (!NotYetInLine(fs::relative(file, src)))
+            for (const std::string& found : UpwardIncludes(file, fs::relative(file, src))) offenders.push_back(found);
     EXPECT_TRUE(offenders.empty()) << Joined(offenders);
 }
 

@@ -21,7 +21,7 @@
 #include "dialogs/curve_group.h"
 #include "dialogs/dialog_frame.h"
 #include "dialogs/prism_between_points.h"
-#include "modelling/polyline_objects.h"
+#include "kernel/polyline_objects.h"
 #include "support/headless_fixture.h"
 #include "support/model_shape.h"
 #include "support/protocol_lines.h"

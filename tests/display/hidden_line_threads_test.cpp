@@ -23,7 +23,7 @@
 #include "display/view_state.h"
 #include "geometry/face_planes.h"
 #include "geometry/point_in_face_image.h"
-#include "modelling/extreme_edges.h"
+#include "kernel/extreme_edges.h"
 #include "platform/headless_ui.h"
 #include "protocol/builtin_catalogue.h"
 #include "protocol/catalogue_query.h"

@@ -2,7 +2,7 @@
 // the face exactly (known areas, centroids inside, no more triangles than a
 // triangulation of such a face has).
 
-#include "constructions/object_information.h"
+#include "commands/object_information.h"
 #include "geometry/face_triangulation.h"
 
 #include <gtest/gtest.h>

@@ -12,7 +12,7 @@
 
 #include "core/list.h"
 #include "core/vectors.h"
-#include "modelling/polyline_objects.h"
+#include "kernel/polyline_objects.h"
 #include "support/point_chain.h"
 
 namespace kiv {

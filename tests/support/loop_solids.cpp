@@ -5,7 +5,7 @@
 
 #include "core/list.h"
 #include "core/stretch.h"
-#include "modelling/new_objects.h"
+#include "kernel/new_objects.h"
 
 namespace kiv::test {
 namespace {

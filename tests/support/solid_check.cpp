@@ -7,7 +7,7 @@
 #include <set>
 #include <sstream>
 
-#include "constructions/object_information.h"
+#include "commands/object_information.h"
 #include "core/list.h"
 
 namespace kiv::test {

@@ -8,8 +8,8 @@
 #include "core/object_lists.h"
 #include "display/undo_history.h"
 #include "dump_operations.h"
-#include "modelling/boolean_commands.h"
-#include "modelling/boolean_engine.h"
+#include "commands/boolean_commands.h"
+#include "kernel/boolean_engine.h"
 
 namespace kiv::dump {
 

@@ -10,7 +10,7 @@
 #include "display/undo_history.h"
 #include "dump_operations.h"
 #include "element_arguments.h"
-#include "modelling/borings.h"
+#include "kernel/borings.h"
 
 namespace kiv::dump {
 

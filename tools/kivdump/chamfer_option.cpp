@@ -13,8 +13,8 @@
 #include "display/undo_history.h"
 #include "dump_operations.h"
 #include "element_arguments.h"
-#include "modelling/boolean_engine.h"
-#include "modelling/edge_chamfer.h"
+#include "kernel/boolean_engine.h"
+#include "kernel/edge_chamfer.h"
 
 namespace kiv::dump {
 

@@ -4,7 +4,7 @@
 #include "core/groups.h"
 #include "dump_operations.h"
 #include "element_arguments.h"
-#include "modelling/polyline_objects.h"
+#include "kernel/polyline_objects.h"
 
 namespace kiv::dump {
 

@@ -11,8 +11,8 @@
 #include "display/undo_history.h"
 #include "dump_operations.h"
 #include "element_arguments.h"
-#include "modelling/boolean_engine.h"
-#include "modelling/corner_cut_passes.h"
+#include "kernel/boolean_engine.h"
+#include "kernel/corner_cut_passes.h"
 
 namespace kiv::dump {
 

@@ -10,8 +10,8 @@
 #include "display/undo_history.h"
 #include "dump_operations.h"
 #include "element_arguments.h"
-#include "modelling/plane_cut.h"
-#include "modelling/plane_cut_routines.h"
+#include "kernel/plane_cut.h"
+#include "kernel/plane_cut_routines.h"
 
 namespace kiv::dump {
 

@@ -7,8 +7,8 @@
 #include "core/message_catalogue.h"
 #include "dump_operations.h"
 #include "element_arguments.h"
-#include "modelling/object_registration.h"
-#include "modelling/plane_cut_routines.h"
+#include "kernel/object_registration.h"
+#include "kernel/plane_cut_routines.h"
 
 namespace kiv::dump {
 

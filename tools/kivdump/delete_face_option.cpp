@@ -5,7 +5,7 @@
 #include "core/face_removal.h"
 #include "dump_operations.h"
 #include "element_arguments.h"
-#include "modelling/object_registration.h"
+#include "kernel/object_registration.h"
 
 namespace kiv::dump {
 

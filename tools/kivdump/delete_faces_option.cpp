@@ -4,8 +4,8 @@
 #include <cstdio>
 
 #include "dump_operations.h"
-#include "modelling/edge_face_removal.h"
-#include "modelling/object_registration.h"
+#include "kernel/edge_face_removal.h"
+#include "kernel/object_registration.h"
 
 namespace kiv::dump {
 

@@ -8,8 +8,8 @@
 #include "core/list.h"
 #include "core/number_format.h"
 #include "dump_operations.h"
-#include "modelling/glue_tabs.h"
-#include "modelling/object_registration.h"
+#include "kernel/glue_tabs.h"
+#include "kernel/object_registration.h"
 
 namespace kiv::dump {
 

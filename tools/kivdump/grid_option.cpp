@@ -10,7 +10,7 @@
 #include "core/object_lists.h"
 #include "dump_operations.h"
 #include "element_arguments.h"
-#include "modelling/polyline_objects.h"
+#include "kernel/polyline_objects.h"
 
 namespace kiv::dump {
 

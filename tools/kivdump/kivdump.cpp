@@ -31,7 +31,7 @@
 #include <string>
 #include <vector>
 
-#include "constructions/object_information.h"
+#include "commands/object_information.h"
 #include "core/list.h"
 #include "core/model_state.h"
 #include "core/number_format.h"

@@ -10,7 +10,7 @@
 #include "display/undo_history.h"
 #include "dump_operations.h"
 #include "element_arguments.h"
-#include "modelling/polygon_outline.h"
+#include "kernel/polygon_outline.h"
 
 namespace kiv::dump {
 

@@ -7,7 +7,7 @@
 #include "core/number_format.h"
 #include "dump_operations.h"
 #include "element_arguments.h"
-#include "modelling/polygon_corners.h"
+#include "kernel/polygon_corners.h"
 
 namespace kiv::dump {
 

@@ -9,8 +9,8 @@
 #include "display/projection.h"
 #include "display/view_state.h"
 #include "dump_operations.h"
-#include "modelling/curve_split.h"
-#include "modelling/curve_split_command.h"
+#include "kernel/curve_split.h"
+#include "commands/curve_split_command.h"
 
 namespace kiv::dump {
 

@@ -8,9 +8,9 @@
 #include "core/message_window.h"
 #include "core/preferences.h"
 #include "dump_operations.h"
-#include "modelling/net_objects.h"
-#include "modelling/net_whole_object.h"
-#include "modelling/object_registration.h"
+#include "kernel/net_objects.h"
+#include "kernel/net_whole_object.h"
+#include "kernel/object_registration.h"
 
 namespace kiv::dump {
 

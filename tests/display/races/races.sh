@@ -16,8 +16,8 @@ sources=(
   src/display/hidden_line_entries.cpp src/display/worker_pool.cpp
   src/display/box_grid.cpp src/display/pierce_points.cpp src/display/visibility.cpp src/display/view_culling.cpp
   src/display/display_list.cpp src/display/view_state.cpp src/display/projection.cpp
-  src/geometry/point_in_face_image.cpp src/modelling/extreme_edges.cpp
-  src/modelling/edges_at_point.cpp src/core/intersections.cpp src/core/edge_face_lists.cpp
+  src/geometry/point_in_face_image.cpp src/kernel/extreme_edges.cpp
+  src/kernel/edges_at_point.cpp src/core/intersections.cpp src/core/edge_face_lists.cpp
   src/core/model_state.cpp
 )
 g++ -std=c++20 -O1 -g -fsanitize=thread -Isrc -Itests -fuse-ld=mold "${sources[@]}" "$library" -o "$out/hidden_line_races"

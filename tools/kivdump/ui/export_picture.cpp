@@ -13,9 +13,9 @@
 #include "core/model_state.h"
 #include "display/plot_mapping.h"
 #include "display/regenerate.h"
-#include "display/ui/drawing_surface.h"
-#include "display/ui/picture_files.h"
-#include "display/ui/qt_display_services.h"
+#include "ui/display/drawing_surface.h"
+#include "ui/display/picture_files.h"
+#include "ui/display/qt_display_services.h"
 #include "../export_formats.h"
 
 namespace kiv::dump {

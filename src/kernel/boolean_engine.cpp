@@ -1,0 +1,114 @@
+#include "kernel/boolean_engine.h"
+
+#include <new>
+
+#include "core/list.h"
+#include "core/model_bounds.h"
+#include "core/model_state.h"
+#include "core/object_operations.h"
+#include "kernel/boolean_edge_split.h"
+#include "kernel/boolean_intersection_edges.h"
+#include "kernel/boolean_run.h"
+#include "kernel/boolean_working_lists.h"
+
+namespace kiv {
+
+namespace {
+
+void ScaleOperands(Extended scale) {
+    ModelState& m = model();
+    for (SelectionEntry* s : Walk(m.SelectionHead, m.SelectionTail)) {
+        ScaleObject(s->object, scale);
+        UpdateObjectBounds(s->object);
+    }
+}
+
+void FreeEverything() {
+    FreeBooleanWorkingLists();
+    FreeSectionLists();
+}
+
+// A union, intersection or difference needs its two operands, and the object
+// list must hold just them.
+bool OperandsFitMode(int32_t mode) {
+    const ModelState& m = model();
+    if (mode == BooleanAllIntersections) return true;
+    return mode >= BooleanUnion && mode <= BooleanDifference && Length(m.ObjectListHead, m.ObjectListTail) == 2 &&
+           Length(m.SelectionHead, m.SelectionTail) == 2;
+}
+
+Failure EngineFault() { return Fail(Fault::Inconsistent, BooleanFaultMessage); }
+
+void RunPhaseOne(BooleanRun& run) {
+    try {
+        ComputeIntersectionEdges(run);
+    } catch (const std::bad_alloc&) {
+        run.Fail(Fail(Fault::OutOfMemory, BooleanMemoryMessage));
+    } catch (...) {
+        run.Fail(EngineFault());
+    }
+}
+
+void RunLaterPhases(BooleanRun& run) {
+    try {
+        SplitAndClassifyEdges(run);
+        if (run.Cancelled() || run.Failed()) return;
+        if (run.mode == BooleanAllIntersections) SettleAllIntersections();
+        else if (Status settled = ReorganiseBooleanResult(run); !settled) run.Fail(settled.failure());
+    } catch (const std::bad_alloc&) {
+        run.Fail(Fail(Fault::OutOfMemory, BooleanMemoryMessage));
+    } catch (...) {
+        run.Fail(EngineFault());
+    }
+}
+
+// Every failure frees what the run built beside the model.
+Outcome<BooleanRunResult> Stop(const Failure& failure) {
+    FreeEverything();
+    return failure;
+}
+
+Outcome<BooleanRunResult> Finish(BooleanRun& run) {
+    if (run.Failed()) return Stop(*run.failure);
+    if (run.Cancelled()) return Stop(Fail(Fault::Cancelled));
+    FreeBooleanWorkingLists();
+    return BooleanRunResult{run.intersectionEdgeCount, run.flushContact};
+}
+
+}  // namespace
+
+BooleanEngineState& booleanEngine() {
+    static BooleanEngineState state;
+    return state;
+}
+
+void FreeSectionLists() {
+    BooleanEngineState& e = booleanEngine();
+    FreeList(e.SectionPointsHead, e.SectionPointsTail);
+    FreeList(e.SectionEdgesHead, e.SectionEdgesTail);
+}
+
+void ResetBooleanEngineState() {
+    FreeEverything();
+    booleanEngine() = BooleanEngineState{};
+}
+
+Outcome<BooleanRunResult> RunBooleanEngine(const BooleanOptions& options, const RunControl& control) {
+    FreeBooleanWorkingLists();
+    if (!OperandsFitMode(options.mode)) return Fail(Fault::BadOperands, BooleanFaultMessage);
+    BooleanRun run;
+    run.control = &control;
+    run.Begin(BooleanCrossingStep);
+    ScaleOperands(options.scale);
+    run.Prepare(options.mode);
+    RunPhaseOne(run);
+    run.Begin(BooleanBetweenSteps);
+    if (run.Cancelled()) return Stop(Fail(Fault::Cancelled));  // Esc outweighs a fault of this phase
+    if (run.Failed()) return Finish(run);
+    run.Begin(BooleanSplittingStep);
+    run.flushContact = false;  // only what the splitting meets counts
+    RunLaterPhases(run);
+    return Finish(run);
+}
+
+}  // namespace kiv

@@ -1,0 +1,203 @@
+#include "kernel/boolean_flush_cleanup.h"
+
+#include <unordered_map>
+#include <vector>
+
+#include "core/duplicate_index.h"
+#include "core/model_state.h"
+#include "kernel/boolean_reorganisation_edits.h"
+#include "kernel/boolean_working_lists.h"
+
+namespace kiv {
+
+namespace {
+
+bool TouchesEnd(const EdgeNode* edge, const Vector3& position) {
+    return PointsEqual(edge->startPoint->position, position) || PointsEqual(edge->endPoint->position, position);
+}
+
+// The faces standing first in the coincident-face pairs, in pair order; a
+// face freed since is left out.
+std::vector<FaceNode*> FirstFacesOfPairs() {
+    BooleanWorkingLists& lists = booleanLists();
+    std::vector<FaceNode*> faces;
+    bool first = true;
+    for (FaceRefEntry* entry : Walk(lists.CoplanarFacePairsHead, lists.CoplanarFacePairsTail)) {
+        if (first && entry->face) faces.push_back(entry->face);
+        first = !first;
+    }
+    return faces;
+}
+
+void RemoveRepeatedEdgeUses() {
+    ModelState& m = model();
+    if (m.FaceCount <= 3) return;
+    for (FaceNode* face : Walk(m.FaceListHead, m.FaceListTail)) {
+        if (face->edgeCount <= 3) continue;
+        for (EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse)) {
+            use->mark = 0;
+            for (const EdgeUseNode* earlier : Walk(face->firstEdgeUse, face->lastEdgeUse)) {
+                if (earlier == use) break;
+                if (EdgesCoincideWithSameFaces(use->edge, earlier->edge)) {
+                    use->mark = 1;
+                    break;
+                }
+            }
+        }
+        RemoveMarkedEdgeUses(face);
+    }
+    EdgeSet held;
+    for (const FaceNode* face : Walk(m.FaceListHead, m.FaceListTail))
+        for (const EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse)) held.insert(use->edge);
+    EdgeSet loose;
+    for (const EdgeNode* edge : Walk(m.EdgeListHead, m.EdgeListTail))
+        if (!held.count(edge)) loose.insert(edge);
+    DeleteEdges(loose);
+}
+
+void DeleteUnusedPoints() {
+    ModelState& m = model();
+    const PointSet used = PointsUsedByEdges();
+    PointSet unused;
+    for (const PointNode* point : Walk(m.PointListHead, m.PointListTail))
+        if (!used.count(point)) unused.insert(point);
+    DeletePoints(unused);
+}
+
+// Each later coincident edge gives its uses to the earliest one and goes.
+void MergeCoincidentEdges() {
+    ModelState& m = model();
+    if (m.FaceCount <= 3 || m.EdgeCount <= 6) return;
+    EdgeTwins twins(StretchNodes(m.EdgeListHead, m.EdgeListTail));
+    std::unordered_map<const EdgeNode*, EdgeNode*> replacement;
+    EdgeSet replaced;
+    for (size_t keep = 0; keep < twins.size(); ++keep) {
+        if (twins.dropped(keep)) continue;
+        for (size_t drop; (drop = twins.FirstLaterTwin(keep)) != NoPlace;) {
+            replacement[twins.at(drop)] = twins.at(keep);
+            replaced.insert(twins.at(drop));
+            twins.Drop(drop);
+        }
+    }
+    if (replaced.empty()) return;
+    for (FaceNode* face : Walk(m.FaceListHead, m.FaceListTail))
+        for (EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse)) {
+            const auto found = replacement.find(use->edge);
+            if (found != replacement.end()) use->edge = found->second;
+        }
+    DeleteEdges(replaced);
+}
+
+// One merge per point: the first later equal point.
+void MergeEqualPoints() {
+    ModelState& m = model();
+    PointTwins twins(StretchNodes(m.PointListHead, m.PointListTail));
+    std::unordered_map<const PointNode*, PointNode*> replacement;
+    PointSet merged;
+    for (size_t keep = 0; keep < twins.size(); ++keep) {
+        if (twins.dropped(keep)) continue;
+        const size_t drop = twins.FirstLaterTwin(keep);
+        if (drop == NoPlace) continue;
+        replacement[twins.at(drop)] = twins.at(keep);
+        merged.insert(twins.at(drop));
+        twins.Drop(drop);
+    }
+    if (merged.empty()) return;
+    for (EdgeNode* edge : Walk(m.EdgeListHead, m.EdgeListTail)) {
+        if (const auto s = replacement.find(edge->startPoint); s != replacement.end()) edge->startPoint = s->second;
+        if (const auto e = replacement.find(edge->endPoint); e != replacement.end()) edge->endPoint = e->second;
+    }
+    DeletePoints(merged);
+}
+
+// Boundary edges of the first faces of the pairs that lead nowhere or only
+// into faces outside the pairs are taken out of those faces; edges left with
+// no second face go altogether. The working marks are cleared first, so only
+// this pass's marks delete anything.
+void TrimCoincidentFaces() {
+    ModelState& m = model();
+    const std::vector<FaceNode*> firsts = FirstFacesOfPairs();
+    if (!m.EdgeListHead || firsts.empty()) return;
+    const FaceSet standFirst(firsts.begin(), firsts.end());
+    auto inPairs = [&standFirst](const FaceNode* face) { return face && standFirst.count(face) != 0; };
+    for (EdgeNode* edge : Walk(m.EdgeListHead, m.EdgeListTail)) edge->mark = 0;
+    for (FaceNode* fa : firsts) {
+        RemoveDanglingEdgeUses(fa);
+        for (EdgeUseNode* use : Walk(fa->firstEdgeUse, fa->lastEdgeUse)) {
+            if (use->orientation != UseBoundary) continue;
+            use->mark = 0;
+            EdgeNode* edge = use->edge;
+            const FaceNode* other = (edge->face1 == fa) ? edge->face2 : edge->face1;
+            if (!other) {
+                use->mark = 1;
+                edge->mark = 1;
+            } else if (!inPairs(edge->face1) && !inPairs(edge->face2)) {
+                use->mark = 1;
+            }
+        }
+    }
+    for (FaceNode* fa : firsts)
+        RemoveFaceUses(fa, [](const EdgeUseNode* use) { return use->mark != 0 && use->orientation == UseBoundary; });
+    EdgeSet marked;
+    for (const EdgeNode* edge : Walk(m.EdgeListHead, m.EdgeListTail))
+        if (edge->mark) marked.insert(edge);
+    DeleteEdges(marked);
+}
+
+void DeleteNullEdges() {
+    ModelState& m = model();
+    EdgeSet null;
+    for (const EdgeNode* edge : Walk(m.EdgeListHead, m.EdgeListTail))
+        if (PointsEqual(edge->startPoint->position, edge->endPoint->position)) null.insert(edge);
+    DeleteEdges(null);
+}
+
+}  // namespace
+
+void CleanUpFlushFaces() {
+    RemoveRepeatedEdgeUses();
+    DeleteUnusedPoints();
+    MergeCoincidentEdges();
+    MergeEqualPoints();
+    TrimCoincidentFaces();
+    DeleteNullEdges();
+    ModelState& m = model();
+    for (FaceNode* face : Walk(m.FaceListHead, m.FaceListTail))
+        if (face->edgeCount > 3) RemoveDanglingEdgeUses(face);
+}
+
+bool EdgesCoincide(const EdgeNode* e, const EdgeNode* g) { return SameEndpoints(e, g); }
+
+bool EdgesCoincideWithSameFaces(const EdgeNode* e, const EdgeNode* g) {
+    const bool sameFaces = (e->face1 == g->face1 && e->face2 == g->face2) || (e->face1 == g->face2 && e->face2 == g->face1);
+    return sameFaces && EdgesCoincide(e, g);
+}
+
+void RemoveDanglingEdgeUses(FaceNode* face) {
+    auto touchedByOther = [face](const EdgeUseNode* use, const Vector3& position) {
+        for (const EdgeUseNode* other : Walk(face->firstEdgeUse, face->lastEdgeUse))
+            if (other != use && other->orientation == UseBoundary && TouchesEnd(other->edge, position)) return true;
+        return false;
+    };
+    // Uses gone earlier in the pass no longer touch anything.
+    RemoveFaceUses(face, [&](const EdgeUseNode* use) {
+        return !touchedByOther(use, use->edge->startPoint->position) || !touchedByOther(use, use->edge->endPoint->position);
+    });
+}
+
+void RemoveMarkedEdgeUses(FaceNode* face) {
+    RemoveFaceUses(face, [](const EdgeUseNode* use) { return use->mark != 0; });
+}
+
+bool FaceInCoplanarList(const FaceNode* face) {
+    if (!face) return false;
+    BooleanWorkingLists& lists = booleanLists();
+    bool first = true;
+    for (const FaceRefEntry* entry : Walk(lists.CoplanarFacePairsHead, lists.CoplanarFacePairsTail)) {
+        if (first && entry->face == face) return true;
+        first = !first;
+    }
+    return false;
+}
+
+}  // namespace kiv

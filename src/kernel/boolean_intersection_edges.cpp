@@ -1,0 +1,159 @@
+#include "kernel/boolean_intersection_edges.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "core/list.h"
+#include "core/model_bounds.h"
+#include "core/model_state.h"
+#include "geometry/point_in_face.h"
+#include "kernel/boolean_engine.h"
+#include "kernel/boolean_working_lists.h"
+#include "kernel/coplanar_face_overlap.h"
+
+namespace kiv {
+
+namespace {
+
+struct Hit {
+    Extended key;
+    Vector3 position;
+};
+
+// The hits of the first face's boundary edges with the other face's plane
+// that do not lie outside the other face, keyed by signed distance along d
+// from the first hit; a hit within Epsilon of an earlier one is dropped.
+void CollectHits(FaceNode* first, FaceNode* other, const Vector3& d, std::vector<Hit>& hits) {
+    const Plane& plane = other->plane;
+    for (EdgeUseNode* use : Walk(first->firstEdgeUse, first->lastEdgeUse)) {
+        if (use->orientation != UseBoundary) continue;
+        const Vector3& s = use->edge->startPoint->position;
+        const Vector3 k = use->edge->endPoint->position - s;
+        const Extended along = VecDot(k, plane.normal);
+        const Extended length = VecLength(k);
+        if (std::fabs(along) < ZeroEpsilon || length < ZeroEpsilon) continue;
+        Extended t = (plane.d - VecDot(s, plane.normal)) / along;
+        if (t * length < -Epsilon || (t - 1) * length > Epsilon) continue;
+        t = std::clamp(t, Extended(0), Extended(1));
+        const Vector3 x = s + t * k;
+        if (PointInFace(1, other, x) < 0) continue;
+        Extended key = 0;
+        if (!hits.empty()) {
+            const Vector3 off = x - hits.front().position;
+            key = VecDot(off, d) > 0 ? VecLength(off) : -VecLength(off);
+        }
+        const bool near = std::any_of(hits.begin(), hits.end(),
+                                      [&](const Hit& h) { return std::fabs(h.key - key) < Epsilon; });
+        if (!near) hits.push_back({key, x});
+    }
+}
+
+PointNode* CopyPoint(const Vector3& position) {
+    BooleanEngineState& e = booleanEngine();
+    PointNode* p = NewNode<PointNode>();
+    p->position = position;
+    Append(p, e.SectionPointsHead, e.SectionPointsTail);
+    return p;
+}
+
+void RecordSection(const Vector3& v, const Vector3& x) {
+    BooleanEngineState& e = booleanEngine();
+    EdgeNode* edge = NewNode<EdgeNode>();
+    edge->startPoint = CopyPoint(v);
+    edge->endPoint = CopyPoint(x);
+    Append(edge, e.SectionEdgesHead, e.SectionEdgesTail);
+}
+
+void AddIntersectionEdge(BooleanRun& run, FaceNode* a, FaceNode* b, const Vector3& v, const Vector3& x) {
+    ModelState& m = model();
+    EdgeNode* edge = NewNode<EdgeNode>();
+    edge->startPoint = run.points.FindOrCreate(v);
+    edge->endPoint = run.points.FindOrCreate(x);
+    edge->face1 = a;
+    edge->face2 = b;
+    Append(edge, m.EdgeListHead, m.EdgeListTail);
+    ++m.EdgeCount;
+    AppendEdgeUse(a, edge, UseIntersection);
+    AppendEdgeUse(b, edge, UseIntersection);
+    ++run.intersectionEdgeCount;
+}
+
+// Consecutive hits V, X in key order: the segment between them is recorded as
+// a section and becomes an edge when its midpoint lies inside both faces.
+void AddIntersectionSegments(BooleanRun& run, FaceNode* a, FaceNode* b, const std::vector<Hit>& hits) {
+    for (size_t k = 1; k < hits.size(); ++k) {
+        const Vector3& v = hits[k - 1].position;
+        const Vector3& x = hits[k].position;
+        const Vector3 mid = Midpoint(v, x);
+        const int inA = PointInFace(1, a, mid);
+        const int inB = PointInFace(1, b, mid);
+        RecordSection(v, x);
+        if (inA == 1 && inB == 1) AddIntersectionEdge(run, a, b, v, x);
+        else if (run.mode != BooleanAllIntersections && inA == 0 && inB == 0) run.flushContact = true;
+    }
+}
+
+void AppendCoplanarPair(FaceNode* a, FaceNode* b) {
+    BooleanWorkingLists& w = booleanLists();
+    for (FaceNode* f : {a, b}) {
+        FaceRefEntry* entry = NewNode<FaceRefEntry>();
+        entry->face = f;
+        Append(entry, w.CoplanarFacePairsHead, w.CoplanarFacePairsTail);
+        ++w.CoplanarFacePairCount;
+    }
+}
+
+// Faces turned against each other that meet along an edge or at a corner only
+// (solids standing edge to edge) are no pair: merged, the shared edge would be
+// left with one use in a face that no longer closes.
+bool OnlyTouchFromOutside(const FaceNode* a, const FaceNode* b) {
+    return VecDot(a->plane.normal, b->plane.normal) < 0 && !FacesShareArea(a, b, Epsilon);
+}
+
+// Face A of operand i against the faces of operand j whose boxes meet its box.
+void IntersectFaceWithOperand(BooleanRun& run, FaceNode* a, size_t j, std::vector<FaceNode*>& near) {
+    const BoundingBox box = GetFaceBounds(a);
+    near.clear();
+    run.faces[j].FacesNear({box.xMin, box.yMin, box.zMin}, {box.xMax, box.yMax, box.zMax}, near);
+    for (FaceNode* b : near) {
+        const Vector3 c = Cross(a->plane.normal, b->plane.normal);
+        const Extended length = VecLength(c);
+        if (length >= Epsilon) IntersectFacePair(run, a, b, (1 / length) * c);
+        else if (run.mode != BooleanAllIntersections && PlanesCoincide(false, a->plane, b->plane) &&
+                 !OnlyTouchFromOutside(a, b))
+            AppendCoplanarPair(a, b);
+    }
+}
+
+}  // namespace
+
+void IntersectFacePair(BooleanRun& run, FaceNode* a, FaceNode* b, const Vector3& d) {
+    std::vector<Hit> hits;
+    CollectHits(a, b, d, hits);
+    CollectHits(b, a, d, hits);
+    if (hits.size() < 2) return;
+    std::sort(hits.begin(), hits.end(), [](const Hit& p, const Hit& q) { return p.key < q.key; });
+    AddIntersectionSegments(run, a, b, hits);
+}
+
+void ComputeIntersectionEdges(BooleanRun& run) {
+    run.intersectionEdgeCount = 0;
+    BooleanWorkingLists& w = booleanLists();
+    FreeList(w.CoplanarFacePairsHead, w.CoplanarFacePairsTail);
+    w.CoplanarFacePairCount = 0;
+    const size_t n = run.operands.size();
+    const size_t lastFirst = run.mode == BooleanAllIntersections ? n : std::min<size_t>(n, 1);
+    std::vector<FaceNode*> near;
+    for (size_t i = 0; i < lastFirst; ++i)
+        for (size_t j = i + 1; j < n; ++j) {
+            Objektdaten* oi = run.operands[i];
+            if (!oi->firstFace || ObjectBoxesApart(oi, run.operands[j])) continue;
+            for (FaceNode* a : Walk(oi->firstFace, oi->lastFace)) {
+                if (run.EscapeRequested()) return;
+                IntersectFaceWithOperand(run, a, j, near);
+            }
+        }
+}
+
+}  // namespace kiv

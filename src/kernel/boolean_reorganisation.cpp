@@ -1,0 +1,220 @@
+#include "kernel/boolean_reorganisation.h"
+
+#include <exception>
+#include <new>
+#include <vector>
+
+#include "core/edge_face_lists.h"
+#include "core/model_state.h"
+#include "kernel/boolean_collinear_join.h"
+#include "kernel/boolean_engine.h"
+#include "kernel/boolean_flush_cleanup.h"
+#include "kernel/boolean_reorganisation_edits.h"
+#include "kernel/boolean_reorganisation_regions.h"
+#include "kernel/boolean_run.h"
+#include "kernel/boolean_working_lists.h"
+
+namespace kiv {
+
+namespace {
+
+void ApplyFaceSwitches() {
+    BooleanWorkingLists& lists = booleanLists();
+    for (FaceSwitch* s : Walk(lists.FaceSwitchesHead, lists.FaceSwitchesTail))
+        ApplyFaceSwitch(s->edge, s->leaving, s->joining);
+    FreeList(lists.FaceSwitchesHead, lists.FaceSwitchesTail);
+}
+
+PointSet KeptPoints() {
+    BooleanWorkingLists& lists = booleanLists();
+    PointSet kept;
+    for (const PointRefEntry* entry : Walk(lists.KeptPointsHead, lists.KeptPointsTail)) kept.insert(entry->point);
+    return kept;
+}
+
+void DeleteListedEdges() {
+    BooleanWorkingLists& lists = booleanLists();
+    EdgeSet doomed;
+    for (const EdgeRefEntry* entry : Walk(lists.DeleteListHead, lists.DeleteListTail)) doomed.insert(entry->edge);
+    DeleteEdges(doomed);
+    FreeList(lists.DeleteListHead, lists.DeleteListTail);
+    lists.DeleteCount = 0;
+}
+
+void EmptyFace(FaceNode* face) {
+    FreeList(face->firstEdgeUse, face->lastEdgeUse);
+    face->edgeCount = 0;
+}
+
+// Faces that took over the boundary of a coincident face turned the other
+// way, and the uses they took.
+struct TurnedMerges {
+    FaceSet faces;
+    UseSet uses;
+};
+
+void MoveUsesInto(FaceNode* from, FaceNode* into, TurnedMerges& turned) {
+    const bool opposite = VecDot(from->plane.normal, into->plane.normal) < 0;
+    if (opposite && from->firstEdgeUse) turned.faces.insert(into);
+    for (EdgeUseNode* use = from->firstEdgeUse; use;) {
+        EdgeUseNode* following = (use == from->lastEdgeUse) ? nullptr : use->next;
+        EdgeNode* edge = use->edge;
+        if (opposite) turned.uses.insert(use);
+        if (edge->face1 == from) edge->face1 = into;
+        if (edge->face2 == from) edge->face2 = into;
+        Append(use, into->firstEdgeUse, into->lastEdgeUse);
+        ++into->edgeCount;
+        use = following;
+    }
+    from->firstEdgeUse = from->lastEdgeUse = nullptr;
+    from->edgeCount = 0;
+}
+
+void SettleCoincidentFaces(int32_t mode, TurnedMerges& turned) {
+    BooleanWorkingLists& lists = booleanLists();
+    for (FaceRefEntry* first = lists.CoplanarFacePairsHead; first && first != lists.CoplanarFacePairsTail;) {
+        FaceRefEntry* second = first->next;
+        FaceNode* fa = first->face;
+        FaceNode* fb = second->face;
+        if (fa && fb && fa != fb) {
+            if (FacesIdentical(fa, fb)) {
+                EmptyFace(fb);
+                if (mode == BooleanDifference || (mode == BooleanUnion && ModelOnBothSidesOfFace(fa))) EmptyFace(fa);
+            } else {
+                MoveUsesInto(fb, fa, turned);
+            }
+        }
+        if (second == lists.CoplanarFacePairsTail) break;
+        first = second->next;
+    }
+}
+
+void RemoveEmptyFaces() {
+    ModelState& m = model();
+    FaceSet gone;
+    for (const FaceNode* face : Walk(m.FaceListHead, m.FaceListTail))
+        if (!face->firstEdgeUse || face->edgeCount < 3) gone.insert(face);
+    FreeFaces(gone);
+}
+
+// A point still ending an edge stays, so that no edge is left at a freed point.
+void DeleteUncheckedPoints() {
+    BooleanWorkingLists& lists = booleanLists();
+    const PointSet kept = KeptPoints();
+    const PointSet used = PointsUsedByEdges();
+    PointSet doomed;
+    for (const PointRefEntry* entry : Walk(lists.PointsToCheckHead, lists.PointsToCheckTail))
+        if (!kept.count(entry->point) && !used.count(entry->point)) doomed.insert(entry->point);
+    FreeList(lists.PointsToCheckHead, lists.PointsToCheckTail);
+    FreeList(lists.KeptPointsHead, lists.KeptPointsTail);
+    DeletePoints(doomed);
+}
+
+void SetUseMarks(uint8_t from, uint8_t to, bool normalEdges) {
+    ModelState& m = model();
+    for (FaceNode* face : Walk(m.FaceListHead, m.FaceListTail))
+        for (EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse))
+            if (use->orientation == from) {
+                use->orientation = to;
+                if (normalEdges) use->edge->kind = EdgeNormal;
+            }
+}
+
+// A face the other operand cut into pieces, or one that took over a
+// coincident face beside it, holds separate regions: each becomes a face.
+// Faces made by a split are not looked at again.
+void SplitSeparateRegionsOfAllFaces(const TurnedMerges& turned) {
+    ModelState& m = model();
+    std::vector<FaceNode*> faces;
+    for (FaceNode* face : Walk(m.FaceListHead, m.FaceListTail)) faces.push_back(face);
+    for (FaceNode* face : faces) SplitSeparateRegions(face, turned.faces.count(face) ? turned.uses : UseSet{});
+}
+
+void AbandonRun() {
+    FreeBooleanWorkingLists();
+    FreeSectionLists();
+}
+
+Status Reorganise(BooleanRun& run) {
+    run.Begin(BooleanSettlingStep);
+    ApplyFaceSwitches();
+    DeleteListedEdges();
+    TurnedMerges turned;
+    SettleCoincidentFaces(run.mode, turned);
+    RemoveEmptyFaces();
+    DeleteUncheckedPoints();
+    if (run.intersectionEdgeCount > 0) SetUseMarks(UseIntersection, UseBoundary, false);
+    if (run.flushContact) CleanUpFlushFaces();
+    if (!JoinCollinearEdges([&run] { return run.EscapeRequested(); })) {
+        AbandonRun();
+        return Fail(Fault::Cancelled);
+    }
+    SplitSeparateRegionsOfAllFaces(turned);
+    BooleanWorkingLists& lists = booleanLists();
+    FreeList(lists.CoplanarFacePairsHead, lists.CoplanarFacePairsTail);
+    lists.CoplanarFacePairCount = 0;
+    Status checked = CheckBooleanResult();
+    if (!checked) AbandonRun();
+    else FreeBooleanWorkingLists();
+    return checked;
+}
+
+}  // namespace
+
+void ApplyFaceSwitch(EdgeNode* edge, FaceNode* leaving, FaceNode* joining) {
+    if (!edge || !leaving || !joining) return;
+    if (EdgeUseNode* use = EdgeUseOfEdge(edge, {leaving->firstEdgeUse, leaving->lastEdgeUse}))
+        MoveEdgeUse(use, leaving, joining);
+}
+
+bool FacesIdentical(const FaceNode* faceA, const FaceNode* faceB) {
+    if (!faceA->firstEdgeUse && !faceB->firstEdgeUse) return true;
+    if (faceA->edgeCount <= 0 || faceB->edgeCount <= 0 || faceA->edgeCount != faceB->edgeCount) return false;
+    for (const EdgeUseNode* a : Walk(faceA->firstEdgeUse, faceA->lastEdgeUse)) {
+        bool partner = false;
+        for (const EdgeUseNode* b : Walk(faceB->firstEdgeUse, faceB->lastEdgeUse))
+            if ((partner = EdgesCoincideWithSameFaces(a->edge, b->edge))) break;
+        if (!partner) return false;
+    }
+    return true;
+}
+
+bool ModelOnBothSidesOfFace(const FaceNode* face) {
+    if (!face->firstEdgeUse) return true;
+    ModelState& m = model();
+    const Vector3& normal = face->plane.normal;
+    const Vector3 origin = face->firstEdgeUse->edge->startPoint->position;
+    bool above = false, below = false;
+    for (const PointNode* point : Walk(m.PointListHead, m.PointListTail)) {
+        if (PointsEqual(point->position, origin)) continue;
+        const Extended side = VecDot(normal, point->position - origin);
+        if (side > Epsilon) above = true;
+        if (side < -Epsilon) below = true;
+        if (above && below) return true;
+    }
+    return false;
+}
+
+Status ReorganiseBooleanResult(BooleanRun& run) {
+    try {
+        return Reorganise(run);
+    } catch (const std::bad_alloc&) {
+        AbandonRun();  // the caller reports the memory failure
+        throw;
+    } catch (const std::exception&) {
+        AbandonRun();
+        return Fail(Fault::Inconsistent, BooleanFaultMessage);
+    }
+}
+
+void SettleAllIntersections() {
+    BooleanWorkingLists& lists = booleanLists();
+    for (DeferredEndPoint* deferred : Walk(lists.DeferredEndPointsHead, lists.DeferredEndPointsTail))
+        if (deferred->edge) deferred->edge->endPoint = deferred->point;
+    FreeList(lists.DeferredEndPointsHead, lists.DeferredEndPointsTail);
+    SetUseMarks(UseIntersection, UseInnerLine, true);
+}
+
+void RemoveEdgeFromAllFaces(EdgeNode* edge) { RemoveEdgesFromAllFaces(EdgeSet{edge}); }
+
+}  // namespace kiv

@@ -1,0 +1,53 @@
+#include "kernel/boolean_result_check.h"
+
+#include "core/list.h"
+#include "core/model_state.h"
+#include "core/number_format.h"
+#include "core/preferences.h"
+#include "geometry/solid_predicates.h"
+#include "kernel/boolean_working_lists.h"
+
+namespace kiv {
+
+namespace {
+
+constexpr int32_t MissingUsesCode = 166;
+constexpr int32_t SurplusUsesCode = 167;
+
+Failure Refused(int32_t code, std::string text = {}) { return Fail(Fault::NoResult, code, std::move(text)); }
+
+Status CheckFace(const FaceNode* face) {
+    if (face->edgeCount < 3) return Refused(65);
+    if (IsFaceNonPlanar(face)) return Refused(66);
+    const int32_t listed = static_cast<int32_t>(Length(face->firstEdgeUse, face->lastEdgeUse));
+    const int32_t code = listed < face->edgeCount ? MissingUsesCode : SurplusUsesCode;
+    if (listed == face->edgeCount) return Done{};
+    const int32_t difference = listed < face->edgeCount ? face->edgeCount - listed : listed - face->edgeCount;
+    return Refused(code, FaceUseCountText(code, difference, prefs().CurrentLanguage));
+}
+
+}  // namespace
+
+std::string FaceUseCountText(int32_t code, int32_t difference, int language) {
+    const std::string n = IntToText(difference);
+    const bool german = language == 1;
+    if (code == MissingUsesCode)
+        return german ? "In einer Seitenfläche fehlt (fehlen)\n" + n + " Kanten."
+                      : "In a facet is (are) missing\n" + n + " Edge(s).";
+    return german ? "In einer Seitenfläche ist (sind) um\n" + n + " Kante(n) zuviel."
+                  : "In a facet are too much edges.\nAbout " + n + ".";
+}
+
+Status CheckBooleanResult() {
+    const ModelState& m = model();
+    if (m.PointCount <= 3) return Refused(62);
+    if (m.EdgeCount <= 5) return Refused(63);
+    if (m.FaceCount <= 3) return Refused(64);
+    for (const FaceNode* face : Walk(m.FaceListHead, m.FaceListTail))
+        if (Status checked = CheckFace(face); !checked) return checked;
+    for (const EdgeNode* edge : Walk(m.EdgeListHead, m.EdgeListTail))
+        if (!edge->face1 || !edge->face2) return Refused(67);
+    return Done{};
+}
+
+}  // namespace kiv

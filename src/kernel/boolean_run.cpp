@@ -1,0 +1,88 @@
+#include "kernel/boolean_run.h"
+
+#include "core/list.h"
+#include "core/model_state.h"
+
+namespace kiv {
+
+void ModelPointLookup::Build() {
+    cells_.clear();
+    count_ = 0;
+    ModelState& m = model();
+    for (PointNode* p : Walk(m.PointListHead, m.PointListTail)) File(p);
+}
+
+void ModelPointLookup::File(PointNode* point) { cells_[CellOf(point->position)].push_back({count_++, point}); }
+
+PointNode* ModelPointLookup::Find(const Vector3& position) const {
+    GridCell low, high;
+    CellsNear(position, low, high);
+    const Filed* best = nullptr;
+    for (int64_t x = low.x; x <= high.x; ++x)
+        for (int64_t y = low.y; y <= high.y; ++y)
+            for (int64_t z = low.z; z <= high.z; ++z) {
+                const auto found = cells_.find(GridCell{x, y, z});
+                if (found == cells_.end()) continue;
+                for (const Filed& f : found->second)
+                    if ((!best || f.ordinal < best->ordinal) && PointsEqual(f.point->position, position)) best = &f;
+            }
+    return best ? best->point : nullptr;
+}
+
+PointNode* ModelPointLookup::FindOrCreate(const Vector3& position) {
+    if (PointNode* p = Find(position)) return p;
+    ModelState& m = model();
+    PointNode* p = NewNode<PointNode>();
+    p->position = position;
+    Append(p, m.PointListHead, m.PointListTail);
+    ++m.PointCount;
+    File(p);
+    return p;
+}
+
+void BooleanRun::Prepare(int32_t runMode) {
+    mode = runMode;
+    operands.clear();
+    for (Objektdaten* o : Walk(model().ObjectListHead, model().ObjectListTail)) operands.push_back(o);
+    faces.assign(operands.size(), FaceBoxIndex{});
+    for (size_t k = 0; k < operands.size(); ++k) IndexFaces(k);
+    points.Build();
+}
+
+void BooleanRun::IndexFaces(size_t operand) {
+    Objektdaten* o = operands[operand];
+    faces[operand] = FaceBoxIndex{};
+    faces[operand].Build(o->firstFace, o->lastFace, Epsilon);
+}
+
+bool BooleanRun::EscapeRequested() {
+    if (!cancelled_ && control && control->cancelled()) cancelled_ = true;
+    return cancelled_;
+}
+
+void BooleanRun::Fail(Failure f) {
+    if (!failure) failure = std::move(f);
+}
+
+void BooleanRun::Begin(int step) const {
+    if (control) control->begin(step);
+}
+
+void BooleanRun::Report(int percent) const {
+    if (control) control->report(percent);
+}
+
+bool ObjectBoxesApart(const Objektdaten* a, const Objektdaten* b) {
+    return a->xMin - b->xMax > Epsilon || b->xMin - a->xMax > Epsilon || a->yMin - b->yMax > Epsilon ||
+           b->yMin - a->yMax > Epsilon || a->zMin - b->zMax > Epsilon || b->zMin - a->zMax > Epsilon;
+}
+
+void AppendEdgeUse(FaceNode* face, EdgeNode* edge, uint8_t mark) {
+    EdgeUseNode* use = NewNode<EdgeUseNode>();
+    use->edge = edge;
+    use->orientation = mark;
+    Append(use, face->firstEdgeUse, face->lastEdgeUse);
+    ++face->edgeCount;
+}
+
+}  // namespace kiv

@@ -1,0 +1,231 @@
+#include "kernel/boolean_surface_pieces.h"
+
+#include <array>
+#include <span>
+
+#include "core/list.h"
+#include "core/model_state.h"
+#include "core/object_lists.h"
+#include "geometry/face_probe_points.h"
+#include "kernel/boolean_engine.h"
+#include "kernel/boolean_face_predicates.h"
+#include "kernel/boolean_working_lists.h"
+#include "protocol/point_in_solid.h"
+
+namespace kiv {
+
+namespace {
+
+enum class Own : uint8_t { N, I };     // the piece's face that it leaves
+enum class Join : uint8_t { R, S };    // the other operand's face that it joins
+enum class Act : uint8_t {
+    Switch,
+    Discard,
+    // Discarded when the own face that stays is parallel to the joined face,
+    // else switched.
+    DiscardWhenStayingParallel,
+    // Discarded when the midpoint of the two probes is inside one operand and
+    // outside the other.
+    DiscardWhenMidpointSplits
+};
+
+struct TwoFaceRow {
+    int8_t w, y, f, g;
+    Act act;
+    Own leave;
+    Join join;
+};
+
+constexpr std::array<TwoFaceRow, 9> UnionRows{{
+    {-1, 1, 1, -1, Act::Switch, Own::I, Join::S},
+    {-1, 1, -1, 1, Act::Switch, Own::I, Join::R},
+    {1, -1, 1, -1, Act::Switch, Own::N, Join::S},
+    {1, -1, -1, 1, Act::Switch, Own::N, Join::R},
+    {0, -1, 0, -1, Act::DiscardWhenStayingParallel, Own::N, Join::S},
+    {0, -1, -1, 0, Act::DiscardWhenStayingParallel, Own::N, Join::R},
+    {-1, 0, 0, -1, Act::DiscardWhenStayingParallel, Own::I, Join::S},
+    {-1, 0, -1, 0, Act::DiscardWhenStayingParallel, Own::I, Join::R},
+    {0, 0, 0, 0, Act::DiscardWhenMidpointSplits, Own::N, Join::R},
+}};
+
+constexpr std::array<TwoFaceRow, 4> IntersectionRows{{
+    {-1, 1, 1, -1, Act::Switch, Own::N, Join::R},
+    {-1, 1, -1, 1, Act::Switch, Own::N, Join::S},
+    {1, -1, 1, -1, Act::Switch, Own::I, Join::R},
+    {1, -1, -1, 1, Act::Switch, Own::I, Join::S},
+}};
+
+constexpr std::array<TwoFaceRow, 8> MinuendRows{{
+    {-1, 1, 1, -1, Act::Switch, Own::I, Join::R},
+    {-1, 1, -1, 1, Act::Switch, Own::I, Join::S},
+    {1, -1, 1, -1, Act::Switch, Own::N, Join::R},
+    {1, -1, -1, 1, Act::Switch, Own::N, Join::S},
+    {0, -1, 0, 1, Act::Switch, Own::N, Join::S},
+    {0, -1, 1, 0, Act::Switch, Own::N, Join::R},
+    {-1, 0, 0, 1, Act::Switch, Own::I, Join::S},
+    {-1, 0, 1, 0, Act::Switch, Own::I, Join::R},
+}};
+
+constexpr std::array<TwoFaceRow, 8> SubtrahendRows{{
+    {-1, 1, 1, -1, Act::Discard, Own::N, Join::R},
+    {-1, 1, -1, 1, Act::Discard, Own::N, Join::R},
+    {1, -1, 1, -1, Act::Discard, Own::N, Join::R},
+    {1, -1, -1, 1, Act::Discard, Own::N, Join::R},
+    {1, 0, -1, 0, Act::Switch, Own::I, Join::R},
+    {1, 0, 0, -1, Act::Switch, Own::I, Join::S},
+    {0, 1, -1, 0, Act::Switch, Own::N, Join::R},
+    {0, 1, 0, -1, Act::Switch, Own::N, Join::S},
+}};
+
+std::span<const TwoFaceRow> RowsFor(int32_t mode, size_t own) {
+    switch (mode) {
+        case BooleanUnion: return UnionRows;
+        case BooleanIntersection: return IntersectionRows;
+        case BooleanDifference: return own == 0 ? std::span<const TwoFaceRow>(MinuendRows) : SubtrahendRows;
+        default: return {};
+    }
+}
+
+// Which own face leaves when the piece lies on one face R of the other
+// operand with its faces on opposite sides: keyed by W = 1 (else W = -1).
+Own LeavingOnOneFace(int32_t mode, size_t own, bool wInside) {
+    const bool likeUnion = mode == BooleanUnion || (mode == BooleanDifference && own == 0);
+    return (wInside == likeUnion) ? Own::N : Own::I;
+}
+
+bool Parallel(const FaceNode* a, const FaceNode* b) {
+    return VecLength(Cross(a->plane.normal, b->plane.normal)) < Epsilon;
+}
+
+int SideIn(BooleanRun& run, size_t operand, const Vector3& point) {
+    return PointInSolid(run.operands[operand], point, run.faces[operand]);
+}
+
+void AppendPointRef(PointNode* point, PointRefEntry*& head, PointRefEntry*& tail) {
+    PointRefEntry* entry = NewNode<PointRefEntry>();
+    entry->point = point;
+    Append(entry, head, tail);
+}
+
+void AddToCheck(BooleanRun& run, PointNode* point) {
+    if (!point || !run.pointsToCheck.insert(point).second) return;
+    BooleanWorkingLists& w = booleanLists();
+    AppendPointRef(point, w.PointsToCheckHead, w.PointsToCheckTail);
+}
+
+// A probe point just inside the face beside the piece; false, with the run
+// failed, when there is none.
+bool Probe(BooleanRun& run, FaceNode* face, const Vector3& t, const EdgeNode* piece, Vector3& out) {
+    if (PointInFaceNearEdge(face, t, piece->startPoint->position, piece->endPoint->position, out)) return true;
+    run.Fail(Fail(Fault::Inconsistent, BooleanNoTestPointMessage));
+    return false;
+}
+
+}  // namespace
+
+bool DiscardsBySide(int32_t mode, size_t own, int c) {
+    switch (mode) {
+        case BooleanUnion: return c == 1;
+        case BooleanIntersection: return c == -1;
+        case BooleanDifference: return own == 0 ? c == 1 : c == -1;
+        default: return false;
+    }
+}
+
+void RecordFaceSwitch(EdgeNode* edge, FaceNode* leaving, FaceNode* joining) {
+    BooleanWorkingLists& w = booleanLists();
+    FaceSwitch* s = NewNode<FaceSwitch>();
+    s->edge = edge;
+    s->leaving = leaving;
+    s->joining = joining;
+    Append(s, w.FaceSwitchesHead, w.FaceSwitchesTail);
+}
+
+void DiscardPiece(BooleanRun& run, EdgeNode* piece, PointNode* first, PointNode* last) {
+    BooleanWorkingLists& w = booleanLists();
+    AppendEdgeRef(piece, w.DeleteListHead, w.DeleteListTail);
+    ++w.DeleteCount;
+    AddToCheck(run, first);
+    AddToCheck(run, last);
+}
+
+bool ClassifyEdgeOnTwoFaces(BooleanRun& run, const EdgeUnderWay& e, EdgeNode* piece, int w, int y, int f, int g,
+                            const Vector3& tn, const Vector3& ti) {
+    for (const TwoFaceRow& row : RowsFor(run.mode, e.own)) {
+        if (row.w != w || row.y != y || row.f != f || row.g != g) continue;
+        FaceNode* leaving = row.leave == Own::N ? e.n : e.i;
+        FaceNode* staying = row.leave == Own::N ? e.i : e.n;
+        FaceNode* joining = row.join == Join::R ? e.r : e.s;
+        switch (row.act) {
+            case Act::Discard: return true;
+            case Act::DiscardWhenStayingParallel:
+                if (Parallel(staying, joining)) return true;
+                break;
+            case Act::DiscardWhenMidpointSplits: {
+                const Vector3 mid = Midpoint(tn, ti);
+                return SideIn(run, e.own, mid) * SideIn(run, e.other, mid) == -1;
+            }
+            case Act::Switch: break;
+        }
+        RecordFaceSwitch(piece, leaving, joining);
+        return false;
+    }
+    return false;
+}
+
+bool DiscardOnSurface(BooleanRun& run, const EdgeUnderWay& e, EdgeNode* piece, const Vector3& t) {
+    if (!e.n || !e.i) return false;  // an open edge has no sides to ask
+    Vector3 tn, ti;
+    if (!Probe(run, e.n, t, piece, tn) || !Probe(run, e.i, t, piece, ti)) return false;
+    const int w = SideIn(run, e.other, tn);
+    const int y = SideIn(run, e.other, ti);
+    const bool samePlace = w == 0 && y == 0;
+    switch (run.mode) {
+        case BooleanUnion:
+            if (w + y > 0) return true;
+            break;
+        case BooleanIntersection:
+            if (w + y < 0) return true;
+            break;
+        case BooleanDifference:
+            if (samePlace || (e.own == 0 ? w + y > 0 : w + y < 0)) return true;
+            break;
+        default: return false;
+    }
+    if (piece->kind == EdgeAuxiliary) piece->kind = EdgeNormal;
+    const Vector3& a = piece->startPoint->position;
+    const Vector3& b = piece->endPoint->position;
+    FaceNode* s = e.s && (FaceHasEdgeBetween(a, b, e.s) || FaceHasCollinearEdge(a, b, e.s)) ? e.s : nullptr;
+    if (s && e.r) {
+        Vector3 tr, ts;
+        if (!Probe(run, e.r, t, piece, tr) || !Probe(run, s, t, piece, ts)) return false;
+        EdgeUnderWay withS = e;
+        withS.s = s;
+        const int f = SideIn(run, e.own, tr);
+        const int g = SideIn(run, e.own, ts);
+        if (ClassifyEdgeOnTwoFaces(run, withS, piece, w, y, f, g, tn, ti)) return true;
+    } else if (e.r && w * y == -1) {
+        RecordFaceSwitch(piece, LeavingOnOneFace(run.mode, e.own, w == 1) == Own::N ? e.n : e.i, e.r);
+    }
+    BooleanWorkingLists& lists = booleanLists();
+    AppendPointRef(piece->startPoint, lists.KeptPointsHead, lists.KeptPointsTail);
+    AppendPointRef(piece->endPoint, lists.KeptPointsHead, lists.KeptPointsTail);
+    return false;
+}
+
+void ClassifyPendingPieces(BooleanRun& run, const EdgeUnderWay& e) {
+    BooleanWorkingLists& w = booleanLists();
+    for (PendingPiece* piece = w.PendingPiecesHead; piece; piece = piece == w.PendingPiecesTail ? nullptr : piece->next) {
+        const int c = SideIn(run, e.other, piece->midpoint);
+        bool discard = DiscardsBySide(run.mode, e.own, c);
+        if (c == 0) discard = DiscardOnSurface(run, e, piece->edge, piece->midpoint);
+        if (run.Failed()) break;
+        if (!discard) continue;
+        const bool first = piece == w.PendingPiecesHead;
+        const bool last = piece == w.PendingPiecesTail;
+        DiscardPiece(run, piece->edge, first ? piece->start : nullptr, last ? piece->end : nullptr);
+    }
+    FreeList(w.PendingPiecesHead, w.PendingPiecesTail);
+}
+
+}  // namespace kiv

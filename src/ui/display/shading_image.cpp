@@ -1,0 +1,18 @@
+#include "ui/display/shading_image.h"
+
+#include "display/shading.h"
+
+namespace kiv {
+
+void ShadeImage(QImage& image) {
+    if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32)
+        image.convertTo(QImage::Format_RGB32);
+    ShadeRaster raster;
+    raster.pixels = reinterpret_cast<uint32_t*>(image.bits());
+    raster.width = image.width();
+    raster.height = image.height();
+    raster.stride = static_cast<int32_t>(image.bytesPerLine() / 4);
+    ShadeScene(raster);
+}
+
+}  // namespace kiv

@@ -1,0 +1,45 @@
+#include "ui/display/thin_line_batch.h"
+
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPen>
+
+namespace kiv {
+
+namespace {
+// Small enough to stay in the cache and off the page allocator.
+constexpr size_t LinesPerRun = 2048;
+
+// The raster engine strokes the thin lines of one call each on its own, as it
+// would in calls of their own. Under a transform, or on another device, the
+// lines of a call may be stroked together, and overlaps would differ.
+bool DrawsLinesOneByOne(QPainter& painter) {
+    const QPaintEngine* engine = painter.paintEngine();
+    return engine && engine->type() == QPaintEngine::Raster && painter.deviceTransform().isIdentity();
+}
+
+}  // namespace
+
+ThinLineBatch::ThinLineBatch(QPainter& painter) : painter_(painter) { lines_.reserve(LinesPerRun); }
+
+void ThinLineBatch::add(const QPointF& from, const QPointF& to, const QColor& colour) {
+    if (colour != colour_ || lines_.size() == LinesPerRun) flush();
+    colour_ = colour;
+    lines_.emplace_back(from, to);
+}
+
+void ThinLineBatch::flush() {
+    if (lines_.empty()) return;
+    painter_.save();
+    painter_.setRenderHint(QPainter::Antialiasing, true);
+    painter_.setPen(QPen(colour_, 1.0, Qt::SolidLine, Qt::FlatCap));
+    if (DrawsLinesOneByOne(painter_)) {
+        painter_.drawLines(lines_.data(), static_cast<int>(lines_.size()));
+    } else {
+        for (const QLineF& line : lines_) painter_.drawLine(line);
+    }
+    painter_.restore();
+    lines_.clear();
+}
+
+}  // namespace kiv

@@ -1,0 +1,397 @@
+#include "ui/export/drawing_print_window.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "core/message_window.h"
+#include "core/model_state.h"
+#include "core/number_format.h"
+#include "core/preferences.h"
+#include "ui/dialogs/window_text.h"
+#include "display/view_state.h"
+#include "export/printer_page.h"
+#include "ui/export/print_jobs.h"
+#include "ui/export/printer_setup.h"
+#include "i18n/print_dialog_texts.h"
+
+namespace kiv {
+
+namespace {
+
+constexpr int OffsetXInvalid = 143, OffsetXMissing = 144, OffsetYInvalid = 145, OffsetYMissing = 146;
+constexpr int NumberInvalid = 147, NumberMissing = 148;
+constexpr int FirstCaptionShown = 5;
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+QLabel* NamedLabel(QWidget* parent, const char* name) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    return label;
+}
+
+template <class Widget> Widget* Named(QWidget* parent, const char* name) {
+    auto* widget = new Widget(parent);
+    widget->setObjectName(name);
+    return widget;
+}
+
+QPushButton* NamedButton(QWidget* parent, const char* name) { return Named<QPushButton>(parent, name); }
+
+}  // namespace
+
+DrawingPrintWindow::DrawingPrintWindow(QWidget* parent, PrinterDevice& device, const PrinterChooser& choose)
+    : QDialog(parent), device_(device), choose_(choose) {
+    setObjectName(QString::fromUtf8(DrawingPrintWindowName.data(), DrawingPrintWindowName.size()));
+    setModal(true);
+    build();
+    applyLanguage(prefs().CurrentLanguage);
+}
+
+std::string DrawingPrintWindow::text(const char* control) const { return text(control, prefs().CurrentLanguage); }
+
+std::string DrawingPrintWindow::text(const char* control, int32_t language) const {
+    return PrintDialogText(DrawingPrintWindowName, control, language);
+}
+
+void DrawingPrintWindow::build() {
+    auto* grid = new QGridLayout(this);
+    int row = 0;
+    grid->addWidget(NamedLabel(this, "Label1"), row, 0);
+    grid->addWidget(printerName_ = NamedLabel(this, "DRname"), row++, 1, 1, 3);
+    grid->addWidget(NamedLabel(this, "Label4"), row, 0);
+    grid->addWidget(paperFormat_ = NamedLabel(this, "DRformat"), row++, 1, 1, 3);
+    MarkWithoutOwnText(*printerName_);
+    MarkWithoutOwnText(*paperFormat_);
+    QPushButton* setup = NamedButton(this, "Button1");
+    grid->addWidget(setup, row++, 0, 1, 2);
+
+    grid->addWidget(NamedLabel(this, "Label9"), row, 0);
+    unit_ = Named<QComboBox>(this, "einh");
+    for (const char* unit : {"mm", "cm", "dm", "m"}) unit_->addItem(unit);
+    unit_->setCurrentText("cm");
+    grid->addWidget(unit_, row++, 1);
+
+    auto* scaleBox = Named<QGroupBox>(this, "GroupBox1");
+    auto* scaleGrid = new QGridLayout(scaleBox);
+    drawingEdit_ = Named<QLineEdit>(scaleBox, "Ezei");
+    natureEdit_ = Named<QLineEdit>(scaleBox, "Enatur");
+    drawingEdit_->setText("1");
+    natureEdit_->setText("1");
+    scaleGrid->addWidget(drawingEdit_, 0, 0);
+    scaleGrid->addWidget(NamedLabel(scaleBox, "Ratio"), 0, 1);
+    scaleGrid->addWidget(natureEdit_, 0, 2);
+    fit_ = Named<QCheckBox>(scaleBox, "Canp");
+    scaleGrid->addWidget(fit_, 1, 0);
+    scaleGrid->addWidget(NamedLabel(scaleBox, "Label10"), 1, 1);
+    scaleList_ = Named<QComboBox>(scaleBox, "Cozeich");
+    for (int32_t n : ScaleListValues) scaleList_->addItem(Q(ScaleListItem(n)));
+    scaleList_->setCurrentIndex(-1);
+    scaleGrid->addWidget(scaleList_, 1, 2);
+    grid->addWidget(scaleBox, row++, 0, 1, 4);
+
+    auto* offsetBox = Named<QGroupBox>(this, "GroupBox2");
+    auto* offsetLine = new QHBoxLayout(offsetBox);
+    offsetXEdit_ = Named<QLineEdit>(offsetBox, "ox");
+    offsetYEdit_ = Named<QLineEdit>(offsetBox, "oy");
+    offsetXEdit_->setText("0");
+    offsetYEdit_->setText("0");
+    offsetLine->addWidget(offsetXEdit_);
+    offsetLine->addWidget(offsetYEdit_);
+    offsetLine->addWidget(NamedLabel(offsetBox, "mm"));
+    grid->addWidget(offsetBox, row++, 0, 1, 4);
+
+    ruler_ = Named<QCheckBox>(this, "Cmm");
+    grid->addWidget(ruler_, row++, 0, 1, 2);
+
+    grid->addWidget(NamedLabel(this, "Label12"), row, 0);
+    fonts_ = Named<QComboBox>(this, "DRFonts");
+    grid->addWidget(fonts_, row++, 1, 1, 3);
+
+    grid->addWidget(NamedLabel(this, "Label11"), row, 0);
+    captionChoice_ = Named<QSpinBox>(this, "UD");
+    captionChoice_->setRange(0, CaptionCount - 1);
+    captionChoice_->setValue(FirstCaptionShown);
+    grid->addWidget(captionChoice_, row++, 1);
+    for (int k = 0; k < CaptionCount; ++k) {
+        const std::string suffix = IntToText(k);
+        captionNames_[static_cast<size_t>(k)] = NamedLabel(this, ("CaptionName" + suffix).c_str());
+        captionNames_[static_cast<size_t>(k)]->setFrameShape(QFrame::Panel);
+        captionNames_[static_cast<size_t>(k)]->setFrameShadow(QFrame::Sunken);
+        captionEdits_[static_cast<size_t>(k)] = Named<QLineEdit>(this, ("Caption" + suffix).c_str());
+        grid->addWidget(captionNames_[static_cast<size_t>(k)], row, 0);
+        grid->addWidget(captionEdits_[static_cast<size_t>(k)], row, 1, 1, 3);
+    }
+    ++row;
+
+    auto* buttons = new QHBoxLayout;
+    QPushButton* previewButton = NamedButton(this, "Button4");
+    QPushButton* close = NamedButton(this, "Button3");
+    QPushButton* printButton = NamedButton(this, "Button2");
+    copies_ = Named<QSpinBox>(this, "UD1");
+    copies_->setMinimum(1);
+    buttons->addWidget(previewButton);
+    buttons->addWidget(close);
+    buttons->addStretch();
+    buttons->addWidget(copies_);
+    buttons->addWidget(NamedLabel(this, "UDlabel"));
+    buttons->addWidget(printButton);
+    grid->addLayout(buttons, row++, 0, 1, 4);
+    captionChosen(FirstCaptionShown);
+    // A label's "&" marks the key of the control beside it.
+    const std::pair<const char*, QWidget*> buddies[] = {
+        {"Label9", unit_}, {"Label10", scaleList_}, {"Label12", fonts_}, {"Label11", captionChoice_}, {"UDlabel", copies_}};
+    for (const auto& [name, buddy] : buddies)
+        if (auto* label = findChild<QLabel*>(QString::fromLatin1(name))) label->setBuddy(buddy);
+
+    connect(setup, &QPushButton::clicked, this, &DrawingPrintWindow::runPrinterSetup);
+    connect(previewButton, &QPushButton::clicked, this, &DrawingPrintWindow::preview);
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    connect(printButton, &QPushButton::clicked, this, &DrawingPrintWindow::print);
+    connect(fit_, &QCheckBox::clicked, this, &DrawingPrintWindow::fitToggled);
+    connect(scaleList_, &QComboBox::activated, this, &DrawingPrintWindow::scaleChosen);
+    connect(unit_, &QComboBox::activated, this, &DrawingPrintWindow::unitChanged);
+    connect(captionChoice_, &QSpinBox::valueChanged, this, &DrawingPrintWindow::captionChosen);
+    for (QLineEdit* edit : {drawingEdit_, natureEdit_}) {
+        connect(edit, &QLineEdit::editingFinished, this, [this, edit] { scaleEditLeft(edit); });
+        connect(edit, &QLineEdit::textEdited, this, [this] { scaleList_->setCurrentIndex(-1); });
+    }
+    connect(offsetXEdit_, &QLineEdit::editingFinished, this,
+            [this] { offsetEditLeft(offsetXEdit_, OffsetXMissing, OffsetXInvalid, offsetX_); });
+    connect(offsetYEdit_, &QLineEdit::editingFinished, this,
+            [this] { offsetEditLeft(offsetYEdit_, OffsetYMissing, OffsetYInvalid, offsetY_); });
+}
+
+void DrawingPrintWindow::applyLanguage(int32_t language) {
+    const auto in = [this, language](const char* control) { return Q(text(control, language)); };
+    setWindowTitle(in(DrawingPrintWindowName.data()));
+    for (const char* name : {"Label1", "Label4", "Label9", "Label10", "Label11", "Label12", "UDlabel", "Ratio", "mm"})
+        if (auto* label = findChild<QLabel*>(name)) label->setText(in(name));
+    for (const char* name : {"Button1", "Button2", "Button3", "Button4"})
+        if (auto* button = findChild<QPushButton*>(name)) button->setText(in(name));
+    for (const char* name : {"GroupBox1", "GroupBox2"})
+        if (auto* box = findChild<QGroupBox*>(name)) box->setTitle(in(name));
+    ruler_->setText(in("Cmm"));
+    fit_->setText(in(fit_->isChecked() ? "CanpOn" : "CanpOff"));
+    for (int k = 0; k < CaptionCount; ++k)
+        captionNames_[static_cast<size_t>(k)]->setText(in(("Caption" + IntToText(k)).c_str()));
+}
+
+void DrawingPrintWindow::showPrinter() {
+    const PrinterPageData& page = printerPage();
+    printerName_->setText(Q(page.PrinterName));
+    paperFormat_->setText(Q(PaperFormatLine(page)));
+    const QString chosen = fonts_->currentText();
+    fonts_->clear();
+    for (const std::string& font : PrinterFonts()) fonts_->addItem(Q(font));
+    fonts_->setCurrentIndex(fonts_->findText(chosen.isEmpty() ? Q(prefs().UserFontName) : chosen));
+}
+
+void DrawingPrintWindow::showEvent(QShowEvent* event) {
+    if (!setUp_) firstShow();
+    // A fitted page follows the drawing of this use, not the one of the last.
+    else if (fit_->isChecked()) setFitRatio();
+    if (fonts_->currentIndex() < 0 && fonts_->count() > 0) fonts_->setCurrentIndex(0);
+    copies_->setValue(1);
+    QDialog::showEvent(event);
+}
+
+void DrawingPrintWindow::firstShow() {
+    setUp_ = true;
+    showPrinter();
+    applyDrawingUnit();
+    setFitRatio();
+    fit_->setChecked(true);
+    fitToggled(true);
+    ruler_->setChecked(false);
+}
+
+void DrawingPrintWindow::done(int result) {
+    HideMessageWindow();
+    QDialog::done(result);
+}
+
+void DrawingPrintWindow::applyDrawingUnit() {
+    if (const std::optional<Extended> unit = DrawingUnitOfText(unit_->currentText().toStdString()))
+        view().UnitFactor = *unit;
+}
+
+void DrawingPrintWindow::setFitRatio() {
+    const PrinterPageData& page = printerPage();
+    const std::optional<float> ratio = FitRatio(view().ImageWidth, view().ImageHeight, page.PrintAreaWidth,
+                                                page.PrintAreaHeight, view().UnitFactor);
+    if (!ratio) return;  // nothing to fit: printing refuses with a message
+    fitRatio_ = *ratio;
+    drawingPart_ = 1;
+    naturePart_ = *ratio;
+    drawingEdit_->setText("1");
+    natureEdit_->setText(Q(FormatNumber(3, *ratio)));
+}
+
+void DrawingPrintWindow::fitToggled(bool on) {
+    scaleList_->setVisible(!on);
+    drawingEdit_->setEnabled(!on);
+    natureEdit_->setEnabled(!on);
+    fit_->setText(Q(text(on ? "CanpOn" : "CanpOff")));
+    if (!on) {
+        scaleList_->setCurrentIndex(-1);
+        return;
+    }
+    setFitRatio();
+    offsetX_ = offsetY_ = 0;
+    offsetXEdit_->setText("0");
+    offsetYEdit_->setText("0");
+}
+
+void DrawingPrintWindow::scaleChosen(int index) {
+    if (index < 0 || index >= static_cast<int>(ScaleListValues.size())) return;
+    const int32_t n = ScaleListValues[static_cast<size_t>(index)];
+    naturePart_ = static_cast<float>(n);
+    drawingPart_ = 1;
+    ratio_ = 1.0f / static_cast<float>(n);
+    natureEdit_->setText(Q(FormatNumber(3, n)));
+    drawingEdit_->setText("1");
+    fit_->setChecked(false);
+    fitToggled(false);
+    scaleList_->setCurrentIndex(index);
+}
+
+void DrawingPrintWindow::unitChanged() {
+    fit_->setChecked(true);
+    fitToggled(true);
+    applyDrawingUnit();
+    setFitRatio();
+}
+
+void DrawingPrintWindow::showMessageBeside(int number) {
+    const QRect f = frameGeometry();
+    ShowNumberedMessageNear(number, f.left() + f.width() + 10, f.top());
+}
+
+void DrawingPrintWindow::showTextBeside(const std::string& message) {
+    const QRect f = frameGeometry();
+    ShowMessageNear(message, f.left() + f.width() + 10, f.top());
+}
+
+void DrawingPrintWindow::scaleEditLeft(QLineEdit* edit) {
+    const std::string entry = edit->text().toStdString();
+    Extended value = 0;
+    if (entry.find_first_not_of(' ') == std::string::npos) {
+        showMessageBeside(NumberMissing);
+    } else if (!TryParseNumber(entry, value) || !(value > 0) || !std::isfinite(static_cast<float>(value))) {
+        showMessageBeside(NumberInvalid);
+    } else {
+        (edit == drawingEdit_ ? drawingPart_ : naturePart_) = static_cast<float>(value);
+        ratio_ = drawingPart_ / naturePart_;
+        scaleList_->setCurrentIndex(-1);
+        return;
+    }
+    QTimer::singleShot(0, edit, [edit] { edit->setFocus(); });
+}
+
+void DrawingPrintWindow::offsetEditLeft(QLineEdit* edit, int emptyMessage, int invalidMessage, float& offset) {
+    const std::string entry = edit->text().toStdString();
+    Extended value = 0;
+    if (entry.find_first_not_of(' ') == std::string::npos) {
+        showMessageBeside(emptyMessage);
+    } else if (!TryParseNumber(entry, value) || !std::isfinite(static_cast<float>(value))) {
+        showMessageBeside(invalidMessage);
+    } else {
+        offset = static_cast<float>(value);
+        return;
+    }
+    QTimer::singleShot(0, edit, [edit] { edit->setFocus(); });
+}
+
+void DrawingPrintWindow::captionChosen(int position) {
+    const int shown = CaptionCount - 1 - position;
+    for (int k = 0; k < CaptionCount; ++k) {
+        captionNames_[static_cast<size_t>(k)]->setVisible(k == shown);
+        captionEdits_[static_cast<size_t>(k)]->setVisible(k == shown);
+    }
+    if (shown >= 0 && shown < CaptionCount && isVisible()) captionEdits_[static_cast<size_t>(shown)]->setFocus();
+}
+
+void DrawingPrintWindow::runPrinterSetup() {
+    if (!RunPrinterSetup(device_, choose_)) return;
+    showPrinter();
+    if (fit_->isChecked()) setFitRatio();
+}
+
+std::optional<PrintedPage> DrawingPrintWindow::pageToPrint() {
+    const PrinterPageData& data = printerPage();
+    if (!model().DisplayListHead) {
+        showTextBeside(text("EmptyDrawing"));
+        return std::nullopt;
+    }
+    if (data.PrintAreaWidth <= 0 || data.PrintAreaHeight <= 0 || !(data.PrinterPixelsPerMmX > 0)) {
+        showTextBeside(text("NoPrintArea"));
+        return std::nullopt;
+    }
+    const bool fit = fit_->isChecked();
+    if (fit) {
+        const std::optional<float> ratio = FitRatio(view().ImageWidth, view().ImageHeight, data.PrintAreaWidth,
+                                                    data.PrintAreaHeight, view().UnitFactor);
+        if (!ratio) {
+            showTextBeside(text("EmptyDrawing"));
+            return std::nullopt;
+        }
+        fitRatio_ = *ratio;
+    }
+    PrintedPage page;
+    page.mapping.printWidth = data.PrintAreaWidth;
+    page.mapping.printHeight = data.PrintAreaHeight;
+    page.mapping.offsetX = offsetX_;
+    page.mapping.offsetY = offsetY_;
+    page.mapping.scale = PrintPageScale(fit, fitRatio_, ratio_);
+    page.mapping.resolution = {data.PrinterPixelsPerMmX, data.PrinterPixelsPerMmY};
+    page.penFactor = PenWidthFactor(data.PrinterName, device_.printsPdf());
+    page.ruler = ruler_->isChecked();
+    for (int k = 0; k < CaptionCount; ++k)
+        page.captions[static_cast<size_t>(CaptionCount - 1 - k)] =
+            captionEdits_[static_cast<size_t>(k)]->text().toStdString();
+    page.fontName = fonts_->currentIndex() >= 0 ? fonts_->currentText().toStdString() : prefs().UserFontName;
+    return page;
+}
+
+void DrawingPrintWindow::preview() {
+    const std::optional<PrintedPage> page = pageToPrint();
+    if (!page) return;
+    QPrintPreviewDialog dialog(&device_.printer(), this);
+    connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [&page](QPrinter* printer) {
+        QPainter painter(printer);
+        DrawPrintedPage(painter, *page);
+    });
+    dialog.exec();
+}
+
+void DrawingPrintWindow::print() {
+    const std::optional<PrintedPage> page = pageToPrint();
+    if (!page) return;
+    const QString title = parentWidget() ? parentWidget()->windowTitle() : windowTitle();
+    bool printed = false;
+    for (int copy = copies_->value(); copy >= 1; --copy) {
+        setCursor(Qt::WaitCursor);
+        if (PrintDrawingJob(device_.printer(), *page, title))
+            printed = true;
+        else
+            showTextBeside(text("PrinterError") + "\n" + printerPage().PrinterName);
+        setCursor(Qt::ArrowCursor);
+    }
+    if (printed) reject();
+}
+
+}  // namespace kiv

@@ -1,0 +1,88 @@
+#pragma once
+// The print window of the drawing: the printer and its paper, the drawing
+// unit, the scale (fitted to the page or drawing : nature), the offset, the
+// centimetre ruler, six captions and their font, the number of copies; a
+// preview of the page and the print, one job per copy. It keeps its entries
+// between uses.
+
+#include <QDialog>
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "ui/export/page_painter.h"
+#include "ui/export/printer_device.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+
+namespace kiv {
+
+class DrawingPrintWindow : public QDialog {
+    Q_OBJECT
+public:
+    // The chooser is asked at every printer set-up; it must outlive the window.
+    DrawingPrintWindow(QWidget* parent, PrinterDevice& device, const PrinterChooser& choose);
+
+    // The window has been shown once with a printer set up.
+    bool setUp() const { return setUp_; }
+    // Every text but the printer's name and paper, which the printer gives.
+    void applyLanguage(int32_t language);
+    // The printer's name, paper and fonts from the page data.
+    void showPrinter();
+    // The page as the entries give it; nothing, with a message, when there is nothing to print.
+    std::optional<PrintedPage> pageToPrint();
+    void preview();
+    void print();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    // However the window ends, its messages go with it.
+    void done(int result) override;
+
+private:
+    void build();
+    void firstShow();
+    void applyDrawingUnit();
+    void setFitRatio();
+    void fitToggled(bool on);
+    void scaleChosen(int index);
+    void unitChanged();
+    void scaleEditLeft(QLineEdit* edit);
+    void offsetEditLeft(QLineEdit* edit, int emptyMessage, int invalidMessage, float& offset);
+    void captionChosen(int position);
+    void runPrinterSetup();
+    void showMessageBeside(int number);
+    void showTextBeside(const std::string& text);
+    std::string text(const char* control) const;
+    std::string text(const char* control, int32_t language) const;
+
+    PrinterDevice& device_;
+    const PrinterChooser& choose_;
+    bool setUp_ = false;
+    float drawingPart_ = 1, naturePart_ = 1, ratio_ = 1, fitRatio_ = 1;
+    float offsetX_ = 0, offsetY_ = 0;
+
+    QLabel* printerName_ = nullptr;
+    QLabel* paperFormat_ = nullptr;
+    QComboBox* unit_ = nullptr;
+    QLineEdit* drawingEdit_ = nullptr;
+    QLineEdit* natureEdit_ = nullptr;
+    QCheckBox* fit_ = nullptr;
+    QComboBox* scaleList_ = nullptr;
+    QLineEdit* offsetXEdit_ = nullptr;
+    QLineEdit* offsetYEdit_ = nullptr;
+    QCheckBox* ruler_ = nullptr;
+    QSpinBox* captionChoice_ = nullptr;
+    std::array<QLabel*, CaptionCount> captionNames_{};
+    std::array<QLineEdit*, CaptionCount> captionEdits_{};
+    QComboBox* fonts_ = nullptr;
+    QSpinBox* copies_ = nullptr;
+};
+
+}  // namespace kiv

@@ -1,0 +1,54 @@
+#include "commands/command_prompts.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <span>
+#include <string>
+
+namespace kiv {
+namespace {
+
+// Every entry a command shows has both languages; the few no command shows are empty.
+TEST(CommandPrompts, EveryShownEntryHasBothLanguages) {
+    struct Table {
+        char letter;
+        std::span<const TextPair> entries;
+        std::set<size_t> unused;
+    };
+    for (const Table& t : {Table{'A', CommandPromptsA, {7, 8, 9, 16}}, Table{'B', CommandPromptsB, {19}},
+                           Table{'C', CommandPromptsC, {}}}) {
+        for (size_t i = 0; i < t.entries.size(); ++i) {
+            const bool shown = !t.unused.contains(i);
+            EXPECT_EQ(!t.entries[i][0].empty(), shown) << t.letter << i << " English";
+            EXPECT_EQ(!t.entries[i][1].empty(), shown) << t.letter << i << " German";
+        }
+    }
+}
+
+// The texts stand as the users know them, slips and line breaks included.
+TEST(CommandPrompts, TextsAsShown) {
+    struct Case {
+        const TextPair& entry;
+        const char *english, *german;
+    };
+    for (const Case& c : {Case{CommandPromptsA[0], "Distance: ", "Abstand: "},
+                          Case{CommandPromptsA[29], "keep laver?", "Gruppe beibehalten?"},
+                          Case{CommandPromptsA[32], "DECOMPOSE(Facetes):", "ZERLEGEN(Flächen):"},
+                          Case{CommandPromptsA[37], " a colorname must not be\ra part of the objectname.",
+                               " ein Farbname kann nicht\rTeil des Objektnamens sein."},
+                          Case{CommandPromptsA[63],
+                               "Parallel line to LINE (distance): select LINE or 1.POINT of the LINE",
+                               "Parallele zu Gerade (Abstand): wähle GERADE oder 1.PUNKT der GERADEN"},
+                          Case{CommandPromptsB[13], "select POINT of a curve", "Tangente in P: wähle PUNKT auf Kurve"},
+                          Case{CommandPromptsB[55], "CURVE", " KURVE"},
+                          Case{CommandPromptsC[4], "curve: select tangentT", "Kurve: wähle Tangente"},
+                          Case{CommandPromptsC[18], "conic section P1,P2,P3,P4,P5: select ",
+                               "Kegelschnitt P1,P2,P3,P4,P5: wähle "}}) {
+        EXPECT_EQ(c.entry[0], c.english);
+        EXPECT_EQ(c.entry[1], c.german);
+    }
+}
+
+}  // namespace
+}  // namespace kiv

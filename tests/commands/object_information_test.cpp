@@ -1,0 +1,119 @@
+// The object information text, byte for byte, and the conic kind of curves.
+
+#include "commands/object_information.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/list.h"
+#include "core/model_state.h"
+#include "core/preferences.h"
+#include "core/stretch.h"
+#include "geometry/conic_type_name.h"
+#include "support/model_fixture.h"
+#include "support/protocol_lines.h"
+
+namespace kiv::test {
+namespace {
+
+class ObjectInformationTest : public ModelTest {
+protected:
+    static Objektdaten* Build(const std::vector<std::string>& lines) {
+        EXPECT_TRUE(RunProtocolLines(lines)) << lines[0] << ": " << model().ErrorText;
+        return model().ObjectListTail;
+    }
+};
+
+const std::string EnglishCube =
+    " W\r\r 8 points\r 12 edges\r shortest edge:1.000000\r 6 faces\r\rSurface =6.00 F.E.\rVolume =1.00 V.E.\r"
+    "\r convex\r not modelled\r color: red\r linethickness: 1\r Layer: Projekt\r transparency: 0 %"
+    "\r\rinside point:\r( 0.0/ 0.0/ 0.0)";
+
+const std::string GermanCube =
+    " W\r\r 8 Punkte\r 12 Kanten\r kleinste Kante:1.000000\r 6 Flächen\r\rOberfläche = 6.00 F.E.\r"
+    "Volumen = 1.00 V.E.\r\r konvex\r nicht modelliert\r Farbe: rot\r Linienstärke: 1\r Gruppe: Projekt"
+    "\r Transparenz: 0 %\r\rInnenpunkt:\r( 0.0/ 0.0/ 0.0)";
+
+TEST_F(ObjectInformationTest, TextsOfSolidsAndCurves) {
+    struct Case {
+        std::vector<std::string> lines;
+        int language;
+        std::string text;
+    };
+    const std::vector<Case> cases{
+        {{"W rot,1,Projekt"}, 0, EnglishCube},
+        {{"W rot,1,Projekt"}, 1, GermanCube},
+        // motion lines with formulas show their values; a colour outside the table as RGB
+        {{"W 12345,2,Projekt", "  SP(0,0,2*0.5,1/2)", "  DG(0,0,0,0,0,1,90/2)"}, 0,
+         " W\r   SP( 0.0, 0.0, 1.0, 0.50)\r   DG( 0.0, 0.0, 0.0, 0.0, 0.0, 1.0, 45.0)\r\r 8 points\r 12 edges"
+         "\r shortest edge:1.000000\r 6 faces\r\rSurface =6.00 F.E.\rVolume =1.00 V.E.\r\r convex"
+         "\r not modelled\r color: RGB(57,48,0)\r            12345\r linethickness: 2\r Layer: Projekt"
+         "\r transparency: 0 %\r\rinside point:\r( 0.0/ 0.0/ 1.0)"},
+        // a polygon curve: the length of its edges in L.E.
+        {{"STRECKE rot,1,Projekt", "  DEF(0,0,0,3,4,0)"}, 0,
+         " STRECKE\r   DEF(0,0,0,3,4,0)\r\r 2 points\r 1 edge\r shortest edge:5.000000\r 0 faces\r\r"
+         "\r not convex\r not modelled\r color: red\r linethickness: 1\r Layer: Projekt\r transparency: 0 %"
+         "\rlength(round): 5.00 L.E.\r\rinside point:\r( 1.50/ 2.0/ 0.0)"},
+        // a formula curve: its arc length, and the conic it runs along
+        {{"KURVE rot,1,Projekt", "  DEF(cos(t*360),sin(t*360),0,0,1,36)"}, 0,
+         " KURVE\r   DEF(cos(t*360),sin(t*360),0,0,1,36)\r\r 36 points\r 36 edges\r shortest edge:0.174311"
+         "\r 0 faces\r\r\r circle (holdercurve)\r not convex\r not modelled\r color: red\r linethickness: 1"
+         "\r Layer: Projekt\r transparency: 0 %\rlength(round): 6.28\r\rinside point:\r( 0.50/ 0.50/ 0.50)"},
+        // 800 faces: neither surface nor volume
+        {{"KUGEL40 rot,1,Projekt"}, 0,
+         " KUGEL40\r\r 762 points\r 1560 edges\r shortest edge:0.024547\r 800 faces\r\r\r convex"
+         "\r not modelled\r color: red\r linethickness: 1\r Layer: Projekt\r transparency: 0 %"
+         "\r\rinside point:\r( 0.0/ 0.0/ 0.0)"},
+    };
+    for (const Case& c : cases) {
+        Objektdaten* o = Build(c.lines);
+        prefs().CurrentLanguage = c.language;
+        EXPECT_EQ(ObjectInformationText(o), c.text) << c.lines[0];
+    }
+    EXPECT_EQ(ObjectInformationText(nullptr), "");
+}
+
+// The points of a conic given by a parameterisation, as an object's chain.
+ListEnds<PointNode> ConicChain(Objektdaten* o, Extended a, Extended b, int kind, int count) {
+    for (int k = 0; k < count; ++k) {
+        const Extended t = -0.9L + 1.8L * k / (count - 1);
+        Vector3 p;
+        if (kind == 0) p = {a * std::cos(3 * t), b * std::sin(3 * t), 0};  // ellipse arc
+        if (kind == 1) p = {a * t, b * t * t, 0};                           // parabola
+        if (kind == 2) p = {a * std::cosh(t), b * std::sinh(t), 0};         // hyperbola branch
+        PointNode* node = NewNode<PointNode>();
+        node->position = {p.x + 0.3L * p.y, p.y, 0.5L * p.x};  // tilted out of the axes' planes
+        AddPointToStretch(node, o);
+    }
+    return {o->firstPoint, o->lastPoint};
+}
+
+TEST_F(ObjectInformationTest, ConicKindDoesNotDependOnSize) {
+    prefs().CurrentLanguage = 0;
+    for (const Extended scale : {0.01L, 1.0L, 40.0L, 4000.0L}) {
+        const char* const names[] = {"ellipse", "parabola", "hyperbola"};
+        for (int kind = 0; kind < 3; ++kind) {
+            Objektdaten* o = NewNode<Objektdaten>();
+            Append(o, model().ObjectListHead, model().ObjectListTail);
+            EXPECT_EQ(ConicTypeName(ConicChain(o, 2 * scale, scale, kind, 24)), names[kind]) << scale;
+        }
+        Objektdaten* circle = NewNode<Objektdaten>();
+        Append(circle, model().ObjectListHead, model().ObjectListTail);
+        EXPECT_EQ(ConicTypeName(ConicChain(circle, scale, scale, 0, 24)), "ellipse") << "a sheared circle";
+    }
+    prefs().CurrentLanguage = 1;
+    Objektdaten* flat = NewNode<Objektdaten>();
+    Append(flat, model().ObjectListHead, model().ObjectListTail);
+    for (int k = 0; k < 24; ++k) {
+        PointNode* node = NewNode<PointNode>();
+        node->position = {300 * std::cos(k * Pi / 12), 300 * std::sin(k * Pi / 12), 7};
+        AddPointToStretch(node, flat);
+    }
+    EXPECT_EQ(ConicTypeName({flat->firstPoint, flat->lastPoint}), "Kreis");
+}
+
+}  // namespace
+}  // namespace kiv::test

@@ -1,0 +1,256 @@
+// Borings through boxes whose results are known by hand: the routine with its
+// cross-section given, and the commands driven by scripted clicks in the front
+// view (looking along x), with the corner-count question answered or cancelled.
+
+#include "kernel/borings.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "commands/object_information.h"
+#include "core/list.h"
+#include "core/model_state.h"
+#include "core/object_lists.h"
+#include "core/preferences.h"
+#include "display/undo_history.h"
+#include "commands/boolean_commands.h"
+#include "picking/pick_scene_fixture.h"
+#include "protocol/object_store.h"
+#include "support/boolean_cases.h"
+#include "support/solid_check.h"
+
+namespace kiv::test {
+namespace {
+
+using Borings = PickSceneTest;
+
+// The regular n-gon of circumradius r has the area n·r²·sin(2π/n)/2.
+Extended RegularArea(int n, Extended r) { return n * r * r * std::sin(2 * Pi / n) / 2; }
+
+// Between the rows of a table: no objects, no protocol, nothing chosen.
+void StartAfresh() {
+    ClearModel();
+    ClearProtocolAndHistory();
+    ClearSelection();
+    ModelState& m = model();
+    m.ErrorCode = 0;
+    m.ErrorText.clear();
+    m.LastKey = 0;
+}
+
+struct Drilled {
+    bool done = false;
+    Objektdaten* result = nullptr;
+};
+
+Drilled DrillFirstObject(const std::vector<Vector3>& section, const Vector3& direction, bool convex, bool cylinder) {
+    ModelState& m = model();
+    Drilled out;
+    const Outcome<Objektdaten*> drilled = DrillHole(m.ObjectListHead, section, direction, convex, cylinder, "blau", false);
+    out.done = drilled.ok();
+    if (out.done) out.result = drilled.value();
+    return out;
+}
+
+void ExpectSoundResult(Objektdaten& result, Extended volume, ShapeCounts counts, int genus) {
+    SolidShape shape;
+    shape.genus = genus;
+    EXPECT_EQ(JoinedFailures(SolidCheckFailures(result, shape)), "");
+    EXPECT_NEAR(SolidVolume(&result), volume, 1e-5L);
+    if (counts.points < 0) return;
+    const ShapeCounts got = CountsOf(result);
+    EXPECT_EQ(got.points, counts.points);
+    EXPECT_EQ(got.edges, counts.edges);
+    EXPECT_EQ(got.faces, counts.faces);
+}
+
+// An L of area 12 in a plane across x: the square [3,7]² without its corner [5,7]².
+std::vector<Vector3> LSection(Extended x) {
+    return {{x, 3, 3}, {x, 7, 3}, {x, 7, 5}, {x, 5, 5}, {x, 5, 7}, {x, 3, 7}};
+}
+
+TEST_F(Borings, HolesThroughBoxes) {
+    struct Case {
+        const char* name;
+        Vector3 low, size;
+        std::vector<Vector3> section;
+        Vector3 direction;
+        bool convex, cylinder;
+        Extended volume;
+        ShapeCounts counts;
+    };
+    std::vector<Vector3> clockwiseL = LSection(-2);
+    std::reverse(clockwiseL.begin(), clockwiseL.end());
+    const Case cases[] = {
+        {"cylinder r 2 along z through [0,10]³", {0, 0, 0}, {10, 10, 10},
+         RegularSectionCorners({5, 5, 0}, {0, 0, 1}, 2, 40), {0, 0, 1}, true, true, 874.852428L, {88, 132, 46}},
+        {"the same drilled from below, section far off the origin", {0, 0, 0}, {10, 10, 10},
+         RegularSectionCorners({5, 5, 37}, {0, 0, 1}, 2, 40), {0, 0, -3}, true, true, 874.852428L, {88, 132, 46}},
+        {"hexagon r 1 along z through [0,4]³", {0, 0, 0}, {4, 4, 4},
+         RegularSectionCorners({2, 2, 0}, {0, 0, 1}, 1, 6), {0, 0, 1}, true, false, 64 - 4 * RegularArea(6, 1),
+         {20, 30, 12}},
+        {"L-shaped section along x, anticlockwise", {0, 0, 0}, {10, 10, 10}, LSection(-2), {1, 0, 0}, false,
+         false, 1000 - 10 * 12, {20, 30, 12}},
+        {"L-shaped section along x, clockwise", {0, 0, 0}, {10, 10, 10}, clockwiseL, {1, 0, 0}, false, false,
+         1000 - 10 * 12, {20, 30, 12}},
+    };
+    EXPECT_NEAR(64 - 4 * RegularArea(6, 1), 53.6076952L, 1e-7L);
+    EXPECT_NEAR(1000 - 10 * RegularArea(40, 2), 874.852428L, 1e-6L);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Build(BoxLines(c.low, c.size));
+        const Drilled drilled = DrillFirstObject(c.section, c.direction, c.convex, c.cylinder);
+        ASSERT_TRUE(drilled.done) << model().ErrorText;
+        EXPECT_EQ(model().ObjectCount, 1);
+        ExpectSoundResult(*drilled.result, c.volume, c.counts, 1);
+        StartAfresh();
+    }
+}
+
+// The cutter alone: its line, its corners at both reaches, its faces facing
+// outwards whichever way the section runs, and its volume area × length.
+TEST_F(Borings, TheCutterReachesFromEndToEndAndFacesOutwards) {
+    struct Case {
+        const char* name;
+        std::vector<Vector3> section;
+        bool convex, cylinder;
+        const char* line;
+        Extended area;
+    };
+    std::vector<Vector3> clockwiseL = LSection(4);
+    std::reverse(clockwiseL.begin(), clockwiseL.end());
+    const Case cases[] = {
+        {"L anticlockwise", LSection(-2), false, false, "PR6G2 gelb", 12},
+        {"L clockwise", clockwiseL, false, false, "PR6G2 gelb", 12},
+        {"40-gon", RegularSectionCorners({9, 1, 1}, {1, 0, 0}, 2, 40), true, true, "DZ2 gelb", RegularArea(40, 2)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Objektdaten* cutter = BuildDrillingPrism(c.section, {-2, 0, 0}, -1, 11, c.convex, c.cylinder, "gelb", 1);
+        ASSERT_NE(cutter, nullptr);
+        EXPECT_EQ(cutter->firstLine->line, c.line);
+        EXPECT_EQ(cutter->firstLine, model().ProtocolTail);
+        EXPECT_NEAR(OrientedLoopVolume(*cutter), 12 * c.area, 1e-9L);
+        const size_t n = c.section.size();
+        size_t i = 0;
+        for (const PointNode* point : Walk(cutter->firstPoint, cutter->lastPoint)) {
+            EXPECT_NEAR(-point->position.x, i < n ? -1 : 11, 1e-12L) << i;  // reach along (-1, 0, 0)
+            ++i;
+        }
+        EXPECT_EQ(i, 2 * n);
+        StartAfresh();
+    }
+    EXPECT_EQ(BuildDrillingPrism(RegularSectionCorners({}, {0, 0, 1}, 1, 6), {0, 0, 1}, 0, 1, true, true, "rot", 1),
+              nullptr);  // a cylinder is drilled with 40 sides only
+}
+
+TEST_F(Borings, SectionsThatDrillNothing) {
+    struct Case {
+        const char* name;
+        std::vector<Vector3> section;
+        bool drilled;
+    };
+    const Case cases[] = {
+        {"a hexagon beside the box", RegularSectionCorners({20, 20, 0}, {0, 0, 1}, 1, 6), true},
+        {"two points", {{0, 2, 2}, {0, 3, 3}}, false},
+        {"nothing", {}, false},
+        {"a bow tie", {{1, 1, 0}, {3, 3, 0}, {3, 1, 0}, {1, 3, 0}}, false},
+        {"a pentagram", {{2, 3.5L, 0}, {2.9L, 0.8L, 0}, {0.6L, 2.5L, 0}, {3.4L, 2.5L, 0}, {1.1L, 0.8L, 0}}, false},
+        {"all on one line", {{1, 1, 0}, {2, 2, 0}, {3, 3, 0}}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Build(BoxLines({0, 0, 0}, {4, 4, 4}));
+        const ModelState& m = model();
+        const uint32_t lines = m.ProtocolLineCount;
+        Objektdaten* box = m.ObjectListHead;
+        const Drilled drilled = DrillFirstObject(c.section, {0, 0, 1}, true, false);
+        EXPECT_EQ(drilled.done, c.drilled);
+        ASSERT_EQ(m.ObjectCount, 1);
+        if (c.drilled) ExpectSoundResult(*drilled.result, 64, {8, 12, 6}, 0);
+        if (!c.drilled) {
+            EXPECT_EQ(m.ObjectListHead, box);
+            EXPECT_EQ(m.ProtocolLineCount, lines);
+        }
+        StartAfresh();
+    }
+}
+
+Outcome<BooleanRunResult> FailingEngine(const BooleanOptions&, const RunControl&) {
+    return Fail(Fault::NoResult, 62);
+}
+
+// The failed difference has put back the state before it: the cutter's line is
+// gone, the box is whole again (a new record: the old pointers are dangling).
+TEST_F(Borings, AFailedDifferenceLeavesTheBoxAsItWas) {
+    Build(BoxLines({0, 0, 0}, {4, 4, 4}));
+    SaveUndoSnapshot();
+    ModelState& m = model();
+    std::vector<std::string> before;
+    for (const Texte* line : Walk(m.ProtocolHead, m.ProtocolTail)) before.push_back(line->line);
+    booleanCommands().Engine = FailingEngine;
+    const Drilled drilled = DrillFirstObject(RegularSectionCorners({2, 2, 0}, {0, 0, 1}, 1, 6), {0, 0, 1}, true, false);
+    booleanCommands().Engine = nullptr;
+    EXPECT_FALSE(drilled.done);
+    std::vector<std::string> after;
+    for (const Texte* line : Walk(m.ProtocolHead, m.ProtocolTail)) after.push_back(line->line);
+    EXPECT_EQ(after, before);
+    ASSERT_EQ(m.ObjectCount, 1);
+    EXPECT_NEAR(SolidVolume(m.ObjectListHead), 64, 1e-9L);
+    EXPECT_EQ(m.SelectionHead, nullptr);
+    EXPECT_EQ(m.BooleanMode, 0);
+}
+
+// The box [0,10]³ seen from the front: a centre click at (5,5) and an edge
+// click 2 units to the right give the axis and circumradius 2 along x.
+struct CommandCase {
+    const char* name;
+    int32_t kind;
+    std::optional<int32_t> corners;       // the corner-count question's answer
+    int clicks;                           // 0, 1 or both
+    bool drilled;
+    Extended volume;
+};
+
+TEST_F(Borings, CommandsDrillAlongTheViewOrChangeNothing) {
+    const CommandCase cases[] = {
+        {"cylindrical", CylindricalBoring, std::nullopt, 2, true, 1000 - 10 * RegularArea(40, 2)},
+        {"regular, 6 corners", RegularBoring, 6, 2, true, 1000 - 10 * RegularArea(6, 2)},
+        {"regular, question cancelled", RegularBoring, std::nullopt, 2, false, 1000},
+        {"regular, drawing cancelled", RegularBoring, 5, 0, false, 1000},
+        {"prismatic, one click and Enter", PrismaticBoring, std::nullopt, 1, false, 1000},
+    };
+    for (const CommandCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Build(BoxLines({0, 0, 0}, {10, 10, 10}));
+        ModelState& m = model();
+        const uint32_t lines = m.ProtocolLineCount;
+        int questions = 0;
+        const CornerCountQuestion ask = [&] {
+            ++questions;
+            return c.corners;
+        };
+        if (c.clicks >= 1) ClickAt({0, 5, 5});
+        if (c.clicks >= 2) ClickAt({0, 7, 5});
+        if (c.kind == PrismaticBoring) ui.queueKey(PickEnterKey);
+        uint8_t ok = 9;
+        DrillHoleCommand(c.kind, 0, ask, ok);
+        EXPECT_EQ(ok, c.drilled ? 1 : 0);
+        EXPECT_EQ(questions, c.kind == RegularBoring ? 1 : 0);
+        ASSERT_EQ(m.ObjectCount, 1);
+        EXPECT_NEAR(SolidVolume(m.ObjectListTail), c.volume, 1e-5L);
+        if (c.drilled) EXPECT_EQ(JoinedFailures(SolidCheckFailures(*m.ObjectListTail, {1, 1})), "");
+        else EXPECT_EQ(m.ProtocolLineCount, lines);
+        EXPECT_EQ(prefs().PickSolidsOnly, 0);
+        StartAfresh();
+        ui.clear();
+    }
+}
+
+}  // namespace
+}  // namespace kiv::test
