@@ -14,7 +14,7 @@
 #include "app/maker_addresses.h"
 #include "app/tool_dialogs.h"
 #include "app/web_address.h"
-#include "core/message_window.h"
+#include "platform/message_window.h"
 #include "core/preferences.h"
 #include "ui/dialogs/window_text.h"
 #include "i18n/about_and_bookmark_texts.h"

@@ -6,7 +6,7 @@
 #include "app/main_window.h"
 #include "commands/command_id.h"
 #include "commands/last_command.h"
-#include "core/message_window.h"
+#include "platform/message_window.h"
 #include "core/object_lists.h"
 #include "core/preferences.h"
 #include "ui/dialogs/corner_count_dialog_window.h"

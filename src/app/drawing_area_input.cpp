@@ -15,7 +15,7 @@
 #include "app/drawing_area.h"
 #include "commands/command_id.h"
 #include "core/list.h"
-#include "core/message_window.h"
+#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/object_lists.h"
 #include "core/point_lists.h"

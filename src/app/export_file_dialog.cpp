@@ -1,10 +1,10 @@
 #include "app/export_file_dialog.h"
 
 #include "core/message_catalogue.h"
-#include "core/message_window.h"
+#include "platform/message_window.h"
 #include "core/text_case.h"
-#include "core/text_file_save.h"
-#include "core/wait_cursor.h"
+#include "protocol/text_file_save.h"
+#include "platform/wait_cursor.h"
 #include "protocol/protocol_append.h"
 
 namespace kiv {

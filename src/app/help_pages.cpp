@@ -1,6 +1,6 @@
 #include "app/help_pages.h"
 
-#include "core/text_file_save.h"
+#include "protocol/text_file_save.h"
 #include "protocol/project_management.h"
 
 namespace kiv {

@@ -20,7 +20,7 @@
 #include "app/font_check.h"
 #include "app/message_fitting.h"
 #include "commands/info_values.h"
-#include "core/message_window.h"
+#include "platform/message_window.h"
 #include "core/preferences.h"
 #include "core/status_texts.h"
 #include "ui/dialogs/window_text.h"

@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "app/mail_url.h"
-#include "core/message_window.h"
+#include "platform/message_window.h"
 #include "core/preferences.h"
 #include "i18n/about_and_bookmark_texts.h"
 

@@ -83,7 +83,7 @@
 #include "app/view_dialog_commands.h"
 #include "app/vrml_export_commands.h"
 #include "commands/command_id.h"
-#include "core/message_window.h"
+#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/preferences.h"
 #include "core/status_texts.h"

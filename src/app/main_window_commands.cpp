@@ -38,7 +38,7 @@
 #include "menus/menu_state.h"
 #include "menus/command_table.h"
 #include "commands/last_command.h"
-#include "core/message_window.h"
+#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/preferences.h"
 #include "display/regenerate.h"

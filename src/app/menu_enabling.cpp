@@ -9,7 +9,7 @@
 
 #include "app/command_controls.h"
 #include "menus/menu_state.h"
-#include "core/message_window.h"
+#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/preferences.h"
 #include "app/u3d_conversion.h"

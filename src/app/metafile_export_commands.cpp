@@ -10,7 +10,7 @@
 #include "app/main_window.h"
 #include "commands/command_id.h"
 #include "core/message_catalogue.h"
-#include "core/message_window.h"
+#include "platform/message_window.h"
 #include "display/view_drag.h"
 #include "export/drawing_metafile.h"
 

@@ -8,7 +8,7 @@
 #include "app/main_window.h"
 #include "commands/command_id.h"
 #include "core/message_catalogue.h"
-#include "core/message_window.h"
+#include "platform/message_window.h"
 #include "display/regenerate.h"
 #include "ui/display/picture_files.h"
 #include "display/view_drag.h"

@@ -12,7 +12,8 @@
 #include <QVBoxLayout>
 #include <utility>
 
-#include "core/message_window.h"
+#include "platform/display_services.h"
+#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/number_format.h"
 #include "core/object_lists.h"

@@ -3,13 +3,13 @@
 #include <system_error>
 
 #include "core/message_catalogue.h"
-#include "core/message_window.h"
+#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/preferences.h"
 #include "core/text_case.h"
-#include "core/text_file_save.h"
+#include "protocol/text_file_save.h"
 #include "core/text_utils.h"
-#include "core/wait_cursor.h"
+#include "platform/wait_cursor.h"
 #include "platform/display_services.h"
 #include "protocol/project_file_writer.h"
 #include "protocol/project_management.h"

@@ -1,6 +1,6 @@
 #include "app/save_question.h"
 
-#include "core/message_window.h"
+#include "platform/message_window.h"
 #include "core/model_state.h"
 
 namespace kiv {

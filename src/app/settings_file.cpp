@@ -12,7 +12,7 @@
 #include "core/preferences.h"
 #include "core/text_case.h"
 #include "core/text_encoding.h"
-#include "core/text_file_save.h"
+#include "protocol/text_file_save.h"
 #include "core/text_lines.h"
 #include "core/vectors.h"
 #include "protocol/recent_projects.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/text_case.h"
-#include "core/text_file_save.h"
+#include "protocol/text_file_save.h"
 #include "core/vectors.h"
 
 namespace kiv {

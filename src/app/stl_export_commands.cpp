@@ -7,7 +7,7 @@
 #include "commands/command_id.h"
 #include "commands/last_command.h"
 #include "core/message_catalogue.h"
-#include "core/message_window.h"
+#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "display/regenerate.h"
 #include "display/view_drag.h"

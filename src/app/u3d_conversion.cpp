@@ -12,7 +12,7 @@
 #include <unistd.h>
 
 #include "core/status_texts.h"
-#include "core/text_file_save.h"
+#include "protocol/text_file_save.h"
 #include "protocol/project_management.h"
 
 namespace kiv {

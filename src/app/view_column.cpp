@@ -22,7 +22,7 @@
 #include "core/preferences.h"
 #include "core/status_texts.h"
 #include "commands/group_list_box.h"
-#include "core/message_window.h"
+#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "ui/dialogs/window_text.h"
 #include "display/hidden_lines.h"

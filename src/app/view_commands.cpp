@@ -12,7 +12,7 @@
 #include "app/drawing_area.h"
 #include "app/main_window.h"
 #include "commands/command_id.h"
-#include "core/message_window.h"
+#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "display/regenerate.h"
 #include "display/view_commands.h"

@@ -5,7 +5,7 @@
 #include <QUrl>
 
 #include "commands/command_prompts.h"
-#include "core/message_window.h"
+#include "platform/message_window.h"
 #include "protocol/project_management.h"
 #include "protocol/protocol_append.h"
 

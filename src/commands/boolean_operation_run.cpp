@@ -9,7 +9,7 @@
 
 #include "core/failure_message.h"
 #include "core/message_catalogue.h"
-#include "core/message_window.h"
+#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/status_texts.h"
 #include "display/display_list.h"

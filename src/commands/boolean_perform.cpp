@@ -6,7 +6,7 @@
 #include "commands/visible_objects.h"
 #include "core/list.h"
 #include "core/message_catalogue.h"
-#include "core/message_window.h"
+#include "platform/message_window.h"
 #include "core/model_bounds.h"
 #include "core/model_chains.h"
 #include "core/model_state.h"

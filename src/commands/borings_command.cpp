@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "core/list.h"
-#include "core/message_window.h"
+#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/object_lists.h"
 #include "core/point_lists.h"
 #include "core/preferences.h"
 #include "core/status_texts.h"
-#include "core/wait_cursor.h"
+#include "platform/wait_cursor.h"
 #include "commands/object_selection.h"
 #include "display/display_list.h"
 #include "display/regenerate.h"

@@ -15,7 +15,7 @@
 #include "core/circles.h"
 #include "core/intersections.h"
 #include "core/list.h"
-#include "core/message_window.h"
+#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/object_lists.h"
 #include "core/status_texts.h"

@@ -4,7 +4,7 @@
 #include "commands/point_texts.h"
 #include "kernel/template_objects.h"
 #include "core/list.h"
-#include "core/message_window.h"
+#include "platform/message_window.h"
 #include "core/model_bounds.h"
 #include "core/model_state.h"
 #include "core/number_format.h"

@@ -1,7 +1,7 @@
 #include "commands/command_loop.h"
 
 #include "commands/command_framework.h"
-#include "core/message_window.h"
+#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "display/regenerate.h"
 #include "picking/pick_wait.h"

@@ -2,7 +2,7 @@
 
 #include "core/list.h"
 #include "core/message_catalogue.h"
-#include "core/message_window.h"
+#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/status_texts.h"
 #include "core/text_case.h"

@@ -2,7 +2,7 @@
 
 #include "commands/command_framework.h"
 #include "core/message_catalogue.h"
-#include "core/message_window.h"
+#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/preferences.h"
 #include "core/user_systems.h"

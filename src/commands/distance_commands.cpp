@@ -9,7 +9,7 @@
 #include "commands/construction_picks.h"
 #include "kernel/line_plane_constructions.h"
 #include "core/list.h"
-#include "core/message_window.h"
+#include "platform/message_window.h"
 #include "core/model_bounds.h"
 #include "core/model_state.h"
 #include "core/preferences.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/message_window.h"
+#include "platform/message_window.h"
 #include "core/object_lists.h"
 #include "display/axes.h"
 #include "display/regenerate.h"

@@ -9,7 +9,7 @@
 #include "core/number_format.h"
 #include "core/object_searches.h"
 #include "core/preferences.h"
-#include "core/wait_cursor.h"
+#include "platform/wait_cursor.h"
 #include "dialogs/form_services.h"
 #include "display/face_highlight.h"
 

@@ -7,7 +7,7 @@
 #include "commands/command_prompts.h"
 #include "commands/face_info_texts.h"
 #include "commands/object_information.h"
-#include "core/message_window.h"
+#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/list.h"
 #include "core/object_lists.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/list.h"
-#include "core/message_window.h"
+#include "platform/message_window.h"
 #include "core/point_lists.h"
 #include "core/preferences.h"
 #include "core/status_texts.h"

@@ -7,7 +7,7 @@
 #include "commands/group_states.h"
 #include "commands/line_width_command.h"
 #include "core/groups.h"
-#include "core/message_window.h"
+#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/object_lists.h"
 #include "core/preferences.h"

@@ -4,7 +4,7 @@
 
 #include "commands/info_values.h"
 #include "core/message_catalogue.h"
-#include "core/message_window.h"
+#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/number_format.h"
 #include "dialogs/form_services.h"

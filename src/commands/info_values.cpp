@@ -1,6 +1,6 @@
 #include "commands/info_values.h"
 
-#include "core/message_window.h"
+#include "platform/message_window.h"
 #include "core/number_format.h"
 #include "core/status_texts.h"
 

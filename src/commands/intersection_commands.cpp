@@ -6,7 +6,7 @@
 #include "kernel/curve_intersections.h"
 #include "core/intersections.h"
 #include "core/list.h"
-#include "core/message_window.h"
+#include "platform/message_window.h"
 #include "core/preferences.h"
 #include "core/status_texts.h"
 #include "geometry/curve_chains.h"

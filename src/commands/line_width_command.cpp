@@ -11,7 +11,7 @@
 #include "core/object_lists.h"
 #include "core/preferences.h"
 #include "core/status_texts.h"
-#include "core/wait_cursor.h"
+#include "platform/wait_cursor.h"
 #include "display/display_list.h"
 #include "display/regenerate.h"
 #include "display/undo_history.h"

@@ -8,7 +8,7 @@
 #include "commands/info_texts.h"
 #include "commands/measurement_texts.h"
 #include "core/list.h"
-#include "core/message_window.h"
+#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "picking/pickers.h"
 #include "picking/snap_dialog_picks.h"

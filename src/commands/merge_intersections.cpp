@@ -7,7 +7,7 @@
 #include "commands/visible_objects.h"
 #include "commands/command_prompts.h"
 #include "core/list.h"
-#include "core/message_window.h"
+#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/object_lists.h"
 #include "core/object_searches.h"

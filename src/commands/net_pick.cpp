@@ -1,7 +1,7 @@
 #include "commands/net_pick.h"
 
 #include "commands/visible_objects.h"
-#include "core/message_window.h"
+#include "platform/message_window.h"
 #include "core/preferences.h"
 #include "core/status_texts.h"
 #include "display/display_list.h"

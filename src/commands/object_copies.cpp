@@ -7,7 +7,7 @@
 #include "core/groups.h"
 #include "core/list.h"
 #include "core/object_lists.h"
-#include "core/message_window.h"
+#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/preferences.h"
 #include "core/status_texts.h"

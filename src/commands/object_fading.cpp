@@ -1,6 +1,6 @@
 #include "commands/object_fading.h"
 
-#include "core/message_window.h"
+#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/text_case.h"
 #include "core/text_object_flags.h"

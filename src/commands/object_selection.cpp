@@ -3,7 +3,7 @@
 #include "commands/visible_objects.h"
 #include "commands/command_framework.h"
 #include "core/list.h"
-#include "core/message_window.h"
+#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/object_lists.h"
 #include "core/point_lists.h"

@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "core/message_window.h"
+#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/object_lists.h"
 #include "core/preferences.h"
-#include "core/wait_cursor.h"
+#include "platform/wait_cursor.h"
 #include "dialogs/form_services.h"
 #include "display/display_list.h"
 #include "display/regenerate.h"

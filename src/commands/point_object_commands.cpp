@@ -9,7 +9,7 @@
 #include "core/model_state.h"
 #include "core/object_lists.h"
 #include "core/text_case.h"
-#include "core/wait_cursor.h"
+#include "platform/wait_cursor.h"
 #include "display/display_list.h"
 #include "display/regenerate.h"
 #include "protocol/object_store.h"

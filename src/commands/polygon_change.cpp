@@ -4,7 +4,7 @@
 
 #include "core/list.h"
 #include "core/message_catalogue.h"
-#include "core/message_window.h"
+#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/status_texts.h"
 #include "dialogs/move_point_dialog.h"

@@ -5,7 +5,8 @@
 
 #include "commands/command_framework.h"
 #include "core/failure_message.h"
-#include "core/message_window.h"
+#include "platform/failure_window.h"
+#include "platform/message_window.h"
 #include "core/number_format.h"
 #include "core/preferences.h"
 #include "core/status_texts.h"

@@ -6,7 +6,7 @@
 #include "commands/visible_objects.h"
 #include "core/intersections.h"
 #include "core/list.h"
-#include "core/message_window.h"
+#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/point_lists.h"
 #include "core/preferences.h"

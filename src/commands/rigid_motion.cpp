@@ -4,7 +4,7 @@
 #include "commands/command_prompts.h"
 #include "commands/copy_recolouring.h"
 #include "core/list.h"
-#include "core/message_window.h"
+#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/point_lists.h"
 #include "core/status_texts.h"

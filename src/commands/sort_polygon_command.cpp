@@ -6,7 +6,7 @@
 #include "commands/command_framework.h"
 #include "commands/command_prompts.h"
 #include "core/message_catalogue.h"
-#include "core/message_window.h"
+#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/point_lists.h"
 #include "core/preferences.h"

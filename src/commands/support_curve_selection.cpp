@@ -6,7 +6,7 @@
 #include "core/grid_sizes.h"
 #include "core/list.h"
 #include "core/message_catalogue.h"
-#include "core/message_window.h"
+#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/object_lists.h"
 #include "core/point_lists.h"

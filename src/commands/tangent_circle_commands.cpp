@@ -9,7 +9,7 @@
 #include "commands/command_loop.h"
 #include "commands/command_prompts.h"
 #include "core/list.h"
-#include "core/message_window.h"
+#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/object_lists.h"
 #include "core/point_lists.h"

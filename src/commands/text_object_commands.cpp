@@ -5,7 +5,7 @@
 #include "commands/object_fading.h"
 #include "commands/text_object_deletion.h"
 #include "core/list.h"
-#include "core/message_window.h"
+#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/object_lists.h"
 #include "core/status_texts.h"

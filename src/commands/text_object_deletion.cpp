@@ -7,7 +7,7 @@
 #include "core/list.h"
 #include "core/model_state.h"
 #include "core/object_lists.h"
-#include "core/wait_cursor.h"
+#include "platform/wait_cursor.h"
 #include "display/regenerate.h"
 #include "protocol/object_store.h"
 #include "protocol/protocol_append.h"

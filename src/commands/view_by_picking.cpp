@@ -3,7 +3,7 @@
 #include "commands/command_framework.h"
 #include "commands/command_loop.h"
 #include "commands/command_prompts.h"
-#include "core/message_window.h"
+#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/preferences.h"
 #include "core/status_texts.h"

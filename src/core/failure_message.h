@@ -1,5 +1,5 @@
 #pragma once
-// How a command shows the failure an operation handed back.
+// The text of the failure an operation handed back.
 
 #include <string>
 
@@ -10,9 +10,5 @@ namespace kiv {
 // The failure's own text when it has one, else its numbered message's text;
 // empty when it has neither.
 std::string FailureText(const Failure& failure);
-
-// The failure's own text when it has one, else its numbered message, placed
-// as ShowMessageNear places it; nothing when it has neither.
-void ShowFailureNear(const Failure& failure, int x, int y);
 
 }  // namespace kiv

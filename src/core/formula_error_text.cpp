@@ -1,9 +1,8 @@
-// The formula with a caret under the faulty character, in the message window.
+// The formula with a caret under the faulty character.
 #include <algorithm>
 
 #include "core/formula_parser.h"
 #include "core/formula_syntax.h"
-#include "core/message_window.h"
 
 namespace kiv {
 
@@ -14,15 +13,6 @@ std::string FormulaErrorText(const std::string& message, const std::string& form
     std::string dots(static_cast<size_t>(columns), '.');
     dots[static_cast<size_t>(std::min(position, columns) - 1)] = '^';
     return text + "\n" + dots;
-}
-
-void ShowFormulaError(const std::string& message, const std::string& formula, int32_t position, int formLeft,
-                      int formTop, int formWidth) {
-    ShowMessageNear(FormulaErrorText(message, formula, position), formLeft + formWidth + 15, -formTop);
-}
-
-void ShowFormulaError(const std::string& message, const std::string& formula, int32_t position) {
-    ShowMessageNear(FormulaErrorText(message, formula, position), 0, -100);
 }
 
 }  // namespace kiv

@@ -55,11 +55,6 @@ void FormulaRoots(const std::string& name, const std::string& formula, Extended 
 // under the faulty character. A position beyond the formula's end puts the caret
 // in the column after its last character.
 std::string FormulaErrorText(const std::string& message, const std::string& formula, int32_t position);
-// Shows FormulaErrorText in the fixed-pitch message window: beside the dialog
-// whose left edge, top and width are given, or modally on the main window.
-void ShowFormulaError(const std::string& message, const std::string& formula, int32_t position,
-                      int formLeft, int formTop, int formWidth);
-void ShowFormulaError(const std::string& message, const std::string& formula, int32_t position);
 
 // Replaces each occurrence of oldText present before the call by newText,
 // scanning on behind each inserted text. An empty oldText changes nothing.

@@ -164,14 +164,4 @@ void ReapplyGroupLocks() {
     }
 }
 
-void HighlightGroupObjects(int group) {
-    SelectionEntry* head = nullptr;
-    SelectionEntry* tail = nullptr;
-    ModelState& m = model();
-    for (Objektdaten* object : Walk(m.ObjectListHead, m.ObjectListTail))
-        if (object->visible == 1 && Magnitude(object->group) == group) AppendSelectionEntry(object, head, tail);
-    if (head) HighlightObjects({head, tail});
-    FreeList(head, tail);
-}
-
 }  // namespace kiv

@@ -68,7 +68,5 @@ void RestoreGroupNames(const std::vector<std::string>& names);
 // Locks again, after a re-run, the objects of every group whose status line
 // is marked "x". Changes nothing when called twice.
 void ReapplyGroupLocks();
-// Draws the group's visible objects highlighted.
-void HighlightGroupObjects(int group);
 
 }  // namespace kiv

@@ -5,7 +5,6 @@
 #include "core/model_state.h"
 #include "core/point_lists.h"
 #include "core/preferences.h"
-#include "platform/display_services.h"
 
 namespace kiv {
 
@@ -73,17 +72,6 @@ void CopySelectionList(int mode, SelectionEntry* sourceHead, SelectionEntry* sou
     FreeList(head, tail);
     head = newHead;
     tail = newTail;
-}
-
-void HighlightObjects(ListEnds<SelectionEntry> selection) {
-    for (SelectionEntry* entry : selection) displayServices().highlightObject(entry->object);
-}
-
-void HighlightSelection() {
-    ModelState& m = model();
-    HighlightObjects({m.SelectionHead, m.SelectionTail});
-    displayServices().drawPointMarkers({m.MarkedPointsHead, m.MarkedPointsTail});
-    displayServices().drawMarkedSegments();
 }
 
 void ClearSelection() {

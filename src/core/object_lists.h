@@ -37,10 +37,6 @@ enum SelectionCopyMode {
 void CopySelectionList(int mode, SelectionEntry* sourceHead, SelectionEntry* sourceTail,
                        SelectionEntry*& head, SelectionEntry*& tail);
 
-// Draws every listed object highlighted.
-void HighlightObjects(ListEnds<SelectionEntry> selection);
-// Highlights the selection and draws the marked points and highlighted segments.
-void HighlightSelection();
 // Frees the selection, the highlighted segments and the marked points.
 void ClearSelection();
 

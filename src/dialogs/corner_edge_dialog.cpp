@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "core/message_window.h"
+#include "platform/message_window.h"
 #include "core/number_format.h"
 #include "core/object_lists.h"
 #include "core/preferences.h"

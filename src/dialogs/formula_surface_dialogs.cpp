@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/message_window.h"
+#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/number_format.h"
 #include "core/text_case.h"

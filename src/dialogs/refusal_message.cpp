@@ -1,6 +1,6 @@
 #include "dialogs/refusal_message.h"
 
-#include "core/message_window.h"
+#include "platform/message_window.h"
 #include "core/status_texts.h"
 #include "core/text_case.h"
 

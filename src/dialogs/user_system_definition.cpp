@@ -4,7 +4,7 @@
 #include "core/model_state.h"
 #include "core/number_format.h"
 #include "core/object_lists.h"
-#include "core/message_window.h"
+#include "platform/message_window.h"
 #include "core/status_texts.h"
 #include "core/text_case.h"
 #include "core/user_systems.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "core/message_window.h"
+#include "platform/message_window.h"
 #include "core/model_bounds.h"
 #include "core/model_state.h"
 #include "core/number_format.h"

@@ -2,8 +2,9 @@
 
 #include <cmath>
 
-#include "core/message_window.h"
-#include "dialogs/form_services.h"
+#include "platform/display_services.h"
+#include "platform/message_window.h"
+#include "platform/form_fields.h"
 #include "core/number_format.h"
 #include "core/object_lists.h"
 #include "core/preferences.h"

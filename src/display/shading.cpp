@@ -10,7 +10,7 @@
 #include "core/colour_text.h"
 #include "core/list.h"
 #include "core/message_catalogue.h"
-#include "core/message_window.h"
+#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/preferences.h"
 #include "core/status_texts.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/message_window.h"
+#include "platform/message_window.h"
 #include "core/number_format.h"
 #include "display/projection.h"
 #include "display/view_angles.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/vectors.h"
-#include "dialogs/form_services.h"
+#include "platform/form_fields.h"
 
 namespace kiv {
 

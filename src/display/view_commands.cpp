@@ -1,6 +1,6 @@
 #include "display/view_commands.h"
 
-#include "core/message_window.h"
+#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/preferences.h"
 #include "display/projection.h"

@@ -3,11 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "core/message_window.h"
+#include "platform/display_services.h"
+#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/number_format.h"
 #include "core/object_lists.h"
-#include "dialogs/form_services.h"
+#include "platform/form_fields.h"
 #include "display/plot_mapping.h"
 #include "display/regenerate.h"
 #include "display/view_angles.h"

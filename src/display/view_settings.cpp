@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/message_catalogue.h"
-#include "core/message_window.h"
+#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "display/regenerate.h"
 #include "display/view_state.h"

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "dialogs/form_services.h"
+#include "platform/form_fields.h"
 #include "core/vectors.h"
 
 namespace kiv {

@@ -5,7 +5,7 @@
 
 #include "core/model_state.h"
 #include "core/preferences.h"
-#include "core/text_file_save.h"
+#include "protocol/text_file_save.h"
 #include "display/drawing_frame.h"
 #include "display/pen_widths.h"
 #include "display/text_placement.h"

@@ -6,11 +6,11 @@
 #include <initializer_list>
 
 #include "core/colour_text.h"
-#include "core/message_window.h"
+#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/number_format.h"
 #include "core/status_texts.h"
-#include "core/text_file_save.h"
+#include "protocol/text_file_save.h"
 #include "display/view_state.h"
 
 namespace kiv {

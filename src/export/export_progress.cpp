@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/message_window.h"
+#include "platform/message_window.h"
 #include "platform/ui.h"
 
 namespace kiv {

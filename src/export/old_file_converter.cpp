@@ -1,8 +1,8 @@
 #include "export/old_file_converter.h"
 
-#include "core/message_window.h"
+#include "platform/message_window.h"
 #include "core/model_state.h"
-#include "core/text_file_save.h"
+#include "protocol/text_file_save.h"
 #include "export/old_file_names.h"
 #include "export/old_object_files.h"
 #include "export/old_protocol_conversion.h"

@@ -1,6 +1,6 @@
 #include "export/old_files_choice.h"
 
-#include "core/message_window.h"
+#include "platform/message_window.h"
 #include "protocol/project_management.h"
 
 namespace kiv {

@@ -2,7 +2,7 @@
 
 #include "core/list.h"
 #include "core/message_catalogue.h"
-#include "core/message_window.h"
+#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "geometry/point_in_face.h"
 

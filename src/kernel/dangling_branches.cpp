@@ -4,7 +4,7 @@
 
 #include "core/face_removal.h"
 #include "core/list.h"
-#include "core/message_window.h"
+#include "platform/message_window.h"
 #include "core/number_format.h"
 #include "core/object_editing.h"
 #include "core/preferences.h"

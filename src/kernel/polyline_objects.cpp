@@ -6,7 +6,7 @@
 
 #include "core/list.h"
 #include "core/message_catalogue.h"
-#include "core/message_window.h"
+#include "platform/message_window.h"
 #include "geometry/curve_chains.h"
 #include "kernel/new_objects.h"
 #include "kernel/object_registration.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/message_window.h"
+#include "platform/message_window.h"
 #include "core/preferences.h"
 #include "core/text_case.h"
 #include "protocol/definition_lines.h"

@@ -1,6 +1,6 @@
 #include "picking/pick_steps.h"
 
-#include "core/message_window.h"
+#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "display/projection.h"
 #include "picking/click_search.h"

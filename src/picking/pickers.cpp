@@ -4,7 +4,7 @@
 
 #include "core/intersections.h"
 #include "core/list.h"
-#include "core/message_window.h"
+#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/object_lists.h"
 #include "core/preferences.h"

@@ -2,7 +2,7 @@
 
 #include "core/intersections.h"
 #include "core/list.h"
-#include "core/message_window.h"
+#include "platform/message_window.h"
 #include "core/status_texts.h"
 #include "display/view_culling.h"
 #include "display/view_state.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/message_catalogue.h"
-#include "core/message_window.h"
+#include "platform/message_window.h"
 #include "display/view_culling.h"
 #include "display/view_state.h"
 #include "geometry/curve_chains.h"

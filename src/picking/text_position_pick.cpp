@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "core/intersections.h"
-#include "core/message_window.h"
+#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/number_format.h"
 #include "core/preferences.h"

@@ -1,5 +1,10 @@
 #include "platform/display_services.h"
 
+#include <cstdlib>
+
+#include "core/model_state.h"
+#include "core/object_lists.h"
+
 namespace kiv {
 
 namespace {
@@ -24,5 +29,26 @@ void AddOverlayCross(PickOverlay& overlay, int32_t x, int32_t y, int32_t n, int3
 DisplayServices& displayServices() { return current ? *current : fallback(); }
 
 void setDisplayServices(DisplayServices* implementation) { current = implementation; }
+
+void HighlightObjects(ListEnds<SelectionEntry> selection) {
+    for (SelectionEntry* entry : selection) displayServices().highlightObject(entry->object);
+}
+
+void HighlightSelection() {
+    ModelState& m = model();
+    HighlightObjects({m.SelectionHead, m.SelectionTail});
+    displayServices().drawPointMarkers({m.MarkedPointsHead, m.MarkedPointsTail});
+    displayServices().drawMarkedSegments();
+}
+
+void HighlightGroupObjects(int group) {
+    SelectionEntry* head = nullptr;
+    SelectionEntry* tail = nullptr;
+    ModelState& m = model();
+    for (Objektdaten* object : Walk(m.ObjectListHead, m.ObjectListTail))
+        if (object->visible == 1 && std::abs(object->group) == group) AppendSelectionEntry(object, head, tail);
+    if (head) HighlightObjects({head, tail});
+    FreeList(head, tail);
+}
 
 }  // namespace kiv

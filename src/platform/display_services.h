@@ -82,4 +82,11 @@ DisplayServices& displayServices();
 // Installs an implementation (nullptr restores the silent one). Not owned.
 void setDisplayServices(DisplayServices* implementation);
 
+// Draws every listed object highlighted.
+void HighlightObjects(ListEnds<SelectionEntry> selection);
+// Highlights the selection and draws the marked points and highlighted segments.
+void HighlightSelection();
+// Draws the group's visible objects highlighted.
+void HighlightGroupObjects(int group);
+
 }  // namespace kiv

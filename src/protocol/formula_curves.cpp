@@ -8,7 +8,7 @@
 #include "core/formula_syntax.h"
 #include "core/list.h"
 #include "core/message_catalogue.h"
-#include "core/message_window.h"
+#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/number_format.h"
 #include "core/object_text_cache.h"

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "core/message_window.h"
+#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/preferences.h"
 #include "core/text_encoding.h"

@@ -3,11 +3,11 @@
 #include <exception>
 
 #include "core/list.h"
-#include "core/message_window.h"
+#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/preferences.h"
 #include "core/text_case.h"
-#include "core/text_file_save.h"
+#include "protocol/text_file_save.h"
 #include "core/text_utils.h"
 #include "protocol/builtin_catalogue.h"
 #include "protocol/definition_lines.h"

@@ -3,7 +3,7 @@
 #include "core/list.h"
 #include "core/model_state.h"
 #include "core/text_case.h"
-#include "core/text_file_save.h"
+#include "protocol/text_file_save.h"
 #include "core/text_lines.h"
 
 namespace kiv {

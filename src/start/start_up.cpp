@@ -6,7 +6,7 @@
 #include "commands/command_framework.h"
 #include "core/formula_parser.h"
 #include "core/groups.h"
-#include "core/message_window.h"
+#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/object_text_cache.h"
 #include "core/preferences.h"

@@ -33,7 +33,7 @@
 #include "app/qt_test_environment.h"
 #include "core/groups.h"
 #include "core/list.h"
-#include "core/message_window.h"
+#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/preferences.h"
 #include "display/display_list.h"

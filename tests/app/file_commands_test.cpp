@@ -18,7 +18,7 @@
 #include "app/window_test_fixture.h"
 #include "core/groups.h"
 #include "core/list.h"
-#include "core/message_window.h"
+#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/preferences.h"
 #include "core/variables.h"

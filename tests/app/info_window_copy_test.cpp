@@ -16,7 +16,7 @@
 #include "app/qt_ui.h"
 #include "commands/info_texts.h"
 #include "commands/info_values.h"
-#include "core/message_window.h"
+#include "platform/message_window.h"
 #include "core/preferences.h"
 #include "support/model_fixture.h"
 

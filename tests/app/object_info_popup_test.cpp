@@ -13,7 +13,7 @@
 #include "app/info_window.h"
 #include "app/pick_window_fixture.h"
 #include "commands/command_id.h"
-#include "core/message_window.h"
+#include "platform/message_window.h"
 #include "core/preferences.h"
 #include "core/status_texts.h"
 #include "platform/pick_state.h"

@@ -14,7 +14,7 @@
 #include "app/main_window.h"
 #include "app/qt_test_environment.h"
 #include "app/yes_no_dialog.h"
-#include "core/message_window.h"
+#include "platform/message_window.h"
 #include "core/preferences.h"
 #include "support/model_fixture.h"
 

@@ -16,7 +16,7 @@
 #include "app/pick_window_fixture.h"
 #include "app/point_dialog_commands.h"
 #include "commands/command_id.h"
-#include "core/message_window.h"
+#include "platform/message_window.h"
 #include "core/number_format.h"
 #include "core/preferences.h"
 #include "ui/dialogs/form_dialog.h"

@@ -18,7 +18,7 @@
 #include "app/pick_window_fixture.h"
 #include "commands/command_id.h"
 #include "commands/view_by_picking.h"
-#include "core/message_window.h"
+#include "platform/message_window.h"
 #include "display/view_commands.h"
 #include "display/view_pixels.h"
 #include "display/view_settings.h"

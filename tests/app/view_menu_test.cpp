@@ -13,7 +13,7 @@
 #include "app/window_display_services.h"
 #include "app/window_test_fixture.h"
 #include "commands/command_id.h"
-#include "core/message_window.h"
+#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/preferences.h"
 #include "display/regenerate.h"

@@ -9,7 +9,7 @@
 #include <QFontInfo>
 #include <QTemporaryDir>
 
-#include "core/message_window.h"
+#include "platform/message_window.h"
 #include "core/preferences.h"
 #include "platform/headless_ui.h"
 #include "support/model_fixture.h"

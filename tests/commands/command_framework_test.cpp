@@ -9,7 +9,7 @@
 #include "support/command_fixture.h"
 #include "commands/point_texts.h"
 #include "kernel/template_objects.h"
-#include "core/message_window.h"
+#include "platform/message_window.h"
 #include "core/preferences.h"
 #include "core/status_texts.h"
 #include "protocol/object_builder.h"

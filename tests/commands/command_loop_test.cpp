@@ -8,7 +8,7 @@
 #include "support/command_fixture.h"
 #include "commands/command_prompts.h"
 #include "core/message_catalogue.h"
-#include "core/message_window.h"
+#include "platform/message_window.h"
 #include "core/preferences.h"
 #include "display/view_pixels.h"
 #include "support/protocol_lines.h"

@@ -7,7 +7,7 @@
 
 #include "core/object_lists.h"
 #include "core/preferences.h"
-#include "core/message_window.h"
+#include "platform/message_window.h"
 #include "core/status_texts.h"
 #include "picking/pick_scene_fixture.h"
 

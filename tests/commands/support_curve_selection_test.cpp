@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "commands/object_selection.h"
-#include "core/message_window.h"
+#include "platform/message_window.h"
 #include "core/object_lists.h"
 #include "core/preferences.h"
 #include "kernel/polyline_objects.h"

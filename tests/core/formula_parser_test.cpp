@@ -16,6 +16,7 @@
 #include "core/preferences.h"
 #include "core/variables.h"
 #include "platform/headless_ui.h"
+#include "platform/message_window.h"
 #include "support/model_fixture.h"
 
 namespace kiv {

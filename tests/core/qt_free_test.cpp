@@ -106,9 +106,7 @@ const std::regex& KernelForbidden() {
 // Files not yet brought in line with their new floor; the list only shrinks.
 bool NotYetInLine(const fs::path& relative) {
     static const std::set<std::string> files{
-        "core/message_window.h", "core/object_lists.cpp", "core/wait_cursor.cpp", "display/drag_rotation.cpp",
-        "display/view_angle_dialogs.h", "display/view_redraw.cpp", "display/view_settings.h", "kernel/borings.cpp",
-        "kernel/borings.h", "kernel/coordinate_arrays.cpp", "kernel/corner_cut_pyramid.cpp",
+        "kernel/borings.cpp", "kernel/borings.h", "kernel/coordinate_arrays.cpp", "kernel/corner_cut_pyramid.cpp",
         "kernel/curve_split.cpp", "kernel/curve_split_prism.cpp", "kernel/curve_split_solid.cpp",
         "kernel/curve_split_surface.cpp", "kernel/dangling_branches.cpp", "kernel/edge_chamfer_cutter.cpp",
         "kernel/edge_split.cpp", "kernel/grid_objects.cpp", "kernel/intersection_edges_object.cpp",

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "core/list.h"
-#include "core/message_window.h"
+#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/preferences.h"
 #include "dialogs/dialog_frame.h"

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "core/message_catalogue.h"
-#include "core/message_window.h"
+#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/number_format.h"
 #include "display/drag_rotation.h"

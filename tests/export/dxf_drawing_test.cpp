@@ -18,7 +18,7 @@
 #include "core/list.h"
 #include "core/model_state.h"
 #include "core/preferences.h"
-#include "core/text_file_save.h"
+#include "protocol/text_file_save.h"
 #include "display/view_state.h"
 #include "../display/regenerate_fixture.h"
 

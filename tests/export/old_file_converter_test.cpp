@@ -19,7 +19,7 @@
 #include "core/model_state.h"
 #include "core/preferences.h"
 #include "core/text_encoding.h"
-#include "core/text_file_save.h"
+#include "protocol/text_file_save.h"
 #include "export/old_protocol_conversion.h"
 #include "protocol/project_file_format.h"
 #include "protocol/project_files.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/message_window.h"
+#include "platform/message_window.h"
 #include "core/text_encoding.h"
 #include "protocol/project_management.h"
 #include "support/file_bytes.h"

@@ -20,7 +20,7 @@
 #include "core/number_format.h"
 #include "core/object_editing.h"
 #include "core/preferences.h"
-#include "core/text_file_save.h"
+#include "protocol/text_file_save.h"
 #include "support/boolean_cases.h"
 #include "support/file_bytes.h"
 #include "support/headless_fixture.h"

@@ -22,7 +22,7 @@
 #include "core/model_state.h"
 #include "core/object_text_cache.h"
 #include "core/preferences.h"
-#include "core/text_file_save.h"
+#include "protocol/text_file_save.h"
 #include "core/variables.h"
 #include "platform/headless_ui.h"
 #include "protocol/definition_lines.h"

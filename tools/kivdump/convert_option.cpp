@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/text_case.h"
-#include "core/text_file_save.h"
+#include "protocol/text_file_save.h"
 #include "export/old_file_converter.h"
 #include "protocol/project_management.h"
 #include "dump_operations.h"

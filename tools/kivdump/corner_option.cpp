@@ -13,6 +13,7 @@
 #include "element_arguments.h"
 #include "kernel/boolean_engine.h"
 #include "kernel/corner_cut_passes.h"
+#include "platform/failure_window.h"
 
 namespace kiv::dump {
 

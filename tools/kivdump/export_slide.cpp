@@ -5,7 +5,7 @@
 
 #include "core/model_state.h"
 #include "core/text_case.h"
-#include "core/text_file_save.h"
+#include "protocol/text_file_save.h"
 #include "display/regenerate.h"
 #include "display/slide_files.h"
 #include "dump_operations.h"

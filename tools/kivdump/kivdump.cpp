@@ -38,7 +38,7 @@
 #include "core/object_lists.h"
 #include "core/text_case.h"
 #include "core/text_encoding.h"
-#include "core/text_file_save.h"
+#include "protocol/text_file_save.h"
 #include "core/text_lines.h"
 #include "display/regenerate.h"
 #include "display/view_state.h"

@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "core/message_window.h"
+#include "platform/message_window.h"
 #include "core/preferences.h"
 #include "dump_operations.h"
 #include "kernel/net_objects.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/message_catalogue.h"
-#include "core/message_window.h"
+#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/text_utils.h"
 #include "protocol/def_branches/def_branches.h"

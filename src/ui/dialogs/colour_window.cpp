@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "core/colour_text.h"
-#include "core/message_window.h"
+#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/preferences.h"
 #include "core/status_texts.h"

@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "core/message_window.h"
+#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/preferences.h"
 #include "dialogs/director_surface_dialogs.h"

@@ -10,7 +10,7 @@
 #include "core/model_state.h"
 #include "core/number_format.h"
 #include "core/preferences.h"
-#include "core/message_window.h"
+#include "platform/message_window.h"
 #include "core/user_systems.h"
 #include "core/vectors.h"
 #include "ui/dialogs/dialog_point_pick.h"

@@ -5,7 +5,7 @@
 #include <QLineEdit>
 
 #include "core/preferences.h"
-#include "core/message_window.h"
+#include "platform/message_window.h"
 #include "picking/snap_dialog_picks.h"
 #include "platform/pick_state.h"
 #include "platform/ui.h"

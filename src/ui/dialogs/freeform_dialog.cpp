@@ -12,7 +12,7 @@
 #include "core/formula_parser.h"
 #include "core/list.h"
 #include "core/message_catalogue.h"
-#include "core/message_window.h"
+#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/preferences.h"
 #include "commands/object_selection.h"

@@ -21,7 +21,7 @@
 
 #include "commands/group_list_box.h"
 #include "core/list.h"
-#include "core/message_window.h"
+#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/number_format.h"
 #include "core/preferences.h"

@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "commands/segment_length_change.h"
-#include "core/message_window.h"
+#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/preferences.h"
 #include "core/status_texts.h"

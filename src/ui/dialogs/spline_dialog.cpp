@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 
 #include "core/list.h"
-#include "core/message_window.h"
+#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/preferences.h"
 #include "dialogs/point_list_lines.h"

@@ -16,7 +16,8 @@
 
 #include "commands/copy_recolouring.h"
 #include "commands/rigid_motion.h"
-#include "core/message_window.h"
+#include "platform/display_services.h"
+#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/object_lists.h"
 #include "core/preferences.h"

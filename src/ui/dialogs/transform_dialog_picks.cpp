@@ -10,7 +10,7 @@
 #include <string>
 #include <utility>
 
-#include "core/message_window.h"
+#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/number_format.h"
 #include "core/preferences.h"

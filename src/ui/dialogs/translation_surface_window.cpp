@@ -3,7 +3,7 @@
 #include <exception>
 #include <string>
 
-#include "core/message_window.h"
+#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/preferences.h"
 #include "dialogs/curve_surface_dialogs.h"

@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "core/message_window.h"
+#include "platform/message_window.h"
 #include "core/preferences.h"
 #include "display/shading.h"
 #include "ui/display/drawing_surface.h"

@@ -16,7 +16,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "core/message_window.h"
+#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/number_format.h"
 #include "core/preferences.h"

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 
-#include "core/message_window.h"
+#include "platform/message_window.h"
 #include "core/number_format.h"
 #include "core/preferences.h"
 #include "ui/dialogs/window_text.h"

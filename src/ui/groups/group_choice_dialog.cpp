@@ -11,6 +11,7 @@
 #include "core/groups.h"
 #include "core/model_state.h"
 #include "core/status_texts.h"
+#include "platform/display_services.h"
 #include "ui/dialogs/window_text.h"
 #include "display/regenerate.h"
 

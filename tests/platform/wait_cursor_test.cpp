@@ -1,6 +1,6 @@
 // The busy cursor goes through the seam, and stays alone while an animation runs.
 
-#include "core/wait_cursor.h"
+#include "platform/wait_cursor.h"
 
 #include <gtest/gtest.h>
 

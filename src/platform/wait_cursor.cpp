@@ -1,4 +1,4 @@
-#include "core/wait_cursor.h"
+#include "platform/wait_cursor.h"
 
 #include "core/model_state.h"
 #include "platform/ui.h"

@@ -1,8 +1,9 @@
-#include "core/message_window.h"
+#include "platform/message_window.h"
 
 #include <cstdlib>
 #include <limits>
 
+#include "core/formula_parser.h"
 #include "core/message_catalogue.h"
 
 namespace kiv {
@@ -115,6 +116,15 @@ int ConfirmYesNo(const std::string& text) {
 }
 
 Answer ConfirmYesNoCancel(const std::string& text) { return ui().ask(text, true); }
+
+void ShowFormulaError(const std::string& message, const std::string& formula, int32_t position, int formLeft,
+                      int formTop, int formWidth) {
+    ShowMessageNear(FormulaErrorText(message, formula, position), formLeft + formWidth + 15, -formTop);
+}
+
+void ShowFormulaError(const std::string& message, const std::string& formula, int32_t position) {
+    ShowMessageNear(FormulaErrorText(message, formula, position), 0, -100);
+}
 
 void SetStatusText(const std::string& text) { ui().setStatus(text); }
 

@@ -39,6 +39,12 @@ int ConfirmYesNo(const std::string& text);
 // The same question with a cancel button; Esc and the close box cancel.
 Answer ConfirmYesNoCancel(const std::string& text);
 
+// Shows FormulaErrorText in the fixed-pitch message window: beside the dialog
+// whose left edge, top and width are given, or modally on the main window.
+void ShowFormulaError(const std::string& message, const std::string& formula, int32_t position,
+                      int formLeft, int formTop, int formWidth);
+void ShowFormulaError(const std::string& message, const std::string& formula, int32_t position);
+
 // Shown at once, before a long computation starts.
 void SetStatusText(const std::string& text);
 std::string GetStatusText();

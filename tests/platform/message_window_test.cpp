@@ -1,4 +1,4 @@
-#include "core/message_window.h"
+#include "platform/message_window.h"
 
 #include <gtest/gtest.h>
 

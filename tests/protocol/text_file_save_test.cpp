@@ -1,4 +1,4 @@
-#include "core/text_file_save.h"
+#include "protocol/text_file_save.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -1,4 +1,4 @@
-#include "core/text_file_save.h"
+#include "protocol/text_file_save.h"
 
 #include <sys/stat.h>
 #include <sys/statvfs.h>
@@ -8,7 +8,7 @@
 #include <system_error>
 
 #include "core/list.h"
-#include "core/message_window.h"
+#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/object_text_cache.h"
 #include "core/preferences.h"
