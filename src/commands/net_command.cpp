@@ -1,6 +1,7 @@
 #include "commands/net_command.h"
 
 #include <string>
+#include <vector>
 
 #include "commands/visible_objects.h"
 #include "core/failure_message.h"
@@ -12,9 +13,12 @@
 #include "display/display_list.h"
 #include "display/regenerate.h"
 #include "commands/glue_tab_commands.h"
+#include "commands/net_messages.h"
+#include "commands/net_pick.h"
+#include "core/list.h"
 #include "kernel/net_faces.h"
 #include "kernel/net_objects.h"
-#include "commands/net_pick.h"
+#include "kernel/net_overlap.h"
 #include "kernel/net_source_cleanup.h"
 #include "kernel/net_strip.h"
 #include "kernel/object_registration.h"
@@ -54,6 +58,7 @@ struct NetRun {
     Objektdaten* net = nullptr;
     bool newNet = false;
     int laid = 0;
+    std::vector<NetFigure> laidFigures;  // the faces laid in this run, in order
 };
 
 // ----- the source
@@ -196,10 +201,40 @@ bool PickPlacement(const NetRun& run, NetPlacement& place) {
     return true;
 }
 
-// A face that could not be moved tells why.
-bool Laid(const Status& laid) {
-    if (!laid) ShowFailureNear(laid.failure(), 0, 100);
-    return laid.ok();
+int FaceNumber(const Objektdaten* source, const FaceNode* face) {
+    int n = 1;
+    for (const FaceNode* f : Walk(source->firstFace, source->lastFace)) {
+        if (f == face) return n;
+        ++n;
+    }
+    return 0;
+}
+
+// The faces of this run that the figure would cover, numbered from 1.
+std::vector<int> CoveredFaces(const NetRun& run, const NetFigure& figure) {
+    std::vector<int> covered;
+    for (size_t k = 0; k < run.laidFigures.size(); ++k)
+        if (FiguresOverlap(figure, run.laidFigures[k])) covered.push_back(static_cast<int>(k) + 1);
+    return covered;
+}
+
+// The face laid where the picks put it, unless it cannot be moved or would
+// cover the net: then the user is told why and nothing is laid.
+bool LayPickedFace(NetRun& run, const FaceNode* face, NetPlacement& place) {
+    const Outcome<std::vector<Vector3>> ends = MovedFaceEnds(face, place);
+    if (!ends) {
+        ShowFailureNear(ends.failure(), 0, 100);
+        return false;
+    }
+    const Vector3 normal = run.net->firstFace->plane.normal;
+    const NetFigure figure = FaceFigure(face, normal, ends.value());
+    if (FiguresOverlap(figure, FaceFigure(run.net->firstFace, normal))) {
+        ShowMessageNear(FaceOverlapText(FaceNumber(run.source, face), CoveredFaces(run, figure)), 0, 100);
+        return false;
+    }
+    LayMovedFace(nullptr, face, ends.value(), run.net->firstFace, place, run.net, false);
+    run.laidFigures.push_back(figure);
+    return true;
 }
 
 // False on Esc; a face that cannot be laid is asked for again.
@@ -209,7 +244,7 @@ bool LayNextFace(NetRun& run) {
     if (!PickPlacement(run, place)) return false;
     EndPickMode();
     const FaceNode* face = FindFaceWithThreePoints(run.source, place.a, place.b, place.c);
-    const bool laid = face && Laid(LayFaceIntoNet(nullptr, face, run.net->firstFace, place, run.net, false));
+    const bool laid = face && LayPickedFace(run, face, place);
     if (!face) ShowNumberedMessageNear(NoCommonFaceMessage, 0, 60);
     if (laid) ++run.laid;
     RedrawNetScene();
