@@ -1,6 +1,7 @@
 #include "commands/net_command.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "commands/visible_objects.h"
@@ -58,7 +59,7 @@ struct NetRun {
     Objektdaten* net = nullptr;
     bool newNet = false;
     int laid = 0;
-    std::vector<NetFigure> laidFigures;  // the faces laid in this run, in order
+    std::vector<std::pair<int, NetFigure>> laidFigures;  // the faces laid in this run: source number, figure
 };
 
 // ----- the source
@@ -201,20 +202,11 @@ bool PickPlacement(const NetRun& run, NetPlacement& place) {
     return true;
 }
 
-int FaceNumber(const Objektdaten* source, const FaceNode* face) {
-    int n = 1;
-    for (const FaceNode* f : Walk(source->firstFace, source->lastFace)) {
-        if (f == face) return n;
-        ++n;
-    }
-    return 0;
-}
-
-// The faces of this run that the figure would cover, numbered from 1.
+// The source numbers of the faces of this run that the figure would cover.
 std::vector<int> CoveredFaces(const NetRun& run, const NetFigure& figure) {
     std::vector<int> covered;
-    for (size_t k = 0; k < run.laidFigures.size(); ++k)
-        if (FiguresOverlap(figure, run.laidFigures[k])) covered.push_back(static_cast<int>(k) + 1);
+    for (const auto& [number, laid] : run.laidFigures)
+        if (FiguresOverlap(figure, laid)) covered.push_back(number);
     return covered;
 }
 
@@ -229,11 +221,13 @@ bool LayPickedFace(NetRun& run, const FaceNode* face, NetPlacement& place) {
     const Vector3 normal = run.net->firstFace->plane.normal;
     const NetFigure figure = FaceFigure(face, normal, ends.value());
     if (FiguresOverlap(figure, FaceFigure(run.net->firstFace, normal))) {
-        ShowMessageNear(FaceOverlapText(FaceNumber(run.source, face), CoveredFaces(run, figure)), 0, 100);
+        const std::string text =
+            FaceOverlapText(FaceNumberIn(run.source, face), CoveredFaces(run, figure), OverlapRefusal::PickedFace);
+        ShowMessageNear(text, 0, 100);
         return false;
     }
     LayMovedFace(nullptr, face, ends.value(), run.net->firstFace, place, run.net, false);
-    run.laidFigures.push_back(figure);
+    run.laidFigures.push_back({FaceNumberIn(run.source, face), figure});
     return true;
 }
 
@@ -262,16 +256,32 @@ void EndNetRun(const NetRun& run) {
     if (run.laid > 0) AddGlueTabs(run.net);
 }
 
+// A strip net whose faces would overlap is taken out again, naming the first
+// face that would cover others; false then.
+bool StripLiesFlat(Objektdaten* source, FaceNode* start, Objektdaten* net) {
+    const std::vector<const FaceNode*> order = StripOrder(source, start);
+    const std::vector<std::pair<size_t, size_t>> overlaps = OverlapsAmongLaidFaces(net, order);
+    if (overlaps.empty()) return true;
+    const size_t later = overlaps.front().second;
+    std::vector<int> covered;
+    for (const auto& [i, j] : overlaps)
+        if (j == later) covered.push_back(FaceNumberIn(source, order[i]));
+    RemoveNetObject(net);
+    ShowMessageNear(FaceOverlapText(FaceNumberIn(source, order[later]), covered, OverlapRefusal::Strip), 0, 100);
+    return false;
+}
+
 // The strip net made, registered, drawn and offered glue tabs. False when it
-// could not be laid; the model is then as before.
+// could not be laid or would overlap itself; the model is then as before.
 bool UnfoldStripAutomatically(Objektdaten* source, int32_t colourIndex, FaceNode* start) {
     FreeMarkedSegments();
     const Outcome<Objektdaten*> net = LayStripNet(source, colourIndex, start);
-    if (net) ConvertToStoredObject(1, net.value());
-    else ShowFailureNear(net.failure(), 0, 100);
+    if (!net) ShowFailureNear(net.failure(), 0, 100);
+    const bool flat = net && StripLiesFlat(source, start, net.value());
+    if (flat) ConvertToStoredObject(1, net.value());
     ClearDisplayList();
     RegenerateScene(nullptr);
-    if (!net) return false;
+    if (!flat) return false;
     AddGlueTabs(net.value());
     return true;
 }

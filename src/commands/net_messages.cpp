@@ -12,9 +12,10 @@ constexpr TextPair PiecesEnd{" pieces side by side.", " Teilen nebeneinander."};
 constexpr TextPair FaceStart{"Facet ", "Seitenfläche "};
 constexpr TextPair OverlapsFaces{" would overlap the facets ", " würde die Seitenflächen "};
 constexpr TextPair OverlapsNet{" would overlap the net laid before", " würde das vorher gelegte Netz"};
-constexpr TextPair OfTheNet{" of the net", " des Netzes"};
-constexpr TextPair NotLaid{":\nit is not laid. Pick other corners.", " überlappen:\nsie wird nicht gelegt. Wähle andere Ecken."};
-constexpr TextPair NotLaidNet{":\nit is not laid. Pick other corners.", " überlappen:\nsie wird nicht gelegt. Wähle andere Ecken."};
+constexpr TextPair OverlapEnd{"", " überlappen"};
+constexpr TextPair PickedNotLaid{":\nit is not laid. Pick other corners.", ":\nsie wird nicht gelegt. Wähle andere Ecken."};
+constexpr TextPair StripNotLaid{":\nthe strip is not unfolded automatically.",
+                                ":\nder Streifen wird nicht automatisch abgewickelt."};
 
 }  // namespace
 
@@ -22,12 +23,12 @@ std::string NetPiecesText(size_t pieces) {
     return CurrentText(PiecesStart) + std::to_string(pieces) + CurrentText(PiecesEnd);
 }
 
-std::string FaceOverlapText(int face, const std::vector<int>& covered) {
+std::string FaceOverlapText(int face, const std::vector<int>& covered, OverlapRefusal refusal) {
     std::string text = CurrentText(FaceStart) + std::to_string(face);
-    if (covered.empty()) return text + CurrentText(OverlapsNet) + CurrentText(NotLaidNet);
-    text += CurrentText(OverlapsFaces);
+    if (covered.empty()) text += CurrentText(OverlapsNet);
+    else text += CurrentText(OverlapsFaces);
     for (size_t k = 0; k < covered.size(); ++k) text += (k ? ", " : "") + std::to_string(covered[k]);
-    return text + CurrentText(OfTheNet) + CurrentText(NotLaid);
+    return text + CurrentText(OverlapEnd) + CurrentText(refusal == OverlapRefusal::Strip ? StripNotLaid : PickedNotLaid);
 }
 
 }  // namespace kiv

@@ -11,9 +11,11 @@ namespace kiv {
 // The net lies in the given number of pieces side by side.
 std::string NetPiecesText(size_t pieces);
 
-// The source face (numbered from 1) was not laid: it would cover the listed
-// faces of the net (numbered from 1 in the order they were laid); an empty
-// list names the net laid before this run.
-std::string FaceOverlapText(int face, const std::vector<int>& covered);
+enum class OverlapRefusal { PickedFace, Strip };
+
+// The source face would cover the listed faces laid before (all numbered
+// from 1 in the source); an empty list names the net laid before this run.
+// The ending says what is not done.
+std::string FaceOverlapText(int face, const std::vector<int>& covered, OverlapRefusal refusal);
 
 }  // namespace kiv

@@ -137,4 +137,32 @@ bool FiguresOverlap(const NetFigure& a, const NetFigure& b) {
     return ProbesFindShared(a, b, tolerance, step) || ProbesFindShared(b, a, tolerance, step);
 }
 
+std::vector<std::pair<size_t, size_t>> OverlapsAmongLaidFaces(const Objektdaten* net,
+                                                              const std::vector<const FaceNode*>& order) {
+    const Vector3 normal = net->firstFace->plane.normal;
+    std::vector<NetFigure> figures;
+    const EdgeUseNode* use = net->firstFace->firstEdgeUse;
+    for (const FaceNode* face : order) {
+        std::vector<NetSegment3> sides;
+        for (int32_t k = 0; k < face->edgeCount && use; ++k, use = use->next)
+            if (use->orientation == UseBoundary)
+                sides.push_back({use->edge->startPoint->position, use->edge->endPoint->position});
+        figures.push_back(FigureInPlane(sides, normal));
+    }
+    std::vector<std::pair<size_t, size_t>> pairs;
+    for (size_t j = 0; j < figures.size(); ++j)
+        for (size_t i = 0; i < j; ++i)
+            if (FiguresOverlap(figures[i], figures[j])) pairs.push_back({i, j});
+    return pairs;
+}
+
+int FaceNumberIn(const Objektdaten* object, const FaceNode* face) {
+    int n = 1;
+    for (const FaceNode* f : Walk(object->firstFace, object->lastFace)) {
+        if (f == face) return n;
+        ++n;
+    }
+    return 0;
+}
+
 }  // namespace kiv

@@ -31,4 +31,12 @@ NetFigure FaceFigure(const FaceNode* face, const Vector3& normal, const std::vec
 
 bool FiguresOverlap(const NetFigure& a, const NetFigure& b);
 
+// The pairs (i, j), i < j, of faces laid into the net in this order that
+// overlap; each face gave the net's face one edge use for each of its own.
+std::vector<std::pair<size_t, size_t>> OverlapsAmongLaidFaces(const Objektdaten* net,
+                                                              const std::vector<const FaceNode*>& order);
+
+// The face's place in the object's face list, counted from 1; 0 when it is not there.
+int FaceNumberIn(const Objektdaten* object, const FaceNode* face);
+
 }  // namespace kiv

@@ -186,19 +186,13 @@ WholeNet UnfoldWholeObject(Objektdaten* source, int32_t colourIndex) {
         const Outcome<Objektdaten*> strip = LayStripNet(source, colourIndex, start);
         if (strip) whole.net = strip.value();
         else Refused(strip.failure(), whole.refusals);
-        // The strip order: from the start face across each next strip edge.
-        const FaceNode* face = start;
-        const EdgeNode* previous = nullptr;
-        for (int32_t i = 0; whole.net && face && i < source->faceCount; ++i) {
-            whole.order.push_back(face);
-            EdgeNode* edge = nullptr;
-            FaceNode* next = nullptr;
-            NextStripEdge(face, previous, edge, next);
-            previous = edge;
-            face = next;
+        if (whole.net && OverlapsAmongLaidFaces(whole.net, StripOrder(source, start)).empty()) {
+            whole.order = StripOrder(source, start);
+            return whole;
         }
-        if (whole.net) return whole;
-        whole.order.clear();
+        // A strip that comes back over itself goes as any other object.
+        if (whole.net) RemoveNetObject(whole.net);
+        whole.net = nullptr;
     }
     return LayTree(source, colourIndex, std::move(whole.refusals));
 }

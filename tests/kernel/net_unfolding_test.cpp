@@ -18,6 +18,7 @@
 #include "support/net_checks.h"
 #include "kernel/net_faces.h"
 #include "kernel/net_objects.h"
+#include "kernel/net_overlap.h"
 #include "kernel/net_source_cleanup.h"
 #include "kernel/net_strip.h"
 #include "kernel/net_whole_object.h"
@@ -134,6 +135,26 @@ TEST_F(NetUnfolding, ClosedBuiltInSolidsUnfoldWithoutOverlaps) {
             for (const NetSegment& s : laid[start]) EXPECT_GT(s.first.y, yMax);
         }
     }
+}
+
+// A strip that would come back over itself is laid as any other object: in
+// pieces that do not overlap.
+TEST_F(NetUnfolding, AStripLaidOverItselfGoesInPieces) {
+    CacheSaddleFan("FAECHER");
+    Objektdaten* fan = Build({"FAECHER rot,1,Projekt"});
+    FaceNode* start = nullptr;
+    ASSERT_TRUE(FindStripStartFace(fan, start));
+    const Outcome<Objektdaten*> row = LayStripNet(fan, 2, start);
+    ASSERT_TRUE(row.ok());
+    const std::vector<const FaceNode*> order = StripOrder(fan, start);
+    EXPECT_FALSE(OverlappingPairs(LaidPolygons(*row.value(), order)).empty());
+    EXPECT_FALSE(OverlapsAmongLaidFaces(row.value(), order).empty());
+    RemoveNetObject(row.value());
+    const WholeNet whole = UnfoldWholeObject(fan, 2);
+    ASSERT_NE(whole.net, nullptr);
+    EXPECT_EQ(whole.order.size(), 9u);
+    EXPECT_FALSE(whole.pieceStarts.empty());
+    ExpectNoOverlaps(LaidPolygons(*whole.net, whole.order));
 }
 
 // The overlap check itself: squares of side 1 in the plane x = 0.

@@ -255,4 +255,22 @@ inline void CacheCubeOfSeparateFaces(const std::string& name) {
     CacheFacesObject(name, points, edges, faces);
 }
 
+// Caches an open fan of nine triangles about the apex (0, 0, 0), their far
+// corners on a zigzag around the z axis: the angles at the apex add up to
+// about 770 degrees, so the strip laid in a row comes back over itself.
+inline void CacheSaddleFan(const std::string& name) {
+    std::vector<std::string> points{"0 0 0"};
+    for (int k = 0; k <= 9; ++k) {
+        const double angle = 2 * 3.14159265358979323846 * k / 9;
+        points.push_back(std::to_string(std::cos(angle)) + " " + std::to_string(std::sin(angle)) + " " +
+                         (k % 2 ? "-0.8" : "0.8"));
+    }
+    std::vector<std::string> edges;
+    for (int k = 0; k <= 9; ++k) edges.push_back("1 " + std::to_string(k + 2));               // edges 1..10
+    for (int k = 0; k < 9; ++k) edges.push_back(std::to_string(k + 2) + " " + std::to_string(k + 3));  // 11..19
+    std::vector<std::vector<int>> faces;
+    for (int k = 0; k < 9; ++k) faces.push_back({k + 1, k + 11, k + 2});
+    CacheFacesObject(name, points, edges, faces);
+}
+
 }  // namespace kiv::test
