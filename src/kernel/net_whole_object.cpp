@@ -67,7 +67,7 @@ struct TreeRun {
     Objektdaten* net = nullptr;
     std::vector<LaidFace> laid;
     std::set<const FaceNode*> laidFaces;
-    // Faces before laid[open] and uses before laid[i].tried lead nowhere: a
+    // Faces before laid[open] and uses before tried[i] lead nowhere: a
     // face beyond them is laid or its place overlaps, and stays so.
     size_t open = 0;
     std::vector<size_t> tried;

@@ -79,6 +79,14 @@ protected:
         Click(Corner(2, 2, 0));
         Click({-4, 8, 3});
     }
+    // The side face y = 0 across the bottom's first edge; its third image comes by itself.
+    void LayFrontFace() {
+        Click(Corner(0, 0, 0));
+        Click({-4, 7, 1});
+        Click(Corner(2, 0, 0));
+        Click({-4, 9, 1});
+        Click(Corner(0, 0, 2));
+    }
     // The undo history: a step that changes nothing adds no snapshot.
     struct History {
         int32_t count;
@@ -126,12 +134,7 @@ TEST_F(NetCommand, TwoFacesLaidByPicksAndTheProtocolRebuildsThem) {
     const int32_t snapshots = model().SnapshotCount;
     PickSourceAndPlane();
     LayBottomFace();
-    // The side face across the edge just laid; its third image comes by itself.
-    Click(Corner(0, 0, 0));
-    Click({-4, 7, 1});
-    Click(Corner(2, 0, 0));
-    Click({-4, 9, 1});
-    Click(Corner(0, 0, 2));
+    LayFrontFace();
     Esc();
     EXPECT_TRUE(UnfoldNetCommand(3));
     for (const int message : {71, 72, 73}) EXPECT_FALSE(Shown(message)) << message;
@@ -284,11 +287,7 @@ TEST_F(NetCommand, AFaceThatWouldCoverTheNetIsRefused) {
     Objektdaten* cube = model().ObjectListHead;
     PickSourceAndPlane();
     LayBottomFace();
-    Click(Corner(0, 0, 0));
-    Click({-4, 7, 1});
-    Click(Corner(2, 0, 0));
-    Click({-4, 9, 1});
-    Click(Corner(0, 0, 2));
+    LayFrontFace();
     // The face x = 2 with its bottom edge onto the fold just made.
     Click(Corner(2, 0, 0));
     Click({-4, 7, 1});

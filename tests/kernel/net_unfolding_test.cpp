@@ -179,7 +179,19 @@ TEST(NetOverlapCheck, FindsSharedAreaAndAllowsSharedEdges) {
     for (const Case& c : cases) {
         EXPECT_NEAR(static_cast<double>(SharedArea(c.a, c.b)), static_cast<double>(c.shared), 1e-12);
         EXPECT_EQ(OverlappingPairs({c.a, c.b}).empty(), c.shared == 0);
+        // The unfolding's own test agrees, in either order.
+        const NetFigure a = FigureInPlane(c.a, {1, 0, 0}), b = FigureInPlane(c.b, {1, 0, 0});
+        EXPECT_EQ(FiguresOverlap(a, b), c.shared > 0);
+        EXPECT_EQ(FiguresOverlap(b, a), c.shared > 0);
     }
+    // The L with a fold line across it laid twice, as a net holds one: the
+    // fold stays inside, the notch outside.
+    NetPolygon folded = ell;
+    folded.push_back({l[0], l[3]});
+    folded.push_back({l[3], l[0]});
+    const NetFigure net = FigureInPlane(folded, {1, 0, 0});
+    EXPECT_FALSE(FiguresOverlap(net, FigureInPlane(square(1, 1, 1), {1, 0, 0})));
+    EXPECT_TRUE(FiguresOverlap(net, FigureInPlane(square(1.5L, 0.5L, 1), {1, 0, 0})));
 }
 
 class NetStrips : public NetUnfolding {

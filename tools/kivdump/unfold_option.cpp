@@ -1,8 +1,7 @@
 // --unfold N: every face of object N laid into a net beside it, as the net
 // command lays the faces the user picks; a strip goes as the command's offer
 // would lay it. The net is the last object; a net laid in more than one piece
-// says so. Faces that no shared edge
-// reaches leave no net: the run fails.
+// says so. Faces that no shared edge reaches leave no net: the run fails.
 
 #include <cstdio>
 
