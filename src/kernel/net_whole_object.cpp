@@ -186,8 +186,9 @@ WholeNet UnfoldWholeObject(Objektdaten* source, int32_t colourIndex) {
         const Outcome<Objektdaten*> strip = LayStripNet(source, colourIndex, start);
         if (strip) whole.net = strip.value();
         else Refused(strip.failure(), whole.refusals);
-        if (whole.net && OverlapsAmongLaidFaces(whole.net, StripOrder(source, start)).empty()) {
-            whole.order = StripOrder(source, start);
+        const std::vector<const FaceNode*> order = StripOrder(source, start);
+        if (whole.net && OverlapsAmongLaidFaces(whole.net, order).empty()) {
+            whole.order = order;
             return whole;
         }
         // A strip that comes back over itself goes as any other object.
