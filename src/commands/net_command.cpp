@@ -1,6 +1,8 @@
 #include "commands/net_command.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "commands/visible_objects.h"
 #include "core/failure_message.h"
@@ -13,9 +15,12 @@
 #include "display/display_list.h"
 #include "display/regenerate.h"
 #include "commands/glue_tab_commands.h"
+#include "commands/net_messages.h"
+#include "commands/net_pick.h"
+#include "core/list.h"
 #include "kernel/net_faces.h"
 #include "kernel/net_objects.h"
-#include "commands/net_pick.h"
+#include "kernel/net_overlap.h"
 #include "kernel/net_source_cleanup.h"
 #include "kernel/net_strip.h"
 #include "kernel/object_registration.h"
@@ -55,6 +60,7 @@ struct NetRun {
     Objektdaten* net = nullptr;
     bool newNet = false;
     int laid = 0;
+    std::vector<std::pair<int, NetFigure>> laidFigures;  // the faces laid in this run: source number, figure
 };
 
 // ----- the source
@@ -197,10 +203,33 @@ bool PickPlacement(const NetRun& run, NetPlacement& place) {
     return true;
 }
 
-// A face that could not be moved tells why.
-bool Laid(const Status& laid) {
-    if (!laid) ShowFailureNear(laid.failure(), 0, 100);
-    return laid.ok();
+// The source numbers of the faces of this run that the figure would cover.
+std::vector<int> CoveredFaces(const NetRun& run, const NetFigure& figure) {
+    std::vector<int> covered;
+    for (const auto& [number, laid] : run.laidFigures)
+        if (FiguresOverlap(figure, laid)) covered.push_back(number);
+    return covered;
+}
+
+// The face laid where the picks put it, unless it cannot be moved or would
+// cover the net: then the user is told why and nothing is laid.
+bool LayPickedFace(NetRun& run, const FaceNode* face, NetPlacement& place) {
+    const Outcome<std::vector<Vector3>> ends = MovedFaceEnds(face, place);
+    if (!ends) {
+        ShowFailureNear(ends.failure(), 0, 100);
+        return false;
+    }
+    const Vector3 normal = run.net->firstFace->plane.normal;
+    const NetFigure figure = FaceFigure(face, normal, ends.value());
+    if (FiguresOverlap(figure, FaceFigure(run.net->firstFace, normal))) {
+        const std::string text =
+            FaceOverlapText(FaceNumberIn(run.source, face), CoveredFaces(run, figure), OverlapRefusal::PickedFace);
+        ShowMessageNear(text, 0, 100);
+        return false;
+    }
+    LayMovedFace(nullptr, face, ends.value(), run.net->firstFace, place, run.net, false);
+    run.laidFigures.push_back({FaceNumberIn(run.source, face), figure});
+    return true;
 }
 
 // False on Esc; a face that cannot be laid is asked for again.
@@ -210,7 +239,7 @@ bool LayNextFace(NetRun& run) {
     if (!PickPlacement(run, place)) return false;
     EndPickMode();
     const FaceNode* face = FindFaceWithThreePoints(run.source, place.a, place.b, place.c);
-    const bool laid = face && Laid(LayFaceIntoNet(nullptr, face, run.net->firstFace, place, run.net, false));
+    const bool laid = face && LayPickedFace(run, face, place);
     if (!face) ShowNumberedMessageNear(NoCommonFaceMessage, 0, 60);
     if (laid) ++run.laid;
     RedrawNetScene();
@@ -228,16 +257,32 @@ void EndNetRun(const NetRun& run) {
     if (run.laid > 0) AddGlueTabs(run.net);
 }
 
+// A strip net whose faces would overlap is taken out again, naming the first
+// face that would cover others; false then.
+bool StripLiesFlat(Objektdaten* source, FaceNode* start, Objektdaten* net) {
+    const std::vector<const FaceNode*> order = StripOrder(source, start);
+    const std::vector<std::pair<size_t, size_t>> overlaps = OverlapsAmongLaidFaces(net, order);
+    if (overlaps.empty()) return true;
+    const size_t later = overlaps.front().second;
+    std::vector<int> covered;
+    for (const auto& [i, j] : overlaps)
+        if (j == later) covered.push_back(FaceNumberIn(source, order[i]));
+    RemoveNetObject(net);
+    ShowMessageNear(FaceOverlapText(FaceNumberIn(source, order[later]), covered, OverlapRefusal::Strip), 0, 100);
+    return false;
+}
+
 // The strip net made, registered, drawn and offered glue tabs. False when it
-// could not be laid; the model is then as before.
+// could not be laid or would overlap itself; the model is then as before.
 bool UnfoldStripAutomatically(Objektdaten* source, int32_t colourIndex, FaceNode* start) {
     FreeMarkedSegments();
     const Outcome<Objektdaten*> net = LayStripNet(source, colourIndex, start);
-    if (net) ConvertToStoredObject(1, net.value());
-    else ShowFailureNear(net.failure(), 0, 100);
+    if (!net) ShowFailureNear(net.failure(), 0, 100);
+    const bool flat = net && StripLiesFlat(source, start, net.value());
+    if (flat) ConvertToStoredObject(1, net.value());
     ClearDisplayList();
     RegenerateScene(nullptr);
-    if (!net) return false;
+    if (!flat) return false;
     AddGlueTabs(net.value());
     return true;
 }

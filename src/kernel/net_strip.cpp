@@ -156,6 +156,21 @@ bool PlaceFirstFace(const Objektdaten* source, const FaceNode* face, const EdgeN
     return true;
 }
 
+std::vector<const FaceNode*> StripOrder(const Objektdaten* source, const FaceNode* start) {
+    std::vector<const FaceNode*> order;
+    const FaceNode* face = start;
+    const EdgeNode* previous = nullptr;
+    for (int32_t i = 0; face && i < source->faceCount; ++i) {
+        order.push_back(face);
+        EdgeNode* edge = nullptr;
+        FaceNode* next = nullptr;
+        NextStripEdge(face, previous, edge, next);
+        previous = edge;
+        face = next;
+    }
+    return order;
+}
+
 Outcome<Objektdaten*> LayStripNet(Objektdaten* source, int32_t colourIndex, FaceNode* start) {
     if (!source || !start) return Fail(Fault::BadOperands);
     Objektdaten* net = StartNetBeside(source, colourIndex);

@@ -4,6 +4,7 @@
 // them, in a plane beside the object.
 
 #include <cstdint>
+#include <vector>
 
 #include "core/model_records.h"
 #include "core/outcome.h"
@@ -41,6 +42,9 @@ Objektdaten* StartNetBeside(Objektdaten* source, int32_t colourIndex);
 // False when the face has no corner off the edge.
 bool PlaceFirstFace(const Objektdaten* source, const FaceNode* face, const EdgeNode* edge, Extended b,
                     NetPlacement& place);
+
+// The faces of the strip in the order LayStripNet lays them.
+std::vector<const FaceNode*> StripOrder(const Objektdaten* source, const FaceNode* start);
 
 // Lays every face of the strip from the start face into a new net in the
 // plane x = b; the net is not registered yet. A failure, and the net removed

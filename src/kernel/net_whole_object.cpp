@@ -2,15 +2,16 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/list.h"
 #include "core/model_bounds.h"
-#include "geometry/point_in_face.h"
 #include "kernel/net_faces.h"
 #include "kernel/net_objects.h"
+#include "kernel/net_overlap.h"
 #include "kernel/net_source_cleanup.h"
 #include "kernel/net_strip.h"
 #include "kernel/object_registration.h"
@@ -22,26 +23,13 @@ namespace {
 using Segment = std::pair<Vector3, Vector3>;
 
 // A face as laid: the image of each of its source points, its edges, and its
-// boundary corners in order for the point-in-polygon test.
+// boundary as a figure of the net's plane for the overlap test.
 struct LaidFace {
     const FaceNode* face = nullptr;
     std::map<const PointNode*, Vector3> images;
     std::vector<Segment> edges;
-    OwnedList<PointNode> corners;
+    NetFigure figure;
 };
-
-// Coordinates in the plane x = b.
-Extended Cross2(const Vector3& o, const Vector3& a, const Vector3& b) {
-    return (a.y - o.y) * (b.z - o.z) - (a.z - o.z) * (b.y - o.y);
-}
-
-bool ProperlyCross(const Segment& s, const Segment& t) {
-    constexpr Extended tolerance = 1e-9L;
-    const Extended d1 = Cross2(t.first, t.second, s.first), d2 = Cross2(t.first, t.second, s.second);
-    const Extended d3 = Cross2(s.first, s.second, t.first), d4 = Cross2(s.first, s.second, t.second);
-    return ((d1 > tolerance && d2 < -tolerance) || (d1 < -tolerance && d2 > tolerance)) &&
-           ((d3 > tolerance && d4 < -tolerance) || (d3 < -tolerance && d4 > tolerance));
-}
 
 Vector3 Centre(const std::vector<Segment>& edges) {
     Vector3 sum;
@@ -49,42 +37,15 @@ Vector3 Centre(const std::vector<Segment>& edges) {
     return (1.0L / (2 * static_cast<Extended>(edges.size()))) * sum;
 }
 
-bool Inside(const Vector3& p, const LaidFace& laid) {
-    return PointInPolygon(static_cast<int>(Length(laid.corners.ends())), laid.corners, p) == 1;
-}
-
-bool Overlap(const LaidFace& a, const LaidFace& b) {
-    for (const Segment& s : a.edges)
-        for (const Segment& t : b.edges)
-            if (ProperlyCross(s, t)) return true;
-    return Inside(Centre(a.edges), b) || Inside(Centre(b.edges), a);
-}
-
-bool EndOf(const Vector3& p, const Segment& s) { return PointsEqual(p, s.first) || PointsEqual(p, s.second); }
-
-// Each boundary side gives the corner it shares with the next side.
-void ChainCorners(const std::vector<Segment>& sides, OwnedList<PointNode>& corners) {
-    for (size_t k = 0; k < sides.size(); ++k) {
-        const Segment& s = sides[k];
-        const Segment& t = sides[(k + 1) % sides.size()];
-        PointNode* corner = NewNode<PointNode>();
-        corner->position = EndOf(s.first, t) && !EndOf(s.second, t) ? s.first : s.second;
-        corners.Append(corner);
-    }
-}
-
 LaidFace Laid(const FaceNode* face, const std::vector<Vector3>& ends) {
-    LaidFace laid{face, {}, {}, {}};
-    std::vector<Segment> sides;
+    LaidFace laid{face, {}, {}, FaceFigure(face, Vector3{1, 0, 0}, ends)};
     size_t k = 0;
     for (const EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse)) {
         laid.images[use->edge->startPoint] = ends[k];
         laid.images[use->edge->endPoint] = ends[k + 1];
         laid.edges.push_back({ends[k], ends[k + 1]});
-        if (use->orientation == UseBoundary) sides.push_back({ends[k], ends[k + 1]});
         k += 2;
     }
-    ChainCorners(sides, laid.corners);
     return laid;
 }
 
@@ -105,16 +66,17 @@ bool PlaceAcross(const LaidFace& from, const EdgeNode* edge, const FaceNode* fac
 struct TreeRun {
     Objektdaten* net = nullptr;
     std::vector<LaidFace> laid;
-    bool overlapAllowed = false;
+    std::set<const FaceNode*> laidFaces;
+    // Faces before laid[open] and uses before tried[i] lead nowhere: a
+    // face beyond them is laid or its place overlaps, and stays so.
+    size_t open = 0;
+    std::vector<size_t> tried;
+    std::vector<size_t> pieceStarts;
     std::vector<std::string> refusals;
 };
 
 void Refused(const Failure& failure, std::vector<std::string>& refusals) {
     if (!failure.text.empty()) refusals.push_back(failure.text);
-}
-
-bool IsLaid(const TreeRun& run, const FaceNode* face) {
-    return std::any_of(run.laid.begin(), run.laid.end(), [face](const LaidFace& l) { return l.face == face; });
 }
 
 bool TryLay(TreeRun& run, const FaceNode* face, NetPlacement& place) {
@@ -125,48 +87,81 @@ bool TryLay(TreeRun& run, const FaceNode* face, NetPlacement& place) {
     }
     const std::vector<Vector3>& ends = moved.value();
     LaidFace candidate = Laid(face, ends);
-    if (!run.overlapAllowed)
-        for (const LaidFace& other : run.laid)
-            if (Overlap(candidate, other)) return false;
+    for (const LaidFace& other : run.laid)
+        if (FiguresOverlap(candidate.figure, other.figure)) return false;
     LayMovedFace(nullptr, face, ends, run.net->firstFace, place, run.net, false);
     run.laid.push_back(std::move(candidate));
+    run.laidFaces.insert(face);
+    run.tried.push_back(0);
     return true;
 }
 
-// One face more across an edge of a laid face; false when none would go.
+// The face across the use, laid when it fits; false when it does not.
+bool TryAcross(TreeRun& run, size_t i, const EdgeUseNode* use) {
+    const FaceNode* next = OtherFaceOfEdge(use->edge, run.laid[i].face);
+    NetPlacement place;
+    return next && run.laidFaces.count(next) == 0 && PlaceAcross(run.laid[i], use->edge, next, place) &&
+           TryLay(run, next, place);
+}
+
+// One face more across an edge of a laid face, the earliest laid first; false
+// when none would go.
 bool LayOneMore(TreeRun& run) {
-    for (size_t i = 0; i < run.laid.size(); ++i) {
+    for (size_t i = run.open; i < run.laid.size(); ++i) {
         const FaceNode* from = run.laid[i].face;
+        size_t k = 0;
         for (const EdgeUseNode* use : Walk(from->firstEdgeUse, from->lastEdgeUse)) {
-            const FaceNode* next = OtherFaceOfEdge(use->edge, from);
-            NetPlacement place;
-            if (!next || IsLaid(run, next) || !PlaceAcross(run.laid[i], use->edge, next, place)) continue;
-            if (TryLay(run, next, place)) return true;
+            if (k++ < run.tried[i]) continue;
+            if (TryAcross(run, i, use)) return true;
+            run.tried[i] = k;
         }
+        if (i == run.open) ++run.open;
     }
     return false;
 }
 
-bool LayFirstFace(TreeRun& run, const Objektdaten* source) {
-    const FaceNode* face = source->firstFace;
+// The face laid with one of its edges where place puts it; false when no edge
+// gives a placement or the face does not fit.
+bool LayStartFace(TreeRun& run, const Objektdaten* source, const FaceNode* face, const Vector3& shift) {
     for (const EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse)) {
         NetPlacement place;
-        if (PlaceFirstFace(source, face, use->edge, run.net->firstFace->plane.d, place))
-            return TryLay(run, face, place);
+        if (!PlaceFirstFace(source, face, use->edge, run.net->firstFace->plane.d, place)) continue;
+        place.q1 = place.q1 + shift;
+        place.q2 = place.q2 + shift;
+        place.q3 = place.q3 + shift;
+        return TryLay(run, face, place);
+    }
+    return false;
+}
+
+bool Reached(const TreeRun& run, const FaceNode* face) {
+    for (const EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse))
+        if (const FaceNode* other = OtherFaceOfEdge(use->edge, face); other && run.laidFaces.count(other)) return true;
+    return false;
+}
+
+// A further piece beside the net laid so far, a tenth of its size apart, from
+// the first face not laid that a laid face reaches; false when there is none.
+bool StartPiece(TreeRun& run, const Objektdaten* source) {
+    const Objektdaten* net = run.net;
+    const Extended gap = std::max(net->yMax - net->yMin, net->zMax - net->zMin) / 10;
+    const Vector3 shift{0, net->yMax + gap - source->yMax, net->zMin - source->zMin};
+    for (const FaceNode* face : Walk(source->firstFace, source->lastFace)) {
+        if (run.laidFaces.count(face) || !Reached(run, face)) continue;
+        run.pieceStarts.push_back(run.laid.size());
+        if (LayStartFace(run, source, face, shift)) return true;
+        run.pieceStarts.pop_back();
     }
     return false;
 }
 
 WholeNet LayTree(Objektdaten* source, int32_t colourIndex, std::vector<std::string> refusals) {
-    TreeRun run{StartNetBeside(source, colourIndex), {}, false, std::move(refusals)};
-    if (LayFirstFace(run, source))
-        while (static_cast<int32_t>(run.laid.size()) < source->faceCount) {
-            if (LayOneMore(run)) continue;
-            // No face goes without overlap: the rest are laid where they fall.
-            run.overlapAllowed = true;
-            if (!LayOneMore(run)) break;
-            run.overlapAllowed = false;
-        }
+    TreeRun run;
+    run.net = StartNetBeside(source, colourIndex);
+    run.refusals = std::move(refusals);
+    if (LayStartFace(run, source, source->firstFace, Vector3{}))
+        while (static_cast<int32_t>(run.laid.size()) < source->faceCount)
+            if (!LayOneMore(run) && !StartPiece(run, source)) break;
     WholeNet whole;
     whole.refusals = std::move(run.refusals);
     if (run.laid.empty()) {
@@ -174,6 +169,7 @@ WholeNet LayTree(Objektdaten* source, int32_t colourIndex, std::vector<std::stri
         return whole;
     }
     whole.net = run.net;
+    whole.pieceStarts = std::move(run.pieceStarts);
     for (const LaidFace& l : run.laid) whole.order.push_back(l.face);
     return whole;
 }
@@ -190,19 +186,14 @@ WholeNet UnfoldWholeObject(Objektdaten* source, int32_t colourIndex) {
         const Outcome<Objektdaten*> strip = LayStripNet(source, colourIndex, start);
         if (strip) whole.net = strip.value();
         else Refused(strip.failure(), whole.refusals);
-        // The strip order: from the start face across each next strip edge.
-        const FaceNode* face = start;
-        const EdgeNode* previous = nullptr;
-        for (int32_t i = 0; whole.net && face && i < source->faceCount; ++i) {
-            whole.order.push_back(face);
-            EdgeNode* edge = nullptr;
-            FaceNode* next = nullptr;
-            NextStripEdge(face, previous, edge, next);
-            previous = edge;
-            face = next;
+        const std::vector<const FaceNode*> order = StripOrder(source, start);
+        if (whole.net && OverlapsAmongLaidFaces(whole.net, order).empty()) {
+            whole.order = order;
+            return whole;
         }
-        if (whole.net) return whole;
-        whole.order.clear();
+        // A strip that comes back over itself goes as any other object.
+        if (whole.net) RemoveNetObject(whole.net);
+        whole.net = nullptr;
     }
     return LayTree(source, colourIndex, std::move(whole.refusals));
 }

@@ -2,8 +2,9 @@
 // Unfolding every face of an object without picks, in an order of its own
 // over the faces' adjacency: a strip as the strip unfolding lays it, any
 // other object face after face across shared edges, breadth first, taking a
-// face where it does not overlap the faces laid before. kivdump unfolds with
-// it, where the net command would ask for picks.
+// face across whichever edge lets it lie without overlapping the faces laid
+// before. When no face fits anywhere, a further piece of the net starts beside
+// the others. kivdump unfolds with it, where the net command would ask for picks.
 
 #include <cstdint>
 #include <string>
@@ -16,6 +17,7 @@ namespace kiv {
 struct WholeNet {
     Objektdaten* net = nullptr;       // not registered yet; nil when nothing was laid
     std::vector<const FaceNode*> order;  // the source faces in the order they were laid
+    std::vector<size_t> pieceStarts;     // where in order a further piece begins, beside the others
     std::vector<std::string> refusals;   // why faces could not be moved, in the order met
 };
 

@@ -17,9 +17,11 @@
 #include "core/message_catalogue.h"
 #include "core/model_state.h"
 #include "commands/glue_tab_commands.h"
+#include "commands/net_messages.h"
 #include "support/modelling_fixture.h"
 #include "support/net_checks.h"
 #include "kernel/net_faces.h"
+#include "kernel/net_overlap.h"
 #include "picking/pick_scene_fixture.h"
 #include "platform/ui.h"
 #include "support/def_lines.h"
@@ -77,6 +79,14 @@ protected:
         Click(Corner(2, 2, 0));
         Click({-4, 8, 3});
     }
+    // The side face y = 0 across the bottom's first edge; its third image comes by itself.
+    void LayFrontFace() {
+        Click(Corner(0, 0, 0));
+        Click({-4, 7, 1});
+        Click(Corner(2, 0, 0));
+        Click({-4, 9, 1});
+        Click(Corner(0, 0, 2));
+    }
     // The undo history: a step that changes nothing adds no snapshot.
     struct History {
         int32_t count;
@@ -124,12 +134,7 @@ TEST_F(NetCommand, TwoFacesLaidByPicksAndTheProtocolRebuildsThem) {
     const int32_t snapshots = model().SnapshotCount;
     PickSourceAndPlane();
     LayBottomFace();
-    // The side face across the edge just laid; its third image comes by itself.
-    Click(Corner(0, 0, 0));
-    Click({-4, 7, 1});
-    Click(Corner(2, 0, 0));
-    Click({-4, 9, 1});
-    Click(Corner(0, 0, 2));
+    LayFrontFace();
     Esc();
     EXPECT_TRUE(UnfoldNetCommand(3));
     for (const int message : {71, 72, 73}) EXPECT_FALSE(Shown(message)) << message;
@@ -275,6 +280,39 @@ TEST_F(NetCommand, ASourceWithoutFacesIsRefused) {
     EXPECT_EQ(ProtocolTexts(), before);
 }
 
+// A face laid across a fold line would cover one of the two faces there: it is
+// refused, the faces named, and the net keeps its two faces.
+TEST_F(NetCommand, AFaceThatWouldCoverTheNetIsRefused) {
+    Build(CubeScene);
+    Objektdaten* cube = model().ObjectListHead;
+    PickSourceAndPlane();
+    LayBottomFace();
+    LayFrontFace();
+    // The face x = 2 with its bottom edge onto the fold just made.
+    Click(Corner(2, 0, 0));
+    Click({-4, 7, 1});
+    Click(Corner(2, 2, 0));
+    Click({-4, 9, 1});
+    Click(Corner(2, 0, 2));
+    Esc();
+    EXPECT_TRUE(UnfoldNetCommand(3));
+    const auto number = [cube](const Vector3& a, const Vector3& b, const Vector3& c) {
+        return FaceNumberIn(cube, FindFaceWithThreePoints(cube, Corner(a.x, a.y, a.z), Corner(b.x, b.y, b.z),
+                                                          Corner(c.x, c.y, c.z)));
+    };
+    const int bottom = number({0, 0, 0}, {2, 0, 0}, {2, 2, 0}), front = number({0, 0, 0}, {2, 0, 0}, {0, 0, 2}),
+              right = number({2, 0, 0}, {2, 2, 0}, {2, 0, 2});
+    bool refused = false;
+    for (const MessageRequest& request : ui.messages())
+        for (const int covered : {bottom, front})
+            refused |= request.text == FaceOverlapText(right, {covered}, OverlapRefusal::PickedFace);
+    EXPECT_TRUE(refused);
+    Objektdaten* net = Net();
+    ASSERT_NE(net, nullptr);
+    EXPECT_EQ(net->edgeCount, 8);
+    EXPECT_TRUE(ScriptDone());
+}
+
 TEST_F(NetCommand, AStripIsOfferedAndLaidAutomatically) {
     std::vector<std::string> corners;
     for (int k = 0; k < 6; ++k)
@@ -330,6 +368,29 @@ TEST_F(NetStripOffer, AStripThatBreaksOffLeavesTheModelAsItWas) {
     EXPECT_EQ(model().FaceCount, faces);
     EXPECT_EQ(model().HiddenObjectCount, 0);
     ExpectHistoryKept(history);
+}
+
+// A strip that would come back over itself is not laid: the first face that
+// would cover others is named with them, and the model stays as it was.
+TEST_F(NetCommand, AStripThatWouldOverlapItselfIsRefused) {
+    CacheSaddleFan("FAECHER");
+    Build({"FAECHER rot,1,Projekt"});
+    const std::vector<std::string> before = ProtocolTexts();
+    const int32_t objects = model().ObjectCount, faces = model().FaceCount;
+    Click({0.5L, 0, 0.4L});  // the middle of the first edge from the apex
+    ui.queueAnswer(Answer::Yes);
+    EXPECT_FALSE(UnfoldNetCommand(3));
+    EXPECT_EQ(ui.questions(), std::vector<std::string>{MessageText(224)});
+    EXPECT_TRUE(Shown(56));
+    const std::string ending = FaceOverlapText(1, {}, OverlapRefusal::Strip);
+    const std::string refusalEnd = ending.substr(ending.find(':'));
+    EXPECT_TRUE(std::any_of(ui.messages().begin(), ui.messages().end(), [&refusalEnd](const MessageRequest& m) {
+        return m.text.size() > refusalEnd.size() && m.text.compare(m.text.size() - refusalEnd.size(), refusalEnd.size(), refusalEnd) == 0;
+    }));
+    EXPECT_EQ(ProtocolTexts(), before);
+    EXPECT_EQ(model().ObjectCount, objects);
+    EXPECT_EQ(model().FaceCount, faces);
+    EXPECT_EQ(Net(), nullptr);
 }
 
 // Declined, the offer leads on to the plane of a net laid by picks.

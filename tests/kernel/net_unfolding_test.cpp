@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "support/net_checks.h"
 #include "kernel/net_faces.h"
 #include "kernel/net_objects.h"
+#include "kernel/net_overlap.h"
 #include "kernel/net_source_cleanup.h"
 #include "kernel/net_strip.h"
 #include "kernel/net_whole_object.h"
@@ -93,6 +95,103 @@ TEST_F(NetUnfolding, PlatonicSolidsAndAPrism) {
         ASSERT_NE(net, nullptr);
         EXPECT_EQ(net->pointCount, 2 * (c.corners - 1));
     }
+}
+
+// Every closed built-in solid unfolds whole, no two laid faces sharing area;
+// where no face fits any more, further pieces start beside the net, apart
+// from everything laid before.
+TEST_F(NetUnfolding, ClosedBuiltInSolidsUnfoldWithoutOverlaps) {
+    struct Case {
+        std::vector<std::string> lines;
+        bool pieces;  // more than one
+    };
+    const Case cases[] = {
+        {{"EW rot,1,Projekt"}, false},        {{"EKL rot,1,Projekt"}, false},
+        {{"QPZ rot,1,Projekt"}, false},       {{"HX rot,1,Projekt"}, false},
+        {{"WALMY rot,1,Projekt"}, false},     {{"KWZ rot,1,Projekt"}, false},
+        {{"STUFE rot,1,Projekt"}, false},     {{"PR12G2 rot,1,Projekt"}, false},
+        {{"PY12G1 rot,1,Projekt"}, false},    {{"DZ rot,1,Projekt"}, false},
+        {{"DK rot,1,Projekt"}, false},        {{"KUGEL12 rot,1,Projekt"}, false},
+        {{"KUGEL rot,1,Projekt"}, false},      {{"HKU16G1 rot,1,Projekt"}, false},
+        {{"PARA12G1 rot,1,Projekt"}, false},  {{"IKOSAEDER rot,1,Projekt"}, false},
+        {{"TORUS blau,1,Projekt", "  DEF(0.5,8,1.5,360,8)"}, true},
+        {{"TORUS blau,1,Projekt", "  DEF(1,12,1.5,360,12)"}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines[0] + (c.lines.size() > 1 ? c.lines[1] : ""));
+        ClearModel();
+        Objektdaten* source = Build(c.lines);
+        const WholeNet whole = UnfoldWholeObject(source, 2);
+        ASSERT_NE(whole.net, nullptr);
+        EXPECT_EQ(static_cast<int32_t>(whole.order.size()), source->faceCount);
+        const std::vector<NetPolygon> laid = LaidPolygons(*whole.net, whole.order);
+        ExpectNoOverlaps(laid);
+        EXPECT_EQ(!whole.pieceStarts.empty(), c.pieces) << whole.pieceStarts.size() + 1 << " pieces";
+        for (const size_t start : whole.pieceStarts) {
+            const std::vector<NetPolygon> before(laid.begin(), laid.begin() + static_cast<long>(start));
+            Extended yMax = -1e30L;
+            for (const NetPolygon& polygon : before)
+                for (const NetSegment& s : polygon) yMax = std::max({yMax, s.first.y, s.second.y});
+            for (const NetSegment& s : laid[start]) EXPECT_GT(s.first.y, yMax);
+        }
+    }
+}
+
+// A strip that would come back over itself is laid as any other object: in
+// pieces that do not overlap.
+TEST_F(NetUnfolding, AStripLaidOverItselfGoesInPieces) {
+    CacheSaddleFan("FAECHER");
+    Objektdaten* fan = Build({"FAECHER rot,1,Projekt"});
+    FaceNode* start = nullptr;
+    ASSERT_TRUE(FindStripStartFace(fan, start));
+    const Outcome<Objektdaten*> row = LayStripNet(fan, 2, start);
+    ASSERT_TRUE(row.ok());
+    const std::vector<const FaceNode*> order = StripOrder(fan, start);
+    EXPECT_FALSE(OverlappingPairs(LaidPolygons(*row.value(), order)).empty());
+    EXPECT_FALSE(OverlapsAmongLaidFaces(row.value(), order).empty());
+    RemoveNetObject(row.value());
+    const WholeNet whole = UnfoldWholeObject(fan, 2);
+    ASSERT_NE(whole.net, nullptr);
+    EXPECT_EQ(whole.order.size(), 9u);
+    EXPECT_FALSE(whole.pieceStarts.empty());
+    ExpectNoOverlaps(LaidPolygons(*whole.net, whole.order));
+}
+
+// The overlap check itself: squares of side 1 in the plane x = 0.
+TEST(NetOverlapCheck, FindsSharedAreaAndAllowsSharedEdges) {
+    const auto square = [](Extended y, Extended z, Extended side) {
+        const Vector3 p[4] = {{0, y, z}, {0, y + side, z}, {0, y + side, z + side}, {0, y, z + side}};
+        return NetPolygon{{p[0], p[1]}, {p[1], p[2]}, {p[2], p[3]}, {p[3], p[0]}};
+    };
+    // An L of three unit squares, its notch at (1..2, 1..2).
+    const Vector3 l[6] = {{0, 0, 0}, {0, 2, 0}, {0, 2, 1}, {0, 1, 1}, {0, 1, 2}, {0, 0, 2}};
+    const NetPolygon ell{{l[0], l[1]}, {l[1], l[2]}, {l[2], l[3]}, {l[3], l[4]}, {l[4], l[5]}, {l[5], l[0]}};
+    struct Case {
+        NetPolygon a, b;
+        Extended shared;
+    };
+    const Case cases[] = {
+        {square(0, 0, 1), square(1, 0, 1), 0},          {square(0, 0, 1), square(1, 1, 1), 0},
+        {square(0, 0, 1), square(0.5L, 0, 1), 0.5L},    {square(0, 0, 1), square(0, 0, 1), 1},
+        {square(0, 0, 1), square(0.25L, 0.25L, 0.5L), 0.25L},
+        {ell, square(1, 1, 1), 0},                      {ell, square(0.5L, 0.5L, 1), 0.75L},
+    };
+    for (const Case& c : cases) {
+        EXPECT_NEAR(static_cast<double>(SharedArea(c.a, c.b)), static_cast<double>(c.shared), 1e-12);
+        EXPECT_EQ(OverlappingPairs({c.a, c.b}).empty(), c.shared == 0);
+        // The unfolding's own test agrees, in either order.
+        const NetFigure a = FigureInPlane(c.a, {1, 0, 0}), b = FigureInPlane(c.b, {1, 0, 0});
+        EXPECT_EQ(FiguresOverlap(a, b), c.shared > 0);
+        EXPECT_EQ(FiguresOverlap(b, a), c.shared > 0);
+    }
+    // The L with a fold line across it laid twice, as a net holds one: the
+    // fold stays inside, the notch outside.
+    NetPolygon folded = ell;
+    folded.push_back({l[0], l[3]});
+    folded.push_back({l[3], l[0]});
+    const NetFigure net = FigureInPlane(folded, {1, 0, 0});
+    EXPECT_FALSE(FiguresOverlap(net, FigureInPlane(square(1, 1, 1), {1, 0, 0})));
+    EXPECT_TRUE(FiguresOverlap(net, FigureInPlane(square(1.5L, 0.5L, 1), {1, 0, 0})));
 }
 
 class NetStrips : public NetUnfolding {

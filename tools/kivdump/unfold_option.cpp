@@ -1,10 +1,11 @@
 // --unfold N: every face of object N laid into a net beside it, as the net
 // command lays the faces the user picks; a strip goes as the command's offer
-// would lay it. The net is the last object. Faces that no shared edge
-// reaches leave no net: the run fails.
+// would lay it. The net is the last object; a net laid in more than one piece
+// says so. Faces that no shared edge reaches leave no net: the run fails.
 
 #include <cstdio>
 
+#include "commands/net_messages.h"
 #include "platform/message_window.h"
 #include "core/preferences.h"
 #include "dump_operations.h"
@@ -34,6 +35,10 @@ bool RunUnfoldOption(const std::vector<std::string>& arguments, HeadlessUi& head
                      arguments[0].c_str(), static_cast<int>(whole.order.size()), static_cast<int>(source->faceCount));
         RemoveNetObject(whole.net);
         return false;
+    }
+    if (!whole.pieceStarts.empty()) {
+        ShowMessageNear(NetPiecesText(whole.pieceStarts.size() + 1), 0, 100);
+        PrintMessages(headless);
     }
     ConvertToStoredObject(1, whole.net);
     return true;
