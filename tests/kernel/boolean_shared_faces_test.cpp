@@ -97,16 +97,22 @@ TEST_F(BooleanSharedFaces, BoxAgainstEveryFaceOfACube) {
                 }
 }
 
-// The equator is a ring of the sphere's corners: each hemisphere holds half
-// its volume, and the cube's top face is left in four corners.
+// The equator is a ring of the sphere's corners in the cube's top face: each
+// hemisphere holds half the sphere's volume. Reaching all four edges of the
+// face, it leaves the face in four corners; reaching one, the face keeps the
+// equator as a hole touching its outer edge.
 TEST_F(BooleanSharedFaces, SphereCentredOnTheTopFace) {
     const ObjectLines cube{"EW rot,1,Projekt", "  S(2,2,2)"};
-    const ObjectLines sphere{"KUGEL20 blau,1,Projekt", "  T(1,1,2)"};
-    const Extended half = RunBooleanCase(cube, sphere, BooleanUnion).volume2 / 2;
-    ASSERT_GT(half, 1);
-    for (const Expected& e : {Expected{BooleanUnion, false, 8 + half}, Expected{BooleanIntersection, false, half},
-                              Expected{BooleanDifference, false, 8 - half}, Expected{BooleanDifference, true, half}})
-        ExpectResult(cube, sphere, e);
+    const std::vector<ObjectLines> spheres{{"KUGEL20 blau,1,Projekt", "  T(1,1,2)"},
+                                           {"KUGEL20 blau,1,Projekt", "  S(0.5,0.5,0.5)", "  T(1,0.5,2)"}};
+    for (const ObjectLines& sphere : spheres) {
+        SCOPED_TRACE(sphere.back());
+        const Extended half = RunBooleanCase(cube, sphere, BooleanUnion).volume2 / 2;
+        ASSERT_GT(half, 0.1);
+        for (const Expected& e : {Expected{BooleanUnion, false, 8 + half}, Expected{BooleanIntersection, false, half},
+                                  Expected{BooleanDifference, false, 8 - half}, Expected{BooleanDifference, true, half}})
+            ExpectResult(cube, sphere, e);
+    }
 }
 
 }  // namespace
