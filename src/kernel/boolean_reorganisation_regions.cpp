@@ -3,10 +3,12 @@
 #include <cmath>
 #include <numeric>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "core/list.h"
 #include "core/model_state.h"
+#include "kernel/boolean_region_corners.h"
 #include "kernel/boolean_reorganisation_edits.h"
 
 namespace kiv {
@@ -23,54 +25,86 @@ int Root(std::vector<int>& parent, int i) {
     return i;
 }
 
-// The uses grouped by shared point nodes, in the order they first appear.
+// Where a point node's uses start, and how many of them bound the face.
+struct UsesAtPoint {
+    int first = 0;
+    int boundary = 0;
+};
+
+// The uses grouped by shared point nodes, in the order they first appear. At
+// a corner where regions only touch, the uses join in the pairs that go on
+// into one region.
 std::vector<Region> ConnectedRegions(FaceNode* face) {
     std::vector<EdgeUseNode*> uses;
     for (EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse)) uses.push_back(use);
     std::vector<int> parent(uses.size());
     std::iota(parent.begin(), parent.end(), 0);
-    std::unordered_map<const PointNode*, int> firstAt;
+    auto unite = [&parent](int a, int b) { parent[Root(parent, a)] = Root(parent, b); };
+    std::unordered_map<const PointNode*, UsesAtPoint> at;
     for (int i = 0; i < static_cast<int>(uses.size()); ++i)
         for (const PointNode* p : {uses[i]->edge->startPoint, uses[i]->edge->endPoint}) {
-            const auto [at, fresh] = firstAt.emplace(p, i);
-            if (!fresh) parent[Root(parent, i)] = Root(parent, at->second);
+            const auto found = at.emplace(p, UsesAtPoint{i, 0}).first;
+            if (uses[i]->orientation == UseBoundary) ++found->second.boundary;
         }
+    std::vector<const PointNode*> corners;
+    for (int i = 0; i < static_cast<int>(uses.size()); ++i)
+        for (const PointNode* p : {uses[i]->edge->startPoint, uses[i]->edge->endPoint}) {
+            const UsesAtPoint& here = at[p];
+            if (here.boundary <= 2) unite(i, here.first);
+            else if (here.first == i && (corners.empty() || corners.back() != p)) corners.push_back(p);
+        }
+    for (const PointNode* corner : corners) {
+        std::vector<int> atCorner;
+        for (int i = 0; i < static_cast<int>(uses.size()); ++i)
+            if (uses[i]->edge->startPoint == corner || uses[i]->edge->endPoint == corner) atCorner.push_back(i);
+        std::vector<std::pair<int, int>> pairs;
+        if (PairUsesAtCorner(corner, atCorner, uses, face->plane.normal, pairs))
+            for (const auto& [a, b] : pairs) unite(a, b);
+        else
+            for (int i : atCorner) unite(i, atCorner.front());
+    }
     std::vector<Region> regions;
     std::unordered_map<int, size_t> regionOf;
     for (int i = 0; i < static_cast<int>(uses.size()); ++i) {
-        const auto [at, fresh] = regionOf.emplace(Root(parent, i), regions.size());
+        const auto [found, fresh] = regionOf.emplace(Root(parent, i), regions.size());
         if (fresh) regions.emplace_back();
-        regions[at->second].uses.push_back(uses[i]);
+        regions[found->second].uses.push_back(uses[i]);
     }
     return regions;
 }
 
-// The two coordinates of the plane's projection that keep areas apart.
-void Project(const Vector3& p, const Vector3& normal, Extended& u, Extended& v) {
-    const Extended ax = fabsl(normal.x), ay = fabsl(normal.y), az = fabsl(normal.z);
-    if (ax >= ay && ax >= az) u = p.y, v = p.z;
-    else if (ay >= az) u = p.z, v = p.x;
-    else u = p.x, v = p.y;
+bool Inside(const Vector3& point, const Region& region, const Vector3& normal) {
+    return InsideBoundary(OnFacePlane(point, normal), region.uses, normal);
 }
 
-// Parity of the crossings of a ray from the point with the region's edges.
-bool Inside(const Vector3& point, const Region& region, const Vector3& normal) {
-    Extended pu, pv;
-    Project(point, normal, pu, pv);
-    bool inside = false;
-    for (const EdgeUseNode* use : region.uses) {
-        if (use->orientation != UseBoundary) continue;
-        Extended au, av, bu, bv;
-        Project(use->edge->startPoint->position, normal, au, av);
-        Project(use->edge->endPoint->position, normal, bu, bv);
-        if ((av > pv) != (bv > pv) && pu < au + (pv - av) * (bu - au) / (bv - av)) inside = !inside;
+// How many regions each point node bounds.
+std::unordered_map<const PointNode*, int> RegionsAtPoints(const std::vector<Region>& regions) {
+    std::unordered_map<const PointNode*, int> count;
+    for (const Region& region : regions) {
+        std::unordered_set<const PointNode*> own;
+        for (const EdgeUseNode* use : region.uses)
+            for (const PointNode* p : {use->edge->startPoint, use->edge->endPoint})
+                if (own.insert(p).second) ++count[p];
     }
-    return inside;
+    return count;
+}
+
+// A point of the region that no other region shares, so that it lies inside
+// or outside each of them; for a region touching others at all its corners,
+// the middle of its first boundary edge.
+Vector3 Probe(const Region& region, const std::unordered_map<const PointNode*, int>& regionsAt) {
+    for (const EdgeUseNode* use : region.uses)
+        for (const PointNode* p : {use->edge->startPoint, use->edge->endPoint})
+            if (regionsAt.at(p) == 1) return p->position;
+    for (const EdgeUseNode* use : region.uses)
+        if (use->orientation == UseBoundary) return Midpoint(use->edge->startPoint->position, use->edge->endPoint->position);
+    return region.uses.front()->edge->startPoint->position;
 }
 
 void AssignHoles(std::vector<Region>& regions, const Vector3& normal) {
+    const std::unordered_map<const PointNode*, int> regionsAt = RegionsAtPoints(regions);
     for (size_t i = 0; i < regions.size(); ++i) {
-        const Vector3& probe = regions[i].uses.front()->edge->startPoint->position;
+        const Vector3 probe = Probe(regions[i], regionsAt);
         for (size_t j = 0; j < regions.size() && regions[i].owner < 0; ++j)
             if (j != i && Inside(probe, regions[j], normal)) regions[i].owner = static_cast<int>(j);
     }

@@ -121,19 +121,48 @@ struct TracedFace {
     bool closed;
     bool flat;                // every loop has an area
     long holes = 0;           // loops inside an odd number of the face's other loops
+    // Boundaries apart from the outer ones: loops touching at a corner are one
+    // boundary, so a hole touching the outer loop makes no ring.
+    long rings = 0;
 };
+
+// Loops sharing a corner count as one boundary: those boundaries that hold
+// no outer loop.
+long BoundariesWithoutOuterLoop(const std::vector<Loop>& loops, const std::vector<bool>& outer) {
+    std::vector<size_t> group(loops.size());
+    for (size_t i = 0; i < loops.size(); ++i) group[i] = i;
+    const auto root = [&group](size_t i) {
+        while (group[i] != i) i = group[i];
+        return i;
+    };
+    std::map<const PointNode*, size_t> firstAt;
+    for (size_t i = 0; i < loops.size(); ++i)
+        for (const Step& s : loops[i]) {
+            const auto [at, fresh] = firstAt.emplace(From(s), i);
+            if (!fresh) group[root(i)] = root(at->second);
+        }
+    std::set<size_t> all, holding;
+    for (size_t i = 0; i < loops.size(); ++i) {
+        all.insert(root(i));
+        if (outer[i]) holding.insert(root(i));
+    }
+    return static_cast<long>(all.size() - holding.size());
+}
 
 TracedFace TraceFace(const FaceNode* face) {
     FaceLoops found = TraceLoops(face);
     TracedFace traced{face, {}, found.closed, true};
     if (!found.closed) return traced;
+    std::vector<bool> outer;
     for (size_t i = 0; i < found.loops.size(); ++i) {
         const Extended turn = VecDot(NewellNormal(found.loops[i]), face->plane.normal);
         if (turn == 0) traced.flat = false;
         const bool wantAnticlockwise = !IsHole(found.loops, i, face->plane.normal);
         if (!wantAnticlockwise) ++traced.holes;
+        outer.push_back(wantAnticlockwise);
         traced.loops.push_back((turn > 0) == wantAnticlockwise ? found.loops[i] : Reversed(found.loops[i]));
     }
+    traced.rings = BoundariesWithoutOuterLoop(traced.loops, outer);
     return traced;
 }
 
@@ -195,9 +224,10 @@ void CheckEuler(const std::vector<TracedFace>& faces, const SolidShape& expected
                 std::vector<std::string>& failures) {
     std::set<const PointNode*> vertices;
     std::set<const EdgeNode*> edges;
-    long loops = 0, holes = 0;
+    long loops = 0, holes = 0, rings = 0;
     for (const TracedFace& f : faces) {
         holes += f.holes;
+        rings += f.rings;
         for (const Loop& loop : f.loops) {
             ++loops;
             for (const Step& s : loop) {
@@ -209,11 +239,12 @@ void CheckEuler(const std::vector<TracedFace>& faces, const SolidShape& expected
     // A face whose boundary has several outer loops counts as that many faces.
     const long v = static_cast<long>(vertices.size()), e = static_cast<long>(edges.size());
     const long f = static_cast<long>(faces.size()), pieces = loops - holes - f;
-    const long want = 2L * (expected.shells - expected.genus) + holes - pieces;
+    const long want = 2L * (expected.shells - expected.genus) + rings - pieces;
     if (v - e + f != want) {
         std::ostringstream out;
         out << "V - E + F = " << v << " - " << e << " + " << f << " = " << v - e + f << ", expected " << want
             << " (shells " << expected.shells << ", genus " << expected.genus << ", inner loops " << holes;
+        if (rings != holes) out << ", of them rings " << rings;
         if (pieces) out << ", further outer loops " << pieces;
         out << ")";
         failures.push_back(out.str());
