@@ -9,11 +9,11 @@
 #include "core/model_state.h"
 #include "core/object_editing.h"
 #include "core/text_case.h"
-#include "display/projection.h"
 #include "display/undo_history.h"
 #include "geometry/line_rounding.h"
 #include "kernel/edges_at_point.h"
 #include "kernel/new_objects.h"
+#include "platform/view_services.h"
 #include "protocol/definition_replacement.h"
 #include "protocol/project_management.h"
 #include "protocol/protocol_append.h"
@@ -46,7 +46,7 @@ const Vector3& FarEnd(const EdgeNode* edge, const Vector3& point) {
 
 void MovePoint(PointNode* point, const Vector3& position) {
     point->position = position;
-    ProjectPoint(position, point->projected);
+    viewServices().projectPoint(position, point->projected);
 }
 
 // The arc's edges share the first edge's faces; one face takes them into its
