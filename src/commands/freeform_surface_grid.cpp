@@ -17,6 +17,7 @@
 #include "commands/freeform_dialog.h"
 #include "kernel/object_registration.h"
 #include "kernel/polyline_objects.h"
+#include "platform/display_services.h"
 #include "protocol/definition_lines.h"
 #include "protocol/freeform_net.h"
 #include "protocol/object_store.h"
@@ -81,6 +82,7 @@ Objektdaten* GridFromMesh(Objektdaten* surface, int32_t n, int32_t m, int32_t st
     SubsampleGridPoints(*surface, columns, rows, step, tail, head);
     Objektdaten* grid =
         CreateGridObject(0, surface->lineWidth, GroupName(std::abs(surface->group)), rows, columns, tail, head);
+    if (grid) displayServices().updateMenuState();
     if (!grid && head) FreeList(head, tail);
     return grid;
 }
@@ -193,6 +195,7 @@ bool WriteOffsetSurface(SupportGridOfSurface& found, Extended distance, const st
         if (head) FreeList(head, tail);
         return fail();
     }
+    displayServices().updateMenuState();
     std::string name, colour;
     int width = 1;
     ParseObjectLine(offset->firstLine->line, name, colour, width);

@@ -8,7 +8,6 @@
 #include "core/preferences.h"
 #include "core/stretch.h"
 #include "kernel/new_objects.h"
-#include "platform/display_services.h"
 #include "platform/view_services.h"
 #include "protocol/object_store.h"
 
@@ -90,7 +89,6 @@ Objektdaten* CreateGridObject(int32_t deleteSources, int32_t lineWidth, const st
     else CopyCurvePoints(object, sources);
     AddGridEdges(object, rows, columns);
     RegisterNewObject(object);
-    displayServices().updateMenuState();
     if (deleteSources == 1 && !sources.empty()) DeleteSources(sources);
     return object;
 }

@@ -108,10 +108,10 @@ bool NotYetInLine(const fs::path& relative) {
     static const std::set<std::string> files{
         "kernel/borings.cpp", "kernel/borings.h", "kernel/corner_cut_pyramid.cpp",
         "kernel/curve_split.cpp", "kernel/curve_split_solid.cpp",
-        "kernel/curve_split_surface.cpp", "kernel/dangling_branches.cpp", "kernel/edge_chamfer_cutter.cpp",
-        "kernel/grid_objects.cpp", "kernel/intersection_edges_object.cpp",
+        "kernel/curve_split_surface.cpp", "kernel/edge_chamfer_cutter.cpp",
+        "kernel/intersection_edges_object.cpp",
         "kernel/merged_result.cpp", "kernel/object_registration.cpp",
-        "kernel/plane_cut.cpp", "kernel/polygon_corners.cpp", "kernel/polygon_outline.cpp",
+        "kernel/plane_cut.cpp", "kernel/polygon_outline.cpp",
         "kernel/polyline_objects.cpp",
     };
     return files.count(relative.generic_string()) > 0;
