@@ -2,6 +2,7 @@
 #include <cmath>
 #include <string>
 
+#include "commands/polygon_face_question.h"
 #include "core/formula_parser.h"
 #include "core/grid_sizes.h"
 #include "core/groups.h"
@@ -229,7 +230,7 @@ Objektdaten* MakeGridBoundaryCurve(Objektdaten* surface, int kind, int32_t n, in
         z.push_back(point->position.z);
     }
     return CreatePolylineObject(1, CurrentColourName(), prefs().CurrentLineWidth, "", false, nullptr, nullptr, x, y,
-                                z);
+                                z, PolygonFaceWanted);
 }
 
 namespace {

@@ -110,9 +110,8 @@ bool NotYetInLine(const fs::path& relative) {
         "kernel/curve_split.cpp", "kernel/curve_split_solid.cpp",
         "kernel/curve_split_surface.cpp", "kernel/edge_chamfer_cutter.cpp",
         "kernel/intersection_edges_object.cpp",
-        "kernel/merged_result.cpp", "kernel/object_registration.cpp",
+        "kernel/merged_result.cpp",
         "kernel/plane_cut.cpp", "kernel/polygon_outline.cpp",
-        "kernel/polyline_objects.cpp",
     };
     return files.count(relative.generic_string()) > 0;
 }
