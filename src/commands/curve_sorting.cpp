@@ -4,6 +4,8 @@
 #include "core/message_catalogue.h"
 #include "platform/message_window.h"
 #include "core/model_state.h"
+#include "core/number_format.h"
+#include "core/preferences.h"
 #include "core/status_texts.h"
 #include "core/text_case.h"
 #include "core/text_lines.h"
@@ -67,6 +69,13 @@ void RebuildModel() {
     if (m.ProtocolHead) RegenerateScene(m.ProtocolHead);
 }
 
+void ReportIsolatedPoint(const Vector3& p) {
+    const std::string head = prefs().CurrentLanguage == 1 ? "Isolierter Punkt, gelöscht:" : "Isolated point, deleted:";
+    ShowMessageNear(head + "\n" + FormatNumberDefault(p.x) + ", " + FormatNumberDefault(p.y) + ", " +
+                        FormatNumberDefault(p.z),
+                    0, 0);
+}
+
 bool Fail(Objektdaten*& object) {
     ShowNumberedMessageNear(243, 0, 0);
     RebuildModel();
@@ -94,7 +103,9 @@ bool SortAndCleanPolygonObject(Objektdaten*& object) {
     PointNode* end = begin ? PickObjectVertex(EndPointPrompt, object, begin) : nullptr;
     EndPickMode();
     if (!end) return false;
-    if (!PruneDanglingPoints(object, begin, end)) return Fail(object);
+    const PrunedBranches pruned = PruneDanglingPoints(object, begin, end);
+    for (const Vector3& p : pruned.isolatedPoints) ReportIsolatedPoint(p);
+    if (!pruned.pruned) return Fail(object);
     ProjectObject(object);
     if (!NormalizePolygon(object, WriteUnderTempName(object))) return Fail(object);
     return true;

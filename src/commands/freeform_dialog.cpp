@@ -13,6 +13,7 @@
 #include "core/small_geometry.h"
 #include "display/regenerate.h"
 #include "kernel/polyline_objects.h"
+#include "platform/display_services.h"
 #include "protocol/definition_lines.h"
 #include "protocol/definition_replacement.h"
 #include "protocol/freeform_net.h"
@@ -124,8 +125,10 @@ Objektdaten* SupportObjectOfSelection(int32_t& columns, int32_t& rows) {
     const Objektdaten& first = *entries.front()->object;
     PointNode* head = nullptr;
     PointNode* tail = nullptr;
-    return CreateGridObject(0, first.lineWidth, GroupName(std::abs(first.group)), rows, columns, tail,
-                            head);
+    Objektdaten* grid =
+        CreateGridObject(0, first.lineWidth, GroupName(std::abs(first.group)), rows, columns, tail, head);
+    if (grid) displayServices().updateMenuState();
+    return grid;
 }
 
 std::string MeshErrorOf(Objektdaten* support, int32_t subdivision, int32_t columns, int32_t rows) {

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <string>
 
+#include "commands/polygon_face_question.h"
 #include "core/formula_parser.h"
 #include "core/grid_sizes.h"
 #include "core/groups.h"
@@ -17,6 +18,7 @@
 #include "commands/freeform_dialog.h"
 #include "kernel/object_registration.h"
 #include "kernel/polyline_objects.h"
+#include "platform/display_services.h"
 #include "protocol/definition_lines.h"
 #include "protocol/freeform_net.h"
 #include "protocol/object_store.h"
@@ -81,6 +83,7 @@ Objektdaten* GridFromMesh(Objektdaten* surface, int32_t n, int32_t m, int32_t st
     SubsampleGridPoints(*surface, columns, rows, step, tail, head);
     Objektdaten* grid =
         CreateGridObject(0, surface->lineWidth, GroupName(std::abs(surface->group)), rows, columns, tail, head);
+    if (grid) displayServices().updateMenuState();
     if (!grid && head) FreeList(head, tail);
     return grid;
 }
@@ -193,6 +196,7 @@ bool WriteOffsetSurface(SupportGridOfSurface& found, Extended distance, const st
         if (head) FreeList(head, tail);
         return fail();
     }
+    displayServices().updateMenuState();
     std::string name, colour;
     int width = 1;
     ParseObjectLine(offset->firstLine->line, name, colour, width);
@@ -226,7 +230,7 @@ Objektdaten* MakeGridBoundaryCurve(Objektdaten* surface, int kind, int32_t n, in
         z.push_back(point->position.z);
     }
     return CreatePolylineObject(1, CurrentColourName(), prefs().CurrentLineWidth, "", false, nullptr, nullptr, x, y,
-                                z);
+                                z, PolygonFaceWanted);
 }
 
 namespace {

@@ -11,7 +11,7 @@
 #include "core/model_state.h"
 #include "core/preferences.h"
 #include "core/status_texts.h"
-#include "dialogs/transform_lines.h"
+#include "kernel/transform_lines.h"
 #include "display/regenerate.h"
 
 namespace kiv {

@@ -5,6 +5,7 @@
 
 #include "commands/command_loop.h"
 #include "commands/command_prompts.h"
+#include "commands/polygon_face_question.h"
 #include "kernel/offset_objects.h"
 #include "core/groups.h"
 #include "core/list.h"
@@ -68,11 +69,11 @@ CommandStep BothSides(char kind, const Objektdaten* object) {
     const std::optional<Extended> d = AskDistance();
     if (!d) return CommandStep::Again;
     if (kind == 'Y') {
-        BuildParallelPolygon(object, *d);
-        BuildParallelPolygon(object, -*d);
+        BuildParallelPolygon(object, *d, PolygonFaceWanted);
+        BuildParallelPolygon(object, -*d, PolygonFaceWanted);
     } else {
-        BuildOffsetOrEvolvent("P", object, *d, {});
-        BuildOffsetOrEvolvent("P", object, -*d, {});
+        BuildOffsetOrEvolvent("P", object, *d, {}, PolygonFaceWanted);
+        BuildOffsetOrEvolvent("P", object, -*d, {}, PolygonFaceWanted);
     }
     return CommandStep::Built;
 }
@@ -85,7 +86,7 @@ CommandStep OffsetStep(char kind) {
     if (!ReadyAsChain(curve.object)) return CommandStep::Again;
     if (kind != 'E') return BothSides(kind, curve.object);
     if (!curve.vertex) return CommandStep::Again;
-    BuildOffsetOrEvolvent("E", curve.object, 1, *curve.vertex);
+    BuildOffsetOrEvolvent("E", curve.object, 1, *curve.vertex, PolygonFaceWanted);
     MarkPointCross(*curve.vertex);
     return CommandStep::Built;
 }

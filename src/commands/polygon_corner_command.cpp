@@ -7,6 +7,7 @@
 #include "core/failure_message.h"
 #include "platform/failure_window.h"
 #include "platform/message_window.h"
+#include "core/model_state.h"
 #include "core/number_format.h"
 #include "core/preferences.h"
 #include "core/status_texts.h"
@@ -14,6 +15,7 @@
 #include "dialogs/radius_question.h"
 #include "display/display_list.h"
 #include "display/regenerate.h"
+#include "display/undo_history.h"
 #include "kernel/polygon_corners.h"
 #include "picking/pick_wait.h"
 #include "picking/pickers.h"
@@ -106,7 +108,7 @@ void RoundPickedCorner(const PickedCorner& picked) {
         EndPickAndRedraw();
         return;
     }
-    if (const Status rounded = RoundCornerWithRadius(corner, *radius); !rounded) {
+    if (const Status rounded = RoundCornerKeepingModel(corner, *radius); !rounded) {
         ShowFailureNear(rounded.failure(), 0, 0);
         EndPickAndRedraw();
         return;
@@ -116,6 +118,17 @@ void RoundPickedCorner(const PickedCorner& picked) {
 }
 
 }  // namespace
+
+Status RoundCornerKeepingModel(const PolygonCorner& corner, Extended radius) {
+    ModelState& m = model();
+    if (!m.CurrentSnapshot && RadiusFitsCorner(corner, radius)) SaveUndoSnapshot();
+    const Status rounded = RoundCornerWithRadius(corner, radius);
+    if (!rounded && rounded.failure().fault == Fault::NoResult) {
+        m.UndoSnapshotPending = 0;
+        RestoreSnapshot(m.CurrentSnapshot);
+    }
+    return rounded;
+}
 
 void RoundPolygonCorner() {
     PickState& p = pick();

@@ -2,7 +2,7 @@
 // The motion of the chosen objects given by picks: up to three points in the
 // drawing and the points they go to.
 
-#include "dialogs/transform_lines.h"
+#include "kernel/transform_lines.h"
 
 namespace kiv {
 

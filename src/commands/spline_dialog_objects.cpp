@@ -1,5 +1,6 @@
 #include "commands/spline_dialog_objects.h"
 
+#include "commands/polygon_face_question.h"
 #include "core/list.h"
 #include "core/model_state.h"
 #include "core/object_lists.h"
@@ -42,7 +43,8 @@ std::vector<Vector3> PointsOf(const Arrays& a) {
 Objektdaten* CreateFromPoints(const std::vector<Vector3>& points, const std::string& colour) {
     const Arrays a = ArraysOf(points);
     const HeaderStyle style = CurrentHeaderStyle();
-    return CreatePolylineObject(1, colour, style.width, style.group, false, nullptr, nullptr, a.x, a.y, a.z);
+    return CreatePolylineObject(1, colour, style.width, style.group, false, nullptr, nullptr, a.x, a.y, a.z,
+                                PolygonFaceWanted);
 }
 
 bool KeepsMovedPolygon() {

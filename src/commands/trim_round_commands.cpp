@@ -6,6 +6,7 @@
 #include "commands/command_framework.h"
 #include "commands/command_loop.h"
 #include "commands/command_prompts.h"
+#include "commands/polygon_face_question.h"
 #include "core/groups.h"
 #include "core/list.h"
 #include "platform/message_window.h"
@@ -113,7 +114,8 @@ Objektdaten* ArcObject(const RoundingArc& arc, const PickedLine& l1, int32_t wid
     }
     const matrix none;
     Objektdaten* made =
-        CreatePolylineObject(1, l1.colour, width, GroupName(group), false, chain.head, chain.tail, none, none, none);
+        CreatePolylineObject(1, l1.colour, width, GroupName(group), false, chain.head, chain.tail, none, none, none,
+                             PolygonFaceWanted);
     FreeList(chain);
     return made;
 }

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/model_records.h"
-#include "dialogs/transform_lines.h"
+#include "kernel/transform_lines.h"
 
 namespace kiv {
 

@@ -12,9 +12,9 @@
 #include "core/variables.h"
 #include "core/vectors.h"
 #include "dialogs/dialog_frame.h"
-#include "dialogs/transform_lines.h"
 #include "display/regenerate.h"
 #include "display/transform_append.h"
+#include "kernel/transform_lines.h"
 #include "protocol/protocol_append.h"
 
 namespace kiv {

@@ -8,7 +8,7 @@
 #include "core/model_bounds.h"
 #include "core/model_state.h"
 #include "core/object_lists.h"
-#include "display/object_ranges.h"
+#include "geometry/plane_distance_range.h"
 #include "display/projection.h"
 #include "geometry/face_planes.h"
 #include "commands/boolean_commands.h"

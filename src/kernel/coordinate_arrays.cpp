@@ -5,7 +5,7 @@
 
 #include "core/list.h"
 #include "core/point_lists.h"
-#include "display/projection.h"
+#include "platform/view_services.h"
 
 namespace kiv {
 
@@ -74,7 +74,7 @@ void CoordinateArraysToPoints(int32_t n, int32_t m, const matrix& x, const matri
         PointNode* node = NewNode<PointNode>();
         node->number = static_cast<int32_t>(i) + 1;
         node->position = EntryAt(x, y, z, i);
-        ProjectPoint(node->position, node->projected);
+        viewServices().projectPoint(node->position, node->projected);
         Append(node, head, tail);
     }
 }

@@ -28,7 +28,7 @@ std::vector<Vector3> ReversedPositions(const Objektdaten& object) {
 
 }  // namespace
 
-void ReverseCurveObject(int32_t faceMode, Objektdaten*& object) {
+void ReverseCurveObject(int32_t faceMode, Objektdaten*& object, const FaceQuestion& askFace) {
     if (!object || !object->firstPoint) return;
     matrix x, y, z;
     for (const Vector3& p : ReversedPositions(*object)) {
@@ -41,7 +41,7 @@ void ReverseCurveObject(int32_t faceMode, Objektdaten*& object) {
     const std::string group = GroupName(std::abs(object->group));
     const Vector3 inside = object->insidePoint;
     DeleteObject(1, object);
-    object = CreatePolylineObject(faceMode, colour, lineWidth, group, false, nullptr, nullptr, x, y, z);
+    object = CreatePolylineObject(faceMode, colour, lineWidth, group, false, nullptr, nullptr, x, y, z, askFace);
     if (object) object->insidePoint = inside;
 }
 

@@ -5,14 +5,16 @@
 #include <cstdint>
 
 #include "core/model_records.h"
+#include "kernel/polyline_objects.h"
 
 namespace kiv {
 
 // The object is replaced by a new one with its points in reverse order; a
 // closed curve (as many edges as points) keeps its first point first. The new
-// object keeps colour, line width, group and inner point; faceMode is that of
-// CreatePolylineObject. On return object is the new one, the list's tail.
-void ReverseCurveObject(int32_t faceMode, Objektdaten*& object);
+// object keeps colour, line width, group and inner point; faceMode and askFace
+// are those of CreatePolylineObject. On return object is the new one, the
+// list's tail.
+void ReverseCurveObject(int32_t faceMode, Objektdaten*& object, const FaceQuestion& askFace = {});
 
 // Whether a pick on the curve meant its end: for a one-edge object the vertex
 // is its second point; else the edge, when it is the object's, lies past the

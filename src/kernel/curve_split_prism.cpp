@@ -9,11 +9,11 @@
 #include "core/number_format.h"
 #include "core/preferences.h"
 #include "core/vectors.h"
-#include "display/object_ranges.h"
-#include "display/projection.h"
+#include "geometry/plane_distance_range.h"
 #include "geometry/face_planes.h"
 #include "kernel/curve_split.h"
 #include "kernel/new_objects.h"
+#include "platform/view_services.h"
 #include "protocol/object_builder.h"
 #include "protocol/object_store.h"
 
@@ -35,7 +35,7 @@ bool PlacePrismPoints(Objektdaten* prism, const Objektdaten& guide, const Vector
             LinePlaneIntersection(p->position, d, reference, t, onPlane, parallel);
             if (parallel) return false;
             target->position = onPlane + (pass == 0 ? farShift : nearShift) * d;
-            ProjectPoint(target->position, target->projected);
+            viewServices().projectPoint(target->position, target->projected);
             target = target->next;
         }
     }

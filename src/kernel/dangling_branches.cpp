@@ -1,13 +1,8 @@
 #include "kernel/dangling_branches.h"
 
-#include <string>
-
 #include "core/face_removal.h"
 #include "core/list.h"
-#include "platform/message_window.h"
-#include "core/number_format.h"
 #include "core/object_editing.h"
-#include "core/preferences.h"
 
 namespace kiv {
 
@@ -25,13 +20,6 @@ int EdgesAt(const Objektdaten* object, const PointNode* point, EdgeNode*& edge) 
     return count;
 }
 
-void ReportIsolatedPoint(const Vector3& p) {
-    const std::string head = prefs().CurrentLanguage == 1 ? "Isolierter Punkt, gelöscht:" : "Isolated point, deleted:";
-    ShowMessageNear(head + "\n" + FormatNumberDefault(p.x) + ", " + FormatNumberDefault(p.y) + ", " +
-                        FormatNumberDefault(p.z),
-                    0, 0);
-}
-
 void DeleteEdgeWithFaces(Objektdaten* object, EdgeNode* edge) {
     bool done = false;
     if (FaceNode* face = edge->face2) RemoveObjectFaces(object, face, done);
@@ -41,12 +29,12 @@ void DeleteEdgeWithFaces(Objektdaten* object, EdgeNode* edge) {
 
 enum class Step { Removed, GaveUp, Done };
 
-Step PruneOnce(Objektdaten* object, PointNode* keep1, PointNode* keep2) {
+Step PruneOnce(Objektdaten* object, PointNode* keep1, PointNode* keep2, std::vector<Vector3>& isolated) {
     for (PointNode* p : Walk(object->firstPoint, object->lastPoint)) {
         EdgeNode* edge = nullptr;
         const int count = EdgesAt(object, p, edge);
         if (count == 0) {
-            ReportIsolatedPoint(p->position);
+            isolated.push_back(p->position);
             RemoveObjectPoint(p, object);
             return Step::Removed;
         }
@@ -61,12 +49,14 @@ Step PruneOnce(Objektdaten* object, PointNode* keep1, PointNode* keep2) {
 
 }  // namespace
 
-bool PruneDanglingPoints(Objektdaten* object, PointNode* keep1, PointNode* keep2) {
-    if (!object) return false;
+PrunedBranches PruneDanglingPoints(Objektdaten* object, PointNode* keep1, PointNode* keep2) {
+    PrunedBranches result;
+    if (!object) return result;
     const int32_t edgesAtEntry = object->edgeCount;
     Step step = Step::Removed;
-    while (step == Step::Removed) step = PruneOnce(object, keep1, keep2);
-    return step == Step::Done && object->edgeCount < edgesAtEntry;
+    while (step == Step::Removed) step = PruneOnce(object, keep1, keep2, result.isolatedPoints);
+    result.pruned = step == Step::Done && object->edgeCount < edgesAtEntry;
+    return result;
 }
 
 }  // namespace kiv

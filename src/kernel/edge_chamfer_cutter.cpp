@@ -10,7 +10,7 @@
 #include "core/object_lists.h"
 #include "core/object_operations.h"
 #include "core/point_lists.h"
-#include "display/object_ranges.h"
+#include "geometry/plane_distance_range.h"
 #include "geometry/face_planes.h"
 #include "commands/boolean_commands.h"
 #include "kernel/boolean_engine.h"

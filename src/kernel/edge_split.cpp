@@ -2,7 +2,7 @@
 
 #include "core/list.h"
 #include "core/model_state.h"
-#include "display/projection.h"
+#include "platform/view_services.h"
 
 namespace kiv {
 
@@ -27,7 +27,7 @@ PointNode* NewPointAfter(PointNode* s, const Vector3& x) {
     ModelState& m = model();
     PointNode* point = NewNode<PointNode>();
     point->position = x;
-    ProjectPoint(x, point->projected);
+    viewServices().projectPoint(x, point->projected);
     InsertAfter(point, s, m.PointListTail);
     point->number = ++m.PointCount;
     return point;

@@ -7,9 +7,8 @@
 #include "core/model_state.h"
 #include "core/preferences.h"
 #include "core/stretch.h"
-#include "display/projection.h"
 #include "kernel/new_objects.h"
-#include "platform/display_services.h"
+#include "platform/view_services.h"
 #include "protocol/object_store.h"
 
 namespace kiv {
@@ -38,7 +37,7 @@ void TakeChainPoints(Objektdaten* object, PointNode*& tail, PointNode*& head) {
     while (point) {
         PointNode* following = point == tail ? nullptr : point->next;
         point->number = object->pointCount + 1;
-        ProjectPoint(point->position, point->projected);
+        viewServices().projectPoint(point->position, point->projected);
         AddPointToStretch(point, object);
         point = following;
     }
@@ -90,7 +89,6 @@ Objektdaten* CreateGridObject(int32_t deleteSources, int32_t lineWidth, const st
     else CopyCurvePoints(object, sources);
     AddGridEdges(object, rows, columns);
     RegisterNewObject(object);
-    displayServices().updateMenuState();
     if (deleteSources == 1 && !sources.empty()) DeleteSources(sources);
     return object;
 }

@@ -12,7 +12,7 @@
 #include "core/object_searches.h"
 #include "core/face_removal.h"
 #include "core/preferences.h"
-#include "dialogs/transform_lines.h"
+#include "kernel/transform_lines.h"
 #include "geometry/conic_centre.h"
 #include "commands/boolean_commands.h"
 #include "kernel/boolean_engine.h"

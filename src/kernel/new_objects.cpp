@@ -9,8 +9,8 @@
 #include "core/stretch.h"
 #include "core/text_case.h"
 #include "core/text_lines.h"
-#include "dialogs/transform_lines.h"
-#include "display/projection.h"
+#include "kernel/transform_lines.h"
+#include "platform/view_services.h"
 #include "protocol/project_management.h"
 #include "protocol/protocol_append.h"
 #include "protocol/save_object_text.h"
@@ -53,7 +53,7 @@ PointNode* AddNewPoint(Objektdaten* object, const Vector3& position) {
     PointNode* point = NewNode<PointNode>();
     point->position = position;
     point->number = object->pointCount + 1;
-    ProjectPoint(position, point->projected);
+    viewServices().projectPoint(position, point->projected);
     AddPointToStretch(point, object);
     return point;
 }

@@ -11,10 +11,8 @@
 #include "core/preferences.h"
 #include "core/stretch.h"
 #include "core/text_case.h"
-#include "display/undo_history.h"
 #include "geometry/curve_chains.h"
-#include "picking/pick_wait.h"
-#include "platform/display_services.h"
+#include "platform/step_services.h"
 #include "protocol/project_management.h"
 #include "protocol/protocol_append.h"
 #include "protocol/save_object_text.h"
@@ -88,11 +86,7 @@ void ConvertToStoredObject(int32_t mode, Objektdaten* object) {
     Texte* line = InsertReferenceLineAtHead(current);
     object->firstLine = object->lastLine = line;
     SaveObjectAsDatFile(object);
-    BusyDelay();
-    if (mode == 1) {
-        SaveUndoSnapshot();
-        displayServices().updateMenuState();
-    }
+    stepServices().objectStored(mode == 1);
 }
 
 void SyncPolygonFace(Objektdaten* object) {

@@ -10,7 +10,7 @@
 
 namespace kiv {
 
-// Mode 1 also records an undo snapshot and updates the menus.
+// Mode 1 makes the change an undo step of its own (through the step services).
 void ConvertToStoredObject(int32_t mode, Objektdaten* object);
 // A polygon's face follows its shape: a closed planar polygon has one face,
 // a polygon moved out of its plane none.

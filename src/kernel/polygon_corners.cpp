@@ -9,11 +9,10 @@
 #include "core/model_state.h"
 #include "core/object_editing.h"
 #include "core/text_case.h"
-#include "display/projection.h"
-#include "display/undo_history.h"
 #include "geometry/line_rounding.h"
 #include "kernel/edges_at_point.h"
 #include "kernel/new_objects.h"
+#include "platform/view_services.h"
 #include "protocol/definition_replacement.h"
 #include "protocol/project_management.h"
 #include "protocol/protocol_append.h"
@@ -46,7 +45,7 @@ const Vector3& FarEnd(const EdgeNode* edge, const Vector3& point) {
 
 void MovePoint(PointNode* point, const Vector3& position) {
     point->position = position;
-    ProjectPoint(position, point->projected);
+    viewServices().projectPoint(position, point->projected);
 }
 
 // The arc's edges share the first edge's faces; one face takes them into its
@@ -70,14 +69,6 @@ bool FreezeUnderNewName(Objektdaten* object) {
     if (!SaveObjectAsDatFile(object)) return false;
     model().UndoSnapshotPending = 1;
     return true;
-}
-
-// The header names a text that was not stored: the protocol would not build
-// the object again. Back to the state before the change.
-void PutBackUnstored() {
-    ModelState& m = model();
-    m.UndoSnapshotPending = 0;
-    RestoreSnapshot(m.CurrentSnapshot);
 }
 
 }  // namespace
@@ -126,10 +117,21 @@ CornerRefusal FindPolygonCorner(Objektdaten* object, const Vector3& point, Polyg
 
 Extended DefaultCornerRadius(const PolygonCorner& corner) { return 0.9L * corner.maxRadius / 2; }
 
+namespace {
+
+RoundingArc ArcAtCorner(const PolygonCorner& corner, Extended radius) {
+    return ArcOfRounding(corner.point, corner.farFirst, corner.farLast, radius);
+}
+
+bool Fits(const RoundingArc& arc) { return arc.fits && arc.points.size() >= 2; }
+
+}  // namespace
+
+bool RadiusFitsCorner(const PolygonCorner& corner, Extended radius) { return Fits(ArcAtCorner(corner, radius)); }
+
 Status RoundCornerWithRadius(const PolygonCorner& corner, Extended radius) {
-    const RoundingArc arc = ArcOfRounding(corner.point, corner.farFirst, corner.farLast, radius);
-    if (!arc.fits || arc.points.size() < 2) return Fail(Fault::BadOperands);
-    if (!model().CurrentSnapshot) SaveUndoSnapshot();  // the state to go back to
+    const RoundingArc arc = ArcAtCorner(corner, radius);
+    if (!Fits(arc)) return Fail(Fault::BadOperands);
     Objektdaten* object = corner.object;
     PointNode* moved = EndAt(corner.first, corner.point);
     PointNode*& lastEnd = EndAt(corner.last, corner.point);
@@ -141,7 +143,6 @@ Status RoundCornerWithRadius(const PolygonCorner& corner, Extended radius) {
     chain.push_back(second);
     AddArcEdges(object, corner.first, chain);
     if (FreezeUnderNewName(object)) return Done{};
-    PutBackUnstored();
     return Fail(Fault::NoResult, NotStoredMessage);
 }
 

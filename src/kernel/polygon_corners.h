@@ -32,12 +32,15 @@ CornerRefusal FindPolygonCorner(Objektdaten* object, const Vector3& point, Polyg
 // The radius the dialog offers first.
 Extended DefaultCornerRadius(const PolygonCorner& corner);
 
+// Whether the radius lies in [Epsilon, maxRadius) and leaves more than 0.1 of
+// each edge beside its tangent point.
+bool RadiusFitsCorner(const PolygonCorner& corner, Extended radius);
+
 // The arc of the radius in place of the corner, the object stored under a new
 // name and an undo snapshot asked for. BadOperands, and nothing changed, when
-// the radius is not in [Epsilon, maxRadius) or a tangent point comes within
-// 0.1 of an edge's far end. NoResult with message 180 when the changed object
-// could not be stored: the model is built again as it was before, so the
-// corner's records are gone.
+// the radius does not fit. NoResult with message 180 when the changed object
+// could not be stored: its header names a text that does not exist, so the
+// caller builds the model again as it was before.
 Status RoundCornerWithRadius(const PolygonCorner& corner, Extended radius);
 
 }  // namespace kiv

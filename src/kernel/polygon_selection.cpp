@@ -3,11 +3,11 @@
 #include "core/list.h"
 #include "core/model_state.h"
 #include "core/object_lists.h"
-#include "dialogs/transform_lines.h"
 #include "geometry/curve_chains.h"
 #include "geometry/object_kinds.h"
 #include "kernel/object_registration.h"
 #include "kernel/polygon_crossings.h"
+#include "kernel/transform_lines.h"
 
 namespace kiv {
 

@@ -5,8 +5,6 @@
 #include <vector>
 
 #include "core/list.h"
-#include "core/message_catalogue.h"
-#include "platform/message_window.h"
 #include "geometry/curve_chains.h"
 #include "kernel/new_objects.h"
 #include "kernel/object_registration.h"
@@ -55,23 +53,24 @@ Objektdaten* BuildPolyline(const std::vector<Vector3>& points, bool closed, cons
     return object;
 }
 
-bool WantsFace(int32_t faceMode) {
+bool WantsFace(int32_t faceMode, const FaceQuestion& askFace) {
     if (faceMode == -1) return true;
-    return ConfirmYesNo(MessageText(250)) == ConfirmYes;
+    return askFace && askFace();
 }
 
-void OfferFace(Objektdaten* object, int32_t faceMode) {
+void OfferFace(Objektdaten* object, int32_t faceMode, const FaceQuestion& askFace) {
     Plane plane;
     int32_t failed = 1;
     PlaneOfPointList({object->firstPoint, object->lastPoint}, plane, failed);
-    if (failed == 0 && WantsFace(faceMode)) AddPolygonFace(object, plane);
+    if (failed == 0 && WantsFace(faceMode, askFace)) AddPolygonFace(object, plane);
 }
 
 }  // namespace
 
 Objektdaten* CreatePolylineObject(int32_t faceMode, const std::string& colour, int32_t lineWidth,
                                   const std::string& group, bool closed, PointNode* first, PointNode* last,
-                                  const matrix& x, const matrix& y, const matrix& z) {
+                                  const matrix& x, const matrix& y, const matrix& z,
+                                  const FaceQuestion& askFace) {
     std::vector<Vector3> points = first ? ChainPositions(first, last) : ArrayPositions(x, y, z);
     if (points.empty()) return nullptr;
     if (first) {
@@ -81,7 +80,7 @@ Objektdaten* CreatePolylineObject(int32_t faceMode, const std::string& colour, i
         closed = DropRepeatedEnd(points, NearInEachCoordinate(points.front(), points.back()));
     }
     Objektdaten* object = BuildPolyline(points, closed, colour, lineWidth, group);
-    if (closed && faceMode != 0) OfferFace(object, faceMode);
+    if (closed && faceMode != 0) OfferFace(object, faceMode, askFace);
     RegisterNewObject(object);
     return object;
 }

@@ -6,6 +6,7 @@
 // given by its name (or number); an empty text means the active group.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "core/model_records.h"
@@ -14,13 +15,18 @@
 
 namespace kiv {
 
+// Asks whether a closed plane polyline gets its face (the command's question).
+using FaceQuestion = std::function<bool()>;
+
 // From the chain first..last or, when first is null, from the arrays (closed
 // when the last entry lies within 0.05 of the first in x, y and z). A closed
-// planar one gets a face: at once with face mode -1, never with 0, after
-// message 250 otherwise. Returns the new object, the last of the object list.
+// planar one gets a face: at once with face mode -1, never with 0, otherwise
+// when askFace answers yes (no face without askFace). Returns the new object,
+// the last of the object list.
 Objektdaten* CreatePolylineObject(int32_t faceMode, const std::string& colour, int32_t lineWidth,
                                   const std::string& group, bool closed, PointNode* first, PointNode* last,
-                                  const matrix& x, const matrix& y, const matrix& z);
+                                  const matrix& x, const matrix& y, const matrix& z,
+                                  const FaceQuestion& askFace = {});
 Objektdaten* CreateOpenPolylineObject(const std::string& colour, int32_t lineWidth, const std::string& group,
                                       const matrix& x, const matrix& y, const matrix& z, PointNode* first,
                                       PointNode* last);

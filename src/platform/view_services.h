@@ -1,9 +1,9 @@
 #pragma once
-// What the protocol run asks of the views: projecting an object it has cleaned,
-// emptying the display list and the zoom for a new project, putting the view
-// angles back with the variables, and keeping the scale of an animation's
-// frames. The display installs its implementation at start-up; until then the
-// calls do nothing, so the run works without views.
+// What the protocol run and the kernel ask of the views: projecting a new point
+// or an object it has cleaned, emptying the display list and the zoom for a new
+// project, putting the view angles back with the variables, and keeping the
+// scale of an animation's frames. The display installs its implementation at
+// start-up; until then the calls do nothing, so the run works without views.
 
 #include "core/model_records.h"
 
@@ -13,6 +13,8 @@ struct ViewServices {
     virtual ~ViewServices() = default;
     // Projects every point of the object into its projected field.
     virtual void projectObject(Objektdaten* /*object*/) {}
+    // The point's image; a point without image keeps the old one.
+    virtual void projectPoint(const Vector3& /*point*/, Vector2& /*image*/) {}
     virtual void clearDisplayList() {}
     // Zoom 1, no pan.
     virtual void resetZoom() {}

@@ -4,6 +4,7 @@
 #include "commands/circle_commands.h"
 #include "commands/last_command.h"
 #include "commands/command_framework.h"
+#include "commands/command_step_services.h"
 #include "core/formula_parser.h"
 #include "core/groups.h"
 #include "platform/message_window.h"
@@ -66,6 +67,7 @@ void InitialiseAll() {
     ResetDrawingInputState();
     ResetViewDialogFields();
     setViewServices(&runViewServices());
+    setStepServices(&commandStepServices());
     SetFaceExtremeEdgeCollector(CollectFaceExtremeEdges);
 }
 

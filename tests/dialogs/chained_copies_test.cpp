@@ -11,9 +11,9 @@
 #include "core/list.h"
 #include "core/model_state.h"
 #include "dialogs/transform_fixture.h"
-#include "dialogs/transform_lines.h"
 #include "display/regenerate.h"
 #include "display/undo_history.h"
+#include "kernel/transform_lines.h"
 #include "protocol/protocol_append.h"
 #include "support/protocol_lines.h"
 

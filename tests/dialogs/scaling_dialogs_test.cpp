@@ -14,13 +14,13 @@
 #include <vector>
 
 #include "commands/object_change.h"
-#include "dialogs/transform_lines.h"
 #include "core/list.h"
 #include "core/model_state.h"
 #include "core/object_lists.h"
 #include "core/variables.h"
 #include "dialogs/dialog_frame.h"
 #include "display/undo_history.h"
+#include "kernel/transform_lines.h"
 #include "support/headless_fixture.h"
 #include "support/protocol_lines.h"
 

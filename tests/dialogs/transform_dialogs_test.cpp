@@ -12,8 +12,8 @@
 #include "core/list.h"
 #include "core/model_state.h"
 #include "core/object_lists.h"
-#include "dialogs/transform_lines.h"
 #include "dialogs/transform_fixture.h"
+#include "kernel/transform_lines.h"
 #include "support/protocol_lines.h"
 
 namespace kiv {

@@ -1,5 +1,5 @@
-// The widened ranges of an object along the view and across a plane, and a
-// transformation attached to an object, on known shapes.
+// The widened range of an object along the view, and a transformation attached
+// to an object, on known shapes.
 
 #include "display/object_ranges.h"
 
@@ -20,21 +20,6 @@ TEST_F(ObjectRangesTest, TheDepthOfAUnitCubeSeenAlongXIsWidenedByATenthEachSide)
     ObjectDepthRange(ObjectNumber(1), min, max);
     EXPECT_NEAR(static_cast<double>(max - min), 1.2, 1e-9);
     EXPECT_NEAR(static_cast<double>(PointDepth({2.5L, 0, 0})), static_cast<double>((min + max) / 2), 1e-9);
-}
-
-TEST_F(ObjectRangesTest, DistancesFromAPlaneAreWidenedByATenthOrByTwoWhenFlat) {
-    Build({"EW rot,1,Projekt", "STRECKE rot,1,Projekt", "  DEF(0,0,3,4,1,3)"});
-    const Plane z3{{0, 0, 1}, 3};
-    struct Case {
-        int object;
-        double min, max;
-    };
-    for (const Case& c : {Case{1, -3.1, -1.9}, Case{2, -2, 2}}) {
-        Extended min = 0, max = 0;
-        ObjectPlaneDistanceRange(ObjectNumber(c.object), z3, min, max);
-        EXPECT_NEAR(static_cast<double>(min), c.min, 1e-9) << c.object;
-        EXPECT_NEAR(static_cast<double>(max), c.max, 1e-9) << c.object;
-    }
 }
 
 TEST_F(ObjectRangesTest, ATransformOnTheLastObjectBecomesTheProtocolsLastLineAndMovesIt) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/model_state.h"
+#include "display/projection.h"
 #include "display/view_state.h"
 #include "support/model_fixture.h"
 
@@ -29,6 +31,21 @@ TEST_F(RunViewServicesTest, StartUpInstallsTheViewsForTheRun) {
     EXPECT_EQ(view().KeepAnimationScale, 0);
 }
 
+// A new point of the kernel gets the image the views give it; the error code
+// is none of its business.
+TEST_F(RunViewServicesTest, APointGetsItsImageAndTheErrorCodeStays) {
+    SetUpProjection();
+    const Vector3 p{1, 2, 3};
+    Vector2 expected;
+    ASSERT_TRUE(PointImage(p, expected));
+    model().ErrorCode = 7;
+    Vector2 image{-5, -5};
+    viewServices().projectPoint(p, image);
+    EXPECT_EQ(image.x, expected.x);
+    EXPECT_EQ(image.y, expected.y);
+    EXPECT_EQ(model().ErrorCode, 7);
+}
+
 TEST_F(RunViewServicesTest, WithoutViewsTheRequestsDoNothing) {
     setViewServices(nullptr);
     EXPECT_NE(&viewServices(), &runViewServices());
@@ -37,6 +54,10 @@ TEST_F(RunViewServicesTest, WithoutViewsTheRequestsDoNothing) {
     viewServices().resetZoom();
     viewServices().resetViewAngles();
     viewServices().keepAnimationScale(true);
+    Vector2 image{-5, -5};
+    viewServices().projectPoint({1, 2, 3}, image);
+    EXPECT_EQ(image.x, -5);
+    EXPECT_EQ(image.y, -5);
     EXPECT_EQ(view().ZoomFactor, 2);
     EXPECT_EQ(view().AxoLongitude, 10);
     EXPECT_EQ(view().KeepAnimationScale, 0);

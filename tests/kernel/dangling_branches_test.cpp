@@ -1,11 +1,11 @@
 // Cutting a curve down to the chain between two kept points: spurs and lone
-// points go, and the counts always match the object's stretches.
+// points go, the lone points are handed back, and the counts always match the
+// object's stretches.
 
 #include "kernel/dangling_branches.h"
 
 #include <gtest/gtest.h>
 
-#include "core/preferences.h"
 #include "support/headless_fixture.h"
 #include "support/object_records.h"
 #include "support/protocol_lines.h"
@@ -28,31 +28,34 @@ protected:
     }
 };
 
-TEST_F(DanglingBranchesTest, ASpurAndTheLonePointItLeavesAreRemoved) {
-    prefs().CurrentLanguage = 0;
+TEST_F(DanglingBranchesTest, ASpurAndTheLonePointsItLeavesAreRemoved) {
     Objektdaten* o = Polyline();
     PointNode* tip = test::AddTestPoint(o, {0, 2, 1});
     test::AddTestEdge(o, PointAt(o, 3), tip);
     test::AddTestEdge(o, tip, test::AddTestPoint(o, {0, 2, 2}));
-    EXPECT_TRUE(PruneDanglingPoints(o, o->firstPoint, PointAt(o, 5)));
+    const PrunedBranches result = PruneDanglingPoints(o, o->firstPoint, PointAt(o, 5));
+    EXPECT_TRUE(result.pruned);
     EXPECT_EQ(o->edgeCount, 4);
     EXPECT_EQ(o->pointCount, 5);
     ExpectTrueCounts(o);
-    ASSERT_EQ(headless.messages().size(), 2u);
-    EXPECT_EQ(headless.messages()[0].text.rfind("Isolated point, deleted:", 0), 0u);
+    ASSERT_EQ(result.isolatedPoints.size(), 2u);
+    EXPECT_TRUE(PointsEqual(result.isolatedPoints[0], {0, 2, 1}));
+    EXPECT_TRUE(PointsEqual(result.isolatedPoints[1], {0, 2, 2}));
+    EXPECT_TRUE(headless.messages().empty());
 }
 
 TEST_F(DanglingBranchesTest, KeptEndsLeaveAChainAlone) {
     Objektdaten* o = Polyline();
-    EXPECT_FALSE(PruneDanglingPoints(o, o->firstPoint, o->lastPoint));
+    const PrunedBranches result = PruneDanglingPoints(o, o->firstPoint, o->lastPoint);
+    EXPECT_FALSE(result.pruned);
+    EXPECT_TRUE(result.isolatedPoints.empty());
     EXPECT_EQ(o->edgeCount, 4);
-    EXPECT_TRUE(headless.messages().empty());
 }
 
 TEST_F(DanglingBranchesTest, GivingUpAtTheLastEdgeKeepsTheCountsTrue) {
     Objektdaten* o = Polyline();
     // Neither kept point is an end: the chain is eaten from both ends down to one edge.
-    EXPECT_FALSE(PruneDanglingPoints(o, PointAt(o, 2), PointAt(o, 2)));
+    EXPECT_FALSE(PruneDanglingPoints(o, PointAt(o, 2), PointAt(o, 2)).pruned);
     EXPECT_EQ(o->edgeCount, 1);
     ExpectTrueCounts(o);
 }

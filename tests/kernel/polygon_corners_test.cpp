@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "commands/polygon_corner_command.h"
 #include "core/list.h"
 #include "core/message_catalogue.h"
 #include "core/number_format.h"
@@ -176,8 +177,8 @@ TEST_F(PolygonCornerTest, TheCornersEdgesAreTheFirstAndLastAtThePoint) {
 }
 
 // An object whose header line has gone cannot be stored: a failure naming
-// message 180, nothing shown, and the model and its protocol built again as
-// they were.
+// message 180, nothing shown, and the command's wrapper builds the model and
+// its protocol again as they were.
 TEST_F(PolygonCornerTest, AnObjectThatCannotBeStoredIsPutBack) {
     Objektdaten* square = Square();
     std::vector<std::string> protocol;
@@ -185,7 +186,7 @@ TEST_F(PolygonCornerTest, AnObjectThatCannotBeStoredIsPutBack) {
     PolygonCorner corner;
     ASSERT_EQ(FindPolygonCorner(square, {0, 0, 0}, corner), CornerRefusal::None);
     square->firstLine = nullptr;
-    const Status rounded = RoundCornerWithRadius(corner, 2);
+    const Status rounded = RoundCornerKeepingModel(corner, 2);
     ASSERT_FALSE(rounded.ok());
     EXPECT_EQ(rounded.failure().message, 180);
     EXPECT_TRUE(headless.messages().empty());

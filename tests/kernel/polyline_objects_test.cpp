@@ -4,7 +4,6 @@
 
 #include <cmath>
 
-#include "core/message_catalogue.h"
 #include "core/object_text_cache.h"
 #include "core/text_case.h"
 #include "support/modelling_fixture.h"
@@ -18,9 +17,9 @@ const std::vector<Vector3> Square{{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}};
 
 class PolylineObjectTest : public HeadlessModelTest {
 protected:
-    Objektdaten* Polyline(int32_t faceMode, const std::vector<Vector3>& points) {
+    Objektdaten* Polyline(int32_t faceMode, const std::vector<Vector3>& points, const FaceQuestion& ask = {}) {
         const Arrays a = ArraysOf(points);
-        return CreatePolylineObject(faceMode, "rot", 2, "", false, nullptr, nullptr, a.x, a.y, a.z);
+        return CreatePolylineObject(faceMode, "rot", 2, "", false, nullptr, nullptr, a.x, a.y, a.z, ask);
     }
 };
 
@@ -48,21 +47,19 @@ TEST_F(PolylineObjectTest, FaceModeDecidesTheFaceOfAClosedPlanarPolygon) {
     closed.push_back(Square.front());
     struct Case {
         int32_t faceMode;
-        std::vector<Answer> answers;
+        bool answer;
         int32_t faces;
-        size_t questions;
+        int questions;
     };
-    const std::vector<Case> cases{{-1, {}, 1, 0}, {0, {Answer::Yes}, 0, 0}, {1, {Answer::No}, 0, 1},
-                                  {1, {Answer::Yes}, 1, 1}};
+    const std::vector<Case> cases{{-1, false, 1, 0}, {0, true, 0, 0}, {1, false, 0, 1}, {1, true, 1, 1}};
     for (const Case& c : cases) {
-        headless.clear();
-        for (Answer a : c.answers) headless.queueAnswer(a);
-        const Objektdaten* object = Polyline(c.faceMode, closed);
+        int questions = 0;
+        const Objektdaten* object = Polyline(c.faceMode, closed, [&] {
+            ++questions;
+            return c.answer;
+        });
         EXPECT_EQ(object->faceCount, c.faces) << "mode " << c.faceMode;
-        ASSERT_EQ(headless.questions().size(), c.questions);
-        if (c.questions) {
-            EXPECT_EQ(headless.questions().front(), MessageText(250));
-        }
+        EXPECT_EQ(questions, c.questions) << "mode " << c.faceMode;
         if (c.faces == 1) {
             const FaceNode* face = object->firstFace;
             EXPECT_EQ(face->edgeCount, 4);
@@ -70,12 +67,15 @@ TEST_F(PolylineObjectTest, FaceModeDecidesTheFaceOfAClosedPlanarPolygon) {
             for (const EdgeNode* edge : Walk(object->firstEdge, object->lastEdge)) EXPECT_EQ(edge->face1, face);
         }
     }
+    EXPECT_EQ(Polyline(1, closed)->faceCount, 0);  // nobody to ask
+    EXPECT_TRUE(headless.questions().empty());
 }
 
 TEST_F(PolylineObjectTest, ANonPlanarPolygonGetsNoFaceAndNoQuestion) {
     const std::vector<Vector3> bent{{0, 0, 0}, {4, 0, 0}, {4, 4, 1}, {0, 4, 0}, {0, 0, 0}};
-    for (int32_t mode : {-1, 1}) EXPECT_EQ(Polyline(mode, bent)->faceCount, 0);
-    EXPECT_TRUE(headless.questions().empty());
+    bool asked = false;
+    for (int32_t mode : {-1, 1}) EXPECT_EQ(Polyline(mode, bent, [&] { return asked = true; })->faceCount, 0);
+    EXPECT_FALSE(asked);
 }
 
 TEST_F(PolylineObjectTest, AChainPolygonDropsItsRepeatedEnd) {

@@ -4,10 +4,10 @@
 
 #include <cstdio>
 
+#include "commands/polygon_corner_command.h"
 #include "core/number_format.h"
 #include "dump_operations.h"
 #include "element_arguments.h"
-#include "kernel/polygon_corners.h"
 
 namespace kiv::dump {
 
@@ -25,7 +25,7 @@ bool RunRoundCornerOption(const std::vector<std::string>& arguments, HeadlessUi&
         return false;
     }
     headless.clear();
-    if (RoundCornerWithRadius(corner, v[3]).ok()) return true;
+    if (RoundCornerKeepingModel(corner, v[3]).ok()) return true;
     std::fprintf(stderr, "kivdump: the radius must lie below %s and leave more than 0.1 of each edge\n",
                  FormatNumber(1, corner.maxRadius).c_str());
     return false;

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "commands/polygon_face_question.h"
 #include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/preferences.h"
@@ -67,7 +68,7 @@ void ConnectingTorseWindow::reverseSecondCurve() {
     const CapturedCurves captured = capturedCurves();
     if (captured.size() > 1 && captured[1]) {
         Objektdaten* object = const_cast<Objektdaten*>(captured[1]);
-        ReverseCurveObject(-object->faceCount, object);
+        ReverseCurveObject(-object->faceCount, object, PolygonFaceWanted);
         replaceCurveObject(1, object);
         return;
     }

@@ -12,8 +12,8 @@
 #include "core/object_operations.h"
 #include "core/text_case.h"
 #include "core/text_utils.h"
-#include "dialogs/transform_lines.h"
-#include "display/display_list.h"
+#include "kernel/transform_lines.h"
+#include "platform/view_services.h"
 #include "protocol/definition_lines.h"
 #include "protocol/object_builder.h"
 #include "protocol/protocol_append.h"
@@ -91,7 +91,7 @@ public:
             m.ReinterpretPending = 1;
             return;
         }
-        ClearDisplayList();
+        viewServices().clearDisplayList();
         m.ReinterpretPending = pending_;
     }
     bool failed() const { return failed_; }

@@ -1,4 +1,4 @@
-#include "dialogs/transform_lines.h"
+#include "kernel/transform_lines.h"
 
 #include "core/list.h"
 #include "core/model_state.h"
