@@ -98,7 +98,7 @@ std::vector<std::string> UpwardIncludes(const fs::path& file, const fs::path& re
 // services and the message window; and the model's error fields it may not set.
 const std::regex& KernelForbidden() {
     static const std::regex pattern(
-        R"rx(#\s*include\s*"(platform/(ui|pick_state|display_services)|core/(message_window|wait_cursor|status_texts))\.h")rx"
+        R"rx(#\s*include\s*"(platform/(ui|pick_state|display_services|message_window|failure_window|wait_cursor)|core/status_texts)\.h")rx"
         R"rx(|\bui\(\)|\b(ErrorCode|ErrorText)\s*(=[^=]|\+=|\.clear|\.assign|\.append))rx");
     return pattern;
 }
@@ -187,7 +187,7 @@ TEST(Layers, NoTwoWindowFoldersIncludeEachOther) {
 }
 
 TEST(Layers, KernelPatternRecognisesTalkToTheUser) {
-    for (const char* line : {"#include \"platform/ui.h\"", "#include \"core/message_window.h\"", "    ui().beep();",
+    for (const char* line : {"#include \"platform/ui.h\"", "#include \"platform/message_window.h\"", "    ui().beep();",
                              "    m.ErrorCode = 3;", "model().ErrorText.clear();", "m.ErrorText += x;"})
         EXPECT_TRUE(std::regex_search(line, KernelForbidden())) << line;
     for (const char* line : {"#include \"platform/view_services.h\"", "if (m.ErrorCode == 0)", "build();"})
