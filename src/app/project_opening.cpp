@@ -79,6 +79,7 @@ void RunPastFailedObjects(Texte* firstLine) {
 // Runs the appended lines as one step: the made-objects list starts anew, and
 // a project whose first snapshot this is counts as unchanged.
 void RunAppendedLines(Texte* firstLine, bool completeHeaders) {
+    StoppableRuns stoppable;  // the file's lines stay as read; opening it again builds the rest
     ModelState& m = model();
     m.RestartMadeObjects = 0;
     FreeList(m.MadeObjectsHead, m.MadeObjectsTail);
