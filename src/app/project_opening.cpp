@@ -53,7 +53,7 @@ Texte* LastCommentedOut(const std::vector<Texte*>& before) {
 
 // A failed build stops the run at the object it comments out; the objects
 // after it are built by running on from the next line, so one faulty object
-// costs only its own lines.
+// costs only its own lines. A run stopped by Esc is no failure: it ends here.
 void RunPastFailedObjects(Texte* firstLine) {
     ModelState& m = model();
     const uint8_t snapshotPending = m.UndoSnapshotPending;
