@@ -129,7 +129,7 @@ TEST(KivdumpRefusals, SurfacesOfLongFormulasAreBuiltFast) {
     EXPECT_NE(run.out.find("\n841\n"), std::string::npos);  // 21 x 21 corners and 20 x 20 centres
     for (const std::string point : {"-1.0  -1.0  150001.0", "-1.0  0.50  -74999.0", "1.0  1.0  150001.0"})
         EXPECT_NE(run.out.find("\n" + point + "\n"), std::string::npos) << point;
-    EXPECT_LT(seconds, 30.0);  // twenty on a loaded machine with the text evaluated
+    EXPECT_LT(seconds, 25.0);  // about ten on a loaded machine, over twenty with the text evaluated
     std::remove(path.c_str());
 }
 
