@@ -5,6 +5,7 @@
 #include "app/qt_translations.h"
 #include "app/qt_ui.h"
 #include "app/window_display_services.h"
+#include "commands/escape_stop_check.h"
 #include "core/preferences.h"
 #include "platform/display_services.h"
 #include "platform/ui.h"
@@ -25,10 +26,12 @@ int main(int argc, char** argv) {
         kiv::setUi(&qtUi);
         kiv::WindowDisplayServices displayServices(mainWindow);
         kiv::setDisplayServices(&displayServices);
+        kiv::InstallRunStopCheck(kiv::EscapeStopCheck);
         const QStringList arguments = QCoreApplication::arguments();
         if (arguments.size() > 1) mainWindow.setCommandLineArgument(arguments.at(1).toStdString());
         mainWindow.show();
         result = QApplication::exec();
+        kiv::InstallRunStopCheck(nullptr);
         kiv::setDisplayServices(nullptr);
         kiv::setUi(nullptr);
     }

@@ -53,7 +53,7 @@ Texte* LastCommentedOut(const std::vector<Texte*>& before) {
 
 // A failed build stops the run at the object it comments out; the objects
 // after it are built by running on from the next line, so one faulty object
-// costs only its own lines.
+// costs only its own lines. A run stopped by Esc is no failure: it ends here.
 void RunPastFailedObjects(Texte* firstLine) {
     ModelState& m = model();
     const uint8_t snapshotPending = m.UndoSnapshotPending;
@@ -79,6 +79,7 @@ void RunPastFailedObjects(Texte* firstLine) {
 // Runs the appended lines as one step: the made-objects list starts anew, and
 // a project whose first snapshot this is counts as unchanged.
 void RunAppendedLines(Texte* firstLine, bool completeHeaders) {
+    StoppableRuns stoppable;  // the file's lines stay as read; opening it again builds the rest
     ModelState& m = model();
     m.RestartMadeObjects = 0;
     FreeList(m.MadeObjectsHead, m.MadeObjectsTail);

@@ -179,6 +179,7 @@ Texte* WriteObjectLines(const std::vector<std::string>& lines, bool worldCoordin
         for (const std::string& line : object) AppendLine(line);
         if (!worldCoordinates) AppendUserSystemLines(model().ActiveUserSystem);
     }
+    StoppableRuns stoppable;  // a large object stops on Esc; its lines stay for the next run
     RegenerateScene(c.NewObjectFirstLine);
     return c.NewObjectFirstLine;
 }

@@ -64,6 +64,7 @@ StringList CurrentProtocolLines() { return ProtocolLines(); }
 void RestoreProtocolLines(const StringList& lines) { RunWithoutSnapshot(lines); }
 
 bool RunProtocolText(const StringList& lines) {
+    StoppableRuns stoppable;  // a stop keeps the text run and the objects built before it
     ModelState& m = model();
     PRhistory* before = m.CurrentSnapshot;
     const StringList beforeLines = ProtocolLines();

@@ -2,7 +2,9 @@
 
 #include <array>
 #include <chrono>
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "core/groups.h"
 #include "core/list.h"
@@ -23,6 +25,7 @@
 #include "platform/display_services.h"
 #include "protocol/object_store.h"
 #include "protocol/protocol_run.h"
+#include "protocol/run_state.h"
 #include "protocol/variable_definitions.h"
 
 namespace kiv {
@@ -37,6 +40,10 @@ namespace {
 constexpr int32_t TooFewPointsCode = 201;
 
 constexpr TextPair DataReadingText = {"DATA reading ... ", "DATEN werden gelesen"};
+constexpr TextPair StoppedText = {"Run stopped by Esc: objects not built: ",
+                                  "Lauf mit Esc abgebrochen: nicht erzeugte Objekte: "};
+constexpr TextPair StoppedHintText = {"The protocol keeps all its lines; the next run builds them.",
+                                      "Das Protokoll behält alle Zeilen; der nächste Lauf erzeugt sie."};
 constexpr TextPair ComputingText = {" is computed... (cancel by <esc>)", " wird berechnet... (abbrechen mit <esc>)"};
 
 struct ViewName {
@@ -141,24 +148,53 @@ RunControl BuildProgress() {
     return control;
 }
 
-// Runs the lines from first to the tail in both passes; false when the driver stops.
-bool RunLines(Texte* first) {
+std::function<StopCheck()>& StopCheckMaker() {
+    static std::function<StopCheck()> maker;
+    return maker;
+}
+
+int stoppableScopes = 0;
+
+// An animation stops on Esc by itself and runs its frames to the end.
+StopCheck RunStopCheck() {
+    if (stoppableScopes == 0 || Animating() || !StopCheckMaker()) return {};
+    return StopCheckMaker()();
+}
+
+enum class RunEnd { Done, Failed, Stopped };
+
+RunEnd StoppedRun() {
+    regenerate().ObjectsNotBuilt = runState().ObjectsNotBuilt;
+    return RunEnd::Stopped;
+}
+
+// Runs the lines from first to the tail in both passes.
+RunEnd RunLines(Texte* first) {
     ModelState& m = model();
     Texte* last = m.ProtocolTail;
-    if (!RunProtocol("kvp", 0, {first, last})) {
+    RunControl control;
+    control.cancelRequested = RunStopCheck();
+    if (!RunProtocol("kvp", 0, {first, last}, control)) {
+        if (runState().Stopped) return StoppedRun();
         ShowMessageNear(m.ErrorText + "\n" + MessageText(14), 0, -1);
         if (!Animating()) ShowModelStatus();
         displayServices().clearDrawingImage();
         EndFailedRun(true);
-        return false;
+        return RunEnd::Failed;
     }
     const bool feedback = !Animating() && displayBuild().RedrawFeedback;
-    if (feedback) SetStatusText(CurrentText(DataReadingText));
-    if (!RunProtocol("kvp", 1, {first, last}, feedback ? BuildProgress() : RunControl{}) && !m.ErrorText.empty()) {
-        ShowMessageNear(m.ErrorText, 0, -1);
-        ShowModelStatus();
-        EndFailedRun(true);
-        return false;
+    if (feedback) {
+        SetStatusText(CurrentText(DataReadingText));
+        control.progress = BuildProgress().progress;
+    }
+    if (!RunProtocol("kvp", 1, {first, last}, control)) {
+        if (runState().Stopped) return StoppedRun();
+        if (!m.ErrorText.empty()) {
+            ShowMessageNear(m.ErrorText, 0, -1);
+            ShowModelStatus();
+            EndFailedRun(true);
+            return RunEnd::Failed;
+        }
     }
     if (m.PointCount < 2 && m.ErrorCode == 0) {
         m.ErrorCode = TooFewPointsCode;
@@ -168,9 +204,15 @@ bool RunLines(Texte* first) {
         ShowMessageNear(m.ErrorText, 0, 0);
         ShowModelStatus();
         EndFailedRun(false);
-        return false;
+        return RunEnd::Failed;
     }
-    return true;
+    return RunEnd::Done;
+}
+
+void TellStoppedRun() {
+    const std::string text = CurrentText(StoppedText) + std::to_string(regenerate().ObjectsNotBuilt);
+    SetStatusText(text);
+    ShowMessageNear(text + "\n" + CurrentText(StoppedHintText), 100, 60);
 }
 
 void RecordSnapshotWhenDue(bool booleanDone) {
@@ -368,10 +410,18 @@ void ResetViewSelection(uint8_t& viewFlag) {
     viewFlag = 1;
 }
 
-void RegenerateScene(Texte* firstLine) {
+void InstallRunStopCheck(std::function<StopCheck()> makeCheck) { StopCheckMaker() = std::move(makeCheck); }
+
+StoppableRuns::StoppableRuns() { ++stoppableScopes; }
+
+StoppableRuns::~StoppableRuns() { --stoppableScopes; }
+
+namespace {
+
+void Regenerate(Texte* firstLine) {
     ModelState& m = model();
     RegenerateState& r = regenerate();
-    if (firstLine || m.ReinterpretPending) r.LastRunFailed = 0;
+    if (firstLine || m.ReinterpretPending) r.LastRunFailed = r.LastRunStopped = 0;
     if (!m.ProtocolHead) {
         displayServices().clearDrawingImage();
         r.DrawingShaded = 0;
@@ -400,19 +450,28 @@ void RegenerateScene(Texte* firstLine) {
     }
 
     Texte* first = firstLine;
+    bool stopped = false;
     if (rerun) {
         // The whole protocol is run again over an empty model, not on top of it.
         if (!first) {
             ClearModel();
             first = m.ProtocolHead;
         }
-        if (!RunLines(first)) return;
+        const RunEnd end = RunLines(first);
+        if (end == RunEnd::Failed) return;
+        stopped = end == RunEnd::Stopped;
+        r.LastRunStopped = stopped ? 1 : 0;
     }
     const bool fullRun = rerun && first == m.ProtocolHead;
 
     SetWaitCursor(ArrowCursor);
     RecordSnapshotWhenDue(booleanDone);
     if (!Animating() && !r.ProtocolEditorModified) displayServices().reloadProtocolEditor();
+    if (stopped && (m.PointCount < 2 || !VisibleObjectsRemain())) {  // too little built to draw
+        displayServices().clearDrawingImage();
+        r.DrawingShaded = 0;
+        return;
+    }
     if (rebuild && !RebuildDisplayList()) return;
 
     BorderWidth width;
@@ -426,6 +485,15 @@ void RegenerateScene(Texte* firstLine) {
     if (!Shade(width)) return;
     RedrawOverShading(width);
     FinishDrawing(fullRun);
+}
+
+}  // namespace
+
+void RegenerateScene(Texte* firstLine) {
+    const bool runsLines = firstLine || model().ReinterpretPending;
+    Regenerate(firstLine);
+    // Said when the drawing is done, whichever way it ended.
+    if (runsLines && regenerate().LastRunStopped) TellStoppedRun();
 }
 
 }  // namespace kiv

@@ -6,6 +6,7 @@
 // and the text objects, and shade the faces when asked.
 
 #include <cstdint>
+#include <functional>
 
 #include "core/model_records.h"
 #include "core/vectors.h"
@@ -29,6 +30,10 @@ struct RegenerateState {
     // The last run of protocol lines failed: a pass stopped, or fewer than two
     // points were left. Drawing failures do not count.
     uint8_t LastRunFailed = 0;
+    // The last run was stopped on request: the model holds the objects built
+    // before the stop, the protocol all its lines. No failure.
+    uint8_t LastRunStopped = 0;
+    int32_t ObjectsNotBuilt = 0;  // by the last stopped run
 
     // Set with a view chosen by a direction rather than by a view command.
     uint8_t ViewByDirection = 0;
@@ -59,6 +64,24 @@ void ResetRegenerateState();
 // set; otherwise the protocol runs from firstLine to its tail. The outcome is in
 // ErrorCode, ErrorText and the drawing.
 void RegenerateScene(Texte* firstLine);
+
+// The check a stoppable run polls for a request to stop; the window's reads
+// Esc. A new one is made for each run. None installed: no run stops.
+using StopCheck = std::function<bool()>;
+void InstallRunStopCheck(std::function<StopCheck()> makeCheck);
+
+// Within its scope a run of RegenerateScene stops when the check asks, before
+// an object or between the steps of its build: the lines stay as they were,
+// the objects built before the stop are drawn, a snapshot due is recorded, and
+// a message says how many objects were not built. Outside, every run goes to
+// its end, for callers that take the model built as whole.
+class StoppableRuns {
+public:
+    StoppableRuns();
+    ~StoppableRuns();
+    StoppableRuns(const StoppableRuns&) = delete;
+    StoppableRuns& operator=(const StoppableRuns&) = delete;
+};
 
 // True when a watched view setting differs from its copy; updates the copies it
 // compares (all but the arrangement).

@@ -87,7 +87,10 @@ void FinishRestore(int32_t group) {
     SetStatusText(VisibleObjectsExist() ? ModelStatusText() : NoObjectsStatusText());
 }
 
+// The snapshot's lines are the project: a stopped run leaves them whole and
+// records nothing, so undo and redo go on from the step restored.
 void RestoreAt(PRhistory* snapshot, long index) {
+    StoppableRuns stoppable;
     ModelState& m = model();
     const int32_t group = snapshot->activeGroup;
     ClearForRestore();

@@ -337,11 +337,10 @@ GridRange EvaluatedRange(const RangeTexts& texts) {
 }
 
 // Steps 1 and 2 of a grid check: the formula at the parameters' values of now.
-FormulaCheck CheckGridFormula(const GridKind& kind, const FormulaGridTexts& texts, const DialogPlacement* dialog) {
+FormulaCheck CheckGridFormula(const GridKind& kind, const CompiledFormula& formula, const FormulaGridTexts& texts,
+                              const DialogPlacement* dialog) {
     Extended value = 0;
-    std::string message;
-    int32_t position = 0;
-    if (!EvaluateFormula(0, texts.formula, value, message, position)) {
+    if (!formula.Evaluate(CurrentParameters(), value)) {
         model().ErrorText = MessageText(171);
         if (dialog) ShowMessageNear(model().ErrorText, RightOf(*dialog, 15), dialog->top);
         return {1, 1, 1};
@@ -370,13 +369,11 @@ FormulaCheck CheckGridRanges(FormulaGridTexts& texts, const DialogPlacement* dia
 }
 
 // Step 6: every grid point; lowest gets the first least value.
-FormulaCheck EvaluateGrid(const GridKind& kind, const FormulaGridTexts& texts, Vector3& lowest,
-                          const DialogPlacement* dialog) {
+FormulaCheck EvaluateGrid(const GridKind& kind, const CompiledFormula& formula, const FormulaGridTexts& texts,
+                          Vector3& lowest, const DialogPlacement* dialog) {
     const GridRange a = EvaluatedRange(texts.first), b = EvaluatedRange(texts.second);
-    CompiledFormula formula;
     std::string message;
     int32_t position = 0;
-    formula.Compile(texts.formula, message, position);
     FormulaParameters parameters = CurrentParameters();
     lowest = {a.start, b.start, 1e30L};
     for (int32_t i = 0; i <= a.count; ++i) {
@@ -402,13 +399,15 @@ FormulaCheck EvaluateGrid(const GridKind& kind, const FormulaGridTexts& texts, V
 }  // namespace
 
 FormulaCheck ReadFormulaGraph(FormulaGridTexts& texts, Vector3& lowest, const DialogPlacement* dialog) {
-    FormulaCheck check = CheckGridFormula(GraphKind, texts, dialog);
+    CompiledFormula formula;
+    formula.Compile(texts.formula);
+    FormulaCheck check = CheckGridFormula(GraphKind, formula, texts, dialog);
     if (check.status != 0) return check;
     lowest.z = 0;
     check = CheckGridRanges(texts, dialog);
     if (check.status != 0) return check;
     Vector3 found;
-    check = EvaluateGrid(GraphKind, texts, found, dialog);
+    check = EvaluateGrid(GraphKind, formula, texts, found, dialog);
     if (check.status != 0) return check;
     lowest = found;
     model().ErrorText.clear();
@@ -417,11 +416,13 @@ FormulaCheck ReadFormulaGraph(FormulaGridTexts& texts, Vector3& lowest, const Di
 
 FormulaCheck ReadFormulaSurface(FormulaGridTexts& texts, bool& usesUV, const DialogPlacement* dialog) {
     usesUV = FormulaUsesUOrV(texts.formula);
-    FormulaCheck check = CheckGridFormula(SurfaceKind, texts, dialog);
+    CompiledFormula formula;
+    formula.Compile(texts.formula);
+    FormulaCheck check = CheckGridFormula(SurfaceKind, formula, texts, dialog);
     if (check.status == 0) check = CheckGridRanges(texts, dialog);
     if (check.status != 0) return check;
     Vector3 unused;
-    check = EvaluateGrid(SurfaceKind, texts, unused, dialog);
+    check = EvaluateGrid(SurfaceKind, formula, texts, unused, dialog);
     if (check.status != 0) return check;
     model().ErrorText.clear();
     return {};
@@ -510,6 +511,24 @@ bool FormulaSurface::PointAt(Extended a, Extended b, Vector3& point) const {
     parameters.v = b;
     return formulas_[0].Evaluate(parameters, point.x) && formulas_[1].Evaluate(parameters, point.y) &&
            formulas_[2].Evaluate(parameters, point.z);
+}
+
+bool FormulaSurface::PointAt(Extended a, Extended b, Vector3& point, std::string& message) const {
+    message.clear();
+    if (PointAt(a, b, point)) return true;
+    FormulaParameters parameters = CurrentParameters();
+    if (formulas_.size() == 1) {
+        parameters.x = a;
+        parameters.y = b;
+    } else {
+        parameters.u = a;
+        parameters.v = b;
+    }
+    int32_t position = 0;
+    Extended value = 0;
+    for (const CompiledFormula& formula : formulas_)
+        if (!formula.Evaluate(parameters, value, message, position)) break;
+    return false;
 }
 
 bool SampleFormulaGrid(const FormulaSurface& surface, const SampleRange& first, const SampleRange& second,

@@ -128,6 +128,8 @@ public:
     bool CompileParametric(const std::string& fx, const std::string& fy, const std::string& fz);
     // The point at the parameters (x, y) of a graph or (u, v) of a surface.
     bool PointAt(Extended a, Extended b, Vector3& point) const;
+    // The same with the message of the first formula that fails there.
+    bool PointAt(Extended a, Extended b, Vector3& point, std::string& message) const;
     bool IsGraph() const { return formulas_.size() == 1; }
 
 private:

@@ -310,7 +310,7 @@ bool FinishShapeObject(const ShapeBuild& b, Objektdaten* object) {
 }
 
 // The one road from a shape to records, for object texts and the catalogue alike.
-bool BuildFromShape(const ShapeBuild& b, const ObjectTextStop& stop) {
+bool BuildFromShape(const ShapeBuild& b, const ObjectTextStop& stop, const RunControl& control) {
     const std::string error = ShapeDataError(b.shape, stop);
     if (!error.empty()) return DataFailure(b.fileName, error);
     if (!RoomFor<Objektdaten>(1)) return MemoryFailure();
@@ -320,7 +320,7 @@ bool BuildFromShape(const ShapeBuild& b, const ObjectTextStop& stop) {
     std::vector<PointNode*> points;
     std::vector<EdgeNode*> edges;
     if (!MakeShapePoints(b.shape, object, points) || !MakeShapeEdges(b.shape, object, points, edges) ||
-        !MakeShapeFaces(b, object, edges) || !FinishShapeObject(b, object))
+        !MakeShapeFaces(b, object, edges) || control.cancelled() || !FinishShapeObject(b, object))
         return false;
     pending.keep();
     return true;
@@ -342,9 +342,9 @@ ObjectText ReadCachedText(const std::string& name) {
                       : ReadObjectText(StringList());
 }
 
-bool BuildFromText(const std::string& name, const std::string& fileName) {
+bool BuildFromText(const std::string& name, const std::string& fileName, const RunControl& control) {
     const ObjectText text = ReadCachedText(name);
-    return BuildFromShape({text.shape, fileName, std::string(), false, std::string()}, text.stop);
+    return BuildFromShape({text.shape, fileName, std::string(), false, std::string()}, text.stop, control);
 }
 
 // The query block gets the keyword and, unless the DEF line set them, the
@@ -362,7 +362,8 @@ GeneratorInput CatalogueInput(const std::string& name) {
     return InputFromQuery(q);
 }
 
-bool BuildFromCatalogue(const std::string& name, const std::string& fileName, const std::string& headerColour) {
+bool BuildFromCatalogue(const std::string& name, const std::string& fileName, const std::string& headerColour,
+                        const RunControl& control) {
     const GeneratorInput input = CatalogueInput(name);
     BuiltinShape shape;
     const Generator* generator = FindGenerator(input.keyword);
@@ -372,7 +373,8 @@ bool BuildFromCatalogue(const std::string& name, const std::string& fileName, co
         if (!model().ErrorText.empty()) return false;
         shape = BuiltinShape{};
     }
-    return BuildFromShape({shape, fileName, input.keyword, true, headerColour}, ObjectTextStop());
+    if (control.cancelled()) return false;
+    return BuildFromShape({shape, fileName, input.keyword, true, headerColour}, ObjectTextStop(), control);
 }
 
 // ----- a copy
@@ -475,15 +477,16 @@ std::string CachedTextDataError(const std::string& name) {
     return ShapeDataError(text.shape, text.stop);
 }
 
-bool BuildObject(const Objektdaten* source, int mode, const std::string& fileName, const std::string& headerColour) {
+bool BuildObject(const Objektdaten* source, int mode, const std::string& fileName, const std::string& headerColour,
+                 const RunControl& control) {
     ModelState& m = model();
     m.ErrorCode = 0;
     m.ErrorText.clear();
     try {
         if (source) return CopyObject(source, fileName);
         const std::string name = ObjectName(fileName);
-        if (mode >= 1) return BuildFromCatalogue(name, fileName, headerColour);
-        return BuildFromText(name, fileName);
+        if (mode >= 1) return BuildFromCatalogue(name, fileName, headerColour, control);
+        return BuildFromText(name, fileName, control);
     } catch (const std::bad_alloc&) {
         return MemoryFailure();
     }

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "core/model_records.h"
+#include "core/outcome.h"
 #include "protocol/builtin_shape.h"
 #include "protocol/object_text_reader.h"
 
@@ -25,9 +26,10 @@ inline constexpr int32_t DataErrorCode = 40;
 // by ".dat"; mode >= 1 (the type number of a built-in name) builds it from the
 // catalogue, any other mode from the cached object text of that name.
 // headerColour, the colour of the object's header line, replaces the colour
-// that the catalogue gives. True when a new object was made.
+// that the catalogue gives. True when a new object was made. A cancel request
+// of the control between the steps of a build leaves no object and no error.
 bool BuildObject(const Objektdaten* source, int mode, const std::string& fileName,
-                 const std::string& headerColour = std::string());
+                 const std::string& headerColour = std::string(), const RunControl& control = {});
 
 // The first data error of the shape in the order the builder meets them: point
 // count, edge count, each edge's point numbers, then face by face its edge

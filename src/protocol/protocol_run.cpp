@@ -52,7 +52,41 @@ struct RunContext {
     Texte* last = nullptr;
     bool firstObject = true;
     Texte* previous = nullptr;
+    const RunControl* control = nullptr;
+    bool stopRequested = false;  // once asked, the run ends at the next object boundary
 };
+
+bool StopRequested(RunContext& run) {
+    if (!run.stopRequested && run.control) run.stopRequested = run.control->cancelled();
+    return run.stopRequested;
+}
+
+bool IsSkipped(const std::string& upperTrimmed) {
+    return upperTrimmed.empty() || upperTrimmed[0] == '\'' || upperTrimmed == "END" || upperTrimmed[0] == '"';
+}
+
+bool IsHeaderLine(const std::string& text) {
+    if (IsSkipped(UpperCase(Trim(text)))) return false;
+    int open = 0, close = 0;
+    FindParentheses(0, text, open, close);
+    return open == 0 && close == 0;
+}
+
+// The run ends before the object of this header: the object above is complete,
+// the group locks further down still hold, no line changes, and the headers
+// from here (in pass 0 all) are counted.
+bool Stop(Texte* header, RunContext& run) {
+    if (run.pass == 1 && !run.firstObject) CompleteTailObject(run.previous);
+    RunState& r = runState();
+    r.Stopped = true;
+    r.ObjectsNotBuilt = 0;
+    for (Texte* line = run.pass == 0 ? run.first : header; line; line = line->next) {
+        if (IsHeaderLine(line->line)) ++r.ObjectsNotBuilt;
+        if (run.pass == 1 && line != header) RunGroupLockLine(line->line);
+        if (line == run.last) break;
+    }
+    return false;
+}
 
 // The build mode of a header's name: the catalogue type, -2 for a cached object
 // text, 0 when the name stands for nothing.
@@ -102,6 +136,7 @@ void TidyBuiltSurface(Objektdaten* object, const std::string& keyword) {
 
 bool RunHeaderLine(Texte* line, RunContext& run) {
     RunState& r = runState();
+    if (StopRequested(run)) return Stop(line, run);
     const std::string trimmed = Trim(line->line);
     if (!ValidateObjectLine(trimmed))
         return Fail(RunText("Object definition not okay.", "Objektdefinition fehlerhaft.") + "\n" + line->line);
@@ -131,8 +166,13 @@ bool RunHeaderLine(Texte* line, RunContext& run) {
     }
     if (mode > 0 && GeneratorMissing(r.CurrentObjectName)) return Fail(ObjectMissingText() + "\n" + line->line);
     if (run.pass == 1) {
+        if (StopRequested(run)) return Stop(line, run);
         if (!run.firstObject) CompleteTailObject(run.previous);
-        BuildObject(nullptr, mode, r.ObjectFileName, r.HeaderColour);
+        RunControl build;
+        build.cancelRequested = [&run] { return StopRequested(run); };
+        // A build stopped between its steps leaves no object: the header's object is not built.
+        if (!BuildObject(nullptr, mode, r.ObjectFileName, r.HeaderColour, build) && run.stopRequested)
+            return Stop(line, run);
         if (model().ErrorCode >= 1 || !model().ErrorText.empty()) {
             // A generator's refusal leaves no object but its text, like a failed build.
             CommentOutObjectLines(line);
@@ -215,10 +255,6 @@ bool RunCallLine(Texte* line, RunContext& run) {
     return true;
 }
 
-bool IsSkipped(const std::string& upperTrimmed) {
-    return upperTrimmed.empty() || upperTrimmed[0] == '\'' || upperTrimmed == "END" || upperTrimmed[0] == '"';
-}
-
 bool RunLine(Texte* line, RunContext& run) {
     ++runState().RunLineCounter;
     if (run.pass == 1) RunGroupLockLine(line->line);
@@ -252,10 +288,12 @@ bool RunProtocol(const std::string& /*kind*/, int pass, ListEnds<Texte> lines, c
     }
     m.ErrorText.clear();
     r.RunLineCounter = 0;
+    r.Stopped = false;
+    r.ObjectsNotBuilt = 0;
     if (pass == 0) FreeProfileLists();
     else m.CachedCurveCursor = m.CachedCurvesHead;
 
-    RunContext run{pass, lines.head, lines.tail, true, nullptr};
+    RunContext run{pass, lines.head, lines.tail, true, nullptr, &control};
     if (!lines.head) return true;
     const int64_t total = control.progress ? LinesInRun(lines) : 0;
     int64_t done = 0;

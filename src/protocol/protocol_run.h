@@ -13,7 +13,11 @@ namespace kiv {
 
 // Runs the lines from first to last inclusive. True when no line failed; else
 // model().ErrorText holds the message, and the objects built before stay.
-// The control hears after each line how far the run has come, in percent.
+// The control hears after each line how far the run has come, in percent. Its
+// cancel request stops the run before an object's header or between the steps
+// of its build: false then with ErrorText empty and no line changed, the
+// objects built before kept whole, runState().Stopped set and
+// runState().ObjectsNotBuilt counting the headers not built (in pass 0 all).
 bool RunProtocol(const std::string& kind, int pass, ListEnds<Texte> lines, const RunControl& control = {});
 
 // The form test of an object header line.

@@ -24,6 +24,9 @@ struct RunState {
     std::array<Extended, RunValueSlots> Values{};
     int32_t OpenPos = 0;
     int32_t ClosePos = 0;
+    // The last run was stopped by its control, with so many objects of its lines not built.
+    bool Stopped = false;
+    int32_t ObjectsNotBuilt = 0;
 };
 
 RunState& runState();

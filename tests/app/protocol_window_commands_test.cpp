@@ -23,6 +23,7 @@
 #include <QToolButton>
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 
@@ -33,6 +34,7 @@
 #include "app/window_display_services.h"
 #include "app/window_test_fixture.h"
 #include "commands/command_id.h"
+#include "commands/escape_stop_check.h"
 #include "core/list.h"
 #include "core/model_state.h"
 #include "core/preferences.h"
@@ -400,6 +402,33 @@ TEST_F(ProtocolWindowsTest, TheAnimationReadsTheViewWindowEachFrameAndRestoresTh
     EXPECT_EQ(static_cast<double>(v.ViewLongitude), static_cast<double>(longitude));
     EXPECT_EQ(static_cast<double>(v.AxoLongitude), static_cast<double>(axoLongitude));
     ResetViewDialogFields();
+}
+
+// Esc during the run of an opened project stops it: the file's lines stay as
+// they were read, the objects built before Esc are kept, and the message says
+// how many are not built.
+TEST_F(ProtocolWindowsTest, EscStopsTheRunOfAnOpenedProjectAndKeepsItsLines) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string file = QDir(dir.path()).filePath(QStringLiteral("spheres.kvp")).toStdString();
+    const StringList lines = {"KUGEL12 rot,1,Projekt", "  T(0,0,0)", "KUGEL12 blau,1,Projekt", "  T(3,0,0)",
+                              "KUGEL12 gelb,1,Projekt", "  T(6,0,0)", "KUGEL12 rot,1,Projekt", "  T(9,0,0)"};
+    {
+        std::ofstream out(file, std::ios::binary);
+        for (const std::string& line : lines) out << line << "\r\n";
+    }
+    InstallRunStopCheck(EscapeStopCheck);
+    headless.pressEscapeAfterPolls(10);  // the check of four headers, then the first object and a bit
+    std::string caption;
+    const bool opened = OpenChosenProject(file, caption);
+    InstallRunStopCheck(nullptr);
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(Protocol(), lines);
+    EXPECT_GE(model().ObjectCount, 1);
+    EXPECT_LT(model().ObjectCount, 4);
+    ASSERT_FALSE(headless.messages().empty());
+    EXPECT_NE(headless.messages().back().text.find("objects not built: " + std::to_string(4 - model().ObjectCount)),
+              std::string::npos);
 }
 
 TEST_F(ProtocolWindowsTest, TheVariablesWindowOpensBesideTheMainWindowsCorner) {

@@ -112,4 +112,25 @@ TEST(KivdumpRefusals, CurvesOfLongFormulasAreSampledFast) {
     }
 }
 
+// A graph of a 600 KB formula on a 21 x 21 grid: its check, its centres and its
+// build all run the compiled program, not the text.
+TEST(KivdumpRefusals, SurfacesOfLongFormulasAreBuiltFast) {
+    std::string terms;
+    for (int i = 0; i < 150000; ++i) terms += "x*y+";
+    const std::string formula = terms + "1";
+    ASSERT_GE(formula.size(), 600000u);
+    const std::string path =
+        WriteProtocol("surface", "FLAECHE rot,1,Projekt\r\n  DEF(" + formula + ",-1,1,20,-1,1,20,0)\r\n");
+    const auto begin = std::chrono::steady_clock::now();
+    const kiv::test::KivdumpRun run = kiv::test::RunKivdumpWith("'" + path + "'");
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_FALSE(SanitizerSpoke(run.errors)) << run.errors;
+    EXPECT_NE(run.out.find("\n841\n"), std::string::npos);  // 21 x 21 corners and 20 x 20 centres
+    for (const std::string point : {"-1.0  -1.0  150001.0", "-1.0  0.50  -74999.0", "1.0  1.0  150001.0"})
+        EXPECT_NE(run.out.find("\n" + point + "\n"), std::string::npos) << point;
+    EXPECT_LT(seconds, 25.0);  // about ten on a loaded machine, over twenty with the text evaluated
+    std::remove(path.c_str());
+}
+
 }  // namespace

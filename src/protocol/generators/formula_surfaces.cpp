@@ -6,7 +6,6 @@
 #include <utility>
 #include <vector>
 
-#include "core/formula_parser.h"
 #include "core/message_catalogue.h"
 #include "core/model_state.h"
 #include "core/number_format.h"
@@ -240,12 +239,8 @@ bool LeaveOutGaps(BuiltinShape& shape, const std::vector<uint8_t>& valid) {
 }
 
 // Every point, edge and face as the grid numbers them; failed samples are marked.
-Sampling MakeShape(const GeneratorInput& input, const SurfaceGrid& g, const Formulas& f, BuiltinShape& shape) {
-    FormulaSurface surface;
-    if (g.graph)
-        surface.CompileGraph(f.f1);
-    else
-        surface.CompileParametric(f.f1, f.f2, f.f3);
+Sampling MakeShape(const GeneratorInput& input, const SurfaceGrid& g, const FormulaSurface& surface,
+                   BuiltinShape& shape) {
     const Extended* v = input.defValues;
     shape = BuiltinShape{};
     shape.attributeText = g.solid ? AttributeClosed : AttributeOpen;
@@ -273,30 +268,6 @@ void SetParameterVariable(int32_t index, Extended value) {
 
 }  // namespace
 
-bool EvaluateSurfaceFormulasAt(const std::string& keyword, const std::string& formula1,
-                               const std::string& formula2, const std::string& formula3, int32_t a, int32_t b,
-                               Extended u, Extended v, Vector3& point, std::string& message) {
-    SetParameterVariable(a, u);
-    SetParameterVariable(b, v);
-    message.clear();
-    auto evaluate = [&message](const std::string& formula, Extended& value) {
-        std::string fault;
-        int32_t position = 0;
-        if (EvaluateFormula(0, formula, value, fault, position)) return true;
-        if (message.empty()) message = fault;
-        return false;
-    };
-    if (keyword == "FLAECHE") {
-        point = {u, v, 0};
-        return evaluate(formula1, point.z);
-    }
-    point = Vector3{};
-    const bool x = evaluate(formula1, point.x);
-    const bool y = evaluate(formula2, point.y);
-    const bool z = evaluate(formula3, point.z);
-    return x && y && z;
-}
-
 bool MakeFormulaSurface(const GeneratorInput& input, BuiltinShape& shape) {
     const bool graph = input.keyword == "FLAECHE";
     const SurfaceGrid g = GridOf(input, graph);
@@ -305,17 +276,24 @@ bool MakeFormulaSurface(const GeneratorInput& input, BuiltinShape& shape) {
     // that succeeds leaves the error text as it found it.
     const std::string errorText = model().ErrorText;
     const Formulas f = FormulasOf(input, graph);
-    const Sampling sampling = MakeShape(input, g, f, shape);
+    FormulaSurface surface;
+    if (graph) surface.CompileGraph(f.f1);
+    else surface.CompileParametric(f.f1, f.f2, f.f3);
+    const Sampling sampling = MakeShape(input, g, surface, shape);
 
     // The parameters keep the values of the last point evaluated: the last centre,
     // or the sample that failed when the object is refused.
     const bool refuse = sampling.failed && (g.solid || !LeaveOutGaps(shape, sampling.valid));
-    Vector3 last;
-    std::string message;
-    EvaluateSurfaceFormulasAt(input.keyword, f.f1, f.f2, f.f3, g.variableA, g.variableB,
-                              refuse ? sampling.failedA : g.CentreA(g.m - 2),
-                              refuse ? sampling.failedB : g.CentreB(g.n - 2), last, message);
-    if (refuse) return Refuse((message.empty() ? MessageText(171) : message) + "\n" + input.defText);
+    const Extended a = refuse ? sampling.failedA : g.CentreA(g.m - 2);
+    const Extended b = refuse ? sampling.failedB : g.CentreB(g.n - 2);
+    SetParameterVariable(g.variableA, a);
+    SetParameterVariable(g.variableB, b);
+    if (refuse) {
+        Vector3 unused;
+        std::string message;
+        surface.PointAt(a, b, unused, message);
+        return Refuse((message.empty() ? MessageText(171) : message) + "\n" + input.defText);
+    }
     model().ErrorText = errorText;
     return true;
 }

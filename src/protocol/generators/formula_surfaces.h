@@ -20,12 +20,4 @@ namespace kiv {
 // open surface; a solid cannot have one and is refused with the formula's message.
 bool MakeFormulaSurface(const GeneratorInput& input, BuiltinShape& shape);
 
-// The point of a formula surface at the grid parameters (u, v): user variables a
-// and b take u and v as value and value text; a graph gives (u, v, f), a
-// parametric surface its three formulas. False, with the evaluator's message,
-// when a formula fails there.
-bool EvaluateSurfaceFormulasAt(const std::string& keyword, const std::string& formula1,
-                               const std::string& formula2, const std::string& formula3, int32_t a, int32_t b,
-                               Extended u, Extended v, Vector3& point, std::string& message);
-
 }  // namespace kiv

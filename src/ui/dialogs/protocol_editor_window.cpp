@@ -470,7 +470,10 @@ bool ProtocolEditorWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ProtocolEditorWindow::keyReleaseEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) close();
+    // While the editor's text runs, Esc is the main window's: it stops the run.
+    if (event->key() == Qt::Key_Escape && RunUnderWay() && parentWidget())
+        QCoreApplication::sendEvent(parentWidget(), event);
+    else if (event->key() == Qt::Key_Escape) close();
     else QDialog::keyReleaseEvent(event);
 }
 
