@@ -4,14 +4,12 @@
 
 #include "core/model_records.h"
 #include "core/vectors.h"
+#include "geometry/object_plane_range.h"
 
 namespace kiv {
 
 // The smallest and largest depth of the object's points along the view, each
 // pushed out by a tenth of the range.
 void ObjectDepthRange(const Objektdaten* object, Extended& min, Extended& max);
-// The smallest and largest signed distance of the points from the plane,
-// pushed out by a tenth of the range, or by 2 when the range is flat.
-void ObjectPlaneDistanceRange(const Objektdaten* object, const Plane& plane, Extended& min, Extended& max);
 
 }  // namespace kiv

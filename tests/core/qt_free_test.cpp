@@ -106,13 +106,10 @@ const std::regex& KernelForbidden() {
 // Files not yet brought in line with their new floor; the list only shrinks.
 bool NotYetInLine(const fs::path& relative) {
     static const std::set<std::string> files{
-        "kernel/borings.cpp", "kernel/borings.h", "kernel/coordinate_arrays.cpp", "kernel/corner_cut_pyramid.cpp",
-        "kernel/curve_split.cpp", "kernel/curve_split_prism.cpp", "kernel/curve_split_solid.cpp",
-        "kernel/curve_split_surface.cpp", "kernel/dangling_branches.cpp", "kernel/edge_chamfer_cutter.cpp",
-        "kernel/edge_split.cpp", "kernel/grid_objects.cpp", "kernel/intersection_edges_object.cpp",
-        "kernel/merged_result.cpp", "kernel/new_objects.cpp", "kernel/object_registration.cpp",
-        "kernel/plane_cut.cpp", "kernel/polygon_corners.cpp", "kernel/polygon_outline.cpp",
-        "kernel/polygon_selection.cpp", "kernel/polyline_objects.cpp",
+        "kernel/coordinate_arrays.cpp", "kernel/curve_split_prism.cpp", "kernel/dangling_branches.cpp",
+        "kernel/edge_split.cpp", "kernel/grid_objects.cpp", "kernel/new_objects.cpp",
+        "kernel/object_registration.cpp", "kernel/polygon_corners.cpp", "kernel/polygon_selection.cpp",
+        "kernel/polyline_objects.cpp",
     };
     return files.count(relative.generic_string()) > 0;
 }
