@@ -70,9 +70,10 @@ struct BooleanCalls {
 
 // Runs the engine for the request on the selection: the faded-out objects and
 // those not chosen are set aside, the operands' definition lines leave the
-// protocol, and the result is stored with a new header line. A failure goes
-// to calls.failed first (the operands may have been freed: no pointer held
-// stays valid) and then comes back as the value.
+// protocol, and the result is stored with a new header line. A failure leaves
+// the lists half processed and the operands' lines gone: it goes to
+// calls.failed first, where the caller puts back its snapshot of the state
+// before (no object pointer held stays valid), and then comes back as the value.
 Outcome<BooleanRecord> RunBooleanOnSelection(const BooleanRequest& request, const BooleanCalls& calls);
 
 // Adds the object to the selection as an operand of kind 1 (any object but a
