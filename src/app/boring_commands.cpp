@@ -12,6 +12,7 @@
 #include "ui/dialogs/corner_count_dialog_window.h"
 #include "display/axes.h"
 #include "display/view_state.h"
+#include "commands/borings_command.h"
 #include "kernel/borings.h"
 #include "platform/pick_state.h"
 

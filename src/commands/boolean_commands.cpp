@@ -20,6 +20,7 @@
 #include "display/regenerate.h"
 #include "geometry/solid_predicates.h"
 #include "kernel/boolean_engine.h"
+#include "kernel/intersection_edges_object.h"
 #include "picking/pick_wait.h"
 #include "picking/pickers.h"
 #include "platform/display_services.h"
@@ -167,7 +168,7 @@ void CombinePairwise(int operation, const std::vector<Objektdaten*>& operands) {
     state.ReplayPending = 0;
     for (size_t k = 1; k < operands.size(); ++k) {
         SelectPair(k == 1 ? operands[0] : m.ObjectListTail, operands[k]);
-        const bool done = ApplyBooleanOperation({operation, colour, width, group, true}).ok();
+        const bool done = ApplyBooleanOperation({operation, colour, width, group}, true).ok();
         if (!done || m.ErrorCode != 0) break;
     }
     state.DeferReplay = 0;
@@ -179,7 +180,7 @@ void OfferSectionEdges() {
     if (!booleanEngine().SectionEdgesHead) return;
     if (ConfirmYesNo(MessageText(201)) != ConfirmYes) return FreeSectionLists();
     ui().setBusy(true);
-    IntersectionEdgesAsObject();
+    IntersectionEdgesAsObject(CopyOfLastResult);
     ui().setBusy(false);
     RegenerateScene(nullptr);
 }

@@ -1,12 +1,15 @@
 // The boring commands: the solid picked, the cross-section drawn in the
 // drawing, the hole drilled along the viewing direction.
 
+#include "commands/borings_command.h"
+
 #include <array>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/list.h"
+#include "platform/failure_window.h"
 #include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/object_lists.h"
@@ -14,6 +17,7 @@
 #include "core/preferences.h"
 #include "core/status_texts.h"
 #include "platform/wait_cursor.h"
+#include "commands/boolean_commands.h"
 #include "commands/object_selection.h"
 #include "display/display_list.h"
 #include "display/regenerate.h"
@@ -126,7 +130,10 @@ void DrillHoleCommand(int32_t kind, int32_t colourIndex, const CornerCountQuesti
     m.ErrorText.clear();
     const bool cylinder = kind == CylindricalBoring;
     SetWaitCursor(HourglassCursor);
-    ok = DrillHole(solid, section, view().ViewDirection, convex != 0, cylinder, colours[entry], true) ? 1 : 0;
+    const Outcome<Objektdaten*> drilled = DrillHole(solid, section, view().ViewDirection, convex != 0, cylinder,
+                                                    colours[entry], BooleanWindowCalls(true));
+    if (!drilled && drilled.failure().fault == Fault::BadOperands) ShowFailureNear(drilled.failure(), 0, 0);
+    ok = drilled ? 1 : 0;
     SetWaitCursor(ArrowCursor);
     EndBoring();
 }

@@ -22,6 +22,7 @@
 #include "display/display_list.h"
 #include "display/regenerate.h"
 #include "geometry/solid_predicates.h"
+#include "commands/boolean_commands.h"
 #include "kernel/boolean_engine.h"
 #include "kernel/corner_cut_passes.h"
 #include "picking/pick_wait.h"
@@ -184,7 +185,8 @@ void CutOneCorner(Extended a1, Extended a2, Extended a3) {
     if (picked) {
         WarnIfNonStandard(p.object);
         Busy(OneCornerStatus);
-        const Outcome<Objektdaten*> cut = CutCorner(p.object, p.corner, p.edges, {a1, a2, a3});
+        const Outcome<Objektdaten*> cut =
+            CutCorner(p.object, p.corner, p.edges, {a1, a2, a3}, BooleanWindowCalls(false));
         if (!cut) ShowFailureNear(cut.failure(), 0, 60);
         NotBusy();
     }
@@ -220,7 +222,7 @@ AllCornersOutcome CutAwayAllCorners(Extended& distance, Objektdaten*& object) {
     }
     ClearDistanceTooLong();
     Busy(AllCornersStatus);
-    const Outcome<Objektdaten*> cut = CutAllCorners(object, distance);
+    const Outcome<Objektdaten*> cut = CutAllCorners(object, distance, BooleanWindowCalls(false));
     if (!cut) ShowFailureNear(cut.failure(), 0, 60);
     object = cut ? cut.value() : nullptr;
     NotBusy();

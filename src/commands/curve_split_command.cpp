@@ -1,5 +1,6 @@
 #include "commands/curve_split_command.h"
 
+#include "commands/boolean_commands.h"
 #include "commands/command_framework.h"
 #include "core/message_catalogue.h"
 #include "platform/message_window.h"
@@ -86,7 +87,8 @@ RunControl CurveSplitWindowControl(const Objektdaten* object, bool pauses) {
 CurveSplitOutcome RunCurveSplitCommand(const CurveSplitRequest& request, CurveSplitParts& parts) {
     SetStatusText(InLanguage(curveSplitCaptions().cutting));
     const CurveSplitOutcome outcome =
-        SplitObjectAlongCurve(request, parts, CurveSplitWindowControl(request.object, true));
+        SplitObjectAlongCurve(request, parts, BooleanWindowCalls(false), CurveSplitWindowControl(request.object, true));
+    if (parts.failureCode) model().ErrorCode = parts.failureCode;
     SetStatusText("");
     switch (outcome) {
         case CurveSplitOutcome::NotCut: ShowMessageNear(CurveSplitNotCutText(), 0, 0); break;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "commands/boolean_commands.h"
 #include "commands/command_framework.h"
 #include "core/edge_face_lists.h"
 #include "core/list.h"
@@ -136,7 +137,7 @@ void ChamferOrRoundEdge(Extended a2, Extended b, int32_t segments) {
     if (rounding) shape = {0, 0, -b, segments};
     if (rounding) SetStatusText(German() ? "ABRUNDEN einer KANTE ..." : "ROUND an EDGE ...");
     else SetStatusText(German() ? "FASEN einer KANTE ..." : "CUTTING away an EDGE ...");
-    const int32_t code = ChamferOrRoundSolidEdge(picked.object, picked.edge, shape);
+    const int32_t code = ChamferOrRoundSolidEdge(picked.object, picked.edge, shape, BooleanWindowCalls(false));
     SetStatusText("");
     ShowRefusal(code);
     RegenerateScene(nullptr);

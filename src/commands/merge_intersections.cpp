@@ -90,7 +90,7 @@ void CmdMergeAllIntersections(int& result) {
     const Objektdaten* first = m.SelectionHead->object;
     const std::string colour = first->colourName;
     const bool done =
-        ApplyBooleanOperation({BooleanAllIntersections, colour, first->lineWidth, prefs().ActiveGroup, true}).ok();
+        ApplyBooleanOperation({BooleanAllIntersections, colour, first->lineWidth, prefs().ActiveGroup}, true).ok();
     if (done && m.ErrorCode == 0) result = merged;
     booleanCommands().NoSolidOperands = 0;
     FreeSectionLists();

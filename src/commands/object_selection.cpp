@@ -12,6 +12,7 @@
 #include "core/text_object_flags.h"
 #include "display/regenerate.h"
 #include "geometry/object_kinds.h"
+#include "kernel/boolean_operation.h"
 #include "picking/pick_wait.h"
 #include "picking/pickers.h"
 #include "platform/display_services.h"
@@ -157,17 +158,9 @@ bool AutoSelectTwoObjects(uint8_t kind) {
 }
 
 uint8_t AddOperandToSelection(Objektdaten* object, uint8_t kind) {
-    ModelState& m = model();
-    const bool usable = kind <= 1 || object->convex || object->modelled;
-    if (!usable || object->group <= 0) {
-        ShowNumberedMessageNear(20, 0, 0);
-        return 0;
-    }
-    if (!AppendSelectionEntry(object, m.SelectionHead, m.SelectionTail)) {
-        ShowNumberedMessageNear(79, 0, 0);
-        return 0;
-    }
-    return 1;
+    const int32_t refusal = AppendOperand(object, kind);
+    if (refusal) ShowNumberedMessageNear(refusal, 0, 0);
+    return refusal ? 0 : 1;
 }
 
 bool AllSelectedAreChains() {

@@ -30,7 +30,6 @@ std::vector<FormField> PlaneFields(const PlaneCutEntries& e) {
 }
 
 void Finish(const PlaneCutResult& parts, bool solid) {
-    booleanCommands().PlaneCutRunning = 0;
     ClearSelection();
     ResetPickState();
     ClearDisplayList();
@@ -90,7 +89,10 @@ PlaneCutOutcome RunPlaneCut(PlaneCutEntries& e) {
     SetStatusText(prefs().CurrentLanguage == 1 ? "TRENNEN..." : "CUTTING...");
     RunControl control;
     control.stepBegun = [](int) { BusyDelay(); };
-    if (!CutObjectByPlane(object, plane, e.options, outcome.parts, control)) outcome.step = PlaneCutStep::Failed;
+    if (!CutObjectByPlane(object, plane, e.options, outcome.parts, BooleanWindowCalls(false), control)) {
+        outcome.step = PlaneCutStep::Failed;
+        model().ErrorCode = outcome.parts.failureCode;
+    }
     if (outcome.parts.noSectionEdges)
         ShowMessageNear(NoSectionEdgesText[prefs().CurrentLanguage == 1 ? 1 : 0], 0, 0);
     Finish(outcome.parts, solid && outcome.step == PlaneCutStep::Done);

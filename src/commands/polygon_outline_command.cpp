@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "commands/boolean_commands.h"
 #include "commands/object_selection.h"
 #include "commands/visible_objects.h"
 #include "core/intersections.h"
@@ -11,6 +12,7 @@
 #include "core/point_lists.h"
 #include "core/preferences.h"
 #include "core/status_texts.h"
+#include "display/display_list.h"
 #include "display/pixel_conversion.h"
 #include "display/regenerate.h"
 #include "display/view_state.h"
@@ -150,18 +152,44 @@ bool Run(PolygonOutlineRun& run) {
 
 }  // namespace
 
+void FinishPolygonOutline(PolygonOutlineRun& run, bool succeeded) {
+    EndPolygonOutline(run, succeeded);
+    ClearDisplayList();
+    RegenerateScene(nullptr);
+}
+
+Objektdaten* PolygonOutlineOrAreaAt(PolygonOutlineMode mode, const Vector3& point, PolygonOutlineResult& result) {
+    result = Result::NotSuccessful;
+    if (!model().SelectionHead) return nullptr;
+    const BooleanCalls calls = BooleanWindowCalls(mode == PolygonOutlineMode::Area);
+    PolygonOutlineRun run;
+    BeginPolygonOutline(run, mode, calls);
+    result = MergeSelectedPolygons(run);
+    PointNode *first = nullptr, *last = nullptr;
+    if (result == Result::Ready) result = FindCommonBoundary(run, point, first, last);
+    Objektdaten* made = nullptr;
+    if (result == Result::Ready) {
+        made = RecordCommonBoundary(first, last);
+        FreePointChain(first, last);
+    }
+    FinishPolygonOutline(run, made != nullptr);
+    if (made) made = model().ObjectListTail;
+    return made;
+}
+
 void PolygonOutlineOrArea(PolygonOutlineMode mode) {
     if (VisibleObjectCount() == 0) return;
     if (!ChooseCurves(mode)) {
         SetStatusText(ModelStatusText());
         return RegenerateScene(nullptr);
     }
+    const BooleanCalls calls = BooleanWindowCalls(mode == PolygonOutlineMode::Area);
     PolygonOutlineRun run;
-    BeginPolygonOutline(run, mode);
+    BeginPolygonOutline(run, mode, calls);
     const bool made = Run(run);
     if (ui().messageVisible()) HideMessageWindow();
     SetStatusText(made ? std::string() : ModelStatusText());
-    EndPolygonOutline(run, made);
+    FinishPolygonOutline(run, made);
 }
 
 }  // namespace kiv

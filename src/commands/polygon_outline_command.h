@@ -9,4 +9,11 @@ namespace kiv {
 
 void PolygonOutlineOrArea(PolygonOutlineMode mode);
 
+// Ends the run (EndPolygonOutline) and draws the scene anew.
+void FinishPolygonOutline(PolygonOutlineRun& run, bool succeeded);
+
+// The whole run without picks, on the selection, with the window's calls: the
+// new object or nil. Nothing selected is not successful and changes nothing.
+Objektdaten* PolygonOutlineOrAreaAt(PolygonOutlineMode mode, const Vector3& point, PolygonOutlineResult& result);
+
 }  // namespace kiv

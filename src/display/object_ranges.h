@@ -3,6 +3,7 @@
 
 #include "core/model_records.h"
 #include "core/vectors.h"
+#include "geometry/object_plane_range.h"
 
 namespace kiv {
 

@@ -3,16 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "commands/object_selection.h"
 #include "core/list.h"
 #include "core/model_bounds.h"
 #include "core/model_state.h"
 #include "core/object_lists.h"
-#include "geometry/plane_distance_range.h"
-#include "display/projection.h"
 #include "geometry/face_planes.h"
-#include "commands/boolean_commands.h"
+#include "geometry/object_plane_range.h"
 #include "kernel/boolean_engine.h"
+#include "kernel/boolean_operation.h"
+#include "platform/view_services.h"
 #include "protocol/object_builder.h"
 #include "protocol/object_store.h"
 #include "protocol/protocol_append.h"
@@ -47,9 +46,9 @@ void PlaceCorners(Objektdaten* cutter, const std::vector<Vector3>& section, cons
     for (PointNode* point : Walk(cutter->firstPoint, cutter->lastPoint)) {
         const Extended reach = i < n ? nearest : farthest;
         point->position = section[i % n] + reach * u;
-        ProjectPoint(point->position, point->projected);
         ++i;
     }
+    viewServices().projectObject(cutter);
 }
 
 Texte* AppendCutterLine(const std::string& name, const std::string& colourName) {
@@ -133,26 +132,28 @@ Objektdaten* BuildDrillingPrism(std::vector<Vector3> section, const Vector3& dir
 }
 
 Outcome<Objektdaten*> DrillHole(Objektdaten* solid, const std::vector<Vector3>& section, const Vector3& direction,
-                                bool convex, bool cylinder, const std::string& cutterColour, bool interactive) {
+                                bool convex, bool cylinder, const std::string& cutterColour,
+                                const BooleanCalls& calls) {
     ModelState& m = model();
     if (!solid || section.size() < 3 || VecLength(direction) < Epsilon) return Fail(Fault::BadOperands);
     ClearSelection();
-    if (!AddOperandToSelection(solid, BooleanDifference)) return Fail(Fault::BadOperands);
+    if (const int32_t refusal = AppendOperand(solid, BooleanDifference)) return Fail(Fault::BadOperands, refusal);
     const Vector3 u = Unit(direction);
     Extended nearest = 0, farthest = 0;
     ObjectPlaneDistanceRange(solid, Plane{u, 0}, nearest, farthest);
     Objektdaten* cutter = BuildDrillingPrism(section, u, nearest, farthest, convex, cylinder, cutterColour,
                                              solid->group);
-    if (cutter && !AddOperandToSelection(cutter, BooleanDifference)) {
+    int32_t refusal = 0;
+    if (cutter && (refusal = AppendOperand(cutter, BooleanDifference)) != 0) {
         DeleteObject(1, cutter);
         cutter = nullptr;
     }
     if (!cutter) {
         ClearSelection();
-        return Fail(Fault::BadOperands);
+        return Fail(Fault::BadOperands, refusal);
     }
     const Outcome<BooleanRecord> drilled =
-        ApplyBooleanOperation({BooleanDifference, solid->colourName, solid->lineWidth, solid->group, interactive});
+        RunBooleanOnSelection({BooleanDifference, solid->colourName, solid->lineWidth, solid->group}, calls);
     // The solid and the cutter may be freed from here on.
     FreeSectionLists();
     ClearSelection();

@@ -10,7 +10,7 @@
 #include "core/model_records.h"
 #include "core/outcome.h"
 #include "core/vectors.h"
-#include "dialogs/corner_count_dialog.h"
+#include "kernel/boolean_operation.h"
 
 namespace kiv {
 
@@ -38,15 +38,12 @@ Objektdaten* BuildDrillingPrism(std::vector<Vector3> section, const Vector3& dir
 // Drills the solid: the cutter reaches a tenth beyond the solid's extent along
 // direction on either side and is subtracted with the solid's colour, width
 // and group. The result (the object list's last) when the difference ran.
-// BadOperands with the model unchanged when the solid is refused as an
-// operand or the section builds no cutter; the difference's failure after the
-// Boolean layer has shown it and put back the state before it.
+// BadOperands with the model unchanged when the solid or the cutter is refused
+// as an operand (the message refusing it; 0 when the section builds no
+// cutter); the difference's failure after calls.failed has put back the state
+// before it.
 Outcome<Objektdaten*> DrillHole(Objektdaten* solid, const std::vector<Vector3>& section, const Vector3& direction,
-                                bool convex, bool cylinder, const std::string& cutterColour, bool interactive);
-
-// The menu command for the kind; the cutter's line takes the colour of the
-// colour table's entry colourIndex, and the regular boring asks for its
-// corners. ok tells whether a hole was drilled.
-void DrillHoleCommand(int32_t kind, int32_t colourIndex, const CornerCountQuestion& askCorners, uint8_t& ok);
+                                bool convex, bool cylinder, const std::string& cutterColour,
+                                const BooleanCalls& calls);
 
 }  // namespace kiv

@@ -37,17 +37,17 @@ Outcome<Objektdaten*> Made(Objektdaten* result) {
 }  // namespace
 
 Outcome<Objektdaten*> CutCorner(Objektdaten* object, const PointNode* corner, const CornerEdges& edges,
-                                const std::array<Extended, 3>& distances) {
+                                const std::array<Extended, 3>& distances, const BooleanCalls& calls) {
     std::vector<Vector3> polygon;
     const Status section =
         CornerSection(corner, *object, CornerSectionPlane(false, true, corner->position, edges, distances), polygon);
     if (!section) return section.failure();
-    return Made(CutCornerWithPyramid(corner->position, object, polygon));
+    return Made(CutCornerWithPyramid(corner->position, object, polygon, calls));
 }
 
 // Corners are remembered by position: a result is a new object, and each
 // corner is looked up again in the newest one.
-Outcome<Objektdaten*> CutAllCorners(Objektdaten* object, Extended a) {
+Outcome<Objektdaten*> CutAllCorners(Objektdaten* object, Extended a, const BooleanCalls& calls) {
     std::vector<Vector3> corners;
     if (!object->firstPoint) return object;
     for (const PointNode* corner : Walk(object->firstPoint, object->lastPoint)) {
@@ -63,7 +63,7 @@ Outcome<Objektdaten*> CutAllCorners(Objektdaten* object, Extended a) {
         const Status section =
             CornerSection(corner, *current, CornerSectionPlane(true, false, position, edges, {a, a, a}), polygon);
         if (!section) return section.failure();
-        current = CutCornerWithPyramid(position, current, polygon);
+        current = CutCornerWithPyramid(position, current, polygon, calls);
         if (!current) return NotCut;
     }
     return current;

@@ -4,18 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "commands/object_selection.h"
 #include "core/list.h"
 #include "core/model_bounds.h"
 #include "core/model_state.h"
 #include "core/object_lists.h"
 #include "core/object_operations.h"
 #include "core/text_case.h"
-#include "display/projection.h"
-#include "display/undo_history.h"
 #include "geometry/face_planes.h"
-#include "commands/boolean_commands.h"
 #include "kernel/boolean_engine.h"
+#include "kernel/boolean_operation.h"
 #include "kernel/corner_cuts.h"
 #include "protocol/definition_lines.h"
 #include "protocol/object_builder.h"
@@ -26,6 +23,7 @@
 #include "protocol/project_management.h"
 #include "protocol/protocol_append.h"
 #include "protocol/save_object_text.h"
+#include "platform/view_services.h"
 
 namespace kiv {
 
@@ -80,9 +78,9 @@ Objektdaten* BuildPyramid(const Vector3& corner, const std::vector<Vector3>& pol
     size_t k = 0;
     for (PointNode* point : Walk(pyramid->firstPoint, pyramid->lastPoint)) {
         point->position = k < polygon.size() ? polygon[k] : corner;
-        ProjectPoint(point->position, point->projected);
         ++k;
     }
+    viewServices().projectObject(pyramid);
     return pyramid;
 }
 
@@ -95,13 +93,11 @@ void PlacePyramidInside(Objektdaten* pyramid, const Vector3& corner, const std::
     centre = (1.0L / polygon.size()) * centre;
     pyramid->insidePoint = 0.5L * (centre + corner);
     ComputeFacePlanes(pyramid);
-    model().ErrorCode = 0;
     Vector3 onFace;
-    if (PointInsideFace(pyramid, pyramid->firstFace, onFace) && model().ErrorCode == 0) {
+    if (PointInsideFace(pyramid, pyramid->firstFace, onFace)) {
         pyramid->insidePoint = 0.5L * (onFace + corner);
         ComputeFacePlanes(pyramid);
     }
-    model().ErrorCode = 0;
     UpdateObjectBounds(pyramid);
 }
 
@@ -136,29 +132,28 @@ void FinishResult(Objektdaten* result, const Look& look, const Vector3& inside) 
 
 }  // namespace
 
-Objektdaten* CutCornerWithPyramid(const Vector3& corner, Objektdaten* object, const std::vector<Vector3>& polygon) {
+Objektdaten* CutCornerWithPyramid(const Vector3& corner, Objektdaten* object, const std::vector<Vector3>& polygon,
+                                  const BooleanCalls& calls) {
     if (polygon.size() < 3) return nullptr;
     // A failed run goes back to the last snapshot: there must be one of the state before the cut.
-    if (!model().CurrentSnapshot) SaveUndoSnapshot();
+    if (calls.snapshotBefore) calls.snapshotBefore();
     const Look look{object->colourName, object->lineWidth, object->group};
     Objektdaten* pyramid = BuildPyramid(corner, polygon, look);
     if (!pyramid) return nullptr;
     PlacePyramidInside(pyramid, corner, polygon);
-    ClearSelection();
     const int operation = PointInSolid(object, pyramid->insidePoint) == -1 ? BooleanUnion : BooleanDifference;
     const Vector3 inside = object->insidePoint;
-    if (!StorePyramid(pyramid, look) || !AddOperandToSelection(object, static_cast<uint8_t>(operation)) ||
-        !AddOperandToSelection(pyramid, static_cast<uint8_t>(operation))) {
+    if (!StorePyramid(pyramid, look) || !SelectOperands(object, pyramid, static_cast<uint8_t>(operation), calls)) {
         ClearSelection();
         DeleteObject(1, pyramid);  // with its line
         return nullptr;
     }
     ModelState& m = model();
-    m.ErrorCode = 0;
     m.LastKey = 0;
     booleanEngine().BooleanCheckCode = 0;
-    PerformBooleanOperation(operation, look.colour, look.lineWidth, look.group, false);
-    if (BooleanRunFailed()) return nullptr;
+    const Outcome<BooleanRecord> run =
+        RunBooleanOnSelection({operation, look.colour, look.lineWidth, look.group}, calls);
+    if (!run || BooleanRunFailed()) return nullptr;
     Objektdaten* result = m.ObjectListTail;
     FinishResult(result, look, inside);
     return result;

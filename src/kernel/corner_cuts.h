@@ -10,6 +10,7 @@
 
 #include "core/model_records.h"
 #include "core/outcome.h"
+#include "kernel/boolean_operation.h"
 
 namespace kiv {
 
@@ -43,8 +44,11 @@ bool CornerSectionPolygon(const PointNode* corner, const Objektdaten& object, co
 // Builds the pyramid on the polygon with its apex at the corner and subtracts
 // it from the object, or adds it when it lies outside; the result replaces the
 // object as a stored object. The result, or nil when the Boolean run failed
-// (the model is then as before the run, so every object pointer held is stale).
-Objektdaten* CutCornerWithPyramid(const Vector3& corner, Objektdaten* object, const std::vector<Vector3>& polygon);
+// (calls.failed has then put back the state of the current undo snapshot,
+// which calls.snapshotBefore makes sure of first: every object pointer held is
+// stale).
+Objektdaten* CutCornerWithPyramid(const Vector3& corner, Objektdaten* object, const std::vector<Vector3>& polygon,
+                                  const BooleanCalls& calls);
 
 // The point of the object at the position, or nil.
 PointNode* PointAtPosition(const Objektdaten& object, const Vector3& position);

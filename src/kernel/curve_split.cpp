@@ -5,17 +5,15 @@
 
 #include <cmath>
 
-#include "commands/object_selection.h"
 #include "core/list.h"
 #include "core/message_catalogue.h"
 #include "core/model_state.h"
 #include "core/object_lists.h"
 #include "core/preferences.h"
 #include "core/vectors.h"
-#include "display/undo_history.h"
 #include "geometry/curve_chains.h"
-#include "commands/boolean_commands.h"
 #include "kernel/boolean_engine.h"
+#include "kernel/boolean_operation.h"
 #include "kernel/curve_split_steps.h"
 #include "protocol/object_store.h"
 #include "protocol/solid_containment.h"
@@ -37,8 +35,7 @@ bool GuideParallelTo(const Objektdaten& guide, const Vector3& d) {
 void RememberState(CurveSplitRun& run) {
     ModelState& m = model();
     run.projectModified = m.ProjectModified;
-    if (!m.CurrentSnapshot) SaveUndoSnapshot();
-    run.before = m.CurrentSnapshot;
+    run.before = run.calls->snapshotBefore ? run.calls->snapshotBefore() : m.CurrentSnapshot;
     run.ahead = run.before ? run.before->next : nullptr;
 }
 
@@ -47,21 +44,6 @@ void ForgetFlags(const CurveSplitRun& run) {
     m.ProjectModified = run.projectModified;
     m.UndoSnapshotPending = 0;
 }
-
-// The Boolean runs record no undo step of their own: the caller's redraw
-// records the whole split as one.
-class InBetweenSnapshotsSuppressed {
-public:
-    InBetweenSnapshotsSuppressed() : before_(booleanCommands().PlaneCutRunning) {
-        booleanCommands().PlaneCutRunning = 1;
-    }
-    ~InBetweenSnapshotsSuppressed() { booleanCommands().PlaneCutRunning = before_; }
-    InBetweenSnapshotsSuppressed(const InBetweenSnapshotsSuppressed&) = delete;
-    InBetweenSnapshotsSuppressed& operator=(const InBetweenSnapshotsSuppressed&) = delete;
-
-private:
-    uint8_t before_;
-};
 
 void Finish(const CurveSplitRequest& request) {
     ClearSelection();
@@ -79,37 +61,36 @@ std::string CurveSplitNotCutText() {
 
 void RestoreBeforeSplit(const CurveSplitRun& run) {
     if (run.before) {
-        RestoreSnapshot(run.before);
-        DropSnapshotsSince(run.before, run.ahead);
+        if (run.calls->restore) run.calls->restore(run.before);
+        if (run.calls->dropSince) run.calls->dropSince(run.before, run.ahead);
     }
     ForgetFlags(run);
 }
 
-bool RunSplitOperation(const CurveSplitRun& run, int operation, Objektdaten* first, Objektdaten* second,
+bool RunSplitOperation(CurveSplitRun& run, int operation, Objektdaten* first, Objektdaten* second,
                        uint8_t kind, const Objektdaten& look) {
     ModelState& m = model();
-    ClearSelection();
-    if (!AddOperandToSelection(first, kind) || !AddOperandToSelection(second, kind)) {
-        ClearSelection();
-        m.ErrorCode = BooleanFaultCode;
-        RestoreBeforeSplit(run);
+    if (!SelectOperands(first, second, kind, *run.calls)) {
+        RestoreBeforeSplit(run);  // whose redraw clears any code
         return false;
     }
     const std::string colour = look.colourName;
     booleanEngine().BooleanCheckCode = 0;  // a code left by an earlier run is no failure of this one
-    PerformBooleanOperation(operation, colour, look.lineWidth, look.group, false);
+    // The runs record no undo step of their own: the caller's redraw records the whole split as one.
+    const Outcome<BooleanRecord> done =
+        RunBooleanOnSelection({operation, colour, look.lineWidth, look.group, true}, *run.calls);
     // A failed run has already put back its own snapshot: every record held is gone.
-    if (m.ErrorCode > 0 || booleanEngine().BooleanCheckCode > 0 || m.LastKey != 0) {
+    if (!done || m.ErrorCode > 0 || booleanEngine().BooleanCheckCode > 0 || m.LastKey != 0) {
         const int32_t code = m.ErrorCode > 0 ? m.ErrorCode : BooleanFaultCode;
         RestoreBeforeSplit(run);
-        m.ErrorCode = code;
+        run.parts.failureCode = code;
         return false;
     }
     return true;
 }
 
 CurveSplitOutcome SplitObjectAlongCurve(const CurveSplitRequest& request, CurveSplitParts& parts,
-                                        const RunControl& control) {
+                                        const BooleanCalls& calls, const RunControl& control) {
     ModelState& m = model();
     parts = {};
     if (VecDot(request.direction, request.direction) < Epsilon) return CurveSplitOutcome::NoDirection;
@@ -118,14 +99,13 @@ CurveSplitOutcome SplitObjectAlongCurve(const CurveSplitRequest& request, CurveS
     const Vector3 d = Unit(request.direction);
     if (GuideParallelTo(*request.guide, d)) return CurveSplitOutcome::GuideParallel;
     if (!request.object || request.object == request.guide) return CurveSplitOutcome::NoObject;
-    m.ErrorCode = 0;
     CurveSplitRun run;
     run.object = request.object;
     run.direction = d;
     run.sectionFigure = request.sectionFigure;
     run.control = &control;
+    run.calls = &calls;
     RememberState(run);
-    const InBetweenSnapshotsSuppressed suppressed;
     const bool solid = request.object->convex || request.object->modelled;
     const std::string colour = request.sectionInObjectColour ? request.object->colourName : CurrentColourName();
     run.prism = BuildSplitPrism(*request.object, *request.guide, d, colour, solid);
@@ -145,7 +125,10 @@ CurveSplitOutcome SplitObjectAlongCurve(const CurveSplitRequest& request, CurveS
     }
     control.begin(CurveSplitPause);
     const CurveSplitOutcome outcome = solid ? SplitSolidAlongCurve(run) : SplitSurfaceAlongCurve(run);
-    if (outcome != CurveSplitOutcome::Split) return outcome;
+    if (outcome != CurveSplitOutcome::Split) {
+        parts.failureCode = run.parts.failureCode;
+        return outcome;
+    }
     Finish(request);
     m.UndoSnapshotPending = 1;
     parts = run.parts;

@@ -9,6 +9,7 @@
 
 #include "core/model_records.h"
 #include "core/outcome.h"
+#include "kernel/boolean_operation.h"
 
 namespace kiv {
 
@@ -35,6 +36,7 @@ struct CurveSplitParts {
     Objektdaten* outside = nullptr;
     Objektdaten* inside = nullptr;
     Objektdaten* section = nullptr;  // nil unless asked for and found
+    int32_t failureCode = 0;          // the code a failed Boolean run left, for the caller's ErrorCode
 };
 
 // The steps a split begins through its run control: a pause between two
@@ -45,9 +47,12 @@ enum CurveSplitStep : int { CurveSplitPause = 1, CurveSplitSolidRuns = 2 };
 // Runs the split with the scene left for the caller to draw. On Split both
 // parts are stored objects and the object's definition lines are gone from the
 // protocol, and the caller's redraw records the split as one undo step; on any
-// other outcome the model is as it was.
+// other outcome the model is as it was: put back through calls.restore to the
+// snapshot of calls.snapshotBefore, those recorded since dropped
+// (calls.dropSince). The copy of the result for a section figure is made by
+// calls.copyResult.
 CurveSplitOutcome SplitObjectAlongCurve(const CurveSplitRequest& request, CurveSplitParts& parts,
-                                        const RunControl& control = {});
+                                        const BooleanCalls& calls, const RunControl& control = {});
 
 // The refusal when the cylinder does not cut the object, in the current language.
 std::string CurveSplitNotCutText();

@@ -9,7 +9,7 @@
 #include "core/number_format.h"
 #include "core/preferences.h"
 #include "core/vectors.h"
-#include "geometry/plane_distance_range.h"
+#include "geometry/object_plane_range.h"
 #include "geometry/face_planes.h"
 #include "kernel/curve_split.h"
 #include "kernel/new_objects.h"

@@ -2,9 +2,9 @@
 // the cylinder, the intersection of copies of both the part inside.
 
 #include "core/model_state.h"
-#include "commands/boolean_commands.h"
 #include "kernel/boolean_engine.h"
 #include "kernel/curve_split_steps.h"
+#include "kernel/intersection_edges_object.h"
 #include "kernel/new_objects.h"
 #include "protocol/object_store.h"
 
@@ -27,7 +27,7 @@ CurveSplitOutcome SplitSolidAlongCurve(CurveSplitRun& run) {
     run.parts.inside = m.ObjectListTail;
     if (!run.sectionFigure) return CurveSplitOutcome::Split;
     Objektdaten* before = m.ObjectListTail;
-    IntersectionEdgesAsObject();
+    IntersectionEdgesAsObject(run.calls->copyResult);
     if (m.ObjectListTail != before) run.parts.section = m.ObjectListTail;
     return CurveSplitOutcome::Split;
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/model_records.h"
+#include "kernel/boolean_operation.h"
 #include "kernel/curve_split.h"
 #include "kernel/new_objects.h"
 
@@ -17,6 +18,7 @@ struct CurveSplitRun {
     Vector3 direction;                 // unit, world coordinates
     bool sectionFigure = false;
     const RunControl* control = nullptr;
+    const BooleanCalls* calls = nullptr;
     PRhistory* before = nullptr;       // the snapshot of the model before the split
     PRhistory* ahead = nullptr;
     uint8_t projectModified = 0;       // the flag before the split
@@ -25,8 +27,8 @@ struct CurveSplitRun {
 
 // The two operands, in order, as the only selection, then the operation with the
 // look of `look`. False when it failed: the model is then put back to the state
-// before the split.
-bool RunSplitOperation(const CurveSplitRun& run, int operation, Objektdaten* first, Objektdaten* second,
+// before the split, and a failed run's code is in parts.failureCode.
+bool RunSplitOperation(CurveSplitRun& run, int operation, Objektdaten* first, Objektdaten* second,
                        uint8_t kind, const Objektdaten& look);
 
 // Back to the model before the split (run again from its snapshot), with the

@@ -7,6 +7,7 @@
 
 #include "core/brep_editing.h"
 #include "core/edge_face_lists.h"
+#include "core/error_fields_kept.h"
 #include "core/intersections.h"
 #include "core/list.h"
 #include "core/model_bounds.h"
@@ -15,9 +16,9 @@
 #include "core/vectors.h"
 #include "geometry/face_probe_points.h"
 #include "geometry/point_in_face.h"
-#include "commands/boolean_commands.h"
 #include "kernel/boolean_engine.h"
 #include "kernel/curve_split_steps.h"
+#include "kernel/intersection_edges_object.h"
 #include "kernel/new_objects.h"
 #include "kernel/plane_cut_routines.h"
 #include "protocol/object_store.h"
@@ -87,8 +88,7 @@ bool LeavesFace(FaceNode* face, const EdgeNode* edge) {
 }
 
 void RepairFacesAlongCylinder(Objektdaten* part, const Cylinder& c) {
-    ModelState& m = model();
-    const int32_t code = m.ErrorCode;
+    const ErrorFieldsKept kept;  // a probe that finds no room beside an edge is no failure of the split
     for (EdgeNode* edge : Walk(part->firstEdge, part->lastEdge)) {
         if (!edge->face1 || !edge->face2 || !OnCylinder(c, edge)) continue;
         if (LeavesFace(edge->face1, edge)) {
@@ -99,9 +99,7 @@ void RepairFacesAlongCylinder(Objektdaten* part, const Cylinder& c) {
             FreeUsesOfEdge(edge->face2, edge, false);
             edge->face2 = nullptr;
         }
-        m.ErrorText.clear();
     }
-    m.ErrorCode = code;
 }
 
 // side −1 keeps the inside, +1 the outside.
@@ -136,7 +134,7 @@ CurveSplitOutcome SplitSurfaceAlongCurve(CurveSplitRun& run) {
     }
     if (run.sectionFigure) {
         Objektdaten* before = m.ObjectListTail;
-        IntersectionEdgesAsObject();
+        IntersectionEdgesAsObject(run.calls->copyResult);
         if (m.ObjectListTail != before) run.parts.section = m.ObjectListTail;
     }
     const Cylinder c = CylinderOf(run);

@@ -7,7 +7,8 @@
 
 namespace kiv {
 
-int32_t ChamferOrRoundSolidEdge(Objektdaten* solid, EdgeNode* edge, const EdgeChamferShape& shape) {
+int32_t ChamferOrRoundSolidEdge(Objektdaten* solid, EdgeNode* edge, const EdgeChamferShape& shape,
+                                const BooleanCalls& calls) {
     if (!solid || !edge || (!solid->convex && !solid->modelled)) return 25;
     const bool sized = shape.rounding() ? shape.radius > Epsilon : shape.r > Epsilon && shape.s > Epsilon;
     if (!sized) return 133;
@@ -15,7 +16,7 @@ int32_t ChamferOrRoundSolidEdge(Objektdaten* solid, EdgeNode* edge, const EdgeCh
     if (!edge->face1 || !edge->face2) return 37;
     ComputeFacePlanes(solid);
     if (!solid->convex) OrientFacesOutward(solid);
-    if (solid->convex || shape.rounding()) return CutEdgeWithPrism(solid, edge, shape);
+    if (solid->convex || shape.rounding()) return CutEdgeWithPrism(solid, edge, shape, calls);
     return ChamferEdgeInPlace(solid, edge, shape.r, shape.s);
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/model_records.h"
+#include "kernel/boolean_operation.h"
 
 namespace kiv {
 
@@ -28,10 +29,11 @@ std::vector<Vector3> EdgeCrossSection(const Objektdaten* solid, const EdgeNode* 
 
 // The cutter way, with the solid scaled up while it runs when it is small. 0 on
 // success, the result being the object list's tail; 30 when the faces give no
-// cross-section (nothing changed); -1 when the Boolean run did not stand: it has
-// then restored the state of the current undo snapshot, so no pointer the
-// caller held is valid any more.
-int32_t CutEdgeWithPrism(Objektdaten* solid, EdgeNode* edge, const EdgeChamferShape& shape);
+// cross-section (nothing changed); -1 when an operand was refused (told through
+// calls.tell) or the Boolean run did not stand: calls.failed has then put back
+// the state of the current undo snapshot, so no pointer the caller held is
+// valid any more.
+int32_t CutEdgeWithPrism(Objektdaten* solid, EdgeNode* edge, const EdgeChamferShape& shape, const BooleanCalls& calls);
 
 // The editing way: the chamfer face is cut into the solid's boundary and the
 // solid becomes a stored object. 0 on success, else the number of the message
@@ -40,7 +42,8 @@ int32_t ChamferEdgeInPlace(Objektdaten* solid, EdgeNode* edge, Extended r, Exten
 
 // Chooses the way: 0 on success, else a message number (293 a rounding of a
 // solid that is not convex, 25 no solid, ...); -1 when the Boolean run failed
-// and has reported itself. The solid's faces are turned outwards first.
-int32_t ChamferOrRoundSolidEdge(Objektdaten* solid, EdgeNode* edge, const EdgeChamferShape& shape);
+// and calls.failed has had it. The solid's faces are turned outwards first.
+int32_t ChamferOrRoundSolidEdge(Objektdaten* solid, EdgeNode* edge, const EdgeChamferShape& shape,
+                                const BooleanCalls& calls);
 
 }  // namespace kiv

@@ -3,17 +3,16 @@
 
 #include <string>
 
-#include "commands/object_selection.h"
 #include "kernel/template_objects.h"
 #include "core/list.h"
 #include "core/model_state.h"
 #include "core/object_lists.h"
 #include "core/object_operations.h"
 #include "core/point_lists.h"
-#include "geometry/plane_distance_range.h"
 #include "geometry/face_planes.h"
-#include "commands/boolean_commands.h"
+#include "geometry/object_plane_range.h"
 #include "kernel/boolean_engine.h"
+#include "kernel/boolean_operation.h"
 #include "kernel/edge_chamfer.h"
 #include "protocol/definition_lines.h"
 #include "protocol/object_store.h"
@@ -103,7 +102,8 @@ int32_t Fail(Objektdaten* solid, Extended k) {
 
 }  // namespace
 
-int32_t CutEdgeWithPrism(Objektdaten* solid, EdgeNode* edge, const EdgeChamferShape& wanted) {
+int32_t CutEdgeWithPrism(Objektdaten* solid, EdgeNode* edge, const EdgeChamferShape& wanted,
+                         const BooleanCalls& calls) {
     ModelState& m = model();
     const uint8_t wasConvex = solid->convex;
     const std::string colour = solid->colourName;
@@ -121,17 +121,15 @@ int32_t CutEdgeWithPrism(Objektdaten* solid, EdgeNode* edge, const EdgeChamferSh
     Objektdaten* prism = BuildCutterPrism(solid, edge, section, shape);
     if (!prism) return Fail(solid, k);
 
-    ClearSelection();
-    if (!AddOperandToSelection(solid, BooleanDifference) || !AddOperandToSelection(prism, BooleanDifference)) {
-        ClearSelection();  // the refusal has been shown
+    if (!SelectOperands(solid, prism, BooleanDifference, calls)) {  // the refusal has been told
         DeleteObject(1, prism);
         Fail(solid, k);
         return -1;
     }
     booleanEngine().BooleanCheckCode = 0;
-    PerformBooleanOperation(BooleanDifference, colour, width, group, false);
+    const Outcome<BooleanRecord> run = RunBooleanOnSelection({BooleanDifference, colour, width, group}, calls);
     // A failed run has put the model back: the solid and the prism are gone.
-    if (m.ErrorCode != 0 || booleanEngine().BooleanCheckCode >= 1) {
+    if (!run || m.ErrorCode != 0 || booleanEngine().BooleanCheckCode >= 1) {
         m.ObjectFileCacheOff = 0;
         return -1;
     }

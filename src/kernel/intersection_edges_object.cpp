@@ -1,6 +1,8 @@
 // The intersection edges of the last Boolean run kept as an object: a copy of
 // the result stripped down to the edges that lie on an intersection line.
 
+#include "kernel/intersection_edges_object.h"
+
 #include <vector>
 
 #include "core/list.h"
@@ -12,9 +14,7 @@
 #include "core/object_searches.h"
 #include "core/face_removal.h"
 #include "core/preferences.h"
-#include "kernel/transform_lines.h"
 #include "geometry/conic_centre.h"
-#include "commands/boolean_commands.h"
 #include "kernel/boolean_engine.h"
 #include "kernel/object_registration.h"
 #include "protocol/polygon_normalisation.h"
@@ -23,14 +23,6 @@
 namespace kiv {
 
 namespace {
-
-// A plain copy of the object list's tail, built at once.
-Objektdaten* CopyOfResult() {
-    ModelState& m = model();
-    if (!m.ObjectListTail) return nullptr;
-    Texte* first = AppendChainedCopies(*m.ObjectListTail, "", "", 1);
-    return first ? ObjectWithFirstLine(first) : nullptr;
-}
 
 // The section lists are in engine coordinates, so the copy is compared there.
 void KeepSectionEdges(Objektdaten* copy) {
@@ -54,10 +46,10 @@ void TakeCurrentLook(Objektdaten* copy) {
 
 }  // namespace
 
-void IntersectionEdgesAsObject() {
+void IntersectionEdgesAsObject(const ResultCopier& copyResult) {
     if (!booleanEngine().SectionEdgesHead) return;
     const Extended factor = model().BooleanFactor;
-    Objektdaten* copy = CopyOfResult();
+    Objektdaten* copy = model().ObjectListTail && copyResult ? copyResult() : nullptr;
     if (!copy) return FreeSectionLists();
     ScaleObject(copy, factor);
     KeepSectionEdges(copy);

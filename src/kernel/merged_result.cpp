@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "commands/attribute_commands.h"
+#include "core/object_operations.h"
 #include "core/edge_face_lists.h"
 #include "core/object_editing.h"
 #include "core/object_repair.h"

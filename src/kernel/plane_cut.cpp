@@ -7,19 +7,17 @@
 #include "core/object_lists.h"
 #include "core/point_lists.h"
 #include "core/preferences.h"
-#include "display/undo_history.h"
-#include "display/projection.h"
 #include "geometry/conic_centre.h"
 #include "geometry/face_planes.h"
-#include "commands/object_selection.h"
-#include "commands/boolean_commands.h"
 #include "kernel/boolean_engine.h"
+#include "kernel/boolean_operation.h"
 #include "kernel/new_objects.h"
 #include "kernel/plane_cut_crossings.h"
 #include "kernel/plane_cut_parts.h"
 #include "kernel/plane_cut_routines.h"
 #include "protocol/object_builder.h"
 #include "protocol/polygon_normalisation.h"
+#include "platform/view_services.h"
 #include "protocol/protocol_append.h"
 
 namespace kiv {
@@ -52,8 +50,8 @@ Objektdaten* BuildOnPoints(const std::string& templateName, const CutSetting& cu
     for (PointNode* point : Walk(object->firstPoint, object->lastPoint)) {
         if (i == count) break;
         point->position = points[i++];
-        ProjectPoint(point->position, point->projected);
     }
+    viewServices().projectObject(object);
     object->visible = 1;
     object->convex = object->modelled = solid ? 1 : 0;
     object->colourName = cut.colour;
@@ -65,19 +63,17 @@ Objektdaten* BuildOnPoints(const std::string& templateName, const CutSetting& cu
     return object;
 }
 
-Objektdaten* RunOnPair(int operation, Objektdaten* a, Objektdaten* b, int kind, const Objektdaten* look) {
+Objektdaten* RunOnPair(int operation, Objektdaten* a, Objektdaten* b, int kind, const Objektdaten* look,
+                       const BooleanCalls& calls) {
     ModelState& m = model();
-    ClearSelection();
-    if (!AddOperandToSelection(a, static_cast<uint8_t>(kind)) || !AddOperandToSelection(b, static_cast<uint8_t>(kind))) {
-        ClearSelection();
-        return nullptr;
-    }
+    if (!SelectOperands(a, b, static_cast<uint8_t>(kind), calls)) return nullptr;
     const std::string colour = look->colourName;
     booleanEngine().BooleanCheckCode = 0;
-    PerformBooleanOperation(operation, colour, look->lineWidth, look->group, false);
+    const Outcome<BooleanRecord> run =
+        RunBooleanOnSelection({operation, colour, look->lineWidth, look->group, true}, calls);
     ClearSelection();
     // A failed run has put back the model of before the cut: nothing held is valid.
-    if (m.ErrorCode > 0 || booleanEngine().BooleanCheckCode > 0 || m.LastKey != 0) return nullptr;
+    if (!run || m.ErrorCode > 0 || booleanEngine().BooleanCheckCode > 0 || m.LastKey != 0) return nullptr;
     return m.ObjectListTail;
 }
 
@@ -115,26 +111,23 @@ Objektdaten* SectionFigureFromFace(FaceNode* face, const CutSetting& cut) {
 bool CutAsSolid(const Objektdaten* object) { return object && (object->convex || object->modelled); }
 
 bool CutObjectByPlane(Objektdaten* object, const Plane& plane, const PlaneCutOptions& options,
-                      PlaneCutResult& result, const RunControl& control) {
+                      PlaneCutResult& result, const BooleanCalls& calls, const RunControl& control) {
     result = PlaneCutResult();
     if (!object || !PlaneSplitsObject(plane, object)) return false;
     if (options.exactCrossings) InsertExactCrossings(object, plane);
     ModelState& m = model();
     // Without history the state before is recorded, for a failure to go back to.
-    if (!m.CurrentSnapshot) SaveUndoSnapshot();
-    PRhistory* before = m.CurrentSnapshot;
-    // The Boolean runs record no step of their own: the caller's redraw records the cut as one.
-    booleanCommands().PlaneCutRunning = 1;
+    PRhistory* before = calls.snapshotBefore ? calls.snapshotBefore() : m.CurrentSnapshot;
     plane_cut::CutSetting cut = plane_cut::PrepareCut(object, plane, options);
     cut.control = &control;
+    cut.calls = &calls;
     const bool done = CutAsSolid(object) ? plane_cut::CutSolid(cut, result) : plane_cut::CutOther(cut, result);
     plane_cut::FreeCorners(cut);
-    booleanCommands().PlaneCutRunning = 0;
     if (done) return true;
     const int32_t code = m.ErrorCode;
-    RestoreSnapshot(before);
-    m.ErrorCode = code;
+    if (calls.restore) calls.restore(before);
     result = PlaneCutResult();
+    result.failureCode = code;
     return false;
 }
 

@@ -8,6 +8,7 @@
 
 #include "core/model_records.h"
 #include "core/outcome.h"
+#include "kernel/boolean_operation.h"
 
 namespace kiv {
 
@@ -27,6 +28,7 @@ struct PlaneCutResult {
     Objektdaten* sectionFigure = nullptr;
     Objektdaten* cuttingPlane = nullptr;
     bool noSectionEdges = false;  // a section figure was asked for, but the plane cut no edges
+    int32_t failureCode = 0;      // after a failure: the ErrorCode the failed step left
 };
 
 // The cut begins this step through its run control between two parts of its
@@ -37,11 +39,13 @@ inline constexpr int PlaneCutPause = 1;
 bool CutAsSolid(const Objektdaten* object);
 
 // Cuts the object (which the plane must split) and records the parts; false
-// when a step failed, the model then put back as it was before the cut (every
-// object pointer held is then stale; crossings inserted first stay). The caller redraws, which records the
-// cut as one undo step.
+// when a step failed, the model then put back by calls.restore to the
+// snapshot calls.snapshotBefore gave at the start (every object pointer held
+// is then stale; crossings inserted first stay), the failed step's code in
+// result.failureCode for the caller's ErrorCode. The Boolean runs record no
+// undo step of their own: the caller redraws, which records the cut as one.
 bool CutObjectByPlane(Objektdaten* object, const Plane& plane, const PlaneCutOptions& options,
-                      PlaneCutResult& result, const RunControl& control = {});
+                      PlaneCutResult& result, const BooleanCalls& calls, const RunControl& control = {});
 
 // A plane parallel to a coordinate plane of the user system (kind 0 xy, 1 yz,
 // 2 zx) at distance d from its origin, in world coordinates.

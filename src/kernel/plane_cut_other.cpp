@@ -50,7 +50,7 @@ bool CutOther(CutSetting& cut, PlaneCutResult& result) {
     Objektdaten* rectangle = BuildPlaneRectangle(cut);
     if (!rectangle) return false;
     if (cut.options.keepCuttingPlane && !(result.cuttingPlane = CopyOfObject(*rectangle))) return false;
-    Objektdaten* positive = RunOnPair(BooleanAllIntersections, cut.object, rectangle, 1, cut.object);
+    Objektdaten* positive = RunOnPair(BooleanAllIntersections, cut.object, rectangle, 1, cut.object, *cut.calls);
     if (!positive) return false;
     Objektdaten* negative = CopyOfObject(*positive);
     if (!negative) return false;

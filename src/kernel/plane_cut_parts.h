@@ -23,6 +23,7 @@ struct CutSetting {
     Vector3 normal;           // unit
     Vector3 centre;           // of the rectangle: inner point of the extra objects
     const RunControl* control = nullptr;
+    const BooleanCalls* calls = nullptr;
 };
 
 CutSetting PrepareCut(Objektdaten* object, const Plane& plane, const PlaneCutOptions& options);
@@ -34,9 +35,11 @@ Objektdaten* BuildOnPoints(const std::string& templateName, const CutSetting& cu
                            int count, bool solid);
 
 // Runs the operation on a then b, the result taking the colour, width and
-// group of `look`; the result (the object list's tail), or nil when an operand
-// was refused or the run failed (which has put the model back).
-Objektdaten* RunOnPair(int operation, Objektdaten* a, Objektdaten* b, int kind, const Objektdaten* look);
+// group of `look`, as a part of the cut; the result (the object list's tail),
+// or nil when an operand was refused (told through calls.tell) or the run
+// failed (calls.failed has put the model back).
+Objektdaten* RunOnPair(int operation, Objektdaten* a, Objektdaten* b, int kind, const Objektdaten* look,
+                       const BooleanCalls& calls);
 
 // The figure made from the face in the plane, in the extra objects' look.
 Objektdaten* SectionFigureFromFace(FaceNode* face, const CutSetting& cut);

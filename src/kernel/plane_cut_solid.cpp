@@ -31,12 +31,12 @@ bool CutSolid(CutSetting& cut, PlaneCutResult& result) {
     Objektdaten* objectCopy = cutterCopy ? CopyOfObject(*cut.object) : nullptr;
     if (!objectCopy) return false;
     if (cut.options.keepCuttingPlane && !(result.cuttingPlane = BuildPlaneRectangle(cut))) return false;
-    Objektdaten* negative = RunOnPair(BooleanDifference, cut.object, cutter, 4, cut.object);
+    Objektdaten* negative = RunOnPair(BooleanDifference, cut.object, cutter, 4, cut.object, *cut.calls);
     if (!negative) return false;
     result.negativePart = negative;
     if (cut.options.sectionFigure)
         if (FaceNode* face = FaceInPlane(negative, cut.plane)) result.sectionFigure = SectionFigureFromFace(face, cut);
-    Objektdaten* positive = RunOnPair(BooleanIntersection, cutterCopy, objectCopy, 3, objectCopy);
+    Objektdaten* positive = RunOnPair(BooleanIntersection, cutterCopy, objectCopy, 3, objectCopy, *cut.calls);
     if (!positive) return false;
     result.positivePart = positive;
     return true;

@@ -8,12 +8,9 @@
 #include "core/object_lists.h"
 #include "core/point_lists.h"
 #include "core/preferences.h"
-#include "display/display_list.h"
-#include "display/regenerate.h"
-#include "display/undo_history.h"
 #include "geometry/curve_chains.h"
-#include "commands/boolean_commands.h"
 #include "kernel/boolean_engine.h"
+#include "kernel/boolean_operation.h"
 #include "kernel/boundary_chain.h"
 #include "kernel/boundary_edges.h"
 #include "kernel/extreme_edges.h"
@@ -53,9 +50,10 @@ Result Merge(PolygonOutlineRun& run) {
     if (IsOutline(run) && AnyPolygonIsolated({m.SelectionHead, m.SelectionTail})) return Result::NotSuccessful;
     const Objektdaten* first = m.SelectionHead->object;
     const std::string colour = first->colourName;
-    PerformBooleanOperation(BooleanAllIntersections, colour, first->lineWidth, prefs().ActiveGroup,
-                            !IsOutline(run));
-    const bool merged = m.ErrorCode == 0 && m.LastKey == 0 && m.ObjectListTail && !IsCopy(run, m.ObjectListTail);
+    const Outcome<BooleanRecord> done =
+        RunBooleanOnSelection({BooleanAllIntersections, colour, first->lineWidth, prefs().ActiveGroup}, *run.calls);
+    const bool merged =
+        done && m.ErrorCode == 0 && m.LastKey == 0 && m.ObjectListTail && !IsCopy(run, m.ObjectListTail);
     FreeSectionLists();
     m.BooleanMode = 0;
     ClearSelection();
@@ -160,13 +158,13 @@ void DeleteCopies(const std::vector<Texte*>& lines) {
 
 }  // namespace
 
-void BeginPolygonOutline(PolygonOutlineRun& run, PolygonOutlineMode mode) {
+void BeginPolygonOutline(PolygonOutlineRun& run, PolygonOutlineMode mode, const BooleanCalls& calls) {
     ModelState& m = model();
     run = PolygonOutlineRun();
     run.mode = mode;
+    run.calls = &calls;
     run.projectModified = m.ProjectModified;
-    if (!m.CurrentSnapshot) SaveUndoSnapshot();
-    run.before = m.CurrentSnapshot;
+    run.before = calls.snapshotBefore ? calls.snapshotBefore() : m.CurrentSnapshot;
     run.ahead = run.before ? run.before->next : nullptr;
 }
 
@@ -200,9 +198,7 @@ Objektdaten* RecordCommonBoundary(PointNode* first, PointNode* last) {
     const Preferences& p = prefs();
     const bool known = p.CurrentColourIndex >= 0 && p.CurrentColourIndex < ColourTableSize;
     const std::string colour = p.ColourNames[known ? static_cast<size_t>(p.CurrentColourIndex) : 0];
-    Objektdaten* result = CreatePolylineObject(-1, colour, p.CurrentLineWidth, "", true, first, last, {}, {}, {});
-    model().ErrorText.clear();
-    return result;
+    return CreatePolylineObject(-1, colour, p.CurrentLineWidth, "", true, first, last, {}, {}, {});
 }
 
 void EndPolygonOutline(PolygonOutlineRun& run, bool succeeded) {
@@ -210,10 +206,10 @@ void EndPolygonOutline(PolygonOutlineRun& run, bool succeeded) {
     ClearSelection();
     if (succeeded) {
         DeleteObject(1, run.working);
-        if (run.before) DropSnapshotsSince(run.before, run.ahead);
+        if (run.before && run.calls->dropSince) run.calls->dropSince(run.before, run.ahead);
     } else if (run.changed && run.before) {
-        RestoreSnapshot(run.before);
-        DropSnapshotsSince(run.before, run.ahead);
+        if (run.calls->restore) run.calls->restore(run.before);
+        if (run.calls->dropSince) run.calls->dropSince(run.before, run.ahead);
         m.ProjectModified = run.projectModified;
         m.UndoSnapshotPending = 0;
     } else if (run.changed) {
@@ -226,27 +222,7 @@ void EndPolygonOutline(PolygonOutlineRun& run, bool succeeded) {
     }
     run.working = nullptr;
     protocolComposition().NewObjectFirstLine = nullptr;
-    ClearDisplayList();
     ClearSelection();
-    RegenerateScene(nullptr);
-}
-
-Objektdaten* PolygonOutlineOrAreaAt(PolygonOutlineMode mode, const Vector3& point, PolygonOutlineResult& result) {
-    result = Result::NotSuccessful;
-    if (SelectedCount() == 0) return nullptr;
-    PolygonOutlineRun run;
-    BeginPolygonOutline(run, mode);
-    result = MergeSelectedPolygons(run);
-    PointNode *first = nullptr, *last = nullptr;
-    if (result == Result::Ready) result = FindCommonBoundary(run, point, first, last);
-    Objektdaten* made = nullptr;
-    if (result == Result::Ready) {
-        made = RecordCommonBoundary(first, last);
-        FreePointChain(first, last);
-    }
-    EndPolygonOutline(run, made != nullptr);
-    if (made) made = model().ObjectListTail;
-    return made;
 }
 
 }  // namespace kiv

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/model_records.h"
+#include "kernel/boolean_operation.h"
 
 namespace kiv {
 
@@ -29,14 +30,16 @@ struct PolygonOutlineRun {
     std::vector<Texte*> closedCopies, openCopies;  // the copies' first protocol lines
     Objektdaten* working = nullptr;                // the merged object
     Plane plane;
+    const BooleanCalls* calls = nullptr;  // the merge's, and the undo history's
     PRhistory* before = nullptr;  // the history's state at the start
     PRhistory* ahead = nullptr;
     uint8_t projectModified = 0;
     bool changed = false;
 };
 
-// Remembers the undo history (recording the current state when there is none).
-void BeginPolygonOutline(PolygonOutlineRun& run, PolygonOutlineMode mode);
+// Remembers the undo history (calls.snapshotBefore: the current state is
+// recorded when there is none). The calls serve the whole run and must outlive it.
+void BeginPolygonOutline(PolygonOutlineRun& run, PolygonOutlineMode mode, const BooleanCalls& calls);
 
 // Copies the selection and merges it into the working object.
 PolygonOutlineResult MergeSelectedPolygons(PolygonOutlineRun& run);
@@ -50,11 +53,8 @@ PolygonOutlineResult FindCommonBoundary(PolygonOutlineRun& run, const Vector3& p
 Objektdaten* RecordCommonBoundary(PointNode* first, PointNode* last);
 
 // Deletes the working object. Without success the project and its history are
-// put back as they were at the start.
+// put back as they were at the start (calls.restore, calls.dropSince). The
+// caller draws the scene anew.
 void EndPolygonOutline(PolygonOutlineRun& run, bool succeeded);
-
-// The whole run without picks, on the selection: the new object or nil. Nothing
-// selected is not successful and changes nothing.
-Objektdaten* PolygonOutlineOrAreaAt(PolygonOutlineMode mode, const Vector3& point, PolygonOutlineResult& result);
 
 }  // namespace kiv

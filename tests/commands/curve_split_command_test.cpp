@@ -24,6 +24,11 @@
 namespace kiv::test {
 namespace {
 
+// The split with the window's calls, as the command runs it.
+CurveSplitOutcome Split(const CurveSplitRequest& request, CurveSplitParts& parts) {
+    return SplitObjectAlongCurve(request, parts, BooleanWindowCalls(false));
+}
+
 // The cube [0,10]³ and a 40-gon of radius 2 about (5,5) above it.
 const std::vector<std::string> CubeAndGuide = {"EW rot,1,Projekt", "  S(10,10,10)", "POLY40 blau,1,Projekt",
                                                "  S(2,2,2)", "  T(5,5,12)"};
@@ -172,7 +177,7 @@ TEST_F(CurveSplitCommandTest, AFailedSplitLeavesTheModelAsItWas) {
         if (row.lockedObject) ObjectNumber(1)->group = -1;
         booleanCommands().Engine = row.engine;
         CurveSplitParts parts;
-        EXPECT_EQ(SplitObjectAlongCurve({ObjectNumber(1), ObjectNumber(2), {0, 0, 1}, false, true, true}, parts),
+        EXPECT_EQ(Split({ObjectNumber(1), ObjectNumber(2), {0, 0, 1}, false, true, true}, parts),
                   CurveSplitOutcome::Failed);
         EXPECT_EQ(ProtocolTexts(), before);
         EXPECT_EQ(m.ObjectCount, 2);

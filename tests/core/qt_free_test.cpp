@@ -103,19 +103,6 @@ const std::regex& KernelForbidden() {
     return pattern;
 }
 
-// Files not yet brought in line with their new floor; the list only shrinks.
-bool NotYetInLine(const fs::path& relative) {
-    static const std::set<std::string> files{
-        "kernel/borings.cpp", "kernel/borings.h", "kernel/corner_cut_pyramid.cpp",
-        "kernel/curve_split.cpp", "kernel/curve_split_solid.cpp",
-        "kernel/curve_split_surface.cpp", "kernel/edge_chamfer_cutter.cpp",
-        "kernel/intersection_edges_object.cpp",
-        "kernel/merged_result.cpp",
-        "kernel/plane_cut.cpp", "kernel/polygon_outline.cpp",
-    };
-    return files.count(relative.generic_string()) > 0;
-}
-
 std::string Joined(const std::vector<std::string>& lines) {
     std::string all;
     for (const auto& line : lines) all += line + "\n";
@@ -198,9 +185,8 @@ TEST(Layers, KernelTalksToNoOne) {
     const fs::path src = SourceFolder();
     std::vector<std::string> offenders;
     for (const fs::path& file : SourceFiles(src / "kernel"))
-        if (!NotYetInLine(fs::relative(file, src)))
-            for (const std::string& found : MatchingLines(file, fs::relative(file, src).string(), KernelForbidden()))
-                offenders.push_back(found);
+        for (const std::string& found : MatchingLines(file, fs::relative(file, src).string(), KernelForbidden()))
+            offenders.push_back(found);
     EXPECT_TRUE(offenders.empty()) << Joined(offenders);
 }
 
@@ -208,8 +194,7 @@ TEST(Layers, IncludesPointDownOnly) {
     const fs::path src = SourceFolder();
     std::vector<std::string> offenders;
     for (const fs::path& file : SourceFiles(src))
-        if (!NotYetInLine(fs::relative(file, src)))
-            for (const std::string& found : UpwardIncludes(file, fs::relative(file, src))) offenders.push_back(found);
+        for (const std::string& found : UpwardIncludes(file, fs::relative(file, src))) offenders.push_back(found);
     EXPECT_TRUE(offenders.empty()) << Joined(offenders);
 }
 

@@ -141,7 +141,7 @@ TEST_F(BooleanEngineEntryTest, TheCommandLayerRestoresTheOperands) {
     const std::vector<Vector3> points = Points();
     headless.clear();
     headless.pressEscapeAfterPolls(3);
-    const Outcome<BooleanRecord> done = ApplyBooleanOperation({BooleanUnion, "rot", 1, 1, false});
+    const Outcome<BooleanRecord> done = ApplyBooleanOperation({BooleanUnion, "rot", 1, 1}, false);
     ASSERT_FALSE(done.ok());
     EXPECT_EQ(done.failure().fault, Fault::Cancelled);
     ModelState& m = model();

@@ -211,7 +211,7 @@ TEST_F(BooleanPhasesTest, StaleEscLoneOperandAndFarCoordinates) {
     Build(CubeA);
     Build(CubeB);
     Start(BooleanUnion);
-    ASSERT_TRUE(ApplyBooleanOperation({BooleanUnion, "rot", 1, 1, false}).ok());
+    ASSERT_TRUE(ApplyBooleanOperation({BooleanUnion, "rot", 1, 1}, false).ok());
     EXPECT_EQ(model().ErrorCode, 0) << model().ErrorText;
 
     InitialiseAll();

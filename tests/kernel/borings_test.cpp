@@ -19,6 +19,7 @@
 #include "core/preferences.h"
 #include "display/undo_history.h"
 #include "commands/boolean_commands.h"
+#include "commands/borings_command.h"
 #include "picking/pick_scene_fixture.h"
 #include "protocol/object_store.h"
 #include "support/boolean_cases.h"
@@ -51,7 +52,8 @@ struct Drilled {
 Drilled DrillFirstObject(const std::vector<Vector3>& section, const Vector3& direction, bool convex, bool cylinder) {
     ModelState& m = model();
     Drilled out;
-    const Outcome<Objektdaten*> drilled = DrillHole(m.ObjectListHead, section, direction, convex, cylinder, "blau", false);
+    const Outcome<Objektdaten*> drilled = DrillHole(m.ObjectListHead, section, direction, convex, cylinder, "blau",
+                                                    BooleanWindowCalls(false));
     out.done = drilled.ok();
     if (out.done) out.result = drilled.value();
     return out;

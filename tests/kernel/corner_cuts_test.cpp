@@ -54,12 +54,12 @@ Objektdaten* CutAt(Objektdaten* object, const Vector3& corner, Extended a) {
     const PointNode* point = PointAtPosition(*object, corner);
     CornerEdges edges{};
     if (!point || !FirstThreeEdgesAtPoint(*object, point, edges)) return nullptr;
-    const Outcome<Objektdaten*> cut = CutCorner(object, point, edges, {a, a, a});
+    const Outcome<Objektdaten*> cut = CutCorner(object, point, edges, {a, a, a}, BooleanWindowCalls(false));
     return cut ? cut.value() : nullptr;
 }
 
 Objektdaten* CutAll(Objektdaten* object, Extended a) {
-    const Outcome<Objektdaten*> cut = CutAllCorners(object, a);
+    const Outcome<Objektdaten*> cut = CutAllCorners(object, a, BooleanWindowCalls(false));
     return cut ? cut.value() : nullptr;
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "commands/object_information.h"
+#include "commands/boolean_commands.h"
 #include "core/list.h"
 #include "core/model_state.h"
 #include "support/boolean_cases.h"
@@ -18,6 +19,11 @@
 
 namespace kiv::test {
 namespace {
+
+// The split with the window's calls, as the command runs it.
+CurveSplitOutcome Split(const CurveSplitRequest& request, CurveSplitParts& parts) {
+    return SplitObjectAlongCurve(request, parts, BooleanWindowCalls(false));
+}
 
 using CurveSplit = ModelTest;
 
@@ -50,8 +56,7 @@ TEST_F(CurveSplit, ACubeAlongAFortyGonGivesTheBoredCubeAndItsCore) {
     Objektdaten* cube = m.ObjectListHead;
     Objektdaten* guide = cube->next;
     CurveSplitParts parts;
-    const CurveSplitOutcome outcome =
-        SplitObjectAlongCurve({cube, guide, {0, 0, 1}, false, false, true}, parts);
+    const CurveSplitOutcome outcome = Split({cube, guide, {0, 0, 1}, false, false, true}, parts);
     ASSERT_EQ(outcome, CurveSplitOutcome::Split) << m.ErrorText;
     // 40-gon area 20·4·sin 9°; the hole's walls are 40 faces, the two pierced faces hold a hole.
     ExpectPart(parts.outside, {874.852428L, {88, 132, 46}, 1}, "outside");
@@ -87,7 +92,7 @@ TEST_F(CurveSplit, RefusalsChangeNothing) {
         const int32_t objects = m.ObjectCount, protocolLines = m.ProtocolLineCount;
         m.ProjectModified = m.UndoSnapshotPending = 0;
         CurveSplitParts parts;
-        EXPECT_EQ(SplitObjectAlongCurve({m.ObjectListHead, m.ObjectListTail, row.direction, false, true, true}, parts),
+        EXPECT_EQ(Split({m.ObjectListHead, m.ObjectListTail, row.direction, false, true, true}, parts),
                   row.outcome);
         EXPECT_EQ(m.ObjectCount, objects);
         EXPECT_EQ(m.ProtocolLineCount, protocolLines);
@@ -124,7 +129,7 @@ TEST_F(CurveSplit, ASurfaceKeepsTheEdgesOnTheOutlineInBothParts) {
                                   "  T(5,5,-3)"}));
     ModelState& m = model();
     CurveSplitParts parts;
-    ASSERT_EQ(SplitObjectAlongCurve({m.ObjectListHead, m.ObjectListTail, {0, 0, 1}, false, true, true}, parts),
+    ASSERT_EQ(Split({m.ObjectListHead, m.ObjectListTail, {0, 0, 1}, false, true, true}, parts),
               CurveSplitOutcome::Split)
         << m.ErrorText;
     ExpectSurfacePart(parts.inside, {4, 4, 1, 8}, "inside");

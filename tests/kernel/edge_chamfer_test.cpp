@@ -25,6 +25,11 @@
 namespace kiv {
 namespace {
 
+// The chamfer with the window's calls, as the command runs it.
+int32_t Chamfer(Objektdaten* solid, EdgeNode* edge, const EdgeChamferShape& shape) {
+    return ChamferOrRoundSolidEdge(solid, edge, shape, BooleanWindowCalls(false));
+}
+
 using test::BoxLines;
 
 EdgeNode* EdgeAt(const Objektdaten* object, const Vector3& a, const Vector3& b) {
@@ -96,7 +101,7 @@ TEST_F(EdgeChamferTest, CubeEdgeLosesAChamferOrARounding) {
         Restart(&c == cases);
         Build(BoxLines({0, 0, 0}, {1, 1, 1}));
         Objektdaten* cube = model().ObjectListTail;
-        ASSERT_EQ(ChamferOrRoundSolidEdge(cube, EdgeAt(cube, {0, 0, 0}, {1, 0, 0}), c.shape), 0) << c.name;
+        ASSERT_EQ(Chamfer(cube, EdgeAt(cube, {0, 0, 0}, {1, 0, 0}), c.shape), 0) << c.name;
         ASSERT_EQ(model().ObjectCount, 1) << c.name;
         Objektdaten* result = model().ObjectListTail;
         ExpectSolid(result, c.v, c.e, c.f, c.volume, c.name);
@@ -110,7 +115,7 @@ TEST_F(EdgeChamferTest, CubeEdgeLosesAChamferOrARounding) {
 TEST_F(EdgeChamferTest, EqualChamferGivesAStripOfTheDiagonalWidth) {
     Build(BoxLines({0, 0, 0}, {1, 1, 1}));
     Objektdaten* cube = model().ObjectListTail;
-    ASSERT_EQ(ChamferOrRoundSolidEdge(cube, EdgeAt(cube, {0, 0, 0}, {1, 0, 0}), {0.2L, 0.2L, 0, 0}), 0);
+    ASSERT_EQ(Chamfer(cube, EdgeAt(cube, {0, 0, 0}, {1, 0, 0}), {0.2L, 0.2L, 0, 0}), 0);
     const Objektdaten* result = model().ObjectListTail;
     for (const Extended x : {0.0L, 1.0L}) {
         EXPECT_NE(EdgeAt(result, {x, 0.2L, 0}, {x, 0, 0.2L}), nullptr) << x;
@@ -137,7 +142,7 @@ TEST_F(EdgeChamferTest, OuterEdgeOfTheLPrismIsCutInPlace) {
         ASSERT_EQ(prism->convex, 0);
         const std::string name = std::to_string(static_cast<double>(c.length)) + " " +
                                  std::to_string(static_cast<double>(c.r));
-        ASSERT_EQ(ChamferOrRoundSolidEdge(prism, EdgeAt(prism, c.a, c.b), {c.r, c.s, 0, 0}), 0) << name;
+        ASSERT_EQ(Chamfer(prism, EdgeAt(prism, c.a, c.b), {c.r, c.s, 0, 0}), 0) << name;
         ASSERT_EQ(model().ObjectCount, 1);
         Objektdaten* result = model().ObjectListTail;
         ExpectSolid(result, 14, 21, 9, 3 - 0.5L * c.r * c.s * c.length, name);
@@ -155,7 +160,7 @@ TEST_F(EdgeChamferTest, RoundingASolidThatIsNotConvexIsRefused) {
     Objektdaten* prism = LPrism();
     ASSERT_NE(prism, nullptr);
     const int points = model().PointCount;
-    EXPECT_EQ(ChamferOrRoundSolidEdge(prism, EdgeAt(prism, {0, 0, 0}, {0, 0, 1}), {0, 0, 0.2L, 4}), 293);
+    EXPECT_EQ(Chamfer(prism, EdgeAt(prism, {0, 0, 0}, {0, 0, 1}), {0, 0, 0.2L, 4}), 293);
     EXPECT_EQ(model().PointCount, points);
 }
 
@@ -164,7 +169,7 @@ TEST_F(EdgeChamferTest, AChamferTooWideForTheLPrismIsRefused) {
     Objektdaten* prism = LPrism();
     ASSERT_NE(prism, nullptr);
     const int points = model().PointCount;
-    EXPECT_EQ(ChamferOrRoundSolidEdge(prism, EdgeAt(prism, {0, 0, 0}, {0, 0, 1}), {0.2L, 2.5L, 0, 0}), 44);
+    EXPECT_EQ(Chamfer(prism, EdgeAt(prism, {0, 0, 0}, {0, 0, 1}), {0.2L, 2.5L, 0, 0}), 44);
     EXPECT_EQ(model().PointCount, points);
     EXPECT_EQ(test::JoinedFailures(test::SolidCheckFailures(*prism)), "");
 }
@@ -179,7 +184,7 @@ TEST_F(EdgeChamferTest, AFailedDifferenceLeavesTheCubeAsItWas) {
     Build(BoxLines({0, 0, 0}, {1, 1, 1}));
     booleanCommands().Engine = FailingEngine;
     Objektdaten* cube = model().ObjectListTail;
-    EXPECT_EQ(ChamferOrRoundSolidEdge(cube, EdgeAt(cube, {0, 0, 0}, {1, 0, 0}), {0.2L, 0.2L, 0, 0}), -1);
+    EXPECT_EQ(Chamfer(cube, EdgeAt(cube, {0, 0, 0}, {1, 0, 0}), {0.2L, 0.2L, 0, 0}), -1);
     EXPECT_EQ(model().ObjectFileCacheOff, 0);
     ASSERT_EQ(model().ObjectCount, 1);
     Objektdaten* back = model().ObjectListTail;

@@ -31,6 +31,11 @@
 namespace kiv {
 namespace {
 
+// The cut with the window's calls, as the command runs it.
+bool Cut(Objektdaten* object, const Plane& plane, const PlaneCutOptions& options, PlaneCutResult& result) {
+    return CutObjectByPlane(object, plane, options, result, BooleanWindowCalls(false));
+}
+
 const std::vector<std::string> UnitCube = {"EW rot,1,Projekt"};
 
 Plane PlaneOf(Extended a, Extended b, Extended c, Extended d) { return Plane{{a, b, c}, d}; }
@@ -83,13 +88,12 @@ TEST_F(PlaneCutTest, AUnitCubeFallsIntoTwoClosedPartsWithTheirSectionFigure) {
         first = false;
         Build(UnitCube);
         PlaneCutResult result;
-        ASSERT_TRUE(CutObjectByPlane(ObjectNumber(1), c.plane, {true, false, false}, result));
+        ASSERT_TRUE(Cut(ObjectNumber(1), c.plane, {true, false, false}, result));
         ModelState& m = model();
         ASSERT_EQ(m.ObjectCount, 3);
         EXPECT_EQ(result.negativePart, ObjectNumber(1));
         EXPECT_EQ(result.sectionFigure, ObjectNumber(2));
         EXPECT_EQ(result.positivePart, ObjectNumber(3));
-        EXPECT_EQ(booleanCommands().PlaneCutRunning, 0);
         const struct {
             Objektdaten* part;
             Extended volume;
@@ -172,7 +176,7 @@ TEST_F(PlaneCutTest, APlaneFigureAndAPolylineAreTrimmedToEachSide) {
         ASSERT_TRUE(object);
         ASSERT_EQ(object->faceCount, c.closed ? 1 : 0);
         PlaneCutResult result;
-        ASSERT_TRUE(CutObjectByPlane(object, c.plane, {}, result)) << model().ErrorText;
+        ASSERT_TRUE(Cut(object, c.plane, {}, result)) << model().ErrorText;
         ASSERT_EQ(model().ObjectCount, 2);
         EXPECT_EQ(result.positivePart, ObjectNumber(1));
         EXPECT_EQ(result.negativePart, ObjectNumber(2));
@@ -255,11 +259,10 @@ TEST_F(PlaneCutTest, AFailedBooleanRunStopsTheCutWithTheModelAsBefore) {
             return Fail(Fault::NoResult, 62, "check failed (62)");
         };
         PlaneCutResult result;
-        EXPECT_FALSE(CutObjectByPlane(ObjectNumber(1), PlaneOf(0, 0, 1, 0.5L), {true, true, false}, result));
+        EXPECT_FALSE(Cut(ObjectNumber(1), PlaneOf(0, 0, 1, 0.5L), {true, true, false}, result));
         EXPECT_EQ(result.negativePart, nullptr);
         EXPECT_EQ(result.positivePart, nullptr);
         EXPECT_EQ(result.cuttingPlane, nullptr);
-        EXPECT_EQ(booleanCommands().PlaneCutRunning, 0);
         EXPECT_EQ(model().ObjectCount, 1);
         EXPECT_EQ(ProtocolTexts(), before);
     }
@@ -275,7 +278,7 @@ TEST_F(PlaneCutTest, TheCuttingPlaneIsKeptAsTheWidenedRectangle) {
         if (!solid) ObjectNumber(1)->convex = ObjectNumber(1)->modelled = 0;
         const Plane plane = PlaneOf(0, 0, 1, 0.5L);
         PlaneCutResult result;
-        ASSERT_TRUE(CutObjectByPlane(ObjectNumber(1), plane, {false, true, false}, result));
+        ASSERT_TRUE(Cut(ObjectNumber(1), plane, {false, true, false}, result));
         EXPECT_EQ(model().ObjectCount, 3);
         ASSERT_TRUE(result.cuttingPlane);
         EXPECT_EQ(result.cuttingPlane->pointCount, 4);
@@ -360,7 +363,7 @@ TEST_F(PlaneCutTest, ACubeSurfaceFallsIntoTwoOpenBoxes) {
         Objektdaten* surface = ObjectNumber(1);
         surface->convex = surface->modelled = 0;
         PlaneCutResult result;
-        ASSERT_TRUE(CutObjectByPlane(surface, c.plane, {true, false, false}, result)) << model().ErrorText;
+        ASSERT_TRUE(Cut(surface, c.plane, {true, false, false}, result)) << model().ErrorText;
         ASSERT_TRUE(result.sectionFigure);
         EXPECT_EQ(result.sectionFigure, ObjectNumber(3));
         EXPECT_EQ(result.sectionFigure->edgeCount, 4);
@@ -411,7 +414,7 @@ TEST_F(PlaneCutTest, AnEdgeInThePlaneKeepsOnlyTheFaceOfItsPart) {
     ASSERT_EQ(roof->faceCount, 2);
     const Plane ridge = PlaneOf(1, 0, 0, 1);
     PlaneCutResult result;
-    ASSERT_TRUE(CutObjectByPlane(roof, ridge, {}, result)) << m.ErrorText;
+    ASSERT_TRUE(Cut(roof, ridge, {}, result)) << m.ErrorText;
     for (auto [part, side] : {std::pair{result.negativePart, -1}, std::pair{result.positivePart, 1}}) {
         ASSERT_TRUE(part);
         EXPECT_EQ(part->faceCount, 1);
@@ -476,7 +479,6 @@ TEST_F(PlaneCutTest, TheCommandRefusesWhatItCannotCutAndRedrawsAfterACut) {
         EXPECT_EQ(outcome.step, c.step);
         EXPECT_EQ(outcome.edit, c.edit);
         EXPECT_EQ(m.ObjectCount, 1);
-        EXPECT_EQ(booleanCommands().PlaneCutRunning, 0);
     }
     AppendSelectionEntry(ObjectNumber(1), m.SelectionHead, m.SelectionTail);
     bool closed = false;
@@ -547,7 +549,7 @@ TEST_F(PlaneCutTest, ExactCrossingsEndBothPartsOfASortedCurveOnThePlaneAndTheCur
         PlaneCutOptions options;
         options.exactCrossings = c.exact;
         PlaneCutResult result;
-        ASSERT_TRUE(CutObjectByPlane(curve, plane, options, result)) << model().ErrorText;
+        ASSERT_TRUE(Cut(curve, plane, options, result)) << model().ErrorText;
         ASSERT_EQ(model().ObjectCount, 2);
         EXPECT_NEAR(static_cast<double>(TotalEdgeLength(*result.negativePart) + TotalEdgeLength(*result.positivePart)),
                     static_cast<double>(c.total), 1e-9);

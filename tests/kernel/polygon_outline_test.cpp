@@ -296,10 +296,11 @@ TEST_F(PolygonOutlineTest, AFigureEightIsDoubledAndSplitAtItsCrossing) {
     const Unchanged before;
     Select({1});
     PolygonOutlineRun run;
-    BeginPolygonOutline(run, PolygonOutlineMode::Outline);
+    const BooleanCalls calls = BooleanWindowCalls(false);
+    BeginPolygonOutline(run, PolygonOutlineMode::Outline, calls);
     ASSERT_EQ(MergeSelectedPolygons(run), PolygonOutlineResult::Ready);
     EXPECT_EQ(CountEdgesAtPoint({7, 1.5L, 0}, run.working), 4);
-    EndPolygonOutline(run, false);
+    FinishPolygonOutline(run, false);
     before.Expect();
 }
 
@@ -324,7 +325,8 @@ TEST_F(PolygonOutlineTest, EachPointOfTheAreaIsTriedOnTheWholeCurves) {
     const Unchanged before;
     Select({1, 2});
     PolygonOutlineRun run;
-    BeginPolygonOutline(run, PolygonOutlineMode::Area);
+    const BooleanCalls calls = BooleanWindowCalls(true);
+    BeginPolygonOutline(run, PolygonOutlineMode::Area, calls);
     ASSERT_EQ(MergeSelectedPolygons(run), PolygonOutlineResult::Ready);
     const int32_t edges = run.working->edgeCount;
     const std::pair<Vector3, Extended> rows[] = {{{1.5L, 1.5L, 0}, 1}, {{0.5L, 0.5L, 0}, 3}};
@@ -338,7 +340,7 @@ TEST_F(PolygonOutlineTest, EachPointOfTheAreaIsTriedOnTheWholeCurves) {
         EXPECT_NEAR(static_cast<double>(ShoelaceArea(corners)), static_cast<double>(area), 1e-9);
         EXPECT_EQ(run.working->edgeCount, edges);
     }
-    EndPolygonOutline(run, false);
+    FinishPolygonOutline(run, false);
     before.Expect();
 }
 

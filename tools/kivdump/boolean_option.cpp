@@ -48,7 +48,7 @@ bool RunBooleanOption(const std::vector<std::string>& arguments, HeadlessUi& hea
     AppendSelectionEntry(b, m.SelectionHead, m.SelectionTail);
     headless.clear();
     const std::string colour = a->colourName;
-    const Outcome<BooleanRecord> done = ApplyBooleanOperation({operation, colour, a->lineWidth, a->group, false});
+    const Outcome<BooleanRecord> done = ApplyBooleanOperation({operation, colour, a->lineWidth, a->group}, false);
     const int32_t code = m.ErrorCode;  // the code the program keeps for a failure
     FreeSectionLists();
     ClearSelection();

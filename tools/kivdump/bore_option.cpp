@@ -10,6 +10,7 @@
 #include "display/undo_history.h"
 #include "dump_operations.h"
 #include "element_arguments.h"
+#include "commands/boolean_commands.h"
 #include "kernel/borings.h"
 
 namespace kiv::dump {
@@ -50,7 +51,7 @@ bool RunBoreOption(const std::vector<std::string>& arguments, HeadlessUi& headle
     headless.clear();
     m.ErrorText.clear();
     const bool cylinder = arguments[1] == "cylindrical";
-    if (DrillHole(solid, section, direction, true, cylinder, solid->colourName, false).ok()) {
+    if (DrillHole(solid, section, direction, true, cylinder, solid->colourName, BooleanWindowCalls(false)).ok()) {
         if (!m.ErrorText.empty()) std::fprintf(stderr, "%s\n", m.ErrorText.c_str());  // a warning
         return true;
     }

@@ -13,6 +13,7 @@
 #include "display/undo_history.h"
 #include "dump_operations.h"
 #include "element_arguments.h"
+#include "commands/boolean_commands.h"
 #include "kernel/boolean_engine.h"
 #include "kernel/edge_chamfer.h"
 
@@ -36,7 +37,7 @@ bool RunEdgeOption(const std::vector<std::string>& arguments, HeadlessUi& headle
     if (rounding) shape = {0, 0, v[6], static_cast<int32_t>(nearbyintl(v[7]))};
     SaveUndoSnapshot();
     headless.clear();
-    const int32_t code = ChamferOrRoundSolidEdge(object, edge, shape);
+    const int32_t code = ChamferOrRoundSolidEdge(object, edge, shape, BooleanWindowCalls(false));
     FreeSectionLists();
     ClearSelection();
     model().BooleanMode = 0;

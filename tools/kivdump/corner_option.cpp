@@ -11,6 +11,7 @@
 #include "display/undo_history.h"
 #include "dump_operations.h"
 #include "element_arguments.h"
+#include "commands/boolean_commands.h"
 #include "kernel/boolean_engine.h"
 #include "kernel/corner_cut_passes.h"
 #include "platform/failure_window.h"
@@ -44,7 +45,7 @@ bool RunCornerOption(const std::vector<std::string>& arguments, HeadlessUi& head
     }
     SaveUndoSnapshot();
     headless.clear();
-    return Finish(CutCorner(object, corner, edges, {v[3], v[3], v[3]}), headless);
+    return Finish(CutCorner(object, corner, edges, {v[3], v[3], v[3]}, BooleanWindowCalls(false)), headless);
 }
 
 bool RunAllCornersOption(const std::vector<std::string>& arguments, HeadlessUi& headless) {
@@ -57,7 +58,7 @@ bool RunAllCornersOption(const std::vector<std::string>& arguments, HeadlessUi& 
     }
     SaveUndoSnapshot();
     headless.clear();
-    return Finish(CutAllCorners(object, v[0]), headless);
+    return Finish(CutAllCorners(object, v[0], BooleanWindowCalls(false)), headless);
 }
 
 }  // namespace kiv::dump

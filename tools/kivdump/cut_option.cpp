@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "commands/boolean_commands.h"
 #include "core/model_state.h"
 #include "core/object_lists.h"
 #include "display/undo_history.h"
@@ -42,11 +43,11 @@ bool RunCutOption(const std::vector<std::string>& arguments, HeadlessUi& headles
     SaveUndoSnapshot();
     headless.clear();
     PlaneCutResult result;
-    const bool done = CutObjectByPlane(object, plane, PlaneCutOptions(), result);
+    const bool done = CutObjectByPlane(object, plane, PlaneCutOptions(), result, BooleanWindowCalls(false));
     ClearSelection();
     if (done) return true;
     PrintMessages(headless);
-    std::fprintf(stderr, "kivdump: the cut failed (%d)\n", model().ErrorCode);
+    std::fprintf(stderr, "kivdump: the cut failed (%d)\n", result.failureCode);
     return false;
 }
 

@@ -10,6 +10,7 @@
 #include "display/undo_history.h"
 #include "dump_operations.h"
 #include "element_arguments.h"
+#include "commands/polygon_outline_command.h"
 #include "kernel/polygon_outline.h"
 
 namespace kiv::dump {

@@ -10,6 +10,7 @@
 #include "display/view_state.h"
 #include "dump_operations.h"
 #include "kernel/curve_split.h"
+#include "commands/boolean_commands.h"
 #include "commands/curve_split_command.h"
 
 namespace kiv::dump {
@@ -23,7 +24,8 @@ bool RunSplitOption(const std::vector<std::string>& arguments, HeadlessUi& headl
     CurveSplitParts parts;
     const CurveSplitOutcome outcome =
         SplitObjectAlongCurve({object, guide, -view().ViewDirection, false, true, true}, parts,
-                              CurveSplitWindowControl(object, false));
+                              BooleanWindowCalls(false), CurveSplitWindowControl(object, false));
+    if (parts.failureCode) model().ErrorCode = parts.failureCode;
     if (outcome == CurveSplitOutcome::Split) return true;
     PrintMessages(headless);
     if (outcome == CurveSplitOutcome::NotCut) std::fprintf(stderr, "%s\n", CurveSplitNotCutText().c_str());

@@ -1,4 +1,4 @@
-#include "geometry/plane_distance_range.h"
+#include "geometry/object_plane_range.h"
 
 #include <gtest/gtest.h>
 
