@@ -24,7 +24,6 @@
 #include "core/text_lines.h"
 #include "display/display_list.h"
 #include "display/regenerate.h"
-#include "ui/display/qt_display_services.h"
 #include "display/view_drag.h"
 #include "display/view_state.h"
 #include "platform/display_services.h"
@@ -32,6 +31,7 @@
 #include "platform/pick_state.h"
 #include "protocol/protocol_append.h"
 #include "start/start_up.h"
+#include "ui/display/qt_display_services.h"
 
 namespace {
 

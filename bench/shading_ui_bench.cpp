@@ -18,14 +18,14 @@
 #include "display/projection.h"
 #include "display/regenerate.h"
 #include "display/shading.h"
-#include "ui/display/scene_painter.h"
-#include "ui/display/shading_image.h"
 #include "display/view_state.h"
 #include "geometry/face_planes.h"
 #include "protocol/builtin_catalogue.h"
 #include "protocol/catalogue_query.h"
 #include "protocol/object_builder.h"
 #include "start/start_up.h"
+#include "ui/display/scene_painter.h"
+#include "ui/display/shading_image.h"
 #include "sphere_torus_scene.h"
 
 namespace {

@@ -14,10 +14,10 @@
 #include "app/maker_addresses.h"
 #include "app/tool_dialogs.h"
 #include "app/web_address.h"
-#include "platform/message_window.h"
 #include "core/preferences.h"
-#include "ui/dialogs/window_text.h"
 #include "i18n/about_and_bookmark_texts.h"
+#include "platform/message_window.h"
+#include "ui/dialogs/window_text.h"
 
 namespace kiv {
 

@@ -4,10 +4,10 @@
 #include <initializer_list>
 
 #include "app/main_window.h"
+#include "commands/boolean_commands.h"
 #include "commands/command_id.h"
 #include "commands/last_command.h"
 #include "commands/visible_objects.h"
-#include "commands/boolean_commands.h"
 #include "kernel/boolean_engine.h"
 #include "platform/pick_state.h"
 

@@ -4,17 +4,17 @@
 #include <string>
 
 #include "app/main_window.h"
+#include "commands/borings_command.h"
 #include "commands/command_id.h"
 #include "commands/last_command.h"
-#include "platform/message_window.h"
 #include "core/object_lists.h"
 #include "core/preferences.h"
-#include "ui/dialogs/corner_count_dialog_window.h"
 #include "display/axes.h"
 #include "display/view_state.h"
-#include "commands/borings_command.h"
 #include "kernel/borings.h"
+#include "platform/message_window.h"
 #include "platform/pick_state.h"
+#include "ui/dialogs/corner_count_dialog_window.h"
 
 namespace kiv {
 

@@ -5,8 +5,8 @@
 
 #include "app/main_window.h"
 #include "commands/circle_commands.h"
-#include "commands/command_id.h"
 #include "commands/circle_constructions.h"
+#include "commands/command_id.h"
 #include "commands/conic_commands.h"
 
 namespace kiv {

@@ -3,8 +3,8 @@
 #include "app/command_runner.h"
 #include "app/dialog_items.h"
 #include "dialogs/director_surface_dialogs.h"
-#include "ui/dialogs/conoid_window.h"
 #include "ui/dialogs/connecting_torse_window.h"
+#include "ui/dialogs/conoid_window.h"
 #include "ui/dialogs/form_dialog.h"
 
 namespace kiv {

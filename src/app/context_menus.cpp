@@ -9,12 +9,12 @@
 
 #include "app/command_controls.h"
 #include "app/menu_building.h"
-#include "menus/command_table.h"
 #include "core/groups.h"
 #include "core/model_counts.h"
 #include "core/model_state.h"
 #include "core/preferences.h"
 #include "core/text_case.h"
+#include "menus/command_table.h"
 
 namespace kiv {
 

@@ -8,12 +8,12 @@
 #include "app/main_window.h"
 #include "app/tool_dialogs.h"
 #include "commands/command_id.h"
-#include "core/object_lists.h"
-#include "dialogs/corner_edge_dialog.h"
-#include "ui/dialogs/corner_edge_window.h"
 #include "commands/corner_cut_commands.h"
 #include "commands/edge_chamfer_command.h"
+#include "core/object_lists.h"
+#include "dialogs/corner_edge_dialog.h"
 #include "platform/pick_state.h"
+#include "ui/dialogs/corner_edge_window.h"
 
 namespace kiv {
 

@@ -15,7 +15,6 @@
 #include "app/drawing_area.h"
 #include "commands/command_id.h"
 #include "core/list.h"
-#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/object_lists.h"
 #include "core/point_lists.h"
@@ -27,8 +26,6 @@
 #include "display/plot_mapping.h"
 #include "display/regenerate.h"
 #include "display/text_object_move.h"
-#include "ui/display/scene_painter.h"
-#include "ui/display/view_marks_painter.h"
 #include "display/view_drag.h"
 #include "display/view_questions.h"
 #include "display/view_redraw.h"
@@ -36,7 +33,10 @@
 #include "picking/pickers.h"
 #include "picking/text_object_pick.h"
 #include "platform/display_services.h"
+#include "platform/message_window.h"
 #include "platform/pick_state.h"
+#include "ui/display/scene_painter.h"
+#include "ui/display/view_marks_painter.h"
 
 namespace kiv {
 

@@ -4,8 +4,8 @@
 #include "app/main_window.h"
 #include "commands/command_envelopes.h"
 #include "commands/command_id.h"
-#include "ui/dialogs/edge_face_deletion_window.h"
 #include "commands/edge_face_deletion_command.h"
+#include "ui/dialogs/edge_face_deletion_window.h"
 
 namespace kiv {
 

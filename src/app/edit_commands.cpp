@@ -16,8 +16,8 @@
 #include "display/extended_snap_icon.h"
 #include "display/plot_mapping.h"
 #include "display/regenerate.h"
-#include "ui/display/icon_painter.h"
 #include "display/undo_history.h"
+#include "ui/display/icon_painter.h"
 
 namespace kiv {
 

@@ -1,11 +1,11 @@
 #include "app/export_file_dialog.h"
 
 #include "core/message_catalogue.h"
-#include "platform/message_window.h"
 #include "core/text_case.h"
-#include "protocol/text_file_save.h"
+#include "platform/message_window.h"
 #include "platform/wait_cursor.h"
 #include "protocol/protocol_append.h"
+#include "protocol/text_file_save.h"
 
 namespace kiv {
 

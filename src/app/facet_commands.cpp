@@ -4,10 +4,10 @@
 #include "app/shading_commands.h"
 #include "commands/command_envelopes.h"
 #include "commands/command_id.h"
+#include "commands/facet_copies.h"
 #include "core/object_lists.h"
 #include "core/preferences.h"
 #include "display/regenerate.h"
-#include "commands/facet_copies.h"
 #include "platform/pick_state.h"
 
 namespace kiv {

@@ -3,8 +3,8 @@
 #include "app/command_runner.h"
 #include "app/dialog_items.h"
 #include "app/main_window.h"
-#include "ui/dialogs/freeform_dialog.h"
 #include "dialogs/freeform_dialog_description.h"
+#include "ui/dialogs/freeform_dialog.h"
 
 namespace kiv {
 

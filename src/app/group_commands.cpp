@@ -5,14 +5,14 @@
 #include "app/command_runner.h"
 #include "app/dialog_items.h"
 #include "commands/command_envelopes.h"
-#include "commands/group_commands.h"
 #include "commands/command_id.h"
+#include "commands/group_commands.h"
 #include "commands/group_list_box.h"
 #include "commands/group_menu_commands.h"
-#include "ui/groups/groups_dialog.h"
 #include "core/groups.h"
 #include "core/preferences.h"
 #include "platform/display_services.h"
+#include "ui/groups/groups_dialog.h"
 
 namespace kiv {
 

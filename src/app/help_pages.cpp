@@ -1,7 +1,7 @@
 #include "app/help_pages.h"
 
-#include "protocol/text_file_save.h"
 #include "protocol/project_management.h"
+#include "protocol/text_file_save.h"
 
 namespace kiv {
 

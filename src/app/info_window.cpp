@@ -20,9 +20,9 @@
 #include "app/font_check.h"
 #include "app/message_fitting.h"
 #include "commands/info_values.h"
-#include "platform/message_window.h"
 #include "core/preferences.h"
 #include "core/status_texts.h"
+#include "platform/message_window.h"
 #include "ui/dialogs/window_text.h"
 
 namespace kiv {

@@ -8,9 +8,9 @@
 #include <utility>
 
 #include "app/mail_url.h"
-#include "platform/message_window.h"
 #include "core/preferences.h"
 #include "i18n/about_and_bookmark_texts.h"
+#include "platform/message_window.h"
 
 namespace kiv {
 

@@ -83,7 +83,6 @@
 #include "app/view_dialog_commands.h"
 #include "app/vrml_export_commands.h"
 #include "commands/command_id.h"
-#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/preferences.h"
 #include "core/status_texts.h"
@@ -91,10 +90,11 @@
 #include "display/plot_mapping.h"
 #include "display/regenerate.h"
 #include "display/view_state.h"
-#include "ui/export/printer_device.h"
 #include "platform/display_services.h"
+#include "platform/message_window.h"
 #include "protocol/project_management.h"
 #include "protocol/recent_projects.h"
+#include "ui/export/printer_device.h"
 
 namespace kiv {
 

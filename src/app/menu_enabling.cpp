@@ -8,13 +8,13 @@
 #include <QWidget>
 
 #include "app/command_controls.h"
-#include "menus/menu_state.h"
-#include "platform/message_window.h"
+#include "app/u3d_conversion.h"
 #include "core/model_state.h"
 #include "core/preferences.h"
-#include "app/u3d_conversion.h"
 #include "core/status_texts.h"
 #include "i18n/main_hints.h"
+#include "menus/menu_state.h"
+#include "platform/message_window.h"
 
 namespace kiv {
 

@@ -10,9 +10,9 @@
 #include "app/main_window.h"
 #include "commands/command_id.h"
 #include "core/message_catalogue.h"
-#include "platform/message_window.h"
 #include "display/view_drag.h"
 #include "export/drawing_metafile.h"
+#include "platform/message_window.h"
 
 namespace kiv {
 

@@ -5,14 +5,14 @@
 
 #include "app/main_window.h"
 #include "commands/command_id.h"
+#include "commands/glue_tab_commands.h"
 #include "commands/last_command.h"
-#include "platform/message_window.h"
+#include "commands/net_command.h"
 #include "core/object_lists.h"
 #include "core/preferences.h"
 #include "display/axes.h"
 #include "display/regenerate.h"
-#include "commands/glue_tab_commands.h"
-#include "commands/net_command.h"
+#include "platform/message_window.h"
 #include "platform/pick_state.h"
 
 namespace kiv {

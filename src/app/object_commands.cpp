@@ -6,10 +6,10 @@
 #include "app/main_window.h"
 #include "commands/command_envelopes.h"
 #include "commands/command_id.h"
-#include "commands/object_deletion.h"
 #include "commands/line_width_command.h"
-#include "core/point_lists.h"
+#include "commands/object_deletion.h"
 #include "core/model_state.h"
+#include "core/point_lists.h"
 #include "core/preferences.h"
 #include "platform/pick_state.h"
 

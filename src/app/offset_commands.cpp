@@ -3,8 +3,8 @@
 #include <string>
 
 #include "app/main_window.h"
-#include "commands/offset_commands.h"
 #include "commands/command_id.h"
+#include "commands/offset_commands.h"
 #include "commands/sort_polygon_command.h"
 #include "commands/trim_round_commands.h"
 

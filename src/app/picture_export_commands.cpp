@@ -8,10 +8,10 @@
 #include "app/main_window.h"
 #include "commands/command_id.h"
 #include "core/message_catalogue.h"
-#include "platform/message_window.h"
 #include "display/regenerate.h"
-#include "ui/display/picture_files.h"
 #include "display/view_drag.h"
+#include "platform/message_window.h"
+#include "ui/display/picture_files.h"
 
 namespace kiv {
 

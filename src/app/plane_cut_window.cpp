@@ -12,8 +12,7 @@
 #include <QVBoxLayout>
 #include <utility>
 
-#include "platform/display_services.h"
-#include "platform/message_window.h"
+#include "commands/plane_cut_command.h"
 #include "core/model_state.h"
 #include "core/number_format.h"
 #include "core/object_lists.h"
@@ -21,14 +20,15 @@
 #include "core/preferences.h"
 #include "dialogs/dialog_description.h"
 #include "dialogs/form_services.h"
-#include "ui/dialogs/dialog_point_pick.h"
-#include "ui/dialogs/window_text.h"
 #include "display/regenerate.h"
 #include "geometry/solid_predicates.h"
-#include "commands/plane_cut_command.h"
 #include "kernel/plane_cut_crossings.h"
 #include "picking/snap_dialog_picks.h"
+#include "platform/display_services.h"
+#include "platform/message_window.h"
 #include "platform/pick_state.h"
+#include "ui/dialogs/dialog_point_pick.h"
+#include "ui/dialogs/window_text.h"
 
 namespace kiv {
 

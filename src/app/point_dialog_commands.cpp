@@ -6,8 +6,8 @@
 
 #include "app/command_runner.h"
 #include "app/dialog_items.h"
-#include "commands/command_id.h"
 #include "commands/command_framework.h"
+#include "commands/command_id.h"
 #include "core/model_state.h"
 #include "core/text_case.h"
 #include "dialogs/point_dialogs.h"

@@ -3,10 +3,10 @@
 #include "app/main_window.h"
 #include "commands/command_envelopes.h"
 #include "commands/command_id.h"
+#include "commands/polygon_corner_command.h"
 #include "core/object_lists.h"
 #include "core/preferences.h"
 #include "display/regenerate.h"
-#include "commands/polygon_corner_command.h"
 #include "platform/pick_state.h"
 
 namespace kiv {

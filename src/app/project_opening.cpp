@@ -5,17 +5,17 @@
 #include "app/protocol_window_commands.h"
 #include "app/start_up_rules.h"
 #include "core/list.h"
-#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/preferences.h"
-#include "protocol/text_file_save.h"
-#include "platform/wait_cursor.h"
 #include "display/regenerate.h"
+#include "platform/message_window.h"
+#include "platform/wait_cursor.h"
 #include "protocol/project_file_reader.h"
 #include "protocol/project_files.h"
 #include "protocol/project_management.h"
 #include "protocol/protocol_append.h"
 #include "protocol/recent_projects.h"
+#include "protocol/text_file_save.h"
 
 namespace kiv {
 

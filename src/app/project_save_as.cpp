@@ -3,18 +3,18 @@
 #include <system_error>
 
 #include "core/message_catalogue.h"
-#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/preferences.h"
 #include "core/text_case.h"
-#include "protocol/text_file_save.h"
 #include "core/text_utils.h"
-#include "platform/wait_cursor.h"
 #include "platform/display_services.h"
+#include "platform/message_window.h"
+#include "platform/wait_cursor.h"
 #include "protocol/project_file_writer.h"
 #include "protocol/project_management.h"
 #include "protocol/protocol_append.h"
 #include "protocol/recent_projects.h"
+#include "protocol/text_file_save.h"
 
 namespace kiv {
 

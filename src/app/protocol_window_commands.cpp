@@ -13,10 +13,10 @@
 #include "core/preferences.h"
 #include "core/variables.h"
 #include "dialogs/protocol_text_run.h"
-#include "ui/dialogs/protocol_editor_window.h"
-#include "ui/dialogs/variables_window.h"
 #include "display/regenerate.h"
 #include "protocol/project_files.h"
+#include "ui/dialogs/protocol_editor_window.h"
+#include "ui/dialogs/variables_window.h"
 
 namespace kiv {
 

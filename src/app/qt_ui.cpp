@@ -9,10 +9,10 @@
 #include "app/main_window.h"
 #include "app/pick_sessions.h"
 #include "app/yes_no_dialog.h"
-#include "ui/groups/group_choice_dialog.h"
-#include "ui/dialogs/number_dialog.h"
-#include "ui/picking/snap_dialog.h"
 #include "platform/pick_state.h"
+#include "ui/dialogs/number_dialog.h"
+#include "ui/groups/group_choice_dialog.h"
+#include "ui/picking/snap_dialog.h"
 
 namespace kiv {
 

@@ -1,7 +1,7 @@
 #include "app/save_question.h"
 
-#include "platform/message_window.h"
 #include "core/model_state.h"
+#include "platform/message_window.h"
 
 namespace kiv {
 

@@ -12,10 +12,10 @@
 #include "core/preferences.h"
 #include "core/text_case.h"
 #include "core/text_encoding.h"
-#include "protocol/text_file_save.h"
 #include "core/text_lines.h"
 #include "core/vectors.h"
 #include "protocol/recent_projects.h"
+#include "protocol/text_file_save.h"
 
 namespace kiv {
 

@@ -4,11 +4,11 @@
 #include "commands/command_id.h"
 #include "commands/last_command.h"
 #include "core/message_catalogue.h"
-#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/text_case.h"
-#include "platform/wait_cursor.h"
 #include "display/slide_files.h"
+#include "platform/message_window.h"
+#include "platform/wait_cursor.h"
 #include "protocol/project_management.h"
 
 namespace kiv {

@@ -5,19 +5,19 @@
 #include "commands/command_id.h"
 #include "commands/last_command.h"
 #include "core/message_catalogue.h"
-#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/preferences.h"
-#include "platform/wait_cursor.h"
 #include "display/plot_mapping.h"
 #include "display/regenerate.h"
 #include "display/view_layout.h"
 #include "display/view_state.h"
 #include "export/slide_show.h"
+#include "platform/message_window.h"
+#include "platform/wait_cursor.h"
+#include "protocol/project_management.h"
 #include "ui/export/slide_painter.h"
 #include "ui/export/slide_show_window.h"
 #include "ui/export/slide_start_dialog.h"
-#include "protocol/project_management.h"
 
 namespace kiv {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/text_case.h"
-#include "protocol/text_file_save.h"
 #include "core/vectors.h"
+#include "protocol/text_file_save.h"
 
 namespace kiv {
 

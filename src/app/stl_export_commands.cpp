@@ -7,11 +7,11 @@
 #include "commands/command_id.h"
 #include "commands/last_command.h"
 #include "core/message_catalogue.h"
-#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "display/regenerate.h"
 #include "display/view_drag.h"
 #include "export/stl_export.h"
+#include "platform/message_window.h"
 
 namespace kiv {
 

@@ -3,9 +3,9 @@
 #include "app/command_runner.h"
 #include "app/dialog_items.h"
 #include "commands/command_id.h"
-#include "ui/dialogs/text_object_dialog.h"
 #include "display/axes.h"
 #include "platform/pick_state.h"
+#include "ui/dialogs/text_object_dialog.h"
 
 namespace kiv {
 

@@ -15,13 +15,13 @@
 #include "app/menu_handlers.h"
 #include "app/protocol_window_commands.h"
 #include "app/text_fitting.h"
+#include "core/preferences.h"
+#include "display/undo_history.h"
 #include "menus/command_table.h"
 #include "menus/menu_counts.h"
 #include "menus/menu_state.h"
 #include "menus/top_menu_opening.h"
-#include "core/preferences.h"
 #include "ui/display/icon_painter.h"
-#include "display/undo_history.h"
 
 namespace kiv {
 

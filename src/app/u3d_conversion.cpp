@@ -12,8 +12,8 @@
 #include <unistd.h>
 
 #include "core/status_texts.h"
-#include "protocol/text_file_save.h"
 #include "protocol/project_management.h"
+#include "protocol/text_file_save.h"
 
 namespace kiv {
 

@@ -15,12 +15,12 @@
 #include "commands/command_id.h"
 #include "core/model_state.h"
 #include "core/preferences.h"
-#include "ui/dialogs/window_text.h"
 #include "display/option_icons.h"
-#include "ui/display/option_icon_images.h"
-#include "ui/display/windows_colour.h"
 #include "display/view_commands.h"
 #include "i18n/main_window_texts.h"
+#include "ui/dialogs/window_text.h"
+#include "ui/display/option_icon_images.h"
+#include "ui/display/windows_colour.h"
 
 namespace kiv {
 

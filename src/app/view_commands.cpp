@@ -12,12 +12,12 @@
 #include "app/drawing_area.h"
 #include "app/main_window.h"
 #include "commands/command_id.h"
-#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "display/regenerate.h"
 #include "display/view_commands.h"
 #include "display/view_state.h"
 #include "platform/display_services.h"
+#include "platform/message_window.h"
 
 namespace kiv {
 

@@ -12,15 +12,15 @@
 #include "commands/last_command.h"
 #include "commands/vrml_scene_preparation.h"
 #include "core/message_catalogue.h"
-#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/status_texts.h"
-#include "protocol/text_file_save.h"
 #include "display/regenerate.h"
 #include "display/view_drag.h"
-#include "ui/export/vrml_options_window.h"
 #include "export/vrml_export.h"
+#include "platform/message_window.h"
 #include "protocol/project_management.h"
+#include "protocol/text_file_save.h"
+#include "ui/export/vrml_options_window.h"
 
 namespace kiv {
 

@@ -6,8 +6,8 @@
 #include "app/group_commands.h"
 #include "app/main_window.h"
 #include "app/protocol_window_commands.h"
-#include "ui/groups/groups_dialog.h"
 #include "ui/display/qt_display_services.h"
+#include "ui/groups/groups_dialog.h"
 
 namespace kiv {
 

@@ -13,8 +13,6 @@
 #include "app/plane_cut_window.h"
 #include "app/print_commands.h"
 #include "app/yes_no_dialog.h"
-#include "ui/groups/group_choice_dialog.h"
-#include "ui/groups/groups_dialog.h"
 #include "ui/dialogs/colour_window.h"
 #include "ui/dialogs/connecting_torse_window.h"
 #include "ui/dialogs/conoid_window.h"
@@ -49,6 +47,8 @@
 #include "ui/export/slide_show_window.h"
 #include "ui/export/slide_start_dialog.h"
 #include "ui/export/vrml_options_window.h"
+#include "ui/groups/group_choice_dialog.h"
+#include "ui/groups/groups_dialog.h"
 #include "ui/picking/snap_dialog.h"
 
 namespace kiv {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "commands/object_selection.h"
 #include "commands/command_prompts.h"
+#include "commands/object_selection.h"
 #include "core/colour_text.h"
 #include "core/list.h"
 #include "core/model_state.h"

@@ -6,12 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "commands/command_framework.h"
 #include "commands/object_selection.h"
 #include "commands/visible_objects.h"
-#include "commands/command_framework.h"
 #include "core/list.h"
 #include "core/message_catalogue.h"
-#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/object_lists.h"
 #include "core/point_lists.h"
@@ -24,6 +23,7 @@
 #include "picking/pick_wait.h"
 #include "picking/pickers.h"
 #include "platform/display_services.h"
+#include "platform/message_window.h"
 #include "platform/pick_state.h"
 #include "platform/ui.h"
 

@@ -7,20 +7,20 @@
 #include <memory>
 #include <string>
 
+#include "commands/boolean_commands.h"
 #include "core/failure_message.h"
 #include "core/message_catalogue.h"
-#include "platform/failure_window.h"
-#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/status_texts.h"
 #include "display/display_list.h"
 #include "display/projection.h"
 #include "display/regenerate.h"
 #include "display/undo_history.h"
-#include "commands/boolean_commands.h"
 #include "kernel/boolean_engine.h"
 #include "kernel/boolean_working_lists.h"
 #include "platform/display_services.h"
+#include "platform/failure_window.h"
+#include "platform/message_window.h"
 #include "platform/ui.h"
 
 namespace kiv {

@@ -5,9 +5,9 @@
 #include "commands/boolean_commands.h"
 #include "core/model_state.h"
 #include "core/object_lists.h"
-#include "dialogs/transform_lines.h"
 #include "display/display_list.h"
 #include "display/regenerate.h"
+#include "kernel/transform_lines.h"
 #include "protocol/object_store.h"
 
 namespace kiv {

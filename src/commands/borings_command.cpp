@@ -8,17 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "commands/boolean_commands.h"
+#include "commands/object_selection.h"
 #include "core/list.h"
-#include "platform/failure_window.h"
-#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/object_lists.h"
 #include "core/point_lists.h"
 #include "core/preferences.h"
 #include "core/status_texts.h"
-#include "platform/wait_cursor.h"
-#include "commands/boolean_commands.h"
-#include "commands/object_selection.h"
 #include "display/display_list.h"
 #include "display/regenerate.h"
 #include "display/view_state.h"
@@ -29,8 +26,11 @@
 #include "picking/pickers.h"
 #include "picking/polygon_input.h"
 #include "platform/display_services.h"
+#include "platform/failure_window.h"
+#include "platform/message_window.h"
 #include "platform/pick_state.h"
 #include "platform/ui.h"
+#include "platform/wait_cursor.h"
 
 namespace kiv {
 

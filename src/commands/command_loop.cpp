@@ -1,10 +1,10 @@
 #include "commands/command_loop.h"
 
 #include "commands/command_framework.h"
-#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "display/regenerate.h"
 #include "picking/pick_wait.h"
+#include "platform/message_window.h"
 #include "platform/pick_state.h"
 #include "platform/ui.h"
 #include "protocol/protocol_append.h"

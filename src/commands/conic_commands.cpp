@@ -7,7 +7,6 @@
 #include "commands/command_framework.h"
 #include "commands/command_loop.h"
 #include "commands/command_prompts.h"
-#include "kernel/conic_curve_objects.h"
 #include "core/intersections.h"
 #include "core/list.h"
 #include "core/model_state.h"
@@ -15,6 +14,7 @@
 #include "core/preferences.h"
 #include "display/display_list.h"
 #include "geometry/conics_through_points.h"
+#include "kernel/conic_curve_objects.h"
 #include "platform/ui.h"
 #include "protocol/protocol_append.h"
 

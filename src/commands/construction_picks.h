@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "commands/command_loop.h"
-#include "kernel/line_plane_constructions.h"
 #include "core/vectors.h"
+#include "kernel/line_plane_constructions.h"
 
 namespace kiv {
 

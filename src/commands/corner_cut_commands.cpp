@@ -5,12 +5,11 @@
 #include <optional>
 #include <string>
 
-#include "commands/visible_objects.h"
+#include "commands/boolean_commands.h"
 #include "commands/command_framework.h"
+#include "commands/visible_objects.h"
 #include "core/failure_message.h"
 #include "core/message_catalogue.h"
-#include "platform/failure_window.h"
-#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/number_format.h"
 #include "core/object_lists.h"
@@ -22,12 +21,13 @@
 #include "display/display_list.h"
 #include "display/regenerate.h"
 #include "geometry/solid_predicates.h"
-#include "commands/boolean_commands.h"
 #include "kernel/boolean_engine.h"
 #include "kernel/corner_cut_passes.h"
 #include "picking/pick_wait.h"
 #include "picking/pickers.h"
 #include "platform/display_services.h"
+#include "platform/failure_window.h"
+#include "platform/message_window.h"
 #include "platform/pick_state.h"
 #include "platform/ui.h"
 

@@ -2,7 +2,6 @@
 
 #include "core/list.h"
 #include "core/message_catalogue.h"
-#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/number_format.h"
 #include "core/preferences.h"
@@ -15,6 +14,7 @@
 #include "picking/pick_wait.h"
 #include "picking/pickers.h"
 #include "platform/display_services.h"
+#include "platform/message_window.h"
 #include "platform/ui.h"
 #include "protocol/definition_replacement.h"
 #include "protocol/object_store.h"

@@ -3,7 +3,6 @@
 #include "commands/boolean_commands.h"
 #include "commands/command_framework.h"
 #include "core/message_catalogue.h"
-#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/preferences.h"
 #include "core/user_systems.h"
@@ -14,6 +13,7 @@
 #include "picking/pick_wait.h"
 #include "picking/pickers.h"
 #include "picking/snap_dialog_picks.h"
+#include "platform/message_window.h"
 #include "platform/ui.h"
 
 namespace kiv {

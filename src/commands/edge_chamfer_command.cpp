@@ -11,7 +11,6 @@
 #include "core/edge_face_lists.h"
 #include "core/list.h"
 #include "core/message_catalogue.h"
-#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/number_format.h"
 #include "core/preferences.h"
@@ -21,6 +20,7 @@
 #include "picking/click_search.h"
 #include "picking/pick_wait.h"
 #include "picking/pickers.h"
+#include "platform/message_window.h"
 #include "platform/ui.h"
 
 namespace kiv {

@@ -7,7 +7,6 @@
 #include "commands/command_prompts.h"
 #include "core/intersections.h"
 #include "core/list.h"
-#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/object_lists.h"
 #include "core/object_searches.h"
@@ -22,6 +21,7 @@
 #include "picking/pick_wait.h"
 #include "picking/pickers.h"
 #include "picking/polygon_input.h"
+#include "platform/message_window.h"
 #include "platform/pick_state.h"
 
 namespace kiv {

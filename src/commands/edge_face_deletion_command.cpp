@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "platform/message_window.h"
+#include "commands/edge_face_deletion_picks.h"
 #include "core/object_lists.h"
 #include "display/axes.h"
 #include "display/regenerate.h"
-#include "commands/edge_face_deletion_picks.h"
+#include "platform/message_window.h"
 #include "platform/pick_state.h"
 
 namespace kiv {

@@ -2,11 +2,9 @@
 
 #include <vector>
 
-#include "core/failure_message.h"
 #include "core/face_removal.h"
+#include "core/failure_message.h"
 #include "core/list.h"
-#include "platform/failure_window.h"
-#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/point_lists.h"
 #include "core/preferences.h"
@@ -21,6 +19,8 @@
 #include "picking/pickers.h"
 #include "picking/plane_picker.h"
 #include "picking/polygon_input.h"
+#include "platform/failure_window.h"
+#include "platform/message_window.h"
 #include "platform/pick_state.h"
 #include "platform/ui.h"
 

@@ -4,14 +4,14 @@
 #include "commands/info_values.h"
 #include "commands/object_information.h"
 #include "core/colour_text.h"
-#include "core/shown_colour_name.h"
 #include "core/model_state.h"
 #include "core/number_format.h"
 #include "core/object_searches.h"
 #include "core/preferences.h"
-#include "platform/wait_cursor.h"
+#include "core/shown_colour_name.h"
 #include "dialogs/form_services.h"
 #include "display/face_highlight.h"
+#include "platform/wait_cursor.h"
 
 namespace kiv {
 

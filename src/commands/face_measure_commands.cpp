@@ -7,9 +7,8 @@
 #include "commands/command_prompts.h"
 #include "commands/face_info_texts.h"
 #include "commands/object_information.h"
-#include "platform/message_window.h"
-#include "core/model_state.h"
 #include "core/list.h"
+#include "core/model_state.h"
 #include "core/object_lists.h"
 #include "core/preferences.h"
 #include "core/status_texts.h"
@@ -17,6 +16,7 @@
 #include "picking/pick_wait.h"
 #include "picking/pickers.h"
 #include "picking/plane_picker.h"
+#include "platform/message_window.h"
 #include "platform/pick_state.h"
 #include "platform/ui.h"
 

@@ -2,27 +2,27 @@
 
 #include <string>
 
-#include "commands/object_fading.h"
 #include "commands/command_loop.h"
+#include "commands/object_fading.h"
 #include "core/failure_message.h"
 #include "core/groups.h"
 #include "core/list.h"
-#include "platform/failure_window.h"
-#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/object_lists.h"
 #include "core/point_lists.h"
 #include "core/preferences.h"
 #include "core/status_texts.h"
 #include "core/text_case.h"
-#include "platform/wait_cursor.h"
 #include "display/regenerate.h"
 #include "kernel/face_colours.h"
 #include "kernel/polyline_objects.h"
 #include "picking/pick_wait.h"
 #include "picking/plane_picker.h"
 #include "platform/display_services.h"
+#include "platform/failure_window.h"
+#include "platform/message_window.h"
 #include "platform/pick_state.h"
+#include "platform/wait_cursor.h"
 #include "protocol/object_store.h"
 
 namespace kiv {

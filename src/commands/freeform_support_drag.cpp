@@ -1,10 +1,10 @@
 #include <cmath>
 
+#include "commands/freeform_support_edit.h"
 #include "core/grid_sizes.h"
 #include "core/intersections.h"
 #include "core/list.h"
 #include "core/message_catalogue.h"
-#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/preferences.h"
 #include "core/user_systems.h"
@@ -14,11 +14,11 @@
 #include "display/regenerate.h"
 #include "display/view_questions.h"
 #include "display/view_state.h"
-#include "commands/freeform_support_edit.h"
 #include "picking/pick_wait.h"
 #include "picking/picked_vector.h"
 #include "picking/pickers.h"
 #include "picking/polygon_input.h"
+#include "platform/message_window.h"
 #include "platform/ui.h"
 
 namespace kiv {

@@ -8,8 +8,8 @@
 #include <functional>
 #include <string>
 
-#include "core/model_records.h"
 #include "commands/freeform_dialog.h"
+#include "core/model_records.h"
 
 namespace kiv {
 

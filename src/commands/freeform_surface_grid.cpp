@@ -2,6 +2,7 @@
 #include <cmath>
 #include <string>
 
+#include "commands/freeform_dialog.h"
 #include "commands/polygon_face_question.h"
 #include "core/formula_parser.h"
 #include "core/grid_sizes.h"
@@ -15,7 +16,6 @@
 #include "core/text_utils.h"
 #include "display/regenerate.h"
 #include "geometry/support_polygon_sets.h"
-#include "commands/freeform_dialog.h"
 #include "kernel/object_registration.h"
 #include "kernel/polyline_objects.h"
 #include "platform/display_services.h"

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "commands/net_pick.h"
 #include "core/list.h"
-#include "platform/message_window.h"
 #include "core/point_lists.h"
 #include "core/preferences.h"
 #include "core/status_texts.h"
@@ -12,10 +12,10 @@
 #include "display/regenerate.h"
 #include "kernel/glue_tabs.h"
 #include "kernel/net_objects.h"
-#include "commands/net_pick.h"
 #include "kernel/object_registration.h"
 #include "picking/pick_wait.h"
 #include "picking/pickers.h"
+#include "platform/message_window.h"
 #include "platform/pick_state.h"
 #include "platform/ui.h"
 

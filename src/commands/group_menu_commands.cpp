@@ -7,7 +7,6 @@
 #include "commands/group_states.h"
 #include "commands/line_width_command.h"
 #include "core/groups.h"
-#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/object_lists.h"
 #include "core/preferences.h"
@@ -16,6 +15,7 @@
 #include "display/display_list.h"
 #include "display/regenerate.h"
 #include "platform/display_services.h"
+#include "platform/message_window.h"
 #include "platform/pick_state.h"
 #include "platform/ui.h"
 

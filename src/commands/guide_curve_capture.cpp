@@ -3,20 +3,20 @@
 #include <array>
 #include <cmath>
 
+#include "commands/curve_sorting.h"
 #include "core/intersections.h"
 #include "core/list.h"
 #include "core/message_catalogue.h"
-#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/number_format.h"
 #include "core/point_lists.h"
 #include "core/preferences.h"
 #include "core/status_texts.h"
 #include "core/text_case.h"
-#include "commands/curve_sorting.h"
 #include "kernel/guide_curve_texts.h"
 #include "kernel/object_registration.h"
 #include "picking/pickers.h"
+#include "platform/message_window.h"
 #include "platform/pick_state.h"
 #include "protocol/curve_objects.h"
 #include "protocol/definition_lines.h"

@@ -2,23 +2,23 @@
 
 #include <cstdint>
 
+#include "commands/command_prompts.h"
 #include "commands/object_fading.h"
 #include "commands/object_selection.h"
 #include "commands/visible_objects.h"
-#include "commands/command_prompts.h"
 #include "core/list.h"
-#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/object_lists.h"
 #include "core/preferences.h"
 #include "core/selection_queries.h"
 #include "core/status_texts.h"
 #include "core/text_object_flags.h"
-#include "platform/wait_cursor.h"
 #include "dialogs/protocol_text_run.h"
 #include "display/display_list.h"
 #include "display/regenerate.h"
+#include "platform/message_window.h"
 #include "platform/pick_state.h"
+#include "platform/wait_cursor.h"
 #include "protocol/protocol_append.h"
 
 namespace kiv {

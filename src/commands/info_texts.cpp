@@ -4,11 +4,11 @@
 
 #include "commands/info_values.h"
 #include "core/message_catalogue.h"
-#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/number_format.h"
 #include "dialogs/form_services.h"
 #include "platform/display_services.h"
+#include "platform/message_window.h"
 #include "platform/ui.h"
 
 namespace kiv {

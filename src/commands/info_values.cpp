@@ -1,8 +1,8 @@
 #include "commands/info_values.h"
 
-#include "platform/message_window.h"
 #include "core/number_format.h"
 #include "core/status_texts.h"
+#include "platform/message_window.h"
 
 namespace kiv {
 

@@ -4,17 +4,17 @@
 #include <string>
 #include <vector>
 
-#include "commands/object_selection.h"
 #include "commands/command_prompts.h"
+#include "commands/object_selection.h"
 #include "core/list.h"
 #include "core/model_state.h"
 #include "core/object_lists.h"
 #include "core/preferences.h"
 #include "core/status_texts.h"
-#include "platform/wait_cursor.h"
 #include "display/display_list.h"
 #include "display/regenerate.h"
 #include "display/undo_history.h"
+#include "platform/wait_cursor.h"
 #include "protocol/definition_lines.h"
 
 namespace kiv {

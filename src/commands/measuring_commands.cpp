@@ -8,11 +8,11 @@
 #include "commands/info_texts.h"
 #include "commands/measurement_texts.h"
 #include "core/list.h"
-#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "picking/pickers.h"
 #include "picking/snap_dialog_picks.h"
 #include "platform/display_services.h"
+#include "platform/message_window.h"
 #include "platform/pick_state.h"
 #include "platform/ui.h"
 

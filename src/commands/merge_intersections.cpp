@@ -3,11 +3,11 @@
 
 #include <string>
 
+#include "commands/boolean_commands.h"
+#include "commands/command_prompts.h"
 #include "commands/object_selection.h"
 #include "commands/visible_objects.h"
-#include "commands/command_prompts.h"
 #include "core/list.h"
-#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/object_lists.h"
 #include "core/object_searches.h"
@@ -16,8 +16,8 @@
 #include "core/status_texts.h"
 #include "display/regenerate.h"
 #include "geometry/solid_predicates.h"
-#include "commands/boolean_commands.h"
 #include "kernel/boolean_engine.h"
+#include "platform/message_window.h"
 #include "platform/pick_state.h"
 #include "platform/ui.h"
 #include "protocol/object_store.h"

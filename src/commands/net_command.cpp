@@ -4,20 +4,18 @@
 #include <utility>
 #include <vector>
 
+#include "commands/glue_tab_commands.h"
+#include "commands/net_messages.h"
+#include "commands/net_pick.h"
 #include "commands/visible_objects.h"
 #include "core/failure_message.h"
+#include "core/list.h"
 #include "core/message_catalogue.h"
-#include "platform/failure_window.h"
-#include "platform/message_window.h"
 #include "core/point_lists.h"
 #include "core/preferences.h"
 #include "core/status_texts.h"
 #include "display/display_list.h"
 #include "display/regenerate.h"
-#include "commands/glue_tab_commands.h"
-#include "commands/net_messages.h"
-#include "commands/net_pick.h"
-#include "core/list.h"
 #include "kernel/net_faces.h"
 #include "kernel/net_objects.h"
 #include "kernel/net_overlap.h"
@@ -28,6 +26,8 @@
 #include "picking/pickers.h"
 #include "picking/plane_picker.h"
 #include "platform/display_services.h"
+#include "platform/failure_window.h"
+#include "platform/message_window.h"
 #include "platform/pick_state.h"
 #include "platform/ui.h"
 

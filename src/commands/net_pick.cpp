@@ -1,13 +1,13 @@
 #include "commands/net_pick.h"
 
 #include "commands/visible_objects.h"
-#include "platform/message_window.h"
 #include "core/preferences.h"
 #include "core/status_texts.h"
 #include "display/display_list.h"
 #include "display/regenerate.h"
 #include "picking/pick_wait.h"
 #include "picking/pickers.h"
+#include "platform/message_window.h"
 #include "platform/pick_state.h"
 
 namespace kiv {

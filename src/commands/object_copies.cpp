@@ -2,17 +2,17 @@
 
 #include <vector>
 
-#include "commands/object_selection.h"
 #include "commands/command_prompts.h"
+#include "commands/object_selection.h"
 #include "core/groups.h"
 #include "core/list.h"
-#include "core/object_lists.h"
-#include "platform/message_window.h"
 #include "core/model_state.h"
+#include "core/object_lists.h"
 #include "core/preferences.h"
 #include "core/status_texts.h"
-#include "kernel/transform_lines.h"
 #include "display/regenerate.h"
+#include "kernel/transform_lines.h"
+#include "platform/message_window.h"
 
 namespace kiv {
 

@@ -4,21 +4,21 @@
 #include <utility>
 #include <vector>
 
-#include "commands/visible_objects.h"
 #include "commands/command_framework.h"
 #include "commands/command_loop.h"
 #include "commands/command_prompts.h"
+#include "commands/visible_objects.h"
 #include "core/groups.h"
 #include "core/list.h"
-#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/status_texts.h"
 #include "core/text_case.h"
-#include "platform/wait_cursor.h"
 #include "display/regenerate.h"
 #include "kernel/polyline_objects.h"
 #include "picking/pickers.h"
+#include "platform/message_window.h"
 #include "platform/pick_state.h"
+#include "platform/wait_cursor.h"
 #include "protocol/object_store.h"
 #include "protocol/protocol_append.h"
 

@@ -5,17 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "commands/command_prompts.h"
 #include "commands/hiding_commands.h"
 #include "commands/object_selection.h"
-#include "commands/command_prompts.h"
 #include "core/list.h"
-#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/object_lists.h"
 #include "core/selection_queries.h"
 #include "core/status_texts.h"
-#include "platform/wait_cursor.h"
 #include "display/regenerate.h"
+#include "platform/message_window.h"
+#include "platform/wait_cursor.h"
 #include "protocol/object_store.h"
 #include "protocol/project_management.h"
 #include "protocol/protocol_append.h"

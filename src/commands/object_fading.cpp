@@ -1,9 +1,9 @@
 #include "commands/object_fading.h"
 
-#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/text_object_flags.h"
 #include "display/regenerate.h"
+#include "platform/message_window.h"
 
 namespace kiv {
 

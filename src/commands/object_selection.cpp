@@ -1,9 +1,8 @@
 #include "commands/object_selection.h"
 
-#include "commands/visible_objects.h"
 #include "commands/command_framework.h"
+#include "commands/visible_objects.h"
 #include "core/list.h"
-#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/object_lists.h"
 #include "core/point_lists.h"
@@ -16,6 +15,7 @@
 #include "picking/pick_wait.h"
 #include "picking/pickers.h"
 #include "platform/display_services.h"
+#include "platform/message_window.h"
 #include "platform/pick_state.h"
 
 namespace kiv {

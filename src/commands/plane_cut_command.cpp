@@ -2,19 +2,19 @@
 
 #include <vector>
 
-#include "platform/message_window.h"
+#include "commands/boolean_commands.h"
 #include "core/model_state.h"
 #include "core/object_lists.h"
 #include "core/preferences.h"
-#include "platform/wait_cursor.h"
 #include "dialogs/form_services.h"
 #include "display/display_list.h"
 #include "display/regenerate.h"
-#include "commands/boolean_commands.h"
 #include "kernel/plane_cut_routines.h"
 #include "picking/pick_wait.h"
 #include "platform/display_services.h"
+#include "platform/message_window.h"
 #include "platform/pick_state.h"
+#include "platform/wait_cursor.h"
 
 namespace kiv {
 

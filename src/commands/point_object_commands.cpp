@@ -9,9 +9,9 @@
 #include "core/model_state.h"
 #include "core/object_lists.h"
 #include "core/text_case.h"
-#include "platform/wait_cursor.h"
 #include "display/display_list.h"
 #include "display/regenerate.h"
+#include "platform/wait_cursor.h"
 #include "protocol/object_store.h"
 #include "protocol/protocol_append.h"
 

@@ -2,23 +2,23 @@
 
 #include <string>
 
+#include "commands/curve_sorting.h"
+#include "commands/guide_curve_capture.h"
+#include "commands/point_move_constraint.h"
 #include "core/list.h"
 #include "core/message_catalogue.h"
-#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/status_texts.h"
 #include "dialogs/move_point_dialog.h"
 #include "display/pixel_conversion.h"
 #include "display/regenerate.h"
 #include "display/view_state.h"
-#include "commands/curve_sorting.h"
-#include "commands/guide_curve_capture.h"
-#include "commands/point_move_constraint.h"
 #include "picking/pick_wait.h"
 #include "picking/picked_vector.h"
 #include "picking/pickers.h"
 #include "picking/polygon_input.h"
 #include "platform/display_services.h"
+#include "platform/message_window.h"
 #include "platform/pick_state.h"
 #include "platform/ui.h"
 

@@ -5,10 +5,10 @@
 #include <functional>
 #include <optional>
 
+#include "commands/spline_dialog_objects.h"
 #include "core/model_records.h"
 #include "core/vectors.h"
 #include "kernel/polyline_objects.h"
-#include "commands/spline_dialog_objects.h"
 
 namespace kiv {
 

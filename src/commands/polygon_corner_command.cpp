@@ -5,8 +5,6 @@
 
 #include "commands/command_framework.h"
 #include "core/failure_message.h"
-#include "platform/failure_window.h"
-#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/number_format.h"
 #include "core/preferences.h"
@@ -20,6 +18,8 @@
 #include "picking/pick_wait.h"
 #include "picking/pickers.h"
 #include "platform/display_services.h"
+#include "platform/failure_window.h"
+#include "platform/message_window.h"
 #include "platform/pick_state.h"
 #include "platform/ui.h"
 

@@ -7,7 +7,6 @@
 #include "commands/visible_objects.h"
 #include "core/intersections.h"
 #include "core/list.h"
-#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/point_lists.h"
 #include "core/preferences.h"
@@ -19,6 +18,7 @@
 #include "picking/click_search.h"
 #include "picking/pick_wait.h"
 #include "platform/display_services.h"
+#include "platform/message_window.h"
 #include "platform/ui.h"
 
 namespace kiv {

@@ -4,7 +4,6 @@
 #include "commands/command_prompts.h"
 #include "commands/copy_recolouring.h"
 #include "core/list.h"
-#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/point_lists.h"
 #include "core/status_texts.h"
@@ -12,6 +11,7 @@
 #include "display/highlight_segments.h"
 #include "display/regenerate.h"
 #include "picking/pick_wait.h"
+#include "platform/message_window.h"
 #include "platform/pick_state.h"
 #include "platform/ui.h"
 

@@ -1,12 +1,11 @@
 #include <string>
 
+#include "commands/command_framework.h"
 #include "commands/object_selection.h"
 #include "commands/visible_objects.h"
-#include "commands/command_framework.h"
 #include "core/grid_sizes.h"
 #include "core/list.h"
 #include "core/message_catalogue.h"
-#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/object_lists.h"
 #include "core/point_lists.h"
@@ -23,6 +22,7 @@
 #include "picking/pick_wait.h"
 #include "picking/pickers.h"
 #include "platform/display_services.h"
+#include "platform/message_window.h"
 #include "platform/pick_state.h"
 #include "protocol/polygon_normalisation.h"
 #include "protocol/project_file_format.h"

@@ -3,13 +3,10 @@
 #include <array>
 #include <string>
 
-#include "kernel/circle_solutions.h"
-#include "kernel/circles_tangent_curves.h"
 #include "commands/command_framework.h"
 #include "commands/command_loop.h"
 #include "commands/command_prompts.h"
 #include "core/list.h"
-#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/object_lists.h"
 #include "core/point_lists.h"
@@ -17,9 +14,12 @@
 #include "core/status_texts.h"
 #include "display/display_list.h"
 #include "geometry/curve_chains.h"
+#include "kernel/circle_solutions.h"
+#include "kernel/circles_tangent_curves.h"
 #include "picking/pickers.h"
 #include "picking/snap_dialog_picks.h"
 #include "platform/display_services.h"
+#include "platform/message_window.h"
 #include "platform/pick_state.h"
 #include "protocol/protocol_append.h"
 

@@ -5,7 +5,6 @@
 #include "commands/object_fading.h"
 #include "commands/text_object_deletion.h"
 #include "core/list.h"
-#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/object_lists.h"
 #include "core/status_texts.h"
@@ -13,6 +12,7 @@
 #include "display/regenerate.h"
 #include "picking/pick_wait.h"
 #include "picking/text_object_pick.h"
+#include "platform/message_window.h"
 #include "platform/pick_state.h"
 #include "platform/ui.h"
 

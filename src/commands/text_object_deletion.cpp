@@ -7,8 +7,8 @@
 #include "core/list.h"
 #include "core/model_state.h"
 #include "core/object_lists.h"
-#include "platform/wait_cursor.h"
 #include "display/regenerate.h"
+#include "platform/wait_cursor.h"
 #include "protocol/object_store.h"
 #include "protocol/protocol_append.h"
 

@@ -3,7 +3,6 @@
 #include "commands/command_framework.h"
 #include "commands/command_loop.h"
 #include "commands/command_prompts.h"
-#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/preferences.h"
 #include "core/status_texts.h"
@@ -15,6 +14,7 @@
 #include "picking/pickers.h"
 #include "picking/plane_picker.h"
 #include "picking/snap_dialog_picks.h"
+#include "platform/message_window.h"
 #include "platform/pick_state.h"
 #include "platform/ui.h"
 

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/message_window.h"
 #include "core/number_format.h"
 #include "core/object_lists.h"
 #include "core/preferences.h"
@@ -11,6 +10,7 @@
 #include "core/text_case.h"
 #include "core/vectors.h"
 #include "display/regenerate.h"
+#include "platform/message_window.h"
 
 namespace kiv {
 

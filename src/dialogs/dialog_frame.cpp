@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/preferences.h"
 #include "core/text_case.h"
 #include "display/regenerate.h"
+#include "platform/message_window.h"
 #include "protocol/protocol_append.h"
 
 namespace kiv {

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/number_format.h"
 #include "core/text_case.h"
 #include "dialogs/dialog_lines.h"
+#include "platform/message_window.h"
 #include "protocol/formula_curves.h"
 
 namespace kiv {

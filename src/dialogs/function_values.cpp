@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/number_format.h"
 #include "core/status_texts.h"
@@ -11,6 +10,7 @@
 #include "core/variables.h"
 #include "display/regenerate.h"
 #include "platform/display_services.h"
+#include "platform/message_window.h"
 #include "protocol/function_analysis.h"
 #include "protocol/object_store.h"
 #include "protocol/variable_definitions.h"

@@ -1,8 +1,8 @@
 #include "dialogs/refusal_message.h"
 
-#include "platform/message_window.h"
 #include "core/status_texts.h"
 #include "core/text_case.h"
+#include "platform/message_window.h"
 
 namespace kiv {
 

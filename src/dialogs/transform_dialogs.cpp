@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "core/face_removal.h"
-#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/number_format.h"
 #include "core/object_searches.h"
@@ -15,6 +14,7 @@
 #include "display/regenerate.h"
 #include "display/transform_append.h"
 #include "kernel/transform_lines.h"
+#include "platform/message_window.h"
 #include "protocol/protocol_append.h"
 
 namespace kiv {

@@ -4,14 +4,14 @@
 #include "core/model_state.h"
 #include "core/number_format.h"
 #include "core/object_lists.h"
-#include "platform/message_window.h"
 #include "core/status_texts.h"
 #include "core/text_case.h"
 #include "core/user_systems.h"
 #include "core/vectors.h"
-#include "dialogs/dialog_lines.h"
 #include "dialogs/dialog_frame.h"
 #include "dialogs/dialog_lines.h"
+#include "dialogs/dialog_lines.h"
+#include "platform/message_window.h"
 
 namespace kiv {
 

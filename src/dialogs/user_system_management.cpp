@@ -1,12 +1,12 @@
 #include "dialogs/user_system_management.h"
 
 #include "core/list.h"
-#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/object_lists.h"
 #include "core/status_texts.h"
 #include "dialogs/form_services.h"
 #include "display/regenerate.h"
+#include "platform/message_window.h"
 
 namespace kiv {
 

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include "platform/message_window.h"
 #include "core/model_bounds.h"
 #include "core/model_state.h"
 #include "core/number_format.h"
@@ -14,6 +13,7 @@
 #include "display/view_settings.h"
 #include "display/view_state.h"
 #include "platform/display_services.h"
+#include "platform/message_window.h"
 
 namespace kiv {
 

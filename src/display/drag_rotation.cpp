@@ -2,9 +2,6 @@
 
 #include <cmath>
 
-#include "platform/display_services.h"
-#include "platform/message_window.h"
-#include "platform/form_fields.h"
 #include "core/number_format.h"
 #include "core/object_lists.h"
 #include "core/preferences.h"
@@ -13,6 +10,9 @@
 #include "display/view_angles.h"
 #include "display/view_settings.h"
 #include "display/view_state.h"
+#include "platform/display_services.h"
+#include "platform/form_fields.h"
+#include "platform/message_window.h"
 #include "platform/pick_state.h"
 
 namespace kiv {

@@ -10,7 +10,6 @@
 #include "core/colour_text.h"
 #include "core/list.h"
 #include "core/message_catalogue.h"
-#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/preferences.h"
 #include "core/status_texts.h"
@@ -25,6 +24,7 @@
 #include "display/shade_seeds.h"
 #include "display/view_pixels.h"
 #include "display/view_state.h"
+#include "platform/message_window.h"
 #include "platform/pick_state.h"
 #include "platform/ui.h"
 

@@ -6,15 +6,15 @@
 #include <new>
 
 #include "core/list.h"
-#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/number_format.h"
 #include "core/preferences.h"
 #include "core/text_encoding.h"
-#include "protocol/text_file_save.h"
 #include "display/display_list.h"
 #include "display/view_layout.h"
 #include "display/view_state.h"
+#include "platform/message_window.h"
+#include "protocol/text_file_save.h"
 
 namespace kiv {
 

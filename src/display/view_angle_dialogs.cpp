@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "platform/message_window.h"
 #include "core/number_format.h"
 #include "display/projection.h"
 #include "display/view_angles.h"
 #include "display/view_settings.h"
 #include "display/view_state.h"
+#include "platform/message_window.h"
 
 namespace kiv {
 

@@ -1,12 +1,12 @@
 #include "display/view_commands.h"
 
-#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/preferences.h"
 #include "display/projection.h"
 #include "display/regenerate.h"
 #include "display/view_settings.h"
 #include "display/view_state.h"
+#include "platform/message_window.h"
 
 namespace kiv {
 

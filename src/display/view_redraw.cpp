@@ -3,18 +3,18 @@
 #include <string>
 #include <vector>
 
-#include "platform/display_services.h"
-#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/number_format.h"
 #include "core/object_lists.h"
-#include "platform/form_fields.h"
 #include "display/plot_mapping.h"
 #include "display/regenerate.h"
 #include "display/view_angles.h"
 #include "display/view_drag.h"
 #include "display/view_settings.h"
 #include "display/view_state.h"
+#include "platform/display_services.h"
+#include "platform/form_fields.h"
+#include "platform/message_window.h"
 #include "platform/pick_state.h"
 
 namespace kiv {

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "core/message_catalogue.h"
-#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "display/regenerate.h"
 #include "display/view_state.h"
 #include "platform/display_services.h"
+#include "platform/message_window.h"
 
 namespace kiv {
 

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/form_fields.h"
 #include "core/vectors.h"
+#include "platform/form_fields.h"
 
 namespace kiv {
 

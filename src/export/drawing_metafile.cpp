@@ -5,11 +5,11 @@
 
 #include "core/model_state.h"
 #include "core/preferences.h"
-#include "protocol/text_file_save.h"
 #include "display/drawing_frame.h"
 #include "display/pen_widths.h"
 #include "display/text_placement.h"
 #include "display/view_state.h"
+#include "protocol/text_file_save.h"
 
 namespace kiv {
 

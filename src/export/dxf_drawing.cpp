@@ -6,12 +6,12 @@
 #include <initializer_list>
 
 #include "core/colour_text.h"
-#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/number_format.h"
 #include "core/status_texts.h"
-#include "protocol/text_file_save.h"
 #include "display/view_state.h"
+#include "platform/message_window.h"
+#include "protocol/text_file_save.h"
 
 namespace kiv {
 

@@ -1,12 +1,12 @@
 #include "export/old_file_converter.h"
 
-#include "platform/message_window.h"
 #include "core/model_state.h"
-#include "protocol/text_file_save.h"
 #include "export/old_file_names.h"
 #include "export/old_object_files.h"
 #include "export/old_protocol_conversion.h"
+#include "platform/message_window.h"
 #include "protocol/project_management.h"
+#include "protocol/text_file_save.h"
 
 namespace kiv {
 

@@ -3,18 +3,18 @@
 #include <optional>
 
 #include "core/list.h"
-#include "platform/message_window.h"
 #include "core/model_bounds.h"
 #include "core/model_state.h"
 #include "core/number_format.h"
 #include "core/preferences.h"
 #include "core/status_texts.h"
-#include "protocol/text_file_save.h"
 #include "export/enlarged_object.h"
 #include "export/export_progress.h"
 #include "export/stl_facets.h"
 #include "export/stl_file.h"
+#include "platform/message_window.h"
 #include "platform/ui.h"
+#include "protocol/text_file_save.h"
 
 namespace kiv {
 

@@ -2,9 +2,9 @@
 
 #include "core/list.h"
 #include "core/message_catalogue.h"
-#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "geometry/point_in_face.h"
+#include "platform/message_window.h"
 
 namespace kiv {
 

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "core/edge_face_lists.h"
-#include "core/intersections.h"
 #include "core/face_removal.h"
+#include "core/intersections.h"
 #include "core/list.h"
 #include "core/model_bounds.h"
 #include "core/model_state.h"

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "kernel/circle_solutions.h"
-#include "kernel/conic_curve_objects.h"
 #include "core/intersections.h"
 #include "core/list.h"
 #include "core/model_state.h"
 #include "core/object_lists.h"
+#include "kernel/circle_solutions.h"
+#include "kernel/conic_curve_objects.h"
 
 namespace kiv {
 

@@ -1,7 +1,7 @@
-#include "kernel/apollonius_solvers.h"
-#include "kernel/circle_solutions.h"
 #include "core/model_bounds.h"
 #include "core/model_state.h"
+#include "kernel/apollonius_solvers.h"
+#include "kernel/circle_solutions.h"
 
 #include <cmath>
 

@@ -1,9 +1,9 @@
 // Circles through points and touching lines: power of a point and angle bisectors.
 #include <cmath>
 
-#include "kernel/circle_solutions.h"
 #include "core/intersections.h"
 #include "core/rotations.h"
+#include "kernel/circle_solutions.h"
 
 namespace kiv {
 

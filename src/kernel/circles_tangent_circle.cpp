@@ -1,11 +1,11 @@
 // Circles through points or touching lines that also touch a given circle.
 #include <cmath>
 
-#include "kernel/circle_solutions.h"
 #include "core/circles.h"
 #include "core/intersections.h"
 #include "core/model_bounds.h"
 #include "core/small_geometry.h"
+#include "kernel/circle_solutions.h"
 
 namespace kiv {
 

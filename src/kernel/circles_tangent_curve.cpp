@@ -4,10 +4,10 @@
 #include <functional>
 #include <vector>
 
-#include "kernel/circle_solutions.h"
 #include "core/circles.h"
 #include "core/list.h"
 #include "geometry/curve_recognisers.h"
+#include "kernel/circle_solutions.h"
 #include "kernel/planar_curve.h"
 
 namespace kiv {

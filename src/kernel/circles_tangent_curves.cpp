@@ -3,16 +3,16 @@
 #include <cmath>
 #include <functional>
 
-#include "kernel/apollonius_solvers.h"
-#include "kernel/circle_solution_circles.h"
-#include "kernel/circle_solutions.h"
-#include "kernel/conic_curve_objects.h"
 #include "core/circles.h"
 #include "core/groups.h"
 #include "core/list.h"
 #include "core/model_state.h"
 #include "core/object_lists.h"
 #include "geometry/curve_recognisers.h"
+#include "kernel/apollonius_solvers.h"
+#include "kernel/circle_solution_circles.h"
+#include "kernel/circle_solutions.h"
+#include "kernel/conic_curve_objects.h"
 #include "kernel/planar_curve.h"
 
 namespace kiv {

@@ -1,6 +1,5 @@
 #include "kernel/conic_curve_objects.h"
 
-#include "kernel/template_objects.h"
 #include "core/list.h"
 #include "core/model_state.h"
 #include "core/point_lists.h"
@@ -8,6 +7,7 @@
 #include "geometry/conics_through_points.h"
 #include "kernel/edge_split.h"
 #include "kernel/object_registration.h"
+#include "kernel/template_objects.h"
 
 namespace kiv {
 

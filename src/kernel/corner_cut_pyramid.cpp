@@ -14,6 +14,7 @@
 #include "kernel/boolean_engine.h"
 #include "kernel/boolean_operation.h"
 #include "kernel/corner_cuts.h"
+#include "platform/view_services.h"
 #include "protocol/definition_lines.h"
 #include "protocol/object_builder.h"
 #include "protocol/object_store.h"
@@ -23,7 +24,6 @@
 #include "protocol/project_management.h"
 #include "protocol/protocol_append.h"
 #include "protocol/save_object_text.h"
-#include "platform/view_services.h"
 
 namespace kiv {
 

@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "kernel/template_objects.h"
 #include "core/list.h"
 #include "core/model_state.h"
 #include "core/object_lists.h"
@@ -14,6 +13,7 @@
 #include "kernel/boolean_engine.h"
 #include "kernel/boolean_operation.h"
 #include "kernel/edge_chamfer.h"
+#include "kernel/template_objects.h"
 #include "protocol/definition_lines.h"
 #include "protocol/object_store.h"
 #include "protocol/object_text_writer.h"

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "core/face_removal.h"
 #include "core/list.h"
 #include "core/model_bounds.h"
 #include "core/model_state.h"
@@ -12,7 +13,6 @@
 #include "core/object_lists.h"
 #include "core/object_operations.h"
 #include "core/object_searches.h"
-#include "core/face_removal.h"
 #include "core/preferences.h"
 #include "geometry/conic_centre.h"
 #include "kernel/boolean_engine.h"

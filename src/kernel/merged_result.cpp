@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "core/object_operations.h"
 #include "core/edge_face_lists.h"
 #include "core/object_editing.h"
+#include "core/object_operations.h"
 #include "core/object_repair.h"
 #include "geometry/curve_chains.h"
 #include "geometry/face_planes.h"

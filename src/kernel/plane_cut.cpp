@@ -15,9 +15,9 @@
 #include "kernel/plane_cut_crossings.h"
 #include "kernel/plane_cut_parts.h"
 #include "kernel/plane_cut_routines.h"
+#include "platform/view_services.h"
 #include "protocol/object_builder.h"
 #include "protocol/polygon_normalisation.h"
-#include "platform/view_services.h"
 #include "protocol/protocol_append.h"
 
 namespace kiv {

@@ -1,11 +1,11 @@
 #include "kernel/plane_cut_crossings.h"
 
-#include "kernel/curve_intersections.h"
 #include "core/intersections.h"
 #include "core/list.h"
 #include "geometry/chain_measures.h"
 #include "geometry/curve_chains.h"
 #include "geometry/object_kinds.h"
+#include "kernel/curve_intersections.h"
 #include "kernel/edge_split.h"
 #include "kernel/object_registration.h"
 

@@ -9,8 +9,8 @@
 #include <functional>
 #include <string>
 
-#include "core/model_records.h"
 #include "core/linear_solver.h"
+#include "core/model_records.h"
 #include "core/vectors.h"
 
 namespace kiv {

@@ -10,8 +10,8 @@
 #include "protocol/definition_lines.h"
 #include "protocol/object_builder.h"
 #include "protocol/object_store.h"
-#include "protocol/protocol_append.h"
 #include "protocol/project_management.h"
+#include "protocol/protocol_append.h"
 #include "protocol/save_object_text.h"
 
 namespace kiv {

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "platform/message_window.h"
 #include "core/preferences.h"
 #include "core/text_case.h"
+#include "platform/message_window.h"
 #include "protocol/definition_lines.h"
 
 namespace kiv {

@@ -1,9 +1,9 @@
 #include "picking/pick_steps.h"
 
-#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "display/projection.h"
 #include "picking/click_search.h"
+#include "platform/message_window.h"
 #include "platform/pick_state.h"
 
 namespace kiv {

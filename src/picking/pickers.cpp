@@ -4,7 +4,6 @@
 
 #include "core/intersections.h"
 #include "core/list.h"
-#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/object_lists.h"
 #include "core/preferences.h"
@@ -19,6 +18,7 @@
 #include "picking/snap_points.h"
 #include "picking/text_object_pick.h"
 #include "platform/display_services.h"
+#include "platform/message_window.h"
 #include "platform/pick_state.h"
 #include "protocol/definition_lines.h"
 

@@ -2,13 +2,13 @@
 
 #include "core/intersections.h"
 #include "core/list.h"
-#include "platform/message_window.h"
 #include "core/status_texts.h"
 #include "display/view_culling.h"
 #include "display/view_state.h"
 #include "picking/pick_steps.h"
 #include "picking/pickers.h"
 #include "platform/display_services.h"
+#include "platform/message_window.h"
 #include "platform/pick_state.h"
 
 namespace kiv {

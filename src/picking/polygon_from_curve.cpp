@@ -3,18 +3,18 @@
 #include <string>
 
 #include "core/message_catalogue.h"
-#include "platform/message_window.h"
 #include "display/view_culling.h"
 #include "display/view_state.h"
 #include "geometry/curve_chains.h"
 #include "picking/click_search.h"
 #include "picking/click_snap.h"
+#include "platform/message_window.h"
 #include "platform/pick_state.h"
 #include "platform/ui.h"
-#include "protocol/project_file_format.h"
 #include "protocol/definition_replacement.h"
 #include "protocol/object_text_writer.h"
 #include "protocol/polygon_normalisation.h"
+#include "protocol/project_file_format.h"
 #include "protocol/project_management.h"
 #include "protocol/protocol_append.h"
 

@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/number_format.h"
 #include "core/preferences.h"
@@ -14,6 +13,7 @@
 #include "picking/plane_picker.h"
 #include "picking/snap_modes.h"
 #include "picking/snap_points.h"
+#include "platform/message_window.h"
 #include "platform/pick_state.h"
 
 namespace kiv {

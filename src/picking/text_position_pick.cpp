@@ -3,7 +3,6 @@
 #include <cstdint>
 
 #include "core/intersections.h"
-#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/number_format.h"
 #include "core/preferences.h"
@@ -14,6 +13,7 @@
 #include "picking/plane_picker.h"
 #include "picking/snap_dialog_picks.h"
 #include "platform/display_services.h"
+#include "platform/message_window.h"
 #include "platform/pick_state.h"
 #include "platform/ui.h"
 

@@ -1,11 +1,11 @@
 #include "platform/pick_state.h"
 
 #include "core/list.h"
-#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/object_lists.h"
 #include "core/preferences.h"
 #include "core/status_texts.h"
+#include "platform/message_window.h"
 #include "platform/ui.h"
 
 namespace kiv {

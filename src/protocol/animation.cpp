@@ -3,12 +3,12 @@
 #include <cmath>
 #include <utility>
 
-#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/number_format.h"
 #include "core/status_texts.h"
 #include "core/text_case.h"
 #include "core/variables.h"
+#include "platform/message_window.h"
 #include "platform/ui.h"
 #include "platform/view_services.h"
 #include "protocol/variable_definitions.h"

@@ -7,10 +7,10 @@
 #include "core/intersections.h"
 #include "core/list.h"
 #include "core/message_catalogue.h"
-#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/splines.h"
 #include "geometry/curve_chains.h"
+#include "platform/message_window.h"
 #include "protocol/run_texts.h"
 
 namespace kiv {

@@ -8,14 +8,14 @@
 #include "core/colour_text.h"
 #include "core/groups.h"
 #include "core/list.h"
-#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/number_format.h"
 #include "core/preferences.h"
 #include "core/text_case.h"
-#include "protocol/text_file_save.h"
+#include "platform/message_window.h"
 #include "protocol/definition_lines.h"
 #include "protocol/recent_projects.h"
+#include "protocol/text_file_save.h"
 
 namespace kiv {
 

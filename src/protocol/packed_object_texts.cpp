@@ -5,10 +5,10 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/preferences.h"
 #include "core/text_encoding.h"
+#include "platform/message_window.h"
 #include "protocol/project_file_format.h"
 #include "protocol/project_file_writer.h"
 

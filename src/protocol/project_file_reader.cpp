@@ -5,7 +5,6 @@
 
 #include "core/list.h"
 #include "core/message_catalogue.h"
-#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/number_format.h"
 #include "core/preferences.h"
@@ -13,6 +12,7 @@
 #include "core/text_lines.h"
 #include "core/text_utils.h"
 #include "core/variables.h"
+#include "platform/message_window.h"
 #include "protocol/builtin_catalogue.h"
 #include "protocol/definition_lines.h"
 #include "protocol/object_store.h"

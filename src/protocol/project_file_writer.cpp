@@ -3,17 +3,17 @@
 #include <exception>
 
 #include "core/list.h"
-#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/preferences.h"
 #include "core/text_case.h"
-#include "protocol/text_file_save.h"
 #include "core/text_utils.h"
+#include "platform/message_window.h"
 #include "protocol/builtin_catalogue.h"
 #include "protocol/definition_lines.h"
 #include "protocol/group_lock_lines.h"
 #include "protocol/project_file_format.h"
 #include "protocol/project_management.h"
+#include "protocol/text_file_save.h"
 #include "protocol/variable_definitions.h"
 
 namespace kiv {

@@ -5,10 +5,10 @@
 #include "core/list.h"
 #include "core/model_state.h"
 #include "core/text_case.h"
-#include "protocol/text_file_save.h"
 #include "protocol/project_management.h"
 #include "protocol/protocol_append.h"
 #include "protocol/recent_projects.h"
+#include "protocol/text_file_save.h"
 
 namespace kiv {
 

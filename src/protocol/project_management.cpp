@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include "core/list.h"
-#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/number_format.h"
 #include "core/object_text_cache.h"
@@ -15,6 +14,7 @@
 #include "core/text_case.h"
 #include "core/text_lines.h"
 #include "core/variables.h"
+#include "platform/message_window.h"
 #include "platform/ui.h"
 #include "platform/view_services.h"
 #include "protocol/definition_lines.h"

@@ -3,8 +3,8 @@
 #include "core/list.h"
 #include "core/model_state.h"
 #include "core/text_case.h"
-#include "protocol/text_file_save.h"
 #include "core/text_lines.h"
+#include "protocol/text_file_save.h"
 
 namespace kiv {
 

@@ -8,12 +8,12 @@
 #include <system_error>
 
 #include "core/list.h"
-#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/object_text_cache.h"
 #include "core/preferences.h"
 #include "core/text_case.h"
 #include "core/text_encoding.h"
+#include "platform/message_window.h"
 
 namespace kiv {
 

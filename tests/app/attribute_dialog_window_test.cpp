@@ -26,16 +26,16 @@
 #include "app/pick_window_fixture.h"
 #include "app/text_object_dialog_commands.h"
 #include "commands/command_id.h"
-#include "ui/groups/groups_dialog.h"
 #include "core/groups.h"
 #include "core/number_format.h"
 #include "core/preferences.h"
-#include "ui/dialogs/colour_window.h"
-#include "ui/dialogs/text_object_dialog.h"
-#include "display/view_state.h"
 #include "core/text_case.h"
-#include "ui/dialogs/segment_length_window.h"
+#include "display/view_state.h"
 #include "platform/pick_state.h"
+#include "ui/dialogs/colour_window.h"
+#include "ui/dialogs/segment_length_window.h"
+#include "ui/dialogs/text_object_dialog.h"
+#include "ui/groups/groups_dialog.h"
 
 namespace kiv {
 namespace {

@@ -23,11 +23,11 @@
 #include "core/list.h"
 #include "core/model_state.h"
 #include "dialogs/dialog_frame.h"
-#include "ui/dialogs/connecting_torse_window.h"
-#include "ui/dialogs/form_dialog.h"
 #include "display/regenerate.h"
 #include "platform/ui.h"
 #include "protocol/protocol_append.h"
+#include "ui/dialogs/connecting_torse_window.h"
+#include "ui/dialogs/form_dialog.h"
 
 namespace kiv {
 namespace {

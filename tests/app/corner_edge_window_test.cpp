@@ -14,8 +14,8 @@
 #include "commands/command_id.h"
 #include "core/list.h"
 #include "dialogs/corner_edge_dialog.h"
-#include "ui/dialogs/corner_edge_window.h"
 #include "support/boolean_cases.h"
+#include "ui/dialogs/corner_edge_window.h"
 
 namespace kiv {
 namespace {

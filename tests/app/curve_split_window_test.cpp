@@ -22,8 +22,8 @@
 #include "commands/object_information.h"
 #include "core/list.h"
 #include "core/preferences.h"
-#include "ui/dialogs/curve_split_window.h"
 #include "platform/pick_state.h"
+#include "ui/dialogs/curve_split_window.h"
 
 namespace kiv {
 namespace {

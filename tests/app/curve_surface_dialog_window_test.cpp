@@ -18,16 +18,16 @@
 #include "app/cube_corners.h"
 #include "app/pick_window_fixture.h"
 #include "commands/command_id.h"
-#include "display/regenerate.h"
-#include "protocol/protocol_append.h"
-#include "support/protocol_lines.h"
 #include "core/list.h"
 #include "core/model_state.h"
-#include "dialogs/dialog_frame.h"
-#include "ui/dialogs/form_dialog.h"
-#include "dialogs/curve_group.h"
-#include "protocol/object_store.h"
 #include "core/vectors.h"
+#include "dialogs/curve_group.h"
+#include "dialogs/dialog_frame.h"
+#include "display/regenerate.h"
+#include "protocol/object_store.h"
+#include "protocol/protocol_append.h"
+#include "support/protocol_lines.h"
+#include "ui/dialogs/form_dialog.h"
 #include <vector>
 
 namespace kiv {

@@ -18,12 +18,12 @@
 #include "app/pick_window_fixture.h"
 #include "app/transform_dialog_commands.h"
 #include "commands/command_id.h"
-#include "platform/message_window.h"
 #include "core/number_format.h"
 #include "core/preferences.h"
+#include "picking/snap_modes.h"
+#include "platform/message_window.h"
 #include "platform/pick_state.h"
 #include "ui/dialogs/transform_dialog.h"
-#include "picking/snap_modes.h"
 #include "ui/picking/snap_dialog.h"
 
 namespace kiv {

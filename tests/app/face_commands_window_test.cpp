@@ -24,9 +24,9 @@
 #include "commands/object_fading.h"
 #include "core/list.h"
 #include "core/preferences.h"
-#include "ui/dialogs/edge_face_deletion_window.h"
 #include "platform/pick_state.h"
 #include "protocol/object_store.h"
+#include "ui/dialogs/edge_face_deletion_window.h"
 
 namespace kiv {
 namespace {

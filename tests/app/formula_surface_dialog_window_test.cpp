@@ -19,11 +19,11 @@
 #include "app/cube_corners.h"
 #include "app/pick_window_fixture.h"
 #include "commands/command_id.h"
+#include "core/list.h"
 #include "core/number_format.h"
+#include "dialogs/dialog_frame.h"
 #include "display/regenerate.h"
 #include "protocol/protocol_append.h"
-#include "core/list.h"
-#include "dialogs/dialog_frame.h"
 #include "ui/dialogs/form_dialog.h"
 
 namespace kiv {

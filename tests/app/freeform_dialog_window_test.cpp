@@ -14,12 +14,12 @@
 #include "app/cube_corners.h"
 #include "app/pick_window_fixture.h"
 #include "commands/command_id.h"
+#include "commands/freeform_dialog.h"
 #include "core/grid_sizes.h"
 #include "core/list.h"
-#include "ui/dialogs/freeform_dialog.h"
-#include "commands/freeform_dialog.h"
 #include "kernel/polyline_objects.h"
 #include "protocol/object_store.h"
+#include "ui/dialogs/freeform_dialog.h"
 
 namespace kiv {
 namespace {

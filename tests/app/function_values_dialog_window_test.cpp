@@ -18,8 +18,8 @@
 #include "commands/command_id.h"
 #include "core/list.h"
 #include "core/preferences.h"
-#include "ui/dialogs/function_values_dialog.h"
 #include "protocol/variable_definitions.h"
+#include "ui/dialogs/function_values_dialog.h"
 
 namespace kiv {
 namespace {

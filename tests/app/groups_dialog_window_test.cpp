@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "app/group_commands.h"
-#include "commands/group_commands.h"
 #include "app/pick_window_fixture.h"
+#include "commands/group_commands.h"
 #include "core/groups.h"
 #include "core/model_state.h"
 #include "display/regenerate.h"

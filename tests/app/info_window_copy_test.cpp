@@ -16,8 +16,8 @@
 #include "app/qt_ui.h"
 #include "commands/info_texts.h"
 #include "commands/info_values.h"
-#include "platform/message_window.h"
 #include "core/preferences.h"
+#include "platform/message_window.h"
 #include "support/model_fixture.h"
 
 namespace kiv {

@@ -20,10 +20,10 @@
 #include "app/tool_dialogs.h"
 #include "commands/command_id.h"
 #include "commands/last_command.h"
-#include "menus/top_menu_opening.h"
 #include "core/object_lists.h"
 #include "core/preferences.h"
 #include "display/view_drag.h"
+#include "menus/top_menu_opening.h"
 #include "picking/pick_wait.h"
 #include "platform/pick_state.h"
 

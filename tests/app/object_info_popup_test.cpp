@@ -13,9 +13,9 @@
 #include "app/info_window.h"
 #include "app/pick_window_fixture.h"
 #include "commands/command_id.h"
-#include "platform/message_window.h"
 #include "core/preferences.h"
 #include "core/status_texts.h"
+#include "platform/message_window.h"
 #include "platform/pick_state.h"
 
 namespace kiv {

@@ -15,8 +15,8 @@
 
 #include "app/command_runner.h"
 #include "app/pick_window_fixture.h"
-#include "commands/command_id.h"
 #include "commands/command_framework.h"
+#include "commands/command_id.h"
 #include "commands/command_loop.h"
 #include "commands/command_prompts.h"
 #include "core/list.h"

@@ -19,8 +19,8 @@
 #include "commands/command_id.h"
 #include "core/list.h"
 #include "dialogs/dialog_frame.h"
-#include "ui/dialogs/form_dialog.h"
 #include "platform/ui.h"
+#include "ui/dialogs/form_dialog.h"
 
 namespace kiv {
 namespace {

@@ -19,9 +19,9 @@
 #include "app/pick_window_fixture.h"
 #include "app/spline_dialog_commands.h"
 #include "commands/command_id.h"
+#include "commands/spline_dialog_objects.h"
 #include "dialogs/point_list_lines.h"
 #include "ui/dialogs/spline_dialog.h"
-#include "commands/spline_dialog_objects.h"
 
 namespace kiv {
 namespace {

@@ -13,8 +13,8 @@
 #include "app/pick_window_fixture.h"
 #include "commands/command_id.h"
 #include "core/preferences.h"
-#include "ui/dialogs/number_dialog.h"
 #include "platform/pick_state.h"
+#include "ui/dialogs/number_dialog.h"
 
 namespace kiv {
 namespace {

@@ -20,11 +20,11 @@
 #include "app/print_commands.h"
 #include "core/message_catalogue.h"
 #include "export/printer_page.h"
-#include "ui/export/drawing_print_window.h"
-#include "ui/export/protocol_print_window.h"
 #include "i18n/print_dialog_texts.h"
 #include "support/command_output.h"
 #include "support/protocol_lines.h"
+#include "ui/export/drawing_print_window.h"
+#include "ui/export/protocol_print_window.h"
 
 namespace kiv::test {
 namespace {

@@ -18,13 +18,13 @@
 #include "app/cube_corners.h"
 #include "app/pick_window_fixture.h"
 #include "commands/command_id.h"
+#include "core/model_state.h"
 #include "core/vectors.h"
+#include "dialogs/dialog_frame.h"
 #include "display/regenerate.h"
 #include "protocol/curve_objects.h"
 #include "protocol/object_store.h"
 #include "protocol/protocol_append.h"
-#include "core/model_state.h"
-#include "dialogs/dialog_frame.h"
 #include "ui/dialogs/profile_surface_window.h"
 
 namespace kiv {

@@ -28,9 +28,9 @@
 #include <optional>
 
 #include "app/main_window.h"
-#include "app/tool_dialogs.h"
 #include "app/project_opening.h"
 #include "app/qt_test_environment.h"
+#include "app/tool_dialogs.h"
 #include "app/window_display_services.h"
 #include "app/window_test_fixture.h"
 #include "commands/command_id.h"
@@ -39,17 +39,17 @@
 #include "core/model_state.h"
 #include "core/preferences.h"
 #include "dialogs/protocol_text_run.h"
-#include "ui/dialogs/protocol_editor_window.h"
-#include "ui/dialogs/variables_window.h"
 #include "display/regenerate.h"
 #include "display/undo_history.h"
 #include "display/view_settings.h"
 #include "display/view_state.h"
-#include "protocol/protocol_text_check.h"
 #include "protocol/protocol_append.h"
+#include "protocol/protocol_text_check.h"
 #include "protocol/variable_definitions.h"
 #include "support/paths.h"
 #include "support/protocol_lines.h"
+#include "ui/dialogs/protocol_editor_window.h"
+#include "ui/dialogs/variables_window.h"
 
 namespace kiv {
 namespace {

@@ -14,8 +14,8 @@
 #include "app/main_window.h"
 #include "app/qt_test_environment.h"
 #include "app/yes_no_dialog.h"
-#include "platform/message_window.h"
 #include "core/preferences.h"
+#include "platform/message_window.h"
 #include "support/model_fixture.h"
 
 namespace kiv {

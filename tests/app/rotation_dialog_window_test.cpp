@@ -21,8 +21,8 @@
 #include "commands/command_id.h"
 #include "core/list.h"
 #include "core/number_format.h"
-#include "ui/dialogs/transform_dialog.h"
 #include "display/undo_history.h"
+#include "ui/dialogs/transform_dialog.h"
 
 namespace kiv {
 namespace {

@@ -18,9 +18,9 @@
 #include "app/pick_window_fixture.h"
 #include "commands/command_id.h"
 #include "core/list.h"
-#include "ui/dialogs/object_change_dialog.h"
 #include "display/undo_history.h"
 #include "platform/ui.h"
+#include "ui/dialogs/object_change_dialog.h"
 
 namespace kiv {
 namespace {

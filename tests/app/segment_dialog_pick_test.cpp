@@ -16,9 +16,9 @@
 #include "app/pick_window_fixture.h"
 #include "app/point_dialog_commands.h"
 #include "commands/command_id.h"
-#include "platform/message_window.h"
 #include "core/number_format.h"
 #include "core/preferences.h"
+#include "platform/message_window.h"
 #include "ui/dialogs/form_dialog.h"
 #include "ui/picking/snap_dialog.h"
 

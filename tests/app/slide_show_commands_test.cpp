@@ -24,12 +24,12 @@
 #include "core/preferences.h"
 #include "core/status_texts.h"
 #include "display/display_segments.h"
-#include "ui/display/windows_colour.h"
 #include "display/view_state.h"
 #include "export/slide_show.h"
+#include "protocol/project_management.h"
+#include "ui/display/windows_colour.h"
 #include "ui/export/slide_show_window.h"
 #include "ui/export/slide_start_dialog.h"
-#include "protocol/project_management.h"
 
 namespace kiv {
 namespace {

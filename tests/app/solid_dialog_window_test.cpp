@@ -21,11 +21,11 @@
 #include "commands/command_id.h"
 #include "core/list.h"
 #include "dialogs/dialog_frame.h"
-#include "ui/dialogs/form_dialog.h"
-#include "ui/dialogs/sketch_view.h"
 #include "display/undo_history.h"
 #include "display/view_pixels.h"
 #include "platform/ui.h"
+#include "ui/dialogs/form_dialog.h"
+#include "ui/dialogs/sketch_view.h"
 
 namespace kiv {
 namespace {

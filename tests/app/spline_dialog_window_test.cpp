@@ -22,8 +22,8 @@
 #include "core/preferences.h"
 #include "dialogs/point_list_lines.h"
 #include "dialogs/spline_dialog_description.h"
-#include "ui/dialogs/spline_dialog.h"
 #include "platform/ui.h"
+#include "ui/dialogs/spline_dialog.h"
 
 namespace kiv {
 namespace {

@@ -17,9 +17,9 @@
 #include "app/pick_window_fixture.h"
 #include "commands/command_id.h"
 #include "core/list.h"
-#include "ui/dialogs/text_object_dialog.h"
 #include "display/highlight_segments.h"
 #include "platform/display_services.h"
+#include "ui/dialogs/text_object_dialog.h"
 
 namespace kiv {
 namespace {

@@ -19,9 +19,9 @@
 #include "app/transform_dialog_commands.h"
 #include "commands/command_id.h"
 #include "core/list.h"
-#include "ui/dialogs/transform_dialog.h"
 #include "core/number_format.h"
 #include "display/undo_history.h"
+#include "ui/dialogs/transform_dialog.h"
 
 namespace kiv {
 namespace {

@@ -26,11 +26,11 @@
 #include "core/model_state.h"
 #include "core/preferences.h"
 #include "display/regenerate.h"
-#include "ui/display/windows_colour.h"
 #include "display/view_commands.h"
 #include "display/view_state.h"
 #include "protocol/protocol_append.h"
 #include "support/protocol_lines.h"
+#include "ui/display/windows_colour.h"
 
 namespace kiv {
 namespace {

@@ -18,11 +18,11 @@
 #include "app/pick_window_fixture.h"
 #include "commands/command_id.h"
 #include "commands/view_by_picking.h"
-#include "platform/message_window.h"
 #include "display/view_commands.h"
 #include "display/view_pixels.h"
 #include "display/view_settings.h"
 #include "display/view_state.h"
+#include "platform/message_window.h"
 #include "platform/ui.h"
 
 namespace kiv {

@@ -13,12 +13,12 @@
 #include "app/window_display_services.h"
 #include "app/window_test_fixture.h"
 #include "commands/command_id.h"
-#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/preferences.h"
 #include "display/regenerate.h"
 #include "display/view_state.h"
 #include "platform/headless_ui.h"
+#include "platform/message_window.h"
 #include "protocol/protocol_append.h"
 #include "support/protocol_lines.h"
 

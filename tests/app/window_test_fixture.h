@@ -9,9 +9,9 @@
 #include <QFontInfo>
 #include <QTemporaryDir>
 
-#include "platform/message_window.h"
 #include "core/preferences.h"
 #include "platform/headless_ui.h"
+#include "platform/message_window.h"
 #include "support/model_fixture.h"
 
 namespace kiv::test {

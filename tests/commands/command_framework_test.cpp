@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "support/command_fixture.h"
 #include "commands/point_texts.h"
-#include "kernel/template_objects.h"
-#include "platform/message_window.h"
 #include "core/preferences.h"
 #include "core/status_texts.h"
+#include "kernel/template_objects.h"
+#include "platform/message_window.h"
 #include "protocol/object_builder.h"
 #include "protocol/object_store.h"
 #include "protocol/protocol_run.h"
+#include "support/command_fixture.h"
 #include "support/point_chain.h"
 #include "support/protocol_lines.h"
 

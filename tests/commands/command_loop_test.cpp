@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "support/command_fixture.h"
 #include "commands/command_prompts.h"
 #include "core/message_catalogue.h"
-#include "platform/message_window.h"
 #include "core/preferences.h"
 #include "display/view_pixels.h"
+#include "platform/message_window.h"
+#include "support/command_fixture.h"
 #include "support/protocol_lines.h"
 
 namespace kiv {

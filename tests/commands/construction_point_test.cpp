@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "support/command_fixture.h"
 #include "core/preferences.h"
 #include "display/view_pixels.h"
+#include "support/command_fixture.h"
 #include "support/protocol_lines.h"
 
 namespace kiv {

@@ -11,13 +11,13 @@
 #include <utility>
 #include <vector>
 
-#include "commands/transform_object_choice.h"
+#include "commands/boolean_commands.h"
 #include "commands/object_information.h"
+#include "commands/transform_object_choice.h"
 #include "core/object_lists.h"
 #include "core/preferences.h"
 #include "dialogs/curve_split_dialog.h"
 #include "display/undo_history.h"
-#include "commands/boolean_commands.h"
 #include "kernel/boolean_engine.h"
 #include "picking/pick_scene_fixture.h"
 

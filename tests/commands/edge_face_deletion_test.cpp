@@ -12,16 +12,16 @@
 #include <string>
 #include <vector>
 
+#include "commands/edge_face_deletion_command.h"
 #include "core/message_catalogue.h"
 #include "core/model_state.h"
 #include "core/object_lists.h"
 #include "core/preferences.h"
 #include "core/status_texts.h"
 #include "display/undo_history.h"
-#include "commands/edge_face_deletion_command.h"
 #include "kernel/edge_face_removal.h"
-#include "protocol/object_store.h"
 #include "picking/pick_scene_fixture.h"
+#include "protocol/object_store.h"
 #include "support/boolean_cases.h"
 
 namespace kiv {

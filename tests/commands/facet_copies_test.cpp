@@ -1,8 +1,8 @@
 // Copying and colouring faces picked by three scripted corner clicks in the
 // axonometric view.
 
-#include "kernel/face_colours.h"
 #include "commands/facet_copies.h"
+#include "kernel/face_colours.h"
 
 #include <gtest/gtest.h>
 

@@ -8,13 +8,13 @@
 
 #include <cmath>
 
+#include "commands/freeform_support_edit.h"
 #include "core/grid_sizes.h"
 #include "core/message_catalogue.h"
 #include "core/object_lists.h"
 #include "core/object_text_cache.h"
 #include "core/preferences.h"
 #include "core/text_lines.h"
-#include "commands/freeform_support_edit.h"
 #include "kernel/polyline_objects.h"
 #include "protocol/object_store.h"
 #include "support/modelling_fixture.h"

@@ -11,7 +11,6 @@
 #include <functional>
 #include <stdlib.h>
 
-#include "menus/menu_counts.h"
 #include "commands/object_fading.h"
 #include "commands/text_object_commands.h"
 #include "commands/text_object_deletion.h"
@@ -21,6 +20,7 @@
 #include "core/text_object_flags.h"
 #include "dialogs/protocol_text_run.h"
 #include "display/undo_history.h"
+#include "menus/menu_counts.h"
 #include "picking/pick_scene_fixture.h"
 #include "protocol/project_file_writer.h"
 #include "protocol/project_files.h"

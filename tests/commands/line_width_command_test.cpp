@@ -9,9 +9,9 @@
 
 #include "core/object_lists.h"
 #include "core/preferences.h"
+#include "dialogs/protocol_text_run.h"
 #include "display/undo_history.h"
 #include "picking/pick_scene_fixture.h"
-#include "dialogs/protocol_text_run.h"
 
 namespace kiv {
 namespace {

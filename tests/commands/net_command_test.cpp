@@ -13,18 +13,18 @@
 #include <utility>
 #include <vector>
 
+#include "commands/glue_tab_commands.h"
+#include "commands/net_messages.h"
 #include "core/list.h"
 #include "core/message_catalogue.h"
 #include "core/model_state.h"
-#include "commands/glue_tab_commands.h"
-#include "commands/net_messages.h"
-#include "support/modelling_fixture.h"
-#include "support/net_checks.h"
 #include "kernel/net_faces.h"
 #include "kernel/net_overlap.h"
 #include "picking/pick_scene_fixture.h"
 #include "platform/ui.h"
 #include "support/def_lines.h"
+#include "support/modelling_fixture.h"
+#include "support/net_checks.h"
 
 namespace kiv::test {
 namespace {

@@ -7,9 +7,9 @@
 
 #include "core/object_lists.h"
 #include "core/preferences.h"
-#include "platform/message_window.h"
 #include "core/status_texts.h"
 #include "picking/pick_scene_fixture.h"
+#include "platform/message_window.h"
 
 namespace kiv {
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "support/command_fixture.h"
 #include "core/model_state.h"
+#include "support/command_fixture.h"
 
 namespace kiv {
 namespace {

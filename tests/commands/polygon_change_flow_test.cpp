@@ -8,8 +8,8 @@
 #include "dialogs/move_point_dialog.h"
 #include "display/pixel_conversion.h"
 #include "display/regenerate.h"
-#include "support/modelling_fixture.h"
 #include "picking/pick_scene_fixture.h"
+#include "support/modelling_fixture.h"
 
 namespace kiv {
 namespace {

@@ -11,10 +11,10 @@
 
 #include "core/preferences.h"
 #include "display/undo_history.h"
-#include "support/modelling_fixture.h"
 #include "kernel/polyline_objects.h"
 #include "picking/pick_scene_fixture.h"
 #include "platform/ui.h"
+#include "support/modelling_fixture.h"
 
 namespace kiv::test {
 namespace {

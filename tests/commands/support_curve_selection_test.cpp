@@ -5,11 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "commands/object_selection.h"
-#include "platform/message_window.h"
 #include "core/object_lists.h"
 #include "core/preferences.h"
 #include "kernel/polyline_objects.h"
 #include "picking/pick_scene_fixture.h"
+#include "platform/message_window.h"
 
 namespace kiv {
 namespace {

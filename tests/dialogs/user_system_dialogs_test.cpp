@@ -13,12 +13,12 @@
 #include <vector>
 
 #include "core/list.h"
-#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/preferences.h"
 #include "dialogs/dialog_frame.h"
 #include "dialogs/solid_dialogs.h"
 #include "dialogs/user_system_management.h"
+#include "platform/message_window.h"
 #include "protocol/project_file_reader.h"
 #include "protocol/project_file_writer.h"
 #include "protocol/project_management.h"

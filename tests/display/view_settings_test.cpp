@@ -11,7 +11,6 @@
 #include <string>
 
 #include "core/message_catalogue.h"
-#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/number_format.h"
 #include "display/drag_rotation.h"
@@ -19,6 +18,7 @@
 #include "display/view_angles.h"
 #include "display/view_redraw.h"
 #include "display/view_state.h"
+#include "platform/message_window.h"
 #include "platform/pick_state.h"
 #include "regenerate_fixture.h"
 

@@ -15,12 +15,12 @@
 #include <utility>
 #include <vector>
 
+#include "../display/regenerate_fixture.h"
 #include "core/list.h"
 #include "core/model_state.h"
 #include "core/preferences.h"
-#include "protocol/text_file_save.h"
 #include "display/view_state.h"
-#include "../display/regenerate_fixture.h"
+#include "protocol/text_file_save.h"
 
 namespace kiv {
 namespace {

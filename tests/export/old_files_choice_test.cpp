@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/message_window.h"
 #include "core/text_encoding.h"
+#include "platform/message_window.h"
 #include "protocol/project_management.h"
 #include "support/file_bytes.h"
 #include "support/headless_fixture.h"

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "commands/boolean_commands.h"
 #include "core/list.h"
 #include "core/model_state.h"
 #include "core/object_lists.h"
 #include "core/preferences.h"
 #include "display/undo_history.h"
-#include "commands/boolean_commands.h"
 #include "kernel/boolean_engine.h"
 #include "kernel/boolean_working_lists.h"
 #include "protocol/object_store.h"

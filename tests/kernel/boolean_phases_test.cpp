@@ -9,18 +9,18 @@
 #include <string>
 #include <vector>
 
+#include "commands/boolean_commands.h"
 #include "core/edge_face_lists.h"
 #include "core/list.h"
 #include "core/message_catalogue.h"
 #include "core/model_state.h"
 #include "core/object_operations.h"
-#include "commands/boolean_commands.h"
+#include "geometry/face_planes.h"
 #include "kernel/boolean_edge_split.h"
 #include "kernel/boolean_engine.h"
 #include "kernel/boolean_intersection_edges.h"
 #include "kernel/boolean_run.h"
 #include "kernel/boolean_working_lists.h"
-#include "geometry/face_planes.h"
 #include "protocol/inner_point.h"
 #include "protocol/object_store.h"
 #include "support/headless_fixture.h"

@@ -9,20 +9,20 @@
 #include <string>
 #include <vector>
 
+#include "commands/boolean_commands.h"
 #include "core/list.h"
 #include "core/message_catalogue.h"
 #include "core/model_state.h"
+#include "core/object_operations.h"
 #include "core/preferences.h"
 #include "core/status_texts.h"
 #include "kernel/boolean_collinear_join.h"
-#include "commands/boolean_commands.h"
 #include "kernel/boolean_engine.h"
-#include "kernel/boolean_run.h"
 #include "kernel/boolean_flush_cleanup.h"
 #include "kernel/boolean_reorganisation_regions.h"
+#include "kernel/boolean_run.h"
 #include "kernel/boolean_working_lists.h"
 #include "protocol/object_store.h"
-#include "core/object_operations.h"
 #include "protocol/orient_faces.h"
 #include "support/headless_fixture.h"
 #include "support/protocol_lines.h"

@@ -12,14 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "commands/boolean_commands.h"
+#include "commands/borings_command.h"
 #include "commands/object_information.h"
 #include "core/list.h"
 #include "core/model_state.h"
 #include "core/object_lists.h"
 #include "core/preferences.h"
 #include "display/undo_history.h"
-#include "commands/boolean_commands.h"
-#include "commands/borings_command.h"
 #include "picking/pick_scene_fixture.h"
 #include "protocol/object_store.h"
 #include "support/boolean_cases.h"

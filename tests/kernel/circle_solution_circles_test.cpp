@@ -8,9 +8,9 @@
 #include <cmath>
 #include <vector>
 
-#include "kernel/circle_solutions.h"
 #include "core/list.h"
 #include "core/model_state.h"
+#include "kernel/circle_solutions.h"
 #include "support/headless_fixture.h"
 #include "support/protocol_lines.h"
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "kernel/circle_solutions.h"
 #include "core/model_state.h"
+#include "kernel/circle_solutions.h"
 #include "support/headless_fixture.h"
 #include "support/protocol_lines.h"
 

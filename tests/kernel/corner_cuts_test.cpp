@@ -7,18 +7,18 @@
 #include <string>
 #include <vector>
 
+#include "commands/boolean_commands.h"
 #include "core/list.h"
 #include "core/model_state.h"
 #include "core/object_lists.h"
-#include "commands/boolean_commands.h"
+#include "display/undo_history.h"
 #include "kernel/boolean_engine.h"
 #include "kernel/corner_cut_passes.h"
 #include "kernel/corner_cuts.h"
-#include "display/undo_history.h"
 #include "protocol/object_store.h"
 #include "support/boolean_cases.h"
-#include "support/modelling_fixture.h"
 #include "support/headless_fixture.h"
+#include "support/modelling_fixture.h"
 #include "support/protocol_lines.h"
 #include "support/solid_check.h"
 

@@ -7,8 +7,8 @@
 #include <cmath>
 #include <vector>
 
-#include "support/modelling_fixture.h"
 #include "kernel/polyline_objects.h"
+#include "support/modelling_fixture.h"
 
 namespace kiv {
 namespace {

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "support/modelling_fixture.h"
 #include "kernel/polyline_objects.h"
+#include "support/modelling_fixture.h"
 
 namespace kiv {
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "commands/object_information.h"
 #include "commands/boolean_commands.h"
+#include "commands/object_information.h"
 #include "core/list.h"
 #include "core/model_state.h"
 #include "support/boolean_cases.h"

@@ -10,15 +10,15 @@
 #include <string>
 #include <vector>
 
+#include "commands/boolean_commands.h"
+#include "commands/edge_chamfer_command.h"
 #include "commands/object_information.h"
 #include "core/list.h"
 #include "core/model_state.h"
 #include "core/object_lists.h"
-#include "commands/boolean_commands.h"
 #include "kernel/boolean_engine.h"
-#include "commands/edge_chamfer_command.h"
-#include "platform/ui.h"
 #include "picking/pick_scene_fixture.h"
+#include "platform/ui.h"
 #include "support/boolean_cases.h"
 #include "support/solid_check.h"
 

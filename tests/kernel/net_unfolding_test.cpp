@@ -14,8 +14,6 @@
 #include "core/list.h"
 #include "core/model_state.h"
 #include "geometry/point_in_face.h"
-#include "support/modelling_fixture.h"
-#include "support/net_checks.h"
 #include "kernel/net_faces.h"
 #include "kernel/net_objects.h"
 #include "kernel/net_overlap.h"
@@ -23,6 +21,8 @@
 #include "kernel/net_strip.h"
 #include "kernel/net_whole_object.h"
 #include "support/def_lines.h"
+#include "support/modelling_fixture.h"
+#include "support/net_checks.h"
 #include "support/protocol_lines.h"
 
 namespace kiv::test {

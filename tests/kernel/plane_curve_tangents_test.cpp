@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "kernel/curve_normal_from_point.h"
 #include "core/number_format.h"
+#include "kernel/curve_normal_from_point.h"
 #include "picking/pick_scene_fixture.h"
 
 namespace kiv {

@@ -11,21 +11,21 @@
 #include <utility>
 #include <vector>
 
+#include "commands/boolean_commands.h"
 #include "commands/object_information.h"
+#include "commands/plane_cut_command.h"
 #include "core/list.h"
 #include "core/model_state.h"
+#include "core/object_lists.h"
 #include "core/point_lists.h"
 #include "core/preferences.h"
 #include "display/undo_history.h"
-#include "core/object_lists.h"
-#include "commands/boolean_commands.h"
-#include "commands/plane_cut_command.h"
 #include "kernel/plane_cut_crossings.h"
 #include "kernel/plane_cut_routines.h"
 #include "kernel/polyline_objects.h"
-#include "support/modelling_fixture.h"
 #include "picking/pick_scene_fixture.h"
 #include "support/boolean_cases.h"
+#include "support/modelling_fixture.h"
 #include "support/solid_check.h"
 
 namespace kiv {

@@ -11,18 +11,18 @@
 #include <utility>
 #include <vector>
 
+#include "commands/boolean_commands.h"
+#include "commands/polygon_outline_command.h"
 #include "core/object_lists.h"
 #include "core/point_lists.h"
 #include "core/preferences.h"
 #include "display/undo_history.h"
-#include "commands/boolean_commands.h"
 #include "kernel/boundary_edges.h"
 #include "kernel/edges_at_point.h"
-#include "support/modelling_fixture.h"
 #include "kernel/polygon_crossings.h"
-#include "commands/polygon_outline_command.h"
 #include "kernel/polygon_selection.h"
 #include "picking/pick_scene_fixture.h"
+#include "support/modelling_fixture.h"
 
 namespace kiv::test {
 namespace {

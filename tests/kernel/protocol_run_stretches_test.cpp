@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "commands/boolean_commands.h"
 #include "commands/object_fading.h"
 #include "core/list.h"
 #include "core/model_state.h"
 #include "core/object_lists.h"
 #include "display/undo_history.h"
-#include "commands/boolean_commands.h"
 #include "kernel/boolean_engine.h"
 #include "kernel/edge_split.h"
 #include "protocol/object_store.h"

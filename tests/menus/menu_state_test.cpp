@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "menus/menu_counts.h"
 #include "core/model_state.h"
+#include "menus/menu_counts.h"
 #include "support/headless_fixture.h"
 #include "support/protocol_lines.h"
 

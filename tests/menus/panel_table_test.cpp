@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "menus/command_table.h"
 #include "display/panel_icons.h"
+#include "menus/command_table.h"
 
 namespace kiv {
 namespace {

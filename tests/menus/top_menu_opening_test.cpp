@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "support/menu_command_fixture.h"
 #include "display/view_drag.h"
 #include "protocol/recent_projects.h"
+#include "support/menu_command_fixture.h"
 
 namespace kiv {
 namespace {

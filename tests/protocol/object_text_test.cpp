@@ -18,10 +18,10 @@
 #include "core/object_fixture.h"
 #include "core/object_text_cache.h"
 #include "core/preferences.h"
-#include "protocol/text_file_save.h"
 #include "protocol/object_builder.h"
 #include "protocol/object_text_reader.h"
 #include "protocol/object_text_writer.h"
+#include "protocol/text_file_save.h"
 
 namespace kiv::test {
 namespace {

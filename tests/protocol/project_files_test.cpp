@@ -22,7 +22,6 @@
 #include "core/model_state.h"
 #include "core/object_text_cache.h"
 #include "core/preferences.h"
-#include "protocol/text_file_save.h"
 #include "core/variables.h"
 #include "platform/headless_ui.h"
 #include "protocol/definition_lines.h"
@@ -31,10 +30,11 @@
 #include "protocol/project_management.h"
 #include "protocol/protocol_append.h"
 #include "protocol/protocol_run.h"
+#include "protocol/text_file_save.h"
 #include "protocol/variable_definitions.h"
 #include "support/model_fixture.h"
-#include "support/protocol_lines.h"
 #include "support/paths.h"
+#include "support/protocol_lines.h"
 
 namespace kiv::test {
 namespace {

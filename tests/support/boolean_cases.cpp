@@ -3,6 +3,7 @@
 
 #include "support/boolean_cases.h"
 
+#include "commands/boolean_commands.h"
 #include "core/failure_message.h"
 #include "core/list.h"
 #include "core/message_catalogue.h"
@@ -11,7 +12,6 @@
 #include "core/object_lists.h"
 #include "core/object_operations.h"
 #include "geometry/face_planes.h"
-#include "commands/boolean_commands.h"
 #include "kernel/boolean_engine.h"
 #include "protocol/object_store.h"
 #include "protocol/orient_faces.h"

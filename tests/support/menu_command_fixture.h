@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "commands/last_command.h"
-#include "support/command_fixture.h"
 #include "core/list.h"
 #include "core/object_lists.h"
 #include "core/preferences.h"
 #include "display/regenerate.h"
 #include "protocol/protocol_append.h"
+#include "support/command_fixture.h"
 #include "support/protocol_lines.h"
 
 namespace kiv::test {

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "core/text_case.h"
-#include "protocol/text_file_save.h"
 #include "export/old_file_converter.h"
 #include "protocol/project_management.h"
+#include "protocol/text_file_save.h"
 #include "dump_operations.h"
 
 namespace kiv::dump {

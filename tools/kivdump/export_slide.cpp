@@ -5,9 +5,9 @@
 
 #include "core/model_state.h"
 #include "core/text_case.h"
-#include "protocol/text_file_save.h"
 #include "display/regenerate.h"
 #include "display/slide_files.h"
+#include "protocol/text_file_save.h"
 #include "dump_operations.h"
 #include "export_formats.h"
 

@@ -9,8 +9,8 @@
 #include "core/text_case.h"
 #include "dump_operations.h"
 #include "element_arguments.h"
-#include "kernel/face_colours.h"
 #include "commands/facet_copies.h"
+#include "kernel/face_colours.h"
 
 namespace kiv::dump {
 

@@ -9,9 +9,9 @@
 #include "display/projection.h"
 #include "display/view_state.h"
 #include "dump_operations.h"
-#include "kernel/curve_split.h"
 #include "commands/boolean_commands.h"
 #include "commands/curve_split_command.h"
+#include "kernel/curve_split.h"
 
 namespace kiv::dump {
 

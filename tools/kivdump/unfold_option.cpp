@@ -6,8 +6,8 @@
 #include <cstdio>
 
 #include "commands/net_messages.h"
-#include "platform/message_window.h"
 #include "core/preferences.h"
+#include "platform/message_window.h"
 #include "dump_operations.h"
 #include "kernel/net_objects.h"
 #include "kernel/net_whole_object.h"

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "core/message_catalogue.h"
-#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/text_utils.h"
+#include "platform/message_window.h"
 #include "protocol/def_branches/def_branches.h"
 #include "protocol/def_branches/director_curve_fields.h"
 #include "protocol/director_curve_checks.h"

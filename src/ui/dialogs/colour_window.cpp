@@ -8,17 +8,17 @@
 #include <QVBoxLayout>
 
 #include "core/colour_text.h"
-#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/preferences.h"
 #include "core/status_texts.h"
 #include "dialogs/colour_mixer.h"
-#include "ui/dialogs/pick_label.h"
-#include "ui/dialogs/window_text.h"
 #include "display/regenerate.h"
 #include "picking/pick_wait.h"
 #include "picking/pickers.h"
+#include "platform/message_window.h"
 #include "platform/ui.h"
+#include "ui/dialogs/pick_label.h"
+#include "ui/dialogs/window_text.h"
 
 namespace kiv {
 

@@ -7,13 +7,13 @@
 #include <QPushButton>
 
 #include "commands/polygon_face_question.h"
-#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/preferences.h"
 #include "dialogs/director_surface_dialogs.h"
 #include "display/regenerate.h"
 #include "kernel/curve_reversal.h"
 #include "platform/display_services.h"
+#include "platform/message_window.h"
 
 namespace kiv {
 

@@ -13,11 +13,11 @@
 #include "core/preferences.h"
 #include "core/vectors.h"
 #include "dialogs/director_surface_dialogs.h"
-#include "ui/dialogs/dialog_point_pick.h"
-#include "ui/dialogs/pick_label.h"
 #include "display/regenerate.h"
 #include "picking/snap_dialog_picks.h"
 #include "protocol/object_store.h"
+#include "ui/dialogs/dialog_point_pick.h"
+#include "ui/dialogs/pick_label.h"
 
 namespace kiv {
 

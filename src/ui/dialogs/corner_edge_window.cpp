@@ -11,13 +11,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/object_lists.h"
 #include "core/preferences.h"
-#include "ui/dialogs/window_text.h"
 #include "picking/picked_length.h"
+#include "platform/message_window.h"
 #include "platform/ui.h"
+#include "ui/dialogs/window_text.h"
 
 namespace kiv {
 

@@ -10,17 +10,17 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "platform/message_window.h"
+#include "commands/curve_split_command.h"
 #include "core/model_state.h"
 #include "core/object_lists.h"
 #include "core/preferences.h"
 #include "dialogs/curve_split_dialog.h"
 #include "dialogs/dialog_frame.h"
+#include "picking/picked_vector.h"
+#include "platform/message_window.h"
+#include "platform/pick_state.h"
 #include "ui/dialogs/pick_label.h"
 #include "ui/dialogs/window_text.h"
-#include "commands/curve_split_command.h"
-#include "picking/picked_vector.h"
-#include "platform/pick_state.h"
 
 namespace kiv {
 

@@ -10,17 +10,17 @@
 #include "core/model_state.h"
 #include "core/number_format.h"
 #include "core/preferences.h"
-#include "platform/message_window.h"
 #include "core/user_systems.h"
 #include "core/vectors.h"
-#include "ui/dialogs/dialog_point_pick.h"
-#include "ui/dialogs/pick_label.h"
 #include "display/regenerate.h"
 #include "picking/pick_steps.h"
 #include "picking/picked_vector.h"
 #include "picking/plane_picker.h"
 #include "picking/snap_dialog_picks.h"
+#include "platform/message_window.h"
 #include "platform/pick_state.h"
+#include "ui/dialogs/dialog_point_pick.h"
+#include "ui/dialogs/pick_label.h"
 
 namespace kiv {
 

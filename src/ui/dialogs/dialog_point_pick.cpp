@@ -5,8 +5,8 @@
 #include <QLineEdit>
 
 #include "core/preferences.h"
-#include "platform/message_window.h"
 #include "picking/snap_dialog_picks.h"
+#include "platform/message_window.h"
 #include "platform/pick_state.h"
 #include "platform/ui.h"
 

@@ -14,16 +14,16 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/preferences.h"
 #include "dialogs/dialog_frame.h"
 #include "dialogs/refusal_message.h"
-#include "ui/dialogs/dialog_parts.h"
-#include "ui/dialogs/sketch_view.h"
 #include "display/regenerate.h"
 #include "picking/picked_length.h"
+#include "platform/message_window.h"
 #include "platform/ui.h"
+#include "ui/dialogs/dialog_parts.h"
+#include "ui/dialogs/sketch_view.h"
 
 namespace kiv {
 

@@ -16,21 +16,21 @@
 #include <optional>
 #include <utility>
 
+#include "commands/guide_curve_capture.h"
 #include "core/message_catalogue.h"
 #include "core/model_state.h"
 #include "core/object_lists.h"
 #include "core/preferences.h"
 #include "dialogs/curve_group.h"
 #include "dialogs/dialog_frame.h"
-#include "ui/dialogs/form_dialog.h"
-#include "ui/dialogs/pick_label.h"
-#include "ui/dialogs/window_text.h"
 #include "display/regenerate.h"
 #include "kernel/curve_reversal.h"
-#include "commands/guide_curve_capture.h"
 #include "platform/pick_state.h"
 #include "protocol/object_store.h"
 #include "protocol/protocol_append.h"
+#include "ui/dialogs/form_dialog.h"
+#include "ui/dialogs/pick_label.h"
+#include "ui/dialogs/window_text.h"
 
 namespace kiv {
 

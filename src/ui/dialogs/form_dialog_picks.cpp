@@ -12,10 +12,10 @@
 #include "core/model_state.h"
 #include "core/preferences.h"
 #include "dialogs/dialog_frame.h"
+#include "picking/pick_steps.h"
 #include "ui/dialogs/dialog_point_pick.h"
 #include "ui/dialogs/form_dialog.h"
 #include "ui/dialogs/pick_label.h"
-#include "picking/pick_steps.h"
 
 namespace kiv {
 

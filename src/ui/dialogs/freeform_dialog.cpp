@@ -9,22 +9,22 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "commands/freeform_dialog.h"
+#include "commands/freeform_support_edit.h"
+#include "commands/object_selection.h"
 #include "core/formula_parser.h"
 #include "core/list.h"
 #include "core/message_catalogue.h"
-#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/preferences.h"
-#include "commands/object_selection.h"
+#include "dialogs/freeform_dialog_description.h"
 #include "dialogs/move_point_dialog.h"
+#include "display/regenerate.h"
+#include "platform/message_window.h"
+#include "platform/ui.h"
 #include "ui/dialogs/move_point_window.h"
 #include "ui/dialogs/pick_label.h"
 #include "ui/dialogs/window_text.h"
-#include "display/regenerate.h"
-#include "commands/freeform_dialog.h"
-#include "dialogs/freeform_dialog_description.h"
-#include "commands/freeform_support_edit.h"
-#include "platform/ui.h"
 
 namespace kiv {
 

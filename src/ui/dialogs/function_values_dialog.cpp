@@ -10,11 +10,11 @@
 #include <QStringList>
 #include <QVBoxLayout>
 
-#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/preferences.h"
-#include "ui/dialogs/window_text.h"
 #include "display/regenerate.h"
+#include "platform/message_window.h"
+#include "ui/dialogs/window_text.h"
 
 namespace kiv {
 

@@ -15,12 +15,12 @@
 #include "core/preferences.h"
 #include "core/user_systems.h"
 #include "dialogs/hyperbolic_paraboloid_dialog.h"
-#include "ui/dialogs/dialog_point_pick.h"
-#include "ui/dialogs/pick_label.h"
 #include "picking/snap_dialog_picks.h"
 #include "platform/display_services.h"
 #include "platform/pick_state.h"
 #include "protocol/object_store.h"
+#include "ui/dialogs/dialog_point_pick.h"
+#include "ui/dialogs/pick_label.h"
 
 namespace kiv {
 

@@ -13,14 +13,14 @@
 #include <QVBoxLayout>
 
 #include "commands/object_change.h"
-#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/preferences.h"
 #include "dialogs/dialog_frame.h"
+#include "picking/snap_dialog_picks.h"
+#include "platform/message_window.h"
+#include "platform/pick_state.h"
 #include "ui/dialogs/pick_label.h"
 #include "ui/dialogs/window_text.h"
-#include "picking/snap_dialog_picks.h"
-#include "platform/pick_state.h"
 
 namespace kiv {
 

@@ -6,13 +6,13 @@
 
 #include <cstdlib>
 
+#include "commands/polygon_change.h"
 #include "core/list.h"
 #include "dialogs/point_list_lines.h"
 #include "dialogs/spline_dialog_description.h"
 #include "dialogs/spline_plane.h"
 #include "ui/dialogs/move_point_window.h"
 #include "ui/dialogs/spline_dialog.h"
-#include "commands/polygon_change.h"
 
 namespace kiv {
 

@@ -8,8 +8,8 @@
 #include <array>
 #include <string>
 
-#include "dialogs/dialog_frame.h"
 #include "core/number_format.h"
+#include "dialogs/dialog_frame.h"
 #include "dialogs/profile_surface_dialog.h"
 #include "kernel/polyline_objects.h"
 #include "protocol/curve_objects.h"

@@ -21,18 +21,18 @@
 
 #include "commands/group_list_box.h"
 #include "core/list.h"
-#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/number_format.h"
-#include "core/preferences.h"
 #include "core/point_lists.h"
+#include "core/preferences.h"
 #include "dialogs/editor_templates.h"
 #include "dialogs/protocol_text_run.h"
-#include "ui/dialogs/colour_window.h"
-#include "ui/dialogs/window_text.h"
 #include "display/regenerate.h"
 #include "platform/display_services.h"
+#include "platform/message_window.h"
 #include "protocol/project_files.h"
+#include "ui/dialogs/colour_window.h"
+#include "ui/dialogs/window_text.h"
 
 namespace kiv {
 

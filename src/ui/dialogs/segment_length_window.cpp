@@ -9,18 +9,18 @@
 #include <QVBoxLayout>
 
 #include "commands/segment_length_change.h"
-#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/preferences.h"
 #include "core/status_texts.h"
 #include "dialogs/attribute_dialogs.h"
 #include "dialogs/segment_length.h"
-#include "ui/dialogs/pick_label.h"
 #include "display/regenerate.h"
 #include "picking/pickers.h"
 #include "picking/plane_picker.h"
+#include "platform/message_window.h"
 #include "platform/pick_state.h"
 #include "platform/ui.h"
+#include "ui/dialogs/pick_label.h"
 
 namespace kiv {
 

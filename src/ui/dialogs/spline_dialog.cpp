@@ -11,17 +11,17 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "commands/spline_dialog_objects.h"
 #include "core/list.h"
-#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/preferences.h"
 #include "dialogs/point_list_lines.h"
 #include "dialogs/spline_dialog_description.h"
-#include "ui/dialogs/pick_label.h"
 #include "display/regenerate.h"
 #include "geometry/curve_chains.h"
-#include "commands/spline_dialog_objects.h"
+#include "platform/message_window.h"
 #include "platform/pick_state.h"
+#include "ui/dialogs/pick_label.h"
 
 namespace kiv {
 

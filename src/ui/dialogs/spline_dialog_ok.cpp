@@ -8,12 +8,12 @@
 #include <QTextCursor>
 #include <cmath>
 
+#include "commands/spline_dialog_objects.h"
 #include "core/preferences.h"
 #include "dialogs/dialog_frame.h"
 #include "dialogs/point_list_lines.h"
 #include "dialogs/spline_dialog_description.h"
 #include "ui/dialogs/spline_dialog.h"
-#include "commands/spline_dialog_objects.h"
 
 namespace kiv {
 

@@ -5,21 +5,21 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+#include "commands/spline_dialog_objects.h"
 #include "core/list.h"
-#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/preferences.h"
 #include "dialogs/point_list_lines.h"
 #include "dialogs/spline_dialog_description.h"
-#include "ui/dialogs/spline_dialog.h"
-#include "ui/dialogs/dialog_point_pick.h"
 #include "display/regenerate.h"
 #include "display/view_state.h"
-#include "commands/spline_dialog_objects.h"
 #include "picking/plane_picker.h"
 #include "picking/polygon_input.h"
 #include "picking/snap_dialog_picks.h"
+#include "platform/message_window.h"
 #include "platform/pick_state.h"
+#include "ui/dialogs/dialog_point_pick.h"
+#include "ui/dialogs/spline_dialog.h"
 
 namespace kiv {
 

@@ -11,18 +11,18 @@
 
 #include "core/colour_text.h"
 #include "core/list.h"
-#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/number_format.h"
 #include "core/preferences.h"
 #include "dialogs/dialog_frame.h"
-#include "ui/dialogs/pick_label.h"
-#include "ui/display/windows_colour.h"
 #include "display/view_state.h"
 #include "picking/pick_wait.h"
 #include "picking/text_object_pick.h"
 #include "picking/text_position_pick.h"
+#include "platform/message_window.h"
 #include "platform/pick_state.h"
+#include "ui/dialogs/pick_label.h"
+#include "ui/display/windows_colour.h"
 
 namespace kiv {
 

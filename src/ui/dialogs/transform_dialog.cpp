@@ -16,18 +16,18 @@
 
 #include "commands/copy_recolouring.h"
 #include "commands/rigid_motion.h"
-#include "platform/display_services.h"
-#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/object_lists.h"
 #include "core/preferences.h"
 #include "core/text_case.h"
 #include "dialogs/dialog_frame.h"
 #include "dialogs/refusal_message.h"
-#include "ui/dialogs/dialog_parts.h"
-#include "ui/dialogs/window_text.h"
 #include "display/regenerate.h"
 #include "i18n/object_choice_texts.h"
+#include "platform/display_services.h"
+#include "platform/message_window.h"
+#include "ui/dialogs/dialog_parts.h"
+#include "ui/dialogs/window_text.h"
 
 namespace kiv {
 

@@ -10,21 +10,21 @@
 #include <string>
 #include <utility>
 
-#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/number_format.h"
 #include "core/preferences.h"
 #include "core/vectors.h"
-#include "ui/dialogs/dialog_point_pick.h"
-#include "ui/dialogs/pick_label.h"
-#include "ui/dialogs/transform_dialog.h"
 #include "picking/pick_steps.h"
 #include "picking/picked_length.h"
 #include "picking/picked_vector.h"
 #include "picking/plane_picker.h"
 #include "picking/snap_dialog_picks.h"
+#include "platform/message_window.h"
 #include "platform/pick_state.h"
 #include "platform/ui.h"
+#include "ui/dialogs/dialog_point_pick.h"
+#include "ui/dialogs/pick_label.h"
+#include "ui/dialogs/transform_dialog.h"
 
 namespace kiv {
 

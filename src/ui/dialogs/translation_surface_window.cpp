@@ -3,13 +3,13 @@
 #include <exception>
 #include <string>
 
-#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/preferences.h"
 #include "dialogs/curve_surface_dialogs.h"
 #include "dialogs/protocol_text_run.h"
 #include "display/regenerate.h"
 #include "display/undo_history.h"
+#include "platform/message_window.h"
 
 namespace kiv {
 

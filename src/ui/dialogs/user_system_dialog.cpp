@@ -9,12 +9,12 @@
 
 #include "core/model_state.h"
 #include "core/preferences.h"
-#include "ui/dialogs/dialog_point_pick.h"
-#include "ui/dialogs/pick_label.h"
 #include "dialogs/user_system_definition.h"
 #include "display/regenerate.h"
 #include "picking/snap_dialog_picks.h"
 #include "platform/pick_state.h"
+#include "ui/dialogs/dialog_point_pick.h"
+#include "ui/dialogs/pick_label.h"
 
 namespace kiv {
 

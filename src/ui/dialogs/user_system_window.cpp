@@ -6,11 +6,11 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/preferences.h"
 #include "dialogs/dialog_description.h"
 #include "dialogs/user_system_management.h"
+#include "platform/message_window.h"
 
 namespace kiv {
 

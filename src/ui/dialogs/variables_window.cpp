@@ -16,19 +16,19 @@
 #include <algorithm>
 
 #include "core/message_catalogue.h"
-#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/number_format.h"
 #include "core/preferences.h"
 #include "core/variables.h"
 #include "dialogs/protocol_text_run.h"
-#include "ui/dialogs/window_text.h"
 #include "display/regenerate.h"
 #include "display/variable_views.h"
 #include "platform/display_services.h"
+#include "platform/message_window.h"
 #include "platform/view_services.h"
 #include "protocol/protocol_append.h"
 #include "protocol/variable_definitions.h"
+#include "ui/dialogs/window_text.h"
 
 namespace kiv {
 

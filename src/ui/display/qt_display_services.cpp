@@ -2,13 +2,13 @@
 
 #include <QPainter>
 
-#include "platform/message_window.h"
 #include "core/preferences.h"
 #include "display/shading.h"
+#include "platform/message_window.h"
 #include "ui/display/drawing_surface.h"
-#include "ui/display/shading_image.h"
 #include "ui/display/plot_painter.h"
 #include "ui/display/scene_painter.h"
+#include "ui/display/shading_image.h"
 #include "ui/display/view_marks_painter.h"
 #include "ui/display/windows_colour.h"
 

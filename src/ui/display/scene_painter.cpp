@@ -11,11 +11,11 @@
 #include "display/axes.h"
 #include "display/regenerate.h"
 #include "display/text_placement.h"
+#include "display/view_pixels.h"
+#include "display/view_state.h"
 #include "ui/display/plot_painter.h"
 #include "ui/display/thin_line_batch.h"
 #include "ui/display/windows_colour.h"
-#include "display/view_pixels.h"
-#include "display/view_state.h"
 
 namespace kiv {
 

@@ -11,16 +11,16 @@
 
 #include "commands/view_by_picking.h"
 #include "core/formula_parser.h"
-#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/number_format.h"
 #include "core/preferences.h"
 #include "display/central_projection_dialog.h"
 #include "display/dialog_sketches.h"
 #include "display/regenerate.h"
-#include "ui/display/option_icon_images.h"
 #include "display/view_state.h"
 #include "i18n/view_dialog_texts.h"
+#include "platform/message_window.h"
+#include "ui/display/option_icon_images.h"
 
 namespace kiv {
 

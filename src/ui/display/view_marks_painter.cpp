@@ -9,9 +9,9 @@
 #include "core/preferences.h"
 #include "display/highlight_segments.h"
 #include "display/layout_views.h"
+#include "display/view_pixels.h"
 #include "ui/display/plot_painter.h"
 #include "ui/display/windows_colour.h"
-#include "display/view_pixels.h"
 
 namespace kiv {
 

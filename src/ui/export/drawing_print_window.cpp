@@ -16,16 +16,16 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/number_format.h"
 #include "core/preferences.h"
-#include "ui/dialogs/window_text.h"
 #include "display/view_state.h"
 #include "export/printer_page.h"
+#include "i18n/print_dialog_texts.h"
+#include "platform/message_window.h"
+#include "ui/dialogs/window_text.h"
 #include "ui/export/print_jobs.h"
 #include "ui/export/printer_setup.h"
-#include "i18n/print_dialog_texts.h"
 
 namespace kiv {
 

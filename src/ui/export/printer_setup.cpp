@@ -1,7 +1,7 @@
 #include "ui/export/printer_setup.h"
 
-#include "platform/message_window.h"
 #include "core/model_state.h"
+#include "platform/message_window.h"
 
 namespace kiv {
 

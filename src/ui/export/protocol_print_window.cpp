@@ -6,14 +6,14 @@
 #include <QPushButton>
 #include <QSpinBox>
 
-#include "platform/message_window.h"
 #include "core/number_format.h"
 #include "core/preferences.h"
-#include "ui/dialogs/window_text.h"
 #include "export/printer_page.h"
+#include "i18n/print_dialog_texts.h"
+#include "platform/message_window.h"
+#include "ui/dialogs/window_text.h"
 #include "ui/export/print_jobs.h"
 #include "ui/export/printer_setup.h"
-#include "i18n/print_dialog_texts.h"
 
 namespace kiv {
 

@@ -10,8 +10,8 @@
 #include "display/shade_raster.h"
 #include "display/shading.h"
 #include "display/slide_files.h"
-#include "ui/display/scene_painter.h"
 #include "export/slide_fill_colour.h"
+#include "ui/display/scene_painter.h"
 
 namespace kiv {
 

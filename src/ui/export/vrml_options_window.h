@@ -7,8 +7,8 @@
 #include <functional>
 #include <optional>
 
-#include "ui/dialogs/form_dialog.h"
 #include "export/vrml_options_dialog.h"
+#include "ui/dialogs/form_dialog.h"
 
 class QLabel;
 class QScrollBar;

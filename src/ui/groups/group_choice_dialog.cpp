@@ -11,9 +11,9 @@
 #include "core/groups.h"
 #include "core/model_state.h"
 #include "core/status_texts.h"
+#include "display/regenerate.h"
 #include "platform/display_services.h"
 #include "ui/dialogs/window_text.h"
-#include "display/regenerate.h"
 
 namespace kiv {
 

@@ -15,16 +15,16 @@
 #include "commands/group_menu_commands.h"
 #include "commands/group_states.h"
 #include "core/groups.h"
-#include "platform/display_services.h"
-#include "platform/message_window.h"
 #include "core/model_state.h"
 #include "core/object_lists.h"
 #include "core/preferences.h"
 #include "core/status_texts.h"
-#include "ui/dialogs/window_text.h"
 #include "display/display_list.h"
 #include "display/regenerate.h"
+#include "platform/display_services.h"
+#include "platform/message_window.h"
 #include "platform/pick_state.h"
+#include "ui/dialogs/window_text.h"
 
 namespace kiv {
 

@@ -12,9 +12,9 @@
 
 #include "app/qt_test_environment.h"
 #include "display/option_icons.h"
+#include "support/paths.h"
 #include "ui/display/icon_pictures.h"
 #include "ui/display/scanline_fill.h"
-#include "support/paths.h"
 
 namespace kiv {
 namespace {

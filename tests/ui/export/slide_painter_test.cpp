@@ -20,8 +20,8 @@
 #include "core/preferences.h"
 #include "display/drawing_frame.h"
 #include "display/plot_mapping.h"
-#include "ui/display/windows_colour.h"
 #include "support/model_fixture.h"
+#include "ui/display/windows_colour.h"
 
 namespace kiv {
 namespace {

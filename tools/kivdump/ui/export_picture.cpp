@@ -10,13 +10,13 @@
 #include <cstdio>
 #include <memory>
 
+#include "../export_formats.h"
 #include "core/model_state.h"
 #include "display/plot_mapping.h"
 #include "display/regenerate.h"
 #include "ui/display/drawing_surface.h"
 #include "ui/display/picture_files.h"
 #include "ui/display/qt_display_services.h"
-#include "../export_formats.h"
 
 namespace kiv::dump {
 
