@@ -1,6 +1,5 @@
 #include "geometry/point_in_face.h"
 
-#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -146,11 +145,10 @@ int SteppedRays(const Edges& edges, const PlaneBasis& basis, const Vector3& p, i
     return 0;
 }
 
-// Uniform numbers in [0, 1) from a generator seeded once per test.
+// Uniform numbers in [0, 1), the same sequence for every test: a face and a
+// point get the same rays, and so the same answer, on every run.
 class RandomDirections {
 public:
-    RandomDirections()
-        : state_(static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())) {}
     Extended next() {
         uint64_t z = (state_ += 0x9E3779B97F4A7C15ULL);
         z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
@@ -159,7 +157,7 @@ public:
         return static_cast<Extended>(z >> 11) * 0x1p-53L;
     }
 private:
-    uint64_t state_;
+    uint64_t state_ = 0x2545F4914F6CDD1DULL;
 };
 
 constexpr int RandomRays = 179;
