@@ -16,9 +16,9 @@
 #include "core/model_state.h"
 #include "core/object_lists.h"
 #include "display/undo_history.h"
-#include "fresh_protocol_run.h"
 #include "kernel/boolean_engine.h"
 #include "platform/headless_ui.h"
+#include "sphere_pair.h"
 #include "start/start_up.h"
 
 namespace {
@@ -34,13 +34,6 @@ Outcome<BooleanRunResult> TimedEngine(const BooleanOptions& options, const RunCo
     Outcome<BooleanRunResult> run = RunBooleanEngine(options, control);
     engineSeconds += std::chrono::duration<double>(Clock::now() - start).count();
     return run;
-}
-
-// The two spheres of the engine bench, the second moved off the first.
-bool BuildOperands(int divisions) {
-    const std::string name = "KUGEL" + std::to_string(divisions);
-    return bench::RunFreshProtocol({name + " rot,1,Projekt", name + " blau,1,Projekt", "  T(0.5371,0.2913,0.1777)"}) &&
-           model().ObjectCount == 2;
 }
 
 // What kivdump's --boolean does around the command's operation.
@@ -69,14 +62,8 @@ void WholeCommand(benchmark::State& state, int operation) {
     double wholeSeconds = 0;
     engineSeconds = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        const bool built = BuildOperands(static_cast<int>(state.range(0)));
-        operandFaces = built ? m.ObjectListHead->faceCount : 0;
-        state.ResumeTiming();
-        if (!built) {
-            state.SkipWithError(m.ErrorText.empty() ? "operands not built" : m.ErrorText.c_str());
-            break;
-        }
+        if (!bench::BuildSpherePair(state)) break;
+        operandFaces = m.ObjectListHead->faceCount;
         const Clock::time_point start = Clock::now();
         const bool done = RunCommand(operation);
         wholeSeconds += std::chrono::duration<double>(Clock::now() - start).count();
