@@ -12,39 +12,22 @@
 #include "core/model_state.h"
 #include "core/object_lists.h"
 #include "core/object_operations.h"
-#include "fresh_protocol_run.h"
 #include "kernel/boolean_engine.h"
 #include "protocol/object_store.h"
+#include "sphere_pair.h"
 
 namespace {
 
 using namespace kiv;
 
-// The two spheres, the second moved off the first by a little more than half
-// its radius so that no vertex or face of one meets the other's exactly.
-bool BuildOperands(int divisions) {
-    const std::string name = "KUGEL" + std::to_string(divisions);
-    if (!bench::RunFreshProtocol({name + " rot,1,Projekt", name + " blau,1,Projekt", "  T(0.5371,0.2913,0.1777)"}))
-        return false;
-    ModelState& m = model();
-    if (m.ObjectCount != 2) return false;
-    for (Objektdaten* object : Walk(m.ObjectListHead, m.ObjectListTail))
-        AppendSelectionEntry(object, m.SelectionHead, m.SelectionTail);
-    return true;
-}
-
 void RunBoolean(benchmark::State& state, int mode) {
     ModelState& m = model();
     int32_t faces = 0, operandFaces = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        const bool built = BuildOperands(static_cast<int>(state.range(0)));
-        operandFaces = built ? m.ObjectListHead->faceCount : 0;
-        state.ResumeTiming();
-        if (!built) {
-            state.SkipWithError(m.ErrorText.empty() ? "operands not built" : m.ErrorText.c_str());
-            break;
-        }
+        if (!bench::BuildSpherePair(state)) break;
+        operandFaces = m.ObjectListHead->faceCount;
+        for (Objektdaten* object : Walk(m.ObjectListHead, m.ObjectListTail))
+            AppendSelectionEntry(object, m.SelectionHead, m.SelectionTail);
         m.BooleanMode = mode;
         const Outcome<BooleanRunResult> run = RunBooleanEngine({mode, m.BooleanFactor});
         if (!run) {

@@ -5,6 +5,8 @@ import sys
 UNITS = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
 # Parts of a run's name that say how it was timed, not how big it was.
 TIMING = ("iterations:", "manual_time", "real_time", "process_time", "min_time:", "repeats:")
+# Counters a benchmark reports to be read beside its time (the whole command's engine share).
+BESIDE = ("engine ms", "whole / engine")
 
 
 def size_of(arguments):
@@ -22,7 +24,8 @@ def rows(paths):
                 continue
             name, _, size = entry["run_name"].partition("/")
             millis = entry["real_time"] * UNITS[entry.get("time_unit", "ns")]
-            yield f"{program}: {name}", size_of(size), millis
+            beside = "  ".join(f"{key} {entry[key]:.3g}" for key in BESIDE if key in entry)
+            yield f"{program}: {name}", size_of(size), millis, beside
 
 
 def main():
@@ -30,11 +33,11 @@ def main():
     if not table:
         print("no benchmark results", file=sys.stderr)
         return 1
-    width = max(len(name) for name, _, _ in table)
-    sizes = max(4, max(len(size) for _, size, _ in table))
+    width = max(len(name) for name, _, _, _ in table)
+    sizes = max(4, max(len(size) for _, size, _, _ in table))
     print(f"{'benchmark':<{width}}  {'size':>{sizes}}  {'median ms':>12}")
-    for name, size, millis in table:
-        print(f"{name:<{width}}  {size:>{sizes}}  {millis:>12.3f}")
+    for name, size, millis, beside in table:
+        print(f"{name:<{width}}  {size:>{sizes}}  {millis:>12.3f}  {beside}".rstrip())
     return 0
 
 
