@@ -3,7 +3,6 @@
 // news, and a failure turned into the message, the codes and the restored
 // state the program has always shown.
 
-#include <chrono>
 #include <memory>
 #include <string>
 
@@ -19,6 +18,7 @@
 #include "kernel/boolean_engine.h"
 #include "kernel/boolean_working_lists.h"
 #include "platform/display_services.h"
+#include "platform/event_pacing.h"
 #include "platform/failure_window.h"
 #include "platform/message_window.h"
 #include "platform/ui.h"
@@ -35,15 +35,10 @@ constexpr int32_t TooLittleResultMessage = 91;
 
 RunControl BooleanWindowControl(int32_t mode) {
     RunControl control;
-    auto lastEvents = std::make_shared<std::chrono::steady_clock::time_point>();
-    control.cancelRequested = [lastEvents] {
-        Ui& u = ui();
-        const auto now = std::chrono::steady_clock::now();
-        if (now - *lastEvents >= std::chrono::milliseconds(100)) {
-            u.processEvents();
-            *lastEvents = now;
-        }
-        return u.escapePressed();
+    auto events = std::make_shared<EventPacing>(true);
+    control.cancelRequested = [events] {
+        events->letThroughWhenDue();
+        return ui().escapePressed();
     };
     auto stepText = std::make_shared<std::string>();
     control.stepBegun = [mode, stepText](int step) {

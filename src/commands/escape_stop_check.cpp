@@ -1,27 +1,22 @@
 #include "commands/escape_stop_check.h"
 
-#include <chrono>
 #include <memory>
 
 #include "core/model_state.h"
 #include "core/status_texts.h"
+#include "platform/event_pacing.h"
 #include "platform/ui.h"
 
 namespace kiv {
 
 StopCheck EscapeStopCheck() {
-    using Clock = std::chrono::steady_clock;
     ui().resetEscape();
-    auto lastEvents = std::make_shared<Clock::time_point>(Clock::now());
+    auto events = std::make_shared<EventPacing>();
     auto stopped = std::make_shared<bool>(false);
-    return [lastEvents, stopped] {
+    return [events, stopped] {
         if (*stopped) return true;
+        events->letThroughWhenDue();
         Ui& u = ui();
-        const auto now = Clock::now();
-        if (now - *lastEvents >= std::chrono::milliseconds(100)) {
-            u.processEvents();
-            *lastEvents = now;
-        }
         if (!u.escapePressed()) return false;
         u.resetEscape();
         if (model().LastKey == EscKey) model().LastKey = 0;

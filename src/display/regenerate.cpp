@@ -163,11 +163,6 @@ StopCheck RunStopCheck() {
 
 enum class RunEnd { Done, Failed, Stopped };
 
-RunEnd StoppedRun() {
-    regenerate().ObjectsNotBuilt = runState().ObjectsNotBuilt;
-    return RunEnd::Stopped;
-}
-
 // Runs the lines from first to the tail in both passes.
 RunEnd RunLines(Texte* first) {
     ModelState& m = model();
@@ -175,7 +170,7 @@ RunEnd RunLines(Texte* first) {
     RunControl control;
     control.cancelRequested = RunStopCheck();
     if (!RunProtocol("kvp", 0, {first, last}, control)) {
-        if (runState().Stopped) return StoppedRun();
+        if (runState().Stopped) return RunEnd::Stopped;
         ShowMessageNear(m.ErrorText + "\n" + MessageText(14), 0, -1);
         if (!Animating()) ShowModelStatus();
         displayServices().clearDrawingImage();
@@ -188,7 +183,7 @@ RunEnd RunLines(Texte* first) {
         control.progress = BuildProgress().progress;
     }
     if (!RunProtocol("kvp", 1, {first, last}, control)) {
-        if (runState().Stopped) return StoppedRun();
+        if (runState().Stopped) return RunEnd::Stopped;
         if (!m.ErrorText.empty()) {
             ShowMessageNear(m.ErrorText, 0, -1);
             ShowModelStatus();
@@ -210,7 +205,7 @@ RunEnd RunLines(Texte* first) {
 }
 
 void TellStoppedRun() {
-    const std::string text = CurrentText(StoppedText) + std::to_string(regenerate().ObjectsNotBuilt);
+    const std::string text = CurrentText(StoppedText) + std::to_string(runState().ObjectsNotBuilt);
     SetStatusText(text);
     ShowMessageNear(text + "\n" + CurrentText(StoppedHintText), 100, 60);
 }

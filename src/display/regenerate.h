@@ -33,7 +33,6 @@ struct RegenerateState {
     // The last run was stopped on request: the model holds the objects built
     // before the stop, the protocol all its lines. No failure.
     uint8_t LastRunStopped = 0;
-    int32_t ObjectsNotBuilt = 0;  // by the last stopped run
 
     // Set with a view chosen by a direction rather than by a view command.
     uint8_t ViewByDirection = 0;

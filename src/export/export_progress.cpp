@@ -7,12 +7,8 @@
 
 namespace kiv {
 
-namespace {
-constexpr auto EventInterval = std::chrono::milliseconds(100);
-}
-
 ExportProgress::ExportProgress(std::string statusText, int64_t total)
-    : statusText_(std::move(statusText)), total_(total), lastEvents_(std::chrono::steady_clock::now()) {
+    : statusText_(std::move(statusText)), total_(total) {
     ui().resetEscape();
     SetStatusText(statusText_);
 }
@@ -24,11 +20,7 @@ bool ExportProgress::stepStopped() {
         shownPercent_ = percent;
         SetStatusText(statusText_ + " " + std::to_string(percent) + " %");
     }
-    const auto now = std::chrono::steady_clock::now();
-    if (now - lastEvents_ >= EventInterval) {
-        ui().processEvents();
-        lastEvents_ = now;
-    }
+    events_.letThroughWhenDue();
     return ui().escapePressed();
 }
 

@@ -2,9 +2,10 @@
 // How far an export over the model's objects has come, shown in the status
 // line, and whether the user pressed Esc to stop it.
 
-#include <chrono>
 #include <cstdint>
 #include <string>
+
+#include "platform/event_pacing.h"
 
 namespace kiv {
 
@@ -20,7 +21,7 @@ private:
     std::string statusText_;
     int64_t total_ = 0, done_ = 0;
     int shownPercent_ = -1;
-    std::chrono::steady_clock::time_point lastEvents_;
+    EventPacing events_;
 };
 
 }  // namespace kiv

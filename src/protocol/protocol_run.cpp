@@ -166,7 +166,6 @@ bool RunHeaderLine(Texte* line, RunContext& run) {
     }
     if (mode > 0 && GeneratorMissing(r.CurrentObjectName)) return Fail(ObjectMissingText() + "\n" + line->line);
     if (run.pass == 1) {
-        if (StopRequested(run)) return Stop(line, run);
         if (!run.firstObject) CompleteTailObject(run.previous);
         RunControl build;
         build.cancelRequested = [&run] { return StopRequested(run); };
