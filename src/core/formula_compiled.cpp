@@ -97,6 +97,12 @@ void CompiledFormula::CompileSubstituted() {
         program_ = std::make_shared<const FormulaProgram>(std::move(program));
 }
 
+Extended CompiledFormula::Cost() const {
+    if (failed_) return 1;
+    if (asText_) return Extended(text_.size());
+    return program_ ? Extended(program_->steps.size()) : 1;
+}
+
 bool CompiledFormula::Compile(const std::string& text) {
     std::string message;
     int32_t errorPos = 0;

@@ -21,6 +21,11 @@ struct FormulaParameters {
     Extended x = 0, y = 0, t = 0, u = 0, v = 0;
 };
 
+// The most steps one sampling of a formula may take (samples times the steps
+// of one evaluation): about half a second; a formula no user types is refused
+// rather than run for minutes.
+inline constexpr Extended MaxSamplingSteps = 5e7;
+
 class CompiledFormula {
 public:
     // User variables take their values of now; x, y, t, u and v stay free.
@@ -34,6 +39,12 @@ public:
     bool Evaluate(const FormulaParameters& parameters, Extended& value, std::string& message,
                   int32_t& errorPos) const;
     bool Evaluate(const FormulaParameters& parameters, Extended& value) const;
+
+    // About the steps one evaluation takes: the program's, or the text's
+    // length for a formula evaluated through its text.
+    Extended Cost() const;
+    // Whether sampling the formula at this many parameter values stays within MaxSamplingSteps.
+    bool SamplingFits(Extended samples) const { return samples * Cost() <= MaxSamplingSteps; }
 
 private:
     void CompileSubstituted();

@@ -31,14 +31,16 @@ bool CompareFormulaValues(int32_t comparison, Extended a, Extended b) {
 namespace {
 
 // Plain pointers: the run is the inner loop of every sampled curve and surface.
-FormulaFault Run(const FormulaInstr* steps, size_t count, const FormulaSlots& slots, Extended* stack,
-                 Extended& value) {
+FormulaFault Run(const FormulaProgram& program, const FormulaSlots& slots, Extended* stack, Extended& value) {
+    const FormulaStep* steps = program.steps.data();
+    const Extended* values = program.values.data();
+    const size_t count = program.steps.size();
     FormulaFault fault;
     size_t top = 0;  // number of values on the stack
     for (size_t at = 0; at < count; ++at) {
-        const FormulaInstr& step = steps[at];
+        const FormulaStep step = steps[at];
         switch (step.op) {
-            case FormulaOp::Const: stack[top++] = step.value; continue;
+            case FormulaOp::Const: stack[top++] = values[step.arg]; continue;
             case FormulaOp::Compare:
                 --top;
                 stack[top - 1] = CompareFormulaValues(step.arg, stack[top - 1], stack[top]) ? 1 : 0;
@@ -51,19 +53,20 @@ FormulaFault Run(const FormulaInstr* steps, size_t count, const FormulaSlots& sl
             case FormulaOp::Neg: stack[top - 1] = -stack[top - 1]; continue;
             case FormulaOp::Call:
                 if (ApplyFunction(step.arg, stack[top - 1], stack[top - 1])) continue;
-                fault = {KindDomain, step.offset, true};
+                fault = {KindDomain, program.offsets[at], true};
                 return fault;
             default: break;
         }
-        Extended b = step.value;
+        Extended b;
         if (step.from == FormulaOperand::Stack) b = stack[--top];
-        if (step.from == FormulaOperand::Slot) b = slots[static_cast<size_t>(step.arg)];
+        else if (step.from == FormulaOperand::Slot) b = slots[static_cast<size_t>(step.arg)];
+        else b = values[step.arg];
         if (step.op == FormulaOp::Div && b == 0) {
-            fault = {KindDivisionByZero, step.offset + 1, true};
+            fault = {KindDivisionByZero, program.offsets[at] + 1, true};
             return fault;
         }
         if (!ApplyFormulaStep(step.op, stack[top - 1], b, stack[top - 1])) {
-            fault = {KindDomain, step.offset, true};
+            fault = {KindDomain, program.offsets[at], true};
             return fault;
         }
     }
@@ -75,13 +78,12 @@ FormulaFault Run(const FormulaInstr* steps, size_t count, const FormulaSlots& sl
 
 FormulaFault RunFormulaProgram(const FormulaProgram& program, const FormulaSlots& slots, Extended& value) {
     constexpr size_t SmallStack = 64;
-    const std::vector<FormulaInstr>& steps = program.steps;
     if (program.stackDepth <= SmallStack) {
         std::array<Extended, SmallStack> stack;
-        return Run(steps.data(), steps.size(), slots, stack.data(), value);
+        return Run(program, slots, stack.data(), value);
     }
     std::vector<Extended> stack(program.stackDepth);
-    return Run(steps.data(), steps.size(), slots, stack.data(), value);
+    return Run(program, slots, stack.data(), value);
 }
 
 }  // namespace kiv

@@ -485,6 +485,23 @@ size_t StackDepth(const std::vector<FormulaInstr>& steps) {
     return most;
 }
 
+FormulaProgram Packed(const std::vector<FormulaInstr>& instructions) {
+    FormulaProgram program;
+    program.stackDepth = StackDepth(instructions);
+    program.steps.reserve(instructions.size());
+    program.offsets.reserve(instructions.size());
+    for (const FormulaInstr& instruction : instructions) {
+        FormulaStep step{instruction.op, instruction.from, instruction.arg};
+        if (step.op == FormulaOp::Const || step.from == FormulaOperand::Value) {
+            step.arg = static_cast<int32_t>(program.values.size());
+            program.values.push_back(instruction.value);
+        }
+        program.steps.push_back(step);
+        program.offsets.push_back(instruction.offset);
+    }
+    return program;
+}
+
 }  // namespace
 
 FormulaFault CompileExpressionText(std::string_view text, FormulaProgram& program, Extended& constant) {
@@ -500,8 +517,7 @@ FormulaFault CompileExpressionText(std::string_view text, FormulaProgram& progra
     if (operand.constant) {
         constant = operand.value;
     } else {
-        program.steps = std::move(parser.program);
-        program.stackDepth = StackDepth(program.steps);
+        program = Packed(parser.program);
     }
     return parser.fault;
 }

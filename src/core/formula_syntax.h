@@ -55,6 +55,7 @@ enum class FormulaOp : uint8_t { Const, Slot, Neg, Add, Sub, Mul, Div, Call, Com
 // slot named by arg, or the step's value; a sum of parameters is one step a term.
 enum class FormulaOperand : uint8_t { Stack, Slot, Value };
 
+// A step as the parser emits it.
 struct FormulaInstr {
     FormulaOp op = FormulaOp::Const;
     FormulaOperand from = FormulaOperand::Stack;
@@ -63,10 +64,21 @@ struct FormulaInstr {
     Extended value = 0;
 };
 
-// The steps and the most values they hold on the stack at once, so that a
-// run sets aside that room and no more.
+// A step as it runs: eight bytes, so that the program of a long formula stays
+// in the cache. A Const step and a Value operand name their value by arg.
+struct FormulaStep {
+    FormulaOp op = FormulaOp::Const;
+    FormulaOperand from = FormulaOperand::Stack;
+    int32_t arg = 0;
+};
+
+// The steps, the values they name, where each step's fault is reported, and
+// the most values they hold on the stack at once, so that a run sets aside
+// that room and no more.
 struct FormulaProgram {
-    std::vector<FormulaInstr> steps;
+    std::vector<FormulaStep> steps;
+    std::vector<Extended> values;
+    std::vector<size_t> offsets;
     size_t stackDepth = 0;
 };
 

@@ -239,6 +239,7 @@ FormulaCheck SampleCoordinate(int32_t field, std::string& text, const CurveRange
     std::string message;
     int32_t position = 0;
     formula.Compile(text, message, position);
+    if (!formula.SamplingFits(Extended(range.count) + 1)) return NumberedFailure(6, 6, TooLargeMessage, dialog, 10);
     FormulaParameters parameters = CurrentParameters();
     for (int32_t i = 0; i <= range.count; ++i) {
         parameters.t = RangeValue(range.t0, range.t1, range.count, i);
@@ -350,14 +351,15 @@ FormulaCheck CheckGridFormula(const GridKind& kind, const CompiledFormula& formu
 }
 
 // Steps 3 to 5: both ranges, then the formula's text.
-FormulaCheck CheckGridRanges(FormulaGridTexts& texts, const DialogPlacement* dialog) {
+FormulaCheck CheckGridRanges(const CompiledFormula& formula, FormulaGridTexts& texts, const DialogPlacement* dialog) {
     FormulaCheck range = CheckParameterRange(texts.first, dialog);
     if (range.status != 0) return {range.status + 1, range.errorPos, range.focus + 1};
     range = CheckParameterRange(texts.second, dialog);
     if (range.status != 0) return {range.status + 4, range.errorPos, range.focus + 4};
     // Refused before every grid point is evaluated; the larger count is the one to mend.
     const int32_t first = Nearest(Evaluated(texts.first.count)), second = Nearest(Evaluated(texts.second.count));
-    if (!CountsFit(TriangulatedGridCounts(Extended(first) + 1, Extended(second) + 1))) {
+    const Extended columns = Extended(first) + 1, rows = Extended(second) + 1;
+    if (!CountsFit(TriangulatedGridCounts(columns, rows)) || !formula.SamplingFits(columns * rows)) {
         const int32_t field = first >= second ? 4 : 7;
         return NumberedFailure(field, field, TooLargeMessage, dialog, 15);
     }
@@ -404,7 +406,7 @@ FormulaCheck ReadFormulaGraph(FormulaGridTexts& texts, Vector3& lowest, const Di
     FormulaCheck check = CheckGridFormula(GraphKind, formula, texts, dialog);
     if (check.status != 0) return check;
     lowest.z = 0;
-    check = CheckGridRanges(texts, dialog);
+    check = CheckGridRanges(formula, texts, dialog);
     if (check.status != 0) return check;
     Vector3 found;
     check = EvaluateGrid(GraphKind, formula, texts, found, dialog);
@@ -419,7 +421,7 @@ FormulaCheck ReadFormulaSurface(FormulaGridTexts& texts, bool& usesUV, const Dia
     CompiledFormula formula;
     formula.Compile(texts.formula);
     FormulaCheck check = CheckGridFormula(SurfaceKind, formula, texts, dialog);
-    if (check.status == 0) check = CheckGridRanges(texts, dialog);
+    if (check.status == 0) check = CheckGridRanges(formula, texts, dialog);
     if (check.status != 0) return check;
     Vector3 unused;
     check = EvaluateGrid(SurfaceKind, formula, texts, unused, dialog);

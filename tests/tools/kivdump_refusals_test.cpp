@@ -35,7 +35,10 @@ std::string Nested(const std::string& head, const std::string& inner, const std:
 }
 
 TEST(KivdumpRefusals, HugeSizesAreRefusedWithTheirMessage) {
+    std::string sum;
+    for (int i = 0; i < 60000; ++i) sum += "t+";
     const std::vector<std::string> protocols = {
+        "KURVE rot,1,Projekt\r\n  DEF(" + sum + "t,t,0,0,1,100000)\r\n",  // hours of sampling
         "TORUS rot,1,Projekt\r\n  DEF(0.5,8,2,360,2147483647)\r\n",
         "PR2147483647G2 rot,1,Projekt\r\n",
         "KUGEL40000 rot,1,Projekt\r\n",
@@ -112,25 +115,39 @@ TEST(KivdumpRefusals, CurvesOfLongFormulasAreSampledFast) {
     }
 }
 
-// A graph of a 600 KB formula on a 21 x 21 grid: its check, its centres and its
-// build all run the compiled program, not the text.
-TEST(KivdumpRefusals, SurfacesOfLongFormulasAreBuiltFast) {
-    std::string terms;
-    for (int i = 0; i < 150000; ++i) terms += "x*y+";
-    const std::string formula = terms + "1";
-    ASSERT_GE(formula.size(), 600000u);
-    const std::string path =
-        WriteProtocol("surface", "FLAECHE rot,1,Projekt\r\n  DEF(" + formula + ",-1,1,20,-1,1,20,0)\r\n");
-    const auto begin = std::chrono::steady_clock::now();
-    const kiv::test::KivdumpRun run = kiv::test::RunKivdumpWith("'" + path + "'");
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-    EXPECT_EQ(run.status, 0) << run.errors;
-    EXPECT_FALSE(SanitizerSpoke(run.errors)) << run.errors;
-    EXPECT_NE(run.out.find("\n841\n"), std::string::npos);  // 21 x 21 corners and 20 x 20 centres
-    for (const std::string point : {"-1.0  -1.0  150001.0", "-1.0  0.50  -74999.0", "1.0  1.0  150001.0"})
-        EXPECT_NE(run.out.find("\n" + point + "\n"), std::string::npos) << point;
-    EXPECT_LT(seconds, 25.0);  // about ten on a loaded machine, over twenty with the text evaluated
-    std::remove(path.c_str());
+// A graph of a 60 KB formula on a 21 x 21 grid: its check, its centres and its
+// build all run the compiled program, not the text. Ten times that formula is
+// refused before any grid point is evaluated: no user types it, and sampling it
+// at every point would take many seconds.
+TEST(KivdumpRefusals, SurfacesOfLongFormulasAreBuiltOrRefusedFast) {
+    struct Case {
+        int terms;
+        int status;
+        std::vector<std::string> lines;  // of kivdump's output
+    };
+    const std::vector<Case> cases = {
+        {15000, 0, {"841", "-1.0  -1.0  15001.0", "-1.0  0.50  -7499.0", "1.0  1.0  15001.0"}},
+        {150000, 1, {}},
+    };
+    for (const Case& c : cases) {
+        std::string formula;
+        for (int i = 0; i < c.terms; ++i) formula += "x*y+";
+        formula += "1";
+        const std::string path =
+            WriteProtocol("surface", "FLAECHE rot,1,Projekt\r\n  DEF(" + formula + ",-1,1,20,-1,1,20,0)\r\n");
+        const auto begin = std::chrono::steady_clock::now();
+        const kiv::test::KivdumpRun run = kiv::test::RunKivdumpWith("'" + path + "'");
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+        EXPECT_EQ(run.status, c.status) << c.terms << run.errors;
+        EXPECT_FALSE(SanitizerSpoke(run.errors)) << run.errors;
+        if (c.status != 0) {
+            EXPECT_NE(run.errors.find("(188)"), std::string::npos) << c.terms;
+        }
+        for (const std::string& line : c.lines)
+            EXPECT_NE(run.out.find("\n" + line + "\n"), std::string::npos) << line;
+        EXPECT_LT(seconds, 10.0) << c.terms;  // about 2 s each in the sanitizer build
+        std::remove(path.c_str());
+    }
 }
 
 }  // namespace
