@@ -234,9 +234,15 @@ bool MakeShapeEdges(const BuiltinShape& shape, Objektdaten* object, const std::v
     return true;
 }
 
-bool MakeShapeFaces(const ShapeBuild& b, Objektdaten* object, const std::vector<EdgeNode*>& edges) {
+// Faces made between two asks for Esc: a large sphere takes seconds.
+constexpr size_t FacesBetweenStops = 8192;
+
+bool MakeShapeFaces(const ShapeBuild& b, Objektdaten* object, const std::vector<EdgeNode*>& edges,
+                    const RunControl& control) {
     if (!RoomFor<FaceNode>(b.shape.faces.size())) return MemoryFailure();
+    size_t made = 0;
     for (const BuiltinFace& f : b.shape.faces) {
+        if (++made % FacesBetweenStops == 0 && control.cancelled()) return false;
         FaceNode* face = AddFace(object);
         face->colour = FaceColour(b, f.colour, object->colourName);
         if (!RoomFor<EdgeUseNode>(f.edges.size())) return MemoryFailure();
@@ -320,7 +326,7 @@ bool BuildFromShape(const ShapeBuild& b, const ObjectTextStop& stop, const RunCo
     std::vector<PointNode*> points;
     std::vector<EdgeNode*> edges;
     if (!MakeShapePoints(b.shape, object, points) || !MakeShapeEdges(b.shape, object, points, edges) ||
-        !MakeShapeFaces(b, object, edges) || control.cancelled() || !FinishShapeObject(b, object))
+        !MakeShapeFaces(b, object, edges, control) || control.cancelled() || !FinishShapeObject(b, object))
         return false;
     pending.keep();
     return true;

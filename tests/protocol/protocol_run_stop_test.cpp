@@ -108,5 +108,31 @@ TEST_F(ProtocolRunStopTest, AStopAnywhereKeepsTheLinesAndWholeObjects) {
     EXPECT_EQ(BuiltObjects(), whole);
 }
 
+// A sphere of 20,000 faces asks for Esc while its faces are made, and a stop
+// there leaves no part of it.
+TEST_F(ProtocolRunStopTest, ALargeObjectIsStoppedWhileItsFacesAreMade) {
+    const std::vector<std::string> lines = {"KUGEL200 rot,1,Projekt"};
+    Texte* first = test::AppendProtocolLines(lines);
+    Texte* last = model().ProtocolTail;
+    CountingControl small;
+    RunControl smallControl = small.control();
+    Texte* sphere = test::AppendProtocolLines({"KUGEL8 rot,1,Projekt"});
+    ASSERT_TRUE(RunProtocol("kvp", 1, {sphere, sphere}, smallControl)) << model().ErrorText;
+    ClearModel();
+    CountingControl full;
+    RunControl fullControl = full.control();
+    ASSERT_TRUE(RunProtocol("kvp", 1, {first, last}, fullControl)) << model().ErrorText;
+    ASSERT_GE(full.polls, small.polls + 2);  // 20,000 faces: a poll every 8,192
+
+    for (int stopAt = 1; stopAt <= full.polls; ++stopAt) {
+        ClearModel();
+        CountingControl stopping{0, stopAt};
+        RunControl control = stopping.control();
+        EXPECT_FALSE(RunProtocol("kvp", 1, {first, last}, control)) << stopAt;
+        EXPECT_TRUE(runState().Stopped) << stopAt;
+        EXPECT_EQ(model().ObjectListHead, nullptr) << stopAt;
+    }
+}
+
 }  // namespace
 }  // namespace kiv
