@@ -1,6 +1,7 @@
 #include "geometry/face_box_index.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -44,6 +45,14 @@ bool RayMeetsBox(const Vector3& origin, const Vector3& direction, const Extended
         if (near > far) return false;
     }
     return true;
+}
+
+// The ordinals a query collects, kept from query to query: a Boolean run asks
+// once per face and edge.
+std::vector<uint32_t>& Scratch() {
+    static thread_local std::vector<uint32_t> ordinals;
+    ordinals.clear();
+    return ordinals;
 }
 
 }  // namespace
@@ -109,6 +118,13 @@ void FaceBoxIndex::ChooseCells(size_t faceCount) {
 void FaceBoxIndex::FileFaces() {
     const size_t cellCount = size_t(cells_[0]) * cells_[1] * cells_[2];
     cellStart_.assign(cellCount + 1, 0);
+    // Each box's cells, from and to on every axis.
+    std::vector<std::array<int32_t, 6>> spans(boxes_.size());
+    for (uint32_t ordinal = 0; ordinal < boxes_.size(); ++ordinal)
+        for (int a = 0; a < 3; ++a) {
+            spans[ordinal][a] = CellOf(a, boxes_[ordinal].low[a] - FilingSlack * cellSize_[a]);
+            spans[ordinal][3 + a] = CellOf(a, boxes_[ordinal].high[a] + FilingSlack * cellSize_[a]);
+        }
     // Two passes over the boxes: count per cell, then place the ordinals.
     for (int pass = 0; pass < 2; ++pass) {
         std::vector<uint32_t> fill;
@@ -118,12 +134,9 @@ void FaceBoxIndex::FileFaces() {
             fill.assign(cellStart_.begin(), cellStart_.end() - 1);
         }
         for (uint32_t ordinal = 0; ordinal < boxes_.size(); ++ordinal) {
-            const Box& box = boxes_[ordinal];
-            int32_t from[3], to[3], cell[3];
-            for (int a = 0; a < 3; ++a) {
-                from[a] = CellOf(a, box.low[a] - FilingSlack * cellSize_[a]);
-                to[a] = CellOf(a, box.high[a] + FilingSlack * cellSize_[a]);
-            }
+            const int32_t* from = spans[ordinal].data();
+            const int32_t* to = from + 3;
+            int32_t cell[3];
             for (cell[0] = from[0]; cell[0] <= to[0]; ++cell[0])
                 for (cell[1] = from[1]; cell[1] <= to[1]; ++cell[1])
                     for (cell[2] = from[2]; cell[2] <= to[2]; ++cell[2]) {
@@ -177,7 +190,7 @@ void FaceBoxIndex::FacesNear(const Vector3& low, const Vector3& high, std::vecto
             if (box.low[a] > qHigh[a] || box.high[a] < qLow[a]) return false;
         return true;
     };
-    std::vector<uint32_t> ordinals;
+    std::vector<uint32_t>& ordinals = Scratch();
     for (cell[0] = from[0]; cell[0] <= to[0]; ++cell[0])
         for (cell[1] = from[1]; cell[1] <= to[1]; ++cell[1])
             for (cell[2] = from[2]; cell[2] <= to[2]; ++cell[2]) CollectFromCell(cell, meets, ordinals);
@@ -209,7 +222,7 @@ void FaceBoxIndex::FacesAlongRay(const Vector3& origin, const Vector3& direction
         Extended near, far;
         return RayMeetsBox(origin, direction, box.low, box.high, near, far);
     };
-    std::vector<uint32_t> ordinals;
+    std::vector<uint32_t>& ordinals = Scratch();
     for (;;) {
         CollectFromCell(cell, meets, ordinals);
         int a = next[0] <= next[1] ? 0 : 1;

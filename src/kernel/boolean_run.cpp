@@ -7,14 +7,25 @@ namespace kiv {
 
 void ModelPointLookup::Build() {
     cells_.clear();
-    count_ = 0;
+    built_.clear();
+    std::vector<PointGrid::Entry> entries;
     ModelState& m = model();
-    for (PointNode* p : Walk(m.PointListHead, m.PointListTail)) File(p);
+    for (PointNode* p : Walk(m.PointListHead, m.PointListTail)) {
+        entries.push_back({CellOf(p->position), static_cast<uint32_t>(built_.size())});
+        built_.push_back(p);
+    }
+    builtGrid_ = PointGrid(entries);
+    count_ = built_.size();
 }
 
 void ModelPointLookup::File(PointNode* point) { cells_[CellOf(point->position)].push_back({count_++, point}); }
 
 PointNode* ModelPointLookup::Find(const Vector3& position) const {
+    uint32_t first = UINT32_MAX;
+    builtGrid_.ForEachNear(position, [&](uint32_t item) {
+        if (item < first && PointsEqual(built_[item]->position, position)) first = item;
+    });
+    if (first != UINT32_MAX) return built_[first];
     GridCell low, high;
     CellsNear(position, low, high);
     const Filed* best = nullptr;
