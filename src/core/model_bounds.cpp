@@ -13,16 +13,26 @@ void SnapSmall(Extended& value) {
     if (std::fabs(value) < Epsilon) value = 0;
 }
 
+// Smaller and Larger, written out here so that a walk over many points
+// inlines them.
+void Lower(Extended& low, Extended v) {
+    low = low < v ? low : v;
+    SnapSmall(low);
+}
+
+void Raise(Extended& high, Extended v) {
+    high = high > v ? high : v;
+    SnapSmall(high);
+}
+
 // Widens the box by the position and cleans values next to 0.
 void Include(BoundingBox& box, const Vector3& p) {
-    box.xMin = Smaller(box.xMin, p.x);
-    box.xMax = Larger(box.xMax, p.x);
-    box.yMin = Smaller(box.yMin, p.y);
-    box.yMax = Larger(box.yMax, p.y);
-    box.zMin = Smaller(box.zMin, p.z);
-    box.zMax = Larger(box.zMax, p.z);
-    for (Extended* value : {&box.xMin, &box.xMax, &box.yMin, &box.yMax, &box.zMin, &box.zMax})
-        SnapSmall(*value);
+    Lower(box.xMin, p.x);
+    Raise(box.xMax, p.x);
+    Lower(box.yMin, p.y);
+    Raise(box.yMax, p.y);
+    Lower(box.zMin, p.z);
+    Raise(box.zMax, p.z);
 }
 
 bool SharesEndNode(const EdgeNode* a, const EdgeNode* b) {
