@@ -63,6 +63,11 @@ void FaceBoxIndex::Build(FaceNode* first, FaceNode* last, Extended margin) {
     cellStart_.clear();
     cellFaces_.clear();
     for (int a = 0; a < 3; ++a) low_[a] = Infinite, high_[a] = -Infinite;
+    // Room made once: growing would copy the boxes into fresh memory again and again.
+    size_t count = 0;
+    for (FaceNode* face : Walk(first, last)) count += face != nullptr;
+    faces_.reserve(count);
+    boxes_.reserve(count);
     for (FaceNode* face : Walk(first, last)) {
         Box box;
         for (int a = 0; a < 3; ++a) box.low[a] = Infinite, box.high[a] = -Infinite;
@@ -149,9 +154,14 @@ void FaceBoxIndex::FileFaces() {
 }
 
 int32_t FaceBoxIndex::CellOf(int axis, Extended value) const {
-    const Extended at = std::floor((value - low_[axis]) / cellSize_[axis]);
-    if (!(at > 0)) return 0;  // also for NaN
-    return at >= cells_[axis] ? cells_[axis] - 1 : int32_t(at);
+    const Extended at = (value - low_[axis]) / cellSize_[axis];
+    if (!(at >= 1)) return 0;  // also for NaN
+    if (at >= cells_[axis]) return cells_[axis] - 1;
+    // The floor through double, which rounds to nearest without switching the
+    // extended unit's rounding (slow), then mended where it rounded up.
+    int32_t cell = static_cast<int32_t>(static_cast<double>(at));
+    if (static_cast<Extended>(cell) > at) --cell;
+    return cell;
 }
 
 size_t FaceBoxIndex::CellIndex(const int32_t cell[3]) const {

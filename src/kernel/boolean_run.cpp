@@ -1,5 +1,7 @@
 #include "kernel/boolean_run.h"
 
+#include <algorithm>
+
 #include "core/list.h"
 #include "core/model_state.h"
 
@@ -10,6 +12,8 @@ void ModelPointLookup::Build() {
     built_.clear();
     std::vector<PointGrid::Entry> entries;
     ModelState& m = model();
+    entries.reserve(static_cast<size_t>(std::max(m.PointCount, 0)));
+    built_.reserve(entries.capacity());
     for (PointNode* p : Walk(m.PointListHead, m.PointListTail)) {
         entries.push_back({CellOf(p->position), static_cast<uint32_t>(built_.size())});
         built_.push_back(p);
