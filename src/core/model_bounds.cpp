@@ -25,8 +25,9 @@ void Raise(Extended& high, Extended v) {
     SnapSmall(high);
 }
 
-// Widens the box by the position and cleans values next to 0.
-void Include(BoundingBox& box, const Vector3& p) {
+}  // namespace
+
+void IncludeInBox(BoundingBox& box, const Vector3& p) {
     Lower(box.xMin, p.x);
     Raise(box.xMax, p.x);
     Lower(box.yMin, p.y);
@@ -34,6 +35,8 @@ void Include(BoundingBox& box, const Vector3& p) {
     Lower(box.zMin, p.z);
     Raise(box.zMax, p.z);
 }
+
+namespace {
 
 bool SharesEndNode(const EdgeNode* a, const EdgeNode* b) {
     auto touches = [b](const PointNode* p) { return p && (p == b->startPoint || p == b->endPoint); };
@@ -45,7 +48,7 @@ bool SharesEndNode(const EdgeNode* a, const EdgeNode* b) {
 void UpdateObjectBounds(Objektdaten* object) {
     if (!object) return;
     BoundingBox box;
-    for (PointNode* point : Walk(object->firstPoint, object->lastPoint)) Include(box, point->position);
+    for (PointNode* point : Walk(object->firstPoint, object->lastPoint)) IncludeInBox(box, point->position);
     object->xMin = box.xMin;
     object->xMax = box.xMax;
     object->yMin = box.yMin;
@@ -60,8 +63,8 @@ BoundingBox GetFaceBounds(const FaceNode* face) {
     for (EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse)) {
         const EdgeNode* edge = use->edge;
         if (!edge) continue;
-        if (edge->startPoint) Include(box, edge->startPoint->position);
-        if (edge->endPoint) Include(box, edge->endPoint->position);
+        if (edge->startPoint) IncludeInBox(box, edge->startPoint->position);
+        if (edge->endPoint) IncludeInBox(box, edge->endPoint->position);
     }
     return box;
 }

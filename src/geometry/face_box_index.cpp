@@ -57,7 +57,7 @@ std::vector<uint32_t>& Scratch() {
 
 }  // namespace
 
-void FaceBoxIndex::Build(FaceNode* first, FaceNode* last, Extended margin) {
+void FaceBoxIndex::Build(FaceNode* first, FaceNode* last, Extended margin, std::vector<BoundingBox>* bounds) {
     faces_.clear();
     boxes_.clear();
     cellStart_.clear();
@@ -68,14 +68,23 @@ void FaceBoxIndex::Build(FaceNode* first, FaceNode* last, Extended margin) {
     for (FaceNode* face : Walk(first, last)) count += face != nullptr;
     faces_.reserve(count);
     boxes_.reserve(count);
+    if (bounds) {
+        bounds->clear();
+        bounds->reserve(count);
+    }
     for (FaceNode* face : Walk(first, last)) {
         Box box;
+        BoundingBox snapped;
         for (int a = 0; a < 3; ++a) box.low[a] = Infinite, box.high[a] = -Infinite;
         for (EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse)) {
             if (!use->edge) continue;
-            if (use->edge->startPoint) Widen(box.low, box.high, use->edge->startPoint->position);
-            if (use->edge->endPoint) Widen(box.low, box.high, use->edge->endPoint->position);
+            for (const PointNode* end : {use->edge->startPoint, use->edge->endPoint}) {
+                if (!end) continue;
+                Widen(box.low, box.high, end->position);
+                if (bounds) IncludeInBox(snapped, end->position);
+            }
         }
+        if (bounds) bounds->push_back(snapped);
         if (box.low[0] > box.high[0]) continue;  // no end points: nothing to find it by
         for (int a = 0; a < 3; ++a) {
             box.low[a] -= margin;

@@ -4,6 +4,7 @@
 
 #include "core/list.h"
 #include "core/model_state.h"
+#include "kernel/boolean_engine.h"
 
 namespace kiv {
 
@@ -60,6 +61,7 @@ void BooleanRun::Prepare(int32_t runMode) {
     operands.clear();
     for (Objektdaten* o : Walk(model().ObjectListHead, model().ObjectListTail)) operands.push_back(o);
     faces.assign(operands.size(), FaceBoxIndex{});
+    faceBounds.assign(operands.size(), {});
     for (size_t k = 0; k < operands.size(); ++k) IndexFaces(k);
     points.Build();
 }
@@ -67,7 +69,9 @@ void BooleanRun::Prepare(int32_t runMode) {
 void BooleanRun::IndexFaces(size_t operand) {
     Objektdaten* o = operands[operand];
     faces[operand] = FaceBoxIndex{};
-    faces[operand].Build(o->firstFace, o->lastFace, Epsilon);
+    const bool meetsLater = operand + 1 < operands.size() && (operand == 0 || mode == BooleanAllIntersections);
+    faceBounds[operand].clear();
+    faces[operand].Build(o->firstFace, o->lastFace, Epsilon, meetsLater ? &faceBounds[operand] : nullptr);
 }
 
 bool BooleanRun::EscapeRequested() {

@@ -55,6 +55,9 @@ struct BooleanRun {
     const RunControl* control = nullptr;  // nil: the run cannot be stopped and reports nothing
     std::vector<Objektdaten*> operands;  // the object list, in order
     std::vector<FaceBoxIndex> faces;     // one per operand
+    // The boxes of the faces of the operands whose faces meet the later ones
+    // (GetFaceBounds, in list order), filed with them.
+    std::vector<std::vector<BoundingBox>> faceBounds;
     ModelPointLookup points;
     PointerTable<PointNode, bool> pointsToCheck;  // those in the list of points to check
     // Sides (1 inside, -1 outside) of operand corners against the other
