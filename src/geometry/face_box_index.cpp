@@ -1,7 +1,6 @@
 #include "geometry/face_box_index.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <limits>
 
@@ -132,13 +131,6 @@ void FaceBoxIndex::ChooseCells(size_t faceCount) {
 void FaceBoxIndex::FileFaces() {
     const size_t cellCount = size_t(cells_[0]) * cells_[1] * cells_[2];
     cellStart_.assign(cellCount + 1, 0);
-    // Each box's cells, from and to on every axis.
-    std::vector<std::array<int32_t, 6>> spans(boxes_.size());
-    for (uint32_t ordinal = 0; ordinal < boxes_.size(); ++ordinal)
-        for (int a = 0; a < 3; ++a) {
-            spans[ordinal][a] = CellOf(a, boxes_[ordinal].low[a] - FilingSlack * cellSize_[a]);
-            spans[ordinal][3 + a] = CellOf(a, boxes_[ordinal].high[a] + FilingSlack * cellSize_[a]);
-        }
     // Two passes over the boxes: count per cell, then place the ordinals.
     for (int pass = 0; pass < 2; ++pass) {
         std::vector<uint32_t> fill;
@@ -148,9 +140,12 @@ void FaceBoxIndex::FileFaces() {
             fill.assign(cellStart_.begin(), cellStart_.end() - 1);
         }
         for (uint32_t ordinal = 0; ordinal < boxes_.size(); ++ordinal) {
-            const int32_t* from = spans[ordinal].data();
-            const int32_t* to = from + 3;
-            int32_t cell[3];
+            const Box& box = boxes_[ordinal];
+            int32_t from[3], to[3], cell[3];
+            for (int a = 0; a < 3; ++a) {
+                from[a] = CellOf(a, box.low[a] - FilingSlack * cellSize_[a]);
+                to[a] = CellOf(a, box.high[a] + FilingSlack * cellSize_[a]);
+            }
             for (cell[0] = from[0]; cell[0] <= to[0]; ++cell[0])
                 for (cell[1] = from[1]; cell[1] <= to[1]; ++cell[1])
                     for (cell[2] = from[2]; cell[2] <= to[2]; ++cell[2]) {
