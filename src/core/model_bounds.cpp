@@ -13,17 +13,30 @@ void SnapSmall(Extended& value) {
     if (std::fabs(value) < Epsilon) value = 0;
 }
 
-// Widens the box by the position and cleans values next to 0.
-void Include(BoundingBox& box, const Vector3& p) {
-    box.xMin = Smaller(box.xMin, p.x);
-    box.xMax = Larger(box.xMax, p.x);
-    box.yMin = Smaller(box.yMin, p.y);
-    box.yMax = Larger(box.yMax, p.y);
-    box.zMin = Smaller(box.zMin, p.z);
-    box.zMax = Larger(box.zMax, p.z);
-    for (Extended* value : {&box.xMin, &box.xMax, &box.yMin, &box.yMax, &box.zMin, &box.zMax})
-        SnapSmall(*value);
+// Smaller and Larger, written out here so that a walk over many points
+// inlines them.
+void Lower(Extended& low, Extended v) {
+    low = low < v ? low : v;
+    SnapSmall(low);
 }
+
+void Raise(Extended& high, Extended v) {
+    high = high > v ? high : v;
+    SnapSmall(high);
+}
+
+}  // namespace
+
+void IncludeInBox(BoundingBox& box, const Vector3& p) {
+    Lower(box.xMin, p.x);
+    Raise(box.xMax, p.x);
+    Lower(box.yMin, p.y);
+    Raise(box.yMax, p.y);
+    Lower(box.zMin, p.z);
+    Raise(box.zMax, p.z);
+}
+
+namespace {
 
 bool SharesEndNode(const EdgeNode* a, const EdgeNode* b) {
     auto touches = [b](const PointNode* p) { return p && (p == b->startPoint || p == b->endPoint); };
@@ -35,7 +48,7 @@ bool SharesEndNode(const EdgeNode* a, const EdgeNode* b) {
 void UpdateObjectBounds(Objektdaten* object) {
     if (!object) return;
     BoundingBox box;
-    for (PointNode* point : Walk(object->firstPoint, object->lastPoint)) Include(box, point->position);
+    for (PointNode* point : Walk(object->firstPoint, object->lastPoint)) IncludeInBox(box, point->position);
     object->xMin = box.xMin;
     object->xMax = box.xMax;
     object->yMin = box.yMin;
@@ -50,8 +63,8 @@ BoundingBox GetFaceBounds(const FaceNode* face) {
     for (EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse)) {
         const EdgeNode* edge = use->edge;
         if (!edge) continue;
-        if (edge->startPoint) Include(box, edge->startPoint->position);
-        if (edge->endPoint) Include(box, edge->endPoint->position);
+        if (edge->startPoint) IncludeInBox(box, edge->startPoint->position);
+        if (edge->endPoint) IncludeInBox(box, edge->endPoint->position);
     }
     return box;
 }

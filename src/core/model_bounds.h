@@ -18,6 +18,8 @@ struct BoundingBox {
 void UpdateObjectBounds(Objektdaten* object);
 // The box of the end points of the face's boundary edges, snapped alike.
 BoundingBox GetFaceBounds(const FaceNode* face);
+// Widens the box by the position, snapped alike: GetFaceBounds point by point.
+void IncludeInBox(BoundingBox& box, const Vector3& position);
 // The box around the boxes of the visible objects and its diagonal. With no
 // visible object the box stays empty and the diagonal is about 3.5e30.
 void GetModelBounds(BoundingBox& box, Extended& diagonal);

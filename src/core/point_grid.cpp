@@ -22,8 +22,19 @@ Extended Quotient(Extended v) {
     return q;
 }
 
-// floorl, for quotients in the clamped range.
+// Below this the quotient rounded to double lies within a quarter of it.
+constexpr Extended DoubleExact = 4503599627370496.0L;  // 2^52
+
+// floorl, for quotients in the clamped range. Small quotients go through
+// double, which rounds without switching the extended unit's rounding (slow),
+// and are mended by a step where that rounding crossed a whole number.
 int64_t Floor(Extended q) {
+    if (q > -DoubleExact && q < DoubleExact) {
+        int64_t t = static_cast<int64_t>(static_cast<double>(q));
+        if (static_cast<Extended>(t) > q) --t;
+        else if (static_cast<Extended>(t + 1) <= q) ++t;
+        return t;
+    }
     int64_t t = static_cast<int64_t>(q);
     if (static_cast<Extended>(t) > q) --t;
     return t;

@@ -46,22 +46,44 @@ bool RayMeetsBox(const Vector3& origin, const Vector3& direction, const Extended
     return true;
 }
 
+// The ordinals a query collects, kept from query to query: a Boolean run asks
+// once per face and edge.
+std::vector<uint32_t>& Scratch() {
+    static thread_local std::vector<uint32_t> ordinals;
+    ordinals.clear();
+    return ordinals;
+}
+
 }  // namespace
 
-void FaceBoxIndex::Build(FaceNode* first, FaceNode* last, Extended margin) {
+void FaceBoxIndex::Build(FaceNode* first, FaceNode* last, Extended margin, std::vector<BoundingBox>* bounds) {
     faces_.clear();
     boxes_.clear();
     cellStart_.clear();
     cellFaces_.clear();
     for (int a = 0; a < 3; ++a) low_[a] = Infinite, high_[a] = -Infinite;
+    // Room made once: growing would copy the boxes into fresh memory again and again.
+    size_t count = 0;
+    for (FaceNode* face : Walk(first, last)) count += face != nullptr;
+    faces_.reserve(count);
+    boxes_.reserve(count);
+    if (bounds) {
+        bounds->clear();
+        bounds->reserve(count);
+    }
     for (FaceNode* face : Walk(first, last)) {
         Box box;
+        BoundingBox snapped;
         for (int a = 0; a < 3; ++a) box.low[a] = Infinite, box.high[a] = -Infinite;
         for (EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse)) {
             if (!use->edge) continue;
-            if (use->edge->startPoint) Widen(box.low, box.high, use->edge->startPoint->position);
-            if (use->edge->endPoint) Widen(box.low, box.high, use->edge->endPoint->position);
+            for (const PointNode* end : {use->edge->startPoint, use->edge->endPoint}) {
+                if (!end) continue;
+                Widen(box.low, box.high, end->position);
+                if (bounds) IncludeInBox(snapped, end->position);
+            }
         }
+        if (bounds) bounds->push_back(snapped);
         if (box.low[0] > box.high[0]) continue;  // no end points: nothing to find it by
         for (int a = 0; a < 3; ++a) {
             box.low[a] -= margin;
@@ -136,9 +158,14 @@ void FaceBoxIndex::FileFaces() {
 }
 
 int32_t FaceBoxIndex::CellOf(int axis, Extended value) const {
-    const Extended at = std::floor((value - low_[axis]) / cellSize_[axis]);
-    if (!(at > 0)) return 0;  // also for NaN
-    return at >= cells_[axis] ? cells_[axis] - 1 : int32_t(at);
+    const Extended at = (value - low_[axis]) / cellSize_[axis];
+    if (!(at >= 1)) return 0;  // also for NaN
+    if (at >= cells_[axis]) return cells_[axis] - 1;
+    // The floor through double, which rounds to nearest without switching the
+    // extended unit's rounding (slow), then mended where it rounded up.
+    int32_t cell = static_cast<int32_t>(static_cast<double>(at));
+    if (static_cast<Extended>(cell) > at) --cell;
+    return cell;
 }
 
 size_t FaceBoxIndex::CellIndex(const int32_t cell[3]) const {
@@ -177,7 +204,7 @@ void FaceBoxIndex::FacesNear(const Vector3& low, const Vector3& high, std::vecto
             if (box.low[a] > qHigh[a] || box.high[a] < qLow[a]) return false;
         return true;
     };
-    std::vector<uint32_t> ordinals;
+    std::vector<uint32_t>& ordinals = Scratch();
     for (cell[0] = from[0]; cell[0] <= to[0]; ++cell[0])
         for (cell[1] = from[1]; cell[1] <= to[1]; ++cell[1])
             for (cell[2] = from[2]; cell[2] <= to[2]; ++cell[2]) CollectFromCell(cell, meets, ordinals);
@@ -209,7 +236,7 @@ void FaceBoxIndex::FacesAlongRay(const Vector3& origin, const Vector3& direction
         Extended near, far;
         return RayMeetsBox(origin, direction, box.low, box.high, near, far);
     };
-    std::vector<uint32_t> ordinals;
+    std::vector<uint32_t>& ordinals = Scratch();
     for (;;) {
         CollectFromCell(cell, meets, ordinals);
         int a = next[0] <= next[1] ? 0 : 1;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/model_bounds.h"
 #include "core/model_records.h"
 
 namespace kiv {
@@ -16,8 +17,9 @@ class FaceBoxIndex {
 public:
     FaceBoxIndex() = default;
     // Files every face from first to last (nil for none) by the box of its
-    // boundary edges' end points, widened by margin on every side.
-    void Build(FaceNode* first, FaceNode* last, Extended margin);
+    // boundary edges' end points, widened by margin on every side. With
+    // bounds, the same walk also gives each face's GetFaceBounds, in list order.
+    void Build(FaceNode* first, FaceNode* last, Extended margin, std::vector<BoundingBox>* bounds = nullptr);
     bool empty() const { return faces_.empty(); }
 
     // Both queries replace out's contents.

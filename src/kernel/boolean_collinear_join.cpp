@@ -62,18 +62,11 @@ bool ShareEndPosition(const EdgeNode* h, const EdgeNode* j) {
 // The joining with its own indexes of the edges at each point and the faces
 // using each edge, so that neither question walks a global list. Edges and
 // points it deletes leave the counts and the indexes at once and the lists in
-// one sweep at the end.
+// one sweep at the end. The indexes are built when the first pair passes the
+// geometric tests, before anything changes: most results have no such pair.
 class CollinearJoiner {
 public:
-    explicit CollinearJoiner(const std::function<bool()>& stop) : stop_(stop) {
-        ModelState& m = model();
-        for (EdgeNode* edge : Walk(m.EdgeListHead, m.EdgeListTail)) AddEnds(edge);
-        for (FaceNode* face : Walk(m.FaceListHead, m.FaceListTail))
-            for (EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse)) {
-                std::vector<FaceNode*>& faces = facesOf_[use->edge];
-                if (std::find(faces.begin(), faces.end(), face) == faces.end()) faces.push_back(face);
-            }
-    }
+    explicit CollinearJoiner(const std::function<bool()>& stop) : stop_(stop) {}
 
     bool Run() {
         ModelState& m = model();
@@ -88,6 +81,28 @@ public:
     }
 
 private:
+    std::vector<EdgeNode*>& EdgesAt(const PointNode* point) {
+        BuildIndexes();
+        return edgesAt_[point];
+    }
+
+    std::vector<FaceNode*>& FacesOf(const EdgeNode* edge) {
+        BuildIndexes();
+        return facesOf_[edge];
+    }
+
+    void BuildIndexes() {
+        if (indexed_) return;
+        indexed_ = true;
+        ModelState& m = model();
+        for (EdgeNode* edge : Walk(m.EdgeListHead, m.EdgeListTail)) AddEnds(edge);
+        for (FaceNode* face : Walk(m.FaceListHead, m.FaceListTail))
+            for (EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse)) {
+                std::vector<FaceNode*>& faces = facesOf_[use->edge];
+                if (std::find(faces.begin(), faces.end(), face) == faces.end()) faces.push_back(face);
+            }
+    }
+
     // False when Esc ended the scan.
     bool JoinInFace(FaceNode* face) {
         for (bool restart = true; restart;) {
@@ -125,7 +140,7 @@ private:
         if (row->stretch != Stretch::None && ThirdFace(j, face, other)) return false;
         Stretch(h, j, row->stretch);
         const bool changed = RemoveEdgeFromFacePair(removed, face, other);
-        if (edgesAt_[vanishing].empty()) {
+        if (EdgesAt(vanishing).empty()) {
             deadPoints_.insert(vanishing);
             --model().PointCount;
         }
@@ -158,7 +173,7 @@ private:
     // The point may go when no edge but the removed one and the kept one ends
     // there: a third edge at it would be left at a freed point.
     bool MayGo(const PointNode* point, const EdgeNode* removed, const EdgeNode* kept) {
-        const std::vector<EdgeNode*>& edges = edgesAt_[point];
+        const std::vector<EdgeNode*>& edges = EdgesAt(point);
         bool removedThere = false;
         for (const EdgeNode* edge : edges) {
             if (edge == removed) removedThere = true;
@@ -209,13 +224,13 @@ private:
     }
 
     FaceNode* ThirdFace(const EdgeNode* edge, const FaceNode* faceA, const FaceNode* faceB) {
-        for (FaceNode* face : facesOf_[edge])
+        for (FaceNode* face : FacesOf(edge))
             if (face != faceA && face != faceB) return face;
         return nullptr;
     }
 
     void ForgetFace(const EdgeNode* edge, const FaceNode* face) {
-        std::vector<FaceNode*>& faces = facesOf_[edge];
+        std::vector<FaceNode*>& faces = FacesOf(edge);
         faces.erase(std::remove(faces.begin(), faces.end(), face), faces.end());
     }
 
@@ -226,12 +241,13 @@ private:
 
     void RemoveEnds(EdgeNode* edge) {
         for (const PointNode* point : {edge->startPoint, edge->endPoint}) {
-            std::vector<EdgeNode*>& edges = edgesAt_[point];
+            std::vector<EdgeNode*>& edges = EdgesAt(point);
             edges.erase(std::remove(edges.begin(), edges.end(), edge), edges.end());
         }
     }
 
     const std::function<bool()>& stop_;
+    bool indexed_ = false;
     std::unordered_map<const PointNode*, std::vector<EdgeNode*>> edgesAt_;
     std::unordered_map<const EdgeNode*, std::vector<FaceNode*>> facesOf_;
     EdgeSet deadEdges_;

@@ -146,14 +146,17 @@ void ClassifyWholeEdge(BooleanRun& run, const EdgeUnderWay& e) {
     int c = -2;
     if (clear)
         for (const PointNode* corner : {e.edge->startPoint, e.edge->endPoint})
-            if (const auto found = run.cornerSides.find(corner); found != run.cornerSides.end()) c = found->second;
+            if (const int* side = run.cornerSides.Find(corner)) c = *side;
     Vector3 t = e.p;
     for (int k = 1; k <= 9 && c == -2; ++k) {
         t = e.p + (Extended(k) / 10) * e.k;
         c = SideIn(run, e.other, t);
     }
     if (c == -2) return;
-    if (clear && c != 0) run.cornerSides[e.edge->startPoint] = run.cornerSides[e.edge->endPoint] = c;
+    if (clear && c != 0) {
+        run.cornerSides[e.edge->startPoint] = c;
+        run.cornerSides[e.edge->endPoint] = c;
+    }
     const bool discard = c == 0 ? DiscardOnSurface(run, e, e.edge, t) : DiscardsBySide(run.mode, e.own, c);
     if (discard && !run.Failed()) DiscardPiece(run, e.edge, e.edge->startPoint, e.edge->endPoint);
 }
@@ -169,8 +172,8 @@ void SplitEdge(BooleanRun& run, EdgeUnderWay& e, EdgeCrossings& crossings) {
         const int flips = (crossings.keys.size() - 1) % 2 == 1 ? -1 : 1;
         const bool clear = !e.touches && !e.r;
         PointNode* p = e.edge->startPoint;
-        if (clear && run.cornerSides.contains(p)) walk.firstSide = run.cornerSides[p];
-        else if (clear && run.cornerSides.contains(e.originalEnd)) walk.firstSide = flips * run.cornerSides[e.originalEnd];
+        if (const int* side = clear ? run.cornerSides.Find(p) : nullptr) walk.firstSide = *side;
+        else if (const int* end = clear ? run.cornerSides.Find(e.originalEnd) : nullptr) walk.firstSide = flips * *end;
         else walk.firstSide = SideIn(run, e.other, e.p + (crossings.keys.front() / 2) * e.k);
         // A first piece on the surface or undecided cannot start the
         // alternation: every piece is then classified on its own.

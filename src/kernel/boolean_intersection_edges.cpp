@@ -111,9 +111,9 @@ bool OnlyTouchFromOutside(const FaceNode* a, const FaceNode* b) {
     return VecDot(a->plane.normal, b->plane.normal) < 0 && !FacesShareArea(a, b, Epsilon);
 }
 
-// Face A of operand i against the faces of operand j whose boxes meet its box.
-void IntersectFaceWithOperand(BooleanRun& run, FaceNode* a, size_t j, std::vector<FaceNode*>& near) {
-    const BoundingBox box = GetFaceBounds(a);
+// Face A of operand i, in the box, against the faces of operand j whose boxes meet it.
+void IntersectFaceWithOperand(BooleanRun& run, FaceNode* a, const BoundingBox& box, size_t j,
+                              std::vector<FaceNode*>& near) {
     near.clear();
     run.faces[j].FacesNear({box.xMin, box.yMin, box.zMin}, {box.xMax, box.yMax, box.zMax}, near);
     for (FaceNode* b : near) {
@@ -149,9 +149,12 @@ void ComputeIntersectionEdges(BooleanRun& run) {
         for (size_t j = i + 1; j < n; ++j) {
             Objektdaten* oi = run.operands[i];
             if (!oi->firstFace || ObjectBoxesApart(oi, run.operands[j])) continue;
+            const std::vector<BoundingBox>& bounds = run.faceBounds[i];
+            size_t k = 0;
             for (FaceNode* a : Walk(oi->firstFace, oi->lastFace)) {
                 if (run.EscapeRequested()) return;
-                IntersectFaceWithOperand(run, a, j, near);
+                IntersectFaceWithOperand(run, a, k < bounds.size() ? bounds[k] : GetFaceBounds(a), j, near);
+                ++k;
             }
         }
 }

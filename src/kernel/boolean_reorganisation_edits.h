@@ -4,15 +4,14 @@
 // batch costs one pass instead of one list walk per record; nothing is left
 // pointing at a freed record.
 
-#include <unordered_set>
-
 #include "core/list.h"
+#include "core/pointer_table.h"
 
 namespace kiv {
 
-using EdgeSet = std::unordered_set<const EdgeNode*>;
-using PointSet = std::unordered_set<const PointNode*>;
-using FaceSet = std::unordered_set<const FaceNode*>;
+using EdgeSet = AddressSet<EdgeNode>;
+using PointSet = AddressSet<PointNode>;
+using FaceSet = AddressSet<FaceNode>;
 
 // Frees every node of the list for which doomed(node) holds; the tail follows.
 // Returns how many went.

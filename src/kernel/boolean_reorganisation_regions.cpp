@@ -1,6 +1,8 @@
 #include "kernel/boolean_reorganisation_regions.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numeric>
 #include <unordered_map>
 #include <unordered_set>
@@ -31,28 +33,65 @@ struct UsesAtPoint {
     int boundary = 0;
 };
 
-// The uses grouped by shared point nodes, in the order they first appear. At
-// a corner where regions only touch, the uses join in the pairs that go on
-// into one region.
-std::vector<Region> ConnectedRegions(FaceNode* face) {
+// One end of one use: end k of use k / 2.
+struct UseEnd {
+    const PointNode* point;
+    int k;
+};
+
+// Buffers kept from face to face: most faces are one region, and a run asks
+// every face of the result.
+struct RegionScratch {
     std::vector<EdgeUseNode*> uses;
+    std::vector<int> parent;
+    std::vector<UseEnd> ends;
+    std::vector<UsesAtPoint> atEnd;  // by k
+    std::vector<int> regionOfRoot;
+};
+
+const PointNode* EndOf(const EdgeUseNode* use, int end) { return end == 0 ? use->edge->startPoint : use->edge->endPoint; }
+
+// For each use end, the first use ending at its point node and how many use
+// ends there bound the face; the point nodes sorted, not hashed.
+void GroupEndsByPoint(RegionScratch& s) {
+    const int n = static_cast<int>(s.uses.size());
+    s.ends.clear();
+    for (int k = 0; k < 2 * n; ++k) s.ends.push_back({EndOf(s.uses[k / 2], k % 2), k});
+    std::sort(s.ends.begin(), s.ends.end(), [](const UseEnd& a, const UseEnd& b) {
+        return a.point != b.point ? std::less<const PointNode*>()(a.point, b.point) : a.k < b.k;
+    });
+    s.atEnd.assign(2 * n, UsesAtPoint{});
+    for (size_t from = 0; from < s.ends.size();) {
+        size_t to = from;
+        UsesAtPoint here{s.ends[from].k / 2, 0};
+        for (; to < s.ends.size() && s.ends[to].point == s.ends[from].point; ++to)
+            if (s.uses[s.ends[to].k / 2]->orientation == UseBoundary) ++here.boundary;
+        for (size_t e = from; e < to; ++e) s.atEnd[s.ends[e].k] = here;
+        from = to;
+    }
+}
+
+// The uses grouped by shared point nodes, in the order they first appear;
+// empty when they form one region. At a corner where regions only touch, the
+// uses join in the pairs that go on into one region.
+std::vector<Region> SeparateRegions(FaceNode* face) {
+    static thread_local RegionScratch s;
+    std::vector<EdgeUseNode*>& uses = s.uses;
+    uses.clear();
     for (EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse)) uses.push_back(use);
-    std::vector<int> parent(uses.size());
+    std::vector<int>& parent = s.parent;
+    parent.resize(uses.size());
     std::iota(parent.begin(), parent.end(), 0);
     auto unite = [&parent](int a, int b) { parent[Root(parent, a)] = Root(parent, b); };
-    std::unordered_map<const PointNode*, UsesAtPoint> at;
-    for (int i = 0; i < static_cast<int>(uses.size()); ++i)
-        for (const PointNode* p : {uses[i]->edge->startPoint, uses[i]->edge->endPoint}) {
-            const auto found = at.emplace(p, UsesAtPoint{i, 0}).first;
-            if (uses[i]->orientation == UseBoundary) ++found->second.boundary;
-        }
+    GroupEndsByPoint(s);
     std::vector<const PointNode*> corners;
-    for (int i = 0; i < static_cast<int>(uses.size()); ++i)
-        for (const PointNode* p : {uses[i]->edge->startPoint, uses[i]->edge->endPoint}) {
-            const UsesAtPoint& here = at[p];
-            if (here.boundary <= 2) unite(i, here.first);
-            else if (here.first == i && (corners.empty() || corners.back() != p)) corners.push_back(p);
-        }
+    for (int k = 0; k < 2 * static_cast<int>(uses.size()); ++k) {
+        const int i = k / 2;
+        const PointNode* p = EndOf(uses[i], k % 2);
+        const UsesAtPoint& here = s.atEnd[k];
+        if (here.boundary <= 2) unite(i, here.first);
+        else if (here.first == i && (corners.empty() || corners.back() != p)) corners.push_back(p);
+    }
     for (const PointNode* corner : corners) {
         std::vector<int> atCorner;
         for (int i = 0; i < static_cast<int>(uses.size()); ++i)
@@ -63,12 +102,19 @@ std::vector<Region> ConnectedRegions(FaceNode* face) {
         else
             for (int i : atCorner) unite(i, atCorner.front());
     }
+    const int root = uses.empty() ? 0 : Root(parent, 0);
+    bool one = true;
+    for (int i = 1; i < static_cast<int>(uses.size()) && one; ++i) one = Root(parent, i) == root;
+    if (one) return {};
     std::vector<Region> regions;
-    std::unordered_map<int, size_t> regionOf;
+    s.regionOfRoot.assign(uses.size(), -1);
     for (int i = 0; i < static_cast<int>(uses.size()); ++i) {
-        const auto [found, fresh] = regionOf.emplace(Root(parent, i), regions.size());
-        if (fresh) regions.emplace_back();
-        regions[found->second].uses.push_back(uses[i]);
+        int& region = s.regionOfRoot[Root(parent, i)];
+        if (region < 0) {
+            region = static_cast<int>(regions.size());
+            regions.emplace_back();
+        }
+        regions[region].uses.push_back(uses[i]);
     }
     return regions;
 }
@@ -141,7 +187,7 @@ bool MostlyTurned(const Region& outer, const UseSet& turned) {
 }  // namespace
 
 void SplitSeparateRegions(FaceNode* face, const UseSet& turned) {
-    std::vector<Region> regions = ConnectedRegions(face);
+    std::vector<Region> regions = SeparateRegions(face);
     if (regions.size() < 2) return;
     AssignHoles(regions, face->plane.normal);
     const Plane original = face->plane;

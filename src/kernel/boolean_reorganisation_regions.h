@@ -3,13 +3,12 @@
 // cut into pieces, or one that took over the boundary of a coincident face
 // lying against it from outside. Each region apart becomes a face of its own.
 
-#include <unordered_set>
-
 #include "core/model_records.h"
+#include "core/pointer_table.h"
 
 namespace kiv {
 
-using UseSet = std::unordered_set<const EdgeUseNode*>;
+using UseSet = AddressSet<EdgeUseNode>;
 
 // Splits the face into one face per region that lies inside no other; holes
 // stay with the region around them. `turned` holds the uses that came from

@@ -1,20 +1,36 @@
 #include "kernel/boolean_run.h"
 
+#include <algorithm>
+
 #include "core/list.h"
 #include "core/model_state.h"
+#include "kernel/boolean_engine.h"
 
 namespace kiv {
 
 void ModelPointLookup::Build() {
     cells_.clear();
-    count_ = 0;
+    built_.clear();
+    std::vector<PointGrid::Entry> entries;
     ModelState& m = model();
-    for (PointNode* p : Walk(m.PointListHead, m.PointListTail)) File(p);
+    entries.reserve(static_cast<size_t>(std::max(m.PointCount, 0)));
+    built_.reserve(entries.capacity());
+    for (PointNode* p : Walk(m.PointListHead, m.PointListTail)) {
+        entries.push_back({CellOf(p->position), static_cast<uint32_t>(built_.size())});
+        built_.push_back(p);
+    }
+    builtGrid_ = PointGrid(entries);
+    count_ = built_.size();
 }
 
 void ModelPointLookup::File(PointNode* point) { cells_[CellOf(point->position)].push_back({count_++, point}); }
 
 PointNode* ModelPointLookup::Find(const Vector3& position) const {
+    uint32_t first = UINT32_MAX;
+    builtGrid_.ForEachNear(position, [&](uint32_t item) {
+        if (item < first && PointsEqual(built_[item]->position, position)) first = item;
+    });
+    if (first != UINT32_MAX) return built_[first];
     GridCell low, high;
     CellsNear(position, low, high);
     const Filed* best = nullptr;
@@ -45,6 +61,7 @@ void BooleanRun::Prepare(int32_t runMode) {
     operands.clear();
     for (Objektdaten* o : Walk(model().ObjectListHead, model().ObjectListTail)) operands.push_back(o);
     faces.assign(operands.size(), FaceBoxIndex{});
+    faceBounds.assign(operands.size(), {});
     for (size_t k = 0; k < operands.size(); ++k) IndexFaces(k);
     points.Build();
 }
@@ -52,7 +69,9 @@ void BooleanRun::Prepare(int32_t runMode) {
 void BooleanRun::IndexFaces(size_t operand) {
     Objektdaten* o = operands[operand];
     faces[operand] = FaceBoxIndex{};
-    faces[operand].Build(o->firstFace, o->lastFace, Epsilon);
+    const bool meetsLater = operand + 1 < operands.size() && (operand == 0 || mode == BooleanAllIntersections);
+    faceBounds[operand].clear();
+    faces[operand].Build(o->firstFace, o->lastFace, Epsilon, meetsLater ? &faceBounds[operand] : nullptr);
 }
 
 bool BooleanRun::EscapeRequested() {

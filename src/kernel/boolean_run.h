@@ -6,12 +6,12 @@
 #include <cstdint>
 #include <optional>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "core/model_records.h"
 #include "core/outcome.h"
 #include "core/point_grid.h"
+#include "core/pointer_table.h"
 #include "geometry/face_box_index.h"
 
 namespace kiv {
@@ -42,6 +42,10 @@ private:
         PointNode* point;
     };
     void File(PointNode* point);
+    // The points there were at Build, in list order, filed once; those added
+    // since come after all of them in list order.
+    std::vector<PointNode*> built_;
+    PointGrid builtGrid_;
     std::unordered_map<GridCell, std::vector<Filed>, CellHash> cells_;
     uint64_t count_ = 0;
 };
@@ -51,11 +55,14 @@ struct BooleanRun {
     const RunControl* control = nullptr;  // nil: the run cannot be stopped and reports nothing
     std::vector<Objektdaten*> operands;  // the object list, in order
     std::vector<FaceBoxIndex> faces;     // one per operand
+    // The boxes of the faces of the operands whose faces meet the later ones
+    // (GetFaceBounds, in list order), filed with them.
+    std::vector<std::vector<BoundingBox>> faceBounds;
     ModelPointLookup points;
-    std::unordered_set<const PointNode*> pointsToCheck;  // those in the list of points to check
+    PointerTable<PointNode, bool> pointsToCheck;  // those in the list of points to check
     // Sides (1 inside, -1 outside) of operand corners against the other
     // operand, learnt from edges that neither cross nor touch it.
-    std::unordered_map<const PointNode*, int> cornerSides;
+    PointerTable<PointNode, int> cornerSides;
 
     int32_t intersectionEdgeCount = 0;
     bool flushContact = false;  // flush faces or touching edges were met

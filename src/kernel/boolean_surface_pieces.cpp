@@ -108,7 +108,7 @@ void AppendPointRef(PointNode* point, PointRefEntry*& head, PointRefEntry*& tail
 }
 
 void AddToCheck(BooleanRun& run, PointNode* point) {
-    if (!point || !run.pointsToCheck.insert(point).second) return;
+    if (!point || !run.pointsToCheck.Insert(point, true)) return;
     BooleanWorkingLists& w = booleanLists();
     AppendPointRef(point, w.PointsToCheckHead, w.PointsToCheckTail);
 }

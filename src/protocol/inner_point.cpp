@@ -124,17 +124,47 @@ struct Witnesses {
     int32_t inner = -1, outer = -1;
 };
 
-// Points beyond the tolerance on both sides of the face's plane.
-bool FaceSeparates(const FaceNode* face, const OrientedBoxTree& points, Witnesses& witnesses) {
+// The divisor of every point's parameter against the face's plane, as the
+// intersection takes it; false when the face gives no side to test (a normal
+// without length, or every point counts as on the plane).
+bool ParameterDivisor(const FaceNode* face, Extended& k) {
     const Extended length = VecLength(face->plane.normal);
-    if (!(length >= ZeroEpsilon)) return false;  // no direction to test against
+    if (!(length >= ZeroEpsilon)) return false;
     Vector3 n;
     VecScale(face->plane.normal, n, 1 / length);
-    // The divisor of every point's parameter, as the intersection takes it.
-    const Extended k = VecDot(n, face->plane.normal);
-    if (fabsl(k) < ZeroEpsilon) return false;  // parallel: every point counts as on the plane
+    k = VecDot(n, face->plane.normal);
+    return !(fabsl(k) < ZeroEpsilon);
+}
+
+// Points beyond the tolerance on both sides of the face's plane.
+bool FaceSeparates(const FaceNode* face, const OrientedBoxTree& points, Witnesses& witnesses) {
+    Extended k = 0;
+    if (!ParameterDivisor(face, k)) return false;
     const PlaneSides sides(points, face->plane, k);
     return sides.HasPointOn(1, witnesses.inner) && sides.HasPointOn(-1, witnesses.outer);
+}
+
+// The first few faces against points spread over the list, before a tree is
+// built: a solid that is not convex mostly shows it there.
+bool SampleSeparates(const FaceNode* first, const FaceNode* last, const std::vector<Vector3>& positions) {
+    constexpr int Faces = 8;
+    constexpr size_t Points = 256;
+    const size_t stride = std::max<size_t>(1, positions.size() / Points);
+    int tried = 0;
+    for (const FaceNode* face : Walk<const FaceNode>(first, last)) {
+        if (++tried > Faces) break;
+        Extended k = 0;
+        if (!ParameterDivisor(face, k)) continue;
+        bool above = false, below = false;
+        for (size_t i = 0; i < positions.size() && !(above && below); i += stride) {
+            const Extended t = (face->plane.d - VecDot(positions[i], face->plane.normal)) / k;
+            const int32_t side = fabsl(t) < ZeroEpsilon ? 0 : SignOf(t);
+            above = above || side == 1;
+            below = below || side == -1;
+        }
+        if (above && below) return true;
+    }
+    return false;
 }
 
 // The farthest-apart candidate midpoints, and of equally far pairs the first
@@ -322,6 +352,7 @@ bool IsConvex(const Objektdaten* object) {
     if (!firstFace || !firstPoint) return true;
     std::vector<Vector3> positions;
     for (const PointNode* p : Walk(firstPoint, lastPoint)) positions.push_back(p->position);
+    if (SampleSeparates(firstFace, lastFace, positions)) return false;
     const OrientedBoxTree points(positions, 8);
     Witnesses witnesses;
     for (const FaceNode* face : Walk(firstFace, lastFace))

@@ -49,6 +49,24 @@ TEST(PointGridTest, EqualPositionsLieInTheSearchedCells) {
     EXPECT_GT(pairs, 10000);
 }
 
+// A position's cell is the floor of its quotient by the cell size, also where
+// the quotient lies a few units in the last place off a whole number, on
+// either side of 0 and up to the grid's end.
+TEST(PointGridTest, CellsAreTheFloorOfTheQuotient) {
+    std::mt19937_64 random(5);
+    const Extended cell = 2 * Epsilon;
+    for (const Extended magnitude : {1e-5L, 1.0L, 1e3L, 1e6L, 9e10L, 1e11L, 4e11L, 1.4e12L})
+        for (int i = 0; i < 2000; ++i) {
+            const Extended whole = nearbyintl(magnitude / cell * (Extended(random() % 2001) / 1000 - 1));
+            Extended v = whole * cell;
+            for (int step = static_cast<int>(random() % 7) - 3; step != 0; step += step > 0 ? -1 : 1)
+                v = nextafterl(v, step > 0 ? 1e30L : -1e30L);
+            const int64_t expected = static_cast<int64_t>(floorl(v / cell));
+            ASSERT_EQ(CellOf({v, -v, 0}).x, expected) << double(v);
+            ASSERT_EQ(CellOf({v, -v, 0}).y, static_cast<int64_t>(floorl(-v / cell))) << double(v);
+        }
+}
+
 TEST(PointGridTest, ItemsNearAPositionAndNotFarFromIt) {
     std::vector<PointGrid::Entry> entries;
     const std::vector<Vector3> positions = {{0, 0, 0}, {0.9e-5L, 0, 0}, {1.1e-5L, 0, 0}, {0, -1.9e-5L, 0},
