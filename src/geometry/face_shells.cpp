@@ -22,12 +22,14 @@ struct EdgeSide {
     int8_t sense;
 };
 
-bool Before(const EdgeSide& a, const EdgeSide& b) {
-    const std::less<const PointNode*> less;
-    if (a.low != b.low) return less(a.low, b.low);
-    if (a.high != b.high) return less(a.high, b.high);
-    return a.face < b.face;
-}
+struct Before {
+    bool operator()(const EdgeSide& a, const EdgeSide& b) const {
+        const std::less<const PointNode*> less;
+        if (a.low != b.low) return less(a.low, b.low);
+        if (a.high != b.high) return less(a.high, b.high);
+        return a.face < b.face;
+    }
+};
 
 struct Use {
     const PointNode* start;
@@ -35,21 +37,26 @@ struct Use {
     int32_t atStart = -1, atEnd = -1;  // the face's other use at that end
 };
 
-std::vector<Use> BoundaryUses(const FaceNode* face) {
+// Reused from face to face.
+struct Scratch {
     std::vector<Use> uses;
+    std::vector<std::pair<const PointNode*, int32_t>> ends;
+    std::vector<uint8_t> forward;
+};
+
+void BoundaryUses(const FaceNode* face, std::vector<Use>& uses) {
+    uses.clear();
     for (const EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse)) {
         const EdgeNode* e = use->edge;
         if (use->orientation == UseBoundary && e && e->startPoint && e->endPoint)
             uses.push_back({e->startPoint, e->endPoint});
     }
-    return uses;
 }
 
 // Links each use to the other use at each of its ends; false unless every
 // corner joins exactly two uses.
-bool LinkCorners(std::vector<Use>& uses) {
-    std::vector<std::pair<const PointNode*, int32_t>> ends;
-    ends.reserve(2 * uses.size());
+bool LinkCorners(std::vector<Use>& uses, std::vector<std::pair<const PointNode*, int32_t>>& ends) {
+    ends.clear();
     for (int32_t i = 0; i < int32_t(uses.size()); ++i) {
         if (uses[i].start == uses[i].end) return false;
         ends.push_back({uses[i].start, i});
@@ -72,18 +79,20 @@ bool LinkCorners(std::vector<Use>& uses) {
 }
 
 // The sides of a face whose boundary is one simple loop, walked
-// counter-clockwise about its normal; empty otherwise.
-std::vector<EdgeSide> LoopSides(const FaceNode* face, int32_t place) {
-    std::vector<Use> uses = BoundaryUses(face);
-    if (uses.size() < 3 || !LinkCorners(uses)) return {};
-    std::vector<uint8_t> forward(uses.size(), 2);  // 2: not reached
+// counter-clockwise about its normal, appended; false, nothing appended,
+// otherwise.
+bool AddLoopSides(const FaceNode* face, int32_t place, Scratch& scratch, std::vector<EdgeSide>& all) {
+    std::vector<Use>& uses = scratch.uses;
+    if (uses.size() < 3 || !LinkCorners(uses, scratch.ends)) return false;
+    std::vector<uint8_t>& forward = scratch.forward;
+    forward.assign(uses.size(), 2);  // 2: not reached
     const Vector3& origin = uses[0].start->position;
     Vector3 area{};
     int32_t current = 0;
     bool ahead = true;
     size_t walked = 0;
     do {
-        if (forward[current] != 2) return {};
+        if (forward[current] != 2) return false;
         const Use& u = uses[current];
         forward[current] = ahead;
         const PointNode* from = ahead ? u.start : u.end;
@@ -94,34 +103,32 @@ std::vector<EdgeSide> LoopSides(const FaceNode* face, int32_t place) {
         current = next;
         ++walked;
     } while (current != 0);
-    if (walked != uses.size() || !ahead) return {};  // more than one loop
+    if (walked != uses.size() || !ahead) return false;  // more than one loop
     const Vector3& n = face->plane.normal;
     const Extended along = VecDot(area, n);
     // A loop flat in the face's plane has its area vector along the normal.
-    if (!(std::fabs(along) > 0.5L * VecLength(area) * VecLength(n))) return {};
-    std::vector<EdgeSide> sides;
-    sides.reserve(uses.size());
+    if (!(std::fabs(along) > 0.5L * VecLength(area) * VecLength(n))) return false;
     const std::less<const PointNode*> less;
     for (size_t i = 0; i < uses.size(); ++i) {
         const bool lowFirst = less(uses[i].start, uses[i].end);
         const bool counterClockwise = (forward[i] == 1) == (along > 0);
-        sides.push_back({lowFirst ? uses[i].start : uses[i].end, lowFirst ? uses[i].end : uses[i].start, place,
-                         int8_t(counterClockwise == lowFirst ? 1 : -1)});
+        all.push_back({lowFirst ? uses[i].start : uses[i].end, lowFirst ? uses[i].end : uses[i].start, place,
+                       int8_t(counterClockwise == lowFirst ? 1 : -1)});
     }
-    return sides;
+    return true;
 }
 
 std::vector<EdgeSide> AllSides(const std::vector<FaceNode*>& faces) {
     std::vector<EdgeSide> all;
+    Scratch scratch;
+    const std::less<const PointNode*> less;
     for (int32_t f = 0; f < int32_t(faces.size()); ++f) {
-        std::vector<EdgeSide> sides = LoopSides(faces[f], f);
-        if (sides.empty())
-            for (const Use& u : BoundaryUses(faces[f]))
-                sides.push_back({std::min(u.start, u.end, std::less<const PointNode*>()),
-                                 std::max(u.start, u.end, std::less<const PointNode*>()), f, 0});
-        all.insert(all.end(), sides.begin(), sides.end());
+        BoundaryUses(faces[f], scratch.uses);
+        if (AddLoopSides(faces[f], f, scratch, all)) continue;
+        for (const Use& u : scratch.uses)
+            all.push_back({std::min(u.start, u.end, less), std::max(u.start, u.end, less), f, 0});
     }
-    std::sort(all.begin(), all.end(), Before);
+    std::sort(all.begin(), all.end(), Before());
     return all;
 }
 

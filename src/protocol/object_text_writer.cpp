@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <exception>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "core/colour_text.h"
 #include "core/groups.h"
@@ -51,24 +53,37 @@ std::string FaceColourText(int32_t rgb) {
 }
 
 // Places counted from 1 in the object; 0 for a record the object does not own.
+// A record's number is its place once the object's records are numbered, so
+// a number that names the record itself answers without a search.
 template <class N> class Places {
 public:
     Places(N* first, N* last) {
-        int32_t place = 0;
         if (first)
-            for (N* node : Walk(first, last)) places_[node] = ++place;
+            for (N* node : Walk(first, last)) nodes_.push_back(node);
+        for (size_t i = 0; i < nodes_.size() && numbered_; ++i) numbered_ = nodes_[i]->number == int32_t(i + 1);
+        if (numbered_) return;
+        places_.reserve(nodes_.size());
+        for (size_t i = 0; i < nodes_.size(); ++i) places_.emplace(nodes_[i], int32_t(i + 1));
     }
     int32_t operator()(const N* node) const {
+        if (numbered_) {
+            const int32_t n = node ? node->number : 0;
+            return n >= 1 && size_t(n) <= nodes_.size() && nodes_[size_t(n - 1)] == node ? n : 0;
+        }
         const auto found = places_.find(node);
         return found == places_.end() ? 0 : found->second;
     }
+    size_t size() const { return nodes_.size(); }
 
 private:
+    std::vector<N*> nodes_;
+    bool numbered_ = true;
     std::unordered_map<const N*, int32_t> places_;
 };
 
-void AddEdgeLines(const Objektdaten& object, const Places<PointNode>& pointPlace, StringList& lines) {
-    lines.push_back(IntToText(object.firstEdge ? static_cast<int32_t>(Length(object.firstEdge, object.lastEdge)) : 0));
+void AddEdgeLines(const Objektdaten& object, const Places<PointNode>& pointPlace, const Places<EdgeNode>& edgePlace,
+                  StringList& lines) {
+    lines.push_back(IntToText(static_cast<int32_t>(edgePlace.size())));
     if (!object.firstEdge) return;
     for (EdgeNode* e : Walk(object.firstEdge, object.lastEdge)) {
         const int32_t sign = e->kind == EdgeAuxiliary ? -1 : 1;
@@ -107,6 +122,16 @@ std::string NameWithoutExtension(const std::string& fileName) {
     return (dot == std::string::npos || dot == 0) ? name : name.substr(0, dot);
 }
 
+// The lines of the text: five before the points and the counts of edges and
+// faces, one per point and edge, and per face one and one per edge use.
+size_t LineCount(const Objektdaten& object, size_t pointsAndEdges) {
+    size_t count = 7 + pointsAndEdges;
+    if (object.firstFace)
+        for (const FaceNode* face : Walk(object.firstFace, object.lastFace))
+            count += 1 + (face->firstEdgeUse ? Length(face->firstEdgeUse, face->lastEdgeUse) : 0);
+    return count;
+}
+
 int64_t SummedLength(const StringList& lines) {
     int64_t size = 0;
     for (const std::string& line : lines) size += static_cast<int64_t>(line.size());
@@ -119,14 +144,15 @@ StringList ObjectTextLines(const Objektdaten& object, const std::string& name, b
     const Places<PointNode> pointPlace(object.firstPoint, object.lastPoint);
     const Places<EdgeNode> edgePlace(object.firstEdge, object.lastEdge);
     StringList lines;
+    lines.reserve(LineCount(object, pointPlace.size() + edgePlace.size()));
     if (withHeaderLine) lines.push_back(HeaderLine(object, name));
     lines.push_back(TitleLine(name));
     lines.push_back(AttributeLine(object));
     lines.push_back(PointLine(object.insidePoint));
-    lines.push_back(IntToText(object.firstPoint ? static_cast<int32_t>(Length(object.firstPoint, object.lastPoint)) : 0));
+    lines.push_back(IntToText(static_cast<int32_t>(pointPlace.size())));
     if (object.firstPoint)
         for (PointNode* p : Walk(object.firstPoint, object.lastPoint)) lines.push_back(PointLine(p->position));
-    AddEdgeLines(object, pointPlace, lines);
+    AddEdgeLines(object, pointPlace, edgePlace, lines);
     AddFaceLines(object, edgePlace, lines);
     return lines;
 }
@@ -142,8 +168,8 @@ bool WriteObjectFile(const std::string& fileName, Objektdaten* object) {
         const std::string name = NameWithoutExtension(fileName);
         const bool project = LowerCase(FileExtension(fileName)) == "kvp";
         NumberObjectRecords(object);
-        const StringList lines = ObjectTextLines(*object, name, project);
-        saved = SaveTextFileChecked(SummedLength(lines), fileName, lines);
+        StringList lines = ObjectTextLines(*object, name, project);
+        saved = SaveTextFileChecked(SummedLength(lines), fileName, std::move(lines));
         // Only a project on disk holds the model; a text kept in the cache does not.
         if (saved && project) m.ProjectModified = 0;
         if (saved && !IsTempObjectName(name)) AddRecentProject(fileName);
