@@ -57,6 +57,13 @@ bool KeepsPrecision(Extended x) {
 // corners keep all its points short of that side is passed over; the points of
 // the other boxes are taken one by one, each as the intersection of the line
 // through it along the unit normal with the plane takes it.
+// The parameter of the intersection, computed as the intersection computes
+// it, snapped to 0 within the tolerance: -1, 0 or 1.
+int32_t SideOfPlane(const Plane& plane, Extended k, const Vector3& point) {
+    const Extended t = (plane.d - VecDot(point, plane.normal)) / k;
+    return fabsl(t) < ZeroEpsilon ? 0 : SignOf(t);
+}
+
 class PlaneSides {
 public:
     PlaneSides(const OrientedBoxTree& tree, const Plane& plane, Extended k)
@@ -89,12 +96,7 @@ private:
     // A shade below the tolerance, for its rounding to double.
     static constexpr double Tolerance = static_cast<double>(ZeroEpsilon) * (1 - 1e-9);
 
-    // The parameter of the intersection, computed as the intersection computes
-    // it, snapped to 0 within the tolerance: -1, 0 or 1.
-    int32_t Side(const Vector3& point) const {
-        const Extended t = (plane_.d - VecDot(point, plane_.normal)) / k_;
-        return fabsl(t) < ZeroEpsilon ? 0 : SignOf(t);
-    }
+    int32_t Side(const Vector3& point) const { return SideOfPlane(plane_, k_, point); }
 
     // An upper bound of side·t over the node's box, with a margin far above
     // the rounding of double and extended precision; NaN, which every search
@@ -124,17 +126,39 @@ struct Witnesses {
     int32_t inner = -1, outer = -1;
 };
 
-// Points beyond the tolerance on both sides of the face's plane.
-bool FaceSeparates(const FaceNode* face, const OrientedBoxTree& points, Witnesses& witnesses) {
+// The divisor of every point's parameter, as the intersection takes it; 0
+// when the face's plane gives no direction to test against, or every point
+// counts as on it.
+Extended PlaneDivisor(const FaceNode* face) {
     const Extended length = VecLength(face->plane.normal);
-    if (!(length >= ZeroEpsilon)) return false;  // no direction to test against
+    if (!(length >= ZeroEpsilon)) return 0;
     Vector3 n;
     VecScale(face->plane.normal, n, 1 / length);
-    // The divisor of every point's parameter, as the intersection takes it.
     const Extended k = VecDot(n, face->plane.normal);
-    if (fabsl(k) < ZeroEpsilon) return false;  // parallel: every point counts as on the plane
+    return fabsl(k) < ZeroEpsilon ? 0 : k;
+}
+
+// Points beyond the tolerance on both sides of the face's plane.
+bool FaceSeparates(const FaceNode* face, const OrientedBoxTree& points, Witnesses& witnesses) {
+    const Extended k = PlaneDivisor(face);
+    if (k == 0) return false;
     const PlaneSides sides(points, face->plane, k);
     return sides.HasPointOn(1, witnesses.inner) && sides.HasPointOn(-1, witnesses.outer);
+}
+
+// The same for one face by a walk over the points, which costs less than the
+// tree when that face already answers.
+bool FaceSeparatesPoints(const FaceNode* face, const std::vector<Vector3>& points) {
+    const Extended k = PlaneDivisor(face);
+    if (k == 0) return false;
+    bool inner = false, outer = false;
+    for (const Vector3& p : points) {
+        const int32_t side = SideOfPlane(face->plane, k, p);
+        inner = inner || side == 1;
+        outer = outer || side == -1;
+        if (inner && outer) return true;
+    }
+    return false;
 }
 
 // The farthest-apart candidate midpoints, and of equally far pairs the first
@@ -322,6 +346,7 @@ bool IsConvex(const Objektdaten* object) {
     if (!firstFace || !firstPoint) return true;
     std::vector<Vector3> positions;
     for (const PointNode* p : Walk(firstPoint, lastPoint)) positions.push_back(p->position);
+    if (FaceSeparatesPoints(firstFace, positions)) return false;
     const OrientedBoxTree points(positions, 8);
     Witnesses witnesses;
     for (const FaceNode* face : Walk(firstFace, lastFace))

@@ -8,49 +8,32 @@
 #include <string>
 #include <vector>
 
-#include "core/list.h"
 #include "core/model_state.h"
-#include "core/object_lists.h"
 #include "kernel/boolean_operation.h"
 #include "protocol/point_in_solid.h"
 #include "support/boolean_cases.h"
-#include "support/headless_fixture.h"
+#include "support/boolean_fixture.h"
 #include "support/protocol_lines.h"
 #include "support/solid_check.h"
 
 namespace kiv::test {
 namespace {
 
-std::vector<std::string> Box(const Vector3& low, const Vector3& size) { return BoxLines(low, size); }
-
-class BooleanResultOrientationTest : public HeadlessModelTest {
+class BooleanResultOrientationTest : public BooleanModelTest {
 protected:
-    void SetUp() override {
-        HeadlessModelTest::SetUp();
-        ResetBooleanEngineState();
-    }
-    void TearDown() override {
-        ResetBooleanEngineState();
-        ClearSelection();
-        model().BooleanMode = 0;
-        HeadlessModelTest::TearDown();
-    }
     // The last object of the model combined with a new one; nil on failure.
     static Objektdaten* CombineWith(const std::vector<std::string>& lines, int operation) {
         if (!RunProtocolLines(lines)) return nullptr;
-        ModelState& m = model();
-        ClearSelection();
-        for (Objektdaten* o : Walk(m.ObjectListHead, m.ObjectListTail))
-            AppendSelectionEntry(o, m.SelectionHead, m.SelectionTail);
+        SelectAll();
         const Outcome<BooleanRecord> done = RunBooleanOnSelection({operation, "blau", 1, 1}, {});
         ClearSelection();
-        m.BooleanMode = 0;
+        model().BooleanMode = 0;
         return done.ok() ? done.value().result : nullptr;
     }
 };
 
 // A cup: a 4-cube with a 2 x 2 x 3 hole from the top, volume 56.
-const std::vector<std::string> CupHole = Box({1, 1, 2}, {2, 2, 3});
+const std::vector<std::string> CupHole = BoxLines({1, 1, 2}, {2, 2, 3});
 
 TEST_F(BooleanResultOrientationTest, EveryFaceOfTheResultFacesOut) {
     const struct {
@@ -61,20 +44,22 @@ TEST_F(BooleanResultOrientationTest, EveryFaceOfTheResultFacesOut) {
         Extended volume;
         SolidShape shape;
     } cases[] = {
-        {"union of cubes", {}, Box({2, 2, 2}, {4, 4, 4}), BooleanUnion, 64 + 64 - 8, {}},
-        {"intersection of cubes", {}, Box({2, 2, 2}, {4, 4, 4}), BooleanIntersection, 8, {}},
-        {"cavity round the inside point", {}, Box({1, 1, 1}, {2, 2, 2}), BooleanDifference, 56, {2, 0}},
-        {"cup and a bar across its opening", CupHole, Box({-1, 1.5L, 3}, {6, 1, 0.5L}), BooleanUnion,
+        {"union of cubes", {}, BoxLines({2, 2, 2}, {4, 4, 4}), BooleanUnion, 64 + 64 - 8, {}},
+        {"intersection of cubes", {}, BoxLines({2, 2, 2}, {4, 4, 4}), BooleanIntersection, 8, {}},
+        {"cavity round the inside point", {}, BoxLines({1, 1, 1}, {2, 2, 2}), BooleanDifference, 56, {2, 0}},
+        {"cup and a bar across its opening", CupHole, BoxLines({-1, 1.5L, 3}, {6, 1, 0.5L}), BooleanUnion,
          56 + 3 - 1, {1, 1}},
-        {"notch cut into the cup", CupHole, Box({-1, 1.5L, 3}, {6, 1, 2}), BooleanDifference, 56 - 2, {}},
-        {"cup and a block in its floor", CupHole, Box({1.5L, 1.5L, -1}, {1, 1, 4}), BooleanIntersection, 2, {}},
+        {"notch cut into the cup", CupHole, BoxLines({-1, 1.5L, 3}, {6, 1, 2}), BooleanDifference, 56 - 2, {}},
+        {"cup and a block in its floor", CupHole, BoxLines({1.5L, 1.5L, -1}, {1, 1, 4}), BooleanIntersection, 2, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TearDown();
         SetUp();
-        ASSERT_TRUE(RunProtocolLines(Box({0, 0, 0}, {4, 4, 4})));
-        if (!c.hole.empty()) ASSERT_NE(CombineWith(c.hole, BooleanDifference), nullptr) << model().ErrorText;
+        ASSERT_TRUE(RunProtocolLines(BoxLines({0, 0, 0}, {4, 4, 4})));
+        if (!c.hole.empty()) {
+            ASSERT_NE(CombineWith(c.hole, BooleanDifference), nullptr) << model().ErrorText;
+        }
         Objektdaten* result = CombineWith(c.other, c.operation);
         ASSERT_NE(result, nullptr) << model().ErrorText;
         EXPECT_EQ(PointInSolid(result, result->insidePoint), 1);
