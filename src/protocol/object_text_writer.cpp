@@ -27,8 +27,13 @@ bool German() { return prefs().CurrentLanguage == 1; }
 
 // Every number text begins with a blank: the first of the line loses it.
 std::string PointLine(const Vector3& p) {
-    return Trim(FormatNumber(ObjectTextDecimals, p.x)) + " " + FormatNumber(ObjectTextDecimals, p.y) + " " +
-           FormatNumber(ObjectTextDecimals, p.z);
+    std::string line = Trim(FormatNumber(ObjectTextDecimals, p.x));
+    line.reserve(3 * line.size() + 8);
+    line += ' ';
+    line += FormatNumber(ObjectTextDecimals, p.y);
+    line += ' ';
+    line += FormatNumber(ObjectTextDecimals, p.z);
+    return line;
 }
 
 std::string HeaderLine(const Objektdaten& object, const std::string& name) {
@@ -95,10 +100,17 @@ void AddFaceLines(const Objektdaten& object, const Places<EdgeNode>& edgePlace, 
     const int32_t f = object.firstFace ? static_cast<int32_t>(Length(object.firstFace, object.lastFace)) : 0;
     lines.push_back(IntToText(f) + " " + object.colourName);
     if (!object.firstFace) return;
+    // Neighbouring faces mostly share their colour: its text is looked up once.
+    int32_t colour = object.firstFace->colour;
+    std::string colourText = " " + FaceColourText(colour);
     for (FaceNode* face : Walk(object.firstFace, object.lastFace)) {
+        if (face->colour != colour) {
+            colour = face->colour;
+            colourText = " " + FaceColourText(colour);
+        }
         // The uses actually listed, so that the text always reads back.
         const int32_t k = face->firstEdgeUse ? static_cast<int32_t>(Length(face->firstEdgeUse, face->lastEdgeUse)) : 0;
-        lines.push_back(IntToText(k) + " " + FaceColourText(face->colour));
+        lines.push_back(IntToText(k) + colourText);
         if (!face->firstEdgeUse) continue;
         for (EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse)) {
             const int32_t sign = use->orientation == UseInnerLine ? -1 : 1;

@@ -25,8 +25,8 @@ constexpr Extended OffFaceStep = 0.00001L;
 // leave the point undecided instead of looping on.
 constexpr int RayAttempts = 200;
 constexpr Extended NearSlack = 1e-9L;
-// Up to this many ray tests walk every face rather than file them.
-constexpr size_t FewTests = 8;
+// Up to this many rays walk every face; then the faces are filed.
+constexpr size_t FewRays = 8;
 
 enum SolidSide { Inside = 1, OnSurface = 0, Outside = -1, Undecided = -2 };
 
@@ -112,19 +112,16 @@ Vector3 RandomDirection(std::mt19937& random) {
 }
 
 // The rays of the fixed sequence for one solid: every test draws the same
-// directions in the same order, so each is drawn once. For many tests each
-// ray's faces are filed once, and the object's points indexed; a few tests
-// walk every face and point instead, which costs less than the filing.
+// directions in the same order, so each is drawn once. The first few rays walk
+// every face, and the point searches every point, which costs less than
+// filing them; after those, each ray's faces are filed once and the object's
+// points indexed. Both give the same answers.
 // Turning a plane negates its normal, which changes neither a ray's hit
 // parameter nor which planes it runs along: the filing outlasts the turns.
 class SolidRays {
 public:
-    SolidRays(const Objektdaten* object, std::vector<FaceNode*> faces, bool filed)
-        : faces_(std::move(faces)) {
-        if (!filed) return;
-        reaches_ = FaceReaches(faces_);
-        points_ = std::make_unique<PointBoxIndex>(object);
-    }
+    SolidRays(const Objektdaten* object, std::vector<FaceNode*> faces)
+        : object_(object), faces_(std::move(faces)) {}
     const std::vector<FaceNode*>& faces() const { return faces_; }
     FaceNode* face(size_t place) const { return faces_[place]; }
     bool OutsideReachOf(size_t place, const Vector3& hit) const {
@@ -140,6 +137,10 @@ public:
     // before which all of them lie (the face count when none, or when not
     // filed: the walk itself then finds the parallel faces).
     size_t Candidates(size_t attempt, const Vector3& x, std::vector<size_t>& out) {
+        if (++raysCast_ > FewRays && !points_) {
+            reaches_ = FaceReaches(faces_);
+            points_ = std::make_unique<PointBoxIndex>(object_);
+        }
         if (reaches_.empty()) {
             out.resize(faces_.size());
             for (size_t i = 0; i < out.size(); ++i) out[i] = i;
@@ -162,8 +163,10 @@ private:
         return *passing_;
     }
 
+    const Objektdaten* object_;
     std::vector<FaceNode*> faces_;
-    std::vector<FaceReach> reaches_;
+    size_t raysCast_ = 0;
+    std::vector<FaceReach> reaches_;  // empty until filed, or when there are no faces
     std::unique_ptr<PointBoxIndex> points_;
     std::mt19937 random_{20231};  // fixed, so that a run can be repeated
     std::vector<Vector3> directions_;
@@ -244,8 +247,7 @@ void OrientFace(SolidRays& solid, const Objektdaten* object, FaceNode* face) {
 // answer deciding for all; faces in no shell are asked one by one.
 void OrientShells(const Objektdaten* object, std::vector<FaceNode*> faces) {
     const FaceShells shells = GroupFacesIntoShells(faces);
-    const size_t alone = size_t(std::count(shells.shell.begin(), shells.shell.end(), -1));
-    SolidRays solid(object, std::move(faces), alone + size_t(shells.count) > FewTests);
+    SolidRays solid(object, std::move(faces));
     constexpr uint8_t Open = 2;
     std::vector<uint8_t> turn(size_t(shells.count), Open);
     for (size_t i = 0; i < solid.faces().size(); ++i) {
@@ -270,7 +272,7 @@ void OrientShells(const Objektdaten* object, std::vector<FaceNode*> faces) {
 }  // namespace
 
 void OrientFaceOutward(Objektdaten* object, FaceNode* face) {
-    SolidRays solid(object, StretchNodes(object->firstFace, object->lastFace), false);
+    SolidRays solid(object, StretchNodes(object->firstFace, object->lastFace));
     OrientFace(solid, object, face);
 }
 
