@@ -53,10 +53,6 @@ bool KeepsPrecision(Extended x) {
                               magnitude <= std::numeric_limits<double>::max());
 }
 
-// Points beyond the tolerance on one side of a face's plane. A box whose
-// corners keep all its points short of that side is passed over; the points of
-// the other boxes are taken one by one, each as the intersection of the line
-// through it along the unit normal with the plane takes it.
 // The parameter of the intersection, computed as the intersection computes
 // it, snapped to 0 within the tolerance: -1, 0 or 1.
 int32_t SideOfPlane(const Plane& plane, Extended k, const Vector3& point) {
@@ -64,6 +60,10 @@ int32_t SideOfPlane(const Plane& plane, Extended k, const Vector3& point) {
     return fabsl(t) < ZeroEpsilon ? 0 : SignOf(t);
 }
 
+// Points beyond the tolerance on one side of a face's plane. A box whose
+// corners keep all its points short of that side is passed over; the points of
+// the other boxes are taken one by one, each as the intersection of the line
+// through it along the unit normal with the plane takes it.
 class PlaneSides {
 public:
     PlaneSides(const OrientedBoxTree& tree, const Plane& plane, Extended k)

@@ -58,9 +58,13 @@ bool FailForWrite(const std::string& cause) {
     return Fail((German() ? "Datei kann nicht gespeichert werden.\n" : "Not able to save the file.\n") + cause + ".");
 }
 
-void CacheText(const std::string& extension, std::vector<std::string> text) {
+// Drawings and projects are not cached.
+bool KeptInCache(const std::string& extension) {
     const std::string upper = UpperCase(extension);
-    if (extension.empty() || upper == "DXF" || upper == "KVP") return;
+    return !(extension.empty() || upper == "DXF" || upper == "KVP");
+}
+
+void CacheText(std::vector<std::string> text) {
     if (model().CacheForVrml) CacheVrmlObjectFile(std::move(text));
     else CacheObjectFile(std::move(text));
 }
@@ -96,10 +100,10 @@ template <class Text> bool SaveChecked(int64_t size, const std::string& fileName
     if (size == 0) return true;
     const std::string extension = FileExtension(fileName);
     if (UpperCase(extension) == "DAT") {  // object texts live only in the cache
-        CacheText(extension, std::forward<Text>(text));
+        CacheText(std::forward<Text>(text));
         return true;
     }
-    CacheText(extension, text);
+    if (KeptInCache(extension)) CacheText(text);  // a copy: the text is written below
 
     model().ErrorText = fileName + "\n";
     const std::string bytes = EncodeTextFileLines(text);
