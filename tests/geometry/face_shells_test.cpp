@@ -35,7 +35,8 @@ TEST_F(FaceShellsTest, ACubeIsOneShellAndItsTurnedPlanesAreFound) {
 
 TEST_F(FaceShellsTest, AnOpenBoxAndAFaceWithAHoleStayAlone) {
     Cube open = BuildCube();
-    open.faces[5]->firstEdgeUse = open.faces[5]->lastEdgeUse = nullptr;  // the lid's boundary gone
+    FreeList(open.faces[5]->firstEdgeUse, open.faces[5]->lastEdgeUse);  // the lid's boundary gone
+    open.faces[5]->edgeCount = 0;
     FaceShells shells = GroupFacesIntoShells(Faces(open.object));
     EXPECT_EQ(shells.count, 0);
     for (const int32_t s : shells.shell) EXPECT_EQ(s, -1);
