@@ -6,6 +6,8 @@
 #include <cmath>
 #include <limits>
 
+#include "core/fixed_decimal.h"
+
 namespace kiv {
 
 namespace {
@@ -13,14 +15,16 @@ namespace {
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsBlankOrControl(char c) { return static_cast<unsigned char>(c) <= 32; }
 
-// x in fixed-point notation written behind the given prefix. to_chars rounds
-// the exact binary value correctly: ties go to even, like the rest of the
-// system. Values beyond the small buffer take a large one.
+// x in fixed-point notation written behind the given prefix. Both writers
+// round the exact binary value correctly: ties go to even, like the rest of
+// the system. Values beyond the small buffer take a large one.
 std::string FixedText(int decimals, Extended x, const char* prefix = "") {
     if (decimals < 0) decimals = 0;
     const size_t prefixLength = std::char_traits<char>::length(prefix);
     std::array<char, 96> small;
     std::copy_n(prefix, prefixLength, small.data());
+    if (char* end = WriteFixedDecimal(small.data() + prefixLength, small.data() + small.size(), x, decimals))
+        return std::string(small.data(), end);
     auto result = std::to_chars(small.data() + prefixLength, small.data() + small.size(), x,
                                 std::chars_format::fixed, decimals);
     if (result.ec == std::errc()) return std::string(small.data(), result.ptr);

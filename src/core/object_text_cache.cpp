@@ -2,6 +2,7 @@
 
 #include <cassert>
 #include <unordered_map>
+#include <utility>
 
 #include "core/model_state.h"
 #include "core/text_case.h"
@@ -94,7 +95,7 @@ int FindCachedObjectFile(const std::string& name) {
     return index;
 }
 
-void CacheObjectFile(const StringList& text) {
+void CacheObjectFile(StringList text) {
     if (model().ObjectFileCacheOff) return;
     DynStrlists& cache = State().ObjectFileCache;
     if (!cache.empty()) {
@@ -103,15 +104,15 @@ void CacheObjectFile(const StringList& text) {
             StringList& entry = cache[static_cast<size_t>(found)];
             // Only the title line can differ, and with it the key the entry is found by.
             const bool keyChanges = UpperCase(EntryKey(entry)) != UpperCase(EntryKey(text));
-            entry = text;
+            entry = std::move(text);
             if (keyChanges) ObjectTextCacheEdited();
             return;
         }
     }
-    cache.push_back(text);
+    cache.push_back(std::move(text));
 }
 
-void CacheVrmlObjectFile(const StringList& text) { State().VrmlObjectFileCache.push_back(text); }
+void CacheVrmlObjectFile(StringList text) { State().VrmlObjectFileCache.push_back(std::move(text)); }
 
 void ClearObjectFileCache() {
     DynStrlists().swap(State().ObjectFileCache);

@@ -34,9 +34,9 @@ int FindCachedObjectFile(const std::string& name);
 // Stores the text: an entry with the same key and the same lines after the
 // title only takes the new title; anything else becomes a further entry.
 // Stores nothing while model().ObjectFileCacheOff is set.
-void CacheObjectFile(const StringList& text);
-// Appends a copy of the text to the VRML cache without any key test.
-void CacheVrmlObjectFile(const StringList& text);
+void CacheObjectFile(StringList text);
+// Appends the text to the VRML cache without any key test.
+void CacheVrmlObjectFile(StringList text);
 void ClearObjectFileCache();
 // To be called after a cached text's title was changed in place or the cache
 // was replaced as a whole: the look-up by name builds its index anew.

@@ -53,6 +53,13 @@ bool KeepsPrecision(Extended x) {
                               magnitude <= std::numeric_limits<double>::max());
 }
 
+// The parameter of the intersection, computed as the intersection computes
+// it, snapped to 0 within the tolerance: -1, 0 or 1.
+int32_t SideOfPlane(const Plane& plane, Extended k, const Vector3& point) {
+    const Extended t = (plane.d - VecDot(point, plane.normal)) / k;
+    return fabsl(t) < ZeroEpsilon ? 0 : SignOf(t);
+}
+
 // Points beyond the tolerance on one side of a face's plane. A box whose
 // corners keep all its points short of that side is passed over; the points of
 // the other boxes are taken one by one, each as the intersection of the line
@@ -89,12 +96,7 @@ private:
     // A shade below the tolerance, for its rounding to double.
     static constexpr double Tolerance = static_cast<double>(ZeroEpsilon) * (1 - 1e-9);
 
-    // The parameter of the intersection, computed as the intersection computes
-    // it, snapped to 0 within the tolerance: -1, 0 or 1.
-    int32_t Side(const Vector3& point) const {
-        const Extended t = (plane_.d - VecDot(point, plane_.normal)) / k_;
-        return fabsl(t) < ZeroEpsilon ? 0 : SignOf(t);
-    }
+    int32_t Side(const Vector3& point) const { return SideOfPlane(plane_, k_, point); }
 
     // An upper bound of side·t over the node's box, with a margin far above
     // the rounding of double and extended precision; NaN, which every search
@@ -157,8 +159,7 @@ bool SampleSeparates(const FaceNode* first, const FaceNode* last, const std::vec
         if (!ParameterDivisor(face, k)) continue;
         bool above = false, below = false;
         for (size_t i = 0; i < positions.size() && !(above && below); i += stride) {
-            const Extended t = (face->plane.d - VecDot(positions[i], face->plane.normal)) / k;
-            const int32_t side = fabsl(t) < ZeroEpsilon ? 0 : SignOf(t);
+            const int32_t side = SideOfPlane(face->plane, k, positions[i]);
             above = above || side == 1;
             below = below || side == -1;
         }

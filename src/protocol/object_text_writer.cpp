@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <exception>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "core/colour_text.h"
 #include "core/groups.h"
@@ -25,8 +27,13 @@ bool German() { return prefs().CurrentLanguage == 1; }
 
 // Every number text begins with a blank: the first of the line loses it.
 std::string PointLine(const Vector3& p) {
-    return Trim(FormatNumber(ObjectTextDecimals, p.x)) + " " + FormatNumber(ObjectTextDecimals, p.y) + " " +
-           FormatNumber(ObjectTextDecimals, p.z);
+    std::string line = Trim(FormatNumber(ObjectTextDecimals, p.x));
+    line.reserve(3 * line.size() + 8);
+    line += ' ';
+    line += FormatNumber(ObjectTextDecimals, p.y);
+    line += ' ';
+    line += FormatNumber(ObjectTextDecimals, p.z);
+    return line;
 }
 
 std::string HeaderLine(const Objektdaten& object, const std::string& name) {
@@ -51,24 +58,37 @@ std::string FaceColourText(int32_t rgb) {
 }
 
 // Places counted from 1 in the object; 0 for a record the object does not own.
+// A record's number is its place once the object's records are numbered, so
+// a number that names the record itself answers without a search.
 template <class N> class Places {
 public:
     Places(N* first, N* last) {
-        int32_t place = 0;
         if (first)
-            for (N* node : Walk(first, last)) places_[node] = ++place;
+            for (N* node : Walk(first, last)) nodes_.push_back(node);
+        for (size_t i = 0; i < nodes_.size() && numbered_; ++i) numbered_ = nodes_[i]->number == int32_t(i + 1);
+        if (numbered_) return;
+        places_.reserve(nodes_.size());
+        for (size_t i = 0; i < nodes_.size(); ++i) places_.emplace(nodes_[i], int32_t(i + 1));
     }
     int32_t operator()(const N* node) const {
+        if (numbered_) {
+            const int32_t n = node ? node->number : 0;
+            return n >= 1 && size_t(n) <= nodes_.size() && nodes_[size_t(n - 1)] == node ? n : 0;
+        }
         const auto found = places_.find(node);
         return found == places_.end() ? 0 : found->second;
     }
+    size_t size() const { return nodes_.size(); }
 
 private:
+    std::vector<N*> nodes_;
+    bool numbered_ = true;
     std::unordered_map<const N*, int32_t> places_;
 };
 
-void AddEdgeLines(const Objektdaten& object, const Places<PointNode>& pointPlace, StringList& lines) {
-    lines.push_back(IntToText(object.firstEdge ? static_cast<int32_t>(Length(object.firstEdge, object.lastEdge)) : 0));
+void AddEdgeLines(const Objektdaten& object, const Places<PointNode>& pointPlace, const Places<EdgeNode>& edgePlace,
+                  StringList& lines) {
+    lines.push_back(IntToText(static_cast<int32_t>(edgePlace.size())));
     if (!object.firstEdge) return;
     for (EdgeNode* e : Walk(object.firstEdge, object.lastEdge)) {
         const int32_t sign = e->kind == EdgeAuxiliary ? -1 : 1;
@@ -80,10 +100,17 @@ void AddFaceLines(const Objektdaten& object, const Places<EdgeNode>& edgePlace, 
     const int32_t f = object.firstFace ? static_cast<int32_t>(Length(object.firstFace, object.lastFace)) : 0;
     lines.push_back(IntToText(f) + " " + object.colourName);
     if (!object.firstFace) return;
+    // Neighbouring faces mostly share their colour: its text is looked up once.
+    int32_t colour = object.firstFace->colour;
+    std::string colourText = " " + FaceColourText(colour);
     for (FaceNode* face : Walk(object.firstFace, object.lastFace)) {
+        if (face->colour != colour) {
+            colour = face->colour;
+            colourText = " " + FaceColourText(colour);
+        }
         // The uses actually listed, so that the text always reads back.
         const int32_t k = face->firstEdgeUse ? static_cast<int32_t>(Length(face->firstEdgeUse, face->lastEdgeUse)) : 0;
-        lines.push_back(IntToText(k) + " " + FaceColourText(face->colour));
+        lines.push_back(IntToText(k) + colourText);
         if (!face->firstEdgeUse) continue;
         for (EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse)) {
             const int32_t sign = use->orientation == UseInnerLine ? -1 : 1;
@@ -107,6 +134,16 @@ std::string NameWithoutExtension(const std::string& fileName) {
     return (dot == std::string::npos || dot == 0) ? name : name.substr(0, dot);
 }
 
+// The lines of the text: five before the points and the counts of edges and
+// faces, one per point and edge, and per face one and one per edge use.
+size_t LineCount(const Objektdaten& object, size_t pointsAndEdges) {
+    size_t count = 7 + pointsAndEdges;
+    if (object.firstFace)
+        for (const FaceNode* face : Walk(object.firstFace, object.lastFace))
+            count += 1 + (face->firstEdgeUse ? Length(face->firstEdgeUse, face->lastEdgeUse) : 0);
+    return count;
+}
+
 int64_t SummedLength(const StringList& lines) {
     int64_t size = 0;
     for (const std::string& line : lines) size += static_cast<int64_t>(line.size());
@@ -119,14 +156,15 @@ StringList ObjectTextLines(const Objektdaten& object, const std::string& name, b
     const Places<PointNode> pointPlace(object.firstPoint, object.lastPoint);
     const Places<EdgeNode> edgePlace(object.firstEdge, object.lastEdge);
     StringList lines;
+    lines.reserve(LineCount(object, pointPlace.size() + edgePlace.size()));
     if (withHeaderLine) lines.push_back(HeaderLine(object, name));
     lines.push_back(TitleLine(name));
     lines.push_back(AttributeLine(object));
     lines.push_back(PointLine(object.insidePoint));
-    lines.push_back(IntToText(object.firstPoint ? static_cast<int32_t>(Length(object.firstPoint, object.lastPoint)) : 0));
+    lines.push_back(IntToText(static_cast<int32_t>(pointPlace.size())));
     if (object.firstPoint)
         for (PointNode* p : Walk(object.firstPoint, object.lastPoint)) lines.push_back(PointLine(p->position));
-    AddEdgeLines(object, pointPlace, lines);
+    AddEdgeLines(object, pointPlace, edgePlace, lines);
     AddFaceLines(object, edgePlace, lines);
     return lines;
 }
@@ -142,8 +180,8 @@ bool WriteObjectFile(const std::string& fileName, Objektdaten* object) {
         const std::string name = NameWithoutExtension(fileName);
         const bool project = LowerCase(FileExtension(fileName)) == "kvp";
         NumberObjectRecords(object);
-        const StringList lines = ObjectTextLines(*object, name, project);
-        saved = SaveTextFileChecked(SummedLength(lines), fileName, lines);
+        StringList lines = ObjectTextLines(*object, name, project);
+        saved = SaveTextFileChecked(SummedLength(lines), fileName, std::move(lines));
         // Only a project on disk holds the model; a text kept in the cache does not.
         if (saved && project) m.ProjectModified = 0;
         if (saved && !IsTempObjectName(name)) AddRecentProject(fileName);

@@ -11,6 +11,7 @@
 #include "core/list.h"
 #include "core/message_catalogue.h"
 #include "core/model_state.h"
+#include "geometry/face_shells.h"
 #include "geometry/point_box_index.h"
 #include "geometry/point_in_face.h"
 #include "protocol/faces_along_direction.h"
@@ -24,6 +25,8 @@ constexpr Extended OffFaceStep = 0.00001L;
 // leave the point undecided instead of looping on.
 constexpr int RayAttempts = 200;
 constexpr Extended NearSlack = 1e-9L;
+// Up to this many rays walk every face; then the faces are filed.
+constexpr size_t FewRays = 8;
 
 enum SolidSide { Inside = 1, OnSurface = 0, Outside = -1, Undecided = -2 };
 
@@ -109,19 +112,49 @@ Vector3 RandomDirection(std::mt19937& random) {
 }
 
 // The rays of the fixed sequence for one solid: every test draws the same
-// directions in the same order, so each is drawn once and its faces filed once.
+// directions in the same order, so each is drawn once. The first few rays walk
+// every face, and the point searches every point, which costs less than
+// filing them; after those, each ray's faces are filed once and the object's
+// points indexed. Both give the same answers.
 // Turning a plane negates its normal, which changes neither a ray's hit
 // parameter nor which planes it runs along: the filing outlasts the turns.
 class SolidRays {
 public:
-    explicit SolidRays(const Objektdaten* object)
-        : faces_(StretchNodes(object->firstFace, object->lastFace)), reaches_(FaceReaches(faces_)), points_(object) {}
+    SolidRays(const Objektdaten* object, std::vector<FaceNode*> faces)
+        : object_(object), faces_(std::move(faces)) {}
+    const std::vector<FaceNode*>& faces() const { return faces_; }
     FaceNode* face(size_t place) const { return faces_[place]; }
-    const FaceReach& reach(size_t place) const { return reaches_[place]; }
-    const PointBoxIndex& points() const { return points_; }
+    bool OutsideReachOf(size_t place, const Vector3& hit) const {
+        return !reaches_.empty() && OutsideReach(reaches_[place], hit);
+    }
+    const PointBoxIndex* points() const { return points_.get(); }
+    const Vector3& Direction(size_t attempt) {
+        while (directions_.size() <= attempt) directions_.push_back(RandomDirection(random_));
+        return directions_[attempt];
+    }
+    // Ascending places of the faces that the ray from x may meet, every face
+    // when not filed; returns the place of the first face the ray runs along,
+    // before which all of them lie (the face count when none, or when not
+    // filed: the walk itself then finds the parallel faces).
+    size_t Candidates(size_t attempt, const Vector3& x, std::vector<size_t>& out) {
+        if (++raysCast_ > FewRays && !points_) {
+            reaches_ = FaceReaches(faces_);
+            points_ = std::make_unique<PointBoxIndex>(object_);
+        }
+        if (reaches_.empty()) {
+            out.resize(faces_.size());
+            for (size_t i = 0; i < out.size(); ++i) out[i] = i;
+            return faces_.size();
+        }
+        const FacesAlongDirection& ray = Ray(attempt);
+        ray.Candidates(x, out);
+        return ray.firstParallel();
+    }
+
+private:
     // Valid until the next call.
     const FacesAlongDirection& Ray(size_t attempt) {
-        while (directions_.size() <= attempt) directions_.push_back(RandomDirection(random_));
+        Direction(attempt);
         while (rays_.size() <= attempt && rays_.size() < KeptRays)
             rays_.push_back(std::make_unique<FacesAlongDirection>(reaches_, faces_, directions_[rays_.size()]));
         if (attempt < rays_.size()) return *rays_[attempt];
@@ -130,10 +163,11 @@ public:
         return *passing_;
     }
 
-private:
+    const Objektdaten* object_;
     std::vector<FaceNode*> faces_;
-    std::vector<FaceReach> reaches_;
-    PointBoxIndex points_;
+    size_t raysCast_ = 0;
+    std::vector<FaceReach> reaches_;  // empty until filed, or when there are no faces
+    std::unique_ptr<PointBoxIndex> points_;
     std::mt19937 random_{20231};  // fixed, so that a run can be repeated
     std::vector<Vector3> directions_;
     // Nearly every test ends with the first rays; the later ones, seldom
@@ -148,18 +182,18 @@ private:
 // The faces are met in list order and the first that decides ends the ray; the
 // faces the ray cannot meet, or meets far outside, decide nothing and add no
 // crossing.
-int CastRay(const SolidRays& solid, const FacesAlongDirection& ray, const Vector3& x,
-            std::vector<size_t>& candidates) {
+int CastRay(SolidRays& solid, size_t attempt, const Vector3& x, std::vector<size_t>& candidates) {
     int crossings = 0;
-    ray.Candidates(x, candidates);
+    const size_t firstParallel = solid.Candidates(attempt, x, candidates);
+    const Vector3& direction = solid.Direction(attempt);
     for (const size_t place : candidates) {
         FaceNode* face = solid.face(place);
         Extended t = 0;
         Vector3 hit;
         int32_t parallel = 1;
-        LinePlaneIntersection(x, ray.direction(), face->plane, t, hit, parallel);
+        LinePlaneIntersection(x, direction, face->plane, t, hit, parallel);
         if (parallel != 0) return Undecided;
-        if (t < 0 || OutsideReach(solid.reach(place), hit)) continue;
+        if (t < 0 || solid.OutsideReachOf(place, hit)) continue;
         const int inFace = PointInFace(1, face, hit);
         if (t == 0) {
             if (inFace >= 0) return OnSurface;
@@ -169,7 +203,7 @@ int CastRay(const SolidRays& solid, const FacesAlongDirection& ray, const Vector
             ++crossings;
         }
     }
-    if (ray.firstParallel() < ray.faceCount()) return Undecided;
+    if (firstParallel < solid.faces().size()) return Undecided;
     return crossings % 2 == 1 ? Inside : Outside;
 }
 
@@ -178,7 +212,7 @@ int CastRay(const SolidRays& solid, const FacesAlongDirection& ray, const Vector
 int SideOfSolid(SolidRays& solid, const Vector3& x) {
     std::vector<size_t> candidates;
     for (int attempt = 0; attempt < RayAttempts; ++attempt) {
-        const int side = CastRay(solid, solid.Ray(size_t(attempt)), x, candidates);
+        const int side = CastRay(solid, size_t(attempt), x, candidates);
         if (side != 2) return side;
     }
     return Undecided;
@@ -186,28 +220,59 @@ int SideOfSolid(SolidRays& solid, const Vector3& x) {
 
 bool Qualifies(const Objektdaten* object) { return object->visible && !object->convex && object->modelled; }
 
-void OrientFace(SolidRays& solid, const Objektdaten* object, FaceNode* face) {
+// Inside or Outside for a point just off the face along its normal; anything
+// else leaves the face's outer side undecided.
+int SideBeyondFace(SolidRays& solid, const Objektdaten* object, FaceNode* face) {
     Vector3 n;
     VecLinCombUnit(face->plane.normal, Vector3{}, n, 1, 0);
     Vector3 inner;
-    int side = Undecided;
-    if (VecLength(n) > 0 && FindPointInsideFace(object, &solid.points(), face, inner)) {
-        Vector3 probe;
-        VecLinComb(inner, n, probe, 1, OffFaceStep);
-        side = SideOfSolid(solid, probe);
+    if (VecLength(n) == 0 || !FindPointInsideFace(object, solid.points(), face, inner)) return Undecided;
+    Vector3 probe;
+    VecLinComb(inner, n, probe, 1, OffFaceStep);
+    return SideOfSolid(solid, probe);
+}
+
+void TurnPlane(FaceNode* face) {
+    VecScale(face->plane.normal, face->plane.normal, -1);
+    face->plane.d = -face->plane.d;
+}
+
+void OrientFace(SolidRays& solid, const Objektdaten* object, FaceNode* face) {
+    const int side = SideBeyondFace(solid, object, face);
+    if (side == Inside) TurnPlane(face);
+    else if (side != Outside) model().ErrorText = MessageText(233);
+}
+
+// One ray test per closed shell, its first face in list order that gives an
+// answer deciding for all; faces in no shell are asked one by one.
+void OrientShells(const Objektdaten* object, std::vector<FaceNode*> faces) {
+    const FaceShells shells = GroupFacesIntoShells(faces);
+    SolidRays solid(object, std::move(faces));
+    constexpr uint8_t Open = 2;
+    std::vector<uint8_t> turn(size_t(shells.count), Open);
+    for (size_t i = 0; i < solid.faces().size(); ++i) {
+        FaceNode* face = solid.face(i);
+        const int32_t shell = shells.shell[i];
+        if (shell < 0) {
+            OrientFace(solid, object, face);
+            continue;
+        }
+        if (turn[shell] != Open) continue;
+        const int side = SideBeyondFace(solid, object, face);
+        if (side == Inside || side == Outside) turn[shell] = uint8_t(side == Inside) ^ shells.against[i];
     }
-    if (side == Inside) {
-        VecScale(face->plane.normal, face->plane.normal, -1);
-        face->plane.d = -face->plane.d;
-    } else if (side != Outside) {
-        model().ErrorText = MessageText(233);
+    for (size_t i = 0; i < solid.faces().size(); ++i) {
+        const int32_t shell = shells.shell[i];
+        if (shell < 0) continue;
+        if (turn[shell] == Open) model().ErrorText = MessageText(233);
+        else if (turn[shell] ^ shells.against[i]) TurnPlane(solid.face(i));
     }
 }
 
 }  // namespace
 
 void OrientFaceOutward(Objektdaten* object, FaceNode* face) {
-    SolidRays solid(object);
+    SolidRays solid(object, StretchNodes(object->firstFace, object->lastFace));
     OrientFace(solid, object, face);
 }
 
@@ -217,8 +282,7 @@ void OrientFacesOutward(Objektdaten* object) {
     Objektdaten* last = object ? object : m.ObjectListTail;
     for (Objektdaten* o : Walk(first, last)) {
         if (!Qualifies(o)) continue;
-        SolidRays solid(o);
-        for (FaceNode* face : Walk(o->firstFace, o->lastFace)) OrientFace(solid, o, face);
+        OrientShells(o, StretchNodes(o->firstFace, o->lastFace));
     }
 }
 

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "core/list.h"
 #include "core/model_state.h"
@@ -57,11 +58,15 @@ bool FailForWrite(const std::string& cause) {
     return Fail((German() ? "Datei kann nicht gespeichert werden.\n" : "Not able to save the file.\n") + cause + ".");
 }
 
-void CacheText(const std::string& extension, const std::vector<std::string>& text) {
+// Drawings and projects are not cached.
+bool KeptInCache(const std::string& extension) {
     const std::string upper = UpperCase(extension);
-    if (extension.empty() || upper == "DXF" || upper == "KVP") return;
-    if (model().CacheForVrml) CacheVrmlObjectFile(text);
-    else CacheObjectFile(text);
+    return !(extension.empty() || upper == "DXF" || upper == "KVP");
+}
+
+void CacheText(std::vector<std::string> text) {
+    if (model().CacheForVrml) CacheVrmlObjectFile(std::move(text));
+    else CacheObjectFile(std::move(text));
 }
 
 }  // namespace
@@ -86,12 +91,19 @@ void SetFreeDiskSpaceProbe(std::function<int64_t(const std::string& path)> probe
     Probe() = std::move(probe);
 }
 
-bool SaveTextFileChecked(int64_t size, const std::string& fileName, const std::vector<std::string>& text) {
+namespace {
+
+// Text is the caller's text, or one it hands over: an object text, which only
+// goes to the cache, is then moved there.
+template <class Text> bool SaveChecked(int64_t size, const std::string& fileName, Text&& text) {
     FreeList(model().TempObjectFilesHead, model().TempObjectFilesTail);
     if (size == 0) return true;
     const std::string extension = FileExtension(fileName);
-    CacheText(extension, text);
-    if (UpperCase(extension) == "DAT") return true;  // object texts live only in the cache
+    if (UpperCase(extension) == "DAT") {  // object texts live only in the cache
+        CacheText(std::forward<Text>(text));
+        return true;
+    }
+    if (KeptInCache(extension)) CacheText(text);  // a copy: the text is written below
 
     model().ErrorText = fileName + "\n";
     const std::string bytes = EncodeTextFileLines(text);
@@ -100,6 +112,16 @@ bool SaveTextFileChecked(int64_t size, const std::string& fileName, const std::v
     if (free >= 0 && !(needed + 500 < free + ExistingFileSize(fileName))) return FailForSpace(needed);
     std::string cause;
     return WriteFileSafely(fileName, bytes, &cause) || FailForWrite(cause);
+}
+
+}  // namespace
+
+bool SaveTextFileChecked(int64_t size, const std::string& fileName, const std::vector<std::string>& text) {
+    return SaveChecked(size, fileName, text);
+}
+
+bool SaveTextFileChecked(int64_t size, const std::string& fileName, std::vector<std::string>&& text) {
+    return SaveChecked(size, fileName, std::move(text));
 }
 
 bool FileExists(const std::string& fileName) {

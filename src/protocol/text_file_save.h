@@ -30,5 +30,7 @@ void SetFreeDiskSpaceProbe(std::function<int64_t(const std::string& path)> probe
 // saves nothing. The space test counts the bytes actually written. A failure
 // leaves the message in model().ErrorText, shows it and returns false.
 bool SaveTextFileChecked(int64_t size, const std::string& fileName, const std::vector<std::string>& text);
+// The same for a text the caller no longer needs: an object text moves into the cache.
+bool SaveTextFileChecked(int64_t size, const std::string& fileName, std::vector<std::string>&& text);
 
 }  // namespace kiv

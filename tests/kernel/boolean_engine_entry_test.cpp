@@ -17,7 +17,7 @@
 #include "kernel/boolean_engine.h"
 #include "kernel/boolean_working_lists.h"
 #include "protocol/object_store.h"
-#include "support/headless_fixture.h"
+#include "support/boolean_fixture.h"
 #include "support/protocol_lines.h"
 
 namespace kiv::test {
@@ -26,27 +26,14 @@ namespace {
 const std::vector<std::string> CubeA{"EW rot,1,Projekt", "  S(2,2,2)"};               // [0,2]^3
 const std::vector<std::string> CubeB{"EW rot,1,Projekt", "  S(2,2,2)", "  T(1,1,1)"};  // [1,3]^3
 
-class BooleanEngineEntryTest : public HeadlessModelTest {
+class BooleanEngineEntryTest : public BooleanModelTest {
 protected:
-    void SetUp() override {
-        HeadlessModelTest::SetUp();
-        ResetBooleanEngineState();
-    }
-    void TearDown() override {
-        ResetBooleanEngineState();
-        ClearSelection();
-        model().BooleanMode = 0;
-        HeadlessModelTest::TearDown();
-    }
     static void BuildOperands(bool both = true) {
         ASSERT_TRUE(RunProtocolLines(CubeA));
         if (both) {
             ASSERT_TRUE(RunProtocolLines(CubeB));
         }
-        ModelState& m = model();
-        ClearSelection();
-        for (Objektdaten* o : Walk(m.ObjectListHead, m.ObjectListTail))
-            AppendSelectionEntry(o, m.SelectionHead, m.SelectionTail);
+        SelectAll();
     }
     static bool RunListsEmpty() {
         const BooleanWorkingLists& w = booleanLists();

@@ -13,7 +13,7 @@
 #include "core/list.h"
 #include "core/model_state.h"
 #include "core/object_lists.h"
-#include "support/headless_fixture.h"
+#include "support/boolean_fixture.h"
 #include "support/protocol_lines.h"
 #include "support/solid_check.h"
 
@@ -23,26 +23,17 @@ namespace {
 const std::vector<std::string> CubeA{"EW rot,1,Projekt", "  S(2,2,2)"};               // [0,2]^3
 const std::vector<std::string> CubeB{"EW rot,1,Projekt", "  S(2,2,2)", "  T(1,1,1)"};  // [1,3]^3
 
-class BooleanOperationTest : public HeadlessModelTest {
+class BooleanOperationTest : public BooleanModelTest {
 protected:
     void SetUp() override {
-        HeadlessModelTest::SetUp();
-        ResetBooleanEngineState();
+        BooleanModelTest::SetUp();
         Build();
-    }
-    void TearDown() override {
-        ResetBooleanEngineState();
-        ClearSelection();
-        model().BooleanMode = 0;
-        HeadlessModelTest::TearDown();
     }
     static void Build() {
         ASSERT_TRUE(RunProtocolLines(CubeA));
         ASSERT_TRUE(RunProtocolLines(CubeB));
+        SelectAll();
         ModelState& m = model();
-        ClearSelection();
-        for (Objektdaten* o : Walk(m.ObjectListHead, m.ObjectListTail))
-            AppendSelectionEntry(o, m.SelectionHead, m.SelectionTail);
         m.ErrorCode = 0;
         m.ErrorText.clear();
     }

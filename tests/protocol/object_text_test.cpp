@@ -177,6 +177,25 @@ TEST_F(ObjectTextTest, WritesNumbersWithTwelveDecimalsTwoBlanksApart) {
     EXPECT_EQ(lines[6], "123456.50  0.0  0.0");
 }
 
+// Whether the records carry their places as numbers or not: a point of
+// another object, even one numbered like a point of this one, is no place.
+TEST_F(ObjectTextTest, AnEdgeEndOfAnotherObjectIsWrittenAsNought) {
+    Cube cube = BuildCube();
+    Cube other = BuildCube();
+    cube.edges[0]->endPoint = other.points[1];
+    for (const bool numbered : {false, true}) {
+        SCOPED_TRACE(numbered);
+        for (Objektdaten* o : {cube.object, other.object}) {
+            int32_t place = 0;
+            for (PointNode* p : Walk(o->firstPoint, o->lastPoint)) p->number = numbered ? ++place : 0;
+        }
+        const StringList lines = ObjectTextLines(*cube.object, "KUBUS", false);
+        ASSERT_GT(lines.size(), 14u);
+        EXPECT_EQ(lines[13], "1 0");
+        EXPECT_EQ(lines[14], "3 4");
+    }
+}
+
 TEST_F(ObjectTextTest, WritesHeaderTitleEdgesAndFaces) {
     Cube cube = BuildCube();
     Objektdaten* o = cube.object;

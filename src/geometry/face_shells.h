@@ -1,0 +1,27 @@
+#pragma once
+// The faces of a solid grouped by the sense of their planes. Two faces that
+// are the only users of an edge agree when their boundaries, each walked
+// counter-clockwise about its own normal, run along that edge in opposite
+// directions. Faces so joined form a shell: once one of its planes is known
+// to face out, so are all the others, after the turns recorded here.
+
+#include <cstdint>
+#include <vector>
+
+#include "core/model_records.h"
+
+namespace kiv {
+
+struct FaceShells {
+    // Per face: its shell, or -1 for a face left to itself: a plane without a
+    // normal, a boundary that is not one simple loop, or a shell that is open
+    // (an edge only one face uses) or cannot agree with itself.
+    std::vector<int32_t> shell;
+    // Per face: 1 when its plane must be turned to agree with its shell.
+    std::vector<uint8_t> against;
+    int32_t count = 0;
+};
+
+FaceShells GroupFacesIntoShells(const std::vector<FaceNode*>& faces);
+
+}  // namespace kiv
