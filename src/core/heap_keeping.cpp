@@ -10,10 +10,10 @@ namespace kiv {
 
 void KeepFreedHeap() {
 #if defined(__GLIBC__)
-    // No trimming of the heap's top, and blocks up to the largest mapping
-    // threshold come from the heap, so that they are kept too.
+    // No trimming of the heap's top, and large blocks come from the heap
+    // too instead of mappings of their own, so that they are kept as well.
     mallopt(M_TRIM_THRESHOLD, INT_MAX);
-    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_MMAP_MAX, 0);
 #endif
 }
 

@@ -54,11 +54,9 @@ RepairWorkspace::RepairWorkspace(Objektdaten* object)
 }
 
 size_t RepairWorkspace::PointPlace(const PointNode* point) {
-    if (pointPlace_.empty())
-        for (size_t i = 0; i < points_.size(); ++i) pointPlace_[points_[i]] = i;
-    const auto found = pointPlace_.find(point);
-    if (found == pointPlace_.end() || pointRemoved_[found->second]) return NotHeld;
-    return found->second;
+    if (pointPlace_.empty()) pointPlace_ = NodePlaces<PointNode>(points_);
+    const size_t place = pointPlace_.Find(point);
+    return place == NotHeld || pointRemoved_[place] ? NotHeld : place;
 }
 
 long RepairWorkspace::PointIndex(const PointNode* point) {
@@ -83,14 +81,13 @@ std::vector<uint32_t>& RepairWorkspace::FacesUsing(size_t edge) {
     if (!facesUsingBuilt_) {
         facesUsingBuilt_ = true;
         facesUsing_.assign(edges_.size(), {});
-        std::unordered_map<const EdgeNode*, uint32_t> edgePlace;
-        for (size_t i = 0; i < edges_.size(); ++i) edgePlace[edges_[i]] = static_cast<uint32_t>(i);
+        if (edgePlace_.empty()) edgePlace_ = NodePlaces<EdgeNode>(edges_);
         for (size_t f = 0; f < faces_.size(); ++f) {
             if (faceRemoved_[f]) continue;
             for (const EdgeUseNode* use : Walk(faces_[f]->firstEdgeUse, faces_[f]->lastEdgeUse)) {
-                const auto found = edgePlace.find(use->edge);
-                if (found == edgePlace.end()) continue;
-                std::vector<uint32_t>& users = facesUsing_[found->second];
+                const size_t place = edgePlace_.Find(use->edge);
+                if (place == NotHeld) continue;
+                std::vector<uint32_t>& users = facesUsing_[place];
                 if (users.empty() || users.back() != f) users.push_back(static_cast<uint32_t>(f));
             }
         }
@@ -102,14 +99,13 @@ std::vector<uint32_t>& RepairWorkspace::EdgesNaming(size_t face) {
     if (!edgesNamingBuilt_) {
         edgesNamingBuilt_ = true;
         edgesNaming_.assign(faces_.size(), {});
-        std::unordered_map<const FaceNode*, size_t> facePlace;
-        for (size_t f = 0; f < faces_.size(); ++f) facePlace[faces_[f]] = f;
+        if (facePlace_.empty()) facePlace_ = NodePlaces<FaceNode>(faces_);
         for (size_t i = 0; i < edges_.size(); ++i) {
             if (edgeRemoved_[i]) continue;
             for (const FaceNode* slot : {edges_[i]->face1, edges_[i]->face2}) {
-                const auto found = facePlace.find(slot);
-                if (found == facePlace.end()) continue;
-                std::vector<uint32_t>& named = edgesNaming_[found->second];
+                const size_t place = facePlace_.Find(slot);
+                if (place == NotHeld) continue;
+                std::vector<uint32_t>& named = edgesNaming_[place];
                 if (named.empty() || named.back() != i) named.push_back(static_cast<uint32_t>(i));
             }
         }
@@ -200,19 +196,15 @@ bool RepairWorkspace::RemoveFace(size_t place) {
 }
 
 size_t RepairWorkspace::FacePlace(const FaceNode* face) {
-    if (facePlace_.empty())
-        for (size_t f = 0; f < faces_.size(); ++f) facePlace_[faces_[f]] = f;
-    const auto found = facePlace_.find(face);
-    if (found == facePlace_.end() || faceRemoved_[found->second]) return NotHeld;
-    return found->second;
+    if (facePlace_.empty()) facePlace_ = NodePlaces<FaceNode>(faces_);
+    const size_t place = facePlace_.Find(face);
+    return place == NotHeld || faceRemoved_[place] ? NotHeld : place;
 }
 
 size_t RepairWorkspace::EdgePlace(const EdgeNode* edge) {
-    if (edgePlace_.empty())
-        for (size_t i = 0; i < edges_.size(); ++i) edgePlace_[edges_[i]] = i;
-    const auto found = edgePlace_.find(edge);
-    if (found == edgePlace_.end() || edgeRemoved_[found->second]) return NotHeld;
-    return found->second;
+    if (edgePlace_.empty()) edgePlace_ = NodePlaces<EdgeNode>(edges_);
+    const size_t place = edgePlace_.Find(edge);
+    return place == NotHeld || edgeRemoved_[place] ? NotHeld : place;
 }
 
 void RepairWorkspace::MoveFaceUses(FaceNode* from, FaceNode* to, const EdgeNode* kept) {

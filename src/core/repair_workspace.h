@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/model_records.h"
+#include "core/node_places.h"
 
 namespace kiv {
 
@@ -81,9 +82,9 @@ private:
     // Built when first needed. Each holds at least every true entry; the
     // callers check an entry against the records.
     bool edgesAtBuilt_ = false, facesUsingBuilt_ = false, edgesNamingBuilt_ = false;
-    std::unordered_map<const PointNode*, size_t> pointPlace_;
-    std::unordered_map<const FaceNode*, size_t> facePlace_;
-    std::unordered_map<const EdgeNode*, size_t> edgePlace_;
+    NodePlaces<PointNode> pointPlace_;
+    NodePlaces<FaceNode> facePlace_;
+    NodePlaces<EdgeNode> edgePlace_;
     std::unordered_map<const PointNode*, std::vector<uint32_t>> edgesAt_;  // edges ending at a point
     Places facesUsing_;   // by edge: the faces whose boundary uses it
     Places edgesNaming_;  // by face: the edges whose face slots name it
