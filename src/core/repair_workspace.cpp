@@ -40,6 +40,26 @@ void TakeOutRemoved(const std::vector<N*>& nodes, const std::vector<uint8_t>& re
         if (removed[i]) FreeNode(nodes[i]);
 }
 
+// Frees the uses for which gone(use) holds in one walk; how many went.
+template <class Pred> int32_t FreeUsesWhere(FaceNode* face, Pred gone) {
+    int32_t freed = 0;
+    EdgeUseNode* previous = nullptr;
+    for (EdgeUseNode* use = face->firstEdgeUse; use;) {
+        EdgeUseNode* following = use == face->lastEdgeUse ? nullptr : use->next;
+        if (gone(use)) {
+            if (previous) previous->next = use->next;
+            else face->firstEdgeUse = following;
+            if (use == face->lastEdgeUse) face->lastEdgeUse = previous;
+            FreeNode(use);
+            ++freed;
+        } else {
+            previous = use;
+        }
+        use = following;
+    }
+    return freed;
+}
+
 }  // namespace
 
 RepairWorkspace::RepairWorkspace(Objektdaten* object)
@@ -123,6 +143,35 @@ void RepairWorkspace::DeleteEdge(size_t place) {
     for (const uint32_t f : FacesUsing(place))
         if (!faceRemoved_[f]) FreeUsesOfEdge(faces_[f], edge, true);
     edgeRemoved_[place] = 1;
+}
+
+// A face named in a slot that the object does not hold loses the first use
+// at once, as DeleteEdge does; the object's faces lose every use, which their
+// walk at the end does as well.
+void RepairWorkspace::DeleteEdges(const std::vector<size_t>& places) {
+    std::vector<uint8_t> going(edges_.size(), 0);
+    std::vector<uint32_t> walked;
+    for (const size_t place : places) {
+        if (edgeRemoved_[place]) continue;
+        EdgeNode* edge = edges_[place];
+        for (FaceNode* slot : {edge->face1, edge->face2})
+            if (slot && FacePlace(slot) == NotHeld) FreeUsesOfEdge(slot, edge, false);
+        for (const uint32_t f : FacesUsing(place))
+            if (!faceRemoved_[f]) walked.push_back(f);
+        going[place] = 1;
+        edgeRemoved_[place] = 1;
+    }
+    if (edgePlace_.empty()) edgePlace_ = NodePlaces<EdgeNode>(edges_);
+    std::sort(walked.begin(), walked.end());
+    walked.erase(std::unique(walked.begin(), walked.end()), walked.end());
+    const auto goes = [&](const EdgeUseNode* use) {
+        const size_t place = edgePlace_.Find(use->edge);
+        return place != NotHeld && going[place];
+    };
+    for (const uint32_t f : walked) {
+        FaceNode* face = faces_[f];
+        face->edgeCount -= FreeUsesWhere(face, goes);
+    }
 }
 
 std::vector<size_t> RepairWorkspace::RedirectEdgePoints(PointNode* keep, PointNode* drop) {

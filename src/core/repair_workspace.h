@@ -41,6 +41,9 @@ public:
 
     // DeleteObjectEdge.
     void DeleteEdge(size_t place);
+    // DeleteEdge at each place in order, each face of the object losing its
+    // uses of them in one walk instead of one walk per edge.
+    void DeleteEdges(const std::vector<size_t>& places);
     // RedirectEdgePoints; the places of the edges it moved.
     std::vector<size_t> RedirectEdgePoints(PointNode* keep, PointNode* drop);
     // RemoveObjectPoint: refused while an edge uses the point.
