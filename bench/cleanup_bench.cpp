@@ -19,6 +19,7 @@
 #include "protocol/generators/formula_surfaces.h"
 #include "protocol/run_state.h"
 #include "start/start_up.h"
+#include "per_face.h"
 
 namespace {
 
@@ -88,9 +89,10 @@ void CleanUpSphere(benchmark::State& state) {
         InitialiseAll();
         state.ResumeTiming();
     }
+    CountFaces(state, double(shape.faces.size()));
     FinaliseAll();
 }
 
-BENCHMARK(CleanUpSphere)->Arg(16)->Arg(32)->Arg(64)->Arg(128)->Arg(256)->Unit(benchmark::kMillisecond);
+BENCHMARK(CleanUpSphere)->Arg(16)->Arg(32)->Arg(64)->Arg(128)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "protocol/object_builder.h"
 #include "protocol/object_store.h"
 #include "start/start_up.h"
+#include "per_face.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ template <class Clean> void CleanEachBuild(benchmark::State& state, const std::s
         clean(surface);
         benchmark::DoNotOptimize(surface->faceCount);
         state.PauseTiming();
-        state.counters["faces"] = surface->faceCount;
+        CountFaces(state, surface->faceCount);
         DeleteObject(0, surface);
         state.ResumeTiming();
     }

@@ -10,6 +10,7 @@
 #include "core/text_lines.h"
 #include "protocol/protocol_run.h"
 #include "start/start_up.h"
+#include "per_face.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ void Build(benchmark::State& state, const std::string& header, const std::string
         if (!ok) state.SkipWithError(m.ErrorText.c_str());
         benchmark::DoNotOptimize(m.ObjectCount);
         state.PauseTiming();
+        CountFaces(state, m.FaceCount);
         FinaliseAll();
         state.ResumeTiming();
     }

@@ -40,6 +40,26 @@ void TakeOutRemoved(const std::vector<N*>& nodes, const std::vector<uint8_t>& re
         if (removed[i]) FreeNode(nodes[i]);
 }
 
+// Frees the uses for which gone(use) holds in one walk; how many went.
+template <class Pred> int32_t FreeUsesWhere(FaceNode* face, Pred gone) {
+    int32_t freed = 0;
+    EdgeUseNode* previous = nullptr;
+    for (EdgeUseNode* use = face->firstEdgeUse; use;) {
+        EdgeUseNode* following = use == face->lastEdgeUse ? nullptr : use->next;
+        if (gone(use)) {
+            if (previous) previous->next = use->next;
+            else face->firstEdgeUse = following;
+            if (use == face->lastEdgeUse) face->lastEdgeUse = previous;
+            FreeNode(use);
+            ++freed;
+        } else {
+            previous = use;
+        }
+        use = following;
+    }
+    return freed;
+}
+
 }  // namespace
 
 RepairWorkspace::RepairWorkspace(Objektdaten* object)
@@ -54,11 +74,9 @@ RepairWorkspace::RepairWorkspace(Objektdaten* object)
 }
 
 size_t RepairWorkspace::PointPlace(const PointNode* point) {
-    if (pointPlace_.empty())
-        for (size_t i = 0; i < points_.size(); ++i) pointPlace_[points_[i]] = i;
-    const auto found = pointPlace_.find(point);
-    if (found == pointPlace_.end() || pointRemoved_[found->second]) return NotHeld;
-    return found->second;
+    if (pointPlace_.empty()) pointPlace_ = NodePlaces<PointNode>(points_);
+    const size_t place = pointPlace_.Find(point);
+    return place == NotHeld || pointRemoved_[place] ? NotHeld : place;
 }
 
 long RepairWorkspace::PointIndex(const PointNode* point) {
@@ -83,14 +101,13 @@ std::vector<uint32_t>& RepairWorkspace::FacesUsing(size_t edge) {
     if (!facesUsingBuilt_) {
         facesUsingBuilt_ = true;
         facesUsing_.assign(edges_.size(), {});
-        std::unordered_map<const EdgeNode*, uint32_t> edgePlace;
-        for (size_t i = 0; i < edges_.size(); ++i) edgePlace[edges_[i]] = static_cast<uint32_t>(i);
+        if (edgePlace_.empty()) edgePlace_ = NodePlaces<EdgeNode>(edges_);
         for (size_t f = 0; f < faces_.size(); ++f) {
             if (faceRemoved_[f]) continue;
             for (const EdgeUseNode* use : Walk(faces_[f]->firstEdgeUse, faces_[f]->lastEdgeUse)) {
-                const auto found = edgePlace.find(use->edge);
-                if (found == edgePlace.end()) continue;
-                std::vector<uint32_t>& users = facesUsing_[found->second];
+                const size_t place = edgePlace_.Find(use->edge);
+                if (place == NotHeld) continue;
+                std::vector<uint32_t>& users = facesUsing_[place];
                 if (users.empty() || users.back() != f) users.push_back(static_cast<uint32_t>(f));
             }
         }
@@ -102,14 +119,13 @@ std::vector<uint32_t>& RepairWorkspace::EdgesNaming(size_t face) {
     if (!edgesNamingBuilt_) {
         edgesNamingBuilt_ = true;
         edgesNaming_.assign(faces_.size(), {});
-        std::unordered_map<const FaceNode*, size_t> facePlace;
-        for (size_t f = 0; f < faces_.size(); ++f) facePlace[faces_[f]] = f;
+        if (facePlace_.empty()) facePlace_ = NodePlaces<FaceNode>(faces_);
         for (size_t i = 0; i < edges_.size(); ++i) {
             if (edgeRemoved_[i]) continue;
             for (const FaceNode* slot : {edges_[i]->face1, edges_[i]->face2}) {
-                const auto found = facePlace.find(slot);
-                if (found == facePlace.end()) continue;
-                std::vector<uint32_t>& named = edgesNaming_[found->second];
+                const size_t place = facePlace_.Find(slot);
+                if (place == NotHeld) continue;
+                std::vector<uint32_t>& named = edgesNaming_[place];
                 if (named.empty() || named.back() != i) named.push_back(static_cast<uint32_t>(i));
             }
         }
@@ -127,6 +143,35 @@ void RepairWorkspace::DeleteEdge(size_t place) {
     for (const uint32_t f : FacesUsing(place))
         if (!faceRemoved_[f]) FreeUsesOfEdge(faces_[f], edge, true);
     edgeRemoved_[place] = 1;
+}
+
+// A face named in a slot that the object does not hold loses the first use
+// at once, as DeleteEdge does; the object's faces lose every use, which their
+// walk at the end does as well.
+void RepairWorkspace::DeleteEdges(const std::vector<size_t>& places) {
+    std::vector<uint8_t> going(edges_.size(), 0);
+    std::vector<uint32_t> walked;
+    for (const size_t place : places) {
+        if (edgeRemoved_[place]) continue;
+        EdgeNode* edge = edges_[place];
+        for (FaceNode* slot : {edge->face1, edge->face2})
+            if (slot && FacePlace(slot) == NotHeld) FreeUsesOfEdge(slot, edge, false);
+        for (const uint32_t f : FacesUsing(place))
+            if (!faceRemoved_[f]) walked.push_back(f);
+        going[place] = 1;
+        edgeRemoved_[place] = 1;
+    }
+    if (edgePlace_.empty()) edgePlace_ = NodePlaces<EdgeNode>(edges_);
+    std::sort(walked.begin(), walked.end());
+    walked.erase(std::unique(walked.begin(), walked.end()), walked.end());
+    const auto goes = [&](const EdgeUseNode* use) {
+        const size_t place = edgePlace_.Find(use->edge);
+        return place != NotHeld && going[place];
+    };
+    for (const uint32_t f : walked) {
+        FaceNode* face = faces_[f];
+        face->edgeCount -= FreeUsesWhere(face, goes);
+    }
 }
 
 std::vector<size_t> RepairWorkspace::RedirectEdgePoints(PointNode* keep, PointNode* drop) {
@@ -200,19 +245,15 @@ bool RepairWorkspace::RemoveFace(size_t place) {
 }
 
 size_t RepairWorkspace::FacePlace(const FaceNode* face) {
-    if (facePlace_.empty())
-        for (size_t f = 0; f < faces_.size(); ++f) facePlace_[faces_[f]] = f;
-    const auto found = facePlace_.find(face);
-    if (found == facePlace_.end() || faceRemoved_[found->second]) return NotHeld;
-    return found->second;
+    if (facePlace_.empty()) facePlace_ = NodePlaces<FaceNode>(faces_);
+    const size_t place = facePlace_.Find(face);
+    return place == NotHeld || faceRemoved_[place] ? NotHeld : place;
 }
 
 size_t RepairWorkspace::EdgePlace(const EdgeNode* edge) {
-    if (edgePlace_.empty())
-        for (size_t i = 0; i < edges_.size(); ++i) edgePlace_[edges_[i]] = i;
-    const auto found = edgePlace_.find(edge);
-    if (found == edgePlace_.end() || edgeRemoved_[found->second]) return NotHeld;
-    return found->second;
+    if (edgePlace_.empty()) edgePlace_ = NodePlaces<EdgeNode>(edges_);
+    const size_t place = edgePlace_.Find(edge);
+    return place == NotHeld || edgeRemoved_[place] ? NotHeld : place;
 }
 
 void RepairWorkspace::MoveFaceUses(FaceNode* from, FaceNode* to, const EdgeNode* kept) {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/model_records.h"
+#include "core/node_places.h"
 
 namespace kiv {
 
@@ -40,6 +41,9 @@ public:
 
     // DeleteObjectEdge.
     void DeleteEdge(size_t place);
+    // DeleteEdge at each place in order, each face of the object losing its
+    // uses of them in one walk instead of one walk per edge.
+    void DeleteEdges(const std::vector<size_t>& places);
     // RedirectEdgePoints; the places of the edges it moved.
     std::vector<size_t> RedirectEdgePoints(PointNode* keep, PointNode* drop);
     // RemoveObjectPoint: refused while an edge uses the point.
@@ -81,9 +85,9 @@ private:
     // Built when first needed. Each holds at least every true entry; the
     // callers check an entry against the records.
     bool edgesAtBuilt_ = false, facesUsingBuilt_ = false, edgesNamingBuilt_ = false;
-    std::unordered_map<const PointNode*, size_t> pointPlace_;
-    std::unordered_map<const FaceNode*, size_t> facePlace_;
-    std::unordered_map<const EdgeNode*, size_t> edgePlace_;
+    NodePlaces<PointNode> pointPlace_;
+    NodePlaces<FaceNode> facePlace_;
+    NodePlaces<EdgeNode> edgePlace_;
     std::unordered_map<const PointNode*, std::vector<uint32_t>> edgesAt_;  // edges ending at a point
     Places facesUsing_;   // by edge: the faces whose boundary uses it
     Places edgesNaming_;  // by face: the edges whose face slots name it

@@ -39,8 +39,9 @@ CoplanarCandidates::CoplanarCandidates(const std::vector<FaceNode*>& faces) : pl
         if (!planes_[i].filed) continue;
         Key key;
         for (int a = 0; a < 4; ++a) key[size_t(a)] = CellOf(a, planes_[i].at[a]);
-        cells_[key].push_back(i);
+        cells_.push_back({key, i});
     }
+    std::sort(cells_.begin(), cells_.end());
 }
 
 int64_t CoplanarCandidates::CellOf(int axis, Extended value) const {
@@ -69,8 +70,9 @@ void CoplanarCandidates::Of(size_t place, std::vector<size_t>& out) const {
             for (key[1] = from[1]; key[1] <= to[1]; ++key[1])
                 for (key[2] = from[2]; key[2] <= to[2]; ++key[2])
                     for (key[3] = from[3]; key[3] <= to[3]; ++key[3]) {
-                        const auto found = cells_.find(key);
-                        if (found != cells_.end()) out.insert(out.end(), found->second.begin(), found->second.end());
+                        auto at = std::lower_bound(cells_.begin(), cells_.end(), key,
+                                                   [](const auto& filed, const Key& k) { return filed.first < k; });
+                        for (; at != cells_.end() && at->first == key; ++at) out.push_back(at->second);
                     }
     }
     out.insert(out.end(), everywhere_.begin(), everywhere_.end());

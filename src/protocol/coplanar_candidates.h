@@ -8,7 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <map>
+#include <utility>
 #include <vector>
 
 #include "core/model_records.h"
@@ -32,7 +32,7 @@ private:
 
     std::vector<Filed> planes_;
     std::vector<size_t> everywhere_;
-    std::map<Key, std::vector<size_t>> cells_;
+    std::vector<std::pair<Key, size_t>> cells_;  // each filed plane's cell and place, sorted
     Extended cellSize_[4] = {0, 0, 0, 0};
 };
 

@@ -96,7 +96,6 @@ void RemoveCoplanarEdges(Objektdaten* object) {
             w.MoveFaceUses(r, q, edge);
             w.DropFace(r);
         }
-        w.DeleteEdge(radial[k]);  // with every use left of it
         if (++k == radial.size()) break;
         edge = w.edges()[radial[k]];
         if (edge->face1 != q && edge->face2 != q) {
@@ -106,6 +105,9 @@ void RemoveCoplanarEdges(Objektdaten* object) {
             r = (edge->face1 == q) ? edge->face2 : edge->face1;
         }
     }
+    // The edges go with every use left of them once the faces are merged: the
+    // merging never looks at their uses, and a large merged face is walked once.
+    w.DeleteEdges(radial);
     for (PointNode* point : w.points()) w.RemovePoint(point);
 }
 

@@ -241,10 +241,15 @@ bool MakeShapeFaces(const ShapeBuild& b, Objektdaten* object, const std::vector<
                     const RunControl& control) {
     if (!RoomFor<FaceNode>(b.shape.faces.size())) return MemoryFailure();
     size_t made = 0;
+    // Most faces name the colour of the face before them: it is read once.
+    const std::string* lastText = nullptr;
+    int32_t lastColour = 0;
     for (const BuiltinFace& f : b.shape.faces) {
         if (++made % FacesBetweenStops == 0 && control.cancelled()) return false;
         FaceNode* face = AddFace(object);
-        face->colour = FaceColour(b, f.colour, object->colourName);
+        if (!lastText || f.colour != *lastText) lastColour = FaceColour(b, f.colour, object->colourName);
+        lastText = &f.colour;
+        face->colour = lastColour;
         if (!RoomFor<EdgeUseNode>(f.edges.size())) return MemoryFailure();
         for (const int e : f.edges)
             AddUse(face, edges[static_cast<size_t>(Magnitude(e) - 1)], e < 0 ? UseInnerLine : UseBoundary);

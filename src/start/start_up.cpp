@@ -7,6 +7,7 @@
 #include "commands/last_command.h"
 #include "core/formula_parser.h"
 #include "core/groups.h"
+#include "core/heap_keeping.h"
 #include "core/model_state.h"
 #include "core/object_text_cache.h"
 #include "core/preferences.h"
@@ -38,6 +39,7 @@
 namespace kiv {
 
 void InitialiseAll() {
+    KeepFreedHeap();
     InitialisePreferences();
     InitialiseViewState();
     ResetFacePlaneState();

@@ -247,6 +247,12 @@ Sampling MakeShape(const GeneratorInput& input, const SurfaceGrid& g, const Form
     if (g.graph) shape.referencePoint = {v[7], v[8], v[9] > Epsilon ? v[9] / 2 : v[9] - 1};
     shape.faceColour = DefaultFaceColour();
     Sampling sampling;
+    const size_t cells = static_cast<size_t>(g.Cells());
+    const size_t points = static_cast<size_t>(g.m) * static_cast<size_t>(g.n) + cells + (g.solid ? 4 : 0);
+    shape.points.reserve(points);
+    sampling.valid.reserve(points);
+    shape.edges.reserve(static_cast<size_t>(g.GridEdges()) + 4 * cells + (g.solid ? 8 : 0));
+    shape.faces.reserve(4 * cells + (g.solid ? 5 : 0));
     AddPoints(g, surface, v[9], shape, sampling);
     AddEdges(g, shape);
     AddTriangles(g, shape);

@@ -1,0 +1,11 @@
+#pragma once
+// Every run of the protocol frees the whole model and builds it again. Giving
+// the freed heap back to the system makes the next run touch every page of it
+// afresh, which costs more than the building itself on large models; the heap
+// is kept instead.
+
+namespace kiv {
+
+void KeepFreedHeap();
+
+}  // namespace kiv
