@@ -17,4 +17,12 @@ void KeepFreedHeap() {
 #endif
 }
 
+long long KeptHeapBytes() {
+#if defined(__GLIBC__)
+    return static_cast<long long>(mallinfo2().fordblks);
+#else
+    return 0;
+#endif
+}
+
 }  // namespace kiv

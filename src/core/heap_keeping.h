@@ -8,4 +8,8 @@ namespace kiv {
 
 void KeepFreedHeap();
 
+// The bytes the process holds freed for reuse: room a build has besides what
+// the system reports available.
+long long KeptHeapBytes();
+
 }  // namespace kiv

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/heap_keeping.h"
 #include "core/list.h"
 #include "core/sort_tree.h"
 #include "core/stretch.h"
@@ -77,7 +78,7 @@ void InitialiseModelState() {
 }
 
 namespace {
-// MemAvailable of /proc/meminfo in bytes; -1 when it cannot be read.
+// MemAvailable of /proc/meminfo in bytes, and the heap kept freed; -1 when it cannot be read.
 long long AvailableMemoryBytes() {
     std::FILE* f = std::fopen("/proc/meminfo", "r");
     if (!f) return -1;
@@ -92,7 +93,7 @@ long long AvailableMemoryBytes() {
         }
     }
     std::fclose(f);
-    return kib < 0 ? -1 : kib * 1024;
+    return kib < 0 ? -1 : kib * 1024 + KeptHeapBytes();
 }
 
 // The figure is read again only after a short while: builders ask before every
