@@ -7,6 +7,7 @@ UNITS = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
 TIMING = ("iterations:", "manual_time", "real_time", "process_time", "min_time:", "repeats:")
 # Counters a benchmark reports to be read beside its time (the whole command's engine share).
 BESIDE = ("engine ms", "whole / engine")
+BESIDE += ("floor ms", "step / floor")
 
 
 def size_of(arguments):
