@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QPen>
 
+#include "ui/display/windows_colour.h"
+
 namespace kiv {
 
 namespace {
@@ -22,7 +24,7 @@ bool DrawsLinesOneByOne(QPainter& painter) {
 
 ThinLineBatch::ThinLineBatch(QPainter& painter) : painter_(painter) { lines_.reserve(LinesPerRun); }
 
-void ThinLineBatch::add(const QPointF& from, const QPointF& to, const QColor& colour) {
+void ThinLineBatch::add(const QPointF& from, const QPointF& to, int32_t colour) {
     if (colour != colour_ || lines_.size() == LinesPerRun) flush();
     colour_ = colour;
     lines_.emplace_back(from, to);
@@ -32,7 +34,7 @@ void ThinLineBatch::flush() {
     if (lines_.empty()) return;
     painter_.save();
     painter_.setRenderHint(QPainter::Antialiasing, true);
-    painter_.setPen(QPen(colour_, 1.0, Qt::SolidLine, Qt::FlatCap));
+    painter_.setPen(QPen(ColourFromWindowsValue(colour_), 1.0, Qt::SolidLine, Qt::FlatCap));
     if (DrawsLinesOneByOne(painter_)) {
         painter_.drawLines(lines_.data(), static_cast<int>(lines_.size()));
     } else {

@@ -3,8 +3,8 @@
 // but handed to the painter together while their colour stays the same: one
 // pen and one painter state for a run of lines instead of one for each.
 
-#include <QColor>
 #include <QLineF>
+#include <cstdint>
 #include <vector>
 
 class QPainter;
@@ -18,13 +18,14 @@ public:
     ThinLineBatch(const ThinLineBatch&) = delete;
     ThinLineBatch& operator=(const ThinLineBatch&) = delete;
 
-    void add(const QPointF& from, const QPointF& to, const QColor& colour);
+    // colour: an RGB value as the display list holds it, drawn opaque.
+    void add(const QPointF& from, const QPointF& to, int32_t colour);
     // Draws the waiting lines; call it before anything else is drawn over them.
     void flush();
 
 private:
     QPainter& painter_;
-    QColor colour_;
+    int32_t colour_ = 0;
     std::vector<QLineF> lines_;
 };
 
