@@ -74,8 +74,12 @@ public:
 
     // False when memory is short.
     bool Play(const EntryStep& step);
+    // A move to a unless the pen is there, and a visible line on to b.
+    bool Line(const Vector2& a, const Vector2& b, int32_t width);
 
 private:
+    bool MoveTo(const Vector2& p, int32_t width);
+    bool LineTo(const Vector2& p, int32_t width, uint8_t style);
     bool AddDisplayVertex(bool newEntry, const Vector2& p, uint8_t penDown, int32_t width, uint8_t style);
     void Fill(DisplayListEntry* entry, const Vector2& p, uint8_t penDown, int32_t width, uint8_t style) const;
 

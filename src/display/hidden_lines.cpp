@@ -122,6 +122,7 @@ public:
 private:
     void PrepareWorkers(int workers);
     bool RunOnCallingThread();
+    bool RunWireFrame();
     bool RunInBatches(int workers);
     void DrawChunk(EdgeDrawer& drawer, int worker, size_t c, size_t first, size_t end);
     bool DrawBatch(size_t first, size_t end, int workers);
@@ -230,6 +231,29 @@ bool HiddenLinePass::RunOnCallingThread() {
     return true;
 }
 
+// The wire frame needs no steps: each edge's move and line go straight into
+// the list, as replaying its steps would put them.
+bool HiddenLinePass::RunWireFrame() {
+    ModelState& m = model();
+    const bool outlineOnly = w_.scene.outlineOnly;
+    size_t slot = 0;
+    for (Objektdaten* object : Walk(m.ObjectListHead, m.ObjectListTail)) {
+        if (EscapeRequested()) break;
+        if (!IsGeometry(object)) continue;
+        writer_.StartObject(w_.scene.objects[slot++].colour);
+        for (EdgeNode* edge : Walk(object->firstEdge, object->lastEdge)) {
+            if (EscapeRequested()) break;
+            WireLine line;
+            const bool ok = !WireFrameLine(edge, object->lineWidth, outlineOnly, line) ||
+                            writer_.Line(*line.a, *line.b, line.width);
+            FinishEdge(edge, false);
+            if (!ok) return false;
+        }
+        if (m.LastKey == EscKey) break;
+    }
+    return true;
+}
+
 void HiddenLinePass::DrawChunk(EdgeDrawer& drawer, int worker, size_t c, size_t first, size_t end) {
     if (chunkHookForTests) chunkHookForTests(worker);
     ChunkSteps& chunk = w_.chunks[c];
@@ -321,7 +345,8 @@ bool HiddenLinePass::Run() {
     showProgress_ = !m.AnimationRunning && displayBuild().RedrawFeedback != 0;
     if (showProgress_) ShowProgress("0 %", true);
     lastEvents_ = lastClockRead_ = Clock::now();
-    return workers > 1 ? RunInBatches(workers) : RunOnCallingThread();
+    if (workers > 1) return RunInBatches(workers);
+    return lookForFaces ? RunOnCallingThread() : RunWireFrame();
 }
 
 }  // namespace
