@@ -231,6 +231,27 @@ bool HiddenLinePass::RunOnCallingThread() {
     return true;
 }
 
+// The images of an edge's ends lie elsewhere in memory: asked for a few
+// edges ahead, they are there when the edge is drawn.
+class EdgeAhead {
+public:
+    explicit EdgeAhead(const Objektdaten* object) : edge_(object->firstEdge), last_(object->lastEdge) {
+        for (int i = 0; i < Distance && edge_; ++i) Step();
+    }
+    void Fetch() {
+        if (!edge_) return;
+        if (edge_->startPoint) __builtin_prefetch(&edge_->startPoint->projected);
+        if (edge_->endPoint) __builtin_prefetch(&edge_->endPoint->projected);
+        Step();
+    }
+
+private:
+    static constexpr int Distance = 4;
+    void Step() { edge_ = edge_ == last_ ? nullptr : edge_->next; }
+    const EdgeNode* edge_;
+    const EdgeNode* last_;
+};
+
 // The wire frame needs no steps: each edge's move and line go straight into
 // the list, as replaying its steps would put them.
 bool HiddenLinePass::RunWireFrame() {
@@ -241,7 +262,9 @@ bool HiddenLinePass::RunWireFrame() {
         if (EscapeRequested()) break;
         if (!IsGeometry(object)) continue;
         writer_.StartObject(w_.scene.objects[slot++].colour);
+        EdgeAhead ahead(object);
         for (EdgeNode* edge : Walk(object->firstEdge, object->lastEdge)) {
+            ahead.Fetch();
             if (EscapeRequested()) break;
             WireLine line;
             const bool ok = !WireFrameLine(edge, object->lineWidth, outlineOnly, line) ||

@@ -170,16 +170,22 @@ private:
     ImageExtents box_;
 };
 
+// What a pass writes besides the points' images.
+struct AlsoWritten {
+    bool extents;
+    bool faceBoxes;
+};
+
 // Projects the object's points and stores its faces' image boxes; false at a
 // point without image, the points after it left as they were.
-bool ProjectPointsAndFaces(const ViewState& v, Objektdaten* object, ImageExtents& extents, bool widen) {
+bool ProjectPointsAndFaces(const ViewState& v, Objektdaten* object, ImageExtents& extents, AlsoWritten also) {
     for (PointNode* point : Walk(object->firstPoint, object->lastPoint)) {
         Vector2 image = point->projected;
         if (!Project(v, point->position, image)) return false;
         point->projected = image;
-        if (widen) Widen(extents, image);
+        if (also.extents) Widen(extents, image);
     }
-    StoreFaceImageBoxes(object);
+    if (also.faceBoxes) StoreFaceImageBoxes(object);
     return true;
 }
 
@@ -201,13 +207,13 @@ std::vector<Objektdaten*> ObjectsForThreads(const ViewState& v) {
 }
 
 void ProjectOnThreads(const ViewState& v, const std::vector<Objektdaten*>& objects, ExtentsInHand& extents,
-                      bool widen) {
+                      AlsoWritten also) {
     const int workers = MachineCores();
     std::vector<ImageExtents> boxes(static_cast<size_t>(workers));
     std::atomic<size_t> next{0};
     DisplayWorkers().Run(workers, [&](int worker) {
         ImageExtents& box = boxes[static_cast<size_t>(worker)];
-        for (size_t i = next++; i < objects.size(); i = next++) ProjectPointsAndFaces(v, objects[i], box, widen);
+        for (size_t i = next++; i < objects.size(); i = next++) ProjectPointsAndFaces(v, objects[i], box, also);
     });
     for (const ImageExtents& box : boxes) extents.widen(box);
 }
@@ -303,7 +309,7 @@ void ProjectObject(Objektdaten* object) {
         Project(v, point->position, point->projected);
 }
 
-void ProjectAllObjects() {
+void ProjectAllObjects(FaceBoxes faceBoxes) {
     ModelState& m = model();
     ViewState& v = view();
     m.ErrorText.clear();
@@ -315,9 +321,10 @@ void ProjectAllObjects() {
         v.ImageMaxX = v.ImageMaxY = -1e30L;
     }
     ExtentsInHand extents(v);
+    const AlsoWritten also{!keepScale, faceBoxes == FaceBoxes::Stored};
     if (!testOnly) {
         const std::vector<Objektdaten*> objects = ObjectsForThreads(v);
-        if (!objects.empty()) return ProjectOnThreads(v, objects, extents, !keepScale);
+        if (!objects.empty()) return ProjectOnThreads(v, objects, extents, also);
     }
     for (Objektdaten* object : Walk(m.ObjectListHead, m.ObjectListTail)) {
         if (object->visible == 0) continue;
@@ -332,7 +339,7 @@ void ProjectAllObjects() {
             continue;
         }
         ImageExtents box;
-        const bool whole = ProjectPointsAndFaces(v, object, box, !keepScale);
+        const bool whole = ProjectPointsAndFaces(v, object, box, also);
         extents.widen(box);
         if (!whole) {
             m.ErrorCode = NoImage;

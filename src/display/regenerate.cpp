@@ -237,7 +237,8 @@ bool RebuildDisplayList() {
     ViewState& v = view();
     if (v.ProjectionType == ProjectionCentral) SetUpProjection();
     if (!IsMultiViewLayout()) {
-        ProjectAllObjects();
+        // Only hidden lines and shading read the faces' image boxes.
+        ProjectAllObjects(v.HiddenLineMode > 0 ? FaceBoxes::Stored : FaceBoxes::Skipped);
         if (m.ErrorCode > 0) {
             ShowNumberedMessageNear(16, 0, 0);
             m.ErrorText = MessageText(16);
