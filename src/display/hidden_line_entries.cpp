@@ -19,10 +19,13 @@ constexpr int32_t EntriesPerMemoryCheck = 4096;
 
 }  // namespace
 
-EntryWriter::EntryWriter() {
+EntryWriter::EntryWriter() : model_(model()), build_(displayBuild()) {
     const ViewState& v = view();
     largest_ = v.DisplayCoordinateMax;
     least_ = v.DisplayCoordinateMin;
+    // Limiting twice gives the same as once while the least magnitude is at
+    // most the largest: the entries are then appended as filled.
+    limitedOnce_ = least_ <= largest_;
 }
 
 bool EntryWriter::MoveTo(const Vector2& p, int32_t width) {
@@ -63,9 +66,9 @@ bool EntryWriter::AddDisplayVertex(bool newEntry, const Vector2& p, uint8_t penD
     --memoryLeft_;
     DisplayListEntry* entry = NewNode<DisplayListEntry>();
     Fill(entry, p, penDown, width, style);
-    ModelState& m = model();
-    AppendLimitedDisplayListEntry(entry, m.DisplayListHead, m.DisplayListTail);
-    ++displayBuild().DisplayEntriesAdded;
+    if (limitedOnce_) Append(entry, model_.DisplayListHead, model_.DisplayListTail);
+    else AppendDisplayListEntry(entry, model_.DisplayListHead, model_.DisplayListTail);
+    ++build_.DisplayEntriesAdded;
     last_ = entry;
     return true;
 }

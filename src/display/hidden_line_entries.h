@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "core/model_records.h"
+#include "core/model_state.h"
+#include "display/display_list.h"
 
 namespace kiv {
 
@@ -83,12 +85,15 @@ private:
     bool AddDisplayVertex(bool newEntry, const Vector2& p, uint8_t penDown, int32_t width, uint8_t style);
     void Fill(DisplayListEntry* entry, const Vector2& p, uint8_t penDown, int32_t width, uint8_t style) const;
 
+    ModelState& model_;
+    DisplayBuildState& build_;
     DisplayListEntry* last_ = nullptr;
     Vector2 pen_{1e30L, 1e30L};
     int32_t colour_ = 1;
     int32_t memoryLeft_ = 0;
     // The view state's coordinate limits, which stay during a pass.
     Extended largest_ = 0, least_ = 0;
+    bool limitedOnce_ = true;
 };
 
 }  // namespace kiv

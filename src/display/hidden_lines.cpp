@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <memory>
 #include <new>
 #include <string>
@@ -105,6 +106,9 @@ int WorkersFor(int32_t edges, bool lookForFaces) {
     return MachineCores();
 }
 
+// The smallest count above x, compared as an integer for every edge.
+long long CountPast(Extended x) { return static_cast<long long>(floorl(x)) + 1; }
+
 size_t NextBatchEdges(size_t edges, Clock::duration took) {
     if (batchEdgesForTests > 0) return static_cast<size_t>(batchEdgesForTests);
     const auto micros = std::max<long long>(1, std::chrono::duration_cast<std::chrono::microseconds>(took).count());
@@ -139,6 +143,7 @@ private:
     long long counted_ = 0;
     Extended step_ = 0;
     int k_ = 1;
+    long long nextTenthCount_ = 0;  // the first count past k_ tenths
     int shownK_ = 1;
     bool showProgress_ = false;
     bool holdProgress_ = false;  // while threads draw
@@ -172,11 +177,10 @@ bool HiddenLinePass::EscapeRequested() {
 }
 
 void HiddenLinePass::CountEdge() {
-    ++counted_;
-    if (counted_ > k_ * step_) {
-        if (showProgress_ && !holdProgress_) ShowProgress(std::to_string(k_ * 10) + " %", true);
-        ++k_;
-    }
+    if (++counted_ < nextTenthCount_) return;
+    if (showProgress_ && !holdProgress_) ShowProgress(std::to_string(k_ * 10) + " %", true);
+    ++k_;
+    nextTenthCount_ = CountPast(k_ * step_);
 }
 
 // The label shows the tenths passed in a batch once the threads rest.
@@ -365,6 +369,7 @@ bool HiddenLinePass::Run() {
     if (w_.scene.contourBefore) workers = 1;
     PrepareWorkers(workers);
     step_ = static_cast<Extended>(total) / 10;
+    nextTenthCount_ = CountPast(k_ * step_);
     showProgress_ = !m.AnimationRunning && displayBuild().RedrawFeedback != 0;
     if (showProgress_) ShowProgress("0 %", true);
     lastEvents_ = lastClockRead_ = Clock::now();

@@ -16,8 +16,11 @@ namespace kiv {
 namespace {
 
 constexpr int32_t NoImage = 50;
-// Scenes with this many points are projected on several threads.
+// Scenes with this many points are projected on several threads. Without the
+// faces' boxes a point costs so little that below the second count waking the
+// threads, and reading the images back from their caches, costs more than it saves.
 constexpr int32_t ThreadedPoints = 20000;
+constexpr int32_t ThreadedPointsWithoutBoxes = 200000;
 
 Extended RoundedSin(Extended degrees) {
     Extended value = sinl(degrees * DegToRad);
@@ -89,6 +92,25 @@ bool MeetImagePlane(const ViewState& v, const Vector3& p, Vector3& q) {
 
 Extended CleanZero(Extended value) { return fabsl(value) < Epsilon ? 0 : value; }
 
+// The normal axonometry with the view's products formed once; the same
+// operations in the same order for every point, so the same bits.
+class AxonometricMap {
+public:
+    explicit AxonometricMap(const ViewState& v)
+        : xx_(-v.SinLongitude), xy_(v.CosLongitude), yx_(-v.CosLongitude * v.SinLatitude),
+          yy_(v.SinLongitude * v.SinLatitude), yz_(v.CosLatitude) {}
+    Extended X(const Vector3& p) const { return xx_ * p.x + xy_ * p.y; }
+    Extended Y(const Vector3& p) const { return yx_ * p.x - yy_ * p.y + yz_ * p.z; }
+
+private:
+    Extended xx_, xy_, yx_, yy_, yz_;
+};
+
+bool IsAxonometric(const ViewState& v) {
+    return v.ProjectionType != ProjectionCentral && v.ProjectionType != ProjectionFrontalOblique &&
+           v.ProjectionType != ProjectionHorizontalOblique;
+}
+
 bool Project(const ViewState& v, const Vector3& p, Vector2& image) {
     Extended x = 0, y = 0;
     Vector3 q;
@@ -106,11 +128,12 @@ bool Project(const ViewState& v, const Vector3& p, Vector2& image) {
             x = q.y * v.CosLongitude - q.x * v.SinLongitude;
             y = -q.y * v.SinLongitude - q.x * v.CosLongitude;
             break;
-        default:
-            x = -v.SinLongitude * p.x + v.CosLongitude * p.y;
-            y = -v.CosLongitude * v.SinLatitude * p.x - v.SinLongitude * v.SinLatitude * p.y
-                + v.CosLatitude * p.z;
+        default: {
+            const AxonometricMap map(v);
+            x = map.X(p);
+            y = map.Y(p);
             break;
+        }
     }
     image.x = CleanZero(x);
     image.y = CleanZero(y);
@@ -179,11 +202,20 @@ struct AlsoWritten {
 // Projects the object's points and stores its faces' image boxes; false at a
 // point without image, the points after it left as they were.
 bool ProjectPointsAndFaces(const ViewState& v, Objektdaten* object, ImageExtents& extents, AlsoWritten also) {
-    for (PointNode* point : Walk(object->firstPoint, object->lastPoint)) {
-        Vector2 image = point->projected;
-        if (!Project(v, point->position, image)) return false;
-        point->projected = image;
-        if (also.extents) Widen(extents, image);
+    if (IsAxonometric(v)) {
+        // Every point has an image; the view is read once, not for every point.
+        const AxonometricMap map(v);
+        for (PointNode* point : Walk(object->firstPoint, object->lastPoint)) {
+            const Vector2 image{CleanZero(map.X(point->position)), CleanZero(map.Y(point->position))};
+            point->projected = image;
+            if (also.extents) Widen(extents, image);
+        }
+    } else {
+        // Project writes the image only when it has one, the old one staying otherwise.
+        for (PointNode* point : Walk(object->firstPoint, object->lastPoint)) {
+            if (!Project(v, point->position, point->projected)) return false;
+            if (also.extents) Widen(extents, point->projected);
+        }
     }
     if (also.faceBoxes) StoreFaceImageBoxes(object);
     return true;
@@ -192,7 +224,7 @@ bool ProjectPointsAndFaces(const ViewState& v, Objektdaten* object, ImageExtents
 // Only the central projection has points without image; elsewhere the objects
 // may go to several threads, each widening extents of its own: the smallest and
 // largest values are the same whichever way the points are shared out.
-std::vector<Objektdaten*> ObjectsForThreads(const ViewState& v) {
+std::vector<Objektdaten*> ObjectsForThreads(const ViewState& v, AlsoWritten also) {
     std::vector<Objektdaten*> objects;
     if (v.ProjectionType == ProjectionCentral || MachineCores() < 2) return objects;
     ModelState& m = model();
@@ -202,7 +234,7 @@ std::vector<Objektdaten*> ObjectsForThreads(const ViewState& v) {
         objects.push_back(object);
         points += object->pointCount;
     }
-    if (points < ThreadedPoints) objects.clear();
+    if (points < (also.faceBoxes ? ThreadedPoints : ThreadedPointsWithoutBoxes)) objects.clear();
     return objects;
 }
 
@@ -323,7 +355,7 @@ void ProjectAllObjects(FaceBoxes faceBoxes) {
     ExtentsInHand extents(v);
     const AlsoWritten also{!keepScale, faceBoxes == FaceBoxes::Stored};
     if (!testOnly) {
-        const std::vector<Objektdaten*> objects = ObjectsForThreads(v);
+        const std::vector<Objektdaten*> objects = ObjectsForThreads(v, also);
         if (!objects.empty()) return ProjectOnThreads(v, objects, extents, also);
     }
     for (Objektdaten* object : Walk(m.ObjectListHead, m.ObjectListTail)) {
