@@ -9,10 +9,11 @@
 #include <vector>
 
 #include "core/model_records.h"
-#include "core/model_state.h"
-#include "display/display_list.h"
 
 namespace kiv {
+
+struct ModelState;
+struct DisplayBuildState;
 
 struct EntryStep {
     enum Kind : uint8_t {

@@ -396,8 +396,6 @@ int32_t TotalVisibleEdges() {
     return total;
 }
 
-int32_t ContourWidth(int kind, int32_t width) { return kind == EdgeAuxiliary ? 1 : width; }
-
 void MarkContourEdge(EdgeNode* edge, FaceNode* face1, FaceNode* face2) {
     if (edge && SeenAsContour(edge, face1, face2)) edge->kind = EdgeContour;
 }

@@ -16,11 +16,8 @@ namespace kiv {
 namespace {
 
 constexpr int32_t NoImage = 50;
-// Scenes with this many points are projected on several threads. Without the
-// faces' boxes a point costs so little that below the second count waking the
-// threads, and reading the images back from their caches, costs more than it saves.
+// Scenes with this many points are projected on several threads.
 constexpr int32_t ThreadedPoints = 20000;
-constexpr int32_t ThreadedPointsWithoutBoxes = 200000;
 
 Extended RoundedSin(Extended degrees) {
     Extended value = sinl(degrees * DegToRad);
@@ -193,38 +190,32 @@ private:
     ImageExtents box_;
 };
 
-// What a pass writes besides the points' images.
-struct AlsoWritten {
-    bool extents;
-    bool faceBoxes;
-};
-
 // Projects the object's points and stores its faces' image boxes; false at a
 // point without image, the points after it left as they were.
-bool ProjectPointsAndFaces(const ViewState& v, Objektdaten* object, ImageExtents& extents, AlsoWritten also) {
+bool ProjectPointsAndFaces(const ViewState& v, Objektdaten* object, ImageExtents& extents, bool widen) {
     if (IsAxonometric(v)) {
         // Every point has an image; the view is read once, not for every point.
         const AxonometricMap map(v);
         for (PointNode* point : Walk(object->firstPoint, object->lastPoint)) {
             const Vector2 image{CleanZero(map.X(point->position)), CleanZero(map.Y(point->position))};
             point->projected = image;
-            if (also.extents) Widen(extents, image);
+            if (widen) Widen(extents, image);
         }
     } else {
         // Project writes the image only when it has one, the old one staying otherwise.
         for (PointNode* point : Walk(object->firstPoint, object->lastPoint)) {
             if (!Project(v, point->position, point->projected)) return false;
-            if (also.extents) Widen(extents, point->projected);
+            if (widen) Widen(extents, point->projected);
         }
     }
-    if (also.faceBoxes) StoreFaceImageBoxes(object);
+    StoreFaceImageBoxes(object);
     return true;
 }
 
 // Only the central projection has points without image; elsewhere the objects
 // may go to several threads, each widening extents of its own: the smallest and
 // largest values are the same whichever way the points are shared out.
-std::vector<Objektdaten*> ObjectsForThreads(const ViewState& v, AlsoWritten also) {
+std::vector<Objektdaten*> ObjectsForThreads(const ViewState& v) {
     std::vector<Objektdaten*> objects;
     if (v.ProjectionType == ProjectionCentral || MachineCores() < 2) return objects;
     ModelState& m = model();
@@ -234,18 +225,18 @@ std::vector<Objektdaten*> ObjectsForThreads(const ViewState& v, AlsoWritten also
         objects.push_back(object);
         points += object->pointCount;
     }
-    if (points < (also.faceBoxes ? ThreadedPoints : ThreadedPointsWithoutBoxes)) objects.clear();
+    if (points < ThreadedPoints) objects.clear();
     return objects;
 }
 
 void ProjectOnThreads(const ViewState& v, const std::vector<Objektdaten*>& objects, ExtentsInHand& extents,
-                      AlsoWritten also) {
+                      bool widen) {
     const int workers = MachineCores();
     std::vector<ImageExtents> boxes(static_cast<size_t>(workers));
     std::atomic<size_t> next{0};
     DisplayWorkers().Run(workers, [&](int worker) {
         ImageExtents& box = boxes[static_cast<size_t>(worker)];
-        for (size_t i = next++; i < objects.size(); i = next++) ProjectPointsAndFaces(v, objects[i], box, also);
+        for (size_t i = next++; i < objects.size(); i = next++) ProjectPointsAndFaces(v, objects[i], box, widen);
     });
     for (const ImageExtents& box : boxes) extents.widen(box);
 }
@@ -341,7 +332,7 @@ void ProjectObject(Objektdaten* object) {
         Project(v, point->position, point->projected);
 }
 
-void ProjectAllObjects(FaceBoxes faceBoxes) {
+void ProjectAllObjects() {
     ModelState& m = model();
     ViewState& v = view();
     m.ErrorText.clear();
@@ -353,10 +344,9 @@ void ProjectAllObjects(FaceBoxes faceBoxes) {
         v.ImageMaxX = v.ImageMaxY = -1e30L;
     }
     ExtentsInHand extents(v);
-    const AlsoWritten also{!keepScale, faceBoxes == FaceBoxes::Stored};
     if (!testOnly) {
-        const std::vector<Objektdaten*> objects = ObjectsForThreads(v, also);
-        if (!objects.empty()) return ProjectOnThreads(v, objects, extents, also);
+        const std::vector<Objektdaten*> objects = ObjectsForThreads(v);
+        if (!objects.empty()) return ProjectOnThreads(v, objects, extents, !keepScale);
     }
     for (Objektdaten* object : Walk(m.ObjectListHead, m.ObjectListTail)) {
         if (object->visible == 0) continue;
@@ -371,7 +361,7 @@ void ProjectAllObjects(FaceBoxes faceBoxes) {
             continue;
         }
         ImageExtents box;
-        const bool whole = ProjectPointsAndFaces(v, object, box, also);
+        const bool whole = ProjectPointsAndFaces(v, object, box, !keepScale);
         extents.widen(box);
         if (!whole) {
             m.ErrorCode = NoImage;

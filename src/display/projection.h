@@ -29,10 +29,7 @@ void UnprojectImagePoint(const Vector2& image, Vector3& point);
 void ProjectObject(Objektdaten* object);
 
 // Projects every visible object, widens the image extents and stores the image
-// box of every face, unless told that nothing will read the boxes before the
-// next projection (a wire frame). Stops at the first point without image
-// (ErrorCode 50).
-enum class FaceBoxes { Stored, Skipped };
-void ProjectAllObjects(FaceBoxes faceBoxes = FaceBoxes::Stored);
+// box of every face. Stops at the first point without image (ErrorCode 50).
+void ProjectAllObjects();
 
 }  // namespace kiv

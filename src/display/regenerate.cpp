@@ -237,8 +237,7 @@ bool RebuildDisplayList() {
     ViewState& v = view();
     if (v.ProjectionType == ProjectionCentral) SetUpProjection();
     if (!IsMultiViewLayout()) {
-        // Only hidden lines and shading read the faces' image boxes.
-        ProjectAllObjects(v.HiddenLineMode > 0 ? FaceBoxes::Stored : FaceBoxes::Skipped);
+        ProjectAllObjects();
         if (m.ErrorCode > 0) {
             ShowNumberedMessageNear(16, 0, 0);
             m.ErrorText = MessageText(16);

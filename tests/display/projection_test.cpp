@@ -269,19 +269,6 @@ TEST_F(ProjectAllTest, ImagesExtentsAndFaceBoxes) {
     EXPECT_EQ(face->imageMaxY, 2);
 }
 
-// A wire frame reads no face boxes: the pass that skips them projects alike.
-TEST_F(ProjectAllTest, SkippingTheFaceBoxesLeavesThemAndProjectsAlike) {
-    face->imageMinX = face->imageMaxX = face->imageMinY = face->imageMaxY = 7;
-    ProjectAllObjects(FaceBoxes::Skipped);
-    EXPECT_EQ(model().ErrorCode, 0);
-    ExpectImage(segment->lastPoint->projected, 0, 5, 0);
-    ExpectImage(triangle->lastPoint->projected, 0, 2, 0);
-    EXPECT_EQ(view().ImageMaxX, 4);
-    EXPECT_EQ(view().ImageMaxY, 5);
-    EXPECT_EQ(face->imageMinX, 7);
-    EXPECT_EQ(face->imageMaxY, 7);
-}
-
 TEST_F(ProjectAllTest, OneVisibleObjectSetsTheExtentsToItsImages) {
     triangle->visible = 0;
     ProjectAllObjects();
