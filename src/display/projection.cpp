@@ -16,8 +16,14 @@ namespace kiv {
 namespace {
 
 constexpr int32_t NoImage = 50;
-// Scenes with this many points are projected on several threads.
+// Scenes with this many points are projected on several threads. Without the
+// faces' boxes a point costs so little that below the second count waking the
+// threads, and reading the images back from their caches, costs more than it saves.
 constexpr int32_t ThreadedPoints = 20000;
+constexpr int32_t ThreadedPointsWithoutBoxes = 200000;
+
+// Left by a wire-frame projection: the faces' boxes are stored when first asked for.
+bool faceBoxesOwed = false;
 
 Extended RoundedSin(Extended degrees) {
     Extended value = sinl(degrees * DegToRad);
@@ -190,32 +196,38 @@ private:
     ImageExtents box_;
 };
 
-// Projects the object's points and stores its faces' image boxes; false at a
-// point without image, the points after it left as they were.
-bool ProjectPointsAndFaces(const ViewState& v, Objektdaten* object, ImageExtents& extents, bool widen) {
+// What a pass writes besides the points' images.
+struct AlsoWritten {
+    bool extents;
+    bool faceBoxes;
+};
+
+// Projects the object's points and, when asked, stores its faces' image boxes;
+// false at a point without image, the points after it left as they were.
+bool ProjectPointsAndFaces(const ViewState& v, Objektdaten* object, ImageExtents& extents, AlsoWritten also) {
     if (IsAxonometric(v)) {
         // Every point has an image; the view is read once, not for every point.
         const AxonometricMap map(v);
         for (PointNode* point : Walk(object->firstPoint, object->lastPoint)) {
             const Vector2 image{CleanZero(map.X(point->position)), CleanZero(map.Y(point->position))};
             point->projected = image;
-            if (widen) Widen(extents, image);
+            if (also.extents) Widen(extents, image);
         }
     } else {
         // Project writes the image only when it has one, the old one staying otherwise.
         for (PointNode* point : Walk(object->firstPoint, object->lastPoint)) {
             if (!Project(v, point->position, point->projected)) return false;
-            if (widen) Widen(extents, point->projected);
+            if (also.extents) Widen(extents, point->projected);
         }
     }
-    StoreFaceImageBoxes(object);
+    if (also.faceBoxes) StoreFaceImageBoxes(object);
     return true;
 }
 
 // Only the central projection has points without image; elsewhere the objects
 // may go to several threads, each widening extents of its own: the smallest and
 // largest values are the same whichever way the points are shared out.
-std::vector<Objektdaten*> ObjectsForThreads(const ViewState& v) {
+std::vector<Objektdaten*> ObjectsForThreads(const ViewState& v, AlsoWritten also) {
     std::vector<Objektdaten*> objects;
     if (v.ProjectionType == ProjectionCentral || MachineCores() < 2) return objects;
     ModelState& m = model();
@@ -225,18 +237,18 @@ std::vector<Objektdaten*> ObjectsForThreads(const ViewState& v) {
         objects.push_back(object);
         points += object->pointCount;
     }
-    if (points < ThreadedPoints) objects.clear();
+    if (points < (also.faceBoxes ? ThreadedPoints : ThreadedPointsWithoutBoxes)) objects.clear();
     return objects;
 }
 
 void ProjectOnThreads(const ViewState& v, const std::vector<Objektdaten*>& objects, ExtentsInHand& extents,
-                      bool widen) {
+                      AlsoWritten also) {
     const int workers = MachineCores();
     std::vector<ImageExtents> boxes(static_cast<size_t>(workers));
     std::atomic<size_t> next{0};
     DisplayWorkers().Run(workers, [&](int worker) {
         ImageExtents& box = boxes[static_cast<size_t>(worker)];
-        for (size_t i = next++; i < objects.size(); i = next++) ProjectPointsAndFaces(v, objects[i], box, widen);
+        for (size_t i = next++; i < objects.size(); i = next++) ProjectPointsAndFaces(v, objects[i], box, also);
     });
     for (const ImageExtents& box : boxes) extents.widen(box);
 }
@@ -332,7 +344,7 @@ void ProjectObject(Objektdaten* object) {
         Project(v, point->position, point->projected);
 }
 
-void ProjectAllObjects() {
+void ProjectAllObjects(FaceBoxes faceBoxes) {
     ModelState& m = model();
     ViewState& v = view();
     m.ErrorText.clear();
@@ -344,9 +356,11 @@ void ProjectAllObjects() {
         v.ImageMaxX = v.ImageMaxY = -1e30L;
     }
     ExtentsInHand extents(v);
+    const AlsoWritten also{!keepScale, faceBoxes == FaceBoxes::Stored};
     if (!testOnly) {
-        const std::vector<Objektdaten*> objects = ObjectsForThreads(v);
-        if (!objects.empty()) return ProjectOnThreads(v, objects, extents, !keepScale);
+        faceBoxesOwed = !also.faceBoxes;
+        const std::vector<Objektdaten*> objects = ObjectsForThreads(v, also);
+        if (!objects.empty()) return ProjectOnThreads(v, objects, extents, also);
     }
     for (Objektdaten* object : Walk(m.ObjectListHead, m.ObjectListTail)) {
         if (object->visible == 0) continue;
@@ -361,13 +375,21 @@ void ProjectAllObjects() {
             continue;
         }
         ImageExtents box;
-        const bool whole = ProjectPointsAndFaces(v, object, box, !keepScale);
+        const bool whole = ProjectPointsAndFaces(v, object, box, also);
         extents.widen(box);
         if (!whole) {
             m.ErrorCode = NoImage;
             return;
         }
     }
+}
+
+void StoreOwedFaceImageBoxes() {
+    if (!faceBoxesOwed) return;
+    faceBoxesOwed = false;
+    ModelState& m = model();
+    for (Objektdaten* object : Walk(m.ObjectListHead, m.ObjectListTail))
+        if (object->visible != 0) StoreFaceImageBoxes(object);
 }
 
 }  // namespace kiv
