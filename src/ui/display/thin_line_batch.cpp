@@ -9,8 +9,6 @@
 namespace kiv {
 
 namespace {
-// Small enough to stay in the cache and off the page allocator.
-constexpr size_t LinesPerRun = 2048;
 
 // The raster engine strokes the thin lines of one call each on its own, as it
 // would in calls of their own. Under a transform, or on another device, the
@@ -23,12 +21,6 @@ bool DrawsLinesOneByOne(QPainter& painter) {
 }  // namespace
 
 ThinLineBatch::ThinLineBatch(QPainter& painter) : painter_(painter) { lines_.reserve(LinesPerRun); }
-
-void ThinLineBatch::add(const QPointF& from, const QPointF& to, int32_t colour) {
-    if (colour != colour_ || lines_.size() == LinesPerRun) flush();
-    colour_ = colour;
-    lines_.emplace_back(from, to);
-}
 
 void ThinLineBatch::flush() {
     if (lines_.empty()) return;

@@ -18,12 +18,20 @@ public:
     ThinLineBatch(const ThinLineBatch&) = delete;
     ThinLineBatch& operator=(const ThinLineBatch&) = delete;
 
-    // colour: an RGB value as the display list holds it, drawn opaque.
-    void add(const QPointF& from, const QPointF& to, int32_t colour);
+    // colour: an RGB value as the display list holds it, drawn opaque. Inline:
+    // a drawing hands over every line of the scene here.
+    void add(const QPointF& from, const QPointF& to, int32_t colour) {
+        if (colour != colour_ || lines_.size() == LinesPerRun) flush();
+        colour_ = colour;
+        lines_.emplace_back(from, to);
+    }
     // Draws the waiting lines; call it before anything else is drawn over them.
     void flush();
 
 private:
+    // Small enough to stay in the cache and off the page allocator.
+    static constexpr size_t LinesPerRun = 2048;
+
     QPainter& painter_;
     int32_t colour_ = 0;
     std::vector<QLineF> lines_;
