@@ -8,6 +8,7 @@ TIMING = ("iterations:", "manual_time", "real_time", "process_time", "min_time:"
 # Counters a benchmark reports to be read beside its time (the whole command's engine share).
 BESIDE = ("engine ms", "whole / engine")
 BESIDE += ("faces", "us per face")  # the growth benchmarks: flat time per face is linear growth
+BESIDE += ("floor ms", "step / floor")  # the drag step beside drawing the same edges plainly
 
 
 def size_of(arguments):

@@ -37,17 +37,6 @@ void AppendDisplayListEntry(DisplayListEntry* entry, DisplayListEntry*& head, Di
     Append(entry, head, tail);
 }
 
-// Limiting twice gives the same as once while the least magnitude is at most
-// the largest.
-void AppendLimitedDisplayListEntry(DisplayListEntry* entry, DisplayListEntry*& head, DisplayListEntry*& tail) {
-    const ViewState& v = view();
-    if (!(v.DisplayCoordinateMin <= v.DisplayCoordinateMax)) {
-        AppendDisplayListEntry(entry, head, tail);
-        return;
-    }
-    if (entry) Append(entry, head, tail);
-}
-
 void FreeDisplayList(DisplayListEntry*& head, DisplayListEntry*& tail) { FreeList(head, tail); }
 
 void ClearDisplayList() {

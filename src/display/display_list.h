@@ -27,9 +27,6 @@ void ResetDisplayBuildState();
 // values nearer to 0 than the smallest (and values that are not numbers) to 0.
 void AppendDisplayListEntry(DisplayListEntry* entry, DisplayListEntry*& head, DisplayListEntry*& tail);
 
-// Appends an entry whose coordinates LimitDisplayCoordinate has already given.
-void AppendLimitedDisplayListEntry(DisplayListEntry* entry, DisplayListEntry*& head, DisplayListEntry*& tail);
-
 // A coordinate brought within the limits as AppendDisplayListEntry does.
 Extended LimitDisplayCoordinate(Extended value);
 

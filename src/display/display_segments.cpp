@@ -2,7 +2,7 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <utility>
+#include <vector>
 
 #include "core/model_state.h"
 #include "core/preferences.h"
@@ -48,28 +48,18 @@ template <class Take> void ForEachDrawnEntry(Take take) {
     }
 }
 
-// Whether an object without faces draws a visible line.
-bool AnyFacelessLine() {
-    const ModelState& m = model();
-    for (const DisplayListEntry* entry = m.DisplayListHead; entry && entry != m.DisplayListTail;) {
-        entry = entry->next;
-        if (entry && entry->penDown == 1 && entry->style == StyleVisible && entry->colour < 0) return true;
-    }
-    return false;
-}
-
 // The page point of ImageToPagePoint taken to the device as WorldToDeviceXF and
-// WorldToDeviceYF take it, with the view's numbers read once: the same
-// operations in the same order, so the same bits.
-class DeviceMappingF {
+// WorldToDeviceYF take it, with the view's numbers read once: in Extended the
+// same operations in the same order, so the same bits.
+template <class Real> class DeviceMapping {
 public:
-    DeviceMappingF() {
+    DeviceMapping() {
         const ViewState& v = view();
-        factor_ = PageFactor(v);
-        minX_ = v.ImageMinX;
-        minY_ = v.ImageMinY;
-        scaleX_ = v.PlotScaleX;
-        scaleY_ = v.PlotScaleY;
+        factor_ = static_cast<Real>(PageFactor(v));
+        minX_ = static_cast<Real>(v.ImageMinX);
+        minY_ = static_cast<Real>(v.ImageMinY);
+        scaleX_ = static_cast<Real>(v.PlotScaleX);
+        scaleY_ = static_cast<Real>(v.PlotScaleY);
         originX_ = v.DeviceOriginX;
         originY_ = v.DeviceOriginY;
         zoomX_ = v.ZoomOffsetX;
@@ -77,95 +67,98 @@ public:
         panX_ = v.PanOffsetX;
         panY_ = v.PanOffsetY;
     }
-    Vector2 operator()(const DisplayListEntry* entry) const {
-        const Extended pageX = (entry->x - minX_) * factor_;
-        const Extended pageY = (entry->y - minY_) * factor_;
-        return {pageX * scaleX_ + originX_ + zoomX_ + panX_, originY_ - pageY * scaleY_ + zoomY_ + panY_};
+    void operator()(const DisplayListEntry* entry, Real& x, Real& y) const {
+        const Real pageX = (static_cast<Real>(entry->x) - minX_) * factor_;
+        const Real pageY = (static_cast<Real>(entry->y) - minY_) * factor_;
+        x = pageX * scaleX_ + originX_ + zoomX_ + panX_;
+        y = originY_ - pageY * scaleY_ + zoomY_ + panY_;
     }
 
 private:
-    Extended factor_ = 0, minX_ = 0, minY_ = 0, scaleX_ = 0, scaleY_ = 0;
+    Real factor_ = 0, minX_ = 0, minY_ = 0, scaleX_ = 0, scaleY_ = 0;
     int32_t originX_ = 0, originY_ = 0, zoomX_ = 0, zoomY_ = 0, panX_ = 0, panY_ = 0;
 };
 
-DeviceSegment VisibleSegment(const Vector2& from, const Vector2& to, const DisplayListEntry* entry, bool faced,
-                             const SegmentOptions& options, bool allThin) {
-    DeviceSegment s;
-    s.from = from;
-    s.to = to;
-    s.colour = faced && options.shadingRequested ? Black : Magnitude(entry->colour);
-    s.lineWidth = ValidWidth(entry->lineWidth);
-    s.style = entry->style;
-    const bool thin = (s.lineWidth == 1 && !options.shadingRequested && !options.faceColoursChanged) || allThin;
-    s.thick = !thin;
-    return s;
-}
-
-// The faced lines held back until the walk is done, as the entries they start
-// from: a pointer is written where a whole segment would be. The memory is kept
-// from one drawing to the next, unless the drawing has become much smaller.
-struct WaitingEntries {
-    WaitingEntries() : starts(std::move(spare())) { starts.clear(); }
-    ~WaitingEntries() {
-        if (starts.capacity() <= 4 * starts.size() + 1024) spare() = std::move(starts);
-    }
-    WaitingEntries(const WaitingEntries&) = delete;
-    WaitingEntries& operator=(const WaitingEntries&) = delete;
-
-    static std::vector<const DisplayListEntry*>& spare() {
-        thread_local std::vector<const DisplayListEntry*> kept;
-        return kept;
-    }
-    std::vector<const DisplayListEntry*> starts;
+// The pens of a visible line.
+struct Pens {
+    int32_t colour;
+    int32_t lineWidth;
+    bool thick;
 };
 
-}  // namespace
+Pens VisiblePens(const DisplayListEntry* entry, bool faced, const SegmentOptions& options, bool allThin) {
+    Pens pens{faced && options.shadingRequested ? Black : Magnitude(entry->colour), ValidWidth(entry->lineWidth),
+              false};
+    const bool thin = (pens.lineWidth == 1 && !options.shadingRequested && !options.faceColoursChanged) || allThin;
+    pens.thick = !thin;
+    return pens;
+}
 
-bool VisitVisibleDisplaySegments(int32_t width, int32_t height, const SegmentOptions& options,
-                                 const std::function<void(const DeviceSegment&)>& visit) {
+// One walk: make(x1, y1, x2, y2, pens) for every visible line, into faceless
+// or faced by its object.
+template <class Real, class Line, class Make>
+bool WalkVisibleLines(int32_t width, int32_t height, const SegmentOptions& options, std::vector<Line>& faceless,
+                      std::vector<Line>& faced, Make make) {
+    faceless.clear();
+    faced.clear();
     if (!Fitted(width, height)) return false;
     const bool allThin = prefs().CurrentLineWidth == -1;
-    const DeviceMappingF device;
-    // One walk: the face-less objects' lines go at once, the faced ones after
-    // them, or at once too when there are none of the others.
-    const bool holdFaced = AnyFacelessLine();
-    WaitingEntries faced;
+    const DeviceMapping<Real> device;
     const ModelState& m = model();
     const DisplayListEntry* previous = m.DisplayListHead;
-    Vector2 from = device(previous);
+    Real fromX = 0, fromY = 0, toX = 0, toY = 0;
+    device(previous, fromX, fromY);
     while (previous != m.DisplayListTail) {
         const DisplayListEntry* entry = previous->next;
         if (!entry) break;
-        const Vector2 to = device(entry);
+        device(entry, toX, toY);
         if (entry->penDown == 1 && entry->style == StyleVisible) {
             const bool facedEntry = entry->colour >= 0;
-            if (facedEntry && holdFaced) faced.starts.push_back(previous);
-            else visit(VisibleSegment(from, to, entry, facedEntry, options, allThin));
+            (facedEntry ? faced : faceless)
+                .push_back(make(fromX, fromY, toX, toY, VisiblePens(entry, facedEntry, options, allThin)));
         }
-        from = to;
+        fromX = toX;
+        fromY = toY;
         previous = entry;
     }
-    // The mapping gives the same points again, bit for bit.
-    for (const DisplayListEntry* start : faced.starts)
-        visit(VisibleSegment(device(start), device(start->next), start->next, true, options, allThin));
     return true;
 }
 
+}  // namespace
+
+bool GatherVisibleLines(int32_t width, int32_t height, const SegmentOptions& options, VisibleLines& lines) {
+    return WalkVisibleLines<double>(width, height, options, lines.faceless, lines.faced,
+                                    [](double x1, double y1, double x2, double y2, const Pens& pens) {
+                                        return DeviceLine{x1, y1, x2, y2, pens.colour, pens.lineWidth, pens.thick};
+                                    });
+}
+
 std::vector<DeviceSegment> VisibleDisplaySegments(int32_t width, int32_t height, const SegmentOptions& options) {
-    std::vector<DeviceSegment> segments;
-    VisitVisibleDisplaySegments(width, height, options, [&](const DeviceSegment& s) { segments.push_back(s); });
+    std::vector<DeviceSegment> segments, faced;
+    WalkVisibleLines<Extended>(width, height, options, segments, faced,
+                               [](Extended x1, Extended y1, Extended x2, Extended y2, const Pens& pens) {
+                                   DeviceSegment s;
+                                   s.from = {x1, y1};
+                                   s.to = {x2, y2};
+                                   s.colour = pens.colour;
+                                   s.lineWidth = pens.lineWidth;
+                                   s.style = StyleVisible;
+                                   s.thick = pens.thick;
+                                   return s;
+                               });
+    segments.insert(segments.end(), faced.begin(), faced.end());
     return segments;
 }
 
 std::vector<DeviceSegment> HiddenDisplaySegments(int32_t width, int32_t height, const SegmentOptions& options) {
     std::vector<DeviceSegment> segments;
     if (!Fitted(width, height)) return segments;
-    const DeviceMappingF device;
+    const DeviceMapping<Extended> device;
     ForEachDrawnEntry([&](const DisplayListEntry* previous, const DisplayListEntry* entry) {
         if (entry->style == StyleVisible) return;
         DeviceSegment s;
-        s.from = device(previous);
-        s.to = device(entry);
+        device(previous, s.from.x, s.from.y);
+        device(entry, s.to.x, s.to.y);
         // Like the visible lines: faced objects black under shading, the others in their colour.
         s.colour = options.shadingRequested && entry->colour >= 1 ? Black : Magnitude(entry->colour);
         s.lineWidth = ValidWidth(entry->lineWidth);

@@ -5,7 +5,6 @@
 // gives nothing when the list is empty or the zoomed device overflows.
 
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #include "core/vectors.h"
@@ -30,10 +29,23 @@ struct SegmentOptions {
 // Visible lines, antialiased, unrounded: first the objects without faces, then
 // the faced ones on top.
 std::vector<DeviceSegment> VisibleDisplaySegments(int32_t width, int32_t height, const SegmentOptions& options);
-// The same segments handed over one at a time, without gathering them; false
-// when nothing could be fitted.
-bool VisitVisibleDisplaySegments(int32_t width, int32_t height, const SegmentOptions& options,
-                                 const std::function<void(const DeviceSegment&)>& visit);
+
+// A visible line as the screen gets it: pixels need no more than double.
+struct DeviceLine {
+    double x1, y1, x2, y2;
+    int32_t colour;
+    int32_t lineWidth;
+    bool thick;
+};
+
+// The same lines mapped in double, the face-less objects' and the faced ones'
+// apart, each in list order. The vectors are cleared first; their memory is
+// the caller's to keep from one drawing to the next. False when nothing could
+// be fitted.
+struct VisibleLines {
+    std::vector<DeviceLine> faceless, faced;
+};
+bool GatherVisibleLines(int32_t width, int32_t height, const SegmentOptions& options, VisibleLines& lines);
 // Hidden lines, to be dashed with 1 mm dashes and spaces; unrounded.
 std::vector<DeviceSegment> HiddenDisplaySegments(int32_t width, int32_t height, const SegmentOptions& options);
 // The visible lines of faced objects on a plain canvas at whole pixels: the

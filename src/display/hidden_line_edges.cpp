@@ -69,6 +69,22 @@ bool SeenAsContour(const EdgeNode* edge, const FaceNode* face1, const FaceNode* 
     return !(VecDot(ray, n1) * VecDot(ray, n2) > 0);
 }
 
+bool WireFrameLine(const EdgeNode* edge, int32_t objectWidth, bool outlineOnly, WireLine& line) {
+    if (!HasEnds(edge)) return false;
+    const Vector2& a = edge->startPoint->projected;
+    const Vector2& b = edge->endPoint->projected;
+    if (!ImageLongEnough(a, b)) return false;
+    line = {&a, &b, objectWidth};
+    // The contour kind only widens a wide line and keeps it in the outline;
+    // it lasts for this drawing only, the model's edge keeps its kind.
+    if (!outlineOnly && ContourWidth(EdgeAuxiliary, objectWidth) == objectWidth) return true;
+    EdgeKind kind = static_cast<EdgeKind>(edge->kind);
+    if (kind == EdgeAuxiliary && SeenAsContour(edge, edge->face1, edge->face2)) kind = EdgeContour;
+    if (outlineOnly && kind == EdgeAuxiliary) return false;
+    line.width = ContourWidth(kind, objectWidth);
+    return true;
+}
+
 EdgeDrawer::EdgeDrawer(const HiddenLineScene& scene, EdgeScratch& scratch)
     : scene_(scene), v_(view()), scratch_(scratch) {}
 
@@ -223,11 +239,6 @@ int EdgeDrawer::FrontOf(const EdgeFrame& f) const {
 
 void EdgeDrawer::DrawPieces(EdgeFrame& f, int32_t own, bool backFaceTest, int front) {
     EntryRecorder& out = *out_;
-    if (scene_.mode <= 0) {
-        out.MoveTo(f.a, f.width);
-        out.LineTo(f.b, f.width, StyleVisible);
-        return;
-    }
     if (backFaceTest && front == 0) {
         if (scene_.mode != 2) return;
         out.MoveTo(f.a, 1);
@@ -255,13 +266,19 @@ void EdgeDrawer::Draw(const SceneEdge& item, EntryRecorder& out) {
     out_ = &out;
     lookedForFaces_ = false;
     EdgeNode* edge = item.edge;
-    if (HasEnds(edge)) {
-        const Objektdaten* object = scene_.objects[static_cast<size_t>(item.object)].object;
+    const Objektdaten* object = scene_.objects[static_cast<size_t>(item.object)].object;
+    if (scene_.mode <= 0) {
+        WireLine line;
+        if (WireFrameLine(edge, object->lineWidth, scene_.outlineOnly, line)) {
+            out.MoveTo(*line.a, line.width);
+            out.LineTo(*line.b, line.width, StyleVisible);
+        }
+    } else if (HasEnds(edge)) {
         EdgeFrame f{edge, edge->startPoint->projected, edge->endPoint->projected, edge->startPoint->position,
                     edge->endPoint->position, object->lineWidth, edge->startPoint->position,
                     edge->startPoint->projected};
         if (ImageLongEnough(f.a, f.b)) {
-            const bool backFaceTest = scene_.mode > 0 && object->convex != 0;
+            const bool backFaceTest = object->convex != 0;
             const int front = backFaceTest ? FrontOf(f) : 1;
             // The contour kind lasts for this drawing only; the model's edge keeps its kind.
             EdgeKind kind = static_cast<EdgeKind>(edge->kind);

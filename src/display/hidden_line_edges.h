@@ -43,6 +43,16 @@ struct alignas(64) EdgeScratch {
 // True when MarkContourEdge would give the edge the contour kind.
 bool SeenAsContour(const EdgeNode* edge, const FaceNode* face1, const FaceNode* face2);
 
+// An edge's line in the wire frame: the images of its ends and its width.
+struct WireLine {
+    const Vector2* a;
+    const Vector2* b;
+    int32_t width;
+};
+
+// False when the edge draws no line in the wire frame of objects of this width.
+bool WireFrameLine(const EdgeNode* edge, int32_t objectWidth, bool outlineOnly, WireLine& line);
+
 class EdgeDrawer {
 public:
     EdgeDrawer(const HiddenLineScene& scene, EdgeScratch& scratch);

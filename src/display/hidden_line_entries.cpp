@@ -19,23 +19,35 @@ constexpr int32_t EntriesPerMemoryCheck = 4096;
 
 }  // namespace
 
-EntryWriter::EntryWriter() {
+EntryWriter::EntryWriter() : model_(model()), build_(displayBuild()) {
     const ViewState& v = view();
     largest_ = v.DisplayCoordinateMax;
     least_ = v.DisplayCoordinateMin;
+    // Limiting twice gives the same as once while the least magnitude is at
+    // most the largest: the entries are then appended as filled.
+    limitedOnce_ = least_ <= largest_;
+}
+
+bool EntryWriter::MoveTo(const Vector2& p, int32_t width) {
+    if (fabsl(pen_.x - p.x) <= PenTolerance && fabsl(pen_.y - p.y) <= PenTolerance) return true;
+    return AddDisplayVertex(true, p, 0, width, StyleVisible);
+}
+
+bool EntryWriter::LineTo(const Vector2& p, int32_t width, uint8_t style) {
+    if (!AddDisplayVertex(true, p, 1, width, style)) return false;
+    pen_ = p;
+    return true;
+}
+
+bool EntryWriter::Line(const Vector2& a, const Vector2& b, int32_t width) {
+    return MoveTo(a, width) && LineTo(b, width, StyleVisible);
 }
 
 bool EntryWriter::Play(const EntryStep& step) {
     switch (step.kind) {
-        case EntryStep::MoveTo:
-            if (fabsl(pen_.x - step.p.x) <= PenTolerance && fabsl(pen_.y - step.p.y) <= PenTolerance) return true;
-            return AddDisplayVertex(true, step.p, 0, step.width, StyleVisible);
-        case EntryStep::LineTo:
-            if (!AddDisplayVertex(true, step.p, 1, step.width, step.style)) return false;
-            pen_ = step.p;
-            return true;
-        case EntryStep::Piece:
-            break;
+        case EntryStep::MoveTo: return MoveTo(step.p, step.width);
+        case EntryStep::LineTo: return LineTo(step.p, step.width, step.style);
+        case EntryStep::Piece: break;
     }
     const bool ok = AddDisplayVertex(step.newEntry, step.p, step.penDown, step.width, step.style);
     pen_ = step.p;
@@ -54,9 +66,9 @@ bool EntryWriter::AddDisplayVertex(bool newEntry, const Vector2& p, uint8_t penD
     --memoryLeft_;
     DisplayListEntry* entry = NewNode<DisplayListEntry>();
     Fill(entry, p, penDown, width, style);
-    ModelState& m = model();
-    AppendLimitedDisplayListEntry(entry, m.DisplayListHead, m.DisplayListTail);
-    ++displayBuild().DisplayEntriesAdded;
+    if (limitedOnce_) Append(entry, model_.DisplayListHead, model_.DisplayListTail);
+    else AppendDisplayListEntry(entry, model_.DisplayListHead, model_.DisplayListTail);
+    ++build_.DisplayEntriesAdded;
     last_ = entry;
     return true;
 }

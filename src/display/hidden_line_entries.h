@@ -12,6 +12,9 @@
 
 namespace kiv {
 
+struct ModelState;
+struct DisplayBuildState;
+
 struct EntryStep {
     enum Kind : uint8_t {
         MoveTo,  // a move unless the pen is already there
@@ -74,17 +77,24 @@ public:
 
     // False when memory is short.
     bool Play(const EntryStep& step);
+    // A move to a unless the pen is there, and a visible line on to b.
+    bool Line(const Vector2& a, const Vector2& b, int32_t width);
 
 private:
+    bool MoveTo(const Vector2& p, int32_t width);
+    bool LineTo(const Vector2& p, int32_t width, uint8_t style);
     bool AddDisplayVertex(bool newEntry, const Vector2& p, uint8_t penDown, int32_t width, uint8_t style);
     void Fill(DisplayListEntry* entry, const Vector2& p, uint8_t penDown, int32_t width, uint8_t style) const;
 
+    ModelState& model_;
+    DisplayBuildState& build_;
     DisplayListEntry* last_ = nullptr;
     Vector2 pen_{1e30L, 1e30L};
     int32_t colour_ = 1;
     int32_t memoryLeft_ = 0;
     // The view state's coordinate limits, which stay during a pass.
     Extended largest_ = 0, least_ = 0;
+    bool limitedOnce_ = true;
 };
 
 }  // namespace kiv

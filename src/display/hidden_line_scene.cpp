@@ -5,6 +5,7 @@
 #include "core/colour_text.h"
 #include "core/list.h"
 #include "core/model_state.h"
+#include "display/projection.h"
 #include "display/view_culling.h"
 #include "display/view_state.h"
 
@@ -35,6 +36,7 @@ SceneObject ObjectSlot(Objektdaten* object, bool lookForFaces) {
 bool IsGeometry(const Objektdaten* object) { return object->visible != 0 && !object->textData; }
 
 void HiddenLineScene::Build(bool lookForFaces, bool listEdges) {
+    if (lookForFaces) StoreOwedFaceImageBoxes();
     ModelState& m = model();
     faces.clear();
     faceBoxes.clear();

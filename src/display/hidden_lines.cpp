@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <memory>
 #include <new>
 #include <string>
@@ -105,6 +106,9 @@ int WorkersFor(int32_t edges, bool lookForFaces) {
     return MachineCores();
 }
 
+// The smallest count above x, compared as an integer for every edge.
+long long CountPast(Extended x) { return static_cast<long long>(floorl(x)) + 1; }
+
 size_t NextBatchEdges(size_t edges, Clock::duration took) {
     if (batchEdgesForTests > 0) return static_cast<size_t>(batchEdgesForTests);
     const auto micros = std::max<long long>(1, std::chrono::duration_cast<std::chrono::microseconds>(took).count());
@@ -122,6 +126,7 @@ public:
 private:
     void PrepareWorkers(int workers);
     bool RunOnCallingThread();
+    bool RunWireFrame();
     bool RunInBatches(int workers);
     void DrawChunk(EdgeDrawer& drawer, int worker, size_t c, size_t first, size_t end);
     bool DrawBatch(size_t first, size_t end, int workers);
@@ -138,6 +143,7 @@ private:
     long long counted_ = 0;
     Extended step_ = 0;
     int k_ = 1;
+    long long nextTenthCount_ = 0;  // the first count past k_ tenths
     int shownK_ = 1;
     bool showProgress_ = false;
     bool holdProgress_ = false;  // while threads draw
@@ -171,11 +177,10 @@ bool HiddenLinePass::EscapeRequested() {
 }
 
 void HiddenLinePass::CountEdge() {
-    ++counted_;
-    if (counted_ > k_ * step_) {
-        if (showProgress_ && !holdProgress_) ShowProgress(std::to_string(k_ * 10) + " %", true);
-        ++k_;
-    }
+    if (++counted_ < nextTenthCount_) return;
+    if (showProgress_ && !holdProgress_) ShowProgress(std::to_string(k_ * 10) + " %", true);
+    ++k_;
+    nextTenthCount_ = CountPast(k_ * step_);
 }
 
 // The label shows the tenths passed in a batch once the threads rest.
@@ -224,6 +229,52 @@ bool HiddenLinePass::RunOnCallingThread() {
             const SceneEdge item{edge, slot};
             drawer.Draw(item, out);
             if (!Replay(steps, &item)) return false;
+        }
+        if (m.LastKey == EscKey) break;
+    }
+    return true;
+}
+
+// The images of an edge's ends lie elsewhere in memory: asked for a few
+// edges ahead, they are there when the edge is drawn.
+class EdgeAhead {
+public:
+    explicit EdgeAhead(const Objektdaten* object) : edge_(object->firstEdge), last_(object->lastEdge) {
+        for (int i = 0; i < Distance && edge_; ++i) Step();
+    }
+    void Fetch() {
+        if (!edge_) return;
+        if (edge_->startPoint) __builtin_prefetch(&edge_->startPoint->projected);
+        if (edge_->endPoint) __builtin_prefetch(&edge_->endPoint->projected);
+        Step();
+    }
+
+private:
+    static constexpr int Distance = 4;
+    void Step() { edge_ = edge_ == last_ ? nullptr : edge_->next; }
+    const EdgeNode* edge_;
+    const EdgeNode* last_;
+};
+
+// The wire frame needs no steps: each edge's move and line go straight into
+// the list, as replaying its steps would put them.
+bool HiddenLinePass::RunWireFrame() {
+    ModelState& m = model();
+    const bool outlineOnly = w_.scene.outlineOnly;
+    size_t slot = 0;
+    for (Objektdaten* object : Walk(m.ObjectListHead, m.ObjectListTail)) {
+        if (EscapeRequested()) break;
+        if (!IsGeometry(object)) continue;
+        writer_.StartObject(w_.scene.objects[slot++].colour);
+        EdgeAhead ahead(object);
+        for (EdgeNode* edge : Walk(object->firstEdge, object->lastEdge)) {
+            ahead.Fetch();
+            if (EscapeRequested()) break;
+            WireLine line;
+            const bool ok = !WireFrameLine(edge, object->lineWidth, outlineOnly, line) ||
+                            writer_.Line(*line.a, *line.b, line.width);
+            FinishEdge(edge, false);
+            if (!ok) return false;
         }
         if (m.LastKey == EscKey) break;
     }
@@ -318,10 +369,12 @@ bool HiddenLinePass::Run() {
     if (w_.scene.contourBefore) workers = 1;
     PrepareWorkers(workers);
     step_ = static_cast<Extended>(total) / 10;
+    nextTenthCount_ = CountPast(k_ * step_);
     showProgress_ = !m.AnimationRunning && displayBuild().RedrawFeedback != 0;
     if (showProgress_) ShowProgress("0 %", true);
     lastEvents_ = lastClockRead_ = Clock::now();
-    return workers > 1 ? RunInBatches(workers) : RunOnCallingThread();
+    if (workers > 1) return RunInBatches(workers);
+    return lookForFaces ? RunOnCallingThread() : RunWireFrame();
 }
 
 }  // namespace
@@ -342,8 +395,6 @@ int32_t TotalVisibleEdges() {
         if (object->visible != 0) total += object->edgeCount;
     return total;
 }
-
-int32_t ContourWidth(int kind, int32_t width) { return kind == EdgeAuxiliary ? 1 : width; }
 
 void MarkContourEdge(EdgeNode* edge, FaceNode* face1, FaceNode* face2) {
     if (edge && SeenAsContour(edge, face1, face2)) edge->kind = EdgeContour;

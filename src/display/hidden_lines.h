@@ -27,7 +27,7 @@ void MarkContourEdge(EdgeNode* edge, FaceNode* face1, FaceNode* face2);
 int32_t TotalVisibleEdges();
 
 // 1 for an edge of the auxiliary kind, else the width.
-int32_t ContourWidth(int kind, int32_t width);
+inline int32_t ContourWidth(int kind, int32_t width) { return kind == EdgeAuxiliary ? 1 : width; }
 
 // The progress label of the build: its text ("0 %", "10 %", ...) and whether it
 // is shown. None until the program installs one.

@@ -16,8 +16,14 @@ namespace kiv {
 namespace {
 
 constexpr int32_t NoImage = 50;
-// Scenes with this many points are projected on several threads.
+// Scenes with this many points are projected on several threads. Without the
+// faces' boxes a point costs so little that below the second count waking the
+// threads, and reading the images back from their caches, costs more than it saves.
 constexpr int32_t ThreadedPoints = 20000;
+constexpr int32_t ThreadedPointsWithoutBoxes = 200000;
+
+// Left by a wire-frame projection: the faces' boxes are stored when first asked for.
+bool faceBoxesOwed = false;
 
 Extended RoundedSin(Extended degrees) {
     Extended value = sinl(degrees * DegToRad);
@@ -89,6 +95,25 @@ bool MeetImagePlane(const ViewState& v, const Vector3& p, Vector3& q) {
 
 Extended CleanZero(Extended value) { return fabsl(value) < Epsilon ? 0 : value; }
 
+// The normal axonometry with the view's products formed once; the same
+// operations in the same order for every point, so the same bits.
+class AxonometricMap {
+public:
+    explicit AxonometricMap(const ViewState& v)
+        : xx_(-v.SinLongitude), xy_(v.CosLongitude), yx_(-v.CosLongitude * v.SinLatitude),
+          yy_(v.SinLongitude * v.SinLatitude), yz_(v.CosLatitude) {}
+    Extended X(const Vector3& p) const { return xx_ * p.x + xy_ * p.y; }
+    Extended Y(const Vector3& p) const { return yx_ * p.x - yy_ * p.y + yz_ * p.z; }
+
+private:
+    Extended xx_, xy_, yx_, yy_, yz_;
+};
+
+bool IsAxonometric(const ViewState& v) {
+    return v.ProjectionType != ProjectionCentral && v.ProjectionType != ProjectionFrontalOblique &&
+           v.ProjectionType != ProjectionHorizontalOblique;
+}
+
 bool Project(const ViewState& v, const Vector3& p, Vector2& image) {
     Extended x = 0, y = 0;
     Vector3 q;
@@ -106,11 +131,12 @@ bool Project(const ViewState& v, const Vector3& p, Vector2& image) {
             x = q.y * v.CosLongitude - q.x * v.SinLongitude;
             y = -q.y * v.SinLongitude - q.x * v.CosLongitude;
             break;
-        default:
-            x = -v.SinLongitude * p.x + v.CosLongitude * p.y;
-            y = -v.CosLongitude * v.SinLatitude * p.x - v.SinLongitude * v.SinLatitude * p.y
-                + v.CosLatitude * p.z;
+        default: {
+            const AxonometricMap map(v);
+            x = map.X(p);
+            y = map.Y(p);
             break;
+        }
     }
     image.x = CleanZero(x);
     image.y = CleanZero(y);
@@ -170,23 +196,38 @@ private:
     ImageExtents box_;
 };
 
-// Projects the object's points and stores its faces' image boxes; false at a
-// point without image, the points after it left as they were.
-bool ProjectPointsAndFaces(const ViewState& v, Objektdaten* object, ImageExtents& extents, bool widen) {
-    for (PointNode* point : Walk(object->firstPoint, object->lastPoint)) {
-        Vector2 image = point->projected;
-        if (!Project(v, point->position, image)) return false;
-        point->projected = image;
-        if (widen) Widen(extents, image);
+// What a pass writes besides the points' images.
+struct AlsoWritten {
+    bool extents;
+    bool faceBoxes;
+};
+
+// Projects the object's points and, when asked, stores its faces' image boxes;
+// false at a point without image, the points after it left as they were.
+bool ProjectPointsAndFaces(const ViewState& v, Objektdaten* object, ImageExtents& extents, AlsoWritten also) {
+    if (IsAxonometric(v)) {
+        // Every point has an image; the view is read once, not for every point.
+        const AxonometricMap map(v);
+        for (PointNode* point : Walk(object->firstPoint, object->lastPoint)) {
+            const Vector2 image{CleanZero(map.X(point->position)), CleanZero(map.Y(point->position))};
+            point->projected = image;
+            if (also.extents) Widen(extents, image);
+        }
+    } else {
+        // Project writes the image only when it has one, the old one staying otherwise.
+        for (PointNode* point : Walk(object->firstPoint, object->lastPoint)) {
+            if (!Project(v, point->position, point->projected)) return false;
+            if (also.extents) Widen(extents, point->projected);
+        }
     }
-    StoreFaceImageBoxes(object);
+    if (also.faceBoxes) StoreFaceImageBoxes(object);
     return true;
 }
 
 // Only the central projection has points without image; elsewhere the objects
 // may go to several threads, each widening extents of its own: the smallest and
 // largest values are the same whichever way the points are shared out.
-std::vector<Objektdaten*> ObjectsForThreads(const ViewState& v) {
+std::vector<Objektdaten*> ObjectsForThreads(const ViewState& v, AlsoWritten also) {
     std::vector<Objektdaten*> objects;
     if (v.ProjectionType == ProjectionCentral || MachineCores() < 2) return objects;
     ModelState& m = model();
@@ -196,18 +237,18 @@ std::vector<Objektdaten*> ObjectsForThreads(const ViewState& v) {
         objects.push_back(object);
         points += object->pointCount;
     }
-    if (points < ThreadedPoints) objects.clear();
+    if (points < (also.faceBoxes ? ThreadedPoints : ThreadedPointsWithoutBoxes)) objects.clear();
     return objects;
 }
 
 void ProjectOnThreads(const ViewState& v, const std::vector<Objektdaten*>& objects, ExtentsInHand& extents,
-                      bool widen) {
+                      AlsoWritten also) {
     const int workers = MachineCores();
     std::vector<ImageExtents> boxes(static_cast<size_t>(workers));
     std::atomic<size_t> next{0};
     DisplayWorkers().Run(workers, [&](int worker) {
         ImageExtents& box = boxes[static_cast<size_t>(worker)];
-        for (size_t i = next++; i < objects.size(); i = next++) ProjectPointsAndFaces(v, objects[i], box, widen);
+        for (size_t i = next++; i < objects.size(); i = next++) ProjectPointsAndFaces(v, objects[i], box, also);
     });
     for (const ImageExtents& box : boxes) extents.widen(box);
 }
@@ -303,7 +344,7 @@ void ProjectObject(Objektdaten* object) {
         Project(v, point->position, point->projected);
 }
 
-void ProjectAllObjects() {
+void ProjectAllObjects(FaceBoxes faceBoxes) {
     ModelState& m = model();
     ViewState& v = view();
     m.ErrorText.clear();
@@ -315,9 +356,11 @@ void ProjectAllObjects() {
         v.ImageMaxX = v.ImageMaxY = -1e30L;
     }
     ExtentsInHand extents(v);
+    const AlsoWritten also{!keepScale, faceBoxes == FaceBoxes::Stored};
     if (!testOnly) {
-        const std::vector<Objektdaten*> objects = ObjectsForThreads(v);
-        if (!objects.empty()) return ProjectOnThreads(v, objects, extents, !keepScale);
+        faceBoxesOwed = !also.faceBoxes;
+        const std::vector<Objektdaten*> objects = ObjectsForThreads(v, also);
+        if (!objects.empty()) return ProjectOnThreads(v, objects, extents, also);
     }
     for (Objektdaten* object : Walk(m.ObjectListHead, m.ObjectListTail)) {
         if (object->visible == 0) continue;
@@ -332,13 +375,21 @@ void ProjectAllObjects() {
             continue;
         }
         ImageExtents box;
-        const bool whole = ProjectPointsAndFaces(v, object, box, !keepScale);
+        const bool whole = ProjectPointsAndFaces(v, object, box, also);
         extents.widen(box);
         if (!whole) {
             m.ErrorCode = NoImage;
             return;
         }
     }
+}
+
+void StoreOwedFaceImageBoxes() {
+    if (!faceBoxesOwed) return;
+    faceBoxesOwed = false;
+    ModelState& m = model();
+    for (Objektdaten* object : Walk(m.ObjectListHead, m.ObjectListTail))
+        if (object->visible != 0) StoreFaceImageBoxes(object);
 }
 
 }  // namespace kiv

@@ -30,6 +30,10 @@ void ProjectObject(Objektdaten* object);
 
 // Projects every visible object, widens the image extents and stores the image
 // box of every face. Stops at the first point without image (ErrorCode 50).
-void ProjectAllObjects();
+// A wire frame reads no boxes: it may leave them owed, to be stored by
+// StoreOwedFaceImageBoxes, which every reader of the boxes calls first.
+enum class FaceBoxes { Stored, Owed };
+void ProjectAllObjects(FaceBoxes faceBoxes = FaceBoxes::Stored);
+void StoreOwedFaceImageBoxes();
 
 }  // namespace kiv

@@ -237,7 +237,7 @@ bool RebuildDisplayList() {
     ViewState& v = view();
     if (v.ProjectionType == ProjectionCentral) SetUpProjection();
     if (!IsMultiViewLayout()) {
-        ProjectAllObjects();
+        ProjectAllObjects(v.HiddenLineMode > 0 ? FaceBoxes::Stored : FaceBoxes::Owed);
         if (m.ErrorCode > 0) {
             ShowNumberedMessageNear(16, 0, 0);
             m.ErrorText = MessageText(16);

@@ -13,6 +13,7 @@
 namespace kiv {
 
 ShadeFaces::ShadeFaces() {
+    StoreOwedFaceImageBoxes();
     std::vector<ImageBox> boxes;
     const ModelState& m = model();
     for (Objektdaten* object : Walk(m.ObjectListHead, m.ObjectListTail)) {

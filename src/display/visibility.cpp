@@ -44,6 +44,7 @@ bool FaceHidesPoint(FaceNode* face, const Vector3& point, const Vector2& image, 
 }
 
 int PointVisibility(const Vector3& point, EdgeNode* ignoredEdge) {
+    StoreOwedFaceImageBoxes();
     Vector2 image;
     ProjectPoint(point, image);
     ModelState& m = model();

@@ -24,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QWheelEvent>
 #include <QWidget>
+#include <cstdlib>
 #include <memory>
 
 #include "app/context_menus.h"
@@ -47,6 +48,7 @@
 #include "platform/pick_state.h"
 #include "protocol/protocol_append.h"
 #include "support/model_fixture.h"
+#include "support/paths.h"
 #include "support/protocol_lines.h"
 #include "ui/display/qt_display_services.h"
 
@@ -480,6 +482,49 @@ TEST_F(DrawingAreaInputTest, KeysEndAPickAndChooseViewsByTheirButtons) {
     pick().PickActive = 0;
     KeyUp(window.get(), Qt::Key_Delete);
     EXPECT_EQ(deletes, 1);
+}
+
+// A sphere and a torus that run into each other beside a segment: faced lines
+// drawn over face-less ones, crossing lines of two colours.
+const std::vector<std::string> DragScene = {"KUGEL8 rot,1,Projekt",      "TORUS blau,2,Projekt",
+                                            "  DEF(0.35,8,1,360,12)",    "  T(0.8,0.3,0.2)",
+                                            "STRECKE schwarz,1,Projekt", "  DEF(-2,-1,-1,2,1.5,1)"};
+
+struct DragFrameCase {
+    const char* picture;
+    uint8_t ViewState::*viewFlag;
+};
+
+// The frame drawn for a turning step, against the picture of the same step
+// kept from before its drawing was made faster: pixel for pixel.
+TEST_F(DrawingAreaInputTest, TheFrameOfADragStepLooksAsItsReferencePicture) {
+    Build(DragScene);
+    const bool write = std::getenv("KIV_WRITE_REFERENCE_PICTURES") != nullptr;
+    for (const DragFrameCase& c : {DragFrameCase{"drag_frame_axonometry.png", &ViewState::ViewAxonometric},
+                                   DragFrameCase{"drag_frame_perspective.png", &ViewState::ViewPerspective}}) {
+        SCOPED_TRACE(c.picture);
+        ResetViewSelection(view().*c.viewFlag);
+        const int before = input->stepsDrawn();
+        const QPoint start(Width - 20, Height - 20);
+        Press(area, start, Qt::RightButton);
+        Move(area, start + QPoint(7, -5), Qt::RightButton);
+        Settle();
+        ASSERT_EQ(input->stepsDrawn(), before + 1);
+        const QImage frame = area->drawingImage().convertToFormat(QImage::Format_RGB32);
+        Release(area, start + QPoint(7, -5), Qt::RightButton);
+        Settle();
+        const QString path = QString::fromStdString(test::FixturePath(c.picture));
+        if (write) {
+            ASSERT_TRUE(frame.save(path, "PNG", 0));
+            continue;
+        }
+        const QImage reference = QImage(path).convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(reference.size(), frame.size()) << "missing or resized " << path.toStdString();
+        int differing = 0;
+        for (int y = 0; y < frame.height(); ++y)
+            for (int x = 0; x < frame.width(); ++x) differing += frame.pixel(x, y) != reference.pixel(x, y);
+        EXPECT_EQ(differing, 0);
+    }
 }
 
 TEST(WindowsKeyCodeTest, QtKeysBecomeTheCodesOfTheirKeys) {

@@ -110,7 +110,7 @@ struct Setting {
     bool outlineOnly;
 };
 
-const Setting Settings[] = {{-1, false}, {2, false}, {3, false}, {3, true}};
+const Setting Settings[] = {{-1, false}, {-1, true}, {2, false}, {3, false}, {3, true}};
 
 class HiddenLineThreadsTest : public test::ModelTest {
 protected:

@@ -269,6 +269,26 @@ TEST_F(ProjectAllTest, ImagesExtentsAndFaceBoxes) {
     EXPECT_EQ(face->imageMaxY, 2);
 }
 
+// A wire frame's pass leaves the face boxes owed; the first reader stores
+// them as the full pass would have.
+TEST_F(ProjectAllTest, OwedFaceBoxesAreStoredWhenFirstAskedFor) {
+    face->imageMinX = face->imageMaxX = face->imageMinY = face->imageMaxY = 7;
+    ProjectAllObjects(FaceBoxes::Owed);
+    EXPECT_EQ(model().ErrorCode, 0);
+    ExpectImage(triangle->lastPoint->projected, 0, 2, 0);
+    EXPECT_EQ(view().ImageMaxX, 4);
+    EXPECT_EQ(view().ImageMaxY, 5);
+    EXPECT_EQ(face->imageMaxY, 7);
+    StoreOwedFaceImageBoxes();
+    EXPECT_EQ(face->imageMinX, 0);
+    EXPECT_EQ(face->imageMaxX, 4);
+    EXPECT_EQ(face->imageMinY, 0);
+    EXPECT_EQ(face->imageMaxY, 2);
+    face->imageMaxY = 7;
+    StoreOwedFaceImageBoxes();  // nothing owed any more
+    EXPECT_EQ(face->imageMaxY, 7);
+}
+
 TEST_F(ProjectAllTest, OneVisibleObjectSetsTheExtentsToItsImages) {
     triangle->visible = 0;
     ProjectAllObjects();

@@ -67,19 +67,31 @@ SegmentOptions CurrentSegmentOptions() {
     return options;
 }
 
+namespace {
+
+// Thick lines are drawn in their turn: the thin ones before them first.
+void DrawLines(QPainter& painter, ThinLineBatch& thin, const std::vector<DeviceLine>& lines) {
+    for (const DeviceLine& line : lines) {
+        const QPointF from(line.x1, line.y1), to(line.x2, line.y2);
+        if (line.thick) {
+            thin.flush();
+            DrawThickLine32F(painter, from, to, ColourFromWindowsValue(line.colour), ThickLineWidth(line.lineWidth));
+        } else {
+            thin.add(from, to, line.colour);
+        }
+    }
+}
+
+}  // namespace
+
 bool DrawDisplayList32(QPainter& painter, int32_t width, int32_t height) {
     if (ListEmpty()) return false;
+    // Kept from one drawing to the next: a drag redraws the same lines again and again.
+    thread_local VisibleLines lines;
+    GatherVisibleLines(width, height, CurrentSegmentOptions(), lines);
     ThinLineBatch thin(painter);
-    VisitVisibleDisplaySegments(width, height, CurrentSegmentOptions(), [&](const DeviceSegment& s) {
-        QColor colour = ColourFromWindowsValue(s.colour);
-        if (s.thick) {
-            thin.flush();
-            DrawThickLine32F(painter, ToPoint(s.from), ToPoint(s.to), colour, ThickLineWidth(s.lineWidth));
-        } else {
-            colour.setAlpha(OpaqueAlpha);
-            thin.add(ToPoint(s.from), ToPoint(s.to), colour);
-        }
-    });
+    DrawLines(painter, thin, lines.faceless);
+    DrawLines(painter, thin, lines.faced);
     return true;
 }
 

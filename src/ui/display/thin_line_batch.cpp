@@ -4,11 +4,11 @@
 #include <QPainter>
 #include <QPen>
 
+#include "ui/display/windows_colour.h"
+
 namespace kiv {
 
 namespace {
-// Small enough to stay in the cache and off the page allocator.
-constexpr size_t LinesPerRun = 2048;
 
 // The raster engine strokes the thin lines of one call each on its own, as it
 // would in calls of their own. Under a transform, or on another device, the
@@ -22,17 +22,11 @@ bool DrawsLinesOneByOne(QPainter& painter) {
 
 ThinLineBatch::ThinLineBatch(QPainter& painter) : painter_(painter) { lines_.reserve(LinesPerRun); }
 
-void ThinLineBatch::add(const QPointF& from, const QPointF& to, const QColor& colour) {
-    if (colour != colour_ || lines_.size() == LinesPerRun) flush();
-    colour_ = colour;
-    lines_.emplace_back(from, to);
-}
-
 void ThinLineBatch::flush() {
     if (lines_.empty()) return;
     painter_.save();
     painter_.setRenderHint(QPainter::Antialiasing, true);
-    painter_.setPen(QPen(colour_, 1.0, Qt::SolidLine, Qt::FlatCap));
+    painter_.setPen(QPen(ColourFromWindowsValue(colour_), 1.0, Qt::SolidLine, Qt::FlatCap));
     if (DrawsLinesOneByOne(painter_)) {
         painter_.drawLines(lines_.data(), static_cast<int>(lines_.size()));
     } else {

@@ -3,8 +3,8 @@
 // but handed to the painter together while their colour stays the same: one
 // pen and one painter state for a run of lines instead of one for each.
 
-#include <QColor>
 #include <QLineF>
+#include <cstdint>
 #include <vector>
 
 class QPainter;
@@ -18,13 +18,22 @@ public:
     ThinLineBatch(const ThinLineBatch&) = delete;
     ThinLineBatch& operator=(const ThinLineBatch&) = delete;
 
-    void add(const QPointF& from, const QPointF& to, const QColor& colour);
+    // colour: an RGB value as the display list holds it, drawn opaque. Inline:
+    // a drawing hands over every line of the scene here.
+    void add(const QPointF& from, const QPointF& to, int32_t colour) {
+        if (colour != colour_ || lines_.size() == LinesPerRun) flush();
+        colour_ = colour;
+        lines_.emplace_back(from, to);
+    }
     // Draws the waiting lines; call it before anything else is drawn over them.
     void flush();
 
 private:
+    // Small enough to stay in the cache and off the page allocator.
+    static constexpr size_t LinesPerRun = 2048;
+
     QPainter& painter_;
-    QColor colour_;
+    int32_t colour_ = 0;
     std::vector<QLineF> lines_;
 };
 
