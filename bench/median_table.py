@@ -5,10 +5,9 @@ import sys
 UNITS = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
 # Parts of a run's name that say how it was timed, not how big it was.
 TIMING = ("iterations:", "manual_time", "real_time", "process_time", "min_time:", "repeats:")
-# Counters a benchmark reports to be read beside its time (the whole command's engine share).
-BESIDE = ("engine ms", "whole / engine")
-BESIDE += ("faces", "us per face")  # the growth benchmarks: flat time per face is linear growth
-BESIDE += ("floor ms", "step / floor")  # the drag step beside drawing the same edges plainly
+# Counters a benchmark reports to be read beside its time: the whole Boolean command's engine share, the
+# growth benchmarks' time per face (flat is linear growth), the drag step beside drawing the same edges plainly.
+BESIDE = ("engine ms", "whole / engine", "faces", "us per face", "floor ms", "step / floor")
 
 
 def size_of(arguments):
