@@ -24,7 +24,6 @@
 #include <QTemporaryDir>
 #include <QWheelEvent>
 #include <QWidget>
-#include <cstdlib>
 #include <memory>
 
 #include "app/context_menus.h"
@@ -499,9 +498,8 @@ struct DragFrameCase {
 // kept from before its drawing was made faster: pixel for pixel.
 TEST_F(DrawingAreaInputTest, TheFrameOfADragStepLooksAsItsReferencePicture) {
     Build(DragScene);
-    const bool write = std::getenv("KIV_WRITE_REFERENCE_PICTURES") != nullptr;
-    for (const DragFrameCase& c : {DragFrameCase{"drag_frame_axonometry.png", &ViewState::ViewAxonometric},
-                                   DragFrameCase{"drag_frame_perspective.png", &ViewState::ViewPerspective}}) {
+    for (const DragFrameCase& c : {DragFrameCase{"turned_view_axonometric.png", &ViewState::ViewAxonometric},
+                                   DragFrameCase{"turned_view_central.png", &ViewState::ViewPerspective}}) {
         SCOPED_TRACE(c.picture);
         ResetViewSelection(view().*c.viewFlag);
         const int before = input->stepsDrawn();
@@ -514,10 +512,6 @@ TEST_F(DrawingAreaInputTest, TheFrameOfADragStepLooksAsItsReferencePicture) {
         Release(area, start + QPoint(7, -5), Qt::RightButton);
         Settle();
         const QString path = QString::fromStdString(test::FixturePath(c.picture));
-        if (write) {
-            ASSERT_TRUE(frame.save(path, "PNG", 0));
-            continue;
-        }
         const QImage reference = QImage(path).convertToFormat(QImage::Format_RGB32);
         ASSERT_EQ(reference.size(), frame.size()) << "missing or resized " << path.toStdString();
         int differing = 0;
