@@ -1,14 +1,12 @@
 #pragma once
-// The places of nodes in a list of them, found by the node's address: the
-// pairs are sorted once, so a look-up is a binary search in one block of
-// memory instead of a walk through a hash table's scattered entries.
+// The places of nodes in a list of them, found by the node's address in one
+// open-addressed block of memory instead of a hash table's scattered entries.
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <functional>
-#include <utility>
 #include <vector>
+
+#include "core/pointer_table.h"
 
 namespace kiv {
 
@@ -18,25 +16,20 @@ public:
 
     NodePlaces() = default;
     explicit NodePlaces(const std::vector<N*>& nodes) {
-        pairs_.reserve(nodes.size());
-        for (size_t i = 0; i < nodes.size(); ++i) pairs_.push_back({nodes[i], i});
-        std::sort(pairs_.begin(), pairs_.end(), [](const Pair& a, const Pair& b) { return Before(a.first, b.first); });
+        for (size_t i = 0; i < nodes.size(); ++i) places_.Insert(nodes[i], i);
     }
 
-    bool empty() const { return pairs_.empty(); }
+    bool empty() const { return places_.Empty(); }
 
     // The node's place; None for a node not in the list (nodes of a list
     // stretch come once each).
     size_t Find(const N* node) const {
-        const auto found = std::lower_bound(pairs_.begin(), pairs_.end(), node,
-                                            [](const Pair& p, const N* n) { return Before(p.first, n); });
-        return found != pairs_.end() && found->first == node ? found->second : None;
+        const size_t* place = places_.Find(node);
+        return place ? *place : None;
     }
 
 private:
-    using Pair = std::pair<const N*, size_t>;
-    static bool Before(const N* a, const N* b) { return std::less<const N*>()(a, b); }
-    std::vector<Pair> pairs_;
+    PointerTable<N, size_t> places_;
 };
 
 }  // namespace kiv

@@ -60,6 +60,12 @@ template <class Pred> int32_t FreeUsesWhere(FaceNode* face, Pred gone) {
     return freed;
 }
 
+// A table of places, made when first asked for.
+template <class N> const NodePlaces<N>& BuiltPlaces(NodePlaces<N>& places, const std::vector<N*>& nodes) {
+    if (places.empty()) places = NodePlaces<N>(nodes);
+    return places;
+}
+
 }  // namespace
 
 RepairWorkspace::RepairWorkspace(Objektdaten* object)
@@ -74,8 +80,7 @@ RepairWorkspace::RepairWorkspace(Objektdaten* object)
 }
 
 size_t RepairWorkspace::PointPlace(const PointNode* point) {
-    if (pointPlace_.empty()) pointPlace_ = NodePlaces<PointNode>(points_);
-    const size_t place = pointPlace_.Find(point);
+    const size_t place = BuiltPlaces(pointPlace_, points_).Find(point);
     return place == NotHeld || pointRemoved_[place] ? NotHeld : place;
 }
 
@@ -101,11 +106,10 @@ std::vector<uint32_t>& RepairWorkspace::FacesUsing(size_t edge) {
     if (!facesUsingBuilt_) {
         facesUsingBuilt_ = true;
         facesUsing_.assign(edges_.size(), {});
-        if (edgePlace_.empty()) edgePlace_ = NodePlaces<EdgeNode>(edges_);
-        for (size_t f = 0; f < faces_.size(); ++f) {
+            for (size_t f = 0; f < faces_.size(); ++f) {
             if (faceRemoved_[f]) continue;
             for (const EdgeUseNode* use : Walk(faces_[f]->firstEdgeUse, faces_[f]->lastEdgeUse)) {
-                const size_t place = edgePlace_.Find(use->edge);
+                const size_t place = BuiltPlaces(edgePlace_, edges_).Find(use->edge);
                 if (place == NotHeld) continue;
                 std::vector<uint32_t>& users = facesUsing_[place];
                 if (users.empty() || users.back() != f) users.push_back(static_cast<uint32_t>(f));
@@ -119,11 +123,10 @@ std::vector<uint32_t>& RepairWorkspace::EdgesNaming(size_t face) {
     if (!edgesNamingBuilt_) {
         edgesNamingBuilt_ = true;
         edgesNaming_.assign(faces_.size(), {});
-        if (facePlace_.empty()) facePlace_ = NodePlaces<FaceNode>(faces_);
-        for (size_t i = 0; i < edges_.size(); ++i) {
+            for (size_t i = 0; i < edges_.size(); ++i) {
             if (edgeRemoved_[i]) continue;
             for (const FaceNode* slot : {edges_[i]->face1, edges_[i]->face2}) {
-                const size_t place = facePlace_.Find(slot);
+                const size_t place = BuiltPlaces(facePlace_, faces_).Find(slot);
                 if (place == NotHeld) continue;
                 std::vector<uint32_t>& named = edgesNaming_[place];
                 if (named.empty() || named.back() != i) named.push_back(static_cast<uint32_t>(i));
@@ -161,11 +164,10 @@ void RepairWorkspace::DeleteEdges(const std::vector<size_t>& places) {
         going[place] = 1;
         edgeRemoved_[place] = 1;
     }
-    if (edgePlace_.empty()) edgePlace_ = NodePlaces<EdgeNode>(edges_);
     std::sort(walked.begin(), walked.end());
     walked.erase(std::unique(walked.begin(), walked.end()), walked.end());
     const auto goes = [&](const EdgeUseNode* use) {
-        const size_t place = edgePlace_.Find(use->edge);
+        const size_t place = BuiltPlaces(edgePlace_, edges_).Find(use->edge);
         return place != NotHeld && going[place];
     };
     for (const uint32_t f : walked) {
@@ -245,14 +247,12 @@ bool RepairWorkspace::RemoveFace(size_t place) {
 }
 
 size_t RepairWorkspace::FacePlace(const FaceNode* face) {
-    if (facePlace_.empty()) facePlace_ = NodePlaces<FaceNode>(faces_);
-    const size_t place = facePlace_.Find(face);
+    const size_t place = BuiltPlaces(facePlace_, faces_).Find(face);
     return place == NotHeld || faceRemoved_[place] ? NotHeld : place;
 }
 
 size_t RepairWorkspace::EdgePlace(const EdgeNode* edge) {
-    if (edgePlace_.empty()) edgePlace_ = NodePlaces<EdgeNode>(edges_);
-    const size_t place = edgePlace_.Find(edge);
+    const size_t place = BuiltPlaces(edgePlace_, edges_).Find(edge);
     return place == NotHeld || edgeRemoved_[place] ? NotHeld : place;
 }
 
