@@ -1,7 +1,9 @@
 #include "geometry/face_shells.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <utility>
 
@@ -79,9 +81,11 @@ bool LinkCorners(std::vector<Use>& uses, std::vector<std::pair<const PointNode*,
 }
 
 // The sides of a face whose boundary is one simple loop, walked
-// counter-clockwise about its normal, appended; false, nothing appended,
+// counter-clockwise about its normal, appended, with six times the volume of
+// the cone from `apex` over the face so walked; false, nothing appended,
 // otherwise.
-bool AddLoopSides(const FaceNode* face, int32_t place, Scratch& scratch, std::vector<EdgeSide>& all) {
+bool AddLoopSides(const FaceNode* face, int32_t place, const Vector3& apex, Scratch& scratch,
+                  std::vector<EdgeSide>& all, Extended& cone) {
     std::vector<Use>& uses = scratch.uses;
     if (uses.size() < 3 || !LinkCorners(uses, scratch.ends)) return false;
     std::vector<uint8_t>& forward = scratch.forward;
@@ -108,6 +112,7 @@ bool AddLoopSides(const FaceNode* face, int32_t place, Scratch& scratch, std::ve
     const Extended along = VecDot(area, n);
     // A loop flat in the face's plane has its area vector along the normal.
     if (!(std::fabs(along) > 0.5L * VecLength(area) * VecLength(n))) return false;
+    cone = (along > 0 ? 1 : -1) * VecDot(area, origin - apex);
     const std::less<const PointNode*> less;
     for (size_t i = 0; i < uses.size(); ++i) {
         const bool lowFirst = less(uses[i].start, uses[i].end);
@@ -118,18 +123,62 @@ bool AddLoopSides(const FaceNode* face, int32_t place, Scratch& scratch, std::ve
     return true;
 }
 
-std::vector<EdgeSide> AllSides(const std::vector<FaceNode*>& faces) {
-    std::vector<EdgeSide> all;
+// Stable, by the sides' ends, as Before orders them: the ends' addresses,
+// counted from the lowest in steps of a record's alignment, make one 64-bit
+// key sorted by its digits; std::sort where they do not fit.
+void SortSides(std::vector<EdgeSide>& sides) {
+    if (sides.empty()) return;
+    uintptr_t low = UINTPTR_MAX, high = 0;
+    for (const EdgeSide& s : sides) {
+        low = std::min({low, uintptr_t(s.low), uintptr_t(s.high)});
+        high = std::max({high, uintptr_t(s.low), uintptr_t(s.high)});
+    }
+    constexpr int Step = std::countr_zero(alignof(PointNode));
+    const int bits = std::bit_width((high - low) >> Step);
+    if (2 * bits > 64) return std::sort(sides.begin(), sides.end(), Before());
+    const auto key = [&](const EdgeSide& s) {
+        return uint64_t((uintptr_t(s.low) - low) >> Step) << bits | uint64_t((uintptr_t(s.high) - low) >> Step);
+    };
+    constexpr int DigitBits = 11;
+    constexpr size_t Digits = size_t(1) << DigitBits;
+    std::vector<EdgeSide> other(sides.size());
+    std::vector<uint32_t> count(Digits);
+    for (int shift = 0; shift < 2 * bits; shift += DigitBits) {
+        std::fill(count.begin(), count.end(), 0);
+        for (const EdgeSide& s : sides) ++count[(key(s) >> shift) & (Digits - 1)];
+        uint32_t start = 0;
+        for (uint32_t& c : count) start += std::exchange(c, start);
+        for (const EdgeSide& s : sides) other[count[(key(s) >> shift) & (Digits - 1)]++] = s;
+        sides.swap(other);
+    }
+}
+
+struct Sides {
+    std::vector<EdgeSide> all;  // sorted by Before
+    std::vector<Extended> cone;  // per face, 0 where its sides are unknown
+};
+
+// The cones' common apex near the faces keeps their volumes small beside
+// their sum.
+Sides AllSides(const std::vector<FaceNode*>& faces) {
+    Sides sides;
+    sides.cone.assign(faces.size(), 0);
     Scratch scratch;
+    Vector3 apex{};
+    bool apexSet = false;
     const std::less<const PointNode*> less;
     for (int32_t f = 0; f < int32_t(faces.size()); ++f) {
         BoundaryUses(faces[f], scratch.uses);
-        if (AddLoopSides(faces[f], f, scratch, all)) continue;
+        if (!apexSet && !scratch.uses.empty()) {
+            apex = scratch.uses[0].start->position;
+            apexSet = true;
+        }
+        if (AddLoopSides(faces[f], f, apex, scratch, sides.all, sides.cone[f])) continue;
         for (const Use& u : scratch.uses)
-            all.push_back({std::min(u.start, u.end, less), std::max(u.start, u.end, less), f, 0});
+            sides.all.push_back({std::min(u.start, u.end, less), std::max(u.start, u.end, less), f, 0});
     }
-    std::sort(all.begin(), all.end(), Before());
-    return all;
+    SortSides(sides.all);
+    return sides;
 }
 
 struct Link {
@@ -140,16 +189,19 @@ struct Link {
 struct Joins {
     std::vector<int32_t> start;  // per face, into links; one more entry at the end
     std::vector<Link> links;
-    std::vector<uint8_t> open;   // per face: one of its edges has no other face
+    std::vector<uint8_t> open;      // per face: one of its edges has no other face
+    std::vector<uint8_t> unsealed;  // per face: one of its edges is not joined to exactly one other
 };
 
 Joins JoinFaces(const std::vector<EdgeSide>& sides, size_t faceCount) {
     std::vector<std::pair<int32_t, Link>> pairs;
     Joins joins;
     joins.open.assign(faceCount, 0);
+    joins.unsealed.assign(faceCount, 0);
     for (size_t k = 0; k < sides.size();) {
         size_t end = k + 1;
         while (end < sides.size() && sides[end].low == sides[k].low && sides[end].high == sides[k].high) ++end;
+        bool joined = false;
         if (end - k == 1) {
             joins.open[sides[k].face] = 1;
         } else if (end - k == 2) {
@@ -159,8 +211,11 @@ Joins JoinFaces(const std::vector<EdgeSide>& sides, size_t faceCount) {
                 const uint8_t turn = a.sense == b.sense;
                 pairs.push_back({a.face, {b.face, turn}});
                 pairs.push_back({b.face, {a.face, turn}});
+                joined = true;
             }
         }
+        if (!joined)
+            for (size_t i = k; i < end; ++i) joins.unsealed[sides[i].face] = 1;
         k = end;
     }
     joins.start.assign(faceCount + 1, 0);
@@ -172,13 +227,53 @@ Joins JoinFaces(const std::vector<EdgeSide>& sides, size_t faceCount) {
     return joins;
 }
 
+// The faces reached from root over the joins, their turns against root's
+// plane recorded; false when the shell is open or cannot agree with itself.
+bool ReachShell(int32_t root, const Joins& joins, std::vector<uint8_t>& reached, std::vector<uint8_t>& against,
+                std::vector<int32_t>& members) {
+    members.assign(1, root);
+    bool whole = true;
+    for (size_t i = 0; i < members.size(); ++i) {
+        const int32_t f = members[i];
+        whole = whole && !joins.open[f];
+        for (int32_t k = joins.start[f]; k < joins.start[f + 1]; ++k) {
+            const Link& link = joins.links[k];
+            const uint8_t turn = against[f] ^ link.turn;
+            if (!reached[link.face]) {
+                reached[link.face] = 1;
+                against[link.face] = turn;
+                members.push_back(link.face);
+            } else if (against[link.face] != turn) {
+                whole = false;
+            }
+        }
+    }
+    return whole;
+}
+
+// A sealed shell bounds a volume; the sign of that volume, its faces turned as
+// `against` says, tells which way they face. Sums this close to zero against
+// the cones' sizes tell nothing.
+int8_t FacesOut(const std::vector<int32_t>& members, const Joins& joins, const std::vector<Extended>& cone,
+                const std::vector<uint8_t>& against) {
+    constexpr Extended Flat = 1e-9L;
+    Extended volume = 0, size = 0;
+    for (const int32_t f : members) {
+        if (joins.unsealed[f]) return 0;
+        volume += against[f] ? -cone[f] : cone[f];
+        size += std::fabs(cone[f]);
+    }
+    if (!(std::fabs(volume) > Flat * size)) return 0;
+    return volume > 0 ? 1 : -1;
+}
+
 }  // namespace
 
 FaceShells GroupFacesIntoShells(const std::vector<FaceNode*>& faces) {
-    const std::vector<EdgeSide> sides = AllSides(faces);
-    const Joins joins = JoinFaces(sides, faces.size());
+    const Sides sides = AllSides(faces);
+    const Joins joins = JoinFaces(sides.all, faces.size());
     std::vector<uint8_t> known(faces.size(), 0);
-    for (const EdgeSide& s : sides)
+    for (const EdgeSide& s : sides.all)
         if (s.sense != 0) known[s.face] = 1;
     FaceShells shells;
     shells.shell.assign(faces.size(), -1);
@@ -187,29 +282,15 @@ FaceShells GroupFacesIntoShells(const std::vector<FaceNode*>& faces) {
     std::vector<int32_t> members;
     for (int32_t root = 0; root < int32_t(faces.size()); ++root) {
         if (!known[root] || reached[root]) continue;
-        members.assign(1, root);
         reached[root] = 1;
-        bool whole = true;
-        for (size_t i = 0; i < members.size(); ++i) {
-            const int32_t f = members[i];
-            whole = whole && !joins.open[f];
-            for (int32_t k = joins.start[f]; k < joins.start[f + 1]; ++k) {
-                const Link& link = joins.links[k];
-                const uint8_t against = shells.against[f] ^ link.turn;
-                if (!reached[link.face]) {
-                    reached[link.face] = 1;
-                    shells.against[link.face] = against;
-                    members.push_back(link.face);
-                } else if (shells.against[link.face] != against) {
-                    whole = false;
-                }
-            }
-        }
+        const bool whole = ReachShell(root, joins, reached, shells.against, members);
         for (const int32_t f : members) {
             if (whole) shells.shell[f] = shells.count;
             else shells.against[f] = 0;
         }
-        if (whole) ++shells.count;
+        if (!whole) continue;
+        shells.facesOut.push_back(FacesOut(members, joins, sides.cone, shells.against));
+        ++shells.count;
     }
     return shells;
 }

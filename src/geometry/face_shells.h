@@ -19,6 +19,10 @@ struct FaceShells {
     std::vector<int32_t> shell;
     // Per face: 1 when its plane must be turned to agree with its shell.
     std::vector<uint8_t> against;
+    // Per shell: 1 when its faces, turned as `against` says, face out of the
+    // volume it bounds, -1 when into it, 0 when that cannot be told: an edge
+    // is not shared by exactly two of its faces, or the volume is too thin.
+    std::vector<int8_t> facesOut;
     int32_t count = 0;
 };
 

@@ -106,9 +106,10 @@ bool RepairFlushEdge(Objektdaten* result, const BooleanRunResult& run) {
 
 // The first operand's inside point may lie in what the operation took away (a
 // cavity, a cut-off part); faces turned by it would then face inwards when the
-// stored object is read again. A point just behind a face is taken instead.
-void KeepInsidePointInMaterial(Objektdaten* result) {
-    if (PointInSolid(result, result->insidePoint) == 1) return;
+// stored object is read again. A point just behind a face is taken instead. A
+// union takes nothing away.
+void KeepInsidePointInMaterial(Objektdaten* result, int operation) {
+    if (operation == BooleanUnion || PointInSolid(result, result->insidePoint) == 1) return;
     const Vector3 size{result->xMax - result->xMin, result->yMax - result->yMin, result->zMax - result->zMin};
     const Extended step = 1e-3L * VecLength(size);
     for (FaceNode* face : Walk(result->firstFace, result->lastFace)) {
@@ -154,7 +155,7 @@ bool RecordResult(const BooleanRequest& look, const BooleanRunResult& run, Detac
     // Cavity walls come out of the engine facing any way.
     if (operation != BooleanAllIntersections) {
         OrientFacesOutward(result);
-        KeepInsidePointInMaterial(result);
+        KeepInsidePointInMaterial(result, operation);
     }
     bool stored = SaveObjectAsDatFile(result);
     if (stored && operation == BooleanAllIntersections && FinishMerge(result, calls)) {

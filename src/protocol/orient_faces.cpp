@@ -243,10 +243,25 @@ void OrientFace(SolidRays& solid, const Objektdaten* object, FaceNode* face) {
     else if (side != Outside) model().ErrorText = MessageText(233);
 }
 
-// One ray test per closed shell, its first face in list order that gives an
-// answer deciding for all; faces in no shell are asked one by one.
+void TurnShells(const std::vector<FaceNode*>& faces, const FaceShells& shells, const std::vector<uint8_t>& turn) {
+    constexpr uint8_t Open = 2;
+    for (size_t i = 0; i < faces.size(); ++i) {
+        const int32_t shell = shells.shell[i];
+        if (shell < 0) continue;
+        if (turn[shell] == Open) model().ErrorText = MessageText(233);
+        else if (turn[shell] ^ shells.against[i]) TurnPlane(faces[i]);
+    }
+}
+
+// A solid bounded by one sealed shell faces out where the volume it bounds
+// says so; no ray is needed. Otherwise one ray test per closed shell, its
+// first face in list order that gives an answer deciding for all (a shell may
+// be a cavity); faces in no shell are asked one by one.
 void OrientShells(const Objektdaten* object, std::vector<FaceNode*> faces) {
     const FaceShells shells = GroupFacesIntoShells(faces);
+    const bool oneShell = shells.count == 1 && shells.facesOut[0] != 0 &&
+                          std::all_of(shells.shell.begin(), shells.shell.end(), [](int32_t s) { return s == 0; });
+    if (oneShell) return TurnShells(faces, shells, {uint8_t(shells.facesOut[0] < 0)});
     SolidRays solid(object, std::move(faces));
     constexpr uint8_t Open = 2;
     std::vector<uint8_t> turn(size_t(shells.count), Open);
@@ -261,12 +276,7 @@ void OrientShells(const Objektdaten* object, std::vector<FaceNode*> faces) {
         const int side = SideBeyondFace(solid, object, face);
         if (side == Inside || side == Outside) turn[shell] = uint8_t(side == Inside) ^ shells.against[i];
     }
-    for (size_t i = 0; i < solid.faces().size(); ++i) {
-        const int32_t shell = shells.shell[i];
-        if (shell < 0) continue;
-        if (turn[shell] == Open) model().ErrorText = MessageText(233);
-        else if (turn[shell] ^ shells.against[i]) TurnPlane(solid.face(i));
-    }
+    TurnShells(solid.faces(), shells, turn);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Faces joined into shells by their shared edges: a closed solid is one
-// shell whatever way its planes face, and the turns found tell exactly which
-// planes disagree; an open one, and a face with a hole, stay alone.
+// shell whatever way its planes face, the turns found tell exactly which
+// planes disagree, and the volume it bounds which way they face; an open one,
+// and a face with a hole, stay alone.
 
 #include "geometry/face_shells.h"
 
@@ -31,6 +32,9 @@ TEST_F(FaceShellsTest, ACubeIsOneShellAndItsTurnedPlanesAreFound) {
         EXPECT_EQ(shells.shell[f], 0) << f;
         EXPECT_EQ(shells.against[f] != shells.against[0], turned[f] != turned[0]) << f;
     }
+    // The cube's own planes face out; the first face, which the others are
+    // told against, was turned in.
+    EXPECT_EQ(shells.facesOut[0], turned[0] ? -1 : 1);
 }
 
 TEST_F(FaceShellsTest, AnOpenBoxAndAFaceWithAHoleStayAlone) {
@@ -50,6 +54,7 @@ TEST_F(FaceShellsTest, AnOpenBoxAndAFaceWithAHoleStayAlone) {
     shells = GroupFacesIntoShells(Faces(cube.object));
     EXPECT_EQ(shells.shell[4], -1);
     EXPECT_EQ(shells.count, 1);  // the other five still meet along their own edges
+    EXPECT_EQ(shells.facesOut[0], 0);  // but bound no volume without the bottom
 }
 
 }  // namespace
