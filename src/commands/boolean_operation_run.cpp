@@ -66,7 +66,8 @@ bool PrepareViews(RunTrack& track) {
     m.ErrorText.clear();
     ClearDisplayList();
     SetUpProjection();
-    ProjectAllObjects();
+    // The engine reads no face image boxes: they wait for the first reader.
+    ProjectAllObjects(FaceBoxes::Owed);
     if (m.ErrorCode <= 0) return true;
     track.stop = Stop::Views;
     track.code = m.ErrorCode;
