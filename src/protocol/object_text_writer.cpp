@@ -1,5 +1,7 @@
 #include "protocol/object_text_writer.h"
 
+#include <array>
+#include <charconv>
 #include <cstdint>
 #include <cstdlib>
 #include <exception>
@@ -25,15 +27,24 @@ namespace {
 
 bool German() { return prefs().CurrentLanguage == 1; }
 
-// Every number text begins with a blank: the first of the line loses it.
+// Numbers on a line stand two blanks apart.
 std::string PointLine(const Vector3& p) {
-    std::string line = Trim(FormatNumber(ObjectTextDecimals, p.x));
-    line.reserve(3 * line.size() + 8);
-    line += ' ';
-    line += FormatNumber(ObjectTextDecimals, p.y);
-    line += ' ';
-    line += FormatNumber(ObjectTextDecimals, p.z);
+    std::string line;
+    line.reserve(64);
+    AppendNumberText(line, ObjectTextDecimals, p.x);
+    line += "  ";
+    AppendNumberText(line, ObjectTextDecimals, p.y);
+    line += "  ";
+    AppendNumberText(line, ObjectTextDecimals, p.z);
     return line;
+}
+
+std::string IntPairLine(int32_t a, int32_t b) {
+    std::array<char, 24> buffer;  // a signed 32-bit number takes at most 11
+    char* end = std::to_chars(buffer.data(), buffer.data() + 12, a).ptr;
+    *end++ = ' ';
+    end = std::to_chars(end, buffer.data() + buffer.size(), b).ptr;
+    return std::string(buffer.data(), end);
 }
 
 std::string HeaderLine(const Objektdaten& object, const std::string& name) {
@@ -92,7 +103,7 @@ void AddEdgeLines(const Objektdaten& object, const Places<PointNode>& pointPlace
     if (!object.firstEdge) return;
     for (EdgeNode* e : Walk(object.firstEdge, object.lastEdge)) {
         const int32_t sign = e->kind == EdgeAuxiliary ? -1 : 1;
-        lines.push_back(IntToText(sign * pointPlace(e->startPoint)) + " " + IntToText(pointPlace(e->endPoint)));
+        lines.push_back(IntPairLine(sign * pointPlace(e->startPoint), pointPlace(e->endPoint)));
     }
 }
 
