@@ -110,26 +110,38 @@ constexpr char DigitPairs[] =
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
+char* WritePair(char* at, uint32_t pair) {
+    *--at = DigitPairs[2 * pair + 1];
+    *--at = DigitPairs[2 * pair];
+    return at;
+}
+
+// Exactly `count` digits of v, leading zeros included, ending at `end`: eight
+// at a time in 32-bit arithmetic, which is cheaper than 64-bit.
+void FillDigits(char* end, uint64_t v, int count) {
+    char* at = end;
+    while (v >= 100000000) {
+        const uint32_t chunk = uint32_t(v % 100000000);
+        v /= 100000000;
+        const uint32_t low = chunk % 10000, high = chunk / 10000;
+        at = WritePair(WritePair(WritePair(WritePair(at, low % 100), low / 100), high % 100), high / 100);
+    }
+    uint32_t rest = uint32_t(v);
+    while (rest >= 100) {
+        at = WritePair(at, rest % 100);
+        rest /= 100;
+    }
+    if (rest >= 10) at = WritePair(at, rest);
+    else *--at = char('0' + rest);
+    while (at > end - count) *--at = '0';
+}
+
 // v's digits, at least `minimum` of them with leading zeros.
 char* WriteDigits(char* first, char* last, uint64_t v, int minimum) {
     const int count = std::max(DigitCount(v), minimum);
     if (last - first < count) return nullptr;
-    char* end = first + count;
-    char* at = end;
-    while (v >= 100) {
-        const size_t pair = size_t(v % 100) * 2;
-        v /= 100;
-        *--at = DigitPairs[pair + 1];
-        *--at = DigitPairs[pair];
-    }
-    if (v >= 10) {
-        *--at = DigitPairs[size_t(v) * 2 + 1];
-        *--at = DigitPairs[size_t(v) * 2];
-    } else {
-        *--at = char('0' + v);
-    }
-    while (at > first) *--at = '0';
-    return end;
+    FillDigits(first + count, v, count);
+    return first + count;
 }
 
 // Beyond 64 bits, rare: one digit at a time.
@@ -146,15 +158,18 @@ char* WriteWideDigits(char* first, char* last, Wide v) {
     return first;
 }
 
-// The digits of scaled / 10^decimals, then the point and the last `decimals`
-// digits: all digits at once, the point moved in after, spares a division.
+// The digits of scaled / 10^decimals, the point and the last `decimals`
+// digits: all digits written at once one place on, the few whole digits moved
+// back in front of the point, which spares a division.
 char* WriteWithPoint(char* first, char* last, uint64_t scaled, int decimals) {
-    char* end = WriteDigits(first, last, scaled, decimals + 1);
-    if (!end || decimals == 0) return end;
-    if (end == last) return nullptr;
-    std::memmove(end - decimals + 1, end - decimals, size_t(decimals));
-    end[-decimals] = '.';
-    return end + 1;
+    if (decimals == 0) return WriteDigits(first, last, scaled, 1);
+    const int count = std::max(DigitCount(scaled), decimals + 1);
+    if (last - first < count + 1) return nullptr;
+    FillDigits(first + 1 + count, scaled, count);
+    const int whole = count - decimals;
+    for (int i = 0; i < whole; ++i) first[i] = first[i + 1];
+    first[whole] = '.';
+    return first + count + 1;
 }
 
 }  // namespace

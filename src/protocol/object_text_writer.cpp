@@ -39,12 +39,17 @@ std::string PointLine(const Vector3& p) {
     return line;
 }
 
-std::string IntPairLine(int32_t a, int32_t b) {
-    std::array<char, 24> buffer;  // a signed 32-bit number takes at most 11
+// Lines of whole numbers made in place, the commonest lines of the text.
+void AddIntLine(StringList& lines, int32_t n) {
+    std::array<char, 12> buffer;  // a signed 32-bit number takes at most 11
+    lines.emplace_back(buffer.data(), std::to_chars(buffer.data(), buffer.data() + buffer.size(), n).ptr);
+}
+
+void AddIntPairLine(StringList& lines, int32_t a, int32_t b) {
+    std::array<char, 24> buffer;
     char* end = std::to_chars(buffer.data(), buffer.data() + 12, a).ptr;
     *end++ = ' ';
-    end = std::to_chars(end, buffer.data() + buffer.size(), b).ptr;
-    return std::string(buffer.data(), end);
+    lines.emplace_back(buffer.data(), std::to_chars(end, buffer.data() + buffer.size(), b).ptr);
 }
 
 std::string HeaderLine(const Objektdaten& object, const std::string& name) {
@@ -103,31 +108,44 @@ void AddEdgeLines(const Objektdaten& object, const Places<PointNode>& pointPlace
     if (!object.firstEdge) return;
     for (EdgeNode* e : Walk(object.firstEdge, object.lastEdge)) {
         const int32_t sign = e->kind == EdgeAuxiliary ? -1 : 1;
-        lines.push_back(IntPairLine(sign * pointPlace(e->startPoint), pointPlace(e->endPoint)));
+        AddIntPairLine(lines, sign * pointPlace(e->startPoint), pointPlace(e->endPoint));
     }
 }
 
+// A line of a count and a text behind it.
+std::string CountLine(size_t count, const std::string& behind) {
+    std::string line = IntToText(static_cast<int32_t>(count));
+    line += behind;
+    return line;
+}
+
+// Each count line is filled in once its face or uses are listed, which spares
+// walking them twice.
 void AddFaceLines(const Objektdaten& object, const Places<EdgeNode>& edgePlace, StringList& lines) {
-    const int32_t f = object.firstFace ? static_cast<int32_t>(Length(object.firstFace, object.lastFace)) : 0;
-    lines.push_back(IntToText(f) + " " + object.colourName);
-    if (!object.firstFace) return;
+    const size_t faceCountLine = lines.size();
+    lines.emplace_back();
+    size_t faces = 0;
     // Neighbouring faces mostly share their colour: its text is looked up once.
-    int32_t colour = object.firstFace->colour;
-    std::string colourText = " " + FaceColourText(colour);
-    for (FaceNode* face : Walk(object.firstFace, object.lastFace)) {
-        if (face->colour != colour) {
-            colour = face->colour;
-            colourText = " " + FaceColourText(colour);
+    int32_t colour = object.firstFace ? object.firstFace->colour : 0;
+    std::string colourText = object.firstFace ? " " + FaceColourText(colour) : std::string();
+    if (object.firstFace)
+        for (FaceNode* face : Walk(object.firstFace, object.lastFace)) {
+            ++faces;
+            if (face->colour != colour) {
+                colour = face->colour;
+                colourText = " " + FaceColourText(colour);
+            }
+            // The uses actually listed, so that the text always reads back.
+            const size_t useCountLine = lines.size();
+            lines.emplace_back();
+            if (face->firstEdgeUse)
+                for (EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse)) {
+                    const int32_t sign = use->orientation == UseInnerLine ? -1 : 1;
+                    AddIntLine(lines, sign * edgePlace(use->edge));
+                }
+            lines[useCountLine] = CountLine(lines.size() - useCountLine - 1, colourText);
         }
-        // The uses actually listed, so that the text always reads back.
-        const int32_t k = face->firstEdgeUse ? static_cast<int32_t>(Length(face->firstEdgeUse, face->lastEdgeUse)) : 0;
-        lines.push_back(IntToText(k) + colourText);
-        if (!face->firstEdgeUse) continue;
-        for (EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse)) {
-            const int32_t sign = use->orientation == UseInnerLine ? -1 : 1;
-            lines.push_back(IntToText(sign * edgePlace(use->edge)));
-        }
-    }
+    lines[faceCountLine] = CountLine(faces, " " + object.colourName);
 }
 
 void NumberObjectRecords(Objektdaten* object) {
