@@ -75,12 +75,18 @@ std::string FaceColourText(int32_t rgb) {
 
 // Places counted from 1 in the object; 0 for a record the object does not own.
 // A record's number is its place once the object's records are numbered, so
-// a number that names the record itself answers without a search.
+// a number that names the record itself answers without a search. With
+// Numbering::Assign the records are numbered so on the way.
+enum class Numbering { Keep, Assign };
+
 template <class N> class Places {
 public:
-    Places(N* first, N* last) {
+    Places(N* first, N* last, Numbering numbering = Numbering::Keep) {
         if (first)
-            for (N* node : Walk(first, last)) nodes_.push_back(node);
+            for (N* node : Walk(first, last)) {
+                nodes_.push_back(node);
+                if (numbering == Numbering::Assign) node->number = int32_t(nodes_.size());
+            }
         for (size_t i = 0; i < nodes_.size() && numbered_; ++i) numbered_ = nodes_[i]->number == int32_t(i + 1);
         if (numbered_) return;
         places_.reserve(nodes_.size());
@@ -95,6 +101,8 @@ public:
         return found == places_.end() ? 0 : found->second;
     }
     size_t size() const { return nodes_.size(); }
+    // The records in the object's order: faster to go through than the list.
+    const std::vector<N*>& nodes() const { return nodes_; }
 
 private:
     std::vector<N*> nodes_;
@@ -102,11 +110,9 @@ private:
     std::unordered_map<const N*, int32_t> places_;
 };
 
-void AddEdgeLines(const Objektdaten& object, const Places<PointNode>& pointPlace, const Places<EdgeNode>& edgePlace,
-                  StringList& lines) {
+void AddEdgeLines(const Places<PointNode>& pointPlace, const Places<EdgeNode>& edgePlace, StringList& lines) {
     lines.push_back(IntToText(static_cast<int32_t>(edgePlace.size())));
-    if (!object.firstEdge) return;
-    for (EdgeNode* e : Walk(object.firstEdge, object.lastEdge)) {
+    for (const EdgeNode* e : edgePlace.nodes()) {
         const int32_t sign = e->kind == EdgeAuxiliary ? -1 : 1;
         AddIntPairLine(lines, sign * pointPlace(e->startPoint), pointPlace(e->endPoint));
     }
@@ -148,15 +154,6 @@ void AddFaceLines(const Objektdaten& object, const Places<EdgeNode>& edgePlace, 
     lines[faceCountLine] = CountLine(faces, " " + object.colourName);
 }
 
-void NumberObjectRecords(Objektdaten* object) {
-    int32_t place = 0;
-    if (object->firstPoint)
-        for (PointNode* p : Walk(object->firstPoint, object->lastPoint)) p->number = ++place;
-    place = 0;
-    if (object->firstEdge)
-        for (EdgeNode* e : Walk(object->firstEdge, object->lastEdge)) e->number = ++place;
-}
-
 std::string NameWithoutExtension(const std::string& fileName) {
     const std::string name = FileNamePart(fileName);
     const size_t dot = name.find_last_of('.');
@@ -179,11 +176,8 @@ int64_t SummedLength(const StringList& lines) {
     return size;
 }
 
-}  // namespace
-
-StringList ObjectTextLines(const Objektdaten& object, const std::string& name, bool withHeaderLine) {
-    const Places<PointNode> pointPlace(object.firstPoint, object.lastPoint);
-    const Places<EdgeNode> edgePlace(object.firstEdge, object.lastEdge);
+StringList TextLines(const Objektdaten& object, const Places<PointNode>& pointPlace, const Places<EdgeNode>& edgePlace,
+                     const std::string& name, bool withHeaderLine) {
     StringList lines;
     lines.reserve(LineCount(object, pointPlace.size() + edgePlace.size()));
     if (withHeaderLine) lines.push_back(HeaderLine(object, name));
@@ -191,11 +185,18 @@ StringList ObjectTextLines(const Objektdaten& object, const std::string& name, b
     lines.push_back(AttributeLine(object));
     lines.push_back(PointLine(object.insidePoint));
     lines.push_back(IntToText(static_cast<int32_t>(pointPlace.size())));
-    if (object.firstPoint)
-        for (PointNode* p : Walk(object.firstPoint, object.lastPoint)) lines.push_back(PointLine(p->position));
-    AddEdgeLines(object, pointPlace, edgePlace, lines);
+    for (const PointNode* p : pointPlace.nodes()) lines.push_back(PointLine(p->position));
+    AddEdgeLines(pointPlace, edgePlace, lines);
     AddFaceLines(object, edgePlace, lines);
     return lines;
+}
+
+}  // namespace
+
+StringList ObjectTextLines(const Objektdaten& object, const std::string& name, bool withHeaderLine) {
+    const Places<PointNode> pointPlace(object.firstPoint, object.lastPoint);
+    const Places<EdgeNode> edgePlace(object.firstEdge, object.lastEdge);
+    return TextLines(object, pointPlace, edgePlace, name, withHeaderLine);
 }
 
 bool WriteObjectFile(const std::string& fileName, Objektdaten* object) {
@@ -208,8 +209,9 @@ bool WriteObjectFile(const std::string& fileName, Objektdaten* object) {
     try {
         const std::string name = NameWithoutExtension(fileName);
         const bool project = LowerCase(FileExtension(fileName)) == "kvp";
-        NumberObjectRecords(object);
-        StringList lines = ObjectTextLines(*object, name, project);
+        const Places<PointNode> pointPlace(object->firstPoint, object->lastPoint, Numbering::Assign);
+        const Places<EdgeNode> edgePlace(object->firstEdge, object->lastEdge, Numbering::Assign);
+        StringList lines = TextLines(*object, pointPlace, edgePlace, name, project);
         saved = SaveTextFileChecked(SummedLength(lines), fileName, std::move(lines));
         // Only a project on disk holds the model; a text kept in the cache does not.
         if (saved && project) m.ProjectModified = 0;
