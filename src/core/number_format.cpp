@@ -30,6 +30,16 @@ char* WriteFixedText(char* first, char* last, int decimals, Extended x) {
     return result.ec == std::errc() ? result.ptr : nullptr;
 }
 
+// FormatNumber's text without its leading blank, a fraction's trailing zeros
+// shrunk to one; nullptr when the room is short.
+char* WriteNumberText(char* first, char* last, int decimals, Extended x) {
+    char* end = WriteFixedText(first, last, decimals, x);
+    if (!end || decimals < 1 || end == first || end[-1] != '0') return end;
+    while (end > first && end[-1] == '0') --end;
+    *end++ = '0';
+    return end;
+}
+
 // Appends what the writer makes of x; values beyond the small buffer take a large one.
 template <class Writer> void AppendWritten(std::string& text, int decimals, Extended x, Writer write) {
     std::array<char, 96> small;
@@ -132,14 +142,6 @@ bool ScannedValue(const NumberScan& scan, Extended& value) {
 }
 
 }  // namespace
-
-char* WriteNumberText(char* first, char* last, int decimals, Extended x) {
-    char* end = WriteFixedText(first, last, decimals, x);
-    if (!end || decimals < 1 || end == first || end[-1] != '0') return end;
-    while (end > first && end[-1] == '0') --end;
-    *end++ = '0';
-    return end;
-}
 
 void AppendNumberText(std::string& text, int decimals, Extended x) {
     AppendWritten(text, decimals, x, WriteNumberText);

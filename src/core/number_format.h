@@ -13,9 +13,6 @@ namespace kiv {
 // x with the given decimals, the zeros of the fraction shrunk to one; always
 // begins with one blank (" 1.50", " 2.0", " 100").
 std::string FormatNumber(int decimals, Extended x);
-// FormatNumber's text without its leading blank, into [first, last); nullptr
-// when the room is too short (a value that large wants max_exponent10 digits).
-char* WriteNumberText(char* first, char* last, int decimals, Extended x);
 // Appends FormatNumber's text without its leading blank.
 void AppendNumberText(std::string& text, int decimals, Extended x);
 // FormatNumber with NumberDecimals decimals: the numbers of definition lines.
