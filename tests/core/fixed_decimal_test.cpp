@@ -65,7 +65,9 @@ TEST(FixedDecimalTest, BoundariesAgreeWithTheLibrary) {
     const Extended two64 = std::ldexp(Extended(1), 64);
     Extended power = 1;
     for (int k = 0; k <= 19; ++k, power *= 10) {
-        for (const Extended x : {power, two64 / power, Extended(0.5L) / power, Extended(1.5L) / power}) {
+        // 2^-(k+1) and 3 * 2^-(k+1) lie exactly halfway at k decimals.
+        const Extended half = std::ldexp(Extended(1), -k - 1);
+        for (const Extended x : {power, two64 / power, Extended(1.5L) / power, half, 3 * half}) {
             cases.push_back(x);
             cases.push_back(-std::nextafter(x, Extended(0)));
             cases.push_back(std::nextafter(x, two64 * 4));
