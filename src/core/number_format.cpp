@@ -15,26 +15,42 @@ namespace {
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsBlankOrControl(char c) { return static_cast<unsigned char>(c) <= 32; }
 
-// x in fixed-point notation written behind the given prefix. Both writers
-// round the exact binary value correctly: ties go to even, like the rest of
-// the system. Values beyond the small buffer take a large one.
-std::string FixedText(int decimals, Extended x, const char* prefix = "") {
+// Room for any finite value: max_exponent10 + 1 whole digits, sign, point, decimals.
+size_t LargeRoom(int decimals) {
+    return static_cast<size_t>(std::numeric_limits<Extended>::max_exponent10) + 16 +
+           static_cast<size_t>(std::max(decimals, 0));
+}
+
+// x in fixed-point notation. Both writers round the exact binary value
+// correctly: ties go to even, like the rest of the system.
+char* WriteFixedText(char* first, char* last, int decimals, Extended x) {
     if (decimals < 0) decimals = 0;
-    const size_t prefixLength = std::char_traits<char>::length(prefix);
+    if (char* end = WriteFixedDecimal(first, last, x, decimals)) return end;
+    const auto result = std::to_chars(first, last, x, std::chars_format::fixed, decimals);
+    return result.ec == std::errc() ? result.ptr : nullptr;
+}
+
+// FormatNumber's text without its leading blank, a fraction's trailing zeros
+// shrunk to one; nullptr when the room is short.
+char* WriteNumberText(char* first, char* last, int decimals, Extended x) {
+    char* end = WriteFixedText(first, last, decimals, x);
+    if (!end || decimals < 1 || end == first || end[-1] != '0') return end;
+    while (end > first && end[-1] == '0') --end;
+    *end++ = '0';
+    return end;
+}
+
+// Appends what the writer makes of x; values beyond the small buffer take a large one.
+template <class Writer> void AppendWritten(std::string& text, int decimals, Extended x, Writer write) {
     std::array<char, 96> small;
-    std::copy_n(prefix, prefixLength, small.data());
-    if (char* end = WriteFixedDecimal(small.data() + prefixLength, small.data() + small.size(), x, decimals))
-        return std::string(small.data(), end);
-    auto result = std::to_chars(small.data() + prefixLength, small.data() + small.size(), x,
-                                std::chars_format::fixed, decimals);
-    if (result.ec == std::errc()) return std::string(small.data(), result.ptr);
-    std::string large(prefixLength + static_cast<size_t>(std::numeric_limits<Extended>::max_exponent10) +
-                          16 + static_cast<size_t>(decimals), '\0');
-    std::copy_n(prefix, prefixLength, large.data());
-    result = std::to_chars(large.data() + prefixLength, large.data() + large.size(), x,
-                           std::chars_format::fixed, decimals);
-    large.resize(static_cast<size_t>(result.ptr - large.data()));
-    return large;
+    if (char* end = write(small.data(), small.data() + small.size(), decimals, x)) {
+        text.append(small.data(), end);
+        return;
+    }
+    const size_t start = text.size();
+    text.resize(start + LargeRoom(decimals));
+    char* end = write(text.data() + start, text.data() + text.size(), decimals, x);
+    text.resize(end ? static_cast<size_t>(end - text.data()) : start);
 }
 
 std::string Trimmed(const std::string& text) {
@@ -127,20 +143,23 @@ bool ScannedValue(const NumberScan& scan, Extended& value) {
 
 }  // namespace
 
+void AppendNumberText(std::string& text, int decimals, Extended x) {
+    AppendWritten(text, decimals, x, WriteNumberText);
+}
+
 std::string FormatNumber(int decimals, Extended x) {
-    std::string t = FixedText(decimals, x, " ");
-    if (decimals >= 1 && t.back() == '0') {
-        t.erase(t.find_last_not_of('0') + 1);
-        t += '0';
-    }
-    return t;
+    std::string text(1, ' ');
+    AppendNumberText(text, decimals, x);
+    return text;
 }
 
 std::string FormatNumberDefault(Extended x) { return FormatNumber(NumberDecimals, x); }
 
 std::string FormatFixed(int /*width*/, int decimals, Extended x) {
     // The field width only pads with blanks, which the trimming removes again.
-    return FixedText(decimals, x);
+    std::string text;
+    AppendWritten(text, decimals, x, WriteFixedText);
+    return text;
 }
 
 std::string IntToText(int32_t n) {

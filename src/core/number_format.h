@@ -13,6 +13,8 @@ namespace kiv {
 // x with the given decimals, the zeros of the fraction shrunk to one; always
 // begins with one blank (" 1.50", " 2.0", " 100").
 std::string FormatNumber(int decimals, Extended x);
+// Appends FormatNumber's text without its leading blank.
+void AppendNumberText(std::string& text, int decimals, Extended x);
 // FormatNumber with NumberDecimals decimals: the numbers of definition lines.
 std::string FormatNumberDefault(Extended x);
 // x in fixed-point notation with the given decimals, without surrounding blanks.

@@ -1,5 +1,7 @@
 #include "protocol/object_text_writer.h"
 
+#include <array>
+#include <charconv>
 #include <cstdint>
 #include <cstdlib>
 #include <exception>
@@ -25,15 +27,29 @@ namespace {
 
 bool German() { return prefs().CurrentLanguage == 1; }
 
-// Every number text begins with a blank: the first of the line loses it.
+// Numbers on a line stand two blanks apart.
 std::string PointLine(const Vector3& p) {
-    std::string line = Trim(FormatNumber(ObjectTextDecimals, p.x));
-    line.reserve(3 * line.size() + 8);
-    line += ' ';
-    line += FormatNumber(ObjectTextDecimals, p.y);
-    line += ' ';
-    line += FormatNumber(ObjectTextDecimals, p.z);
+    std::string line;
+    line.reserve(64);
+    AppendNumberText(line, ObjectTextDecimals, p.x);
+    line += "  ";
+    AppendNumberText(line, ObjectTextDecimals, p.y);
+    line += "  ";
+    AppendNumberText(line, ObjectTextDecimals, p.z);
     return line;
+}
+
+// Lines of whole numbers made in place, the commonest lines of the text.
+void AddIntLine(StringList& lines, int32_t n) {
+    std::array<char, 12> buffer;  // a signed 32-bit number takes at most 11
+    lines.emplace_back(buffer.data(), std::to_chars(buffer.data(), buffer.data() + buffer.size(), n).ptr);
+}
+
+void AddIntPairLine(StringList& lines, int32_t a, int32_t b) {
+    std::array<char, 24> buffer;
+    char* end = std::to_chars(buffer.data(), buffer.data() + 12, a).ptr;
+    *end++ = ' ';
+    lines.emplace_back(buffer.data(), std::to_chars(end, buffer.data() + buffer.size(), b).ptr);
 }
 
 std::string HeaderLine(const Objektdaten& object, const std::string& name) {
@@ -59,12 +75,18 @@ std::string FaceColourText(int32_t rgb) {
 
 // Places counted from 1 in the object; 0 for a record the object does not own.
 // A record's number is its place once the object's records are numbered, so
-// a number that names the record itself answers without a search.
+// a number that names the record itself answers without a search. With
+// Numbering::Assign the records are numbered so on the way.
+enum class Numbering { Keep, Assign };
+
 template <class N> class Places {
 public:
-    Places(N* first, N* last) {
+    Places(N* first, N* last, Numbering numbering = Numbering::Keep) {
         if (first)
-            for (N* node : Walk(first, last)) nodes_.push_back(node);
+            for (N* node : Walk(first, last)) {
+                nodes_.push_back(node);
+                if (numbering == Numbering::Assign) node->number = int32_t(nodes_.size());
+            }
         for (size_t i = 0; i < nodes_.size() && numbered_; ++i) numbered_ = nodes_[i]->number == int32_t(i + 1);
         if (numbered_) return;
         places_.reserve(nodes_.size());
@@ -79,6 +101,8 @@ public:
         return found == places_.end() ? 0 : found->second;
     }
     size_t size() const { return nodes_.size(); }
+    // The records in the object's order: faster to go through than the list.
+    const std::vector<N*>& nodes() const { return nodes_; }
 
 private:
     std::vector<N*> nodes_;
@@ -86,46 +110,48 @@ private:
     std::unordered_map<const N*, int32_t> places_;
 };
 
-void AddEdgeLines(const Objektdaten& object, const Places<PointNode>& pointPlace, const Places<EdgeNode>& edgePlace,
-                  StringList& lines) {
+void AddEdgeLines(const Places<PointNode>& pointPlace, const Places<EdgeNode>& edgePlace, StringList& lines) {
     lines.push_back(IntToText(static_cast<int32_t>(edgePlace.size())));
-    if (!object.firstEdge) return;
-    for (EdgeNode* e : Walk(object.firstEdge, object.lastEdge)) {
+    for (const EdgeNode* e : edgePlace.nodes()) {
         const int32_t sign = e->kind == EdgeAuxiliary ? -1 : 1;
-        lines.push_back(IntToText(sign * pointPlace(e->startPoint)) + " " + IntToText(pointPlace(e->endPoint)));
+        AddIntPairLine(lines, sign * pointPlace(e->startPoint), pointPlace(e->endPoint));
     }
 }
 
+// A line of a count and a text behind it.
+std::string CountLine(size_t count, const std::string& behind) {
+    std::string line = IntToText(static_cast<int32_t>(count));
+    line += behind;
+    return line;
+}
+
+// Each count line is filled in once its face or uses are listed, which spares
+// walking them twice.
 void AddFaceLines(const Objektdaten& object, const Places<EdgeNode>& edgePlace, StringList& lines) {
-    const int32_t f = object.firstFace ? static_cast<int32_t>(Length(object.firstFace, object.lastFace)) : 0;
-    lines.push_back(IntToText(f) + " " + object.colourName);
-    if (!object.firstFace) return;
+    const size_t faceCountLine = lines.size();
+    lines.emplace_back();
+    size_t faces = 0;
     // Neighbouring faces mostly share their colour: its text is looked up once.
-    int32_t colour = object.firstFace->colour;
-    std::string colourText = " " + FaceColourText(colour);
-    for (FaceNode* face : Walk(object.firstFace, object.lastFace)) {
-        if (face->colour != colour) {
-            colour = face->colour;
-            colourText = " " + FaceColourText(colour);
+    int32_t colour = object.firstFace ? object.firstFace->colour : 0;
+    std::string colourText = object.firstFace ? " " + FaceColourText(colour) : std::string();
+    if (object.firstFace)
+        for (FaceNode* face : Walk(object.firstFace, object.lastFace)) {
+            ++faces;
+            if (face->colour != colour) {
+                colour = face->colour;
+                colourText = " " + FaceColourText(colour);
+            }
+            // The uses actually listed, so that the text always reads back.
+            const size_t useCountLine = lines.size();
+            lines.emplace_back();
+            if (face->firstEdgeUse)
+                for (EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse)) {
+                    const int32_t sign = use->orientation == UseInnerLine ? -1 : 1;
+                    AddIntLine(lines, sign * edgePlace(use->edge));
+                }
+            lines[useCountLine] = CountLine(lines.size() - useCountLine - 1, colourText);
         }
-        // The uses actually listed, so that the text always reads back.
-        const int32_t k = face->firstEdgeUse ? static_cast<int32_t>(Length(face->firstEdgeUse, face->lastEdgeUse)) : 0;
-        lines.push_back(IntToText(k) + colourText);
-        if (!face->firstEdgeUse) continue;
-        for (EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse)) {
-            const int32_t sign = use->orientation == UseInnerLine ? -1 : 1;
-            lines.push_back(IntToText(sign * edgePlace(use->edge)));
-        }
-    }
-}
-
-void NumberObjectRecords(Objektdaten* object) {
-    int32_t place = 0;
-    if (object->firstPoint)
-        for (PointNode* p : Walk(object->firstPoint, object->lastPoint)) p->number = ++place;
-    place = 0;
-    if (object->firstEdge)
-        for (EdgeNode* e : Walk(object->firstEdge, object->lastEdge)) e->number = ++place;
+    lines[faceCountLine] = CountLine(faces, " " + object.colourName);
 }
 
 std::string NameWithoutExtension(const std::string& fileName) {
@@ -150,11 +176,8 @@ int64_t SummedLength(const StringList& lines) {
     return size;
 }
 
-}  // namespace
-
-StringList ObjectTextLines(const Objektdaten& object, const std::string& name, bool withHeaderLine) {
-    const Places<PointNode> pointPlace(object.firstPoint, object.lastPoint);
-    const Places<EdgeNode> edgePlace(object.firstEdge, object.lastEdge);
+StringList TextLines(const Objektdaten& object, const Places<PointNode>& pointPlace, const Places<EdgeNode>& edgePlace,
+                     const std::string& name, bool withHeaderLine) {
     StringList lines;
     lines.reserve(LineCount(object, pointPlace.size() + edgePlace.size()));
     if (withHeaderLine) lines.push_back(HeaderLine(object, name));
@@ -162,11 +185,18 @@ StringList ObjectTextLines(const Objektdaten& object, const std::string& name, b
     lines.push_back(AttributeLine(object));
     lines.push_back(PointLine(object.insidePoint));
     lines.push_back(IntToText(static_cast<int32_t>(pointPlace.size())));
-    if (object.firstPoint)
-        for (PointNode* p : Walk(object.firstPoint, object.lastPoint)) lines.push_back(PointLine(p->position));
-    AddEdgeLines(object, pointPlace, edgePlace, lines);
+    for (const PointNode* p : pointPlace.nodes()) lines.push_back(PointLine(p->position));
+    AddEdgeLines(pointPlace, edgePlace, lines);
     AddFaceLines(object, edgePlace, lines);
     return lines;
+}
+
+}  // namespace
+
+StringList ObjectTextLines(const Objektdaten& object, const std::string& name, bool withHeaderLine) {
+    const Places<PointNode> pointPlace(object.firstPoint, object.lastPoint);
+    const Places<EdgeNode> edgePlace(object.firstEdge, object.lastEdge);
+    return TextLines(object, pointPlace, edgePlace, name, withHeaderLine);
 }
 
 bool WriteObjectFile(const std::string& fileName, Objektdaten* object) {
@@ -179,8 +209,9 @@ bool WriteObjectFile(const std::string& fileName, Objektdaten* object) {
     try {
         const std::string name = NameWithoutExtension(fileName);
         const bool project = LowerCase(FileExtension(fileName)) == "kvp";
-        NumberObjectRecords(object);
-        StringList lines = ObjectTextLines(*object, name, project);
+        const Places<PointNode> pointPlace(object->firstPoint, object->lastPoint, Numbering::Assign);
+        const Places<EdgeNode> edgePlace(object->firstEdge, object->lastEdge, Numbering::Assign);
+        StringList lines = TextLines(*object, pointPlace, edgePlace, name, project);
         saved = SaveTextFileChecked(SummedLength(lines), fileName, std::move(lines));
         // Only a project on disk holds the model; a text kept in the cache does not.
         if (saved && project) m.ProjectModified = 0;

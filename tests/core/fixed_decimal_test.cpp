@@ -10,6 +10,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace kiv {
 namespace {
@@ -53,6 +54,32 @@ TEST(FixedDecimalTest, RandomValuesOfEveryMagnitudeAgreeWithTheLibrary) {
         if (written.empty()) continue;  // too large: left to the library
         ASSERT_EQ(written, Library(x, decimals)) << i;
     }
+}
+
+// Where the scaled value leaves 64 bits, where the digit count grows, ties,
+// and the smallest and largest exponents.
+TEST(FixedDecimalTest, BoundariesAgreeWithTheLibrary) {
+    std::vector<Extended> cases = {-0.0L, std::numeric_limits<Extended>::denorm_min(),
+                                   -std::numeric_limits<Extended>::min(), std::numeric_limits<Extended>::max(),
+                                   std::nextafter(std::numeric_limits<Extended>::min(), Extended(0))};
+    const Extended two64 = std::ldexp(Extended(1), 64);
+    Extended power = 1;
+    for (int k = 0; k <= 19; ++k, power *= 10) {
+        // 2^-(k+1) and 3 * 2^-(k+1) lie exactly halfway at k decimals.
+        const Extended half = std::ldexp(Extended(1), -k - 1);
+        for (const Extended x : {power, two64 / power, Extended(1.5L) / power, half, 3 * half}) {
+            cases.push_back(x);
+            cases.push_back(-std::nextafter(x, Extended(0)));
+            cases.push_back(std::nextafter(x, two64 * 4));
+        }
+    }
+    for (const Extended x : cases)
+        for (int decimals = 0; decimals <= 18; ++decimals) {
+            const std::string written = Written(x, decimals);
+            if (written.empty() && std::fabs(x) * std::pow(Extended(10), decimals) > std::ldexp(Extended(1), 126))
+                continue;  // too large: left to the library
+            ASSERT_EQ(written, Library(x, decimals)) << Library(x, 30) << " with " << decimals;
+        }
 }
 
 TEST(FixedDecimalTest, WhatItCannotWriteIsLeftToTheCaller) {
