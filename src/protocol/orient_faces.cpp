@@ -243,8 +243,10 @@ void OrientFace(SolidRays& solid, const Objektdaten* object, FaceNode* face) {
     else if (side != Outside) model().ErrorText = MessageText(233);
 }
 
+// A shell's turn while no face has decided it.
+constexpr uint8_t Open = 2;
+
 void TurnShells(const std::vector<FaceNode*>& faces, const FaceShells& shells, const std::vector<uint8_t>& turn) {
-    constexpr uint8_t Open = 2;
     for (size_t i = 0; i < faces.size(); ++i) {
         const int32_t shell = shells.shell[i];
         if (shell < 0) continue;
@@ -263,7 +265,6 @@ void OrientShells(const Objektdaten* object, std::vector<FaceNode*> faces) {
                           std::all_of(shells.shell.begin(), shells.shell.end(), [](int32_t s) { return s == 0; });
     if (oneShell) return TurnShells(faces, shells, {uint8_t(shells.facesOut[0] < 0)});
     SolidRays solid(object, std::move(faces));
-    constexpr uint8_t Open = 2;
     std::vector<uint8_t> turn(size_t(shells.count), Open);
     for (size_t i = 0; i < solid.faces().size(); ++i) {
         FaceNode* face = solid.face(i);
