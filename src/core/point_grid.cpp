@@ -1,5 +1,7 @@
 #include "core/point_grid.h"
 
+#include "core/whole_floor.h"
+
 namespace kiv {
 
 namespace {
@@ -22,27 +24,9 @@ Extended Quotient(Extended v) {
     return q;
 }
 
-// Below this the quotient rounded to double lies within a quarter of it.
-constexpr Extended DoubleExact = 4503599627370496.0L;  // 2^52
-
-// floorl, for quotients in the clamped range. Small quotients go through
-// double, which rounds without switching the extended unit's rounding (slow),
-// and are mended by a step where that rounding crossed a whole number.
-int64_t Floor(Extended q) {
-    if (q > -DoubleExact && q < DoubleExact) {
-        int64_t t = static_cast<int64_t>(static_cast<double>(q));
-        if (static_cast<Extended>(t) > q) --t;
-        else if (static_cast<Extended>(t + 1) <= q) ++t;
-        return t;
-    }
-    int64_t t = static_cast<int64_t>(q);
-    if (static_cast<Extended>(t) > q) --t;
-    return t;
-}
-
 void AxisCells(Extended v, int64_t& low, int64_t& high) {
     const Extended q = Quotient(v);
-    const int64_t cell = Floor(q);
+    const int64_t cell = FloorToInteger(q);
     const Extended within = q - static_cast<Extended>(cell);
     low = within < HighHalf ? cell - 1 : cell;
     high = within < LowHalf ? cell : cell + 1;
@@ -51,7 +35,8 @@ void AxisCells(Extended v, int64_t& low, int64_t& high) {
 }  // namespace
 
 GridCell CellOf(const Vector3& position) {
-    return {Floor(Quotient(position.x)), Floor(Quotient(position.y)), Floor(Quotient(position.z))};
+    return {FloorToInteger(Quotient(position.x)), FloorToInteger(Quotient(position.y)),
+            FloorToInteger(Quotient(position.z))};
 }
 
 void CellsNear(const Vector3& position, GridCell& low, GridCell& high) {

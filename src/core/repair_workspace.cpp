@@ -106,10 +106,11 @@ std::vector<uint32_t>& RepairWorkspace::FacesUsing(size_t edge) {
     if (!facesUsingBuilt_) {
         facesUsingBuilt_ = true;
         facesUsing_.assign(edges_.size(), {});
-            for (size_t f = 0; f < faces_.size(); ++f) {
+        const NodePlaces<EdgeNode>& edgePlaces = BuiltPlaces(edgePlace_, edges_);
+        for (size_t f = 0; f < faces_.size(); ++f) {
             if (faceRemoved_[f]) continue;
             for (const EdgeUseNode* use : Walk(faces_[f]->firstEdgeUse, faces_[f]->lastEdgeUse)) {
-                const size_t place = BuiltPlaces(edgePlace_, edges_).Find(use->edge);
+                const size_t place = edgePlaces.Find(use->edge);
                 if (place == NotHeld) continue;
                 std::vector<uint32_t>& users = facesUsing_[place];
                 if (users.empty() || users.back() != f) users.push_back(static_cast<uint32_t>(f));
@@ -123,10 +124,11 @@ std::vector<uint32_t>& RepairWorkspace::EdgesNaming(size_t face) {
     if (!edgesNamingBuilt_) {
         edgesNamingBuilt_ = true;
         edgesNaming_.assign(faces_.size(), {});
-            for (size_t i = 0; i < edges_.size(); ++i) {
+        const NodePlaces<FaceNode>& facePlaces = BuiltPlaces(facePlace_, faces_);
+        for (size_t i = 0; i < edges_.size(); ++i) {
             if (edgeRemoved_[i]) continue;
             for (const FaceNode* slot : {edges_[i]->face1, edges_[i]->face2}) {
-                const size_t place = BuiltPlaces(facePlace_, faces_).Find(slot);
+                const size_t place = facePlaces.Find(slot);
                 if (place == NotHeld) continue;
                 std::vector<uint32_t>& named = edgesNaming_[place];
                 if (named.empty() || named.back() != i) named.push_back(static_cast<uint32_t>(i));
@@ -166,8 +168,9 @@ void RepairWorkspace::DeleteEdges(const std::vector<size_t>& places) {
     }
     std::sort(walked.begin(), walked.end());
     walked.erase(std::unique(walked.begin(), walked.end()), walked.end());
+    const NodePlaces<EdgeNode>& edgePlaces = BuiltPlaces(edgePlace_, edges_);
     const auto goes = [&](const EdgeUseNode* use) {
-        const size_t place = BuiltPlaces(edgePlace_, edges_).Find(use->edge);
+        const size_t place = edgePlaces.Find(use->edge);
         return place != NotHeld && going[place];
     };
     for (const uint32_t f : walked) {

@@ -69,20 +69,30 @@ bool SeenAsContour(const EdgeNode* edge, const FaceNode* face1, const FaceNode* 
     return !(VecDot(ray, n1) * VecDot(ray, n2) > 0);
 }
 
+namespace {
+
+// The width the edge is drawn with; false when the outline leaves it out. The
+// contour kind only widens a wide line and keeps it in the outline; it lasts
+// for this drawing only, the model's edge keeps its kind.
+bool DrawnWidth(const EdgeNode* edge, int32_t objectWidth, bool outlineOnly, int32_t& width) {
+    width = objectWidth;
+    if (!outlineOnly && ContourWidth(EdgeAuxiliary, objectWidth) == objectWidth) return true;
+    EdgeKind kind = static_cast<EdgeKind>(edge->kind);
+    if (kind == EdgeAuxiliary && SeenAsContour(edge, edge->face1, edge->face2)) kind = EdgeContour;
+    if (outlineOnly && kind == EdgeAuxiliary) return false;
+    width = ContourWidth(kind, objectWidth);
+    return true;
+}
+
+}  // namespace
+
 bool WireFrameLine(const EdgeNode* edge, int32_t objectWidth, bool outlineOnly, WireLine& line) {
     if (!HasEnds(edge)) return false;
     const Vector2& a = edge->startPoint->projected;
     const Vector2& b = edge->endPoint->projected;
     if (!ImageLongEnough(a, b)) return false;
     line = {&a, &b, objectWidth};
-    // The contour kind only widens a wide line and keeps it in the outline;
-    // it lasts for this drawing only, the model's edge keeps its kind.
-    if (!outlineOnly && ContourWidth(EdgeAuxiliary, objectWidth) == objectWidth) return true;
-    EdgeKind kind = static_cast<EdgeKind>(edge->kind);
-    if (kind == EdgeAuxiliary && SeenAsContour(edge, edge->face1, edge->face2)) kind = EdgeContour;
-    if (outlineOnly && kind == EdgeAuxiliary) return false;
-    line.width = ContourWidth(kind, objectWidth);
-    return true;
+    return DrawnWidth(edge, objectWidth, outlineOnly, line.width);
 }
 
 EdgeDrawer::EdgeDrawer(const HiddenLineScene& scene, EdgeScratch& scratch)
@@ -280,13 +290,8 @@ void EdgeDrawer::Draw(const SceneEdge& item, EntryRecorder& out) {
         if (ImageLongEnough(f.a, f.b)) {
             const bool backFaceTest = object->convex != 0;
             const int front = backFaceTest ? FrontOf(f) : 1;
-            // The contour kind lasts for this drawing only; the model's edge keeps its kind.
-            EdgeKind kind = static_cast<EdgeKind>(edge->kind);
-            if (kind == EdgeAuxiliary && SeenAsContour(edge, edge->face1, edge->face2)) kind = EdgeContour;
-            if (!scene_.outlineOnly || kind != EdgeAuxiliary) {
-                f.width = ContourWidth(kind, f.width);
+            if (DrawnWidth(edge, object->lineWidth, scene_.outlineOnly, f.width))
                 DrawPieces(f, item.object, backFaceTest, front);
-            }
         }
     }
     out.EdgeDone(lookedForFaces_);

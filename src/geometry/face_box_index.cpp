@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "core/list.h"
+#include "core/whole_floor.h"
 
 namespace kiv {
 
@@ -161,11 +162,7 @@ int32_t FaceBoxIndex::CellOf(int axis, Extended value) const {
     const Extended at = (value - low_[axis]) / cellSize_[axis];
     if (!(at >= 1)) return 0;  // also for NaN
     if (at >= cells_[axis]) return cells_[axis] - 1;
-    // The floor through double, which rounds to nearest without switching the
-    // extended unit's rounding (slow), then mended where it rounded up.
-    int32_t cell = static_cast<int32_t>(static_cast<double>(at));
-    if (static_cast<Extended>(cell) > at) --cell;
-    return cell;
+    return static_cast<int32_t>(FloorToInteger(at));
 }
 
 size_t FaceBoxIndex::CellIndex(const int32_t cell[3]) const {

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <exception>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -13,6 +12,7 @@
 #include "core/groups.h"
 #include "core/list.h"
 #include "core/model_state.h"
+#include "core/node_places.h"
 #include "core/number_format.h"
 #include "core/preferences.h"
 #include "core/text_case.h"
@@ -88,17 +88,15 @@ public:
                 if (numbering == Numbering::Assign) node->number = int32_t(nodes_.size());
             }
         for (size_t i = 0; i < nodes_.size() && numbered_; ++i) numbered_ = nodes_[i]->number == int32_t(i + 1);
-        if (numbered_) return;
-        places_.reserve(nodes_.size());
-        for (size_t i = 0; i < nodes_.size(); ++i) places_.emplace(nodes_[i], int32_t(i + 1));
+        if (!numbered_) places_ = NodePlaces<N>(nodes_);
     }
     int32_t operator()(const N* node) const {
         if (numbered_) {
             const int32_t n = node ? node->number : 0;
             return n >= 1 && size_t(n) <= nodes_.size() && nodes_[size_t(n - 1)] == node ? n : 0;
         }
-        const auto found = places_.find(node);
-        return found == places_.end() ? 0 : found->second;
+        const size_t place = places_.Find(node);
+        return place == NodePlaces<N>::None ? 0 : int32_t(place + 1);
     }
     size_t size() const { return nodes_.size(); }
     // The records in the object's order: faster to go through than the list.
@@ -107,7 +105,7 @@ public:
 private:
     std::vector<N*> nodes_;
     bool numbered_ = true;
-    std::unordered_map<const N*, int32_t> places_;
+    NodePlaces<N> places_;
 };
 
 void AddEdgeLines(const Places<PointNode>& pointPlace, const Places<EdgeNode>& edgePlace, StringList& lines) {
