@@ -124,6 +124,11 @@ void MainWindow::showCentralProjection() {
 }
 
 void MainWindow::ReapplyCurrentView() {
+    // A side view is drawn again as it is; the axonometry's button would leave it.
+    if (regenerate().ViewByDirection) {
+        if (!RunUnderWay()) RedrawKeepingStatus(GetStatusText());
+        return;
+    }
     constexpr std::array<Command, 10> ByTag = {
         &MainWindow::showPlan,           &MainWindow::showFront,          &MainWindow::showSide,
         &MainWindow::showPlanAndFront,   &MainWindow::showFrontAndSide,   &MainWindow::showPlanFrontAndSide,

@@ -72,20 +72,17 @@ void SetAxonometricAngles(Extended longitude, Extended latitude) {
     SetUpProjection();
 }
 
-// The view along the direction drawn; kept as the axonometric view when some
-// edge still shows as a line, else the kept one comes back after message 12.
+// The view along the direction drawn, under the axonometry's button; the
+// axonometry keeps its own angles, so that its button shows it again. When
+// every edge shows as a point, the axonometry comes back after message 12.
 void ShowSideView(Extended longitude, Extended latitude) {
     ViewState& v = view();
     ResetViewSelection(v.ViewAxonometric);
     SetAxonometricAngles(longitude, latitude);
     RegenerateScene(nullptr);
-    if (model().DisplayListCount != 0) {
-        v.AxoLongitude = longitude;
-        v.AxoLatitude = latitude;
-    } else {
-        ShowNumberedMessageNear(AllEdgesArePointsMessage, ModalMessage, ModalMessage);
-        SetAxonometricAngles(v.AxoLongitude, v.AxoLatitude);
-    }
+    if (model().DisplayListCount != 0) return;
+    ShowNumberedMessageNear(AllEdgesArePointsMessage, ModalMessage, ModalMessage);
+    SetAxonometricAngles(v.AxoLongitude, v.AxoLatitude);
 }
 
 // The pick runs in pick mode; the drawing is built anew in every case.
@@ -124,10 +121,7 @@ void CmdSideViewNormalToPlane() {
         if (!PickPlaneNormal(PromptWithEnding(NormalToPlanePrompt, true), normal)) return;
         Extended L = 0, B = 0;
         DirectionToViewAngles(normal, L, B);
-        ViewState& v = view();
-        ResetViewSelection(v.ViewAxonometric);
-        v.AxoLongitude = L;
-        v.AxoLatitude = B;
+        ResetViewSelection(view().ViewAxonometric);
         SetAxonometricAngles(L, B);
         regenerate().ViewByDirection = 1;
     });

@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QApplication>
 #include <QTimer>
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -50,8 +53,25 @@ protected:
         EXPECT_TRUE(SpacePointToPixel(point, x, y));
         return {x, y};
     }
+    QAbstractButton* Button(const char* name) const {
+        return window->findChild<QAbstractButton*>(QString::fromLatin1(name));
+    }
+    static std::vector<DisplayListEntry> Drawing() {
+        std::vector<DisplayListEntry> drawing;
+        for (const DisplayListEntry* e = model().DisplayListHead; e; e = e->next) drawing.push_back(*e);
+        return drawing;
+    }
+    static bool SameDrawing(const std::vector<DisplayListEntry>& a, const std::vector<DisplayListEntry>& b) {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto& e, const auto& f) {
+            return fabsl(e.x - f.x) < 1e-9L && fabsl(e.y - f.y) < 1e-9L && e.penDown == f.penDown;
+        });
+    }
     // The command run with the clicks, each once it waits.
     void RunWithClicks(void (*command)(), std::vector<Vector3> points) {
+        ClickWhileWaiting(std::move(points), [this, command] { window->commands().run(command); });
+    }
+    // Clicks the points, each once a pick waits, for the command that start begins.
+    void ClickWhileWaiting(std::vector<Vector3> points, const std::function<void()>& start) {
         auto next = std::make_shared<size_t>(0);
         auto feed = std::make_shared<std::function<void()>>();
         *feed = [this, points, next, weak = std::weak_ptr<std::function<void()>>(feed)] {
@@ -62,7 +82,7 @@ protected:
             });
         };
         (*feed)();
-        window->commands().run(command);
+        start();
         test::ProcessEventsFor(30);
         EXPECT_EQ(*next, points.size());
     }
@@ -113,20 +133,64 @@ TEST_F(ViewDialogsTest, TypedAnglesAndOkChangeTheViewAndABadOneIsRefused) {
     HideMessageWindow();
 }
 
-TEST_F(ViewDialogsTest, SideViewsByPickingSetTheAxonometricAngles) {
+// A side view is shown under the axonometry's button and stays through a
+// change of the edge display; the axonometry keeps its own angles.
+TEST_F(ViewDialogsTest, SideViewsByPickingSetTheViewAngles) {
+    const ViewState& v = view();
+    const Extended axoLongitude = v.AxoLongitude, axoLatitude = v.AxoLatitude;
     window->showPlan();
     // Normal to the plan's diagonal of the cube: horizontal, across it.
     RunWithClicks(&CmdSideViewNormalToSegment, {{0, 0, 0}, {1, 1, 0}});
-    EXPECT_EQ(view().ViewAxonometric, 1);
-    EXPECT_NEAR(static_cast<double>(view().AxoLongitude), -45, 1e-9);
-    EXPECT_EQ(view().AxoLatitude, 0);
+    EXPECT_EQ(v.ViewAxonometric, 1);
+    EXPECT_NEAR(static_cast<double>(v.ViewLongitude), -45, 1e-9);
+    EXPECT_EQ(v.ViewLatitude, 0);
+    window->removeHiddenLines();
+    EXPECT_EQ(v.HiddenLineMode, HiddenRemovedMode);
+    EXPECT_NEAR(static_cast<double>(v.ViewLongitude), -45, 1e-9);
+    EXPECT_EQ(v.ViewLatitude, 0);
+    window->showWireFrame();
 
     // Along a vertical edge from its upper end: looking down, the plan.
     window->showFront();
     RunWithClicks(&CmdSideViewAlongSegment, {{0, 0, 1}, {0, 0, 0}});
-    EXPECT_EQ(view().AxoLatitude, 90);
-    EXPECT_EQ(view().ViewLatitude, 90);
-    EXPECT_EQ(view().ViewAxonometric, 1);
+    EXPECT_EQ(v.ViewLatitude, 90);
+    EXPECT_EQ(v.ViewAxonometric, 1);
+    EXPECT_EQ(v.AxoLongitude, axoLongitude);
+    EXPECT_EQ(v.AxoLatitude, axoLatitude);
+}
+
+// After a side view from the palette, the AXO button and key 7 show the
+// axonometry at once, drawn as before the side view.
+TEST_F(ViewDialogsTest, AxonometryButtonAfterSideView) {
+    const ViewState& v = view();
+    window->showAxonometry();
+    const Extended longitude = v.ViewLongitude, latitude = v.ViewLatitude;
+    const std::vector<DisplayListEntry> axonometry = Drawing();
+    ASSERT_FALSE(axonometry.empty());
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"AXO button", [this] { Button("ansAXO")->click(); }},
+        {"key 7", [this] { KeyUp(Qt::Key_7); }},
+    };
+    for (const auto& [name, showAxonometry] : ways) {
+        SCOPED_TRACE(name);
+        window->showPlan();
+        ClickWhileWaiting({{0, 0, 0}, {1, 1, 0}}, [this] {
+            Button("ansSR")->click();
+            Button("PSR1")->click();  // normal to an edge
+        });
+        ASSERT_NEAR(static_cast<double>(v.ViewLongitude), -45, 1e-9);
+        ASSERT_EQ(v.ViewLatitude, 0);
+        ASSERT_FALSE(SameDrawing(Drawing(), axonometry));
+
+        showAxonometry();
+        test::ProcessEventsFor(30);
+        EXPECT_EQ(CurrentViewTag(), AxonometricViewTag);
+        EXPECT_EQ(v.ProjectionType, ProjectionAxonometric);
+        EXPECT_EQ(v.ViewLongitude, longitude);
+        EXPECT_EQ(v.ViewLatitude, latitude);
+        EXPECT_TRUE(SameDrawing(Drawing(), axonometry));
+        EXPECT_TRUE(Button("ansAXO")->isChecked());
+    }
 }
 
 }  // namespace
