@@ -13,6 +13,7 @@
 #include "geometry/curve_tangents.h"
 #include "protocol/curve_objects.h"
 #include "protocol/formula_curves.h"
+#include "protocol/object_sizes.h"
 
 namespace kiv {
 
@@ -75,19 +76,11 @@ struct Net {
     int32_t CoarseDiagonal(int32_t a) const { return 3 * K + a - 1; }
 };
 
-// Counts beyond the int range, or beyond the memory at hand, cannot be built.
-bool NetFits(const Net& net) {
-    const int64_t points = net.PointCount();
-    const int64_t edges = net.EdgeCount();
-    const int64_t faces = net.FaceCount();
-    // The fine form keeps a table of the involute points besides the shape.
-    const int64_t bytes = (net.fine ? 2 : 1) * points * static_cast<int64_t>(sizeof(Vector3)) +
-                          edges * static_cast<int64_t>(sizeof(BuiltinEdge)) +
-                          faces * static_cast<int64_t>(sizeof(BuiltinFace) + 3 * sizeof(int));
-    constexpr int64_t Largest = std::numeric_limits<int32_t>::max();
-    if (edges <= Largest && bytes <= Largest && EnoughMemory(static_cast<int32_t>(bytes))) return true;
-    model().ErrorText = MessageText(188);
-    return false;
+// The counts come from the DEF line alone: they are refused before the curve is read.
+bool NetFits(const Net& net, bool takesRecord) {
+    const Extended faces = Extended(net.FaceCount());
+    return CountsFitBeforeCurves({Extended(net.PointCount()), Extended(net.EdgeCount()), faces, 3 * faces},
+                                 takesRecord);
 }
 
 void AddFace(BuiltinShape& shape, std::vector<int> edges) { shape.faces.push_back({std::string(), std::move(edges)}); }
@@ -214,15 +207,15 @@ void PointBackAlongTangent(const std::vector<Vector3>& points, int32_t k, Vector
 
 bool MakeTorse(const GeneratorInput& input, BuiltinShape& shape) {
     shape = BuiltinShape();
-    std::vector<Vector3> curve;
-    const bool formula = input.defText.find(',') != std::string::npos;
-    if (!(formula ? SampleCurve(input, curve) : TakeCachedEdgeOfRegression(curve))) return false;
     Net net;
     net.fine = input.m > 0;
     net.K = static_cast<int32_t>(std::abs(int64_t{input.m}) - 1);
+    const bool formula = input.defText.find(',') != std::string::npos;
+    if (!NetFits(net, !formula)) return false;
+    std::vector<Vector3> curve;
+    if (!(formula ? SampleCurve(input, curve) : TakeCachedEdgeOfRegression(curve))) return false;
     // The DEF line refuses plane and straight curves: at least four points.
     if (net.K < 1 || curve.size() < static_cast<size_t>(net.K) + 2) return false;
-    if (!NetFits(net)) return false;
     shape.attributeText = AttributeOpen;
     shape.referencePoint = Vector3{};
     shape.faceColour = DefaultFaceColour();
