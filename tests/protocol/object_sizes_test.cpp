@@ -19,6 +19,7 @@
 #include "protocol/generators/plane_figures.h"
 #include "protocol/generators/prisms_pyramids.h"
 #include "protocol/generators/round_solids.h"
+#include "support/def_lines.h"
 #include "support/model_fixture.h"
 #include "support/protocol_lines.h"
 
@@ -131,6 +132,87 @@ TEST_F(ObjectSizesTest, HugeDefinitionsAreRefusedAtOnce) {
         // The work itself takes minutes; a refusal is a matter of milliseconds.
         EXPECT_LT(seconds, 2.0) << lines.front();
         EXPECT_EQ(model().ObjectListHead, nullptr) << lines.front();
+    }
+}
+
+// What a refusal says below the message: the kind of record that passes its
+// limit furthest, how many were asked for and the most that fits.
+TEST_F(ObjectSizesTest, TheRefusalSaysWhatWasTooLargeInBothLanguages) {
+    EXPECT_TRUE(CountsFit(ObjectCounts{MaxObjectRecords, 0, 0, 0}));
+    const ObjectCounts onePointTooMany{MaxObjectRecords + 1, 0, 0, 0};
+    EXPECT_EQ(TooLargeText(onePointTooMany), MessageText(188) + "\n4000001 points asked for, at most 4000000 fit.");
+    prefs().CurrentLanguage = 1;
+    EXPECT_EQ(TooLargeText(onePointTooMany), MessageText(188) + "\n4000001 Punkte verlangt, höchstens 4000000 passen.");
+    prefs().CurrentLanguage = 0;
+    // Edges of faces may be four times as many as the other records.
+    EXPECT_EQ(TooLargeText({10, 10, 10, 3 * MaxObjectRecords * 2}),
+              MessageText(188) + "\n24000000 edges of faces asked for, at most 16000000 fit.");
+    EXPECT_EQ(TooLargeText({8000000, 12000000, 0, 0}),
+              MessageText(188) + "\n12000000 edges asked for, at most 4000000 fit.");
+    // A count that is no number says nothing more than the message.
+    EXPECT_EQ(TooLargeText({NAN, 0, 0, 0}), MessageText(188));
+    model().ErrorText.clear();
+    EXPECT_FALSE(CountsFitOrRefuse(onePointTooMany));
+    EXPECT_EQ(model().ErrorText, TooLargeText(onePointTooMany));
+}
+
+// Every generator whose size a DEF line or a curve chooses counts its records
+// before it reads a curve or makes a point: an oversized count is refused at
+// once, saying how many of which records it asked for. The counts in the
+// comments come from the layout of each kind.
+TEST_F(ObjectSizesTest, EveryGeneratorRefusesAnOversizedCountAtOnce) {
+    test::CacheCurve("BAUCH", {"1 0 2", "2 0 1", "1 0 0"});
+    test::CacheCurve("STAB", {"1 0 0", "2 0 0"});
+    struct Case {
+        std::vector<std::string> lines;
+        std::string asked;  // the line below the message
+    };
+    const std::vector<Case> cases = {
+        // 25 meridian points on rings of 300001: 2 · 25 · 300001 edges at most.
+        {{"DREHFLAECHE rot,1,Projekt", "  DEF(1+0.4*sin(120*t),0,t,0,3,24,300001)"}, "15000050 edges"},
+        {{"DREHFLAECHE rot,1,Projekt", "  DEF(bauch,2000000)"}, "12000000 edges"},
+        // A meridian of three million steps is refused before it is sampled.
+        {{"DREHFLAECHE rot,1,Projekt", "  DEF(1,0,t,0,3000000,3000000,3)"}, "18000006 edges"},
+        // 5 profile points in 300001 steps: 5·300002 + 5·300001 + 4·5·300001 + 5.
+        {{"SCHRAUBFLAECHE rot,1,Projekt", "  DEF(5*cos(t),5*sin(t),0,0,360,4,12,100,300001,100)"}, "9000040 edges"},
+        {{"SCHRAUBFLAECHE rot,1,Projekt", "  DEF(stab,2,360,3000000)"}, "36000004 edges"},
+        // 25 path points, rings of 300001: 3 · 25 · 300001.
+        {{"PROFILFLAECHE rot,1,Projekt", "  DEF(cos(t),sin(t),0,0,360,24,0.25,0.25,300001)"}, "22500075 edges"},
+        // 5 generators in 300001 parts: 300002·5 + 300001·5 + 4·300001·5 + 2·300002.
+        {{"KONOID rot,1,Projekt",
+          "  DEF(-1+ 2.0*t,-1,0.5 -1.0*t,0,1,4,-1+ 2.0*t,1,-0.5+ 1.0*t,0,1,4, 1.0, 0.0, 0.0,300001)"},
+         "9600039 edges"},
+        {{"VBTORSE rot,1,Projekt", "  DEF(cos(t),sin(t),0,0,360,24,2*cos(t),2*sin(t),1,0,360,24,300001)"},
+         "45600179 edges"},
+        // 3001 rows of 3001 points: 2 · 3000 · 3001.
+        {{"RASTER rot,1,Projekt", "  DEF(3000,3000,1,1)"}, "18006000 edges"},
+        {{"SCHIEBFLAECHE rot,1,Projekt",
+          "  DEF(5,t,2+t*t/4,-3,3,3000,8*cos(t),8*sin(t),t*3.14159/60,30,120,3000)"},
+         "18009001 edges"},
+        // 2999 tangents in the fine form: 3 · 2999².
+        {{"TORSE rot,1,Projekt", "  DEF(5*cos(t),5*sin(t),t/20,0,18900,3000)"}, "26982003 edges"},
+        // A directrix of 3000001 points, its copy and the generators.
+        {{"ZYLINDERFLAECHE rot,1,Projekt", "  DEF(t,0,0,0,3000000,3000000,0,0,1)"}, "9000003 edges"},
+        {{"KEGELFLAECHE rot,1,Projekt", "  DEF(t,0,0,0,3000000,3000000,0,0,1,50)"}, "9000003 edges"},
+        {{"FLAECHEUV rot,1,Projekt", "  DEF(u,v,u*v,-1,1,3000,-1,1,3000)"}, "54006008 edges"},
+        {{"FLAECHE rot,1,Projekt", "  DEF(x*y,-1,1,3000,-1,1,3000,0)"}, "54006008 edges"},
+        {{"KURVE rot,1,Projekt", "  DEF(t,0,0,0,30000000,30000000)"}, "30000001 points"},
+        {{"TORUS rot,1,Projekt", "  DEF(0.5,8,2,360,1000000)"}, "16000000 edges"},
+        {{"KUGEL40000 rot,1,Projekt"}, "1599960000 edges"},
+        {{"PR3000000G2 rot,1,Projekt"}, "9000000 edges"},
+        {{"POLY5000000 rot,1,Projekt"}, "5000000 points"},
+    };
+    for (const Case& c : cases) {
+        model().ErrorText.clear();
+        const auto begin = std::chrono::steady_clock::now();
+        EXPECT_FALSE(test::RunProtocolLines(c.lines)) << c.lines.front();
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+        const std::string& text = model().ErrorText;
+        EXPECT_NE(text.find(MessageText(TooLargeMessage) + "\n" + c.asked + " asked for, at most "),
+                  std::string::npos)
+            << c.lines.front() << ": " << text;
+        EXPECT_LT(seconds, 1.0) << c.lines.front();
+        EXPECT_EQ(model().ObjectListHead, nullptr) << c.lines.front();
     }
 }
 

@@ -57,7 +57,7 @@ bool SurfaceMayFit(const GeneratorInput& input) {
     const bool formula = input.defText.find(',') != std::string::npos;
     const Extended P =
         formula ? Extended(RoundHalfEven(input.defValues[5])) + 1 : CachedPointCount(NextCachedCurve());
-    return CountsFitBeforeCurves(SurfaceCounts(P, P, false, 2), !formula);
+    return CountsFitBeforeCurves(CylinderConeCountsAtMost(P), !formula);
 }
 
 bool ReadDirectrix(const GeneratorInput& input, Directrix& d) {
@@ -167,6 +167,8 @@ bool MakeSurface(const GeneratorInput& input, bool cone, BuiltinShape& shape) {
 }
 
 }  // namespace
+
+ObjectCounts CylinderConeCountsAtMost(Extended P) { return SurfaceCounts(P, P, false, 2); }
 
 bool MakeCylinderSurface(const GeneratorInput& input, BuiltinShape& shape) { return MakeSurface(input, false, shape); }
 

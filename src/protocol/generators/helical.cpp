@@ -110,7 +110,7 @@ ObjectCounts HelixCounts(Extended P, Extended m, Extended K, bool apex, Extended
 bool HelixMayFit(const GeneratorInput& input, bool formula) {
     const Extended P = formula ? Extended(RoundHalfEven(input.defValues[RangeSlot + 2])) + 1
                                : CachedPointCount(NextCachedCurve());
-    return CountsFitBeforeCurves(HelixCounts(P, P, Extended(input.n) + 1, true, 2), !formula);
+    return CountsFitBeforeCurves(HelicalCountsAtMost(P, input.n), !formula);
 }
 
 bool LayOutHelix(const Profile& profile, int32_t n, bool apex, Helix& h) {
@@ -246,6 +246,8 @@ bool MakeBand(const Profile& profile, int32_t n, const HelicalSteps& steps, Exte
 }
 
 }  // namespace
+
+ObjectCounts HelicalCountsAtMost(Extended P, Extended n) { return HelixCounts(P, P, n + 1, true, 2); }
 
 bool MakeHelicalSurface(const GeneratorInput& input, BuiltinShape& shape) {
     shape = BuiltinShape();

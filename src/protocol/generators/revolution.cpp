@@ -120,11 +120,8 @@ Extended MeridianPointsAtMost(const GeneratorInput& input, bool formula) {
     return CachedPointCount(NextCachedCurve());
 }
 
-// Refused before the meridian is read: P meridian points on rings of M points
-// make at most these, whatever apexes and closing take away.
 bool RevolutionMayFit(const GeneratorInput& input, bool formula) {
-    const Extended P = MeridianPointsAtMost(input, formula), M = std::abs(Extended(input.m));
-    return CountsFitBeforeCurves({P * M + 2, 2 * P * M, P * M + 2, 4 * P * M + 2 * M}, !formula);
+    return CountsFitBeforeCurves(RevolutionCountsAtMost(MeridianPointsAtMost(input, formula), input.m), !formula);
 }
 
 bool LayOutNet(const GeneratorInput& input, const Meridian& meridian, Net& net) {
@@ -249,6 +246,11 @@ void AddFansAndCaps(const Net& net, BuiltinShape& shape) {
 }
 
 }  // namespace
+
+ObjectCounts RevolutionCountsAtMost(Extended P, Extended m) {
+    const Extended M = fabsl(m);
+    return {P * M + 2, 2 * P * M, P * M + 2, 4 * P * M + 2 * M};
+}
 
 bool LiesOnZAxis(const Vector3& p) { return fabsl(p.x) < Epsilon && fabsl(p.y) < Epsilon; }
 

@@ -1,5 +1,6 @@
 #include "protocol/generators/torse.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <string>
@@ -51,9 +52,7 @@ struct Net {
     int32_t K = 0;  // curve points 1 … K + 1 are used
     bool fine = true;
 
-    int64_t PointCount() const { return fine ? K + 1 + int64_t{K} * K : 2 * int64_t{K} + 1; }
-    int64_t EdgeCount() const { return fine ? 3 * int64_t{K} * K : 4 * int64_t{K} - 1; }
-    int64_t FaceCount() const { return fine ? (2 * int64_t{K} - 1) * K : 2 * int64_t{K} - 1; }
+    ObjectCounts Counts() const { return TorseCounts(fine ? K + 1 : -(Extended(K) + 1)); }
 
     // What comes before involute d among the involutes: points and edges alike.
     int32_t InvoluteOffset(int32_t d) const { return (d - 1) * (K + 1) - (d - 1) * d / 2; }
@@ -77,11 +76,7 @@ struct Net {
 };
 
 // The counts come from the DEF line alone: they are refused before the curve is read.
-bool NetFits(const Net& net, bool takesRecord) {
-    const Extended faces = Extended(net.FaceCount());
-    return CountsFitBeforeCurves({Extended(net.PointCount()), Extended(net.EdgeCount()), faces, 3 * faces},
-                                 takesRecord);
-}
+bool NetFits(const Net& net, bool takesRecord) { return CountsFitBeforeCurves(net.Counts(), takesRecord); }
 
 void AddFace(BuiltinShape& shape, std::vector<int> edges) { shape.faces.push_back({std::string(), std::move(edges)}); }
 
@@ -112,7 +107,7 @@ void AddFinePoints(const std::vector<Vector3>& curve, const Net& net, BuiltinSha
     const int32_t K = net.K;
     const PointTable P = InvolutePoints(curve, K);
     auto at = [&](int32_t a, int32_t b) -> const Vector3& { return P[static_cast<size_t>(a)][static_cast<size_t>(b)]; };
-    shape.points.reserve(static_cast<size_t>(net.PointCount()));
+    shape.points.reserve(static_cast<size_t>(net.Counts().points));
     for (int32_t a = 1; a <= K + 1; ++a) shape.points.push_back(curve[static_cast<size_t>(a - 1)]);
     for (int32_t d = 1; d <= K; ++d)
         for (int32_t b = 1; b <= K + 1 - d; ++b) shape.points.push_back(at(d + b, b));
@@ -128,7 +123,7 @@ void AddFinePoints(const std::vector<Vector3>& curve, const Net& net, BuiltinSha
 void AddFineEdges(const Net& net, BuiltinShape& shape) {
     const int32_t K = net.K;
     auto& edges = shape.edges;
-    edges.reserve(static_cast<size_t>(net.EdgeCount()));
+    edges.reserve(static_cast<size_t>(net.Counts().edges));
     for (int32_t a = 1; a <= K; ++a) edges.push_back({a, a + 1});
     for (int32_t d = 1; d <= K; ++d)
         for (int32_t b = 0; b <= K - d; ++b) edges.push_back({net.Point(d + b, b), net.Point(d + b + 1, b + 1)});
@@ -145,7 +140,7 @@ void AddFineEdges(const Net& net, BuiltinShape& shape) {
 
 void AddFineFaces(const Net& net, BuiltinShape& shape) {
     const int32_t K = net.K;
-    shape.faces.reserve(static_cast<size_t>(net.FaceCount()));
+    shape.faces.reserve(static_cast<size_t>(net.Counts().faces));
     // One triangle per strip at the curve, then four per cell.
     for (int32_t a = 1; a <= K; ++a)
         AddFace(shape, {net.InvoluteEdge(a, 0), net.TangentEdge(a + 1, 1), net.CurveEdge(a)});
@@ -203,6 +198,13 @@ void PointBackAlongTangent(const std::vector<Vector3>& points, int32_t k, Vector
     for (int32_t i = k - count; i < k; ++i)
         length += PointDistance(points[static_cast<size_t>(i - 1)], points[static_cast<size_t>(i)]);
     VecLinComb(pk, tangent, result, 1, -length);
+}
+
+ObjectCounts TorseCounts(Extended m) {
+    const Extended K = fabsl(m) - 1;
+    const Extended faces = m > 0 ? (2 * K - 1) * K : 2 * K - 1;
+    if (m > 0) return {K + 1 + K * K, 3 * K * K, faces, 3 * faces};
+    return {2 * K + 1, 4 * K - 1, faces, 3 * faces};
 }
 
 bool MakeTorse(const GeneratorInput& input, BuiltinShape& shape) {
