@@ -201,6 +201,13 @@ TEST_F(ObjectSizesTest, EveryGeneratorRefusesAnOversizedCountAtOnce) {
         {{"KUGEL40000 rot,1,Projekt"}, "1599960000 edges"},
         {{"PR3000000G2 rot,1,Projekt"}, "9000000 edges"},
         {{"POLY5000000 rot,1,Projekt"}, "5000000 points"},
+        // Curves of three million steps, refused before they are sampled.
+        {{"SCHRAUBFLAECHE rot,1,Projekt", "  DEF(t,0,0,0,3000000,3000000,12,100,2,100)"}, "42000014 edges"},
+        {{"PROFILFLAECHE rot,1,Projekt", "  DEF(t,0,0,0,3000000,3000000,0.25,0.25,3)"}, "27000009 edges"},
+        {{"KONOID rot,1,Projekt", "  DEF(t,-1,0,0,3000000,3000000,-1+2*t,1,-0.5+t,0,1,4,1,0,0,1)"}, "21000011 edges"},
+        {{"VBTORSE rot,1,Projekt", "  DEF(t,0,0,0,3000000,3000000,cos(t),sin(t),1,0,360,24,1)"}, "21000011 edges"},
+        // Even behind a path of two points the profile makes 3 · 3000000 edges.
+        {{"SCHIEBFLAECHE rot,1,Projekt", "  DEF(t,0,0,0,3000000,3000000,0,t,1,0,1,1)"}, "9000000 edges"},
     };
     for (const Case& c : cases) {
         model().ErrorText.clear();

@@ -106,13 +106,16 @@ bool EvaluateFieldUnderLine(const DefFields& fields, int k, Extended& value) {
 namespace {
 
 // A steps field that does not read is left to the curve check, which says why.
+// The caret stands under the steps unless a curve of two points is too large as well.
 bool CurveObjectFits(const DefFields& fields, int stepsField, const CountsOfCurvePoints& countsOf) {
     Extended steps = 0;
     std::string message;
     int32_t position = 0;
     if (!countsOf || !EvaluateFormula(1, fields.Text(stepsField), steps, message, position)) return true;
     const ObjectCounts counts = countsOf(nearbyintl(fabsl(steps)) + 1);
-    return CountsFit(counts) || FailAtColumn(TooLargeText(counts), fields, fields.Column(stepsField, 1));
+    if (CountsFit(counts)) return true;
+    const int32_t column = CountsFit(countsOf(2)) ? fields.Column(stepsField, 1) : fields.OpenColumn();
+    return FailAtColumn(TooLargeText(counts), fields, column);
 }
 
 }  // namespace

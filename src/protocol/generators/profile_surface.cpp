@@ -139,7 +139,7 @@ bool TubeFits(const Tube& t) { return CountsFitOrRefuse(TubeCounts(t.K, t.n, t.S
 // segments and strips.
 bool TubeMayFit(const GeneratorInput& input, const CachedCurve* record, bool curvePath) {
     const Extended P = curvePath ? CachedPointCount(record) : Extended(RoundHalfEven(input.defValues[5])) + 1;
-    return CountsFitOrRefuse(TubeCounts(P, P, P, std::abs(Extended(input.m)), true));
+    return CountsFitOrRefuse(ProfileSurfaceCountsAtMost(P, input.m));
 }
 
 bool LayOutTube(const Path& path, const Radii& radii, int32_t M, Tube& t) {
@@ -377,6 +377,8 @@ std::string RadiusFunctionFault(const std::string& radius, Extended start, Exten
     if (!SampleRadiusFunction(radius, start, end, count, radii)) return model().ErrorText;
     return ProfileRadiiFault(radii);
 }
+
+ObjectCounts ProfileSurfaceCountsAtMost(Extended P, Extended m) { return TubeCounts(P, P, P, fabsl(m), true); }
 
 bool MakeProfileSurface(const GeneratorInput& input, BuiltinShape& shape) {
     shape = BuiltinShape();

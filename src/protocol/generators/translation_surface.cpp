@@ -207,6 +207,9 @@ void AddEndFaces(const Net& net, BuiltinShape& shape) {
 
 }  // namespace
 
+// Fewest as a path behind a profile of one edge that ends in a point.
+ObjectCounts TranslationCountsAtLeast(Extended P) { return NetCounts(2, 1, P - 1, true, 0); }
+
 bool MakeTranslationSurface(const GeneratorInput& input, BuiltinShape& shape) {
     shape = BuiltinShape();
     Curves curves;
