@@ -69,8 +69,9 @@ BuiltinShape MakeFromQuery(const char* keyword) {
 std::string GridFault(const std::string& defText, int message, const char* edges = nullptr) {
     const std::string text = MessageText(214) + "\n" + defText + "\n" + MessageText(message);
     if (!edges) return text;
+    const bool german = prefs().CurrentLanguage == 1;
     return text + "\n" + edges +
-           (prefs().CurrentLanguage == 1 ? " Kanten verlangt, höchstens 4000000 passen." : " edges asked for, at most 4000000 fit.");
+           (german ? " Kanten verlangt, höchstens 4000000 passen." : " edges asked for, at most 4000000 fit.");
 }
 
 // ----- the grid

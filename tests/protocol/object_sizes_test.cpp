@@ -11,14 +11,23 @@
 #include <string>
 #include <vector>
 
+#include "core/list.h"
 #include "core/message_catalogue.h"
 #include "core/model_state.h"
 #include "core/preferences.h"
 #include "core/variables.h"
 #include "protocol/builtin_catalogue.h"
+#include "protocol/generators/connecting_torse.h"
+#include "protocol/generators/cylinder_cone.h"
+#include "protocol/generators/helical.h"
 #include "protocol/generators/plane_figures.h"
 #include "protocol/generators/prisms_pyramids.h"
+#include "protocol/generators/profile_surface.h"
+#include "protocol/generators/revolution.h"
 #include "protocol/generators/round_solids.h"
+#include "protocol/generators/ruled_net.h"
+#include "protocol/generators/torse.h"
+#include "protocol/generators/translation_surface.h"
 #include "support/def_lines.h"
 #include "support/model_fixture.h"
 #include "support/protocol_lines.h"
@@ -221,6 +230,69 @@ TEST_F(ObjectSizesTest, EveryGeneratorRefusesAnOversizedCountAtOnce) {
         EXPECT_LT(seconds, 1.0) << c.lines.front();
         EXPECT_EQ(model().ObjectListHead, nullptr) << c.lines.front();
     }
+}
+
+// The counts that refuse before a curve is read may only be too high: the
+// surfaces built from small definitions stay within them, so no object that
+// fits is refused. The torse's counts do not depend on its curve and are exact;
+// the translation surface's are the fewest it can make.
+TEST_F(ObjectSizesTest, CountsForeseenBeforeTheCurvesNeverUndercount) {
+    test::CacheCurve("BAUCH", {"1 0 2", "2 0 1", "1 0 0"});
+    struct Case {
+        std::vector<std::string> lines;
+        ObjectCounts atMost;
+        bool exact = false;
+    };
+    const std::vector<Case> cases = {
+        {{"DREHFLAECHE gelb,1,Projekt", "  DEF(2+sin(t),0,t/60,0,360,24,12)"}, RevolutionCountsAtMost(25, 12)},
+        {{"DREHFLAECHE gelb,1,Projekt", "  DEF(2+sin(t),0,t/60,0,360,24,-12)"}, RevolutionCountsAtMost(25, -12)},
+        // Apexes at both ends.
+        {{"DREHFLAECHE rot,1,Projekt", "  DEF(0,2.5*rad(t),5*cos(t),0,180,40,40)"}, RevolutionCountsAtMost(41, 40)},
+        {{"DREHFLAECHE rot,1,Projekt", "  DEF(bauch,6)"}, RevolutionCountsAtMost(3, 6)},
+        {{"SCHRAUBFLAECHE rot,1,Projekt", "  DEF(5*cos(t),5*sin(t),0,0,360,4,12,100,24,100)"},
+         HelicalCountsAtMost(5, 24)},
+        {{"SCHRAUBFLAECHE blau,1,Projekt", "  DEF(3+cos(t),0,sin(t),0,360,4,4.5,540,36)"}, HelicalCountsAtMost(5, 36)},
+        {{"SCHRAUBFLAECHE blau,1,Projekt", "  DEF(3+cos(t),0,sin(t),0,360,4,4.5,540,36,0)"},
+         HelicalCountsAtMost(5, 36)},
+        {{"PROFILFLAECHE rot,1,Projekt", "  DEF(cos(t),sin(t),0,0,360,24,0.25,0.25,8)"},
+         ProfileSurfaceCountsAtMost(25, 8)},
+        {{"PROFILFLAECHE rot,1,Projekt", "  DEF(5*cos(t),5*sin(t),t/90*10,0,180,40,1,0,20)"},
+         ProfileSurfaceCountsAtMost(41, 20)},
+        {{"ZYLINDERFLAECHE gelb,1,Projekt", "  DEF(0,t,2+t*t/4,-4,4,40,10,0,0)"}, CylinderConeCountsAtMost(41)},
+        {{"KEGELFLAECHE gelb,1,Projekt", "  DEF(0,t,2+t*t/4,-4,4,40,10,0,0,100)"}, CylinderConeCountsAtMost(41)},
+        {{"KEGELFLAECHE gelb,1,Projekt", "  DEF(cos(t),sin(t),0,0,360,24,0,0,3,50)"}, CylinderConeCountsAtMost(25)},
+        {{"KONOID rot,1,Projekt",
+          "  DEF(-1+ 2.0*t,-1,0.5 -1.0*t,0,1,4,-1+ 2.0*t,1,-0.5+ 1.0*t,0,1,4, 1.0, 0.0, 0.0,4)"},
+         RuledNetCountsAtMost(5, 4)},
+        {{"VBTORSE rot,1,Projekt", "  DEF(2*cos(t),2*sin(t),0,0,360,24,cos(t),sin(t),3,0,360,40,3)"},
+         RuledNetCountsAtMost(25, 3)},
+        {{"VBTORSE rot,1,Projekt", "  DEF(2*cos(t),2*sin(t),0,0,360,24,cos(t),sin(t),3,0,360,40,-(5))"},
+         RuledNetCountsAtMost(25, 5)},
+        {{"TORSE rot,1,Projekt", "  DEF(5*cos(t),5*sin(t),t/18,0,180,20)"}, TorseCounts(20), true},
+        {{"TORSE rot,1,Projekt", "  DEF(5*cos(t),5*sin(t),t/18,0,180,-20)"}, TorseCounts(-20), true},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(test::RunProtocolLines(c.lines)) << c.lines[1] << ": " << model().ErrorText;
+        const Objektdaten* o = model().ObjectListTail;
+        ASSERT_NE(o, nullptr);
+        Extended uses = 0;
+        for (const FaceNode* f : Walk(o->firstFace, o->lastFace)) uses += f->edgeCount;
+        const ObjectCounts built{Extended(o->pointCount), Extended(o->edgeCount), Extended(o->faceCount), uses};
+        for (const auto& [count, most] : {std::pair{built.points, c.atMost.points}, {built.edges, c.atMost.edges},
+                                          {built.faces, c.atMost.faces}, {built.edgeUses, c.atMost.edgeUses}}) {
+            if (c.exact) EXPECT_EQ(count, most) << c.lines[1];
+            else EXPECT_LE(count, most) << c.lines[1];
+        }
+    }
+    // The translation surface: at least the fewest.
+    ASSERT_TRUE(test::RunProtocolLines(
+        {"SCHIEBFLAECHE grau,1,Projekt", "  DEF(5,t,2+t*t/4,-3,3,32,8*cos(t),8*sin(t),t*3.14159/60,30,120,32)"}));
+    const Objektdaten* o = model().ObjectListTail;
+    ASSERT_NE(o, nullptr);
+    const ObjectCounts fewest = TranslationCountsAtLeast(33);
+    EXPECT_GE(o->pointCount, fewest.points);
+    EXPECT_GE(o->edgeCount, fewest.edges);
+    EXPECT_GE(o->faceCount, fewest.faces);
 }
 
 }  // namespace

@@ -143,7 +143,8 @@ void AddFaces(const Layout& l, BuiltinShape& shape) {
 bool MakeFreeFormSurface(const GeneratorInput& input, BuiltinShape& shape) {
     shape = BuiltinShape();
     Grid grid;
-    if (!RefinedNetMayFit(input.defValues[1]) || !TakeSupportGrid(grid) || !Refine(input.defValues[1], grid)) return false;
+    if (!RefinedNetMayFit(input.defValues[1]) || !TakeSupportGrid(grid) || !Refine(input.defValues[1], grid))
+        return false;
     Layout layout;
     if (!LayOut(grid, layout)) return false;
     shape.attributeText = AttributeOpen;
