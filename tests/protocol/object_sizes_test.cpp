@@ -172,6 +172,14 @@ TEST_F(ObjectSizesTest, TheRefusalSaysWhatWasTooLargeInBothLanguages) {
 TEST_F(ObjectSizesTest, EveryGeneratorRefusesAnOversizedCountAtOnce) {
     test::CacheCurve("BAUCH", {"1 0 2", "2 0 1", "1 0 0"});
     test::CacheCurve("STAB", {"1 0 0", "2 0 0"});
+    // Two open curves of 3000 points: along x, and along y above it.
+    std::vector<std::string> alongX, alongY;
+    for (int i = 0; i < 3000; ++i) {
+        alongX.push_back(std::to_string(i) + " 0 0");
+        alongY.push_back("0 " + std::to_string(i) + " 1");
+    }
+    test::CacheCurve("LANGX", alongX);
+    test::CacheCurve("LANGY", alongY);
     struct Case {
         std::vector<std::string> lines;
         std::string asked;  // the line below the message
@@ -215,6 +223,10 @@ TEST_F(ObjectSizesTest, EveryGeneratorRefusesAnOversizedCountAtOnce) {
         {{"PROFILFLAECHE rot,1,Projekt", "  DEF(t,0,0,0,3000000,3000000,0.25,0.25,3)"}, "27000009 edges"},
         {{"KONOID rot,1,Projekt", "  DEF(t,-1,0,0,3000000,3000000,-1+2*t,1,-0.5+t,0,1,4,1,0,0,1)"}, "21000011 edges"},
         {{"VBTORSE rot,1,Projekt", "  DEF(t,0,0,0,3000000,3000000,cos(t),sin(t),1,0,360,24,1)"}, "21000011 edges"},
+        // Curve objects: 3000 · 3000 + 3000 · 2999 edges; 3000 generators in 2000 parts,
+        // 2001 · 3000 + 2000 · 3000 + 4 · 2000 · 3000 + 2 · 2001.
+        {{"SCHIEBFLAECHE rot,1,Projekt", "  DEF(langx,langy)"}, "17997000 edges"},
+        {{"KONOID rot,1,Projekt", "  DEF(langx,langy,1,0,0,2000)"}, "36007002 edges"},
         // Even behind a path of two points the profile makes 3 · 3000000 edges.
         {{"SCHIEBFLAECHE rot,1,Projekt", "  DEF(t,0,0,0,3000000,3000000,0,t,1,0,1,1)"}, "9000000 edges"},
     };
