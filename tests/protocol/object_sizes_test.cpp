@@ -17,6 +17,7 @@
 #include "core/preferences.h"
 #include "core/variables.h"
 #include "protocol/builtin_catalogue.h"
+#include "protocol/curve_objects.h"
 #include "protocol/generators/connecting_torse.h"
 #include "protocol/generators/cylinder_cone.h"
 #include "protocol/generators/helical.h"
@@ -28,6 +29,7 @@
 #include "protocol/generators/ruled_net.h"
 #include "protocol/generators/torse.h"
 #include "protocol/generators/translation_surface.h"
+#include "protocol/protocol_run.h"
 #include "support/def_lines.h"
 #include "support/model_fixture.h"
 #include "support/protocol_lines.h"
@@ -242,6 +244,29 @@ TEST_F(ObjectSizesTest, EveryGeneratorRefusesAnOversizedCountAtOnce) {
         EXPECT_LT(seconds, 1.0) << c.lines.front();
         EXPECT_EQ(model().ObjectListHead, nullptr) << c.lines.front();
     }
+}
+
+// The checking pass keeps one curve record for each surface over a curve
+// object; a surface refused for its size still takes its own, so that the next
+// surface finds the record of its line.
+TEST_F(ObjectSizesTest, ASurfaceRefusedBeforeItsCurveStillTakesItsRecord) {
+    test::CacheCurve("BAUCH", {"1 0 2", "2 0 1", "1 0 0"});
+    Texte* first = test::AppendProtocolLines({"DREHFLAECHE rot,1,Projekt", "  DEF(bauch,2000000)",
+                                              "DREHFLAECHE rot,1,Projekt", "  DEF(bauch,6)"});
+    ASSERT_TRUE(RunProtocol("kvp", 0, {first, model().ProtocolTail})) << model().ErrorText;
+    ModelState& m = model();
+    ASSERT_NE(m.CachedCurvesHead, nullptr);
+    ASSERT_NE(m.CachedCurvesHead->next, nullptr);
+    m.CachedCurveCursor = m.CachedCurvesHead;
+    GeneratorInput input;
+    input.keyword = "DREHFLAECHE";
+    input.defText = "bauch";
+    input.m = 2000000;
+    BuiltinShape shape;
+    EXPECT_FALSE(MakeSurfaceOfRevolution(input, shape));
+    EXPECT_EQ(m.ErrorText, MessageText(188) + "\n12000000 edges asked for, at most 4000000 fit.");
+    EXPECT_TRUE(shape.points.empty());
+    EXPECT_EQ(NextCachedCurve(), m.CachedCurvesHead->next);
 }
 
 // The counts that refuse before a curve is read may only be too high: the
