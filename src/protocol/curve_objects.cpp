@@ -41,6 +41,20 @@ CachedCurve* KeepCurve(const Objektdaten* object, bool closed) {
     return curve;
 }
 
+const CachedCurve* NextCachedCurve() { return model().CachedCurveCursor; }
+
+Extended CachedPointCount(const CachedCurve* record, bool second) {
+    if (!record) return 0;
+    return second ? Extended(Length(record->firstPoint2, record->lastPoint2))
+                  : Extended(Length(record->firstPoint, record->lastPoint));
+}
+
+bool CountsFitBeforeCurves(const ObjectCounts& counts, bool takesRecord) {
+    if (CountsFitOrRefuse(counts)) return true;
+    if (takesRecord) TakeCachedCurve();
+    return false;
+}
+
 CachedCurve* TakeCachedCurve() {
     ModelState& m = model();
     CachedCurve* curve = m.CachedCurveCursor;

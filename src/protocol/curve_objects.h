@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/model_records.h"
+#include "protocol/object_sizes.h"
 
 namespace kiv {
 
@@ -37,5 +38,15 @@ CachedCurve* KeepCurve(const Objektdaten* object, bool closed);
 // The record for the next curve reference of the building pass; the cursor
 // moves on whatever becomes of the build. Nil when the records are used up.
 CachedCurve* TakeCachedCurve();
+
+// The record that TakeCachedCurve would give, left in place; nil when none is left.
+const CachedCurve* NextCachedCurve();
+
+// The points of a record's first chain (second: its second chain); 0 without a record.
+Extended CachedPointCount(const CachedCurve* record, bool second = false);
+
+// CountsFitOrRefuse before a generator reads its curves: a refused object
+// built over a curve record still takes it, so that the next finds its own.
+bool CountsFitBeforeCurves(const ObjectCounts& counts, bool takesRecord);
 
 }  // namespace kiv

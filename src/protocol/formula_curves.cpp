@@ -133,6 +133,13 @@ FormulaCheck NumberedFailure(int32_t status, int32_t focus, int message, const D
     return Failure(status, 1, focus, MessageText(message));
 }
 
+// The size message with the line that says what was too large, beside the dialog.
+FormulaCheck SizeFailure(int32_t status, const ObjectCounts& counts, const DialogPlacement* dialog, int gap) {
+    const std::string text = TooLargeText(counts);
+    if (dialog) ShowMessageNear(text, RightOf(*dialog, gap), dialog->top);
+    return Failure(status, 1, status, text);
+}
+
 // A formula's fault with the formula; the caret under the fault for a position above 0.
 FormulaCheck FormulaFailure(int32_t status, int32_t position, const std::string& message, const std::string& text,
                             const DialogPlacement* dialog) {
@@ -276,7 +283,8 @@ FormulaCheck ReadFormulaCurve(FormulaCurveTexts& texts, CurveChecks& checks, Pla
     if (range.status != 0) return {range.status + 3, range.errorPos, range.focus + 3};
 
     CurveRange t{Evaluated(texts.t.start), Evaluated(texts.t.end), Nearest(Evaluated(texts.t.count))};
-    if (!CountsFit(ChainCounts(t.count)) || !RoomForSamples(Extended(t.count) + 1, sizeof(Vector3) + sizeof(PointNode)))
+    if (!CountsFit(ChainCounts(t.count))) return SizeFailure(6, ChainCounts(t.count), dialog, 10);
+    if (!RoomForSamples(Extended(t.count) + 1, sizeof(Vector3) + sizeof(PointNode)))
         return NumberedFailure(6, 6, TooLargeMessage, dialog, 10);
     std::vector<Vector3> points(static_cast<size_t>(t.count) + 1);
     std::string* formulas[3] = {&texts.x, &texts.y, &texts.z};
@@ -359,10 +367,10 @@ FormulaCheck CheckGridRanges(const CompiledFormula& formula, FormulaGridTexts& t
     // Refused before every grid point is evaluated; the larger count is the one to mend.
     const int32_t first = Nearest(Evaluated(texts.first.count)), second = Nearest(Evaluated(texts.second.count));
     const Extended columns = Extended(first) + 1, rows = Extended(second) + 1;
-    if (!CountsFit(TriangulatedGridCounts(columns, rows)) || !formula.SamplingFits(columns * rows)) {
-        const int32_t field = first >= second ? 4 : 7;
-        return NumberedFailure(field, field, TooLargeMessage, dialog, 15);
-    }
+    const int32_t field = first >= second ? 4 : 7;
+    if (!CountsFit(TriangulatedGridCounts(columns, rows)))
+        return SizeFailure(field, TriangulatedGridCounts(columns, rows), dialog, 15);
+    if (!formula.SamplingFits(columns * rows)) return NumberedFailure(field, field, TooLargeMessage, dialog, 15);
     if (const int32_t at = SemicolonPosition(texts.formula); at > 0) {
         if (dialog) ShowNumberedMessageNear(159, RightOf(*dialog, 15), dialog->top);
         return Failure(1, at, 1, MessageText(159));

@@ -1,9 +1,15 @@
 #include "protocol/object_sizes.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstdint>
 
 #include "core/model_records.h"
+#include "core/message_catalogue.h"
 #include "core/model_state.h"
+#include "core/preferences.h"
+#include "i18n/size_refusal_texts.h"
 #include "protocol/builtin_shape.h"
 
 namespace kiv {
@@ -18,6 +24,53 @@ Extended Bytes(const ObjectCounts& c) {
            c.faces * (sizeof(BuiltinFace) + sizeof(FaceNode)) + c.edgeUses * (sizeof(int) + sizeof(EdgeUseNode));
 }
 
+struct KindCount {
+    RecordKind kind;
+    Extended ObjectCounts::*count;
+    Extended limit;
+};
+
+constexpr KindCount Kinds[] = {
+    {RecordKind::Points, &ObjectCounts::points, MaxObjectRecords},
+    {RecordKind::Edges, &ObjectCounts::edges, MaxObjectRecords},
+    {RecordKind::Faces, &ObjectCounts::faces, MaxObjectRecords},
+    {RecordKind::EdgeUses, &ObjectCounts::edgeUses, 4 * MaxObjectRecords},
+};
+
+// The kind that passes its limit furthest; among counts within their limits,
+// where the memory refuses, the one nearest to its limit.
+const KindCount& BindingKind(const ObjectCounts& c) {
+    const KindCount* binding = &Kinds[0];
+    for (const KindCount& k : Kinds)
+        if (c.*(k.count) / k.limit > c.*(binding->count) / binding->limit) binding = &k;
+    return *binding;
+}
+
+ObjectCounts Scaled(const ObjectCounts& c, Extended factor) {
+    return {floorl(c.points * factor), floorl(c.edges * factor), floorl(c.faces * factor),
+            floorl(c.edgeUses * factor)};
+}
+
+// The most of the binding kind that fits when every count shrinks alike.
+Extended LargestFitting(const ObjectCounts& c, const KindCount& k) {
+    const Extended asked = c.*(k.count);
+    Extended low = 0, high = std::min(asked, k.limit);
+    while (high - low >= 1) {
+        const Extended middle = floorl((low + high + 1) / 2);
+        if (CountsFit(Scaled(c, middle / asked))) low = middle;
+        else high = middle - 1;
+    }
+    return low;
+}
+
+// Whole counts may pass every int; the text needs no locale.
+std::string WholeText(Extended value) {
+    char buffer[64];
+    const auto written = value < 9e18L ? std::to_chars(buffer, buffer + sizeof buffer, static_cast<int64_t>(value))
+                                       : std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, written.ptr);
+}
+
 }  // namespace
 
 bool CountsFit(const ObjectCounts& c) {
@@ -27,6 +80,22 @@ bool CountsFit(const ObjectCounts& c) {
     // One object beyond 2 GB could not be drawn in a useful time either.
     const Extended bytes = Bytes(c);
     return bytes <= INT32_MAX && EnoughMemory(static_cast<int32_t>(bytes));
+}
+
+std::string TooLargeText(const ObjectCounts& c) {
+    std::string text = MessageText(TooLargeMessage);
+    const KindCount& k = BindingKind(c);
+    const Extended asked = c.*(k.count);
+    // A count that is no number or below 0 says nothing about the size.
+    if (!(asked >= 1) || std::isinf(asked)) return text;
+    return text + "\n" +
+           SizeRefusalLine(k.kind, WholeText(asked), WholeText(LargestFitting(c, k)), prefs().CurrentLanguage);
+}
+
+bool CountsFitOrRefuse(const ObjectCounts& counts) {
+    if (CountsFit(counts)) return true;
+    model().ErrorText = TooLargeText(counts);
+    return false;
 }
 
 ObjectCounts SphereCounts(Extended n, Extended m) {
@@ -58,6 +127,10 @@ ObjectCounts TriangulatedGridCounts(Extended columns, Extended rows) {
     const Extended cells = (columns - 1) * (rows - 1);
     return {columns * rows + cells + 4, (rows - 1) * columns + (columns - 1) * rows + 4 * cells + 8,
             4 * cells + 5, 12 * cells + 20};
+}
+
+ObjectCounts GridCounts(Extended columns, Extended rows) {
+    return {columns * rows, (rows - 1) * columns + (columns - 1) * rows, 0, 0};
 }
 
 }  // namespace kiv

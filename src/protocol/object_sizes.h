@@ -3,6 +3,8 @@
 // whether that many can be made: the counts are refused before any work when
 // they pass what a drawing can show or what the memory holds.
 
+#include <string>
+
 #include "core/vectors.h"
 
 namespace kiv {
@@ -27,6 +29,13 @@ inline constexpr int TooLargeMessage = 188;
 // is refused.
 bool CountsFit(const ObjectCounts& counts);
 
+// The refusal of counts that do not fit: message 188, then a line with the
+// count of the kind of record that passes furthest and the most of it that fits.
+std::string TooLargeText(const ObjectCounts& counts);
+
+// CountsFit; when they do not fit, ErrorText := TooLargeText.
+bool CountsFitOrRefuse(const ObjectCounts& counts);
+
 // Each kind's counts from the numbers of its name or DEF line.
 ObjectCounts SphereCounts(Extended n, Extended m);      // n points on a meridian, m meridians
 ObjectCounts DomeCounts(Extended n, bool closed);       // n divisions of the full circle
@@ -37,5 +46,7 @@ ObjectCounts PolygonCounts(Extended n);
 ObjectCounts ChainCounts(Extended steps);  // a polyline of steps + 1 points
 // A formula surface over columns x rows grid points, each cell split into four triangles.
 ObjectCounts TriangulatedGridCounts(Extended columns, Extended rows);
+// The point grid of columns x rows points without faces.
+ObjectCounts GridCounts(Extended columns, Extended rows);
 
 }  // namespace kiv

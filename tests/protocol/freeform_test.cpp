@@ -190,11 +190,19 @@ TEST_F(FreeFormTest, AFailedRefinementIsReportedAndBuildsNothing) {
 
 TEST_F(FreeFormTest, ANetBeyondTheMemoryIsRefusedBeforeItIsMade) {
     CacheSupportSet("NETZ", Polygons(3, 2, Saddle));
-    for (const char* k : {"100000", "10000000000*10000000000*10000000000"}) {
+    prefs().CurrentLanguage = 0;
+    // Three segments and two polygons less one, each divided k times: the edges
+    // (2k + 1)·3k + (3k + 1)·2k + 4·3k·2k pass their limit furthest.
+    const struct {
+        const char* k;
+        const char* edges;
+    } cases[] = {{"100000", "360000500000"}, {"10000000000*10000000000*10000000000", "3.6e+61"}};
+    for (const auto& c : cases) {
         model().ErrorText.clear();
-        EXPECT_FALSE(test::RunProtocolLines({"FREIFORM rot,1,Projekt", DefLine(std::string("netz,") + k)})) << k;
-        EXPECT_EQ(model().ErrorText, MessageText(188)) << k;
-        EXPECT_EQ(model().ObjectCount, 0) << k;
+        EXPECT_FALSE(test::RunProtocolLines({"FREIFORM rot,1,Projekt", DefLine(std::string("netz,") + c.k)})) << c.k;
+        EXPECT_EQ(model().ErrorText,
+                  MessageText(188) + "\n" + c.edges + " edges asked for, at most 4000000 fit.") << c.k;
+        EXPECT_EQ(model().ObjectCount, 0) << c.k;
     }
 }
 

@@ -65,8 +65,13 @@ BuiltinShape MakeFromQuery(const char* keyword) {
     return shape;
 }
 
-std::string GridFault(const std::string& defText, int message) {
-    return MessageText(214) + "\n" + defText + "\n" + MessageText(message);
+// A grid too large also says how many edges it asked for: (c − 1)·r + c·(r − 1).
+std::string GridFault(const std::string& defText, int message, const char* edges = nullptr) {
+    const std::string text = MessageText(214) + "\n" + defText + "\n" + MessageText(message);
+    if (!edges) return text;
+    const bool german = prefs().CurrentLanguage == 1;
+    return text + "\n" + edges +
+           (german ? " Kanten verlangt, höchstens 4000000 passen." : " edges asked for, at most 4000000 fit.");
 }
 
 // ----- the grid
@@ -98,17 +103,18 @@ TEST_F(GridSegmentTextTest, GridLineRefusesStepsBelowATenthOrBeyondTheExtent) {
     const struct {
         const char* def;
         int message;
+        const char* edges = nullptr;
     } cases[] = {
         {"DEF(0.5,1,0.05,0.5)", 125}, {"DEF(10,5,1,0.09)", 125}, {"DEF(10,5,-1,1)", 125},
         {"DEF(0.01,1,0.05,1)", 125},  // the step is tested before the extent
         {"DEF(0.5,1,0.6,0.5)", 126},  {"DEF(10,5,1,6)", 126},    {"DEF(-3,5,1,1)", 126},
-        {"DEF(10000000,10000000,0.1,0.1)", 188},  // a grid far beyond memory
+        {"DEF(10000000,10000000,0.1,0.1)", 188, "20000000200000000"},  // a grid far beyond memory
     };
     for (const int language : {0, 1}) {
         prefs().CurrentLanguage = language;
         for (const auto& c : cases) {
             EXPECT_FALSE(Def("R", 4, c.def, 0)) << c.def;
-            EXPECT_EQ(model().ErrorText, GridFault(c.def, c.message)) << c.def;
+            EXPECT_EQ(model().ErrorText, GridFault(c.def, c.message, c.edges)) << c.def;
         }
     }
 }

@@ -11,14 +11,26 @@
 #include <string>
 #include <vector>
 
+#include "core/list.h"
 #include "core/message_catalogue.h"
 #include "core/model_state.h"
 #include "core/preferences.h"
 #include "core/variables.h"
 #include "protocol/builtin_catalogue.h"
+#include "protocol/curve_objects.h"
+#include "protocol/generators/connecting_torse.h"
+#include "protocol/generators/cylinder_cone.h"
+#include "protocol/generators/helical.h"
 #include "protocol/generators/plane_figures.h"
 #include "protocol/generators/prisms_pyramids.h"
+#include "protocol/generators/profile_surface.h"
+#include "protocol/generators/revolution.h"
 #include "protocol/generators/round_solids.h"
+#include "protocol/generators/ruled_net.h"
+#include "protocol/generators/torse.h"
+#include "protocol/generators/translation_surface.h"
+#include "protocol/protocol_run.h"
+#include "support/def_lines.h"
 #include "support/model_fixture.h"
 #include "support/protocol_lines.h"
 
@@ -132,6 +144,192 @@ TEST_F(ObjectSizesTest, HugeDefinitionsAreRefusedAtOnce) {
         EXPECT_LT(seconds, 2.0) << lines.front();
         EXPECT_EQ(model().ObjectListHead, nullptr) << lines.front();
     }
+}
+
+// What a refusal says below the message: the kind of record that passes its
+// limit furthest, how many were asked for and the most that fits.
+TEST_F(ObjectSizesTest, TheRefusalSaysWhatWasTooLargeInBothLanguages) {
+    EXPECT_TRUE(CountsFit(ObjectCounts{MaxObjectRecords, 0, 0, 0}));
+    const ObjectCounts onePointTooMany{MaxObjectRecords + 1, 0, 0, 0};
+    EXPECT_EQ(TooLargeText(onePointTooMany), MessageText(188) + "\n4000001 points asked for, at most 4000000 fit.");
+    prefs().CurrentLanguage = 1;
+    EXPECT_EQ(TooLargeText(onePointTooMany), MessageText(188) + "\n4000001 Punkte verlangt, höchstens 4000000 passen.");
+    prefs().CurrentLanguage = 0;
+    // Edges of faces may be four times as many as the other records.
+    EXPECT_EQ(TooLargeText({10, 10, 10, 3 * MaxObjectRecords * 2}),
+              MessageText(188) + "\n24000000 edges of faces asked for, at most 16000000 fit.");
+    EXPECT_EQ(TooLargeText({8000000, 12000000, 0, 0}),
+              MessageText(188) + "\n12000000 edges asked for, at most 4000000 fit.");
+    // A count that is no number says nothing more than the message.
+    EXPECT_EQ(TooLargeText({NAN, 0, 0, 0}), MessageText(188));
+    model().ErrorText.clear();
+    EXPECT_FALSE(CountsFitOrRefuse(onePointTooMany));
+    EXPECT_EQ(model().ErrorText, TooLargeText(onePointTooMany));
+}
+
+// Every generator whose size a DEF line or a curve chooses counts its records
+// before it reads a curve or makes a point: an oversized count is refused at
+// once, saying how many of which records it asked for. The counts in the
+// comments come from the layout of each kind.
+TEST_F(ObjectSizesTest, EveryGeneratorRefusesAnOversizedCountAtOnce) {
+    test::CacheCurve("BAUCH", {"1 0 2", "2 0 1", "1 0 0"});
+    test::CacheCurve("STAB", {"1 0 0", "2 0 0"});
+    // Two open curves of 3000 points: along x, and along y above it.
+    std::vector<std::string> alongX, alongY;
+    for (int i = 0; i < 3000; ++i) {
+        alongX.push_back(std::to_string(i) + " 0 0");
+        alongY.push_back("0 " + std::to_string(i) + " 1");
+    }
+    test::CacheCurve("LANGX", alongX);
+    test::CacheCurve("LANGY", alongY);
+    struct Case {
+        std::vector<std::string> lines;
+        std::string asked;  // the line below the message
+    };
+    const std::vector<Case> cases = {
+        // 25 meridian points on rings of 300001: 2 · 25 · 300001 edges at most.
+        {{"DREHFLAECHE rot,1,Projekt", "  DEF(1+0.4*sin(120*t),0,t,0,3,24,300001)"}, "15000050 edges"},
+        {{"DREHFLAECHE rot,1,Projekt", "  DEF(bauch,2000000)"}, "12000000 edges"},
+        // A meridian of three million steps is refused before it is sampled.
+        {{"DREHFLAECHE rot,1,Projekt", "  DEF(1,0,t,0,3000000,3000000,3)"}, "18000006 edges"},
+        // 5 profile points in 300001 steps: 5·300002 + 5·300001 + 4·5·300001 + 5.
+        {{"SCHRAUBFLAECHE rot,1,Projekt", "  DEF(5*cos(t),5*sin(t),0,0,360,4,12,100,300001,100)"}, "9000040 edges"},
+        {{"SCHRAUBFLAECHE rot,1,Projekt", "  DEF(stab,2,360,3000000)"}, "36000004 edges"},
+        // 25 path points, rings of 300001: 3 · 25 · 300001.
+        {{"PROFILFLAECHE rot,1,Projekt", "  DEF(cos(t),sin(t),0,0,360,24,0.25,0.25,300001)"}, "22500075 edges"},
+        // 5 generators in 300001 parts: 300002·5 + 300001·5 + 4·300001·5 + 2·300002.
+        {{"KONOID rot,1,Projekt",
+          "  DEF(-1+ 2.0*t,-1,0.5 -1.0*t,0,1,4,-1+ 2.0*t,1,-0.5+ 1.0*t,0,1,4, 1.0, 0.0, 0.0,300001)"},
+         "9600039 edges"},
+        {{"VBTORSE rot,1,Projekt", "  DEF(cos(t),sin(t),0,0,360,24,2*cos(t),2*sin(t),1,0,360,24,300001)"},
+         "45600179 edges"},
+        // 3001 rows of 3001 points: 2 · 3000 · 3001.
+        {{"RASTER rot,1,Projekt", "  DEF(3000,3000,1,1)"}, "18006000 edges"},
+        {{"SCHIEBFLAECHE rot,1,Projekt",
+          "  DEF(5,t,2+t*t/4,-3,3,3000,8*cos(t),8*sin(t),t*3.14159/60,30,120,3000)"},
+         "18009001 edges"},
+        // 2999 tangents in the fine form: 3 · 2999².
+        {{"TORSE rot,1,Projekt", "  DEF(5*cos(t),5*sin(t),t/20,0,18900,3000)"}, "26982003 edges"},
+        // A directrix of 3000001 points, its copy and the generators.
+        {{"ZYLINDERFLAECHE rot,1,Projekt", "  DEF(t,0,0,0,3000000,3000000,0,0,1)"}, "9000003 edges"},
+        {{"KEGELFLAECHE rot,1,Projekt", "  DEF(t,0,0,0,3000000,3000000,0,0,1,50)"}, "9000003 edges"},
+        {{"FLAECHEUV rot,1,Projekt", "  DEF(u,v,u*v,-1,1,3000,-1,1,3000)"}, "54006008 edges"},
+        {{"FLAECHE rot,1,Projekt", "  DEF(x*y,-1,1,3000,-1,1,3000,0)"}, "54006008 edges"},
+        {{"KURVE rot,1,Projekt", "  DEF(t,0,0,0,30000000,30000000)"}, "30000001 points"},
+        {{"TORUS rot,1,Projekt", "  DEF(0.5,8,2,360,1000000)"}, "16000000 edges"},
+        {{"KUGEL40000 rot,1,Projekt"}, "1599960000 edges"},
+        {{"PR3000000G2 rot,1,Projekt"}, "9000000 edges"},
+        {{"POLY5000000 rot,1,Projekt"}, "5000000 points"},
+        // Curves of three million steps, refused before they are sampled.
+        {{"SCHRAUBFLAECHE rot,1,Projekt", "  DEF(t,0,0,0,3000000,3000000,12,100,2,100)"}, "42000014 edges"},
+        {{"PROFILFLAECHE rot,1,Projekt", "  DEF(t,0,0,0,3000000,3000000,0.25,0.25,3)"}, "27000009 edges"},
+        {{"KONOID rot,1,Projekt", "  DEF(t,-1,0,0,3000000,3000000,-1+2*t,1,-0.5+t,0,1,4,1,0,0,1)"}, "21000011 edges"},
+        {{"VBTORSE rot,1,Projekt", "  DEF(t,0,0,0,3000000,3000000,cos(t),sin(t),1,0,360,24,1)"}, "21000011 edges"},
+        // Curve objects: 3000 · 3000 + 3000 · 2999 edges; 3000 generators in 2000 parts,
+        // 2001 · 3000 + 2000 · 3000 + 4 · 2000 · 3000 + 2 · 2001.
+        {{"SCHIEBFLAECHE rot,1,Projekt", "  DEF(langx,langy)"}, "17997000 edges"},
+        {{"KONOID rot,1,Projekt", "  DEF(langx,langy,1,0,0,2000)"}, "36007002 edges"},
+        // Even behind a path of two points the profile makes 3 · 3000000 edges.
+        {{"SCHIEBFLAECHE rot,1,Projekt", "  DEF(t,0,0,0,3000000,3000000,0,t,1,0,1,1)"}, "9000000 edges"},
+    };
+    for (const Case& c : cases) {
+        model().ErrorText.clear();
+        const auto begin = std::chrono::steady_clock::now();
+        EXPECT_FALSE(test::RunProtocolLines(c.lines)) << c.lines.front();
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+        const std::string& text = model().ErrorText;
+        EXPECT_NE(text.find(MessageText(TooLargeMessage) + "\n" + c.asked + " asked for, at most "),
+                  std::string::npos)
+            << c.lines.front() << ": " << text;
+        EXPECT_LT(seconds, 1.0) << c.lines.front();
+        EXPECT_EQ(model().ObjectListHead, nullptr) << c.lines.front();
+    }
+}
+
+// The checking pass keeps one curve record for each surface over a curve
+// object; a surface refused for its size still takes its own, so that the next
+// surface finds the record of its line.
+TEST_F(ObjectSizesTest, ASurfaceRefusedBeforeItsCurveStillTakesItsRecord) {
+    test::CacheCurve("BAUCH", {"1 0 2", "2 0 1", "1 0 0"});
+    Texte* first = test::AppendProtocolLines({"DREHFLAECHE rot,1,Projekt", "  DEF(bauch,2000000)",
+                                              "DREHFLAECHE rot,1,Projekt", "  DEF(bauch,6)"});
+    ASSERT_TRUE(RunProtocol("kvp", 0, {first, model().ProtocolTail})) << model().ErrorText;
+    ModelState& m = model();
+    ASSERT_NE(m.CachedCurvesHead, nullptr);
+    ASSERT_NE(m.CachedCurvesHead->next, nullptr);
+    m.CachedCurveCursor = m.CachedCurvesHead;
+    GeneratorInput input;
+    input.keyword = "DREHFLAECHE";
+    input.defText = "bauch";
+    input.m = 2000000;
+    BuiltinShape shape;
+    EXPECT_FALSE(MakeSurfaceOfRevolution(input, shape));
+    EXPECT_EQ(m.ErrorText, MessageText(188) + "\n12000000 edges asked for, at most 4000000 fit.");
+    EXPECT_TRUE(shape.points.empty());
+    EXPECT_EQ(NextCachedCurve(), m.CachedCurvesHead->next);
+}
+
+// The counts that refuse before a curve is read may only be too high: the
+// surfaces built from small definitions stay within them, so no object that
+// fits is refused. The torse's counts do not depend on its curve and are exact;
+// the translation surface's are the fewest it can make.
+TEST_F(ObjectSizesTest, CountsForeseenBeforeTheCurvesNeverUndercount) {
+    test::CacheCurve("BAUCH", {"1 0 2", "2 0 1", "1 0 0"});
+    struct Case {
+        std::vector<std::string> lines;
+        ObjectCounts atMost;
+        bool exact = false;
+    };
+    const std::vector<Case> cases = {
+        {{"DREHFLAECHE gelb,1,Projekt", "  DEF(2+sin(t),0,t/60,0,360,24,12)"}, RevolutionCountsAtMost(25, 12)},
+        {{"DREHFLAECHE gelb,1,Projekt", "  DEF(2+sin(t),0,t/60,0,360,24,-12)"}, RevolutionCountsAtMost(25, -12)},
+        // Apexes at both ends.
+        {{"DREHFLAECHE rot,1,Projekt", "  DEF(0,2.5*rad(t),5*cos(t),0,180,40,40)"}, RevolutionCountsAtMost(41, 40)},
+        {{"DREHFLAECHE rot,1,Projekt", "  DEF(bauch,6)"}, RevolutionCountsAtMost(3, 6)},
+        {{"SCHRAUBFLAECHE rot,1,Projekt", "  DEF(5*cos(t),5*sin(t),0,0,360,4,12,100,24,100)"},
+         HelicalCountsAtMost(5, 24)},
+        {{"SCHRAUBFLAECHE blau,1,Projekt", "  DEF(3+cos(t),0,sin(t),0,360,4,4.5,540,36)"}, HelicalCountsAtMost(5, 36)},
+        {{"SCHRAUBFLAECHE blau,1,Projekt", "  DEF(3+cos(t),0,sin(t),0,360,4,4.5,540,36,0)"},
+         HelicalCountsAtMost(5, 36)},
+        {{"PROFILFLAECHE rot,1,Projekt", "  DEF(cos(t),sin(t),0,0,360,24,0.25,0.25,8)"},
+         ProfileSurfaceCountsAtMost(25, 8)},
+        {{"PROFILFLAECHE rot,1,Projekt", "  DEF(5*cos(t),5*sin(t),t/90*10,0,180,40,1,0,20)"},
+         ProfileSurfaceCountsAtMost(41, 20)},
+        {{"ZYLINDERFLAECHE gelb,1,Projekt", "  DEF(0,t,2+t*t/4,-4,4,40,10,0,0)"}, CylinderConeCountsAtMost(41)},
+        {{"KEGELFLAECHE gelb,1,Projekt", "  DEF(0,t,2+t*t/4,-4,4,40,10,0,0,100)"}, CylinderConeCountsAtMost(41)},
+        {{"KEGELFLAECHE gelb,1,Projekt", "  DEF(cos(t),sin(t),0,0,360,24,0,0,3,50)"}, CylinderConeCountsAtMost(25)},
+        {{"KONOID rot,1,Projekt",
+          "  DEF(-1+ 2.0*t,-1,0.5 -1.0*t,0,1,4,-1+ 2.0*t,1,-0.5+ 1.0*t,0,1,4, 1.0, 0.0, 0.0,4)"},
+         RuledNetCountsAtMost(5, 4)},
+        {{"VBTORSE rot,1,Projekt", "  DEF(2*cos(t),2*sin(t),0,0,360,24,cos(t),sin(t),3,0,360,40,3)"},
+         RuledNetCountsAtMost(25, 3)},
+        {{"VBTORSE rot,1,Projekt", "  DEF(2*cos(t),2*sin(t),0,0,360,24,cos(t),sin(t),3,0,360,40,-(5))"},
+         RuledNetCountsAtMost(25, 5)},
+        {{"TORSE rot,1,Projekt", "  DEF(5*cos(t),5*sin(t),t/18,0,180,20)"}, TorseCounts(20), true},
+        {{"TORSE rot,1,Projekt", "  DEF(5*cos(t),5*sin(t),t/18,0,180,-20)"}, TorseCounts(-20), true},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(test::RunProtocolLines(c.lines)) << c.lines[1] << ": " << model().ErrorText;
+        const Objektdaten* o = model().ObjectListTail;
+        ASSERT_NE(o, nullptr);
+        Extended uses = 0;
+        for (const FaceNode* f : Walk(o->firstFace, o->lastFace)) uses += f->edgeCount;
+        const ObjectCounts built{Extended(o->pointCount), Extended(o->edgeCount), Extended(o->faceCount), uses};
+        for (const auto& [count, most] : {std::pair{built.points, c.atMost.points}, {built.edges, c.atMost.edges},
+                                          {built.faces, c.atMost.faces}, {built.edgeUses, c.atMost.edgeUses}}) {
+            if (c.exact) EXPECT_EQ(count, most) << c.lines[1];
+            else EXPECT_LE(count, most) << c.lines[1];
+        }
+    }
+    // The translation surface: at least the fewest.
+    ASSERT_TRUE(test::RunProtocolLines(
+        {"SCHIEBFLAECHE grau,1,Projekt", "  DEF(5,t,2+t*t/4,-3,3,32,8*cos(t),8*sin(t),t*3.14159/60,30,120,32)"}));
+    const Objektdaten* o = model().ObjectListTail;
+    ASSERT_NE(o, nullptr);
+    const ObjectCounts fewest = TranslationCountsAtLeast(33);
+    EXPECT_GE(o->pointCount, fewest.points);
+    EXPECT_GE(o->edgeCount, fewest.edges);
+    EXPECT_GE(o->faceCount, fewest.faces);
 }
 
 }  // namespace

@@ -37,6 +37,8 @@ std::string Nested(const std::string& head, const std::string& inner, const std:
 TEST(KivdumpRefusals, HugeSizesAreRefusedWithTheirMessage) {
     std::string sum;
     for (int i = 0; i < 60000; ++i) sum += "t+";
+    std::string ones = "1";  // 300001 written so that no field shows it
+    for (int i = 0; i < 300000; ++i) ones += "+1";
     const std::vector<std::string> protocols = {
         "KURVE rot,1,Projekt\r\n  DEF(" + sum + "t,t,0,0,1,100000)\r\n",  // hours of sampling
         "TORUS rot,1,Projekt\r\n  DEF(0.5,8,2,360,2147483647)\r\n",
@@ -46,6 +48,13 @@ TEST(KivdumpRefusals, HugeSizesAreRefusedWithTheirMessage) {
         "POLY2147483647 rot,1,Projekt\r\n",
         "KURVE rot,1,Projekt\r\n  DEF(t,t*t,0,0,1,10000000)\r\n",
         "FLAECHE rot,1,Projekt\r\n  DEF(x*y,-1,1,20000,-1,1,20000,0)\r\n",
+        // Surfaces that ran for minutes and took gigabytes before anything was said.
+        "DREHFLAECHE rot,1,Projekt\r\n  DEF(1+0.4*sin(120*t),0,t,0,3,24," + ones + ")\r\n",
+        "SCHRAUBFLAECHE rot,1,Projekt\r\n  DEF(5*cos(t),5*sin(t),0,0,360,4,12,100,300001,100)\r\n",
+        "PROFILFLAECHE rot,1,Projekt\r\n  DEF(cos(t),sin(t),0,0,360,24,0.25,0.25,300001)\r\n",
+        "KONOID rot,1,Projekt\r\n  DEF(-1+2*t,-1,0.5-t,0,1,4,-1+2*t,1,-0.5+t,0,1,4,1,0,0,300001)\r\n",
+        "RASTER rot,1,Projekt\r\n  DEF(1500,1500,1,1)\r\n",
+        "SCHIEBFLAECHE rot,1,Projekt\r\n  DEF(5,t,2+t*t/4,-3,3,3000,8*cos(t),8*sin(t),t/20,30,120,3000)\r\n",
     };
     int k = 0;
     for (const std::string& text : protocols) {

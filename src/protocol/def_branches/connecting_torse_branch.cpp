@@ -4,6 +4,8 @@
 // The editor's check looks for the rulings and shows at once why there are
 // none; the line then fails with itself as the text.
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "core/message_catalogue.h"
@@ -12,6 +14,7 @@
 #include "platform/message_window.h"
 #include "protocol/def_branches/def_branches.h"
 #include "protocol/def_branches/director_curve_fields.h"
+#include "protocol/generators/ruled_net.h"
 #include "protocol/director_curve_checks.h"
 #include "protocol/run_state.h"
 
@@ -45,7 +48,9 @@ bool ConnectingTorseDefBranch(const DefLineContext& context) {
     int32_t signedN = 0;
     if (!ReadPartCount(fields, context.params, count, signedN)) return false;
     DirectorCurveFields curves;
-    if (!ReadDirectorCurveFields(fields, count - 1, context.pass, curves)) return false;
+    const Extended parts = std::max(1, std::abs(signedN));
+    const auto counts = [parts](Extended points) { return RuledNetCountsAtMost(points, parts); };
+    if (!ReadDirectorCurveFields(fields, count - 1, context.pass, curves, counts)) return false;
     if (context.pass == 0 && model().ProtocolCheckOnly && !CheckCurves(curves, signedN))
         return FailWith(context.defText);
     if (context.pass == 0) KeepDirectorCurves(curves);

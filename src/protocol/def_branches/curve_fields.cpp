@@ -1,6 +1,7 @@
 #include "protocol/def_branches/curve_fields.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/formula_parser.h"
 #include "core/formula_syntax.h"
@@ -102,8 +103,26 @@ bool EvaluateFieldUnderLine(const DefFields& fields, int k, Extended& value) {
     return FailUnderLine(message, fields, fields.Column(k, position));
 }
 
+namespace {
+
+// A steps field that does not read is left to the curve check, which says why.
+// The caret stands under the steps unless a curve of two points is too large as well.
+bool CurveObjectFits(const DefFields& fields, int stepsField, const CountsOfCurvePoints& countsOf) {
+    Extended steps = 0;
+    std::string message;
+    int32_t position = 0;
+    if (!countsOf || !EvaluateFormula(1, fields.Text(stepsField), steps, message, position)) return true;
+    const ObjectCounts counts = countsOf(nearbyintl(fabsl(steps)) + 1);
+    if (CountsFit(counts)) return true;
+    const int32_t column = CountsFit(countsOf(2)) ? fields.Column(stepsField, 1) : fields.OpenColumn();
+    return FailAtColumn(TooLargeText(counts), fields, column);
+}
+
+}  // namespace
+
 bool ReadCurveFields(const DefFields& fields, int first, CurveChecks& checks, Plane& plane, Extended range[3],
-                     bool negatedSteps) {
+                     bool negatedSteps, const CountsOfCurvePoints& countsOf) {
+    if (!CurveObjectFits(fields, first + 5, countsOf)) return false;
     const std::string& steps = fields.Text(first + 5);
     FormulaCurveTexts texts{fields.Text(first), fields.Text(first + 1), fields.Text(first + 2),
                             {fields.Text(first + 3), fields.Text(first + 4), negatedSteps ? "-(" + steps + ")" : steps}};

@@ -4,6 +4,7 @@
 // six fields, and a curve object built for a moment to copy its points.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "core/vectors.h"
 #include "protocol/catalogue_query.h"
 #include "protocol/formula_curves.h"
+#include "protocol/object_sizes.h"
 
 namespace kiv {
 
@@ -59,11 +61,16 @@ bool EvaluateField(const DefFields& fields, int k, Extended& value);
 // As EvaluateField, the formula's message below the caret row.
 bool EvaluateFieldUnderLine(const DefFields& fields, int k, Extended& value);
 
+// The most records an object makes from a curve of so many points.
+using CountsOfCurvePoints = std::function<ObjectCounts(Extended points)>;
+
 // The formula curve of the six fields from field `first` (x, y, z, start, end,
 // steps) checked as asked; range receives start, end and steps. With
-// negatedSteps the steps field is read negated (its sign chose a form).
+// negatedSteps the steps field is read negated (its sign chose a form). With
+// countsOf an object too large for steps + 1 points is refused before the
+// curve is sampled, the caret under the steps.
 bool ReadCurveFields(const DefFields& fields, int first, CurveChecks& checks, Plane& plane, Extended range[3],
-                     bool negatedSteps = false);
+                     bool negatedSteps = false, const CountsOfCurvePoints& countsOf = nullptr);
 
 // A private copy of a curve object's points.
 struct CurveCopy {

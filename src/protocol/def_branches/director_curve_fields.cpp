@@ -59,11 +59,12 @@ bool CopyNamedCurve(const DefFields& fields, DirectorCurveField& curve, int pass
     return pass != 0 || CopyCurveObject(fields, name, mode, curve.points);
 }
 
-bool ReadFormula(const DefFields& fields, DirectorCurveField& curve, size_t slot, int pass) {
+bool ReadFormula(const DefFields& fields, DirectorCurveField& curve, size_t slot, int pass,
+                 const CountsOfCurvePoints& countsOf = nullptr) {
     CurveChecks none;
     Plane plane;
     Extended* range = &runState().Values[slot];
-    if (!ReadCurveFields(fields, curve.field, none, plane, range)) return false;
+    if (!ReadCurveFields(fields, curve.field, none, plane, range, false, countsOf)) return false;
     if (pass != 0 || !model().ProtocolCheckOnly) return true;
     const int k = curve.field;
     if (SampleFormulaCurve(fields.Text(k), fields.Text(k + 1), fields.Text(k + 2), range[0], range[1], range[2],
@@ -96,7 +97,8 @@ bool ReadPartCount(const DefFields& fields, const std::string& params, int k, in
                     "^ |n|=1,2,3...");
 }
 
-bool ReadDirectorCurveFields(const DefFields& fields, int curveFields, int pass, DirectorCurveFields& curves) {
+bool ReadDirectorCurveFields(const DefFields& fields, int curveFields, int pass, DirectorCurveFields& curves,
+                             const CountsOfCurvePoints& c1Counts) {
     if (!LayOut(fields, curveFields, curves)) return false;
     DirectorCurveField &c1 = curves.c1, &c2 = curves.c2;
     if (c1.object && !CopyNamedCurve(fields, c1, pass)) return false;
@@ -104,7 +106,7 @@ bool ReadDirectorCurveFields(const DefFields& fields, int curveFields, int pass,
     // Beside a curve object, a formula curve must run along t.
     if (pass == 0 && c1.object != c2.object && !FieldsUseT(fields, c1.object ? c2.field : c1.field))
         return FailWith(MessageText(264));
-    if (!c1.object && !ReadFormula(fields, c1, C1RangeSlot, pass)) return false;
+    if (!c1.object && !ReadFormula(fields, c1, C1RangeSlot, pass, c1Counts)) return false;
     if (!c2.object && !ReadFormula(fields, c2, C2RangeSlot, pass)) return false;
     return true;
 }

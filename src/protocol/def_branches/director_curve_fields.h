@@ -28,8 +28,10 @@ bool ReadPartCount(const DefFields& fields, const std::string& params, int k, in
 // The curves of the first curveFields fields (12: two formulas, 7: one object
 // and one formula, 2: two objects): names looked up, curve objects built,
 // checked and copied in the checking pass, formula curves read into the value
-// slots 4 to 6 (c1) and 10 to 12 (c2), and in the editor's check sampled.
-bool ReadDirectorCurveFields(const DefFields& fields, int curveFields, int pass, DirectorCurveFields& curves);
+// slots 4 to 6 (c1) and 10 to 12 (c2), and in the editor's check sampled. A
+// formula c1 too many points for c1Counts is refused before it is sampled.
+bool ReadDirectorCurveFields(const DefFields& fields, int curveFields, int pass, DirectorCurveFields& curves,
+                             const CountsOfCurvePoints& c1Counts = nullptr);
 
 // Checking pass: a record with the objects' points for the building pass (c1 in
 // the first chain, c2 in the second, each with its edge count, and c1's closed

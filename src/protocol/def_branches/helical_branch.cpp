@@ -19,6 +19,7 @@
 #include "protocol/curve_predicates.h"
 #include "protocol/def_branches/curve_fields.h"
 #include "protocol/def_branches/def_branches.h"
+#include "protocol/generators/helical.h"
 #include "protocol/generators/revolution.h"
 #include "protocol/run_state.h"
 #include "protocol/run_texts.h"
@@ -89,7 +90,9 @@ bool FormulaProfile(const DefLineContext& context, const DefFields& fields) {
     checks.crossesAxis = checks.closed = 1;
     checks.endsOnAxis = checks.collinear = 1;
     Plane plane;
-    if (!ReadCurveFields(fields, 1, checks, plane, &runState().Values[RangeSlot])) return false;
+    const Extended n = nearbyintl(runState().Values[StepsSlot]);
+    const auto counts = [n](Extended points) { return HelicalCountsAtMost(points, n); };
+    if (!ReadCurveFields(fields, 1, checks, plane, &runState().Values[RangeSlot], false, counts)) return false;
     if (checks.crossesAxis) return FailAtOpen(fields, MessageText(220));
     if (checks.collinear && !RefuseFlatProfile(fields, checks.closed, checks.endsOnAxis)) return false;
     HandOver(context.params);

@@ -12,7 +12,7 @@
 #include "protocol/catalogue_query.h"
 #include "protocol/def_branches/curve_fields.h"
 #include "protocol/def_branches/def_branches.h"
-#include "protocol/generators/grid_segment_text.h"
+#include "protocol/object_sizes.h"
 #include "protocol/run_state.h"
 #include "protocol/run_texts.h"
 
@@ -74,7 +74,7 @@ bool GridDefBranch(const DefLineContext& context) {
     if (!(stepX <= width) || !(stepY <= height)) return FailWith(head + MessageText(126));
     const Extended columns = static_cast<Extended>(RoundHalfEven(width / stepX)) + 1;
     const Extended rows = static_cast<Extended>(RoundHalfEven(height / stepY)) + 1;
-    if (!GridFitsInMemory(columns, rows)) return FailWith(head + MessageText(188));
+    if (!CountsFit(GridCounts(columns, rows))) return FailWith(head + TooLargeText(GridCounts(columns, rows)));
     readint& q = CatalogueQuery();
     q.m = static_cast<int32_t>(columns);
     q.n = static_cast<int32_t>(rows);

@@ -127,7 +127,9 @@ bool ReadPathFormula(const DefFields& fields, Pipe& pipe) {
     checks.planar = checks.closed = checks.collinear = 1;
     Plane plane;
     Extended* range = &Value(PathRangeSlot);
-    if (!ReadCurveFields(fields, 1, checks, plane, range)) return false;
+    const Extended m = pipe.m;
+    const auto counts = [m](Extended points) { return ProfileSurfaceCountsAtMost(points, m); };
+    if (!ReadCurveFields(fields, 1, checks, plane, range, false, counts)) return false;
     pipe.pathClosed = checks.closed != 0;
     if (!CheckClosedPath(fields, pipe)) return false;
     const int64_t steps = RoundHalfEven(range[2]);

@@ -54,7 +54,8 @@ bool FormulaCurve(const DefFields& fields, const std::string& params, int pass) 
     Plane plane;
     auto& v = runState().Values;
     const bool coarse = NegativeSteps(fields);
-    if (!ReadCurveFields(fields, 1, checks, plane, &v[3], coarse)) return false;
+    const auto counts = [coarse](Extended points) { return TorseCounts(coarse ? 1 - points : points - 1); };
+    if (!ReadCurveFields(fields, 1, checks, plane, &v[3], coarse, counts)) return false;
     if (checks.planar || checks.closed || checks.collinear) return FailWith(MessageText(NoSpaceCurveMessage));
     const auto steps = static_cast<int32_t>(RoundHalfEven(v[5]));
     if (pass == 1) HandOver(params, coarse ? -steps : steps);

@@ -4,6 +4,7 @@
 #include "protocol/catalogue_query.h"
 #include "protocol/def_branches/def_branches.h"
 #include "protocol/generators/round_solids.h"
+#include "protocol/object_sizes.h"
 #include "protocol/run_state.h"
 
 namespace kiv {
@@ -13,6 +14,7 @@ namespace kiv {
 bool TorusDefBranch(const DefLineContext&) {
     const auto& v = runState().Values;
     const int fault = TorusValuesFault(v[0], v[1], v[2], v[3], v[4]);
+    if (fault == TooLargeMessage) return CountsFitOrRefuse(TorusCounts(v[1], v[4], v[3] >= 360));
     if (fault != 0) {
         model().ErrorText = MessageText(fault);
         return false;

@@ -16,6 +16,7 @@
 #include "protocol/catalogue_query.h"
 #include "protocol/def_branches/curve_fields.h"
 #include "protocol/def_branches/def_branches.h"
+#include "protocol/generators/translation_surface.h"
 #include "protocol/run_state.h"
 #include "protocol/run_texts.h"
 
@@ -78,7 +79,9 @@ bool ReadFormula(const DefFields& fields, Curve& curve, size_t rangeSlot, bool p
     checks.planar = 1;
     checks.closed = path ? 1 : 0;
     Plane plane;
-    if (!ReadCurveFields(fields, curve.field, checks, plane, &runState().Values[rangeSlot])) return false;
+    if (!ReadCurveFields(fields, curve.field, checks, plane, &runState().Values[rangeSlot], false,
+                         TranslationCountsAtLeast))
+        return false;
     if (checks.planar) curve.plane = plane;
     // A closed path meets its own start: the same refusal as for a closed path object.
     return !checks.closed || FailWith(MessageText(263));

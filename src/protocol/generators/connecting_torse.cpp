@@ -105,6 +105,8 @@ bool MakeConnectingTorse(const GeneratorInput& input, BuiltinShape& shape) {
     shape = BuiltinShape();
     DirectorCurves curves;
     Rulings r;
+    const Extended parts = std::max(1, std::abs(input.signedN));
+    if (!RuledNetMayFit(input, FormulaCommas, parts)) return false;
     if (!ReadDirectorCurves(input, FormulaCommas, true, curves) || !FindRulings(curves, r)) return false;
     const bool developable = input.signedN < 0;
     const bool c1Planar = !developable && IsPlanar(curves.c1);

@@ -230,6 +230,8 @@ bool MakeConoid(const GeneratorInput& input, BuiltinShape& shape) {
     shape = BuiltinShape();
     DirectorCurves curves;
     Generators generators;
+    const Extended parts = Parts(input.signedN);
+    if (!RuledNetMayFit(input, FormulaCommas, parts)) return false;
     if (!ReadDirectorCurves(input, FormulaCommas, false, curves) || !FindGenerators(curves, input, generators))
         return false;
     shape.attributeText = AttributeOpen;

@@ -6,8 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "core/list.h"
+#include "core/model_state.h"
 #include "protocol/curve_objects.h"
 #include "protocol/generators/sampled_curves.h"
+#include "protocol/object_sizes.h"
 
 namespace kiv {
 
@@ -42,6 +45,19 @@ bool TakeDirectrix(Directrix& d) {
     d.points = PositionsOfChain({d.record->firstPoint, d.record->lastPoint});
     d.closed = d.record->closed != 0;
     return true;
+}
+
+// N directrix points joined by M edges, and their copy or the apex.
+ObjectCounts SurfaceCounts(Extended N, Extended M, bool apex, Extended caps) {
+    return {apex ? N + 1 : 2 * N, apex ? M + N : 2 * M + N, M + caps, (apex ? 3 : 4) * M + caps * M};
+}
+
+// Refused before the directrix is read: its steps + 1, or the points of the record.
+bool SurfaceMayFit(const GeneratorInput& input) {
+    const bool formula = input.defText.find(',') != std::string::npos;
+    const Extended P =
+        formula ? Extended(RoundHalfEven(input.defValues[5])) + 1 : CachedPointCount(NextCachedCurve());
+    return CountsFitBeforeCurves(CylinderConeCountsAtMost(P), !formula);
 }
 
 bool ReadDirectrix(const GeneratorInput& input, Directrix& d) {
@@ -139,11 +155,8 @@ bool MakeSurface(const GeneratorInput& input, bool cone, BuiltinShape& shape) {
     k.length = input.defValues[9];
     k.apex = cone && k.length >= 100;
     Directrix d;
-    if (!ReadDirectrix(input, d)) return false;
-    const int64_t N = d.N, M = d.M, caps = d.solid ? (k.apex ? 1 : 2) : 0;
-    const int64_t points = k.apex ? N + 1 : 2 * N;
-    const int64_t edges = k.apex ? M + N : 2 * M + N;
-    if (!ShapeFits(points, edges, M + caps, (k.apex ? 3 : 4) * M + caps * M)) return false;
+    if (!SurfaceMayFit(input) || !ReadDirectrix(input, d)) return false;
+    if (!CountsFitOrRefuse(SurfaceCounts(d.N, d.M, k.apex, d.solid ? (k.apex ? 1 : 2) : 0))) return false;
     TurnDirectrixOutwards(d, cone, k.vector, k.length);
     shape.attributeText = d.solid ? AttributeClosed : AttributeOpen;
     shape.faceColour = DefaultFaceColour();
@@ -154,6 +167,8 @@ bool MakeSurface(const GeneratorInput& input, bool cone, BuiltinShape& shape) {
 }
 
 }  // namespace
+
+ObjectCounts CylinderConeCountsAtMost(Extended P) { return SurfaceCounts(P, P, false, 2); }
 
 bool MakeCylinderSurface(const GeneratorInput& input, BuiltinShape& shape) { return MakeSurface(input, false, shape); }
 

@@ -8,6 +8,7 @@
 #include "protocol/builtin_catalogue.h"
 #include "protocol/builtin_shape.h"
 #include "core/model_records.h"
+#include "protocol/object_sizes.h"
 
 namespace kiv {
 
@@ -17,6 +18,9 @@ namespace kiv {
 // v or S, value 10 is |v| or L.
 bool MakeCylinderSurface(const GeneratorInput& input, BuiltinShape& shape);
 bool MakeConeSurface(const GeneratorInput& input, BuiltinShape& shape);
+
+// No cylinder or cone surface over a directrix of so many points passes these counts.
+ObjectCounts CylinderConeCountsAtMost(Extended directrixPoints);
 
 // The message refusing a plane directrix: 259 when the cylinder's v runs in
 // its plane, 260 when the cone's apex v lies in it; 0 when it fits.

@@ -1,10 +1,12 @@
 #include "protocol/generators/director_curves.h"
 
+#include "core/list.h"
 #include "core/message_catalogue.h"
 #include "core/model_records.h"
 #include "core/model_state.h"
 #include "core/text_utils.h"
 #include "protocol/curve_objects.h"
+#include "protocol/generators/ruled_net.h"
 #include "protocol/generators/sampled_curves.h"
 
 namespace kiv {
@@ -26,6 +28,14 @@ bool CloseSampled(std::vector<Vector3>& points) {
 }
 
 }  // namespace
+
+bool RuledNetMayFit(const GeneratorInput& input, int formulaCommas, Extended parts) {
+    const bool objects = CountChar(",", input.defText) != formulaCommas;
+    const CachedCurve* record = objects ? NextCachedCurve() : nullptr;
+    const Extended c1 = record && record->firstPoint ? CachedPointCount(record)
+                                                     : Extended(RoundHalfEven(input.defValues[5])) + 1;
+    return CountsFitBeforeCurves(RuledNetCountsAtMost(c1, parts), objects);
+}
 
 bool ReadDirectorCurves(const GeneratorInput& input, int formulaCommas, bool closeC2, DirectorCurves& curves) {
     curves = DirectorCurves();

@@ -27,6 +27,11 @@ struct DirectorCurves {
 // loses its last point, and so does c2 with closeC2; an object c2 is closed
 // when its edge count equals its number of points. False, with ErrorText, when
 // a sample fails or the record is missing.
+// Refused before the curves are read: every ruling starts at a point of c1,
+// which has the points of the record's first chain or its formula's steps + 1;
+// parts is the division of each ruling.
+bool RuledNetMayFit(const GeneratorInput& input, int formulaCommas, Extended parts);
+
 bool ReadDirectorCurves(const GeneratorInput& input, int formulaCommas, bool closeC2, DirectorCurves& curves);
 
 }  // namespace kiv

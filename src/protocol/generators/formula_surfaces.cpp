@@ -12,6 +12,7 @@
 #include "core/text_utils.h"
 #include "core/variables.h"
 #include "protocol/formula_curves.h"
+#include "protocol/object_sizes.h"
 
 namespace kiv {
 
@@ -70,18 +71,6 @@ SurfaceGrid GridOf(const GeneratorInput& input, bool graph) {
     return g;
 }
 
-// Room for the object's records; false for a grid whose numbers cannot be held.
-bool GridFits(const SurfaceGrid& g) {
-    if (g.m < 2 || g.n < 2) return false;
-    const Extended cells = Extended(g.m - 1) * (g.n - 1);
-    const Extended points = Extended(g.m) * g.n + cells + 4;
-    const Extended edges = Extended(g.n - 1) * g.m + Extended(g.m - 1) * g.n + 4 * cells + 8;
-    const Extended faces = 4 * cells + 5;
-    if (edges > INT32_MAX / 2) return false;
-    const Extended bytes = points * sizeof(Vector3) + edges * sizeof(BuiltinEdge) +
-                           faces * (sizeof(BuiltinFace) + 4 * sizeof(int));
-    return bytes <= INT32_MAX && EnoughMemory(static_cast<int32_t>(bytes));
-}
 
 // ----- points
 
@@ -277,7 +266,8 @@ void SetParameterVariable(int32_t index, Extended value) {
 bool MakeFormulaSurface(const GeneratorInput& input, BuiltinShape& shape) {
     const bool graph = input.keyword == "FLAECHE";
     const SurfaceGrid g = GridOf(input, graph);
-    if (!GridFits(g)) return Refuse(MessageText(188));
+    if (g.m < 2 || g.n < 2) return Refuse(MessageText(188));
+    if (!CountsFitOrRefuse(TriangulatedGridCounts(g.m, g.n))) return false;
     // Formulas with IF or NLS leave texts behind while they are sampled; a build
     // that succeeds leaves the error text as it found it.
     const std::string errorText = model().ErrorText;

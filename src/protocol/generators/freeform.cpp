@@ -12,6 +12,7 @@
 #include "geometry/support_polygon_sets.h"
 #include "protocol/curve_objects.h"
 #include "protocol/freeform_net.h"
+#include "protocol/object_sizes.h"
 
 namespace kiv {
 
@@ -66,19 +67,23 @@ struct Layout {
     int32_t Diagonal(int32_t q, int32_t t) const { return E0 + 4 * (q - 1) + t; }
 };
 
-// Counts beyond the integers, or beyond the memory at hand, cannot be built.
+// The net of n + 1 polygons of m segments.
+ObjectCounts NetCounts(Extended m, Extended n) {
+    const Extended cells = m * n;
+    return {(m + 1) * (n + 1) + cells, (n + 1) * m + (m + 1) * n + 4 * cells, 4 * cells, 12 * cells};
+}
+
+// Refused before the grid is refined: k divisions of every segment.
+bool RefinedNetMayFit(Extended k) {
+    const CachedCurve* set = NextCachedCurve();
+    if (!set) return true;  // nothing to read: refused as before
+    const Extended parts = k > 1 ? k : 1;
+    return CountsFitBeforeCurves(NetCounts(parts * set->pointCount, parts * set->secondCount), true);
+}
+
 bool LayOut(const Grid& grid, Layout& layout) {
-    const int64_t m = grid.m, n = grid.n, cells = m * n;
-    const int64_t points = (m + 1) * (n + 1) + cells;
-    const int64_t edges = (n + 1) * m + (m + 1) * n + 4 * cells;
-    const int64_t bytes = points * static_cast<int64_t>(sizeof(Vector3)) +
-                          edges * static_cast<int64_t>(sizeof(BuiltinEdge)) +
-                          4 * cells * static_cast<int64_t>(sizeof(BuiltinFace) + 3 * sizeof(int));
-    constexpr int64_t Largest = std::numeric_limits<int32_t>::max();
-    if (bytes > Largest || !EnoughMemory(static_cast<int32_t>(bytes))) {
-        model().ErrorText = MessageText(188);
-        return false;
-    }
+    const int64_t m = grid.m, n = grid.n;
+    if (!CountsFitOrRefuse(NetCounts(m, n))) return false;
     layout.m = grid.m;
     layout.n = grid.n;
     layout.P0 = static_cast<int32_t>((m + 1) * (n + 1));
@@ -138,7 +143,8 @@ void AddFaces(const Layout& l, BuiltinShape& shape) {
 bool MakeFreeFormSurface(const GeneratorInput& input, BuiltinShape& shape) {
     shape = BuiltinShape();
     Grid grid;
-    if (!TakeSupportGrid(grid) || !Refine(input.defValues[1], grid)) return false;
+    if (!RefinedNetMayFit(input.defValues[1]) || !TakeSupportGrid(grid) || !Refine(input.defValues[1], grid))
+        return false;
     Layout layout;
     if (!LayOut(grid, layout)) return false;
     shape.attributeText = AttributeOpen;

@@ -66,14 +66,4 @@ bool MakeTextCarrier(const GeneratorInput& input, BuiltinShape& shape) {
     return true;
 }
 
-bool GridFitsInMemory(Extended columns, Extended rows) {
-    const Extended points = columns * rows;
-    const Extended edges = GridEdgeCount(columns, rows);
-    if (!(points <= INT32_MAX && edges <= INT32_MAX)) return false;
-    // The generated shape and the model's records, side by side for a moment.
-    const Extended bytes = points * (sizeof(Vector3) + sizeof(PointNode)) +
-                           edges * (sizeof(BuiltinEdge) + sizeof(EdgeNode));
-    return bytes <= INT32_MAX && EnoughMemory(static_cast<int32_t>(bytes));
-}
-
 }  // namespace kiv

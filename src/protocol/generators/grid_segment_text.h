@@ -17,8 +17,4 @@ bool MakeSegment(const GeneratorInput& input, BuiltinShape& shape);
 // TEXT: the anchor (values 1 … 3) and the anchor + (0.5, 0.5, 0.5).
 bool MakeTextCarrier(const GeneratorInput& input, BuiltinShape& shape);
 
-// True when a grid of `columns` points per row and `rows` rows can be counted by
-// the query block and held in the memory available now.
-bool GridFitsInMemory(Extended columns, Extended rows);
-
 }  // namespace kiv

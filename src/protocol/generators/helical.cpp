@@ -11,6 +11,7 @@
 #include "protocol/catalogue_query.h"
 #include "protocol/curve_objects.h"
 #include "protocol/generators/sampled_curves.h"
+#include "protocol/object_sizes.h"
 
 namespace kiv {
 
@@ -97,17 +98,27 @@ struct Helix {
     int32_t ApexPoint() const { return G + S * m + 1; }
 };
 
+// The counts of K positions of P profile points joined by m segments each.
+ObjectCounts HelixCounts(Extended P, Extended m, Extended K, bool apex, Extended ends) {
+    const Extended cells = m * (K - 1);
+    return {K * P + cells + (apex ? 1 : 0), K * m + P * (K - 1) + 4 * cells + (apex ? P : 0),
+            4 * cells + (apex ? m : 0) + ends, 12 * cells + (apex ? 3 * m : 0) + ends * m};
+}
+
+// Refused before the profile is read: its points from the DEF line's steps or
+// the curve record, every choice of closing, apex and end faces at its largest.
+bool HelixMayFit(const GeneratorInput& input, bool formula) {
+    const Extended P = formula ? Extended(RoundHalfEven(input.defValues[RangeSlot + 2])) + 1
+                               : CachedPointCount(NextCachedCurve());
+    return CountsFitBeforeCurves(HelicalCountsAtMost(P, input.n), !formula);
+}
+
 bool LayOutHelix(const Profile& profile, int32_t n, bool apex, Helix& h) {
     const int64_t P = static_cast<int64_t>(profile.points.size());
     const int64_t m = profile.closed ? P : P - 1;
     const int64_t K = apex ? n : int64_t{n} + 1;
     const int64_t S = K - 1;
-    const int64_t cells = m * S;
-    const int64_t ends = profile.modelled ? (apex ? 1 : 2) : 0;
-    const int64_t points = K * P + cells + (apex ? 1 : 0);
-    const int64_t edges = K * m + P * S + 4 * cells + (apex ? P : 0);
-    const int64_t faces = 4 * cells + (apex ? m : 0) + ends;
-    if (!ShapeFits(points, edges, faces, 12 * cells + (apex ? 3 * m : 0) + ends * m)) return false;
+    if (!CountsFitOrRefuse(HelixCounts(P, m, K, apex, profile.modelled ? (apex ? 1 : 2) : 0))) return false;
     h.n = n;
     h.m = static_cast<int32_t>(m);
     h.P = static_cast<int32_t>(P);
@@ -236,9 +247,12 @@ bool MakeBand(const Profile& profile, int32_t n, const HelicalSteps& steps, Exte
 
 }  // namespace
 
+ObjectCounts HelicalCountsAtMost(Extended P, Extended n) { return HelixCounts(P, P, n + 1, true, 2); }
+
 bool MakeHelicalSurface(const GeneratorInput& input, BuiltinShape& shape) {
     shape = BuiltinShape();
     Profile profile;
+    if (!HelixMayFit(input, input.defText.find(',') != std::string::npos)) return false;
     if (!ReadProfile(input, profile)) return false;
     const int32_t n = input.n;
     if (n < 1) return Refuse();

@@ -9,6 +9,7 @@
 
 #include "protocol/builtin_catalogue.h"
 #include "protocol/builtin_shape.h"
+#include "protocol/object_sizes.h"
 
 namespace kiv {
 
@@ -17,5 +18,9 @@ namespace kiv {
 // record at CachedCurveCursor (the cursor moves on). Values 7 to 10 are h, w,
 // n and p.
 bool MakeHelicalSurface(const GeneratorInput& input, BuiltinShape& shape);
+
+// No helical surface of a profile of so many points in n steps passes these
+// counts, whatever closing, apex and end faces add or take away.
+ObjectCounts HelicalCountsAtMost(Extended profilePoints, Extended n);
 
 }  // namespace kiv

@@ -131,10 +131,7 @@ bool MakeRegularPolygon(const GeneratorInput& input, BuiltinShape& shape) {
     if (!circle && k != "POLY") return false;
     const int n = circle ? CirclePointCount : input.n;
     if (n < 3) return false;  // the name parser allows no fewer corners
-    if (!CountsFit(PolygonCounts(n))) {
-        model().ErrorText = MessageText(TooLargeMessage);
-        return false;
-    }
+    if (!CountsFitOrRefuse(PolygonCounts(n))) return false;
     const std::string_view plane = circle ? std::string_view(k).substr(1) : "XY";
     const Extended angleStep = 2 * Pi / n;
     StartFigure(shape, {0, 0, 0});

@@ -79,7 +79,7 @@ bool MakePrism(const GeneratorInput& input, BuiltinShape& shape) {
     if (!SizesValid(input, 2)) return Refuse(109);
     const int n = std::abs(input.n);
     const int caps = input.m;
-    if (!CountsFit(PrismCounts(n, caps))) return Refuse(TooLargeMessage);
+    if (!CountsFitOrRefuse(PrismCounts(n, caps))) return false;
     const int sign = SeamSign(input.n);
     const Extended step = 2 * Pi / n;
     StartSolid(shape, caps == 2 ? AttributeConvex : AttributeOpen, {0, 0, 0.5L});
@@ -102,7 +102,7 @@ bool MakePyramid(const GeneratorInput& input, BuiltinShape& shape) {
     if (!SizesValid(input, 1)) return Refuse(109);
     const int n = std::abs(input.n);
     const int base = input.m;
-    if (!CountsFit(PyramidCounts(n, base))) return Refuse(TooLargeMessage);
+    if (!CountsFitOrRefuse(PyramidCounts(n, base))) return false;
     const int sign = SeamSign(input.n);
     const Extended step = 2 * Pi / n;
     StartSolid(shape, base == 1 ? AttributeConvex : AttributeOpen, {0, 0, 0.5L});

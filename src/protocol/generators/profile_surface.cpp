@@ -24,6 +24,7 @@
 #include "protocol/curve_predicates.h"
 #include "protocol/formula_curves.h"
 #include "protocol/generators/sampled_curves.h"
+#include "protocol/object_sizes.h"
 
 namespace kiv {
 
@@ -127,21 +128,18 @@ struct Tube {
     int32_t DiagonalEdge(int32_t s, int32_t j) const { return K * M + n * M + s * M + j; }
 };
 
-// Counts beyond the int range, or beyond the memory at hand, cannot be built.
-bool TubeFits(const Tube& t) {
-    const int64_t M = t.M, n = t.n;
-    const int64_t points = int64_t{t.K} * M + (t.apex ? 1 : 0);
-    const int64_t edges = (int64_t{t.K} + n + t.S) * M;
-    const int64_t faces = (n + t.S) * M + 2;
-    const int64_t uses = 3 * (n + t.S) * M + 2 * M;
-    const int64_t bytes = points * static_cast<int64_t>(sizeof(Vector3)) +
-                          edges * static_cast<int64_t>(sizeof(BuiltinEdge)) +
-                          faces * static_cast<int64_t>(sizeof(BuiltinFace)) + uses * static_cast<int64_t>(sizeof(int));
-    constexpr int64_t Largest = std::numeric_limits<int32_t>::max();
-    if (points <= Largest && edges <= Largest && uses <= Largest && bytes <= Largest &&
-        EnoughMemory(static_cast<int32_t>(bytes)))
-        return true;
-    return Refuse(188);
+// K rings of M points, n path segments, S strips with diagonals.
+ObjectCounts TubeCounts(Extended K, Extended n, Extended S, Extended M, bool apex) {
+    return {K * M + (apex ? 1 : 0), (K + n + S) * M, (n + S) * M + 2, 3 * (n + S) * M + 2 * M};
+}
+
+bool TubeFits(const Tube& t) { return CountsFitOrRefuse(TubeCounts(t.K, t.n, t.S, t.M, t.apex)); }
+
+// Refused before the path is read: a path of P points makes at most P rings,
+// segments and strips.
+bool TubeMayFit(const GeneratorInput& input, const CachedCurve* record, bool curvePath) {
+    const Extended P = curvePath ? CachedPointCount(record) : Extended(RoundHalfEven(input.defValues[5])) + 1;
+    return CountsFitOrRefuse(ProfileSurfaceCountsAtMost(P, input.m));
 }
 
 bool LayOutTube(const Path& path, const Radii& radii, int32_t M, Tube& t) {
@@ -380,6 +378,8 @@ std::string RadiusFunctionFault(const std::string& radius, Extended start, Exten
     return ProfileRadiiFault(radii);
 }
 
+ObjectCounts ProfileSurfaceCountsAtMost(Extended P, Extended m) { return TubeCounts(P, P, P, fabsl(m), true); }
+
 bool MakeProfileSurface(const GeneratorInput& input, BuiltinShape& shape) {
     shape = BuiltinShape();
     const ProfileSurfaceForm form = ProfileSurfaceFormOf(input.defText);
@@ -388,6 +388,7 @@ bool MakeProfileSurface(const GeneratorInput& input, BuiltinShape& shape) {
     // Path and profile objects of one line share one record.
     const CachedCurve* record = form.curvePath || form.profileCurve ? TakeCachedCurve() : nullptr;
     if ((form.curvePath || form.profileCurve) && !record) return Refuse(257);
+    if (!TubeMayFit(input, record, form.curvePath)) return false;
 
     Path path;
     if (form.curvePath) {

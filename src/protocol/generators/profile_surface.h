@@ -20,6 +20,7 @@
 #include "core/model_records.h"
 #include "protocol/builtin_catalogue.h"
 #include "protocol/builtin_shape.h"
+#include "protocol/object_sizes.h"
 
 namespace kiv {
 
@@ -64,5 +65,8 @@ std::string RadiusFunctionFault(const std::string& radius, Extended start, Exten
 // path or profile comes from the record at CachedCurveCursor (path in its
 // first pair, profile in its second), which moves on.
 bool MakeProfileSurface(const GeneratorInput& input, BuiltinShape& shape);
+
+// No tube along a path of so many points with rings of |m| points passes these counts.
+ObjectCounts ProfileSurfaceCountsAtMost(Extended pathPoints, Extended m);
 
 }  // namespace kiv

@@ -16,6 +16,7 @@
 #include "protocol/curve_objects.h"
 #include "protocol/curve_predicates.h"
 #include "protocol/formula_curves.h"
+#include "protocol/object_sizes.h"
 
 namespace kiv {
 
@@ -105,22 +106,22 @@ struct Net {
     int32_t Next(int32_t j) const { return j < M ? j + 1 : 1; }
 };
 
-// Counts beyond the int range, or beyond the memory at hand, cannot be built.
 bool NetFits(const Net& net) {
-    const int64_t M = net.M;
-    const int64_t points = int64_t{net.R} * M + net.B + net.T;
-    const int64_t edges = int64_t{net.b} + net.meridianEdges + (int64_t{net.B} + net.T) * M;
-    const int64_t faces = int64_t{net.quads} + (int64_t{net.B} + net.T) * M + net.caps;
-    const int64_t uses = 4 * int64_t{net.quads} + 3 * (int64_t{net.B} + net.T) * M + int64_t{net.caps} * M;
-    const int64_t bytes = points * static_cast<int64_t>(sizeof(Vector3)) +
-                          edges * static_cast<int64_t>(sizeof(BuiltinEdge)) +
-                          faces * static_cast<int64_t>(sizeof(BuiltinFace)) + uses * static_cast<int64_t>(sizeof(int));
-    constexpr int64_t Largest = std::numeric_limits<int32_t>::max();
-    if (points <= Largest && edges <= Largest && uses <= Largest && bytes <= Largest &&
-        EnoughMemory(static_cast<int32_t>(bytes)))
-        return true;
-    model().ErrorText = MessageText(188);
-    return false;
+    const Extended M = net.M, apexes = Extended(net.B) + net.T;
+    return CountsFitOrRefuse({Extended(net.R) * M + apexes, Extended(net.b) + net.meridianEdges + apexes * M,
+                              Extended(net.quads) + apexes * M + net.caps,
+                              4 * Extended(net.quads) + 3 * apexes * M + Extended(net.caps) * M});
+}
+
+// The most points the meridian can have: the DEF line's steps + 1, or the
+// points of the curve record that the object will take.
+Extended MeridianPointsAtMost(const GeneratorInput& input, bool formula) {
+    if (formula) return Extended(RoundHalfEven(input.defValues[5])) + 1;
+    return CachedPointCount(NextCachedCurve());
+}
+
+bool RevolutionMayFit(const GeneratorInput& input, bool formula) {
+    return CountsFitBeforeCurves(RevolutionCountsAtMost(MeridianPointsAtMost(input, formula), input.m), !formula);
 }
 
 bool LayOutNet(const GeneratorInput& input, const Meridian& meridian, Net& net) {
@@ -137,6 +138,7 @@ bool LayOutNet(const GeneratorInput& input, const Meridian& meridian, Net& net) 
     // The DEF line refuses every meridian that would leave no ring or a flat closed one.
     if (net.M < 3 || net.R < 1 || (net.C && net.n < 3)) return false;
     const int64_t ringEdges = int64_t{net.R} * net.M;
+    // Refused before the meridian was read; kept so that no count below can wrap.
     if (ringEdges > std::numeric_limits<int32_t>::max() / 4) {
         model().ErrorText = MessageText(188);
         return false;
@@ -245,6 +247,11 @@ void AddFansAndCaps(const Net& net, BuiltinShape& shape) {
 
 }  // namespace
 
+ObjectCounts RevolutionCountsAtMost(Extended P, Extended m) {
+    const Extended M = fabsl(m);
+    return {P * M + 2, 2 * P * M, P * M + 2, 4 * P * M + 2 * M};
+}
+
 bool LiesOnZAxis(const Vector3& p) { return fabsl(p.x) < Epsilon && fabsl(p.y) < Epsilon; }
 
 int32_t MeridianFault(ListEnds<const PointNode> chain, bool closed) {
@@ -267,6 +274,7 @@ bool MakeSurfaceOfRevolution(const GeneratorInput& input, BuiltinShape& shape) {
     shape = BuiltinShape();
     Meridian meridian;
     const bool formula = input.defText.find(',') != std::string::npos;
+    if (!RevolutionMayFit(input, formula)) return false;
     if (!(formula ? SampleMeridian(input, meridian) : TakeCachedMeridian(meridian))) return false;
     if (meridian.points.empty()) return false;
     Net net;

@@ -11,6 +11,7 @@
 #include "core/model_records.h"
 #include "protocol/builtin_catalogue.h"
 #include "protocol/builtin_shape.h"
+#include "protocol/object_sizes.h"
 
 namespace kiv {
 
@@ -18,6 +19,10 @@ namespace kiv {
 // Values 4 to 6 are t start, t end and steps, m the signed meridian count. The
 // curve form takes the record at CachedCurveCursor and moves the cursor on.
 bool MakeSurfaceOfRevolution(const GeneratorInput& input, BuiltinShape& shape);
+
+// No surface of revolution of so many meridian points on rings of |m| points
+// passes these counts, whatever apexes and closing take away.
+ObjectCounts RevolutionCountsAtMost(Extended meridianPoints, Extended m);
 
 // |x| and |y| below Epsilon.
 bool LiesOnZAxis(const Vector3& p);

@@ -204,7 +204,7 @@ bool IsWhole(Extended v, int64_t rounded) { return v == static_cast<Extended>(ro
 bool MakeSphere(const GeneratorInput& input, BuiltinShape& shape) {
     const int n = input.n, m = input.m;
     if (n < 4 || m < 3) return Refuse(113);
-    if (!CountsFit(SphereCounts(n, m))) return Refuse(TooLargeMessage);
+    if (!CountsFitOrRefuse(SphereCounts(n, m))) return false;
     StartSolid(shape, AttributeConvex, {0, 0, 0}, "schwarz");
     AddSpherePoints(shape, n, m);
     AddSphereEdges(shape, n, m);
@@ -216,7 +216,7 @@ bool MakeDome(const GeneratorInput& input, BuiltinShape& shape) {
     const int n = input.n;
     if (n < 8 || n % 4 != 0) return Refuse(113);
     const bool closed = !input.keyword.empty() && input.keyword.back() == '1';
-    if (!CountsFit(DomeCounts(n, closed))) return Refuse(TooLargeMessage);
+    if (!CountsFitOrRefuse(DomeCounts(n, closed))) return false;
     const bool paraboloid = input.keyword.rfind("HKUG", 0) != 0;
     StartSolid(shape, closed ? AttributeConvex : AttributeOpen, {0, 0, 0.5L}, DefaultFaceColour());
     AddDomePoints(shape, n, paraboloid);
@@ -230,7 +230,8 @@ bool MakeDome(const GeneratorInput& input, BuiltinShape& shape) {
 bool MakeTorus(const GeneratorInput& input, BuiltinShape& shape) {
     const Extended r = input.defValues[0], R = input.defValues[2], W = input.defValues[3];
     const int m = input.m, n = input.n;
-    if (const int fault = TorusValuesFault(r, m, R, W, n)) return Refuse(fault);
+    if (const int fault = TorusValuesFault(r, m, R, W, n))
+        return fault == TooLargeMessage ? CountsFitOrRefuse(TorusCounts(m, n, W >= 360)) : Refuse(fault);
     const bool closed = W >= 360;
     StartSolid(shape, n == 1 ? AttributeConvex : AttributeClosed, TorusReferencePoint(R, W, n), "schwarz");
     AddTorusPoints(shape, r, R, W, m, n, closed ? n : n + 1);

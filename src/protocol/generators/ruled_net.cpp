@@ -106,6 +106,11 @@ int64_t RuledNetFaces(const RuledNet& net) {
     return net.faces ? 4 * n * net.CellsPerLevel() + n * Fans(net) : 0;
 }
 
+ObjectCounts RuledNetCountsAtMost(Extended G, Extended n) {
+    const Extended faces = 4 * n * G + 2 * n + 2;
+    return {(n + 1) * G + n * G + 2, (n + 1) * G + n * G + 4 * n * G + 2 * (n + 1), faces, 3 * faces + 2 * G};
+}
+
 void AddRuledNet(const RuledNet& net, BuiltinShape& shape) {
     AddNetPoints(net, shape);
     AddNetEdges(net, shape);

@@ -12,6 +12,7 @@
 
 #include "core/vectors.h"
 #include "protocol/builtin_shape.h"
+#include "protocol/object_sizes.h"
 
 namespace kiv {
 
@@ -42,6 +43,10 @@ int32_t FirstPointRuling(const std::vector<Vector3>& from, const std::vector<Vec
 int64_t RuledNetPoints(const RuledNet& net);
 int64_t RuledNetEdges(const RuledNet& net);
 int64_t RuledNetFaces(const RuledNet& net);
+
+// Counts that no net of G rulings divided into n parts passes, with fans, faces
+// and two caps whose edges are the rulings' ends; nor the strips of G rulings.
+ObjectCounts RuledNetCountsAtMost(Extended G, Extended n);
 
 // Appends the net's points, edges and faces to the empty lists of the shape:
 // the levels 1 .. n + 1 of the rulings level by level, the cell centres, the

@@ -11,6 +11,7 @@
 #include "geometry/face_planes.h"
 #include "protocol/builtin_shape.h"
 #include "protocol/formula_curves.h"
+#include "protocol/object_sizes.h"
 
 namespace kiv {
 
@@ -73,15 +74,7 @@ void ReverseFirstChain(CachedCurve& record) {
 }
 
 bool ShapeFits(int64_t points, int64_t edges, int64_t faces, int64_t uses) {
-    const int64_t bytes = points * static_cast<int64_t>(sizeof(Vector3)) +
-                          edges * static_cast<int64_t>(sizeof(BuiltinEdge)) +
-                          faces * static_cast<int64_t>(sizeof(BuiltinFace)) + uses * static_cast<int64_t>(sizeof(int));
-    constexpr int64_t Largest = std::numeric_limits<int32_t>::max();
-    if (points <= Largest && edges <= Largest && faces <= Largest && uses <= Largest && bytes <= Largest &&
-        EnoughMemory(static_cast<int32_t>(bytes)))
-        return true;
-    model().ErrorText = MessageText(188);
-    return false;
+    return CountsFitOrRefuse({Extended(points), Extended(edges), Extended(faces), Extended(uses)});
 }
 
 }  // namespace kiv

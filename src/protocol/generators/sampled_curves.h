@@ -36,7 +36,7 @@ bool PolygonNormal(const std::vector<Vector3>& points, size_t count, int mode, V
 // Turns the record's first chain round.
 void ReverseFirstChain(CachedCurve& record);
 
-// The counts can be held and the memory is there; else ErrorText is message 188.
+// The counts fit as every object's must; else ErrorText says what was too large.
 bool ShapeFits(int64_t points, int64_t edges, int64_t faces, int64_t uses);
 
 }  // namespace kiv

@@ -1,5 +1,6 @@
 #include "protocol/generators/torse.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <string>
@@ -13,6 +14,7 @@
 #include "geometry/curve_tangents.h"
 #include "protocol/curve_objects.h"
 #include "protocol/formula_curves.h"
+#include "protocol/object_sizes.h"
 
 namespace kiv {
 
@@ -50,9 +52,7 @@ struct Net {
     int32_t K = 0;  // curve points 1 … K + 1 are used
     bool fine = true;
 
-    int64_t PointCount() const { return fine ? K + 1 + int64_t{K} * K : 2 * int64_t{K} + 1; }
-    int64_t EdgeCount() const { return fine ? 3 * int64_t{K} * K : 4 * int64_t{K} - 1; }
-    int64_t FaceCount() const { return fine ? (2 * int64_t{K} - 1) * K : 2 * int64_t{K} - 1; }
+    ObjectCounts Counts() const { return TorseCounts(fine ? K + 1 : -(Extended(K) + 1)); }
 
     // What comes before involute d among the involutes: points and edges alike.
     int32_t InvoluteOffset(int32_t d) const { return (d - 1) * (K + 1) - (d - 1) * d / 2; }
@@ -75,20 +75,8 @@ struct Net {
     int32_t CoarseDiagonal(int32_t a) const { return 3 * K + a - 1; }
 };
 
-// Counts beyond the int range, or beyond the memory at hand, cannot be built.
-bool NetFits(const Net& net) {
-    const int64_t points = net.PointCount();
-    const int64_t edges = net.EdgeCount();
-    const int64_t faces = net.FaceCount();
-    // The fine form keeps a table of the involute points besides the shape.
-    const int64_t bytes = (net.fine ? 2 : 1) * points * static_cast<int64_t>(sizeof(Vector3)) +
-                          edges * static_cast<int64_t>(sizeof(BuiltinEdge)) +
-                          faces * static_cast<int64_t>(sizeof(BuiltinFace) + 3 * sizeof(int));
-    constexpr int64_t Largest = std::numeric_limits<int32_t>::max();
-    if (edges <= Largest && bytes <= Largest && EnoughMemory(static_cast<int32_t>(bytes))) return true;
-    model().ErrorText = MessageText(188);
-    return false;
-}
+// The counts come from the DEF line alone: they are refused before the curve is read.
+bool NetFits(const Net& net, bool takesRecord) { return CountsFitBeforeCurves(net.Counts(), takesRecord); }
 
 void AddFace(BuiltinShape& shape, std::vector<int> edges) { shape.faces.push_back({std::string(), std::move(edges)}); }
 
@@ -119,7 +107,7 @@ void AddFinePoints(const std::vector<Vector3>& curve, const Net& net, BuiltinSha
     const int32_t K = net.K;
     const PointTable P = InvolutePoints(curve, K);
     auto at = [&](int32_t a, int32_t b) -> const Vector3& { return P[static_cast<size_t>(a)][static_cast<size_t>(b)]; };
-    shape.points.reserve(static_cast<size_t>(net.PointCount()));
+    shape.points.reserve(static_cast<size_t>(net.Counts().points));
     for (int32_t a = 1; a <= K + 1; ++a) shape.points.push_back(curve[static_cast<size_t>(a - 1)]);
     for (int32_t d = 1; d <= K; ++d)
         for (int32_t b = 1; b <= K + 1 - d; ++b) shape.points.push_back(at(d + b, b));
@@ -135,7 +123,7 @@ void AddFinePoints(const std::vector<Vector3>& curve, const Net& net, BuiltinSha
 void AddFineEdges(const Net& net, BuiltinShape& shape) {
     const int32_t K = net.K;
     auto& edges = shape.edges;
-    edges.reserve(static_cast<size_t>(net.EdgeCount()));
+    edges.reserve(static_cast<size_t>(net.Counts().edges));
     for (int32_t a = 1; a <= K; ++a) edges.push_back({a, a + 1});
     for (int32_t d = 1; d <= K; ++d)
         for (int32_t b = 0; b <= K - d; ++b) edges.push_back({net.Point(d + b, b), net.Point(d + b + 1, b + 1)});
@@ -152,7 +140,7 @@ void AddFineEdges(const Net& net, BuiltinShape& shape) {
 
 void AddFineFaces(const Net& net, BuiltinShape& shape) {
     const int32_t K = net.K;
-    shape.faces.reserve(static_cast<size_t>(net.FaceCount()));
+    shape.faces.reserve(static_cast<size_t>(net.Counts().faces));
     // One triangle per strip at the curve, then four per cell.
     for (int32_t a = 1; a <= K; ++a)
         AddFace(shape, {net.InvoluteEdge(a, 0), net.TangentEdge(a + 1, 1), net.CurveEdge(a)});
@@ -212,17 +200,24 @@ void PointBackAlongTangent(const std::vector<Vector3>& points, int32_t k, Vector
     VecLinComb(pk, tangent, result, 1, -length);
 }
 
+ObjectCounts TorseCounts(Extended m) {
+    const Extended K = fabsl(m) - 1;
+    const Extended faces = m > 0 ? (2 * K - 1) * K : 2 * K - 1;
+    if (m > 0) return {K + 1 + K * K, 3 * K * K, faces, 3 * faces};
+    return {2 * K + 1, 4 * K - 1, faces, 3 * faces};
+}
+
 bool MakeTorse(const GeneratorInput& input, BuiltinShape& shape) {
     shape = BuiltinShape();
-    std::vector<Vector3> curve;
-    const bool formula = input.defText.find(',') != std::string::npos;
-    if (!(formula ? SampleCurve(input, curve) : TakeCachedEdgeOfRegression(curve))) return false;
     Net net;
     net.fine = input.m > 0;
     net.K = static_cast<int32_t>(std::abs(int64_t{input.m}) - 1);
+    const bool formula = input.defText.find(',') != std::string::npos;
+    if (!NetFits(net, !formula)) return false;
+    std::vector<Vector3> curve;
+    if (!(formula ? SampleCurve(input, curve) : TakeCachedEdgeOfRegression(curve))) return false;
     // The DEF line refuses plane and straight curves: at least four points.
     if (net.K < 1 || curve.size() < static_cast<size_t>(net.K) + 2) return false;
-    if (!NetFits(net)) return false;
     shape.attributeText = AttributeOpen;
     shape.referencePoint = Vector3{};
     shape.faceColour = DefaultFaceColour();

@@ -16,6 +16,7 @@
 #include "protocol/builtin_catalogue.h"
 #include "protocol/builtin_shape.h"
 #include "core/model_records.h"
+#include "protocol/object_sizes.h"
 
 namespace kiv {
 
@@ -24,6 +25,10 @@ namespace kiv {
 // of them only for the tangent at the one before. The curve form takes the
 // record at CachedCurveCursor and moves the cursor on.
 bool MakeTorse(const GeneratorInput& input, BuiltinShape& shape);
+
+// The counts of a torse of m steps (negative: the coarse form); they do not
+// depend on the curve.
+ObjectCounts TorseCounts(Extended m);
 
 // Whether the curve object can be an edge of regression: not plane, not closed, not straight.
 bool IsSpaceCurve(const Objektdaten* object);

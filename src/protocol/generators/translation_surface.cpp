@@ -5,8 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "core/list.h"
+#include "core/model_state.h"
 #include "protocol/curve_objects.h"
 #include "protocol/generators/sampled_curves.h"
+#include "protocol/object_sizes.h"
 
 namespace kiv {
 
@@ -76,6 +79,27 @@ bool ReadCurves(const GeneratorInput& input, Curves& c) {
     return true;
 }
 
+// Rows of W profile points with M edges each, along N path edges; with a
+// point the last row is that point alone.
+ObjectCounts NetCounts(Extended W, Extended M, Extended N, bool point, Extended ends) {
+    const Extended rows = point ? N : N + 1;
+    return {point ? W * N + 1 : W * (N + 1), M * rows + W * N, M * N + ends, 4 * M * N + ends * M};
+}
+
+Extended PointsAtMost(bool formula, Extended steps, const CachedCurve* record, bool second) {
+    return formula ? Extended(RoundHalfEven(steps)) + 1 : CachedPointCount(record, second);
+}
+
+// Refused before the curves are read: the steps + 1 of a formula, or the
+// points of the record's chain.
+bool NetMayFit(const GeneratorInput& input) {
+    const CachedCurve* r = NextCachedCurve();
+    const bool profileFormula = input.m != 0, pathFormula = input.n != 0;
+    const Extended profile = PointsAtMost(profileFormula, input.defValues[5], r, false);
+    const Extended path = PointsAtMost(pathFormula, input.defValues[11], r, true);
+    return CountsFitBeforeCurves(NetCounts(profile, profile, path - 1, false, 2), !profileFormula || !pathFormula);
+}
+
 bool LayOutNet(const GeneratorInput& input, const Curves& c, Net& net) {
     const size_t profilePoints = c.profile.size() - (c.profileFormula && c.closed ? 1 : 0);
     if (c.profile.size() < 2 || profilePoints < 2 || c.path.size() < 2 || profilePoints > LargestCurve ||
@@ -90,11 +114,7 @@ bool LayOutNet(const GeneratorInput& input, const Curves& c, Net& net) {
     net.point = net.p == 0;
     net.smoothColumns = c.profileFormula && net.M >= SmoothDivisions;
     net.smoothRows = c.pathFormula && net.N >= SmoothDivisions;
-    const int64_t M = net.M, N = net.N, W = net.W;
-    const int64_t points = net.point ? W * N + 1 : W * (N + 1);
-    const int64_t edges = int64_t{net.RowEdges()} + W * N;
-    const int64_t ends = net.solid ? (net.point ? 1 : 2) : 0;
-    return ShapeFits(points, edges, M * N + ends, 4 * M * N + ends * M);
+    return CountsFitOrRefuse(NetCounts(net.W, net.M, net.N, net.point, net.solid ? (net.point ? 1 : 2) : 0));
 }
 
 // A solid's profile runs round the path's first chord, so that the faces run
@@ -187,11 +207,14 @@ void AddEndFaces(const Net& net, BuiltinShape& shape) {
 
 }  // namespace
 
+// Fewest as a path behind a profile of one edge that ends in a point.
+ObjectCounts TranslationCountsAtLeast(Extended P) { return NetCounts(2, 1, P - 1, true, 0); }
+
 bool MakeTranslationSurface(const GeneratorInput& input, BuiltinShape& shape) {
     shape = BuiltinShape();
     Curves curves;
     Net net;
-    if (!ReadCurves(input, curves) || !LayOutNet(input, curves, net)) return false;
+    if (!NetMayFit(input) || !ReadCurves(input, curves) || !LayOutNet(input, curves, net)) return false;
     TurnProfileOutwards(curves, net.M);
     shape.attributeText = net.solid ? AttributeClosed : AttributeOpen;
     shape.faceColour = DefaultFaceColour();

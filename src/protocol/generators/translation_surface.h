@@ -7,6 +7,7 @@
 
 #include "protocol/builtin_catalogue.h"
 #include "protocol/builtin_shape.h"
+#include "protocol/object_sizes.h"
 
 namespace kiv {
 
@@ -15,5 +16,9 @@ namespace kiv {
 // CachedCurveCursor (the cursor then moves on). Values 4 to 6 and 10 to 12 are
 // the ranges of the profile and the path formula, value 7 is p.
 bool MakeTranslationSurface(const GeneratorInput& input, BuiltinShape& shape);
+
+// The fewest records of a translation surface with a curve of so many points:
+// the other curve has two points at least.
+ObjectCounts TranslationCountsAtLeast(Extended curvePoints);
 
 }  // namespace kiv
