@@ -48,15 +48,19 @@ int TitleBarWidth(const QWidget& window) {
 
 void WidenToTitle(QWidget& window) {
     // A layout that fixes the window's size would undo the widening when it runs later.
-    if (QLayout* layout = window.layout()) layout->activate();
+    QLayout* layout = window.layout();
+    if (layout) layout->activate();
     const int needed = TitleBarWidth(window);
-    if (window.width() >= needed) return;
     if (window.minimumWidth() == window.maximumWidth()) {
-        window.setFixedWidth(needed);
+        if (window.width() < needed) window.setFixedWidth(needed);
         return;
     }
-    window.setMaximumWidth(std::max(window.maximumWidth(), needed));
-    window.resize(needed, window.height());
+    // A window the user may resize keeps the width as its least, so no drag cuts the title;
+    // the least its layout allows still holds beside it.
+    const int least = std::max(needed, layout ? layout->totalMinimumSize().width() : 0);
+    if (needed == 0 || window.minimumWidth() >= least) return;
+    window.setMaximumWidth(std::max(window.maximumWidth(), least));
+    window.setMinimumWidth(least);
 }
 
 void KeepDialogTitlesWhole(QObject& owner) { qApp->installEventFilter(new TitleWidthKeeper(&owner)); }

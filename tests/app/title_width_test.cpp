@@ -110,7 +110,8 @@ TEST_F(TitleWidthTest, EveryTitleFitsItsWindow) {
     }
 }
 
-// Open across the switch, a form window and a hand-written one widen to the new title.
+// Open across the switch, a form window and a hand-written one widen to the new
+// title, and none can be made narrower.
 TEST_F(TitleWidthTest, AnOpenWindowFollowsItsNewTitle) {
     switchTo(German);
     for (const char* name : {"FDrehen", "TFKreissek", "TFBKSverw", "TFEL"}) {
@@ -119,6 +120,8 @@ TEST_F(TitleWidthTest, AnOpenWindowFollowsItsNewTitle) {
         dialog->show();
         for (const int32_t language : {English, German, English}) {
             switchTo(language);
+            ExpectTitleFits(*dialog, language);
+            dialog->resize(10, dialog->height());  // as a drag at its edge would
             ExpectTitleFits(*dialog, language);
         }
         dialog->hide();
