@@ -22,6 +22,7 @@
 #include "app/yes_no_dialog.h"
 #include "commands/command_id.h"
 #include "core/preferences.h"
+#include "ui/dialogs/corner_edge_window.h"
 #include "ui/dialogs/number_dialog.h"
 
 namespace kiv {
@@ -81,6 +82,16 @@ TEST_F(TitleWidthTest, EveryTitleFitsItsWindow) {
             ++shown;
         }
         EXPECT_GT(shown, 60) << "the scan found too few windows";
+
+        // A window whose title follows its use: the edge, the corner and all corners.
+        auto* cornerEdge = window->findChild<CornerEdgeWindow*>();
+        ASSERT_NE(cornerEdge, nullptr);
+        for (const CornerEdgeMode mode : {CornerEdgeMode::Edge, CornerEdgeMode::OneCorner, CornerEdgeMode::AllCorners}) {
+            cornerEdge->prepareToShow(mode);
+            cornerEdge->show();
+            ExpectTitleFits(*cornerEdge, language);
+            cornerEdge->hide();
+        }
 
         InfoWindow info(window.get());
         MessageRequest message;
