@@ -1,11 +1,12 @@
 // The language switch reaches every window, open or kept for its next use:
 // the print windows once used show their printer and paper in the new
-// language, and every window of a main window that has been opened and closed
-// shows, after a switch, what the same window of a main window made in that
-// language shows after the same switch.
+// language, and every window and palette of a main window that has been
+// opened and closed shows, after a switch, what the same one of a main window
+// made in the other language shows after the same switch.
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QDialog>
 #include <QLabel>
 #include <QPageLayout>
@@ -20,6 +21,7 @@
 
 #include "app/export_window_fixture.h"
 #include "app/print_commands.h"
+#include "app/view_column_panels.h"
 #include "app/window_kinds.h"
 #include "app/window_texts.h"
 #include "commands/command_id.h"
@@ -63,6 +65,18 @@ std::map<WindowKey, OrderedTexts> WindowTextsOf(const QWidget& mainWindow) {
         }
     }
     return all;
+}
+
+// The palettes beside the view column: each one's captions by its name.
+std::map<std::string, std::vector<std::string>> PaletteTexts(const QWidget& mainWindow) {
+    std::map<std::string, std::vector<std::string>> texts;
+    for (const ViewColumnPanel* palette : mainWindow.findChildren<ViewColumnPanel*>()) {
+        std::vector<std::string>& captions = texts[palette->objectName().toStdString()];
+        for (const QLabel* label : palette->findChildren<QLabel*>()) captions.push_back(label->text().toStdString());
+        for (const QAbstractButton* cell : palette->findChildren<QAbstractButton*>())
+            captions.push_back(cell->text().toStdString());
+    }
+    return texts;
 }
 
 // Its windows, those made when needed too, each opened and closed once.
@@ -166,6 +180,7 @@ TEST_F(LanguageSwitchTest, EveryOpenedWindowShowsTheNewLanguage) {
         SwitchTo(madeInEnglish, language);
         const auto fresh = WindowTextsOf(madeInEnglish);
         ASSERT_GT(fresh.size(), 60u) << "the scan found too few windows";
+        EXPECT_EQ(PaletteTexts(*window), PaletteTexts(madeInEnglish));
         for (const auto& [key, texts] : fresh) {
             const auto found = opened.find(key);
             ASSERT_NE(found, opened.end()) << std::get<0>(key) << " " << std::get<1>(key);
