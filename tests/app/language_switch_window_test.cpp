@@ -165,6 +165,43 @@ TEST_F(LanguageSwitchTest, LanguageSwitchReachesOpenWindows) {
     }
 }
 
+// Windows left open while the language switches: a form window, the windows
+// built on it with buttons of their own, a hand-written one, and a palette.
+TEST_F(LanguageSwitchTest, WindowsLeftOpenFollowTheSwitch) {
+    struct Shown {
+        const char* window;  // a dialog, or a palette of the view column
+        const char* control; // nil for the title
+        const char* english;
+        const char* german;
+    };
+    const Shown rows[] = {
+        {"FDrehen", nullptr, "Rotation about an axis", "Drehung um Achse"},
+        {"TFverbt", "Bvor", "&preview", "&Vorschau"},
+        {"TFVrml", "Bhint", "S&kycolor", "&Himmel"},
+        {"TFfarbe", nullptr, "Color", "Farbe"},
+        {"PANsr", "StaticText18", "Auxiliary views", "Seitenrisse"},
+    };
+    SwitchTo(*window, German);
+    OpenAndCloseWindows(*window);
+    const auto find = [this](const char* name) { return window->findChild<QWidget*>(QString::fromLatin1(name)); };
+    for (const Shown& row : rows) {
+        ASSERT_NE(find(row.window), nullptr) << row.window;
+        find(row.window)->show();
+    }
+    for (const int32_t language : {English, German, English}) {
+        SwitchTo(*window, language);
+        for (const Shown& row : rows) {
+            const QWidget* shown = find(row.window);
+            const QWidget* control = row.control ? shown->findChild<QWidget*>(QString::fromLatin1(row.control)) : shown;
+            ASSERT_NE(control, nullptr) << row.window << " " << row.control;
+            const auto* label = qobject_cast<const QLabel*>(control);
+            const auto* button = qobject_cast<const QAbstractButton*>(control);
+            const QString text = label ? label->text() : button ? button->text() : control->windowTitle();
+            EXPECT_EQ(text.toStdString(), language == English ? row.english : row.german) << row.window;
+        }
+    }
+}
+
 // Every window opened and closed once, then switched, against the same window
 // of a main window made in the other language, opened and switched alike.
 TEST_F(LanguageSwitchTest, EveryOpenedWindowShowsTheNewLanguage) {
