@@ -19,6 +19,7 @@
 
 #include "app/font_check.h"
 #include "app/message_fitting.h"
+#include "app/title_width.h"
 #include "commands/info_values.h"
 #include "core/preferences.h"
 #include "core/status_texts.h"
@@ -191,7 +192,8 @@ void InfoWindow::showRequest(const MessageRequest& request, const QRect& mainFra
     const QSize shown = fitLabel(QString::fromStdString(request.text), largest);
     scroller_->setFixedSize(shown);
     scroller_->verticalScrollBar()->setValue(0);
-    const QSize size(shown.width() + ExtraWidth, shown.height() + ExtraHeight);
+    // A short message leaves the window as wide as its title needs.
+    const QSize size(std::max(shown.width() + ExtraWidth, TitleBarWidth(*this)), shown.height() + ExtraHeight);
     setFixedSize(size);
     move(KeepOnScreen(MessageWindowPosition(request, size, mainFrame), size + QSize(FrameWidth, FrameHeight), area));
 

@@ -76,6 +76,7 @@
 #include "app/tangent_circle_commands.h"
 #include "app/tangent_commands.h"
 #include "app/text_object_dialog_commands.h"
+#include "app/title_width.h"
 #include "app/tool_column.h"
 #include "app/transform_dialog_commands.h"
 #include "app/user_system_dialog_commands.h"
@@ -159,6 +160,7 @@ MainWindow::MainWindow(QWidget* parent)
       pickSessions_(std::make_unique<PickSessions>(drawingArea)),
       commands_(new CommandRunner(*pickSessions_, this)) {
     setCentralWidget(drawingArea);
+    KeepDialogTitlesWhole(*this);  // every dialog, made now or later, in either language
     redrawTimer_->setSingleShot(true);
     redrawTimer_->setInterval(RedrawDelayMilliseconds);
     connect(redrawTimer_, &QTimer::timeout, this, &MainWindow::redrawForNewSize);

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <algorithm>
 
+#include "app/title_width.h"
 #include "commands/last_command.h"
 
 namespace kiv {
@@ -27,6 +28,7 @@ void FitFormToControls(QWidget& form) {
         bottom = std::max(bottom, control->y() + control->height());
     }
     form.resize(right + ControlMargin, bottom + ControlMargin);
+    WidenToTitle(form);  // before it is centred
 }
 
 void CentreDialogOnMainForm(QWidget& form, const QWidget& mainWindow) {

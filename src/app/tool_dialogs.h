@@ -9,7 +9,8 @@ class QWidget;
 
 namespace kiv {
 
-// The client area shrinks or grows to the visible controls plus a margin.
+// The client area shrinks or grows to the visible controls plus a margin, and
+// is at least as wide as the title.
 void FitFormToControls(QWidget& form);
 // Without minimise and maximise buttons, centred on the main window.
 void CentreDialogOnMainForm(QWidget& form, const QWidget& mainWindow);

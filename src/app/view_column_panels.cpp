@@ -124,8 +124,13 @@ ViewColumnPanel* AxesPanel(MainWindow& window, const std::function<void()>& afte
 // The boxes follow the enabled state of the View menu's side-view items.
 ViewColumnPanel* SideViewPanel(MainWindow& window, const std::function<void()>& after) {
     auto* panel = new ViewColumnPanel(&window, QStringLiteral("PANsr"), QStringLiteral("StaticText18"), true);
-    if (QMenu* menu = window.menu(CommandId::AuxiliaryViewsMenu))
-        panel->findChild<QLabel*>(QStringLiteral("StaticText18"))->setText(QString(menu->title()).remove(u'&'));
+    // Titled as the menu, in the language the menu shows after every switch.
+    if (QMenu* menu = window.menu(CommandId::AuxiliaryViewsMenu)) {
+        QLabel* title = panel->findChild<QLabel*>(QStringLiteral("StaticText18"));
+        const auto followMenu = [title, menu] { title->setText(QString(menu->title()).remove(u'&')); };
+        followMenu();
+        QObject::connect(menu->menuAction(), &QAction::changed, title, followMenu);
+    }
     for (int32_t tag = 0; tag < 3; ++tag) {
         QToolButton* box = panel->addCell(QStringLiteral("PSR%1").arg(tag), tag, tag, 0, IconCellSize);
         box->setIcon(IconAtBothRatios([tag](int ratio) { return SideViewPicture(tag, ratio); }));

@@ -100,7 +100,8 @@ using Form = FormDialog;
 const std::array Kinds = {
     // The form windows of the dialog descriptions and the windows built on them.
     Kind<FormDialog>("FormDialog", ApplyBy<Form, &Form::applyLanguage>),
-    Kind<ConnectingTorseWindow>("ConnectingTorseWindow", ApplyBy<Form, &Form::applyLanguage>),
+    Kind<ConnectingTorseWindow>("ConnectingTorseWindow",
+                                ApplyBy<ConnectingTorseWindow, &ConnectingTorseWindow::applyTorseLanguage>),
     Kind<ConoidWindow>("ConoidWindow", ApplyConoid),
     Kind<CornerCountWindow>("CornerCountWindow", ApplyBy<Form, &Form::applyLanguage>),
     Kind<CurveSplitWindow>("CurveSplitWindow", ApplyBy<CurveSplitWindow, &CurveSplitWindow::applySplitLanguage>),
@@ -119,7 +120,8 @@ const std::array Kinds = {
     Kind<TransparencyWindow>("TransparencyWindow", ApplyBy<Form, &Form::applyLanguage>),
     Kind<UserSystemDialog>("UserSystemDialog", ApplyBy<UserSystemDialog, &UserSystemDialog::applyLanguageAndPicks>),
     Kind<ValueDialog>("ValueDialog", ApplyBy<Form, &Form::applyLanguage>),
-    Kind<VrmlOptionsWindow>("VrmlOptionsWindow", ApplyBy<Form, &Form::applyLanguage>, MakeChild<VrmlOptionsWindow>),
+    Kind<VrmlOptionsWindow>("VrmlOptionsWindow", ApplyBy<VrmlOptionsWindow, &VrmlOptionsWindow::applyVrmlLanguage>,
+                            MakeChild<VrmlOptionsWindow>),
     // The hand-written windows.
     Kind<AboutWindow>("AboutWindow", ApplyBy<AboutWindow, &AboutWindow::applyLanguage>),
     Kind<BookmarksDialog>("BookmarksDialog", ApplyBy<BookmarksDialog, &BookmarksDialog::applyLanguage>),

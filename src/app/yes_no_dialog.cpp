@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "app/message_fitting.h"
+#include "app/title_width.h"
 #include "core/preferences.h"
 #include "core/status_texts.h"
 #include "ui/dialogs/window_text.h"
@@ -23,7 +24,6 @@ constexpr int LabelFrame = 32;   // the label's margins around it
 constexpr int ButtonsFrame = 72;  // the buttons' row and the margins below the label
 constexpr QSize WindowFrame(16, 48);  // title bar and borders, which the window does not know before it shows
 constexpr int BreakSlack = 8;
-constexpr int TitleBarAllowance = 100;  // the title bar's icon, close box and margins beside the title
 
 // Questions may also break their lines with CR.
 QString WithLineFeeds(const std::string& text) {
@@ -68,8 +68,7 @@ void YesNoDialog::layOut(bool withCancel) {
     const int cancelWidth = ButtonWidth(cancelButton);
     int buttonsWidth = LabelMargin + yesWidth + ButtonGap + noWidth + RightMargin;
     if (withCancel) buttonsWidth += ButtonGap + cancelWidth;
-    const int titleWidth = fontMetrics().horizontalAdvance(windowTitle()) + TitleBarAllowance;
-    const int width = std::max({questionLabel->width() + 32, buttonsWidth, titleWidth});
+    const int width = std::max({questionLabel->width() + 32, buttonsWidth, TitleBarWidth(*this)});
 
     yesButton->move(LabelMargin, top);
     if (withCancel) {

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "core/preferences.h"
+
 namespace kiv {
 
 namespace {
@@ -51,8 +53,10 @@ std::string PaperFormatOf(int32_t widthMm, int32_t heightMm, const std::string& 
     return previous;
 }
 
-std::string PaperFormatLine(const PrinterPageData& page) {
-    return page.PaperFormat + "  " + CurrentText(page.Landscape ? OblongText : UprightText);
+std::string PaperFormatLine(const PrinterPageData& page) { return PaperFormatLine(page, prefs().CurrentLanguage); }
+
+std::string PaperFormatLine(const PrinterPageData& page, int32_t language) {
+    return page.PaperFormat + "  " + std::string((page.Landscape ? OblongText : UprightText)[language == 0 ? 0 : 1]);
 }
 
 }  // namespace kiv

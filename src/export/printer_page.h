@@ -46,5 +46,7 @@ bool PageDataFromDevice(const PrinterDeviceValues& device, PrinterPageData& page
 std::string PaperFormatOf(int32_t widthMm, int32_t heightMm, const std::string& previous);
 // The format and the orientation in the current language, e.g. "A4  Hochformat".
 std::string PaperFormatLine(const PrinterPageData& page);
+// The same in the language (0 English, 1 German).
+std::string PaperFormatLine(const PrinterPageData& page, int32_t language);
 
 }  // namespace kiv

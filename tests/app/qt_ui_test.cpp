@@ -7,12 +7,14 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 
 #include "app/drawing_area.h"
 #include "app/font_check.h"
 #include "app/info_window.h"
 #include "app/main_window.h"
 #include "app/qt_test_environment.h"
+#include "app/title_width.h"
 #include "app/yes_no_dialog.h"
 #include "core/preferences.h"
 #include "platform/message_window.h"
@@ -71,7 +73,8 @@ TEST_F(QtUiTest, MessageBesideADialogIsSizedToItsTextAndFixedPitchForNegativeY) 
     EXPECT_EQ(info().shownModally, 0);
     EXPECT_EQ(info().messageLabel->text(), QStringLiteral("x + 2 *\n    ^"));
     EXPECT_EQ(info().messageLabel->mapTo(&info(), QPoint(0, 0)), QPoint(16, 16));
-    EXPECT_EQ(info().width(), info().messageLabel->width() + 32);
+    // As wide as the text, and no narrower than the title needs.
+    EXPECT_EQ(info().width(), std::max(info().messageLabel->width() + 32, TitleBarWidth(info())));
     EXPECT_EQ(info().height(), info().messageLabel->height() + 64);
     EXPECT_EQ(info().pos(), QPoint(500, 80));
     EXPECT_TRUE(QFontInfo(info().messageLabel->font()).fixedPitch());
@@ -79,6 +82,9 @@ TEST_F(QtUiTest, MessageBesideADialogIsSizedToItsTextAndFixedPitchForNegativeY) 
     ShowMessageNear("next", 300, 10);
     EXPECT_EQ(info().messageLabel->text(), QStringLiteral("next"));
     EXPECT_EQ(info().pos(), QPoint(300, 10));
+    ShowMessageNear("a message wider than the title of the window that shows it", 300, 10);
+    EXPECT_GT(info().messageLabel->width() + 32, TitleBarWidth(info()));
+    EXPECT_EQ(info().width(), info().messageLabel->width() + 32);
     HideMessageWindow();
     EXPECT_FALSE(info().isVisible());
 }

@@ -50,6 +50,9 @@ TEST(PaperFormat, TheOrientationFollowsTheSheetAndTheLanguage) {
     prefs().CurrentLanguage = 0;
     EXPECT_EQ(PaperFormatLine(page), "A4  oblong format");
     prefs().CurrentLanguage = 1;
+    // Asked for a language, whatever the current one.
+    EXPECT_EQ(PaperFormatLine(page, 0), "A4  oblong format");
+    EXPECT_EQ(PaperFormatLine(page, 1), "A4  Querformat");
 }
 
 TEST(PaperFormat, ADeviceWithoutResolutionOrAreaLeavesThePageAsItWas) {

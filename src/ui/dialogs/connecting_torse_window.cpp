@@ -39,9 +39,14 @@ ConnectingTorseWindow::ConnectingTorseWindow(QWidget* parent) : FormDialog(Conne
     preview_ = new QPushButton(this);
     preview_->setObjectName(QStringLiteral("Bvor"));
     preview_->setAutoDefault(false);
-    preview_->setText(QString::fromStdString(PreviewCaption.in(prefs().CurrentLanguage)));
     connect(preview_, &QPushButton::clicked, this, [this] { preview(); });
     static_cast<QBoxLayout*>(layout())->insertWidget(1, preview_);
+    applyTorseLanguage(prefs().CurrentLanguage);
+}
+
+void ConnectingTorseWindow::applyTorseLanguage(int32_t language) {
+    applyLanguage(language);
+    preview_->setText(QString::fromStdString(PreviewCaption.in(language)));
 }
 
 bool ConnectingTorseWindow::drawRulings() {

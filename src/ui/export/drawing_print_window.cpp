@@ -188,12 +188,16 @@ void DrawingPrintWindow::applyLanguage(int32_t language) {
     fit_->setText(in(fit_->isChecked() ? "CanpOn" : "CanpOff"));
     for (int k = 0; k < CaptionCount; ++k)
         captionNames_[static_cast<size_t>(k)]->setText(in(("Caption" + IntToText(k)).c_str()));
+    if (setUp_) showPrinterTexts(language);
+}
+
+void DrawingPrintWindow::showPrinterTexts(int32_t language) {
+    printerName_->setText(Q(ShownPrinterName(device_, language)));
+    paperFormat_->setText(Q(PaperFormatLine(printerPage(), language)));
 }
 
 void DrawingPrintWindow::showPrinter() {
-    const PrinterPageData& page = printerPage();
-    printerName_->setText(Q(page.PrinterName));
-    paperFormat_->setText(Q(PaperFormatLine(page)));
+    showPrinterTexts(prefs().CurrentLanguage);
     const QString chosen = fonts_->currentText();
     fonts_->clear();
     for (const std::string& font : PrinterFonts()) fonts_->addItem(Q(font));

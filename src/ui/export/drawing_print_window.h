@@ -31,7 +31,7 @@ public:
 
     // The window has been shown once with a printer set up.
     bool setUp() const { return setUp_; }
-    // Every text but the printer's name and paper, which the printer gives.
+    // Every text, the printer's name and paper once a printer is shown.
     void applyLanguage(int32_t language);
     // The printer's name, paper and fonts from the page data.
     void showPrinter();
@@ -47,6 +47,8 @@ protected:
 
 private:
     void build();
+    // The printer's name and paper in the language.
+    void showPrinterTexts(int32_t language);
     void firstShow();
     void applyDrawingUnit();
     void setFitRatio();

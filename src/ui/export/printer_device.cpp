@@ -40,9 +40,15 @@ PrinterDevice::~PrinterDevice() = default;
 
 bool PrinterDevice::printsPdf() const { return printer_->outputFormat() == QPrinter::PdfFormat; }
 
-std::string PrinterDevice::name() const {
-    if (printsPdf()) return PrintDialogText(DrawingPrintWindowName, "PdfPrinter", prefs().CurrentLanguage);
+std::string PrinterDevice::name() const { return name(prefs().CurrentLanguage); }
+
+std::string PrinterDevice::name(int32_t language) const {
+    if (printsPdf()) return PrintDialogText(DrawingPrintWindowName, "PdfPrinter", language);
     return printer_->printerName().toStdString();
+}
+
+std::string ShownPrinterName(const PrinterDevice& device, int32_t language) {
+    return device.printsPdf() ? device.name(language) : printerPage().PrinterName;
 }
 
 std::optional<PrinterDeviceValues> PrinterDevice::deviceValues() const {

@@ -4,6 +4,7 @@
 // no printer), its set-up dialog, its device values, fonts and names.
 
 #include <QObject>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -34,6 +35,8 @@ public:
     QPrinter& printer() { return *printer_; }
     // The system printer's name, or the PDF printer's in the current language.
     std::string name() const;
+    // The same in the language (0 English, 1 German).
+    std::string name(int32_t language) const;
     bool printsPdf() const;
     // The device's values; nothing when it does not answer.
     std::optional<PrinterDeviceValues> deviceValues() const;
@@ -41,6 +44,10 @@ public:
 private:
     std::unique_ptr<QPrinter> printer_;
 };
+
+// The name the print windows show in the language: the PDF printer's in it,
+// a system printer's as the last set-up read it.
+std::string ShownPrinterName(const PrinterDevice& device, int32_t language);
 
 // The fonts the printer can print with.
 std::vector<std::string> PrinterFonts();

@@ -83,12 +83,16 @@ void ProtocolPrintWindow::applyLanguage(int32_t language) {
         if (auto* label = findChild<QLabel*>(name)) label->setText(Text(name, language));
     for (const char* name : {"Button1", "Button2", "Button3"})
         if (auto* button = findChild<QPushButton*>(name)) button->setText(Text(name, language));
+    if (!paperFormat_->text().isEmpty()) showPrinterTexts(language);
+}
+
+void ProtocolPrintWindow::showPrinterTexts(int32_t language) {
+    printerName_->setText(QString::fromStdString(ShownPrinterName(device_, language)));
+    paperFormat_->setText(QString::fromStdString(PaperFormatLine(printerPage(), language)));
 }
 
 void ProtocolPrintWindow::showPrinter() {
-    const PrinterPageData& page = printerPage();
-    printerName_->setText(QString::fromStdString(page.PrinterName));
-    paperFormat_->setText(QString::fromStdString(PaperFormatLine(page)));
+    showPrinterTexts(prefs().CurrentLanguage);
     const QString chosen = fonts_->currentText();
     fonts_->clear();
     for (const std::string& font : PrinterFonts()) fonts_->addItem(QString::fromStdString(font));

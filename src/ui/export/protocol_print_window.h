@@ -29,12 +29,15 @@ public:
     // A printer set-up has read the page data.
     bool setUp() const;
     void showPrinter();
-    // Every text but the printer's name and paper, which the printer gives.
+    // Every text, the printer's name and paper once a printer is shown.
     void applyLanguage(int32_t language);
     // Shown modally; nothing unless "Print" ended it.
     std::optional<TextPrintChoice> ask();
 
 private:
+    // The printer's name and paper in the language.
+    void showPrinterTexts(int32_t language);
+
     PrinterDevice& device_;
     const PrinterChooser& choose_;
     QLabel* printerName_ = nullptr;

@@ -67,12 +67,17 @@ void VrmlOptionsWindow::addSkyColour() {
     MarkWithoutOwnText(*skySample_);
     skySample_->setFixedSize(40, 20);
     skySample_->setAutoFillBackground(true);
-    auto* choose = new QPushButton(Text(SkyCaption.in(prefs().CurrentLanguage)), this);
-    choose->setObjectName(QStringLiteral("Bhint"));
-    connect(choose, &QPushButton::clicked, this, &VrmlOptionsWindow::chooseSkyColour);
+    skyButton_ = new QPushButton(Text(SkyCaption.in(prefs().CurrentLanguage)), this);
+    skyButton_->setObjectName(QStringLiteral("Bhint"));
+    connect(skyButton_, &QPushButton::clicked, this, &VrmlOptionsWindow::chooseSkyColour);
     row->addWidget(skySample_);
-    row->addWidget(choose);
+    row->addWidget(skyButton_);
     static_cast<QBoxLayout*>(layout())->addLayout(row);
+}
+
+void VrmlOptionsWindow::applyVrmlLanguage(int32_t language) {
+    applyLanguage(language);
+    skyButton_->setText(Text(SkyCaption.in(language)));
 }
 
 void VrmlOptionsWindow::showSkyColour() {

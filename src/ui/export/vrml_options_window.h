@@ -19,6 +19,8 @@ class VrmlOptionsWindow : public FormDialog {
     Q_OBJECT
 public:
     explicit VrmlOptionsWindow(QWidget* parent);
+    // The form's captions and the sky colour button's in the language.
+    void applyVrmlLanguage(int32_t language);
     // The U3D boxes take input only for a model with faces. Nothing when the
     // window was closed without OK.
     std::optional<VrmlDialogChoice> ask(bool modelHasFaces);
@@ -41,6 +43,7 @@ private:
 
     QScrollBar* creaseBar_ = nullptr;
     QLabel* skySample_ = nullptr;
+    QPushButton* skyButton_ = nullptr;
     int32_t skyColour_ = -1;
     bool animates_ = false;
 };

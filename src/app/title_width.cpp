@@ -1,0 +1,68 @@
+#include "app/title_width.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QLayout>
+#include <algorithm>
+
+namespace kiv {
+
+namespace {
+
+// The title bar's icon, its buttons and the margins beside the title.
+constexpr int TitleBarAllowance = 120;
+
+// The desktop's title-bar font where the platform names one, else the
+// application's; in bold, as many title bars set it.
+QFont TitleFont() {
+    QFont font = QApplication::font("QTitleBar");
+    font.setBold(true);
+    return font;
+}
+
+class TitleWidthKeeper : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::Show && type != QEvent::WindowTitleChange && type != QEvent::LayoutRequest &&
+            type != QEvent::Resize && type != QEvent::FontChange)
+            return false;
+        auto* dialog = qobject_cast<QDialog*>(watched);
+        // A hidden window is widened when it shows, after its own layout.
+        if (dialog && dialog->isWindow() && (type == QEvent::Show || dialog->isVisible())) WidenToTitle(*dialog);
+        return false;
+    }
+};
+
+}  // namespace
+
+int TitleBarWidth(const QWidget& window) {
+    const QString title = window.windowTitle();
+    return title.isEmpty() ? 0 : QFontMetrics(TitleFont()).horizontalAdvance(title) + TitleBarAllowance;
+}
+
+void WidenToTitle(QWidget& window) {
+    // A layout that fixes the window's size would undo the widening when it runs later.
+    QLayout* layout = window.layout();
+    if (layout) layout->activate();
+    const int needed = TitleBarWidth(window);
+    if (window.minimumWidth() == window.maximumWidth()) {
+        if (window.width() < needed) window.setFixedWidth(needed);
+        return;
+    }
+    // A window the user may resize keeps the width as its least, so no drag cuts the title;
+    // the least its layout allows still holds beside it.
+    const int least = std::max(needed, layout ? layout->totalMinimumSize().width() : 0);
+    if (needed == 0 || window.minimumWidth() >= least) return;
+    window.setMaximumWidth(std::max(window.maximumWidth(), least));
+    window.setMinimumWidth(least);
+}
+
+void KeepDialogTitlesWhole(QObject& owner) { qApp->installEventFilter(new TitleWidthKeeper(&owner)); }
+
+}  // namespace kiv
