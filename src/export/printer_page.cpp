@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "core/preferences.h"
-
 namespace kiv {
 
 namespace {
@@ -52,8 +50,6 @@ std::string PaperFormatOf(int32_t widthMm, int32_t heightMm, const std::string& 
     if (m <= 840) return "A0";
     return previous;
 }
-
-std::string PaperFormatLine(const PrinterPageData& page) { return PaperFormatLine(page, prefs().CurrentLanguage); }
 
 std::string PaperFormatLine(const PrinterPageData& page, int32_t language) {
     return page.PaperFormat + "  " + std::string((page.Landscape ? OblongText : UprightText)[language == 0 ? 0 : 1]);

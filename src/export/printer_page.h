@@ -44,9 +44,7 @@ inline constexpr TextPair OblongText = {"oblong format", "Querformat"};
 bool PageDataFromDevice(const PrinterDeviceValues& device, PrinterPageData& page);
 // The A format of the deciding side; previous for a side above 840 mm.
 std::string PaperFormatOf(int32_t widthMm, int32_t heightMm, const std::string& previous);
-// The format and the orientation in the current language, e.g. "A4  Hochformat".
-std::string PaperFormatLine(const PrinterPageData& page);
-// The same in the language (0 English, 1 German).
+// The format and the orientation in the language (0 English, 1 German), e.g. "A4  Hochformat".
 std::string PaperFormatLine(const PrinterPageData& page, int32_t language);
 
 }  // namespace kiv

@@ -42,17 +42,11 @@ TEST(PaperFormat, TheOrientationFollowsTheSheetAndTheLanguage) {
     EXPECT_EQ(page.PrintAreaWidth, 200);
     EXPECT_EQ(page.PrintOffsetX, 5);
     EXPECT_NEAR(static_cast<double>(page.PrinterPixelsPerMmX), 600 / 25.4, 1e-9);
-    prefs().CurrentLanguage = 1;
-    EXPECT_EQ(PaperFormatLine(page), "A4  Hochformat");
+    EXPECT_EQ(PaperFormatLine(page, 1), "A4  Hochformat");
     const PrinterDeviceValues turned{600, 600, 7016, 4961, 287, 200, 118, 118};
     ASSERT_TRUE(PageDataFromDevice(turned, page));
-    EXPECT_EQ(PaperFormatLine(page), "A4  Querformat");
-    prefs().CurrentLanguage = 0;
-    EXPECT_EQ(PaperFormatLine(page), "A4  oblong format");
-    prefs().CurrentLanguage = 1;
-    // Asked for a language, whatever the current one.
-    EXPECT_EQ(PaperFormatLine(page, 0), "A4  oblong format");
     EXPECT_EQ(PaperFormatLine(page, 1), "A4  Querformat");
+    EXPECT_EQ(PaperFormatLine(page, 0), "A4  oblong format");
 }
 
 TEST(PaperFormat, ADeviceWithoutResolutionOrAreaLeavesThePageAsItWas) {
