@@ -20,7 +20,7 @@ inline constexpr TextPair OldFilesTitle = {"Open projects, objects, animations",
 // The filters in the order of their indexes 1, 2 and 3.
 inline constexpr std::array<TextPair, 3> OldFilesFilters = {{
     {"projectfiles(*.pro)", "Projektdateien(*.pro)"},
-    {"objectfiles(*.dat)", "Objektdateien(*.dat)"},
+    {"object files(*.dat)", "Objektdateien(*.dat)"},
     {"animationfiles(*.txt)", "Animationen(*.txt)"},
 }};
 
