@@ -614,7 +614,7 @@ const MessageRow MessageCatalogue[MessageCount] = {
      "At least 1 Scale factor = (nearly) 0.\n"
      "Not efficient. (104)",
      "Mindestens 1 Skalierfaktor = (fast) 0.\n"
-     "Nicht sinvoll. (104)"},
+     "Nicht sinnvoll. (104)"},
     {105,
      "The selected elements do not define a plane.\n"
      "Select again or close by hitting <esc>. (105)",
@@ -1245,7 +1245,7 @@ const MessageRow MessageCatalogue[MessageCount] = {
      "g1 ist parallel zu g2. (247)"},
     {248,
      "Eventually the result is not optimal. (248)",
-     "Das Ergebnis ist eventuell nicht opimal. (248)"},
+     "Das Ergebnis ist eventuell nicht optimal. (248)"},
     {249,
      "Error while packing the VRML-file.\n"
      "The file will saved unpacked. (249)",
@@ -1387,7 +1387,7 @@ const MessageRow MessageCatalogue[MessageCount] = {
      "have crossing points. Only start- and/or\n"
      "endpoints can be identical. (273)",
      "Die Leitkurven c1 und c2 dürfen ausser\n"
-     "Anfungs- und/oder Endpunkt keine\n"
+     "Anfangs- und/oder Endpunkt keine\n"
      "weiteren Punkte gemeinsam haben. (273)"},
     {274,
      "The generating curve must not be plane or closed.\n"

@@ -373,7 +373,7 @@ constexpr auto Rows = std::to_array<CommandRow>({
     Ticked(Item(Id::EuropeanArrangement, "europischeDarstellung1", Id::OptionsMenu, "euro&päische Rissanordnung (GAK)",
                 "euro&pean arrangement of views (GAK)")),
     Ticked(Item(Id::EuropeanArrangementDin6, "europischeRissanardnungDIN61", Id::OptionsMenu,
-                "europäische Rissanardnung DIN&6", "european arrangement of views DIN&6")),
+                "europäische Rissanordnung DIN&6", "european arrangement of views DIN&6")),
     Ticked(Item(Id::AmericanArrangement, "amerikanischeDarstellung1", Id::OptionsMenu, "ameri&kanische Rissanordnung",
                 "ameri&can arrangement of views")),
     Ticked(
@@ -391,7 +391,7 @@ constexpr auto Rows = std::to_array<CommandRow>({
     Item(Id::OpenVrmls, "VRMLszeigen1", Id::VrmlAndSlidesMenu, "V&RMLs öffnen", "&open VRMLs"),
     Separator(Id::VrmlAndSlidesMenu),
     Item(Id::SlideFolder, "Verzeichnis1", Id::VrmlAndSlidesMenu, "&Verzeichnis", "&Directory"),
-    Item(Id::StartSlideShow, "starteShow1", Id::VrmlAndSlidesMenu, "&starte Dia-Shau", "&start dia show"),
+    Item(Id::StartSlideShow, "starteShow1", Id::VrmlAndSlidesMenu, "&starte Dia-Schau", "&start dia show"),
     Item(Id::StartSlideShowAt, "starteabBildNr1", Id::VrmlAndSlidesMenu, "starte ab Dia &Nr...",
          "start with dia &Nr..."),
     Separator(Id::VrmlAndSlidesMenu),

@@ -25,7 +25,8 @@ const std::vector<std::string> EnglishSlips = {
     "activ", "relativ", "evolvente", "lotion", "intervall", "F.E.", "V.E.", "L.E.",
     "+ #13 +"};
 
-const std::vector<std::string> GermanSlips = {"managment", "compatibel", "+ #13 +"};
+const std::vector<std::string> GermanSlips = {"managment", "compatibel", "opimal",  "anfungs",
+                                                "sinvoll",   "rissanardnung", "dia-shau", "+ #13 +"};
 
 std::string Lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });

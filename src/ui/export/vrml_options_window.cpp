@@ -71,6 +71,7 @@ void VrmlOptionsWindow::placeCreaseAngle(QGroupBox& choice, QLineEdit& angle) {
     column->removeWidget(manual);
     auto* manualRow = new QHBoxLayout;
     manualRow->addWidget(manual);
+    angle.setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     manualRow->addWidget(&angle);
     manualRow->addStretch();
     column->addLayout(manualRow);
@@ -79,7 +80,7 @@ void VrmlOptionsWindow::placeCreaseAngle(QGroupBox& choice, QLineEdit& angle) {
     creaseEnds_[0]->setObjectName(QStringLiteral("Label2"));
     creaseEnds_[1]->setObjectName(QStringLiteral("Label3"));
     barRow->addWidget(creaseEnds_[0]);
-    barRow->addWidget(creaseBar_);
+    barRow->addWidget(creaseBar_, 1);
     barRow->addWidget(creaseEnds_[1]);
     column->addLayout(barRow);
 }
