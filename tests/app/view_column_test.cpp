@@ -95,7 +95,7 @@ TEST_F(ViewColumnTest, ControlsCarryTheirTagsAndTheirHintsInBothLanguages) {
     };
     const Row rows[] = {
         {"ansG", 0, "Grundriss(1)", "Top view(1)"},
-        {"ansGAK", 5, "Grund-, Auf- und Kreuzriss(6)", "Top-,Front-,Sideview(6)"},
+        {"ansGAK", 5, "Grund-, Auf- und Kreuzriss(6)", "Top-,Front-,Side view(6)"},
         {"ansZ", 9, "Zentralriss(0)", "Perspective(0)"},
         {"ZF", 10, "Zeichenfarbe wählen", "Select color for drawing"},
         {"HF", 11, "Hintergrundfarbe wählen", "Select color for background"},
@@ -120,7 +120,7 @@ TEST_F(ViewColumnTest, ControlsCarryTheirTagsAndTheirHintsInBothLanguages) {
         EXPECT_EQ(control->property("tag").toInt(), row.tag) << row.name;
         EXPECT_EQ(control->toolTip(), QString::fromUtf8(row.english)) << row.name;
     }
-    EXPECT_EQ(Control("PANZF")->findChild<QLabel*>(QStringLiteral("Label2"))->text(), QStringLiteral("Objectcolor"));
+    EXPECT_EQ(Control("PANZF")->findChild<QLabel*>(QStringLiteral("Label2"))->text(), QStringLiteral("Object color"));
     window->menuItem(CommandId::German)->trigger();
     for (const Row& row : rows)
         EXPECT_EQ(Control(row.name)->toolTip(), QString::fromUtf8(row.german)) << row.name;

@@ -269,7 +269,7 @@ TEST_F(WindowTextsWalk, DialogCaptionsInBothLanguages) {
         {"TFdrehpar", "Parab. surface of rotation", "Drehparaboloid"},
         {"TFeckpunkte", "regular boring prism", "regelm. Bohrprisma"},
         {"TFEL", "Change characteristic of EDGES", "Kantenmerkmal ändern"},
-        {"FNullst", "Functionvalues;", "Funktionswerte"},
+        {"FNullst", "Function values", "Funktionswerte"},
         {"TFfarbe", "Color", "Farbe"},
         {"TFfreiform", "freeform surface", "Freiformfläche"},
         {"TFHP", "HP - surface", "HP - Fläche"},

@@ -45,7 +45,7 @@ TEST(CommandPrompts, NoTextShowsAKnownSlip) {
         }
 }
 
-// The texts stand as the users know them, slips and line breaks included.
+// The texts stand as the users know them, line breaks included.
 TEST(CommandPrompts, TextsAsShown) {
     struct Case {
         const TextPair& entry;

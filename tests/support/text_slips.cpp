@@ -20,7 +20,8 @@ const std::vector<std::string> EnglishSlips = {
     "scalefactor", "sectionplane", "sectorangle", "selfintersection", "smoothangle", "systemvariable",
     "textattributes", "textobject", "textobjects", "boringprism", "programdirectory", "holdercurve",
     "doubleedge", "boringcylinder", "centercurve", "centercurves", "linesize", "freeformsurfaces", "zentrical",
-    "centrical",
+    "centrical", "projectfile", "projectfiles", "animationfiles", "frontview", "sideview", "objectcolor",
+    "hiddenlines", "skycolor", "functionvalues",
     "e.q.", "protokoll", "modell", "konvex", "rekursiv", "programm", "objekt", "ist", "und", "typ", "figur",
     "activ", "relativ", "evolvente", "lotion", "intervall", "F.E.", "V.E.", "L.E.",
     "+ #13 +"};

@@ -20,7 +20,7 @@ namespace kiv {
 
 namespace {
 
-const Caption SkyCaption{"&Himmel", "S&kycolor"};
+const Caption SkyCaption{"&Himmel", "S&ky color"};
 
 QString Text(const std::string& s) { return QString::fromStdString(s); }
 
