@@ -21,7 +21,7 @@ struct OpenFileRequest {
 using OpenFileChooser = std::function<std::optional<std::string>(const OpenFileRequest&)>;
 
 inline constexpr TextPair OpenProjectTitle = {"Open (Add) a project,object", "Projekt,Objekt öffnen(hinzufügen)"};
-inline constexpr TextPair OpenProjectFilter = {"projectfile(*.kvp)", "Projektdatei(*.kvp)"};
+inline constexpr TextPair OpenProjectFilter = {"project file(*.kvp)", "Projektdatei(*.kvp)"};
 inline constexpr TextPair ClearGroupsQuestion = {"Clear layers ?", "Gruppennamen löschen ?"};
 inline constexpr TextPair ClearVariablesQuestion = {"Clear variables ?", "Variable löschen ?"};
 inline constexpr TextPair NothingToSaveText = {"The project is empty:\nthere is nothing to save.",

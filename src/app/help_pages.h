@@ -27,7 +27,7 @@ std::string FindHtmlDirectory(const std::string& programDirectory, int32_t langu
 std::string HelpPageMissingText(const HelpPage& help, int32_t language);
 
 // Shown before the folder is chosen.
-inline constexpr TextPair ChooseHtmlFolderText = {"Select path for  KIVhtml/.\nDefault: programdirectory.",
+inline constexpr TextPair ChooseHtmlFolderText = {"Select path for  KIVhtml/.\nDefault: program directory.",
                                                   "Pfad für  KIVhtml/ festlegen.\nStandard: Programmverzeichnis."};
 
 }  // namespace kiv

@@ -25,7 +25,7 @@ using SaveFileChooser = std::function<std::optional<std::string>(const SaveFileR
 inline constexpr TextPair SaveProjectTitle = {"Save project", "PROJEKT speichern"};
 inline constexpr TextPair SaveProjectFilter = {"File(*.kvp)", "Datei(*.kvp)"};
 // Follows the file name on a line of its own.
-inline constexpr TextPair OverwriteQuestionText = {"allready exists. Overwrite?", "gibt es schon. Überschreiben?"};
+inline constexpr TextPair OverwriteQuestionText = {"already exists. Overwrite?", "gibt es schon. Überschreiben?"};
 
 // The message for a reserved character in the file's base name.
 std::string ReservedCharacterText(const std::string& character, int32_t language);

@@ -77,6 +77,9 @@ ViewColumnPanel* DrawingColourPanel(MainWindow& window, const std::function<void
         ++cell;
         if (tag == MixedColourTag) {
             swatch->setText(QStringLiteral("RGB"));  // opens the colour mixer
+            // As wide as its caption needs, so that no letter is cut at the swatch's edge.
+            swatch->setMaximumWidth(QWIDGETSIZE_MAX);
+            swatch->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
             continue;
         }
         PaintSwatch(swatch, prefs().ColourValues[static_cast<size_t>(tag - 1)]);

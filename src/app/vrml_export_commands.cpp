@@ -44,7 +44,7 @@ constexpr TextPair EditSettingsText = {"\nTo use another converter, edit the lin
 constexpr TextPair WhileClosedText = {"\nwhile KIV is closed.", "\nbearbeiten, während KIV geschlossen ist."};
 constexpr TextPair CancelledStatusText = {"U3D export cancelled: no file was written.",
                                           "U3D-Export abgebrochen: es wurde keine Datei geschrieben."};
-constexpr TextPair ContourQuestion = {"all facetes with contour?", "alle Facetten mit Kontur?"};
+constexpr TextPair ContourQuestion = {"all facets with contour?", "alle Facetten mit Kontur?"};
 constexpr TextPair U3dStatusText = {"Export U3D - Format", "Export U3D - Format"};
 constexpr TextPair ConversionFailedText = {"The U3D conversion failed:\n", "Die U3D-Umwandlung ist misslungen:\n"};
 

@@ -34,7 +34,7 @@ namespace {
 constexpr TextPair UnionTitle = {"UNION:", "VEREINIGUNG:"};
 constexpr TextPair IntersectionTitle = {"INTERSECTION:", "DURCHSCHNITT:"};
 constexpr TextPair DifferenceTitle = {"DIFFERENCE:", "DIFFERENZ:"};
-constexpr TextPair FirstObjectText = {"  select the 1. object", "  wähle 1. Objekt"};
+constexpr TextPair FirstObjectText = {"  select the 1st object", "  wähle 1. Objekt"};
 constexpr TextPair FurtherObjectsText = {" select object(s):", " wähle Objekt(e):"};
 constexpr int AllOrSomeSuffix = 7;  // " all <enter>, select some objects <enter>, cancel <esc>"
 constexpr int SomeSuffix = 8;       // " select some objects <enter>, cancel <esc>"

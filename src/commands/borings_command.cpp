@@ -43,10 +43,10 @@ constexpr std::array<TextPair, 3> BoringTitles = {{
 }};
 
 constexpr std::array<TextPair, 3> SectionPrompts = {{
-    {"draw or select the cross-section of the BORINGPRISM, close by hitting <ENTER>",
+    {"draw or select the cross-section of the BORING PRISM, close by hitting <ENTER>",
      "zeichne oder wähle den Querschnitt des BOHRPRISMAS, schließen mit<ENTER>"},
-    {"draw axis (image is a point) and edge of the BORINGPRISM", "zeichne (proj.) Achse und Kante des BOHRPRISMAS"},
-    {"draw axis (image is a point) and line of the BORINGCYLINDER",
+    {"draw axis (image is a point) and edge of the BORING PRISM", "zeichne (proj.) Achse und Kante des BOHRPRISMAS"},
+    {"draw axis (image is a point) and line of the BORING CYLINDER",
      "zeichne (proj.) Achse und Erzeugende des BOHRZYLINDERS"},
 }};
 

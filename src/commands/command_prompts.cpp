@@ -29,7 +29,7 @@ const std::array<TextPair, 64> CommandPromptsA{{
     {"FADE OUT OBJECT(S):", "OBJEKT(E) AUSBLENDEN:"},  // A19
     {"fade out the other objects:", "die anderen Objekte ausblenden:"},  // A20
     {"CHANGE COLOR of an OBJECT:", "OBJEKTFARBE ÄNDERN:"},  // A21
-    {"CHANGE Linethickness of an OBJECT:", "LINIENSTÄRKE ÄNDERN:"},  // A22
+    {"CHANGE Line thickness of an OBJECT:", "LINIENSTÄRKE ÄNDERN:"},  // A22
     {"CHANGE TRANSPARENCY (Vrml) of an OBJECT:", "TRANSPARENZ(Vrml) ÄNDERN:"},  // A23
     {"MEASURE: select point(s)", "AUSWERTEN: wähle Punkt(e)"},  // A24
     {"MEASURE: select edge or 1.point of the edge", "MESSEN: wähle Kante oder 1.Punkt der Kante"},  // A25
@@ -37,10 +37,10 @@ const std::array<TextPair, 64> CommandPromptsA{{
      "MERKMAL ÄNDERN: wähle Kante oder 1.Punkt der Kante"},
     {"MEASURE: select edge or 1.point of the plane", "MESSEN: wähle Kante oder 1.Punkt der Ebene"},  // A27
     {"COPY OBJECT(S):", "OBJEKT(E) KOPIEREN:"},  // A28
-    {"keep laver?", "Gruppe beibehalten?"},  // A29
+    {"keep layer?", "Gruppe beibehalten?"},  // A29
     {"EVALUATE:", "AUSWERTEN:"},  // A30
     {"DECOMPOSE(edges):", "ZERLEGEN(Kanten):"},  // A31
-    {"DECOMPOSE(Facetes):", "ZERLEGEN(Flächen):"},  // A32
+    {"DECOMPOSE(Facets):", "ZERLEGEN(Flächen):"},  // A32
     {"ANY PROJECTION: direction // line: select line segment or 1.point...",  // A33
      "SEITENRISS: Projektionsrichtung // zu Strecke: wähle Strecke oder 1.Punkt..."},
     {"PROJECTION: direction perpendicular to line segment:",  // A34
@@ -48,7 +48,7 @@ const std::array<TextPair, 64> CommandPromptsA{{
     {"PROJECTION: direction perpendicular to a plane",  // A35
      "SEITENRISS: Projektionsrichtung normal zu einer Ebene:"},
     {"Save OBJECT", "OBJEKT speichern:"},  // A36
-    {" a colorname must not be\ra part of the objectname.",  // A37
+    {" a color name must not be\ra part of the object name.",  // A37
      " ein Farbname kann nicht\rTeil des Objektnamens sein."},
     {"no browser installed!", "kein Browser installiert!"},  // A38
     {"Distance point-line: select POINT", "Abstand Punkt-Gerade: wähle PUNKT"},  // A39
@@ -96,10 +96,10 @@ const std::array<TextPair, 64> CommandPromptsA{{
 }};
 
 const std::array<TextPair, 64> CommandPromptsB{{
-    {"LINE must be in constructionplane.", "GERADE muss in der Konstruktionsebene liegen."},  // B0
+    {"LINE must be in construction plane.", "GERADE muss in der Konstruktionsebene liegen."},  // B0
     {"Symmetrical LINE: select LINE or 1.POINT of the LINE",  // B1
      "Streckensymmetrale: wähle GERADE oder 1.PUNKT der GERADEN"},
-    {"LINE must be in constructionplane.", "GERADE muss in der Konstruktionsebene liegen."},  // B2
+    {"LINE must be in construction plane.", "GERADE muss in der Konstruktionsebene liegen."},  // B2
     {"Perpendicular line to LINE: select POINT", "Normale auf Gerade: wähle PUNKT"},  // B3
     {"Perpendicular line to LINE: select LINE or 1.POINT of the LINE",  // B4
      "Normale auf Gerade: wähle GERADE oder 1.PUNKT der GERADEN"},
@@ -123,8 +123,8 @@ const std::array<TextPair, 64> CommandPromptsB{{
      "Tangente parallel zu Gerade: wähle GERADE oder 1.PUNKT der GERADEN"},
     {"common tangent of 2 curves: select 1.CURVE", "Gemeinsame Tangente: wähle 1.KURVE"},  // B22
     {"common tangent of 2 curves: select 2.CURVE", "Gemeinsame Tangente: wähle 2.KURVE"},  // B23
-    {"offsetcurve: select CURVE", "Parallelkurve: wähle KURVE"},  // B24
-    {"evolvent CURVE, select startpoint on the curve", "Evolvente, wähle Startpunkt auf Kurve"},  // B25
+    {"offset curve: select CURVE", "Parallelkurve: wähle KURVE"},  // B24
+    {"evolvent CURVE, select start point on the curve", "Evolvente, wähle Startpunkt auf Kurve"},  // B25
     {"offset POLYGON, select polygon", "Parallelpolygon, wähle Polygon"},  // B26
     {"Symmetrical lines of angle: select 1.LINE or 1.POINT of 1.LINE",  // B27
      "Winkelsymmetralen: wähle 1.GERADE oder 1.PUNKT der 1.GERADEN"},

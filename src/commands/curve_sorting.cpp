@@ -29,7 +29,7 @@ namespace kiv {
 namespace {
 
 constexpr TextPair NotAllowedText = {"Selected object not allowed", "gewähltes Objekt ungültig"};
-constexpr TextPair BeginPointPrompt = {"select beginpoint", "wähle Anfangspunkt"};
+constexpr TextPair BeginPointPrompt = {"select start point", "wähle Anfangspunkt"};
 constexpr TextPair EndPointPrompt = {"select endpoint", "wähle Endpunkt"};
 
 std::string ObjectFileName(const Objektdaten* object) {

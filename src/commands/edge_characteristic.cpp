@@ -31,7 +31,7 @@ namespace {
 constexpr size_t EdgePrompt = 26;
 constexpr int LockedObjectMessage = 77;
 constexpr int SingleViewOnlyMessage = 75;
-constexpr TextPair DrawPolylinePrompt = {"change characterstic: draw line or polygon, close by hitting <ENTER>",
+constexpr TextPair DrawPolylinePrompt = {"change characteristic: draw line or polygon, close by hitting <ENTER>",
                                          "Merkmal ändern: zeichne Linie(nzug), beende mit <ENTER>"};
 
 bool Closing() { return pick().MainWindowClosing != 0; }

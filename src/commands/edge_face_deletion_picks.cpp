@@ -30,11 +30,11 @@ namespace {
 constexpr TextPair FacePrompt = {" DELETE FACET: ", " FLÄCHE ENTFERNEN: "};
 constexpr TextPair EdgePrompt = {" DELETE EDGE: select edge", " KANTE ENTFERNEN: wähle Kante"};
 constexpr TextPair EdgesBusy = {"DELETE EDGES ...", "KANTEN ENTFERNEN ..."};
-constexpr TextPair FacesBusy = {"DELETE FACETES ...", "FLÄCHEN ENTFERNEN ..."};
-constexpr TextPair NoFaces = {"The selected object has no facetes", "Das gewählte Objekt hat keine Flächen"};
+constexpr TextPair FacesBusy = {"DELETE FACETS ...", "FLÄCHEN ENTFERNEN ..."};
+constexpr TextPair NoFaces = {"The selected object has no facets", "Das gewählte Objekt hat keine Flächen"};
 constexpr TextPair OneFace = {"DELETE FACET ...", "ENTFERNE FLÄCHE ..."};
 constexpr TextPair OneEdge = {"DELETE EDGE ...", "ENTFERNE KANTE ..."};
-constexpr TextPair AllFaces = {"DELETE FACETES ...", "ENTFERNE FLÄCHEN ..."};
+constexpr TextPair AllFaces = {"DELETE FACETS ...", "ENTFERNE FLÄCHEN ..."};
 constexpr TextPair LinePrompt = {"DEL.: draw line or polygon, close by hitting <ENTER>",
                                  "ENTF.: zeichne Linie(nzug), beende mit <ENTER>"};
 constexpr TextPair WindowPrompt = {"DEL.: draw polygon (window), close it by hitting <ENTER>",

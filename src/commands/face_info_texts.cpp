@@ -18,7 +18,7 @@ namespace kiv {
 namespace {
 
 constexpr int WorldDecimals = 5, UserDecimals = 2, PerimeterDecimals = 2;
-constexpr TextPair LineWidthText = {"linethickness = ", "Linienstärke = "};
+constexpr TextPair LineWidthText = {"line thickness = ", "Linienstärke = "};
 
 // The name of a colour of the table, else its number.
 std::string FaceColourText(int32_t rgb) {
@@ -31,8 +31,9 @@ std::string FaceColourText(int32_t rgb) {
 // From the edge count to the colour: the lines both texts share.
 std::string MeasureLines(const Objektdaten* object, const FaceNode* face) {
     return IntToText(face->edgeCount) + CurrentText(InfoTextEdges) + "\n" + CurrentText(InfoTextArea) +
-           FormatFixed(8, 2, FaceArea(object, face)) + " F.E.\n" + CurrentText(InfoTextPerimeter) +
-           FormatNumber(PerimeterDecimals, FacePerimeter(face)) + " L.E.\n" + CurrentText(LineWidthText) +
+           FormatFixed(8, 2, FaceArea(object, face)) + CurrentText(InfoUnitArea) + "\n" +
+           CurrentText(InfoTextPerimeter) + FormatNumber(PerimeterDecimals, FacePerimeter(face)) +
+           CurrentText(InfoUnitLength) + "\n" + CurrentText(LineWidthText) +
            IntToText(object->lineWidth) + "\n" + CurrentText(InfoTextColour) + FaceColourText(face->colour);
 }
 

@@ -31,7 +31,7 @@ namespace {
 
 constexpr int InvalidPlaneMessage = 78;
 constexpr size_t LineOrPointEnding = 4, SelectPlaneEnding = 5, CancelEnding = 10;
-constexpr TextPair CopyTitle = {" Copy facet of an objekt: ", " Seitenfläche duplizieren: "};
+constexpr TextPair CopyTitle = {" Copy facet of an object: ", " Seitenfläche duplizieren: "};
 constexpr TextPair ColourTitle = {" Change color of FACET: ", " FLÄCHENFARBE ÄNDERN: "};
 
 std::string FacePrompt(const TextPair& title) {

@@ -60,7 +60,7 @@ ChoiceOutcome ResampleCurves(const std::vector<SelectionEntry*>& entries, int32_
         return {false, 0,
                 InLanguage("Die Stützpolygone bräuchten über " + std::to_string(MaxSupportSamples) +
                                " Stützstellen: andere Segmentanzahl wählen!",
-                           "the masterpolygons would need more than " + std::to_string(MaxSupportSamples) +
+                           "the master polygons would need more than " + std::to_string(MaxSupportSamples) +
                                " samples: choose another number of segments!")};
     }
     for (SelectionEntry* entry : entries) {

@@ -135,7 +135,7 @@ bool MoveOnePoint(SupportEdit& edit, PointNode* vertex, const SupportEditWindows
 void EditSupportPoints(SupportEdit& edit, const SupportEditWindows& windows) {
     ResetMovePointChoice();
     const std::string prompt = InLanguage("wähle Punkt des Stützpolygons, abbrechen <esc>",
-                                          "select point of the masterpolygon, cancel <esc>");
+                                          "select point of the master polygon, cancel <esc>");
     for (;;) {
         PointNode* vertex = nullptr;
         Objektdaten* object = nullptr;

@@ -34,7 +34,7 @@ constexpr std::array<TextPair, GroupMenuItemCount> Titles = {{
     {"! change layer", "! Gruppe wechseln"},
     {"! save layer", "! Gruppe speichern"},
     {"! change color", "! Farbe ändern"},
-    {"! change linesize", "! Linienstärke ändern"},
+    {"! change line size", "! Linienstärke ändern"},
     {"! set transparency (VRML)", "! Transparenz einstellen"},
     {"! block layer", "! Gruppe sperren"},
     {"! unblock layer", "! Gruppe entsperren"},

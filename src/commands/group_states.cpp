@@ -13,8 +13,8 @@ namespace {
 constexpr TextPair ObjectsText = {" objects", " Objekte"};
 constexpr TextPair ObjectText = {" object", " Objekt"};
 constexpr TextPair FadedText = {" faded out", " ausgeblendet"};
-constexpr TextPair TextObjectsText = {" textobjects", " Textobjekte"};
-constexpr TextPair TextObjectText = {" textobject", " Textobjekt"};
+constexpr TextPair TextObjectsText = {" text objects", " Textobjekte"};
+constexpr TextPair TextObjectText = {" text object", " Textobjekt"};
 constexpr TextPair LockedText = {"blocked", "gesperrt"};
 
 constexpr int ManyObjects = 100;

@@ -28,7 +28,7 @@ namespace kiv {
 namespace {
 
 constexpr TextPair CurvePrompt = {"select a curve, polygon or spline", "wähle Raumkurve, Polygon oder Spline"};
-constexpr TextPair NearBeginText = {" (near beginpoint (orientation))", " (etwa beim Anfangspunkt (Orientierung))"};
+constexpr TextPair NearBeginText = {" (near start point (orientation))", " (etwa beim Anfangspunkt (Orientierung))"};
 constexpr TextPair SegmentsText = {" segments", " Segmente"};
 
 int DefinitionLineCount(const Objektdaten* object) {

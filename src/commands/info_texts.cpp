@@ -19,12 +19,15 @@ const TextPair InfoTextEdge = {"characteristic: edge", "Merkmal: Kante"};
 const TextPair InfoTextMantleLine = {"characteristic: mantle line", "Merkmal: Erzeugende"};
 const TextPair InfoTextHolderPlanes = {"is in planes ", "Trägerebenen"};
 const TextPair InfoTextPlaneUndefined = {"plane undefined", "Trägerebene undefiniert"};
-const TextPair InfoTextDoubleEdge = {"doubleedge", "Doppelkante:"};
+const TextPair InfoTextDoubleEdge = {"double edge", "Doppelkante:"};
 const TextPair InfoTextEdges = {" edges", " Kanten"};
 const TextPair InfoTextArea = {"Area =", "Fläche = "};
 const TextPair InfoTextEquation = {"Equation:", " Gleichung:"};
 const TextPair InfoTextColour = {"color  = ", "Farbe  = "};
 const TextPair InfoTextPerimeter = {"length(round): ", "Länge(Umfang): "};
+const TextPair InfoUnitLength = {" u.", " L.E."};
+const TextPair InfoUnitArea = {" sq. u.", " F.E."};
+const TextPair InfoUnitVolume = {" cu. u.", " V.E."};
 
 namespace {
 

@@ -16,6 +16,8 @@ namespace kiv {
 extern const TextPair InfoTextAxisAngles, InfoTextPlaneAngles, InfoTextEdge, InfoTextMantleLine,
     InfoTextHolderPlanes, InfoTextPlaneUndefined, InfoTextDoubleEdge, InfoTextEdges, InfoTextArea,
     InfoTextEquation, InfoTextColour, InfoTextPerimeter;
+// The units after a measured length, area or volume.
+extern const TextPair InfoUnitLength, InfoUnitArea, InfoUnitVolume;
 
 void PointInfoText(const Vector3& point, std::string& text);
 // Needs an active user system; the values stay the world coordinates.

@@ -31,7 +31,7 @@ constexpr size_t EdgesPrompt = 31, FacesPrompt = 32;
 constexpr size_t SelectObjectEnding = 6, CancelEnding = 10;
 constexpr int MissedObjectMessage = 77;
 constexpr TextPair EdgesStatus = {"Object will be decomposed in edges...", "Objekt wird in Kanten zerlegt..."};
-constexpr TextPair FacesStatus = {"Object will be decomposed in facetes...", "Objekt wird in Flächen zerlegt..."};
+constexpr TextPair FacesStatus = {"Object will be decomposed in facets...", "Objekt wird in Flächen zerlegt..."};
 
 bool IsPointMarker(const Objektdaten& object) {
     return object.firstLine && UpperCase(object.firstLine->line).find("PUNKT") != std::string::npos &&

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "commands/info_texts.h"
 #include "core/arc_length.h"
 #include "core/colour_text.h"
 #include "core/formula_parser.h"
@@ -69,14 +70,16 @@ std::string Counts(const Objektdaten* o) {
 std::string Measures(Objektdaten* o) {
     std::string text;
     const Extended surface = o->faceCount >= 1 && o->faceCount < MeasuredFaceLimit ? SurfaceArea(o) : 0;
-    if (surface > 0) text += Say("Surface =", "Oberfläche = ") + FormatFixed(8, 2, surface) + " F.E." + "\r";
+    if (surface > 0)
+        text += Say("Surface =", "Oberfläche = ") + FormatFixed(8, 2, surface) + CurrentText(InfoUnitArea) + "\r";
     if ((o->convex || o->modelled) && o->faceCount < MeasuredFaceLimit) {
         const Extended volume = SolidVolume(o);
-        if (volume > Epsilon) text += Say("Volume =", "Volumen = ") + FormatFixed(8, 2, volume) + " V.E." + "\r";
+        if (volume > Epsilon)
+            text += Say("Volume =", "Volumen = ") + FormatFixed(8, 2, volume) + CurrentText(InfoUnitVolume) + "\r";
     }
     if (o->faceCount <= 1) {
         const std::string kind = ConicTypeName({o->firstPoint, o->lastPoint});
-        if (!kind.empty()) text += "\r " + kind + Say(" (holdercurve)", " (Trägerkurve)");
+        if (!kind.empty()) text += "\r " + kind + Say(" (holder curve)", " (Trägerkurve)");
     }
     text += "\r" + (o->convex ? Say(" convex", " konvex") : Say(" not convex", " nicht konvex"));
     return text + "\r" + (o->modelled ? Say(" modelled", " modelliert") : Say(" not modelled", " nicht modelliert"));
@@ -92,7 +95,7 @@ std::string ColourText(const std::string& colour) {
 }
 
 std::string Attributes(const Objektdaten* o, const std::string& colour, const std::string& group) {
-    return Say("\r color: ", "\r Farbe: ") + ColourText(colour) + Say("\r linethickness: ", "\r Linienstärke: ") +
+    return Say("\r color: ", "\r Farbe: ") + ColourText(colour) + Say("\r line thickness: ", "\r Linienstärke: ") +
            IntToText(o->lineWidth) + Say("\r Layer: ", "\r Gruppe: ") + group +
            Say("\r transparency: ", "\r Transparenz: ") + IntToText(o->transparency) + " %";
 }
@@ -131,7 +134,7 @@ std::string LengthText(const Objektdaten* o, const std::vector<std::string>& lin
         return length > 0 ? "\r" + label + FormatFixed(8, 2, length) : std::string();
     }
     if (o->faceCount > 1) return {};
-    return "\r" + label + FormatFixed(8, 2, TotalEdgeLength(o)) + " L.E.";
+    return "\r" + label + FormatFixed(8, 2, TotalEdgeLength(o)) + CurrentText(InfoUnitLength);
 }
 
 std::string InnerPointText(const Objektdaten* o) {

@@ -1,5 +1,5 @@
 // The numbered messages of the program, English and German side by side.
-// The wording is the program's own and is kept as it is, slips included;
+// The wording is the program's own; only plain misspellings are mended;
 // "\n" breaks a message into lines.
 
 #include "core/message_catalogue.h"
@@ -9,14 +9,14 @@ namespace kiv {
 const MessageRow MessageCatalogue[MessageCount] = {
     {0,
      "The cubic splines are in the points of the polygon\n"
-     "C2 - contin ual. The splines have identical tangent\n"
+     "C2 - continuous. The splines have identical tangent\n"
      "and curvature in the points of the polygon. (0)",
      "Die Näherungsparabeln pi(x) sind in den Stütz-\n"
      "punkten C2 - stetig. Sie stimmen in den Stütz-\n"
      "punkten in Tangentenrichtung und Krümmung überein. (0)"},
     {1,
-     "x,y,z : Coordinates of the centerpoint H.\n"
-     "The mainprojectionline s connects H with\n"
+     "x,y,z : Coordinates of the center point H.\n"
+     "The main projection line s connects H with\n"
      "the viewpoint Z. The plane of the perspective\n"
      "image plane is perpendicular to s in H. (1)",
      "x,y,z : Koordinaten des Hauptpunktes H.\n"
@@ -24,14 +24,14 @@ const MessageRow MessageCatalogue[MessageCount] = {
      "dem Augpunkt Z. Die Bildebene des\n"
      "Zentralrisses steht in H normal auf s. (1)"},
     {2,
-     "You can not save the bitmap - grafik.\n"
+     "You can not save the bitmap - graphic.\n"
      "Perhaps, there is not enough memory. (2)",
      "Die Bitmap-Grafik kann nicht gespeichert\n"
      "werden. Zu wenig Speicherplatz? (2)"},
     {3,
-     "You can not save the metafile - grafik.\n"
+     "You can not save the metafile - graphic.\n"
      "Perhaps there is not enough memory or\n"
-     "the outputfile will be used by another\n"
+     "the output file will be used by another\n"
      "program(3): ",
      "Die Metafile-Grafik kann nicht gespeichert\n"
      "werden. Zu wenig Speicherplatz oder die\n"
@@ -56,9 +56,9 @@ const MessageRow MessageCatalogue[MessageCount] = {
      "im entsprechenden Teil des Koordinaten-\n"
      "systems angeordnet. (5)"},
     {6,
-     "You can not print the bitmap - grafik.\n"
+     "You can not print the bitmap - graphic.\n"
      "Perhaps there is not enough memory\n"
-     "to save the temporary printfile. (6)",
+     "to save the temporary print file. (6)",
      "Die Bitmap-Grafik kann nicht gedruckt werden.\n"
      "Zu wenig Speicherplatz zum Zwischenspeichern? (6)"},
     {7,
@@ -98,10 +98,10 @@ const MessageRow MessageCatalogue[MessageCount] = {
      "An Stelle der gewünschten Abbildung\n"
      "wird mit einer AXO fortgesetzt. (12)"},
     {13,
-     "infoFKL: a data error occured. (13)",
+     "infoFKL: a data error occurred. (13)",
      "infoFKL: ein Datenfehler ist aufgetreten. (13)"},
     {14,
-     "Edit the protokoll or\n"
+     "Edit the protocol or\n"
      "correct the variable. (14)",
      "Bearbeite das Protokoll oder\n"
      "korrigiere die Variable. (14)"},
@@ -124,7 +124,7 @@ const MessageRow MessageCatalogue[MessageCount] = {
     {17,
      "In the plane fixed by the distances must\n"
      "not be any other corners of the object.\n"
-     "Exeption: convex objects.\n"
+     "Exception: convex objects.\n"
      "Round: only convex objects. (17)",
      "In der durch die Abstände festgelegten Ebene\n"
      "dürfen keine weiteren Ecken des Objektes liegen.\n"
@@ -142,7 +142,7 @@ const MessageRow MessageCatalogue[MessageCount] = {
      "Innenkante. Lasche? (19)"},
     {20,
      "The selected (one of the selected) object(s)\n"
-     "is blocked or it is not a solid modell.\n"
+     "is blocked or it is not a solid model.\n"
      "Try it with the menu\n"
      "MODELLING - all intersections. (20)",
      "Das gewählte (eines der gewählten) Objekt(e)\n"
@@ -168,17 +168,19 @@ const MessageRow MessageCatalogue[MessageCount] = {
      "Die Kanten des \"Bohrers\" stehen normal\n"
      "auf die Bildebene. (22)"},
     {23,
-     "Facetes in the same plane or edges on the same\n"
+     "Facets in the same plane or edges on the same\n"
      "line! Further use of the result can lead to\n"
      "unpredictable situations. You can avoid this by \n"
      "little changing the position of the involved\n"
      "objects. There is no problem  using the menu\n"
      "MODELLING - all intersections. (23)",
-     "Seitenflächen in derselben Ebene oder Kanten auf derselben\n"
-     "Geraden! Die weitere Verwendung des Ergebnisses kann zu\n"
-     "unvorhersehbaren Situationen führen. Abhilfe schafft eine\n"
-     "geringe Lageänderung der beteiligten\n"
-     "Objekte. Kein Problem gibt es mit dem Menüpunkt\n"
+     "Seitenflächen in derselben Ebene oder\n"
+     "Kanten auf derselben Geraden!\n"
+     "Die weitere Verwendung des Ergebnisses\n"
+     "kann zu unvorhersehbaren Situationen führen.\n"
+     "Abhilfe schafft eine geringe Lageänderung\n"
+     "der beteiligten Objekte.\n"
+     "Kein Problem gibt es mit dem Menüpunkt\n"
      "MODELLIEREN - alle Schnittkanten. (23)"},
     {24,
      "n = 1, 2, 3, ...(24)",
@@ -201,18 +203,18 @@ const MessageRow MessageCatalogue[MessageCount] = {
      "verwenden. (27)"},
     {28,
      "The defined distances a1, a2 and a3\n"
-     "do not fix a sectionplane. (28)",
+     "do not fix a section plane. (28)",
      "Die gewählten Abstände a1, a2 und a3\n"
      "definieren keine Schnittebene. (28)"},
     {29,
      "One distance is too large.\n"
-     "The sectionplane does cross other\n"
+     "The section plane does cross other\n"
      "edges as the selected edges. (29)",
      "Ein Abstand ist zu groß.\n"
      "Die Schnittebene schneidet nicht nur\n"
      "die gewählten Kanten. (29)"},
     {30,
-     "The sectionplane is undefined.\n"
+     "The section plane is undefined.\n"
      "This should not occur. (30)",
      "Schnittebene nicht definiert.\n"
      "Dürfte eigentlich nicht eintreten. (30)"},
@@ -225,7 +227,7 @@ const MessageRow MessageCatalogue[MessageCount] = {
      "Alle Ecken des Objektes werden um den Vektor\n"
      "(trans_x, trans_y, trans_z) verschoben. (32)"},
     {33,
-     "The selected printer is not a colorprinter.\n"
+     "The selected printer is not a color printer.\n"
      "Only gray-shadings are printed correctly.\n"
      "Do you want to print? (33)",
      "Der gewählte Drucker ist kein Farbdrucker.\n"
@@ -333,11 +335,11 @@ const MessageRow MessageCatalogue[MessageCount] = {
      "BOOLEsche Operationen nicht mehr verwendet werden. (49)"},
     {50,
      "During computing the VRML-file\n"
-     "an error occured. (50)",
+     "an error occurred. (50)",
      "Beim Erstellen der VRML-Datei\n"
      "ist ein Fehler aufgetreten. (50)"},
     {51,
-     "There are no imagefiles or the\n"
+     "There are no image files or the\n"
      "directory does not exist.\n"
      "Select a directory by menu\n"
      "Diapositive - Directory. (51)",
@@ -369,12 +371,12 @@ const MessageRow MessageCatalogue[MessageCount] = {
      "Klebelasche mehr. (55)"},
     {56,
      "The flatten cannot be done. Generate\n"
-     "a destinationplane (e.q. raster). (56)",
+     "a destination plane (e.g. raster). (56)",
      "Das Netz kann nicht erstellt werden.\n"
      "Zielebene (z.B. Raster) erzeugen. (56)"},
     {57,
-     "The commandlines c1 and c2 should\n"
-     "define a 3D four-sided figur. (57)",
+     "The command lines c1 and c2 should\n"
+     "define a 3D four-sided figure. (57)",
      "Die beiden Leitlinien c1 und c2 müssen\n"
      "ein räumliches Vierseit festlegen. (57)"},
     {58,
@@ -383,7 +385,7 @@ const MessageRow MessageCatalogue[MessageCount] = {
      "Quelle kann nicht gleich dem Ziel sein:\n"
      "kopiere eventuell das Quellobjekt. (58)"},
     {59,
-     "Select drawingmodus in menu OPTIONS:\n"
+     "Select drawing mode in menu OPTIONS:\n"
      "\"Hidden lines as dotted lines\" or\n"
      "\"Without hidden lines\" and\n"
      "do the drawing once more. (59)",
@@ -409,7 +411,7 @@ const MessageRow MessageCatalogue[MessageCount] = {
      "hat weniger als 6 Kanten. (63)"},
     {64,
      "The result of the modelling\n"
-     "has less than 4 facetes. (64)",
+     "has less than 4 facets. (64)",
      "Das Ergebnis des Modellierens\n"
      "hat weniger als 4 Seitenflächen. (64)"},
     {65,
@@ -432,12 +434,12 @@ const MessageRow MessageCatalogue[MessageCount] = {
      "  RAM\n"
      "  not extern\n"
      "improvements by (De-)Activate\n"
-     "  from menu points in case of the typ\n"
+     "  from menu points in case of the type\n"
      "  and account of the actual objects.\n"
      "improvements by modelling,\n"
      "  if exist very small edges.\n"
-     "freeformsurfaces\n"
-     "  closed masterpolygons allowed.\n"
+     "free-form surfaces\n"
+     "  closed master polygons allowed.\n"
      "Function values\n"
      "  expansion.  (68)",
      "Version: KIV_V19e, Feb 2022\n"
@@ -455,7 +457,7 @@ const MessageRow MessageCatalogue[MessageCount] = {
      "Funktionswerte\n"
      "  Erweiterung.  (68)"},
     {69,
-     "This is not a valid kombination of sectorangle\n"
+     "This is not a valid combination of sector angle\n"
      "and subdivisions in the sector. (69)",
      "Diese Kombination von Sektorwinkel und\n"
      "Unterteilungen im Sektor ist unzulässig. (69)"},
@@ -473,13 +475,13 @@ const MessageRow MessageCatalogue[MessageCount] = {
      "Ungültiger Punkt.\n"
      "Liegt nicht in der Zielebene. (72)"},
     {73,
-     "The P1,P2 und P3 are not corners\n"
-     "of one facet of the sourceobject. (73)",
+     "The P1,P2 and P3 are not corners\n"
+     "of one facet of the source object. (73)",
      "Die Urbilder P1,P2 und P3 liegen nicht\n"
      "in ein und derselben Seitenfläche\n"
      "des Quellobjektes! (73)"},
     {74,
-     "The sourceobject does not have any facetes!\n"
+     "The source object does not have any facets!\n"
      "Select another object or press <ESC>. (74)",
      "Quellobjekt hat keine Seitenflächen!\n"
      "Wähle nochmals oder beende mit <ESC>. (74)"},
@@ -531,7 +533,7 @@ const MessageRow MessageCatalogue[MessageCount] = {
      "des Fensters fortgesetzt. (84)"},
     {85,
      "The options \"L\" or \"F\" in the menus\n"
-     "Delete edges or facetes do work correctly\n"
+     "Delete edges or facets do work correctly\n"
      "only in a view method with one image plane. (85)",
      "Die Optionen \"L\" oder \"F\" in den Menüs\n"
      "Kanten oder Flächen entfernen arbeiten nur\n"
@@ -544,18 +546,18 @@ const MessageRow MessageCatalogue[MessageCount] = {
      "internen Objektes. Dieser Name kann nicht\n"
      "zum Speichern des Objektes verwendet werden. (86)"},
     {87,
-     " Facetes could not be taken to pieces. (87)",
+     " Facets could not be taken to pieces. (87)",
      " Facetten konnten nicht zerlegt werden. (87)"},
     {88,
      "Declare a name. (88)",
      "Gib einen Namen an. (88)"},
     {89,
-     "The installed graficcard cannot execute\n"
+     "The installed graphics card cannot execute\n"
      "e special kind of \"floodfill\". (89)",
      "Die installierte Grafikkarte kann eine\n"
      "spezielle Art von \"floodfill\" nicht ausführen. (89)"},
     {90,
-     "No printer ist installed. (90)",
+     "No printer is installed. (90)",
      "Es ist kein Drucker installiert. (90)"},
     {91,
      "Less than 2 points or\n"
@@ -563,7 +565,7 @@ const MessageRow MessageCatalogue[MessageCount] = {
      "Weniger als 2 Punkte oder\n"
      "weniger als 1 Kante. Zurück. (91)"},
     {92,
-     "The functionterms x(u,v)... will be checked\n"
+     "The function terms x(u,v)... will be checked\n"
      "for singularities only in the points (u,v)\n"
      "of definition. (92)",
      "Die Funktionsterme x(u,v)... werden nur in den\n"
@@ -581,7 +583,7 @@ const MessageRow MessageCatalogue[MessageCount] = {
      "Die Bilder aller Kanten sind (nahezu) Punkte.\n"
      "Wähle eine andere Abbildungsmethode. (95)"},
     {96,
-     "Edgelength or height = (nearly)0. (96)",
+     "Edge length or height = (nearly)0. (96)",
      "Kantenlänge oder Höhe = (nahezu)0. (96)"},
     {97,
      "The length of 1 edge = 0. (97)",
@@ -609,10 +611,10 @@ const MessageRow MessageCatalogue[MessageCount] = {
      "(103)Disk is not formatted. ",
      "(103)Die Diskette ist nicht formatiert. "},
     {104,
-     "At least 1 Scalefactor = (nearly) 0.\n"
+     "At least 1 Scale factor = (nearly) 0.\n"
      "Not efficient. (104)",
      "Mindestens 1 Skalierfaktor = (fast) 0.\n"
-     "Nicht sinvoll. (104)"},
+     "Nicht sinnvoll. (104)"},
     {105,
      "The selected elements do not define a plane.\n"
      "Select again or close by hitting <esc>. (105)",
@@ -786,9 +788,9 @@ const MessageRow MessageCatalogue[MessageCount] = {
      "Mindestens 2 Punkte..... (150)"},
     {151,
      "If the angle between the perpendicular lines of\n"
-     "neighboring facetes is less than the manual\n"
-     "adjusted smoothangle, the VRML - browser will\n"
-     "show the colors of the facetes \"smooth shaded\". (151)",
+     "neighboring facets is less than the manual\n"
+     "adjusted smoothing angle, the VRML - browser will\n"
+     "show the colors of the facets \"smooth shaded\". (151)",
      "Ist der Winkel zwischen den Normalen benach-\n"
      "barter Seitenflächen kleiner als der eingestellte\n"
      "Glättungswinkel, so zeigt der VRML - Browser die\n"
@@ -817,7 +819,7 @@ const MessageRow MessageCatalogue[MessageCount] = {
      "Der Name einer Variablen enthält Leerzeichen. (155)"},
     {156,
      "t,u,v,w,x,y are reserved variables\n"
-     "(systemvariable). (156)",
+     "(system variables). (156)",
      "t,u,v,w,x,y sind reservierte Variablen\n"
      "(Systemvariablen). (156)"},
     {157,
@@ -838,7 +840,7 @@ const MessageRow MessageCatalogue[MessageCount] = {
      "Strichpunkt(;) nicht zulässig. (159)"},
     {160,
      "(160) Invalid definition of an range variable.\n"
-     "e.q.  v = 20..40,2",
+     "e.g.  v = 20..40,2",
      "(160) Ungültige Definition einer Bereichsvariablen.\n"
      "z.B.  v = 20..40,2"},
     {161,
@@ -854,7 +856,7 @@ const MessageRow MessageCatalogue[MessageCount] = {
      "wie eine Gleichung aufgebaut.\n"
      "Das Zeichen \"=\" fehlt. (162)"},
     {163,
-     "The rekursiv definition of a variable\n"
+     "The recursive definition of a variable\n"
      "(e.q: r = r + 2) is not allowed. (163)",
      "Die rekursive Definition einer Variablen\n"
      "(z.B.: r = r + 2) ist nicht zulässig. (163)"},
@@ -912,7 +914,7 @@ const MessageRow MessageCatalogue[MessageCount] = {
      "Det = 0 or nearly 0. (178)",
      "Det = 0 oder fast 0. (178)"},
     {179,
-     "The points Un, Xn und Yn do not\n"
+     "The points Un, Xn and Yn do not\n"
      "define a plane. (179)",
      "Die Punkte Un, Xn und Yn\n"
      "bilden keine Ebene. (179)"},
@@ -936,8 +938,8 @@ const MessageRow MessageCatalogue[MessageCount] = {
      "Datenfehler.\n"
      "Ungültige Anzahl der Kanten. (184)"},
     {185,
-     "Data e rror.\n"
-     "Invalid number of facetes. (185)",
+     "Data error.\n"
+     "Invalid number of facets. (185)",
      "Datenfehler.\n"
      "Ungültige Anzahl der Seitenflächen. (185)"},
     {186,
@@ -968,7 +970,7 @@ const MessageRow MessageCatalogue[MessageCount] = {
      "KIV kann diese Durchdringung\n"
      "nicht korrekt bearbeiten. (190)"},
     {191,
-     "Indefined error.\n"
+     "Undefined error.\n"
      "Should not occur. (191)",
      "Undefinierter Fehler.\n"
      "Dürfte nicht eintreten. (191)"},
@@ -978,7 +980,7 @@ const MessageRow MessageCatalogue[MessageCount] = {
      "KIV kann diesen Schnitt\n"
      "nicht berechnen. (192)"},
     {193,
-     "Parenthises construct not okay (193)",
+     "Parentheses construct not okay (193)",
      "Klammerung nicht in Ordnung (193)"},
     {194,
      "Start- and end value are (nearly)\n"
@@ -995,7 +997,7 @@ const MessageRow MessageCatalogue[MessageCount] = {
      "in der DEF - Zeile. (196)"},
     {197,
      "During computing the STL-file\n"
-     "an error occured. (197)",
+     "an error occurred. (197)",
      "Beim Erstellen der STL-Datei\n"
      "ist ein Fehler aufgetreten. (197)"},
     {198,
@@ -1012,14 +1014,14 @@ const MessageRow MessageCatalogue[MessageCount] = {
      "zu kleine Kanten (<0.0005). (199)"},
     {200,
      "Radius function,\n"
-     "A line segment is not allowed as centercurve !\n"
+     "A line segment is not allowed as center curve !\n"
      "Rotational surface... (200)",
      "Radiusfunktion,\n"
      "Eine Strecke ist als Mittenkurve nicht zulässig !\n"
      "Drehfläche... (200)"},
     {201,
      "Add all intersection\n"
-     "linesegments as an object? (201)",
+     "line segments as an object? (201)",
      "Alle Schnittstrecken als\n"
      "ein Objekt hinzufügen? (201)"},
     {202,
@@ -1063,7 +1065,7 @@ const MessageRow MessageCatalogue[MessageCount] = {
      ": transformation not valid.(211)",
      ": Transformation ist ungültig.(211)"},
     {212,
-     "Close list of parametres by \")\". (212)",
+     "Close list of parameters by \")\". (212)",
      "Die Parameterliste mit \")\" abschließen. (212)"},
     {213,
      "Start the list of parameters with \"(\". (213)",
@@ -1095,7 +1097,7 @@ const MessageRow MessageCatalogue[MessageCount] = {
      "y1 = 3*x1\n"
      "ab = sqr(5.2/3 + x1*x1)\n"
      "\n"
-     "Rangevariable:\n"
+     "Range variable:\n"
      "v1 = start..end,increment\n"
      "angle = 0..360,5\n"
      "dist = x1..5*x1,0.1*x1",
@@ -1122,7 +1124,7 @@ const MessageRow MessageCatalogue[MessageCount] = {
      "Er schneidet die z-Achse. (220)"},
     {221,
      "Put in height or inclination!\n"
-     "The r dge is parallel to x - axis. (221)",
+     "The ridge is parallel to x - axis. (221)",
      "Gib Höhe oder Neigung an!\n"
      "Der First ist parallel zur x - Achse. (221)"},
     {222,
@@ -1148,7 +1150,7 @@ const MessageRow MessageCatalogue[MessageCount] = {
      "(225) Die Kurve [x(t),y(t),z(t)] bzw. das Polygon\n"
      "oder der Spline wurde transformiert und gespeichert unter:"},
     {226,
-     "(226) If a BKS (UserCoordinateSystem) is activ,\n"
+     "(226) If a BKS (user coordinate system) is active,\n"
      "the most of the transformations and the assembling\n"
      "of base objects will be done relative to the BKS.",
      "(226) Ist ein BKS (Benutzerkoordinatensystem) aktiv,\n"
@@ -1171,7 +1173,7 @@ const MessageRow MessageCatalogue[MessageCount] = {
      " Schritte können rückgängig gemacht werden. (231)"},
     {232,
      "If the export is not good (for example\n"
-     "missing facetes) try with checkbox\n"
+     "missing facets) try with checkbox\n"
      "\"simplified(fast) output\" not checked. (232)",
      "Ist der Export nicht gut (z.B. fehlende\n"
      "Seitenflächen), versuche es ohne Häkchen bei\n"
@@ -1180,15 +1182,15 @@ const MessageRow MessageCatalogue[MessageCount] = {
      "KIV cannot find an inner point.(233)",
      "KIV kann keinen Innenpunkt finden. (233)"},
     {234,
-     "KIV cannot find a konvex corner. (234)",
+     "KIV cannot find a convex corner. (234)",
      "KIV kann keine konvexe Ecke finden. (234)"},
     {235,
      "Taking to pieces is not possible. (235)",
      "Zerlegung nicht möglich. (235)"},
     {236,
      "Problem with GZIP.EXE: only short\n"
-     "file/directorynames are accepted,\n"
-     "e.q. C:\\temp\\ (236)",
+     "file/directory names are accepted,\n"
+     "e.g. C:\\temp\\ (236)",
      "Problem mit GZIP.EXE: nur kurze\n"
      "Datei-/Verzeichnisnamen sind zulässig,\n"
      "z.B. C:\\temp\\ (236)"},
@@ -1199,7 +1201,7 @@ const MessageRow MessageCatalogue[MessageCount] = {
      "Verzeichnis für temporäre Dateien (237) "},
     {238,
      "The file GZIP.EXE does not exist\n"
-     "in the programm directory. (238)",
+     "in the program directory. (238)",
      "Die Datei GZIP.EXE existiert nicht\n"
      "im Programmverzeichnis. (238)"},
     {239,
@@ -1211,7 +1213,7 @@ const MessageRow MessageCatalogue[MessageCount] = {
      "Die Punkte können nicht durch interpolierende\n"
      "kubische Splines verbunden werden. (240)"},
     {241,
-     "As decimalcharacter\n"
+     "As decimal character\n"
      "\".\" is expected. (241)",
      "Als Dezimalzeichen\n"
      "wird \".\" erwartet. (241)"},
@@ -1226,7 +1228,7 @@ const MessageRow MessageCatalogue[MessageCount] = {
      "Es kann nicht als Leit-, Profil-\n"
      "oder Schiebkurve verwendet werden. (243)"},
     {244,
-     "(244) Error in the data s tructure.\n"
+     "(244) Error in the data structure.\n"
      "Holder planes ?",
      "(244) Fehler in der Datenstruktur.\n"
      "Trägerebenen ?"},
@@ -1243,7 +1245,7 @@ const MessageRow MessageCatalogue[MessageCount] = {
      "g1 ist parallel zu g2. (247)"},
     {248,
      "Eventually the result is not optimal. (248)",
-     "Das Ergebnis ist eventuell nicht opimal. (248)"},
+     "Das Ergebnis ist eventuell nicht optimal. (248)"},
     {249,
      "Error while packing the VRML-file.\n"
      "The file will saved unpacked. (249)",
@@ -1279,14 +1281,14 @@ const MessageRow MessageCatalogue[MessageCount] = {
      "Model: 0 (Surface), 1 (Solid) (254)",
      "Modell: 0 (Fläche), 1 (Volumen) (254)"},
     {255,
-     "The functionterm f(x,y) will be checked for\n"
+     "The function term f(x,y) will be checked for\n"
      "singularities only in the points (x,y) of\n"
      "definition.(255)",
      "Der Funktionsterm f(x,y) wird nur in den\n"
      "Definitionspunkten (x,y) auf Singularitäten\n"
      "geprüft.(255)"},
     {256,
-     "no lotion in intervall. (256)",
+     "no root in the interval. (256)",
      "keine Nullstelle im Intervall. (256)"},
     {257,
      "The generating curve object was not found\n"
@@ -1306,12 +1308,12 @@ const MessageRow MessageCatalogue[MessageCount] = {
      "Der Schieb-(Richtungs) vektor ist (fast)\n"
      "parallel zur Trägerebene der Leitkurve.(259)"},
     {260,
-     "The centre of the cone mustnot be in\n"
+     "The centre of the cone must not be in\n"
      "the plane of the profile curve.(260)",
      "Die Kegelspitze liegt (fast) in der\n"
      "Trägerebene der Leitkurve.(260)"},
     {261,
-     "Profile- and pathcurve are in parallel or\n"
+     "Profile- and path curve are in parallel or\n"
      "ident planes. Not efficient. (261)",
      "Leit- und Schiebkurve haben parallele oder\n"
      "gemeinsame Trägerebenen. Nicht sinnvoll. (261)"},
@@ -1324,12 +1326,12 @@ const MessageRow MessageCatalogue[MessageCount] = {
      "mit der Schaltfläche \"wähle..\" zuzuordnen.(262)"},
     {263,
      "The path curve must not be\n"
-     "closed (selfintersection).(263)",
+     "closed (self-intersection).(263)",
      "Die Schiebkurve ist geschlossen und daher\n"
      "nicht zulässig (Selbstdurchdringung).(263)"},
     {264,
      "There is no curve.\n"
-     "Systemvariable t is missing.(264)",
+     "System variable t is missing.(264)",
      "Es liegt keine Raumkurve vor.\n"
      "Systemvariable t fehlt.(264)"},
     {265,
@@ -1352,7 +1354,7 @@ const MessageRow MessageCatalogue[MessageCount] = {
      "Die Suche wird nach dem Schließen\n"
      "des Fensters fortgesetzt. (267)"},
     {268,
-     "Length of the orthogal vector of\n"
+     "Length of the orthogonal vector of\n"
      "the control plane is (nearly) 0. (268)",
      "Der Betrag des Normalvektors der \n"
      "Richtebene ist (fast) 0. (268)"},
@@ -1364,7 +1366,7 @@ const MessageRow MessageCatalogue[MessageCount] = {
      "Leitkurve c1, die c2 schneiden. Die Geraden\n"
      "sind parallel zur Richtebene. (269)"},
     {270,
-     "A konidal surface does not exist.\n"
+     "A conoidal surface does not exist.\n"
      "Modify the position of c1 or c2,\n"
      "or modify the generating plane. (270)",
      "Keine Konoidfläche definiert. Position\n"
@@ -1377,15 +1379,15 @@ const MessageRow MessageCatalogue[MessageCount] = {
     {272,
      "The  generating curve c1 has chords parallel to\n"
      "the generating plane. The resulting conoidal\n"
-     "surface has irregular facetes. (272)",
+     "surface has irregular facets. (272)",
      "Die Leitkurve c1 hat zur Richtebene parallele\n"
      "Sehnen. Das Konoid hat irreguläre Facetten. (272)"},
     {273,
      "The generating curves c1 and c2 must not\n"
-     "have crosspoints. Only start- and/or\n"
+     "have crossing points. Only start- and/or\n"
      "endpoints can be identical. (273)",
      "Die Leitkurven c1 und c2 dürfen ausser\n"
-     "Anfungs- und/oder Endpunkt keine\n"
+     "Anfangs- und/oder Endpunkt keine\n"
      "weiteren Punkte gemeinsam haben. (273)"},
     {274,
      "The generating curve must not be plane or closed.\n"
@@ -1405,10 +1407,10 @@ const MessageRow MessageCatalogue[MessageCount] = {
      "verwendet werden, so ist es mit der\n"
      "Schaltfläche \"wähle..\" zuzuordnen. (276)"},
     {277,
-     "As centercurve only parametric curves or\n"
+     "As center curve only parametric curves or\n"
      "splines are allowed. There is no test on\n"
      "self - crossing. If you want to use an\n"
-     "existing object as midpointcurve order\n"
+     "existing object as midpoint curve order\n"
      "it by using the button \"select..\".\n"
      "The generated object is a solid model. (277)",
      "Als MittenKurve sind parametrische Kurven\n"
@@ -1420,20 +1422,20 @@ const MessageRow MessageCatalogue[MessageCount] = {
      "(z.B. Spitzen) vermeiden.\n"
      "Es wird stets ein Volumenmodell erzeugt. (277)"},
     {278,
-     "The centercurve is closed.\n"
+     "The center curve is closed.\n"
      "Therefore r1 = r2 ! (278)",
      "Die Mittenkurve ist geschlossen.\n"
      "Daher r1 = r2. (278)"},
     {279,
-     "Closed, not plane centercurves are\n"
+     "Closed, not plane center curves are\n"
      "present not allowed ! (279)",
      "Geschlossene, nicht ebene Mittenkurven sind\n"
      "derzeit nicht zulässig ! (279)"},
     {280,
-     "Masterpolygons\n"
+     "Master polygons\n"
      "will be sorted automatically and\n"
      "oriented belonging the position the\n"
-     "object was choosed. There is no test on\n"
+     "object was chosen. There is no test on\n"
      "self crossing and other singularities. (280)",
      "Die Stützpolygone\n"
      "werden automatisch sortiert und\n"
@@ -1444,15 +1446,15 @@ const MessageRow MessageCatalogue[MessageCount] = {
      " master polygons",
      " Stützpolygone"},
     {282,
-     "at least two masterpolygons or\n"
-     "1 masterpolygonset.  (282)",
+     "at least two master polygons or\n"
+     "1 master polygon set.  (282)",
      "mindestens zwei Stützpolygone oder\n"
      "1 Stützpolygonsammlung.  (282)"},
     {283,
-     " segments of one masterpolygon",
+     " segments of one master polygon",
      " Segmente je Stützpolygon"},
     {284,
-     " segment of one masterpolygon",
+     " segment of one master polygon",
      " Segment je Stützpolygon"},
     {285,
      "select freeform surface",
@@ -1471,7 +1473,7 @@ const MessageRow MessageCatalogue[MessageCount] = {
      "Verwende die Schaltfläche \"Vorschau\", bevor\n"
      "das Objekt erzeugt wird. (288)"},
     {289,
-     "The selected object is cutted by a general\n"
+     "The selected object is cut by a general\n"
      "cylindrical surface determined by the profile\n"
      "curve and the vector of direction (rx,ry,rz).\n"
      "The profile curve is closed automatically. (289)",
@@ -1493,12 +1495,12 @@ const MessageRow MessageCatalogue[MessageCount] = {
      "Zuordnen mit der Schaltfläche \"wähle Radiusfunktion\"\n"
      "oder r(t) eingeben. (290)"},
     {291,
-     "The result is perhaps a solid modell and\n"
+     "The result is perhaps a solid model and\n"
      "can be used for BOOLE operations. (291)",
      "Das Ergebnis ist möglicherweise ein Volumenmodell und\n"
      "kann für BOOLEsche Operationen verwendet werden. (291)"},
     {292,
-     "The result is a  konvex solid modell and\n"
+     "The result is a  convex solid model and\n"
      "can be used for BOOLE operations. (292)",
      "Das Ergebnis ist möglicherweise ein konvexes\n"
      "Volumenmodell und kann für BOOLEsche\n"
@@ -1512,8 +1514,10 @@ const MessageRow MessageCatalogue[MessageCount] = {
      "Die gewählten Polygone liegen\n"
      "nicht in derselben Ebene...(294)"},
     {295,
-     "the selected polygons do not + #13 +define a closed area. (295)",
-     "die gewählten Polygone begrenzen + #13 +keinen geschlossenen Bereich. (295)"},
+     "the selected polygons do not\n"
+     "define a closed area. (295)",
+     "die gewählten Polygone begrenzen\n"
+     "keinen geschlossenen Bereich. (295)"},
     {296,
      "Operation not successful. Select a different\n"
      "point inside the wanted area.(296)",
@@ -1528,14 +1532,14 @@ const MessageRow MessageCatalogue[MessageCount] = {
      "Parameter must be separated by \":\"! (298)",
      "Parameter müssen durch \":\" getrennt sein! (298)"},
     {299,
-     "The result ist perhaps not correct.\n"
+     "The result is perhaps not correct.\n"
      "One of the selected objects is not\n"
      "a standard volume object. (299)",
      "Das Ergebnis ist eventuell nicht korrekt.\n"
      "Eines der gewählten Objekte ist kein\n"
      "Standard - Volumenmodell. (299)"},
     {300,
-     "The result ist perhaps not correct.\n"
+     "The result is perhaps not correct.\n"
      "The selected object is not\n"
      "a standard volume object. (299)",
      "Das Ergebnis ist eventuell nicht korrekt.\n"

@@ -47,7 +47,7 @@ DialogDescription MakeTransparency() {
 DialogDescription MakeEdgeCharacteristic() {
     DialogDescription d;
     d.windowName = "TFEL";
-    d.caption = {"Kantenmerkmal ändern", "Change characterisic of EDGES"};
+    d.caption = {"Kantenmerkmal ändern", "Change characteristic of EDGES"};
     d.choices = {{EdgeCharacteristicChoice,
                   {"ändern &Kantenmerkmal", "change &characteristic"},
                   {{"einzeln", "single"}, {"die ein (offenes) Polygon schneiden", "crossed by an (open) polygon"}},

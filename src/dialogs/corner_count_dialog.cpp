@@ -22,7 +22,7 @@ std::optional<CheckFailure> AboveTwo(const DialogEntries& entries) {
 DialogDescription MakeCornerCount() {
     DialogDescription d;
     d.windowName = "TFeckpunkte";
-    d.caption = {"regelm. Bohrprisma", "regular boringprism"};
+    d.caption = {"regelm. Bohrprisma", "regular boring prism"};
     d.fields = {DialogField(CornerCountEdit, 1, "3", {"An&zahl der Eckpunkte:", "&Number of points:"})};
     d.checks = {IntegerText, AboveTwo};
     d.worldCoordinatesOnly = true;

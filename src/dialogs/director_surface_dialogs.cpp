@@ -140,7 +140,7 @@ void ConoidPlaneClicked(const std::string& choice, DialogEntries& e) {
 DialogDescription MakeConoid() {
     DialogDescription d;
     d.windowName = "TFkonoid";
-    d.caption = {"Konoid", "konoidal surface"};
+    d.caption = {"Konoid", "conoidal surface"};
     d.menuItem = "konoidaleFlchen1";
     d.fields = DirectorFields({"5", "5*cos(t)", "5*sin(t)", "30", "150", "20"}, {"0", "t", "5", "-6", "6", "12"},
                               {"&Unterteilungen(n>=1):", "&subdivisions(n>=1):"});

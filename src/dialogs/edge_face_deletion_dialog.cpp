@@ -8,16 +8,16 @@ std::vector<Caption> Ways(bool faces) {
     std::vector<Caption> ways = {{"einzeln", "single"},
                                  {"die ein (offenes) Polygon schneiden", "crossed by an (open) polygon"},
                                  {"die innerhalb eines Fensters liegen", "inside a window"}};
-    if (faces) ways.push_back({"alle Flächen eines Objektes", "all facetes of an object"});
+    if (faces) ways.push_back({"alle Flächen eines Objektes", "all facets of an object"});
     return ways;
 }
 
 DialogDescription MakeDeletion(bool faces) {
     DialogDescription d;
     d.windowName = "TFelf";
-    d.caption = faces ? Caption{"FLÄCHEN entfernen", "Delete FACETES"} : Caption{"KANTEN entfernen", "Delete EDGE"};
+    d.caption = faces ? Caption{"FLÄCHEN entfernen", "Delete FACETS"} : Caption{"KANTEN entfernen", "Delete EDGE"};
     const Caption title =
-        faces ? Caption{"entferne Fläche", "delete facetes"} : Caption{"entferne Kanten", "delete edges"};
+        faces ? Caption{"entferne Fläche", "delete facets"} : Caption{"entferne Kanten", "delete edges"};
     d.choices = {{DeletionWayChoice, title, Ways(faces), 0}};
     return d;
 }

@@ -27,7 +27,7 @@ DialogDescription Describe() {
     d.caption = {"Freiformfläche", "freeform surface"};
     d.menuItem = "Freiformflchen1";
     d.fields = {
-        {"Tstu", 1, "", {"jedes Stüt&zpolygon in ... Teile teilen", "divide every &masterpolygon into ... parts"}, {}, false},
+        {"Tstu", 1, "", {"jedes Stüt&zpolygon in ... Teile teilen", "divide every &master polygon into ... parts"}, {}, false},
         {"Tunt", 2, "", {"jedes Se&gment in ... Teile teilen (Feinheit)", "divide every se&gment into ... parts (fineness)"}, {}, false},
         {"Seite", 3, "1", {"&Abstand:", "&distance:"}, {}, true},
     };
@@ -46,15 +46,15 @@ const DialogDescription& FreeFormDialogDescription() {
 
 const FreeFormDialogTexts& FreeFormTexts() {
     static const FreeFormDialogTexts texts{
-        {"Stützpolygone wählen", "select masterpolygons"},
+        {"Stützpolygone wählen", "select master polygons"},
         {"Freiformfläche ändern", "modify freeform surface"},
         {"Parallelfläche", "offset surface"},
         {"Randkurven", "boundary curves"},
-        {"Stützpolygone &beibehalten", "&keep masterpolygons"},
+        {"Stützpolygone &beibehalten", "&keep master polygons"},
         {"&schließen", "&close"},
         {" alle <enter>, einzelne wählen <enter>, abbrechen <esc>",
          " all <enter>, select some objects <enter>, cancel <esc>"},
-        {"wähle Stützpolygone oder Stützpolygon Set", "select masterpolygons or masterpolygon set"},
+        {"wähle Stützpolygone oder Stützpolygon Set", "select master polygons or master polygon set"},
         {"Anzahl: 1,2,3,..", "Number: 1,2,3,.."},
         {"ungültig!", "invalid!"},
         {"Änderungen speichern?", "save modifications?"},

@@ -25,7 +25,7 @@ constexpr int ResultDecimals = 6;
 // More rows than a memo can sensibly show; the bound also keeps the count an integer.
 constexpr Extended MostSteps = 100000;
 
-constexpr TextPair RangeVariableText = {"Rangevariable not allowed", "Bereichsvariable nicht erlaubt"};
+constexpr TextPair RangeVariableText = {"Range variable not allowed", "Bereichsvariable nicht erlaubt"};
 constexpr TextPair UndefinedVariableText = {"Variable is not defined", "Variable ist nicht definiert"};
 constexpr TextPair DefinedByVariablesText = {"in the definition from  a variable\nare variables not allowed",
                                              "in der Variablendefinition dürfen\n keine Variablen vorkommen."};

@@ -19,7 +19,7 @@ namespace kiv {
 
 // The window's texts in both languages.
 struct FunctionValuesTexts {
-    Caption window{"Funktionswerte", "Functionvalues;"};
+    Caption window{"Funktionswerte", "Function values"};
     Caption start{"Def:   a:", "Def:   a:"};
     Caption end{"e:", "e:"};
     Caption steps{"Schritte:", "steps:"};

@@ -36,7 +36,7 @@ DialogDescription MakeRegularPrism(bool pyramid) {
                          : ChoiceSpec{"modell",
                                       {"Modell", "model"},
                                       {{"nur Mantel", "only mantle"},
-                                       {"Grundfläche u. Mantel", "groundfacet and mantle"},
+                                       {"Grundfläche u. Mantel", "ground facet and mantle"},
                                        solid},
                                       2},
                  {"RGxyz", {"auf - Achse", "on - axis"}, {{"x", "x"}, {"y", "y"}, {"z", "z"}}, 2, true}};

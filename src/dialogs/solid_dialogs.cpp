@@ -198,7 +198,7 @@ DialogDescription MakeCylinderOrCone(bool cone) {
     d.choices = {cone ? ChoiceSpec{"modell", {"Modell", "model"}, {mantle, solid}, 1}
                       : ChoiceSpec{"modell",
                                    {"Modell", "model"},
-                                   {mantle, {"Grundfläche u. Mantel", "groundfacet and mantle"}, solid},
+                                   {mantle, {"Grundfläche u. Mantel", "ground facet and mantle"}, solid},
                                    2},
                  AxisChoice()};
     d.checks = {NonZeroProduct({"Radius", "Hoehe"}, 98), SubdivisionCheck("tm", 40, 0, "m = 40,44,..,120"),

@@ -47,7 +47,7 @@ std::optional<CheckFailure> NoSemicolon(const DialogEntries& e) {
 DialogDescription Describe() {
     DialogDescription d;
     d.windowName = "Ftextobjekt";
-    d.caption = {"Textobjekt", "textobject"};
+    d.caption = {"Textobjekt", "text object"};
     d.menuItem = "neuesTextobjekt1";
     d.fields = {
         DialogField("Tx", 1, "0", {"&x:", "&x:"}),

@@ -124,7 +124,7 @@ TransformDescription MakeMirror() {
 TransformDescription MakeDilation() {
     TransformDescription d;
     d.form.windowName = "FStreck";
-    d.form.caption = {"zentrische Streckung", "zentrical scaling"};
+    d.form.caption = {"zentrische Streckung", "central scaling"};
     d.form.menuItem = "zentrischeStreckung1";
     d.form.fields = {{"tx", 1, "0", {"Zentrum  &x:", "center  &x:"}, {}},
                      {"ty", 2, "0", {"Zentrum  &y:", "center  &y:"}, {}},

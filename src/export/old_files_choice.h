@@ -19,9 +19,9 @@ inline constexpr TextPair OldFilesTitle = {"Open projects, objects, animations",
                                            "Projekte,Objekte, Animationen öffnen"};
 // The filters in the order of their indexes 1, 2 and 3.
 inline constexpr std::array<TextPair, 3> OldFilesFilters = {{
-    {"projectfiles(*.pro)", "Projektdateien(*.pro)"},
-    {"objectfiles(*.dat)", "Objektdateien(*.dat)"},
-    {"animationfiles(*.txt)", "Animationen(*.txt)"},
+    {"project files(*.pro)", "Projektdateien(*.pro)"},
+    {"object files(*.dat)", "Objektdateien(*.dat)"},
+    {"animation files(*.txt)", "Animationen(*.txt)"},
 }};
 
 struct OldFilesRequest {

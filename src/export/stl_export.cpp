@@ -71,7 +71,7 @@ bool AppendObjectFacets(Objektdaten* object, FacetRun& run) {
 void ReportFailedFaces(int32_t count) {
     if (count <= 0) return;
     const std::string number = IntToText(count);
-    ShowMessageNear(prefs().CurrentLanguage == 0 ? "not able to export " + number + " facetes"
+    ShowMessageNear(prefs().CurrentLanguage == 0 ? "not able to export " + number + " facets"
                                                  : number + " Facetten konnten nicht exportiert werden.",
                     0, 0);
 }

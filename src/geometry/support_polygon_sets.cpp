@@ -8,7 +8,7 @@
 namespace kiv {
 
 std::string SupportPolygonSetStructureText() {
-    return prefs().CurrentLanguage == 0 ? "structure of masterpolygonset is not okay"
+    return prefs().CurrentLanguage == 0 ? "structure of master polygon set is not okay"
                                         : "Struktur der Stützpolygonsammlung ungültig";
 }
 

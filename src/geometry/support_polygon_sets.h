@@ -19,7 +19,7 @@ namespace kiv {
 // otherwise ErrorText is cleared.
 bool SupportPolygonSetSize(const Objektdaten* object, int32_t& m, int32_t& n);
 
-// "structure of masterpolygonset is not okay", in the current language.
+// "structure of master polygon set is not okay", in the current language.
 std::string SupportPolygonSetStructureText();
 
 // Three arrays of (m + 1)·(n + 1) entries with the chain's coordinates in chain

@@ -39,7 +39,7 @@ constexpr auto Rows = std::to_array<Row>({
     {"TFkivinfo", "Label6", "  or a good project to:", "  oder ein gelungenes Projekt senden Sie bitte an:"},
     {"TFkivinfo", "Label7", "  Email:", "  Email:"},
     {"TFkivinfo", "Label8", "  Homepage:", "  Homepage:"},
-    {"TFkivinfo", "Lemail", "  emailaddress is in windows clipboard", "Emailadresse ist in der Windows Zwischenablage"},
+    {"TFkivinfo", "Lemail", "  e-mail address is in windows clipboard", "Emailadresse ist in der Windows Zwischenablage"},
     {"TFkivinfo", "Bneu", "&News", "&Neuigkeiten"},
 });
 

@@ -22,9 +22,9 @@ constexpr auto ViewHints = std::to_array<HintRow>({
     {0, false, "Top view(1)", "Grundriss(1)"},
     {1, false, "Front view(2)", "Aufriss(2)"},
     {2, false, "Side view(3)", "Kreuzriss(3)"},
-    {3, false, "Top-,Frontview(4)", "Grund- und Aufriss(4)"},
-    {4, false, "Front-,Sideview(5)", "Auf- und Kreuzriss(5)"},
-    {5, false, "Top-,Front-,Sideview(6)", "Grund-, Auf- und Kreuzriss(6)"},
+    {3, false, "Top-,Front view(4)", "Grund- und Aufriss(4)"},
+    {4, false, "Front-,Side view(5)", "Auf- und Kreuzriss(5)"},
+    {5, false, "Top-,Front-,Side view(6)", "Grund-, Auf- und Kreuzriss(6)"},
     {6, false, "Axonometry(7)", "normale Axonometrie(7)"},
     {7, false, "Oblique projection(8)", "Frontalriss(8)"},
     {8, false, "Horizontal projection(9)", "Horizontalriss(9)"},
@@ -48,18 +48,18 @@ constexpr auto ToolHints = std::to_array<HintRow>({
     {3, true, "construct circles, standard", "Kreiskonstruktionen, Standard"},
     {4, true, "construct circles, general", "Kreiskonstruktionen, allgemein"},
     {5, true, "construct tangent,perpendiculars", "Tangenten-,Normalenkonstruktionen"},
-    {6, false, "offset curve, evolvente", "Parallelkurve, Evolvente"},
+    {6, false, "offset curve, evolvent", "Parallelkurve, Evolvente"},
     {7, true, "2D-objects", "2D-Objekte"},
     {8, true, "3D-objects, basic", "3D-Objekte, Grundkörper"},
     {9, true, "transform", "Transformieren"},
     {10, true, "measure", "Messen"},
-    {11, true, "object managing", "Objektmanagment"},
+    {11, true, "object managing", "Objektmanagement"},
     {12, false, "construct", "Konstruieren"},
     {13, true, "modelling", "Modellieren"},
     {14, false, "extended snap, not active", "erweiterter Punktfang, nicht aktiv"},
     {15, true, "3D-objects, special", "3D-Objekte, spezial"},
     {16, true, "3D-objects, other", "3D-Objekte, weitere"},
-    {17, true, "project managing", "Projektmanagment"},
+    {17, true, "project managing", "Projektmanagement"},
     {18, false, "execute animation", "Animation ausführen"},
     {19, false, "Layer actions", "Gruppen Aktionen"},
     {20, false, "conic sections", "Kegelschnitte"},
@@ -90,7 +90,7 @@ std::optional<std::string> MainHint(HintColumn column, int32_t tag, const HintCo
 }
 
 std::string LineWidthIconHint(int32_t n, int32_t language) {
-    return (language == 0 ? "Linesize " : "Linienstärke ") + std::to_string(n);
+    return (language == 0 ? "Line size " : "Linienstärke ") + std::to_string(n);
 }
 
 }  // namespace kiv

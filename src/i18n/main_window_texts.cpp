@@ -20,11 +20,11 @@ constexpr std::array Rows = std::to_array<WindowTextRow>({
     {W, W, C, NewProjectEnglish, NewProjectGerman},
 
     // Titles of the view column's panels.
-    {W, "Label2", C, "Objectcolor", "Objektfarbe"},
+    {W, "Label2", C, "Object color", "Objektfarbe"},
     {W, "Label1", C, "Background", "Hintergrund"},
     {W, "PANKA", C, "Coord.axes", "Koord.Achsen"},
     {W, "Panlstext", C, "Line sizes", "Linienstärken"},
-    {W, "StaticText1", C, "Hiddenlines", "Sichtbarkeit"},
+    {W, "StaticText1", C, "Hidden lines", "Sichtbarkeit"},
 
     // The view column: views by their initials, the colour buttons, the group button.
     {W, "ansG", C, "T", "G"},

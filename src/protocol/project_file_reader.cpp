@@ -125,7 +125,7 @@ StringList UserSystemLines() {
     const BKSliste* system = model().ActiveUserSystem;
     if (!system || HasRangeVariable(kiv::variables().UserVariableList)) return lines;
     const std::string question =
-        German() ? "Projekt ins aktive BKS einfügen?" : "put in project relativ active BKS?";
+        German() ? "Projekt ins aktive BKS einfügen?" : "put in project relative to active BKS?";
     if (ConfirmYesNo(question) != ConfirmYes) return lines;
     if (!system->rotationText.empty()) lines.push_back("  DG(" + system->rotationText + ")");
     if (!system->translationText.empty()) lines.push_back("  T(" + system->translationText + ")");

@@ -82,7 +82,7 @@ bool WriteProjectOutput(const std::string& target, const ProjectOutput& output) 
 void ShowSaveFailure() {
     ShowMessageNear(German() ? "Das Projekt konnte nicht gespeichert werden. Es fehlte\neine Datendatei oder zu "
                                "wenig Speicherplatz."
-                             : "It was not possible to save the project. One \ndatafile did not exist or not "
+                             : "It was not possible to save the project. One \ndata file did not exist or not "
                                "enough memory.",
                     0, 0);
 }
@@ -216,7 +216,7 @@ bool SaveProject(const std::string& fileName) {
     bool saveAll = false;
     if (m.HiddenObjectCount >= 1)
         saveAll = ConfirmYesNo(German() ? "Es gibt ausgeblendete Objekte. Alles speichern?"
-                                        : "There are outfaded objects. Save all? ") == ConfirmYes;
+                                        : "There are faded-out objects. Save all? ") == ConfirmYes;
     m.ErrorText.clear();
     const std::string target = ProjectFileTarget(fileName);
     bool saved = false;

@@ -196,7 +196,7 @@ TEST_F(AboutWindowTest, TheSwitchToEnglishLeavesTheMailWindowGermanButItsError) 
     window->menuItem(CommandId::English)->trigger();
     test::ProcessEventsFor(20);
     EXPECT_EQ(about->newsButton()->text(), QStringLiteral("&News"));
-    EXPECT_EQ(about->mailLabel()->toolTip(), QStringLiteral("  emailaddress is in windows clipboard"));
+    EXPECT_EQ(about->mailLabel()->toolTip(), QStringLiteral("  e-mail address is in windows clipboard"));
     about->show();
     test::ProcessEventsFor(10);
     desktopTakes = false;

@@ -252,7 +252,7 @@ TEST_F(FaceCommandsWindowTest, TheWayDialogFollowsTheLanguageAndTheKind) {
     const std::vector<Case> cases = {
         {CommandId::RemoveFaces, 1, QStringLiteral("FLÄCHEN entfernen"), QStringLiteral("entferne Fläche"), 4},
         {CommandId::RemoveEdges, 1, QStringLiteral("KANTEN entfernen"), QStringLiteral("entferne Kanten"), 3},
-        {CommandId::RemoveFaces, 0, QStringLiteral("Delete FACETES"), QStringLiteral("delete facetes"), 4},
+        {CommandId::RemoveFaces, 0, QStringLiteral("Delete FACETS"), QStringLiteral("delete facets"), 4},
         {CommandId::RemoveEdges, 0, QStringLiteral("Delete EDGE"), QStringLiteral("delete edges"), 3},
     };
     for (const Case& c : cases) {

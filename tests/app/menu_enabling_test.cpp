@@ -215,7 +215,7 @@ TEST_F(MenuEnablingTest, HintsFollowTagLanguageAndHover) {
     EXPECT_EQ(plan->toolTip(), QStringLiteral("Top view(1)"));
     EXPECT_EQ(colour->toolTip(), QStringLiteral("Zeichenfarbe wählen"));
     EXPECT_EQ(layers->toolTip(), QStringLiteral("Layer actions"));
-    EXPECT_EQ(size3->toolTip(), QStringLiteral("Linesize 3"));
+    EXPECT_EQ(size3->toolTip(), QStringLiteral("Line size 3"));
 }
 
 TEST_F(MenuEnablingTest, ViewDialogsCloseTogether) {

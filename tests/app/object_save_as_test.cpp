@@ -123,8 +123,8 @@ TEST_F(ObjectSaveTest, RefusedNamesBringTheDialogBack) {
     fs::create_directories(folder + "/program");
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"~1234567.kvp", "(242)"},
-        {"box blau.kvp", "a colorname must not be"},
-        {"box 7.kvp", "a colorname must not be"},
+        {"box blau.kvp", "a color name must not be"},
+        {"box 7.kvp", "a color name must not be"},
         {"W.kvp", "(86)"},
         {"other.kvp", "(54)"},
         {"program/box.kvp", "(265)"},

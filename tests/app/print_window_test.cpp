@@ -1,5 +1,6 @@
 // The print windows print to a PDF file, which the standard readers of
 // poppler-utils measure: the page size and the lines of the drawing.
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -268,6 +269,27 @@ TEST_F(PrintWindowTest, TheWindowShowsThePrinterAndTheCaptionsPrintAtTheirPositi
     EXPECT_EQ(printerPage().PrintAreaWidth, 190);
     EXPECT_EQ(printerPage().PrintAreaHeight, 277);
     EXPECT_EQ(printerPage().PrintOffsetX, 10);
+}
+
+// "Maßstab:" names the scale list: it shows only with the list, the list at its right on the same line.
+TEST_F(PrintWindowTest, TheScaleLabelStandsBesideItsList) {
+    InWindow<DrawingPrintWindow>([](DrawingPrintWindow& w) {
+        const QLabel* label = Child<QLabel>(w, "Label10");
+        const QComboBox* list = Child<QComboBox>(w, "Cozeich");
+        EXPECT_EQ(label->buddy(), list);
+        for (const bool fit : {true, false}) {
+            if (Child<QCheckBox>(w, "Canp")->isChecked() != fit) Click(w, "Canp");
+            QApplication::processEvents();
+            EXPECT_EQ(list->isVisibleTo(&w), !fit) << "fit " << fit;
+            EXPECT_EQ(label->isVisibleTo(&w), list->isVisibleTo(&w)) << "fit " << fit;
+        }
+        const QRect l = label->geometry(), c = list->geometry();
+        EXPECT_GE(c.left(), l.right());
+        EXPECT_LT(c.left() - l.right(), 40);
+        EXPECT_TRUE(c.top() < l.bottom() && l.top() < c.bottom());
+        EXPECT_FALSE(label->text().isEmpty());
+    });
+    PrintDrawingCommand(*window);
 }
 
 // The drawing as it stands on screen, one picture as wide as the printable

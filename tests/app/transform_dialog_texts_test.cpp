@@ -29,7 +29,7 @@ TEST(TransformDialogTexts, EnglishCaptionsAndKeptDesignTexts) {
         {TranslationDialog(), "Translate", "ext.snap", "obj&ects", "keep la&yer"},
         {RotationDialog(), "Rotation about an axis", "ext.snap", "obj&ects", "keep la&yer"},
         {ScrewDialog(), "helical motion", "ext.snap", "obj&ects", "keep la&yer"},
-        {DilationDialog(), "zentrical scaling", "ext.snap", "obj&ects", "keep la&yer"},
+        {DilationDialog(), "central scaling", "ext.snap", "obj&ects", "keep la&yer"},
         {MirrorDialog(), "Symmetry", "erw.Punktfang", "obj&ects", "&Gruppe beibehalten"},
         {MotionDialog(), "Move, align", nullptr, "obj&ects", "&Gruppe beibehalten"},
         {MatrixDialog(), "Matrix (3x3)", nullptr, "Obj&ekte", "keep la&yer"},

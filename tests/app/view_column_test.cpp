@@ -18,6 +18,7 @@
 #include "app/pick_sessions.h"
 #include "app/pick_window_fixture.h"
 #include "app/qt_test_environment.h"
+#include "app/text_fitting.h"
 #include "app/view_column.h"
 #include "app/window_display_services.h"
 #include "app/window_test_fixture.h"
@@ -94,7 +95,7 @@ TEST_F(ViewColumnTest, ControlsCarryTheirTagsAndTheirHintsInBothLanguages) {
     };
     const Row rows[] = {
         {"ansG", 0, "Grundriss(1)", "Top view(1)"},
-        {"ansGAK", 5, "Grund-, Auf- und Kreuzriss(6)", "Top-,Front-,Sideview(6)"},
+        {"ansGAK", 5, "Grund-, Auf- und Kreuzriss(6)", "Top-,Front-,Side view(6)"},
         {"ansZ", 9, "Zentralriss(0)", "Perspective(0)"},
         {"ZF", 10, "Zeichenfarbe wählen", "Select color for drawing"},
         {"HF", 11, "Hintergrundfarbe wählen", "Select color for background"},
@@ -119,7 +120,7 @@ TEST_F(ViewColumnTest, ControlsCarryTheirTagsAndTheirHintsInBothLanguages) {
         EXPECT_EQ(control->property("tag").toInt(), row.tag) << row.name;
         EXPECT_EQ(control->toolTip(), QString::fromUtf8(row.english)) << row.name;
     }
-    EXPECT_EQ(Control("PANZF")->findChild<QLabel*>(QStringLiteral("Label2"))->text(), QStringLiteral("Objectcolor"));
+    EXPECT_EQ(Control("PANZF")->findChild<QLabel*>(QStringLiteral("Label2"))->text(), QStringLiteral("Object color"));
     window->menuItem(CommandId::German)->trigger();
     for (const Row& row : rows)
         EXPECT_EQ(Control(row.name)->toolTip(), QString::fromUtf8(row.german)) << row.name;
@@ -249,6 +250,31 @@ TEST_F(ViewColumnTest, OnePanelIsOpenAtATimeBesideTheColumnAndAClickOnItClosesIt
     Click("HF");
     HideViewColumnPanels(*window);  // as opening a top menu does
     EXPECT_TRUE(OpenPanels().empty());
+}
+
+// The mixed-colour swatch shows "RGB" whole, also once it wears the mixed colour.
+TEST_F(ViewColumnTest, TheMixedColourSwatchShowsItsWholeCaption) {
+    window->resize(900, 800);
+    window->show();
+    test::ProcessEventsFor(10);
+    const auto whole = [](const QToolButton& swatch) {
+        const QFontMetrics metrics(swatch.font());
+        return TextFitsWidth(swatch) && swatch.width() >= swatch.sizeHint().width() &&
+               metrics.horizontalAdvance(swatch.text()) < swatch.contentsRect().width();
+    };
+    for (const bool mixed : {false, true}) {
+        if (mixed) Control("AF16")->setStyleSheet(QStringLiteral("QToolButton { background-color: #336699; }"));
+        Click("ZF");
+        test::ProcessEventsFor(5);
+        const auto* swatch = qobject_cast<QToolButton*>(Control("AF16"));
+        ASSERT_NE(swatch, nullptr);
+        EXPECT_EQ(swatch->text(), QStringLiteral("RGB"));
+        EXPECT_TRUE(whole(*swatch)) << "width " << swatch->width() << ", hint " << swatch->sizeHint().width();
+        // The colour swatches keep their size.
+        EXPECT_EQ(Control("AF15")->size(), QSize(20, 20));
+        EXPECT_EQ(swatch->height(), 20);
+        HideViewColumnPanels(*window);
+    }
 }
 
 // With "flyups" ticked, resting on an opener opens its panel; without, nothing.

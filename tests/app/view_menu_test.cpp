@@ -112,7 +112,7 @@ TEST_F(ViewMenuTest, TheOptionsMenuCarriesTheEdgeDisplayAndTheArrangements) {
         {CommandId::WithoutHiddenEdges, "&ohne verdeckte Kanten"},
         {CommandId::OutlineOnly, "&nur Umriss (Zylinder, Kegel, Kugel(>=40))"},
         {CommandId::EuropeanArrangement, "euro&päische Rissanordnung (GAK)"},
-        {CommandId::EuropeanArrangementDin6, "europäische Rissanardnung DIN&6"},
+        {CommandId::EuropeanArrangementDin6, "europäische Rissanordnung DIN&6"},
         {CommandId::AmericanArrangement, "ameri&kanische Rissanordnung"},
     };
     for (const auto& item : expected)

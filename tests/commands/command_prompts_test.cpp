@@ -5,6 +5,11 @@
 #include <set>
 #include <span>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include "core/status_texts.h"
+#include "support/text_slips.h"
 
 namespace kiv {
 namespace {
@@ -26,16 +31,30 @@ TEST(CommandPrompts, EveryShownEntryHasBothLanguages) {
     }
 }
 
-// The texts stand as the users know them, slips and line breaks included.
+// No prompt or status text shows a slip that was once in its wording.
+TEST(CommandPrompts, NoTextShowsAKnownSlip) {
+    for (const auto& [letter, entries] : {std::pair{'A', std::span<const TextPair>(CommandPromptsA)},
+                                          std::pair{'B', std::span<const TextPair>(CommandPromptsB)},
+                                          std::pair{'C', std::span<const TextPair>(CommandPromptsC)},
+                                          std::pair{'P', std::span<const TextPair>(PromptTexts)}})
+        for (size_t i = 0; i < entries.size(); ++i) {
+            EXPECT_EQ(test::EnglishSlipsIn(std::string(entries[i][0])), std::vector<std::string>{})
+                << letter << i << ": " << entries[i][0];
+            EXPECT_EQ(test::GermanSlipsIn(std::string(entries[i][1])), std::vector<std::string>{})
+                << letter << i << ": " << entries[i][1];
+        }
+}
+
+// The texts stand as the users know them, line breaks included.
 TEST(CommandPrompts, TextsAsShown) {
     struct Case {
         const TextPair& entry;
         const char *english, *german;
     };
     for (const Case& c : {Case{CommandPromptsA[0], "Distance: ", "Abstand: "},
-                          Case{CommandPromptsA[29], "keep laver?", "Gruppe beibehalten?"},
-                          Case{CommandPromptsA[32], "DECOMPOSE(Facetes):", "ZERLEGEN(Flächen):"},
-                          Case{CommandPromptsA[37], " a colorname must not be\ra part of the objectname.",
+                          Case{CommandPromptsA[29], "keep layer?", "Gruppe beibehalten?"},
+                          Case{CommandPromptsA[32], "DECOMPOSE(Facets):", "ZERLEGEN(Flächen):"},
+                          Case{CommandPromptsA[37], " a color name must not be\ra part of the object name.",
                                " ein Farbname kann nicht\rTeil des Objektnamens sein."},
                           Case{CommandPromptsA[63],
                                "Parallel line to LINE (distance): select LINE or 1.POINT of the LINE",

@@ -269,7 +269,7 @@ TEST_F(EdgeFaceDeletionTest, AnObjectWithoutFacesIsNamedAndAnotherAskedFor) {
     ClickAt({0, 2, 0});  // the segment
     ui.queueKey(EscKey);
     DeleteEdgesOrFaces("FF");
-    EXPECT_TRUE(ShownText("The selected object has no facetes"));
+    EXPECT_TRUE(ShownText("The selected object has no facets"));
     EXPECT_EQ(CountsOf(model().ObjectListTail), (Counts{8, 12, 6}));
 }
 

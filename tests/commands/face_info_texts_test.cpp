@@ -43,9 +43,9 @@ TEST_F(FaceInfoTextsTest, TheFacesOfACuboidHaveTheirAreaPerimeterAndAngles) {
         std::string angleLine;
     };
     const std::vector<Case> cases = {
-        {{0, 0, 1}, "Area =6.00 F.E.\nlength(round):  10.0 L.E.", {0, 90, 90}, " 0.0/ 90.0/ 90.0"},
-        {{1, 0, 0}, "Area =12.00 F.E.\nlength(round):  14.0 L.E.", {90, 0, 90}, " 90.0/ 0.0/ 90.0"},
-        {{0, 1, 0}, "Area =8.00 F.E.\nlength(round):  12.0 L.E.", {90, 90, 0}, " 90.0/ 90.0/ 0.0"},
+        {{0, 0, 1}, "Area =6.00 sq. u.\nlength(round):  10.0 u.", {0, 90, 90}, " 0.0/ 90.0/ 90.0"},
+        {{1, 0, 0}, "Area =12.00 sq. u.\nlength(round):  14.0 u.", {90, 0, 90}, " 90.0/ 0.0/ 90.0"},
+        {{0, 1, 0}, "Area =8.00 sq. u.\nlength(round):  12.0 u.", {90, 90, 0}, " 90.0/ 90.0/ 0.0"},
     };
     Objektdaten* object = model().ObjectListHead;
     for (const Case& c : cases) {
@@ -54,7 +54,7 @@ TEST_F(FaceInfoTextsTest, TheFacesOfACuboidHaveTheirAreaPerimeterAndAngles) {
         face->colour = 123457;  // in no colour table
         std::string text;
         FaceInfoText(object, nullptr, face, text);
-        const std::string head = "\nWKS:\n4 edges\n" + c.measures + "\nlinethickness = 1\ncolor  = 123457\n" +
+        const std::string head = "\nWKS:\n4 edges\n" + c.measures + "\nline thickness = 1\ncolor  = 123457\n" +
                                  "angle with [xy]/[yz]/[zx] - plane\n" + c.angleLine + "\nEquation:\n";
         EXPECT_EQ(text.substr(0, head.size()), head);
         EXPECT_EQ(InfoValueKind(), InfoFace);
@@ -76,7 +76,7 @@ TEST_F(FaceInfoTextsTest, AFaceInATurnedUserSystemHasItsAxisAngles) {
     const EdgeNode* edge = face->firstEdgeUse->edge;
     std::string text;
     FaceInfoTextInUserSystem(model().ObjectListHead, edge, face, text);
-    EXPECT_EQ(text.rfind("BKS1:\n4 edges\nArea =12.00 F.E.", 0), 0u) << text;
+    EXPECT_EQ(text.rfind("BKS1:\n4 edges\nArea =12.00 sq. u.", 0), 0u) << text;
     // The world x axis is the user's -y axis: 90 with z and x, 0 or 180 with y.
     EXPECT_NEAR(static_cast<double>(InfoValues()[0]), 90, 1e-9);
     EXPECT_NEAR(static_cast<double>(InfoValues()[1]), 90, 1e-9);
@@ -93,7 +93,7 @@ TEST_F(FaceInfoTextsTest, TheOnlyVisibleObjectIsDescribedWithoutAPick) {
     EXPECT_EQ(text, expected);
     EXPECT_EQ(text.find('\r'), std::string::npos);
     EXPECT_NE(text.find(" 8 points"), std::string::npos) << text;
-    EXPECT_NE(text.find("52.00 F.E."), std::string::npos) << text;
+    EXPECT_NE(text.find("52.00 sq. u."), std::string::npos) << text;
 }
 
 }  // namespace

@@ -141,7 +141,7 @@ TEST_F(InfoTextsTest, ASecondEdgeOnTheSameEndsAddsItsPlanes) {
     Append(twin, model().EdgeListHead, model().EdgeListTail);
     std::string text, alone;
     SegmentInfoText(edge, edge->startPoint, edge->endPoint, text);
-    const std::string twinHead = "\ndoubleedge\n1.plane undefined\n";
+    const std::string twinHead = "\ndouble edge\n1.plane undefined\n";
     const size_t at = text.find(twinHead);
     ASSERT_NE(at, std::string::npos) << text;
     // The planes of the edge itself stand before, the twin's face after.

@@ -66,7 +66,7 @@ TEST_F(CopyTest, EveryObjectGetsOneCopyOnItsOwnPoints) {
         ASSERT_EQ(all.size(), 4u);
         ASSERT_EQ(ui.questions().size() - questionsBefore, c.questions);
         if (c.questions) {
-            EXPECT_EQ(ui.questions().back(), "keep laver?");
+            EXPECT_EQ(ui.questions().back(), "keep layer?");
         }
         for (size_t i = 0; i < 2; ++i) {
             const Objektdaten& source = *all[i];

@@ -28,8 +28,8 @@ protected:
 };
 
 const std::string EnglishCube =
-    " W\r\r 8 points\r 12 edges\r shortest edge:1.000000\r 6 faces\r\rSurface =6.00 F.E.\rVolume =1.00 V.E.\r"
-    "\r convex\r not modelled\r color: red\r linethickness: 1\r Layer: Projekt\r transparency: 0 %"
+    " W\r\r 8 points\r 12 edges\r shortest edge:1.000000\r 6 faces\r\rSurface =6.00 sq. u.\rVolume =1.00 cu. u.\r"
+    "\r convex\r not modelled\r color: red\r line thickness: 1\r Layer: Projekt\r transparency: 0 %"
     "\r\rinside point:\r( 0.0/ 0.0/ 0.0)";
 
 const std::string GermanCube =
@@ -49,23 +49,23 @@ TEST_F(ObjectInformationTest, TextsOfSolidsAndCurves) {
         // motion lines with formulas show their values; a colour outside the table as RGB
         {{"W 12345,2,Projekt", "  SP(0,0,2*0.5,1/2)", "  DG(0,0,0,0,0,1,90/2)"}, 0,
          " W\r   SP( 0.0, 0.0, 1.0, 0.50)\r   DG( 0.0, 0.0, 0.0, 0.0, 0.0, 1.0, 45.0)\r\r 8 points\r 12 edges"
-         "\r shortest edge:1.000000\r 6 faces\r\rSurface =6.00 F.E.\rVolume =1.00 V.E.\r\r convex"
-         "\r not modelled\r color: RGB(57,48,0)\r            12345\r linethickness: 2\r Layer: Projekt"
+         "\r shortest edge:1.000000\r 6 faces\r\rSurface =6.00 sq. u.\rVolume =1.00 cu. u.\r\r convex"
+         "\r not modelled\r color: RGB(57,48,0)\r            12345\r line thickness: 2\r Layer: Projekt"
          "\r transparency: 0 %\r\rinside point:\r( 0.0/ 0.0/ 1.0)"},
-        // a polygon curve: the length of its edges in L.E.
+        // a polygon curve: the length of its edges in units
         {{"STRECKE rot,1,Projekt", "  DEF(0,0,0,3,4,0)"}, 0,
          " STRECKE\r   DEF(0,0,0,3,4,0)\r\r 2 points\r 1 edge\r shortest edge:5.000000\r 0 faces\r\r"
-         "\r not convex\r not modelled\r color: red\r linethickness: 1\r Layer: Projekt\r transparency: 0 %"
-         "\rlength(round): 5.00 L.E.\r\rinside point:\r( 1.50/ 2.0/ 0.0)"},
+         "\r not convex\r not modelled\r color: red\r line thickness: 1\r Layer: Projekt\r transparency: 0 %"
+         "\rlength(round): 5.00 u.\r\rinside point:\r( 1.50/ 2.0/ 0.0)"},
         // a formula curve: its arc length, and the conic it runs along
         {{"KURVE rot,1,Projekt", "  DEF(cos(t*360),sin(t*360),0,0,1,36)"}, 0,
          " KURVE\r   DEF(cos(t*360),sin(t*360),0,0,1,36)\r\r 36 points\r 36 edges\r shortest edge:0.174311"
-         "\r 0 faces\r\r\r circle (holdercurve)\r not convex\r not modelled\r color: red\r linethickness: 1"
+         "\r 0 faces\r\r\r circle (holder curve)\r not convex\r not modelled\r color: red\r line thickness: 1"
          "\r Layer: Projekt\r transparency: 0 %\rlength(round): 6.28\r\rinside point:\r( 0.50/ 0.50/ 0.50)"},
         // 800 faces: neither surface nor volume
         {{"KUGEL40 rot,1,Projekt"}, 0,
          " KUGEL40\r\r 762 points\r 1560 edges\r shortest edge:0.024547\r 800 faces\r\r\r convex"
-         "\r not modelled\r color: red\r linethickness: 1\r Layer: Projekt\r transparency: 0 %"
+         "\r not modelled\r color: red\r line thickness: 1\r Layer: Projekt\r transparency: 0 %"
          "\r\rinside point:\r( 0.0/ 0.0/ 0.0)"},
     };
     for (const Case& c : cases) {

@@ -10,8 +10,10 @@
 #include <climits>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "core/preferences.h"
+#include "support/text_slips.h"
 
 namespace kiv {
 namespace {
@@ -133,7 +135,7 @@ TEST(MessageCatalogue, FragmentsKeepTheirJoiningBlanks) {
 // German texts follow the English lines, except where the German wording has
 // always been laid out differently.
 TEST(MessageCatalogue, GermanKeepsTheEnglishLinesUnlessWordedOtherwise) {
-    const std::set<int> ownLayout = {6, 27, 73, 135, 157, 176, 177, 214, 270, 272, 277, 292};
+    const std::set<int> ownLayout = {6, 23, 27, 73, 135, 157, 176, 177, 214, 270, 272, 277, 292};
     auto lines = [](const std::string& s) { return std::count(s.begin(), s.end(), '\n'); };
     for (int n = 0; n < MessageCount; ++n) {
         if (ownLayout.count(n)) continue;
@@ -151,12 +153,12 @@ struct KnownText {
 TEST(MessageCatalogue, KnownTextsInBothLanguages) {
     const KnownText known[] = {
         {0,
-         "The cubic splines are in the points of the polygon\rC2 - contin ual. The splines have identical "
+         "The cubic splines are in the points of the polygon\rC2 - continuous. The splines have identical "
          "tangent\rand curvature in the points of the polygon. (0)",
          "Die Näherungsparabeln pi(x) sind in den Stütz-\rpunkten C2 - stetig. Sie stimmen in den "
          "Stütz-\rpunkten in Tangentenrichtung und Krümmung überein. (0)"},
         {3,
-         "You can not save the metafile - grafik.\rPerhaps there is not enough memory or\rthe outputfile "
+         "You can not save the metafile - graphic.\rPerhaps there is not enough memory or\rthe output file "
          "will be used by another\rprogram(3): ",
          "Die Metafile-Grafik kann nicht gespeichert\rwerden. Zu wenig Speicherplatz oder "
          "die\rAusgabedatei wird von einem anderen Programm\rbenützt(3): "},
@@ -165,29 +167,29 @@ TEST(MessageCatalogue, KnownTextsInBothLanguages) {
          "löschen\"\rverwenden. (27)"},
         {77, "No or invalid or blocked object!\rTry once more or press <ESC>. (77)",
          "Kein oder ungültiges oder gesperrtes\rObjekt! Wähle nochmals oder beende mit <ESC>. (77)"},
-        {87, " Facetes could not be taken to pieces. (87)", " Facetten konnten nicht zerlegt werden. (87)"},
+        {87, " Facets could not be taken to pieces. (87)", " Facetten konnten nicht zerlegt werden. (87)"},
         {157,
          "The name of a variable must contain\ronly letters and digits.\rThe first character must not be a "
          "digit. (157)",
          "Ein Variablenname darf nur aus\rBuchstaben und Ziffern bestehen.\rDas erste Zeichen muß ein "
          "Buchstabe sein.\rUmlaute sind nicht zulässig. (157)"},
         {214, "Error in the DEF -  row for\rRaster - object. (214)", "Fehler in Rasterdefinitionszeile. (214)"},
-        {256, "no lotion in intervall. (256)", "keine Nullstelle im Intervall. (256)"},
+        {256, "no root in the interval. (256)", "keine Nullstelle im Intervall. (256)"},
         {265, "It is not possible to save to this\rdirectory. Select an other one.(265)",
          "In dieses Verzeichnis kann nicht\rgeschrieben werden. Wähle ein anderes(265)."},
         {277,
-         "As centercurve only parametric curves or\rsplines are allowed. There is no test on\rself - "
-         "crossing. If you want to use an\rexisting object as midpointcurve order\rit by using the button "
+         "As center curve only parametric curves or\rsplines are allowed. There is no test on\rself - "
+         "crossing. If you want to use an\rexisting object as midpoint curve order\rit by using the button "
          "\"select..\".\rThe generated object is a solid model. (277)",
          "Als MittenKurve sind parametrische Kurven\roder Splines zugelassen. Auf Selbstdurch-\rdringung "
          "wird nicht geprüft. Eine im\rProjekt vorhandene Mittenkurve ist mit\rder Schaltfläche "
          "\"wähle..\" zuzuordnen.\rMittellinien mit nicht stetigem Tangentenverlauf\r(z.B. Spitzen) "
          "vermeiden.\rEs wird stets ein Volumenmodell erzeugt. (277)"},
         {281, " master polygons", " Stützpolygone"},
-        {292, "The result is a  konvex solid modell and\rcan be used for BOOLE operations. (292)",
+        {292, "The result is a  convex solid model and\rcan be used for BOOLE operations. (292)",
          "Das Ergebnis ist möglicherweise ein konvexes\rVolumenmodell und kann für BOOLEsche\rOperationen "
          "verwendet werden. (292)"},
-        {300, "The result ist perhaps not correct.\rThe selected object is not\ra standard volume object. (299)",
+        {300, "The result is perhaps not correct.\rThe selected object is not\ra standard volume object. (299)",
          "Das Ergebnis ist eventuell nicht korrekt.\rDas gewählte Objekt ist kein\rStandard - "
          "Volumenmodell. (299)"},
     };
@@ -198,22 +200,40 @@ TEST(MessageCatalogue, KnownTextsInBothLanguages) {
     }
 }
 
-// Slips in the English wording are part of the program's texts.
-TEST(MessageCatalogue, KnownEnglishOddities) {
+// Slips in the English wording are mended: no word run together, misspelt or
+// German, no line-break code shown as text.
+TEST(MessageCatalogue, KnownEnglishTextsReadWithoutSlips) {
     const std::pair<int, const char*> known[] = {
         {68,
          "Version: KIV_V19e, Feb 2022\r\rtemporary files ->\r  RAM\r  not extern\rimprovements by "
-         "(De-)Activate\r  from menu points in case of the typ\r  and account of the actual "
-         "objects.\rimprovements by modelling,\r  if exist very small edges.\rfreeformsurfaces\r  closed "
-         "masterpolygons allowed.\rFunction values\r  expansion.  (68)"},
-        {185, "Data e rror.\rInvalid number of facetes. (185)"},
-        {236, "Problem with GZIP.EXE: only short\rfile/directorynames are accepted,\re.q. C:\\temp\\ (236)"},
-        {295, "the selected polygons do not + #13 +define a closed area. (295)"},
+         "(De-)Activate\r  from menu points in case of the type\r  and account of the actual "
+         "objects.\rimprovements by modelling,\r  if exist very small edges.\rfree-form surfaces\r  closed "
+         "master polygons allowed.\rFunction values\r  expansion.  (68)"},
+        {185, "Data error.\rInvalid number of facets. (185)"},
+        {236, "Problem with GZIP.EXE: only short\rfile/directory names are accepted,\re.g. C:\\temp\\ (236)"},
+        {295, "the selected polygons do not\rdefine a closed area. (295)"},
     };
     for (const auto& [number, english] : known) {
         SCOPED_TRACE(number);
         EXPECT_EQ(MessageTextIn(number, 0), WithLineFeeds(english));
     }
+}
+
+// No message shows a slip that was once in its wording, in either language.
+TEST(MessageCatalogue, NoMessageShowsAKnownSlip) {
+    for (int n = 0; n < MessageCount; ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(test::EnglishSlipsIn(MessageTextIn(n, 0)), std::vector<std::string>{}) << MessageTextIn(n, 0);
+        EXPECT_EQ(test::GermanSlipsIn(MessageTextIn(n, 1)), std::vector<std::string>{}) << MessageTextIn(n, 1);
+    }
+}
+
+// The German message 23 breaks its lines between phrases, never inside one.
+TEST(MessageCatalogue, GermanMessage23BreaksBetweenPhrases) {
+    const std::string text = MessageTextIn(23, 1);
+    for (const char* phrase : {"der beteiligten Objekte", "auf derselben Geraden", "eine geringe Lageänderung",
+                               "kann zu unvorhersehbaren Situationen führen"})
+        EXPECT_NE(text.find(phrase), std::string::npos) << phrase << " in " << text;
 }
 
 TEST(MessageCatalogue, RequestsOutsideTheTableGiveEmptyTexts) {
@@ -232,7 +252,7 @@ TEST(MessageCatalogue, MessageTextFollowsTheCurrentLanguage) {
     InitialisePreferences();
     EXPECT_EQ(MessageText(256), "keine Nullstelle im Intervall. (256)");  // German at start
     prefs().CurrentLanguage = 0;
-    EXPECT_EQ(MessageText(256), "no lotion in intervall. (256)");
+    EXPECT_EQ(MessageText(256), "no root in the interval. (256)");
     prefs().CurrentLanguage = 1;
     EXPECT_EQ(MessageText(0), MessageTextIn(0, 1));
     EXPECT_EQ(MessageText(301), "");

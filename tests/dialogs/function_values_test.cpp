@@ -165,7 +165,7 @@ TEST_F(FunctionValuesTest, RefusalsComeBeforeAnySample) {
         std::string message;
     };
     const Case cases[] = {
-        {Entries("w", "w", "0", "1"), FunctionField::Variable, true, "Rangevariable not allowed"},
+        {Entries("w", "w", "0", "1"), FunctionField::Variable, true, "Range variable not allowed"},
         {Entries("q", "q", "0", "1"), FunctionField::Variable, true, "Variable is not defined"},
         {Entries("d", "d", "0", "1"), FunctionField::Variable, true,
          "in the definition from  a variable\nare variables not allowed"},

@@ -314,7 +314,7 @@ TEST_F(VrmlExportTest, FacesThatCannotBeWrittenAreCountedAfterTheFile) {
     EXPECT_EQ(PolygonSizes(lines), std::vector<int>(5, 4));
     ASSERT_FALSE(headless.messages().empty());
     EXPECT_EQ(headless.messages().back().text,
-              "1 Facetten konnten nicht zerlegt werden. (87)\nDas Ergebnis ist eventuell nicht opimal. (248)");
+              "1 Facetten konnten nicht zerlegt werden. (87)\nDas Ergebnis ist eventuell nicht optimal. (248)");
 }
 
 // Esc stops the export between objects: the old file stays, no message; until

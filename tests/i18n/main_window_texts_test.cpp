@@ -39,7 +39,7 @@ TEST_F(MainWindowTextsTest, QuotedTextsStandByteForByte) {
     const Quoted quoted[] = {
         {MainWindowName, TextKind::Caption, "new project", "neues Projekt"},
         {"Panlstext", TextKind::Caption, "Line sizes", "Linienst\xC3\xA4rken"},
-        {"StaticText1", TextKind::Caption, "Hiddenlines", "Sichtbarkeit"},
+        {"StaticText1", TextKind::Caption, "Hidden lines", "Sichtbarkeit"},
     };
     for (const Quoted& q : quoted) {
         SCOPED_TRACE(std::string(q.control));
@@ -55,7 +55,7 @@ TEST_F(MainWindowTextsTest, QuotedTextsStandByteForByte) {
 TEST_F(MainWindowTextsTest, LookupFollowsTheCurrentLanguage) {
     EXPECT_EQ(MainWindowText("Label2"), "Objektfarbe");  // every start is German
     prefs().CurrentLanguage = 0;
-    EXPECT_EQ(MainWindowText("Label2"), "Objectcolor");
+    EXPECT_EQ(MainWindowText("Label2"), "Object color");
     EXPECT_EQ(MainWindowText("keinSolches"), "");
     EXPECT_EQ(FindMainWindowText("keinSolches"), nullptr);
 }

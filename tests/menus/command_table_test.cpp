@@ -323,7 +323,7 @@ TEST(CommandTable, QuotedCaptionsStandByteForByte) {
          "Directory for helps &in folder \\Kivhtml..."},
         {CommandId::OpenVrmls, "V&RMLs öffnen", "&open VRMLs"},
         {CommandId::SlideFolder, "&Verzeichnis", "&Directory"},
-        {CommandId::StartSlideShow, "&starte Dia-Shau", "&start dia show"},
+        {CommandId::StartSlideShow, "&starte Dia-Schau", "&start dia show"},
         {CommandId::StartSlideShowAt, "starte ab Dia &Nr...", "start with dia &Nr..."},
         {CommandId::SaveSlide, "&Bild speichern (Dia)", "sa&ve drawing (dia)"},
         {CommandId::Bookmarks, "&Lesezeichen", "Boo&kmarks"},

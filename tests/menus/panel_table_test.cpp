@@ -7,10 +7,12 @@
 
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "display/panel_icons.h"
 #include "menus/command_table.h"
+#include "support/text_slips.h"
 
 namespace kiv {
 namespace {
@@ -139,6 +141,28 @@ TEST(PanelTableTest, OpenersOpenTheirPanelsAfterPreparingTheirTopMenus) {
     EXPECT_EQ(construction, 8);
     EXPECT_EQ(basic, 3);
     EXPECT_EQ(ToolColumnOpeners().front().name, "ST2D");
+}
+
+// Menu captions, panel titles and icon hints show none of the slips their
+// wording once had; the mnemonic marks do not count.
+TEST(PanelTableTest, NoCaptionOrHintShowsAKnownSlip) {
+    std::vector<std::pair<std::string, std::string>> texts;  // English, German
+    for (const CommandRow& row : CommandRows()) texts.emplace_back(row.english, row.german);
+    for (const OpenerRow& row : ToolColumnOpeners()) texts.emplace_back(row.english, row.german);
+    for (const FlyoutPanelRow& panel : FlyoutPanels()) {
+        texts.emplace_back(panel.englishTitle, panel.germanTitle);
+        texts.emplace_back(panel.englishSubtitle, panel.germanSubtitle);
+        for (const PanelIconRow& icon : panel.icons) texts.emplace_back(icon.english, icon.german);
+    }
+    const auto plain = [](std::string text) {
+        std::erase(text, '&');
+        return text;
+    };
+    for (const auto& [english, german] : texts) {
+        EXPECT_EQ(test::EnglishSlipsIn(plain(english)), std::vector<std::string>{}) << english;
+        EXPECT_EQ(test::GermanSlipsIn(plain(german)), std::vector<std::string>{}) << german;
+    }
+    EXPECT_GT(texts.size(), 300u);
 }
 
 }  // namespace

@@ -256,7 +256,7 @@ TEST_F(FreeFormTest, BadDefLinesAndSetsAreRefusedWithTheirMessages) {
     }
     prefs().CurrentLanguage = 0;
     EXPECT_FALSE(ProcessDefLine("I", 0, DefLine("kette,1"), nullptr, nullptr, 0));
-    EXPECT_EQ(model().ErrorText, "structure of masterpolygonset is not okay");
+    EXPECT_EQ(model().ErrorText, "structure of master polygon set is not okay");
 }
 
 }  // namespace

@@ -249,7 +249,7 @@ TEST_F(GridSegmentTextTest, TextLineRefusesBadAttributes) {
     };
     for (const int language : {0, 1}) {
         prefs().CurrentLanguage = language;
-        const std::string words = language == 1 ? "Schriftattribute fehlerhaft" : "Error in textattributes";
+        const std::string words = language == 1 ? "Schriftattribute fehlerhaft" : "Error in text attributes";
         for (const char* def : refused) {
             EXPECT_FALSE(Def("X", 8, def)) << def;
             EXPECT_EQ(model().ErrorText, "\n" + std::string(def) + "\n" + words) << def;
@@ -263,7 +263,7 @@ TEST_F(GridSegmentTextTest, TextLineWithoutFontNameIsRefusedWithTheParsersWords)
     const std::string def = "DEF(0,0,0,0,0,0,0,12)";
     EXPECT_FALSE(Def("X", 8, def));
     const std::string& text = model().ErrorText;
-    const std::string tail = "\n" + def + "\nError in textattributes";
+    const std::string tail = "\n" + def + "\nError in text attributes";
     ASSERT_GT(text.size(), tail.size());
     EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
 }

@@ -386,7 +386,7 @@ TEST_F(HelicalTest, BadDefLinesAreRefusedWithTheirMessages) {
         {"prof,1,90,2.5", "Partitions m : 1,2,3,...\n#\n" + caret(20, 17), 17},
         {"prof,0,90,0", "Partitions m : 1,2,3,...\n#\n" + caret(18, 17), 17},  // n before h
         {"prof,1,90,3000000000", "Partitions m : 1,2,3,...\n#\n" + caret(27, 17), 17},
-        {"prof,1,90,4,-1", "value of procent >= 0!\n#\n" + caret(21, 19), 19},
+        {"prof,1,90,4,-1", "value of percent >= 0!\n#\n" + caret(21, 19), 19},
         {"prof,1x,90,4", "#\n" + caret(19, 12 + at1x - 1) + "\n" + error1x, 12 + at1x - 1},
         {"prof,1,90,4,5x", error5x + "\n#\n" + caret(21, 19 + at5x - 1), 19 + at5x - 1},
         {"1+t,0,t,0,2x,1,1,90,4", MessageText(173) + "\n#\n" + caret(28, 18), 18},

@@ -276,7 +276,7 @@ TEST_F(ProfileSurfaceTest, FaultyLinesAreRefusedWithTheirMessages) {
     CacheCurves();
     prefs().CurrentLanguage = 0;
     const std::string radiusText =
-        "radiusfunction:\nx=0, y=t, z=r(t) or\nx=t, y=0, z=r(t) or\nx=t, y=r(t), z=0";
+        "radius function:\nx=0, y=t, z=r(t) or\nx=t, y=0, z=r(t) or\nx=t, y=r(t), z=0";
     struct Row {
         std::string params;
         std::string text;  // "#" stands for the DEF line, "^n" for a row of dots with the caret in column n

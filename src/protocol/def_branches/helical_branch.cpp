@@ -47,7 +47,7 @@ bool ReadPercentage(const DefFields& fields, int& commas) {
     if (!EvaluateField(fields, k, p)) return false;
     commas -= 1;
     if (p >= 0) return true;
-    return FailAtColumn(RunText("value of procent >= 0!", "Prozentwert >= 0!"), fields, fields.Column(k, 1));
+    return FailAtColumn(RunText("value of percent >= 0!", "Prozentwert >= 0!"), fields, fields.Column(k, 1));
 }
 
 // h, w and n in fields c - 1, c and c + 1; a formula fault shows the line first.

@@ -101,7 +101,7 @@ bool TextDefBranch(const DefLineContext& context) {
                                                  message);
     if (!evaluated || !TextAttributesFine(values))
         return FailWith(message + "\n" + context.defText + "\n" +
-                    RunText("Error in textattributes", "Schriftattribute fehlerhaft"));
+                    RunText("Error in text attributes", "Schriftattribute fehlerhaft"));
     auto& slots = runState().Values;
     for (int k = 0; k < TextAttributeCount; ++k) slots[static_cast<size_t>(k)] = values[static_cast<size_t>(k)];
     if (context.pass == 1) {

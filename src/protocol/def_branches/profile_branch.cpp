@@ -90,7 +90,7 @@ bool ReadProfileCurve(const DefFields& fields, int k, int pass, Pipe& pipe) {
 }
 
 std::string RadiusFunctionText() {
-    return RunText("radiusfunction:\nx=0, y=t, z=r(t) or\nx=t, y=0, z=r(t) or\nx=t, y=r(t), z=0",
+    return RunText("radius function:\nx=0, y=t, z=r(t) or\nx=t, y=0, z=r(t) or\nx=t, y=r(t), z=0",
                    "Radiusfunktion:\nx=0, y=t, z=r(t) oder\nx=t, y=0, z=r(t) oder\nx=t, y=r(t), z=0");
 }
 

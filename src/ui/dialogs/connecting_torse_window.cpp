@@ -22,7 +22,7 @@ namespace {
 constexpr uint8_t PreviewStyle = 2;
 constexpr int Yes = 6;
 const Caption PreviewCaption{"&Vorschau", "&preview"};
-const Caption ReverseQuestion{"Leitkurve c2 umorientieren?", "generating curve c2 from\rendpoint to beginpoint?"};
+const Caption ReverseQuestion{"Leitkurve c2 umorientieren?", "generating curve c2 from\rendpoint to start point?"};
 
 void Line(const Vector3& a, const Vector3& b) { displayServices().drawEdgeInAllViews(a, b, PreviewStyle, false); }
 

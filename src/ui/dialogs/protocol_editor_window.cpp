@@ -81,7 +81,7 @@ const Transform Transforms[] = {
     {{"SP  symmetry at [xy]-plane", "SP  Spiegeln an [xy]-Ebene"}, "( 0 , 0 , 1 , 0 )"},
     {{"SP  symmetry at [yz]-plane", "SP  Spiegeln an [yz]-Ebene"}, "( 1 , 0 , 0 , 0 )"},
     {{"SP  symmetry at [zx]-plane", "SP  Spiegeln an [zx]-Ebene"}, "( 0 , 1 , 0 , 0 )"},
-    {{"Z  centrical scaling about a center point", "Z zentrische Streckung"}, "(   ,   ,   ,   )"},
+    {{"Z  central scaling about a center point", "Z zentrische Streckung"}, "(   ,   ,   ,   )"},
     {{"M  matrix 3x3, lin.hom. transformation", "M Matrix 3x3, lin.hom. Transformation"},
      "(   ,   ,   ,   ,   ,   ,   ,   ,   )"},
 };

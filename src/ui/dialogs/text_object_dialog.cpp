@@ -30,16 +30,16 @@ namespace {
 
 QString Text(const std::string& s) { return QString::fromStdString(s); }
 
-const Caption NewCaption{"Textobjekt", "textobject"};
-const Caption ChangeCaption{"Textobjekt ändern", "modify textobject"};
+const Caption NewCaption{"Textobjekt", "text object"};
+const Caption ChangeCaption{"Textobjekt ändern", "modify text object"};
 const Caption PointLabel{" wähle  Punkt", " select  point"};
 const Caption PlaneLabel{" wähle  Ebene", " select  plane"};
-const Caption TextObjectLabel{"wähle  Textobjekt", "select  textobject"};
+const Caption TextObjectLabel{"wähle  Textobjekt", "select  text object"};
 const Caption ChangeButton{"än&dern", "&change"};
 const Caption CloseButton{"s&chließen", "c&lose"};
 const Caption ColourLabel{"Farbe", "colour"};
 const Caption TextObjectPrompt{"Textobjekt ändern ,wähle Textobjekt, abbrechen mit <esc>",
-                               "modify textobject ,select textobject, cancel with <esc>"};
+                               "modify text object ,select text object, cancel with <esc>"};
 const Caption PointPrompt{"wähle Punkt, abbrechen <esc>", "select point, cancel <esc>"};
 const Caption PlanePrompt{"wähle Ebene..., wähle Strecke oder 1.Punkt..., abbrechen <esc>",
                           "select plane..., select line or 1.point..., cancel <esc>"};

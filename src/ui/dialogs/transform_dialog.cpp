@@ -43,7 +43,7 @@ constexpr int AnyPlane = 3;
 constexpr int32_t GermanLanguage = 1;
 const Caption CopyCaption{"&kopieren", "&copy"};
 const Caption KeepColourCaption{"&Farbe beibehalten", "&keep color"};
-const Caption KeepWidthCaption{"&Linienstärke beibehalten", "keep &linethickness"};
+const Caption KeepWidthCaption{"&Linienstärke beibehalten", "keep &line thickness"};
 const Caption KeepGroupCaption{"&Gruppe beibehalten", "keep la&yer"};
 const Caption AnimatedCaption{"a&nimiert", "a&nimated"};
 const Caption OkCaption{"&OK", "&OK"};

@@ -207,7 +207,7 @@ void VariablesWindow::showSpeed() {
         return;
     }
     const QString seconds = QString::fromStdString(FormatNumber(1, (position - 1) * 0.1L));
-    speedLabel_->setText(english ? QStringLiteral("in rhytmus of ") + seconds + QStringLiteral(" seconds")
+    speedLabel_->setText(english ? QStringLiteral("in rhythm of ") + seconds + QStringLiteral(" seconds")
                                  : QStringLiteral("alle ") + seconds + QStringLiteral(" Sekunden"));
 }
 

@@ -96,7 +96,8 @@ void DrawingPrintWindow::build() {
     scaleGrid->addWidget(natureEdit_, 0, 2);
     fit_ = Named<QCheckBox>(scaleBox, "Canp");
     scaleGrid->addWidget(fit_, 1, 0);
-    scaleGrid->addWidget(NamedLabel(scaleBox, "Label10"), 1, 1);
+    scaleListLabel_ = NamedLabel(scaleBox, "Label10");
+    scaleGrid->addWidget(scaleListLabel_, 1, 1);
     scaleList_ = Named<QComboBox>(scaleBox, "Cozeich");
     for (int32_t n : ScaleListValues) scaleList_->addItem(Q(ScaleListItem(n)));
     scaleList_->setCurrentIndex(-1);
@@ -247,6 +248,7 @@ void DrawingPrintWindow::setFitRatio() {
 
 void DrawingPrintWindow::fitToggled(bool on) {
     scaleList_->setVisible(!on);
+    scaleListLabel_->setVisible(!on);  // the label names the list, never an empty place
     drawingEdit_->setEnabled(!on);
     natureEdit_->setEnabled(!on);
     fit_->setText(Q(text(on ? "CanpOn" : "CanpOff")));

@@ -77,6 +77,7 @@ private:
     QLineEdit* natureEdit_ = nullptr;
     QCheckBox* fit_ = nullptr;
     QComboBox* scaleList_ = nullptr;
+    QLabel* scaleListLabel_ = nullptr;
     QLineEdit* offsetXEdit_ = nullptr;
     QLineEdit* offsetYEdit_ = nullptr;
     QCheckBox* ruler_ = nullptr;

@@ -3,11 +3,13 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 
 #include "core/preferences.h"
@@ -18,7 +20,7 @@ namespace kiv {
 
 namespace {
 
-const Caption SkyCaption{"&Himmel", "S&kycolor"};
+const Caption SkyCaption{"&Himmel", "S&ky color"};
 
 QString Text(const std::string& s) { return QString::fromStdString(s); }
 
@@ -54,10 +56,39 @@ void VrmlOptionsWindow::addCreaseBar() {
         const int position = CreaseAnglePosition(angle->text().toStdString());
         if (position >= 0) creaseBar_->setValue(position);
     });
-    if (auto* choice = findChild<QGroupBox*>(QString::fromLatin1(CreaseChoice)))
-        connect(choice->findChild<QButtonGroup*>(), &QButtonGroup::idClicked, this,
-                [this, angle] { creaseBar_->setEnabled(angle->isEnabled()); });
-    layout()->addWidget(creaseBar_);
+    auto* choice = findChild<QGroupBox*>(QString::fromLatin1(CreaseChoice));
+    placeCreaseAngle(*choice, *angle);
+    connect(choice->findChild<QButtonGroup*>(), &QButtonGroup::idClicked, this, [this] { followCreaseChoice(); });
+}
+
+// The angle belongs to "manual": its field beside that choice, the bar below
+// between its ends 0 and pi, all in the crease angle's frame, whose title names them.
+void VrmlOptionsWindow::placeCreaseAngle(QGroupBox& choice, QLineEdit& angle) {
+    auto* column = static_cast<QBoxLayout*>(choice.layout());
+    auto* manual = choice.findChild<QRadioButton*>(QString::fromLatin1(CreaseChoice) + QLatin1Char('1'));
+    if (auto* fields = qobject_cast<QGridLayout*>(layout()->itemAt(0)->layout())) fields->removeWidget(&angle);
+    label(0)->hide();
+    column->removeWidget(manual);
+    auto* manualRow = new QHBoxLayout;
+    manualRow->addWidget(manual);
+    angle.setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    manualRow->addWidget(&angle);
+    manualRow->addStretch();
+    column->addLayout(manualRow);
+    auto* barRow = new QHBoxLayout;
+    creaseEnds_ = {new QLabel(QStringLiteral("0"), &choice), new QLabel(QString(QChar(0x03C0)), &choice)};
+    creaseEnds_[0]->setObjectName(QStringLiteral("Label2"));
+    creaseEnds_[1]->setObjectName(QStringLiteral("Label3"));
+    barRow->addWidget(creaseEnds_[0]);
+    barRow->addWidget(creaseBar_, 1);
+    barRow->addWidget(creaseEnds_[1]);
+    column->addLayout(barRow);
+}
+
+void VrmlOptionsWindow::followCreaseChoice() {
+    const bool manual = edit(CreaseAngleEdit)->isEnabled();
+    creaseBar_->setEnabled(manual);
+    for (QLabel* end : creaseEnds_) end->setEnabled(manual);
 }
 
 void VrmlOptionsWindow::addSkyColour() {
@@ -134,7 +165,7 @@ std::optional<VrmlDialogChoice> VrmlOptionsWindow::ask(bool modelHasFaces) {
     choiceBox(U3dBox)->setEnabled(modelHasFaces);
     animates_ = ProjectAnimates();
     followU3dBox();
-    creaseBar_->setEnabled(edit(CreaseAngleEdit)->isEnabled());
+    followCreaseChoice();
     showSkyColour();
     if (QWidget* main = parentWidget()) move(main->pos() + QPoint(55, 53));  // beside the main window's corner
     if (exec() != QDialog::Accepted) return std::nullopt;

@@ -3,6 +3,7 @@
 // written: the form of the options with the crease angle's scroll bar and the
 // sky colour's sample. It keeps its entries for the next export.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -10,7 +11,9 @@
 #include "export/vrml_options_dialog.h"
 #include "ui/dialogs/form_dialog.h"
 
+class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QScrollBar;
 
 namespace kiv {
@@ -33,6 +36,8 @@ protected:
 
 private:
     void addCreaseBar();
+    void placeCreaseAngle(QGroupBox& choice, QLineEdit& angle);
+    void followCreaseChoice();
     void addSkyColour();
     void showSkyColour();
     void followU3dBox();
@@ -42,6 +47,7 @@ private:
     void chooseSkyColour();
 
     QScrollBar* creaseBar_ = nullptr;
+    std::array<QLabel*, 2> creaseEnds_{};
     QLabel* skySample_ = nullptr;
     QPushButton* skyButton_ = nullptr;
     int32_t skyColour_ = -1;

@@ -37,7 +37,7 @@ constexpr std::array<TextPair, GroupsDialog::ButtonCount> ButtonTexts = {{
     {"&new", "&neu "}, {"&rename", "&umbenennen"}, {"&change", "&wechseln"}, {"a&ctivate", "a&ktivieren"},
     {"fade &in", "&einblenden"}, {"&fade out", "&ausblenden"}, {"fade out the &rest", "&Rest ausblenden"},
     {"&block", "&sperren"}, {"un&block", "en&tsperren"}, {"&delete", "&löschen"}, {"&save", "s&peichern"},
-    {"change co&lor", "&Farbe ändern"}, {"change line&size", "L&inienstärke ändern"},
+    {"change co&lor", "&Farbe ändern"}, {"change line &size", "L&inienstärke ändern"},
     {"set transparen&cy", "Transparen&z einstellen"}, {"&Info", "&Info"}, {"c&lose", "s&chließen"},
 }};
 constexpr int InfoGap = 10;

@@ -8,6 +8,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -16,6 +18,7 @@
 #include <functional>
 
 #include "app/qt_test_environment.h"
+#include "core/preferences.h"
 #include "protocol/variable_definitions.h"
 #include "support/headless_fixture.h"
 #include "support/protocol_lines.h"
@@ -173,6 +176,47 @@ TEST_F(VrmlOptionsWindowTest, TheScrollBarWritesTheAngleAndAutomaticClosesIt) {
     ASSERT_TRUE(choice);
     EXPECT_TRUE(choice->options.automaticCrease);
     EXPECT_FALSE(choice->options.centreAndScaleWorld);
+}
+
+// The typed angle is the manual crease angle: it stands beside "manual" in the
+// crease angle's frame, the bar below it between 0 and pi; no field of the
+// window stands without a name.
+TEST_F(VrmlOptionsWindowTest, TheAngleFieldStandsBesideManualInTheCreaseFrame) {
+    for (const int32_t language : {1, 0}) {
+        prefs().CurrentLanguage = language;  // the window takes it when shown
+        Ask(true, [language](QWidget& d) {
+            const auto* frame = Child<QGroupBox>(d, "GLF");
+            QLineEdit* angle = Child<QLineEdit>(d, "TGPOS");
+            QRadioButton* manual = Child<QRadioButton>(d, "GLF1");
+            QScrollBar* bar = Child<QScrollBar>(d, "GF");
+            EXPECT_TRUE(frame->isAncestorOf(angle) && frame->isAncestorOf(bar));
+            EXPECT_EQ(manual->text(), language == 1 ? QStringLiteral("manuell") : QStringLiteral("manual"));
+            EXPECT_FALSE(frame->title().isEmpty());
+            const QRect field(angle->mapTo(&d, QPoint(0, 0)), angle->size());
+            const QRect choice(manual->mapTo(&d, QPoint(0, 0)), manual->size());
+            EXPECT_GE(field.left(), choice.right());
+            EXPECT_LT(field.left() - choice.right(), 60);
+            EXPECT_TRUE(field.top() < choice.bottom() && choice.top() < field.bottom());
+            // Below the world box, no longer the first line of the window.
+            EXPECT_GT(field.top(), Child<QCheckBox>(d, "CHW")->mapTo(&d, QPoint(0, 0)).y());
+            const QRect track(bar->mapTo(&d, QPoint(0, 0)), bar->size());
+            const QLabel* low = Child<QLabel>(d, "Label2");
+            const QLabel* high = Child<QLabel>(d, "Label3");
+            ASSERT_TRUE(low && high);
+            EXPECT_EQ(low->text(), QStringLiteral("0"));
+            EXPECT_EQ(high->text(), QString(QChar(0x03C0)));
+            EXPECT_LE(low->mapTo(&d, QPoint(low->width(), 0)).x(), track.left());
+            EXPECT_GE(high->mapTo(&d, QPoint(0, 0)).x(), track.right());
+            for (const QLineEdit* field : d.findChildren<QLineEdit*>()) {
+                if (!field->isVisibleTo(&d)) continue;
+                bool named = false;
+                for (const QLabel* label : d.findChildren<QLabel*>())
+                    named = named || (label->buddy() == field && label->isVisibleTo(&d) && !label->text().isEmpty());
+                named = named || field == angle;
+                EXPECT_TRUE(named) << field->objectName().toStdString();
+            }
+        });
+    }
 }
 
 TEST_F(VrmlOptionsWindowTest, TheSkyColourChosenGoesToTheExport) {
