@@ -177,7 +177,7 @@ TEST_F(LanguageSwitchTest, WindowsLeftOpenFollowTheSwitch) {
     const Shown rows[] = {
         {"FDrehen", nullptr, "Rotation about an axis", "Drehung um Achse"},
         {"TFverbt", "Bvor", "&preview", "&Vorschau"},
-        {"TFVrml", "Bhint", "S&kycolor", "&Himmel"},
+        {"TFVrml", "Bhint", "S&ky color", "&Himmel"},
         {"TFfarbe", nullptr, "Color", "Farbe"},
         {"PANsr", "StaticText18", "Auxiliary views", "Seitenrisse"},
     };
