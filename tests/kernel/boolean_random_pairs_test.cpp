@@ -4,13 +4,17 @@
 // faces, V − E + F = 2 for the one shell, and the volume identities
 // vol(A∪B) + vol(A∩B) = vol(A) + vol(B), vol(A−B) = vol(A) − vol(A∩B).
 //
-// B is smaller than A's inner radius and centred on a face of A, so that no
-// result falls apart or gets a tunnel: each is one shell of genus 0.
+// In one family B is smaller than A's inner radius and centred on a face of A,
+// so that no result falls apart or gets a tunnel: each is one shell of genus 0.
+// In the other B is about as large as A and overlaps it: the union and the
+// intersection are one shell of genus 0, a difference may fall apart into
+// shells, each counted through the edges its faces share, or get a tunnel.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -109,32 +113,87 @@ ObjectLines With(ObjectLines lines, const std::vector<std::string>& more) {
 
 struct Pair {
     ObjectLines a, b;
+    bool differencesMayFallApart = false;
 };
 
-Pair RandomPair(Numbers& random) {
-    const std::string& keywordA = ConvexSolids[size_t(random(0, ConvexSolids.size())) % ConvexSolids.size()];
-    const std::string& keywordB = ConvexSolids[size_t(random(0, ConvexSolids.size())) % ConvexSolids.size()];
-    const ObjectLines a = With(Centred(keywordA), {Lines3("S", RandomVector(random, 1.5, 2.5)),
-                                                   Lines3("D", RandomVector(random, -180, 180)),
-                                                   Lines3("T", RandomVector(random, -3, 3))});
-    const Objektdaten* builtA = BuildAlone(a);
-    if (!builtA) return {a, {}};
-    const Vector3 middleA = Mean(Corners(*builtA));
-    Extended innerRadius = INFINITY;
-    std::vector<std::vector<Vector3>> faces;
-    for (const FaceNode* face : Walk(builtA->firstFace, builtA->lastFace)) {
-        faces.push_back(Corners(*face));
-        innerRadius = std::min(innerRadius, DistanceFromFacePlane(middleA, faces.back()));
+// A solid placed at random: its corners' mean, the radii of the balls about
+// it that hold the solid and that its faces leave free, and the middles of its faces.
+struct PlacedSolid {
+    ObjectLines lines;
+    Vector3 middle;
+    Extended innerRadius = INFINITY, outerRadius = 0;
+    std::vector<Vector3> faceMiddles;
+};
+
+PlacedSolid RandomSolid(Numbers& random) {
+    const std::string& keyword = ConvexSolids[size_t(random(0, ConvexSolids.size())) % ConvexSolids.size()];
+    PlacedSolid solid;
+    solid.lines = With(Centred(keyword), {Lines3("S", RandomVector(random, 1.5, 2.5)),
+                                              Lines3("D", RandomVector(random, -180, 180)),
+                                              Lines3("T", RandomVector(random, -3, 3))});
+    const Objektdaten* built = BuildAlone(solid.lines);
+    if (!built) return solid;
+    const std::vector<Vector3> corners = Corners(*built);
+    solid.middle = Mean(corners);
+    for (const Vector3& p : corners) solid.outerRadius = std::max(solid.outerRadius, Norm(p - solid.middle));
+    for (const FaceNode* face : Walk(built->firstFace, built->lastFace)) {
+        const std::vector<Vector3> faceCorners = Corners(*face);
+        solid.faceMiddles.push_back(Mean(faceCorners));
+        solid.innerRadius = std::min(solid.innerRadius, DistanceFromFacePlane(solid.middle, faceCorners));
     }
-    const Vector3 centre = Mean(faces[size_t(random(0, faces.size())) % faces.size()]);
-    const ObjectLines turnedB = With(Centred(keywordB), {Lines3("S", RandomVector(random, 0.8, 1.2)),
-                                                         Lines3("D", RandomVector(random, -180, 180))});
-    const Objektdaten* builtB = BuildAlone(turnedB);
-    if (!builtB) return {a, turnedB};
+    return solid;
+}
+
+// A random catalogue solid turned about its middle, and its outer radius.
+ObjectLines TurnedSolid(Numbers& random, Extended& outerRadius) {
+    const std::string& keyword = ConvexSolids[size_t(random(0, ConvexSolids.size())) % ConvexSolids.size()];
+    const ObjectLines lines = With(Centred(keyword), {Lines3("S", RandomVector(random, 0.8, 1.2)),
+                                                      Lines3("D", RandomVector(random, -180, 180))});
+    outerRadius = 0;
+    if (const Objektdaten* built = BuildAlone(lines))
+        for (const Vector3& p : Corners(*built)) outerRadius = std::max(outerRadius, Norm(p));
+    return lines;
+}
+
+Pair OverlappingPair(Numbers& random) {
+    const PlacedSolid a = RandomSolid(random);
     Extended outerRadius = 0;
-    for (const Vector3& p : Corners(*builtB)) outerRadius = std::max(outerRadius, Norm(p));
-    const Extended k = random(0.35, 0.6) * innerRadius / outerRadius;
-    return {a, With(turnedB, {Lines3("S", {k, k, k}), Lines3("T", centre)})};
+    const ObjectLines b = TurnedSolid(random, outerRadius);
+    if (a.faceMiddles.empty() || outerRadius <= 0) return {a.lines, b};
+    const Extended k = random(0.7, 1.1) * a.outerRadius / outerRadius;
+    const Vector3 offset = random(0.5, 0.9) * a.outerRadius * random.unit();
+    return {a.lines, With(b, {Lines3("S", {k, k, k}), Lines3("T", a.middle + offset)}), true};
+}
+
+Pair PairOnFace(Numbers& random) {
+    const PlacedSolid a = RandomSolid(random);
+    if (a.faceMiddles.empty()) return {a.lines, {}};
+    const Vector3 centre = a.faceMiddles[size_t(random(0, a.faceMiddles.size())) % a.faceMiddles.size()];
+    Extended outerRadius = 0;
+    const ObjectLines b = TurnedSolid(random, outerRadius);
+    if (outerRadius <= 0) return {a.lines, b};
+    const Extended k = random(0.35, 0.6) * a.innerRadius / outerRadius;
+    return {a.lines, With(b, {Lines3("S", {k, k, k}), Lines3("T", centre)})};
+}
+
+// The shells: faces joined through the edges their boundaries share.
+int ShellCount(const Objektdaten& object) {
+    std::map<const FaceNode*, const FaceNode*> parent;
+    const auto root = [&parent](const FaceNode* f) {
+        while (parent[f] != f) f = parent[f];
+        return f;
+    };
+    std::map<const EdgeNode*, const FaceNode*> firstFace;
+    for (const FaceNode* face : Walk(object.firstFace, object.lastFace)) {
+        parent[face] = face;
+        for (const EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse)) {
+            const auto [at, fresh] = firstFace.emplace(use->edge, face);
+            if (!fresh) parent[root(face)] = root(at->second);
+        }
+    }
+    std::set<const FaceNode*> roots;
+    for (const auto& entry : parent) roots.insert(root(entry.first));
+    return static_cast<int>(roots.size());
 }
 
 struct Volumes {
@@ -142,14 +201,21 @@ struct Volumes {
 };
 
 // The result's volume by its loops after the shape check; NaN when the run failed.
-Volumes CheckedRun(const ObjectLines& first, const ObjectLines& second, int mode, const char* name) {
+Volumes CheckedRun(const ObjectLines& first, const ObjectLines& second, int mode, bool mayFallApart,
+                   const char* name) {
     SCOPED_TRACE(name);
     const BooleanOutcome out = RunBooleanCase(first, second, mode);
     Volumes v{out.volume1, out.volume2};
     EXPECT_EQ(out.errorCode, 0) << out.errorText;
     if (out.errorCode != 0 || !out.result) return v;
-    const std::vector<std::string> failures =
-        SolidCheckFailures(*out.result, {.planeTolerance = SnappedCornerSlack});
+    const int shells = mayFallApart ? ShellCount(*out.result) : 1;
+    std::vector<std::string> failures =
+        SolidCheckFailures(*out.result, {.shells = shells, .planeTolerance = SnappedCornerSlack});
+    // B may pierce A: a tunnel through one of the shells.
+    if (mayFallApart && !failures.empty() &&
+        SolidCheckFailures(*out.result, {.shells = shells, .genus = 1, .planeTolerance = SnappedCornerSlack})
+            .empty())
+        failures.clear();
     EXPECT_TRUE(failures.empty()) << JoinedFailures(failures);
     v.result = OrientedLoopVolume(*out.result);
     return v;
@@ -157,10 +223,11 @@ Volumes CheckedRun(const ObjectLines& first, const ObjectLines& second, int mode
 
 void ExpectIdentities(const Pair& pair) {
     SCOPED_TRACE("A:\n" + Joined(pair.a) + "B:\n" + Joined(pair.b));
-    const Volumes both = CheckedRun(pair.a, pair.b, BooleanUnion, "union");
-    const Volumes common = CheckedRun(pair.a, pair.b, BooleanIntersection, "intersection");
-    const Volumes aLessB = CheckedRun(pair.a, pair.b, BooleanDifference, "A-B");
-    const Volumes bLessA = CheckedRun(pair.b, pair.a, BooleanDifference, "B-A");
+    const bool apart = pair.differencesMayFallApart;
+    const Volumes both = CheckedRun(pair.a, pair.b, BooleanUnion, false, "union");
+    const Volumes common = CheckedRun(pair.a, pair.b, BooleanIntersection, false, "intersection");
+    const Volumes aLessB = CheckedRun(pair.a, pair.b, BooleanDifference, apart, "A-B");
+    const Volumes bLessA = CheckedRun(pair.b, pair.a, BooleanDifference, apart, "B-A");
     const Extended a = common.a, b = common.b;
     const double scale = double(a + b);
     ASSERT_GT(scale, 0);
@@ -179,18 +246,26 @@ void ExpectIdentities(const Pair& pair) {
     }
 }
 
-constexpr int PairCount = 30;
+struct Family {
+    const char* name;
+    Pair (*make)(Numbers&);
+};
+
+const std::vector<Family> Families{{"on a face", PairOnFace}, {"overlapping", OverlappingPair}};
+
+constexpr int PairsPerFamily = 20;
 
 TEST_F(BooleanRandomPairs, ConvexCatalogueSolidsThroughAllFourOperations) {
     Numbers random;
-    for (int i = 0; i < PairCount; ++i) {
-        SCOPED_TRACE("pair " + std::to_string(i));
-        ExpectIdentities(RandomPair(random));
-    }
+    for (const Family& family : Families)
+        for (int i = 0; i < PairsPerFamily; ++i) {
+            SCOPED_TRACE(std::string(family.name) + " pair " + std::to_string(i));
+            ExpectIdentities(family.make(random));
+        }
 }
 
-// A small sphere and an octahedron in general position: the sphere's corners
-// snapped by its turn leave a kept face off its plane by more than the
+// A small sphere and an octahedron in general position: a corner of the
+// sphere snapped by its turn leaves a kept face off its plane by more than the
 // engine's tolerance once the operands are scaled for the run.
 TEST_F(BooleanRandomPairs, TurnedSphereAndOctahedron) {
     const Pair pair{{"KUGEL24 rot,1,Projekt", "  T(-0.5,-0.5,-0.5)", "  S(0.622,0.622,0.622)",
