@@ -8,7 +8,7 @@
 // so that no result falls apart or gets a tunnel: each is one shell of genus 0.
 // In the other B is about as large as A and overlaps it: the union and the
 // intersection are one shell of genus 0, a difference may fall apart into
-// shells, each counted through the edges its faces share, or get a tunnel.
+// shells, each counted through the edges its faces share, or get tunnels.
 
 #include <gtest/gtest.h>
 
@@ -161,7 +161,8 @@ Pair OverlappingPair(Numbers& random) {
     const ObjectLines b = TurnedSolid(random, outerRadius);
     if (a.faceMiddles.empty() || outerRadius <= 0) return {a.lines, b};
     const Extended k = random(0.7, 1.1) * a.outerRadius / outerRadius;
-    const Vector3 offset = random(0.5, 0.9) * a.outerRadius * random.unit();
+    // B's centre inside A, so that they overlap.
+    const Vector3 offset = random(0.3, 0.9) * a.innerRadius * random.unit();
     return {a.lines, With(b, {Lines3("S", {k, k, k}), Lines3("T", a.middle + offset)}), true};
 }
 
@@ -196,6 +197,8 @@ int ShellCount(const Objektdaten& object) {
     return static_cast<int>(roots.size());
 }
 
+constexpr int MostTunnels = 12;
+
 struct Volumes {
     Extended a = NAN, b = NAN, result = NAN;
 };
@@ -211,11 +214,12 @@ Volumes CheckedRun(const ObjectLines& first, const ObjectLines& second, int mode
     const int shells = mayFallApart ? ShellCount(*out.result) : 1;
     std::vector<std::string> failures =
         SolidCheckFailures(*out.result, {.shells = shells, .planeTolerance = SnappedCornerSlack});
-    // B may pierce A: a tunnel through one of the shells.
-    if (mayFallApart && !failures.empty() &&
-        SolidCheckFailures(*out.result, {.shells = shells, .genus = 1, .planeTolerance = SnappedCornerSlack})
-            .empty())
-        failures.clear();
+    // B may pierce A's faces in several places, each place past the first a
+    // tunnel (an octahedron poking out of a cube's six faces leaves five).
+    for (int genus = 1; mayFallApart && !failures.empty() && genus <= MostTunnels; ++genus)
+        if (SolidCheckFailures(*out.result, {.shells = shells, .genus = genus, .planeTolerance = SnappedCornerSlack})
+                .empty())
+            failures.clear();
     EXPECT_TRUE(failures.empty()) << JoinedFailures(failures);
     v.result = OrientedLoopVolume(*out.result);
     return v;
@@ -278,6 +282,30 @@ TEST_F(BooleanRandomPairs, TurnedSphereAndOctahedron) {
         moved.a.push_back(Lines3("T", {dx, 0, 0}));
         ExpectIdentities(moved);
     }
+}
+
+// Pairs the table met with more pairs: a sphere grazing a pyramid's edge leaves
+// a sliver face in the union and in the pyramid minus the sphere, too narrow
+// to probe its side beside it, which the volume once gave up on.
+TEST_F(BooleanRandomPairs, SliverFaces) {
+    const std::vector<Pair> pairs{
+        {{"PY4G1 rot,1,Projekt", "  T(0,0,-0.5)", "  S(2.396228404812,1.683755097848,2.371999539340)",
+          "  D(-26.580555881441,-170.874241647276,-140.755771519197)",
+          "  T(0.328002856015,-1.402738174853,-1.267473719640)"},
+         {"KUGEL24 rot,1,Projekt", "  S(1.071582698025,0.893314727493,0.928631922023)",
+          "  D(85.797724219811,-5.083440696337,-56.243647147722)",
+          "  S(0.259185274972,0.259185274972,0.259185274972)",
+          "  T(-0.724781543860,-1.386204313705,-1.293038453477)"}},
+        {{"KUGEL24 rot,1,Projekt", "  S(2.430218808587,1.909529616189,1.709959621148)",
+          "  D(35.118174354378,-85.226003063904,67.193897533701)",
+          "  T(0.668659037483,-2.974645570231,-0.767580261768)"},
+         {"QP rot,1,Projekt", "  T(-0.5,-0.5,-0.5)", "  S(1.176442295952,1.116303184232,0.921560995238)",
+          "  D(-119.739569486239,-0.664752250134,133.438098241774)",
+          "  S(2.254823427228,2.254823427228,2.254823427228)",
+          "  T(1.019763953217,-3.953134308760,0.266660124427)"},
+         true},
+    };
+    for (const Pair& pair : pairs) ExpectIdentities(pair);
 }
 
 }  // namespace
