@@ -1,8 +1,9 @@
 // Pairs of convex solids of the built-in catalogue, each turned, scaled and
 // moved at random (fixed seed), through union, intersection, A−B and B−A,
 // judged only by what does not come from the engine: every edge shared by two
-// faces, V − E + F = 2 for the one shell, and the volume identities
-// vol(A∪B) + vol(A∩B) = vol(A) + vol(B), vol(A−B) = vol(A) − vol(A∩B).
+// faces, Euler's formula for the shells and tunnels each result must have, and
+// the volume identities vol(A∪B) + vol(A∩B) = vol(A) + vol(B),
+// vol(A−B) = vol(A) − vol(A∩B).
 //
 // In one family B is smaller than A's inner radius and centred on a face of A,
 // so that no result falls apart or gets a tunnel: each is one shell of genus 0.
@@ -41,8 +42,10 @@ const std::vector<std::string> ConvexSolids{"W",       "TETRAEDER", "OKTAEDER", 
                                             "PY4G1",   "DK1",       "EK",       "QP",         "WALMX"};
 
 // A transformation snaps coordinates below 1e-5 to zero, which leaves a
-// turned solid's corner up to √3·1e-5 off the plane of its face.
+// turned solid's corner up to √3·1e-5 off the plane of its face; the volume
+// by the planes then differs from that by the loops a little more than usual.
 constexpr Extended SnappedCornerSlack = 2e-5L;
+constexpr Extended SnappedVolumeSlack = 1e-6L;
 
 std::string Joined(const ObjectLines& lines) {
     std::string text;
@@ -80,18 +83,21 @@ std::vector<Vector3> Corners(const FaceNode& face) {
     return corners;
 }
 
-// The distance from the plane of the largest triangle of the face's first corner and two others.
-Extended DistanceFromFacePlane(const Vector3& point, const std::vector<Vector3>& corners) {
+// The normal of the largest triangle of the face's first corner and two others.
+Vector3 FaceNormal(const std::vector<Vector3>& corners) {
     Vector3 best;
     for (size_t j = 1; j + 1 < corners.size(); ++j)
         for (size_t k = j + 1; k < corners.size(); ++k) {
             const Vector3 n = Cross(corners[j] - corners[0], corners[k] - corners[0]);
             if (Norm(n) > Norm(best)) best = n;
         }
-    return std::fabs(Dot(best, point - corners[0])) / Norm(best);
+    return best;
 }
 
-std::string Lines3(const std::string& code, const Vector3& v) { return TransformLine(code, v); }
+Extended DistanceFromFacePlane(const Vector3& point, const std::vector<Vector3>& corners) {
+    const Vector3 n = FaceNormal(corners);
+    return std::fabs(Dot(n, point - corners[0])) / Norm(n);
+}
 
 Vector3 RandomVector(Numbers& random, double low, double high) {
     return {random(low, high), random(low, high), random(low, high)};
@@ -103,7 +109,7 @@ ObjectLines Centred(const std::string& keyword) {
     const Objektdaten* o = BuildAlone(plain);
     if (!o) return plain;
     const Vector3 middle{(o->xMin + o->xMax) / 2, (o->yMin + o->yMax) / 2, (o->zMin + o->zMax) / 2};
-    return {plain.front(), Lines3("T", -1 * middle)};
+    return {plain.front(), TransformLine("T", -1 * middle)};
 }
 
 ObjectLines With(ObjectLines lines, const std::vector<std::string>& more) {
@@ -128,9 +134,9 @@ struct PlacedSolid {
 PlacedSolid RandomSolid(Numbers& random) {
     const std::string& keyword = ConvexSolids[size_t(random(0, ConvexSolids.size())) % ConvexSolids.size()];
     PlacedSolid solid;
-    solid.lines = With(Centred(keyword), {Lines3("S", RandomVector(random, 1.5, 2.5)),
-                                              Lines3("D", RandomVector(random, -180, 180)),
-                                              Lines3("T", RandomVector(random, -3, 3))});
+    solid.lines = With(Centred(keyword), {TransformLine("S", RandomVector(random, 1.5, 2.5)),
+                                          TransformLine("D", RandomVector(random, -180, 180)),
+                                          TransformLine("T", RandomVector(random, -3, 3))});
     const Objektdaten* built = BuildAlone(solid.lines);
     if (!built) return solid;
     const std::vector<Vector3> corners = Corners(*built);
@@ -147,23 +153,58 @@ PlacedSolid RandomSolid(Numbers& random) {
 // A random catalogue solid turned about its middle, and its outer radius.
 ObjectLines TurnedSolid(Numbers& random, Extended& outerRadius) {
     const std::string& keyword = ConvexSolids[size_t(random(0, ConvexSolids.size())) % ConvexSolids.size()];
-    const ObjectLines lines = With(Centred(keyword), {Lines3("S", RandomVector(random, 0.8, 1.2)),
-                                                      Lines3("D", RandomVector(random, -180, 180))});
+    const ObjectLines lines = With(Centred(keyword), {TransformLine("S", RandomVector(random, 0.8, 1.2)),
+                                                      TransformLine("D", RandomVector(random, -180, 180))});
     outerRadius = 0;
     if (const Objektdaten* built = BuildAlone(lines))
         for (const Vector3& p : Corners(*built)) outerRadius = std::max(outerRadius, Norm(p));
     return lines;
 }
 
+// A convex solid's corners, and its faces as a corner and an outward normal each.
+struct ConvexShape {
+    std::vector<Vector3> corners;
+    std::vector<std::pair<Vector3, Vector3>> faces;
+};
+
+ConvexShape ShapeOf(const ObjectLines& lines) {
+    ConvexShape shape;
+    const Objektdaten* built = BuildAlone(lines);
+    if (!built) return shape;
+    shape.corners = Corners(*built);
+    const Vector3 middle = Mean(shape.corners);
+    for (const FaceNode* face : Walk(built->firstFace, built->lastFace)) {
+        const std::vector<Vector3> corners = Corners(*face);
+        Vector3 n = FaceNormal(corners);
+        if (Dot(n, Mean(corners) - middle) < 0) n = -n;
+        shape.faces.push_back({corners.front(), n});
+    }
+    return shape;
+}
+
+bool Holds(const ConvexShape& outer, const std::vector<Vector3>& points) {
+    for (const Vector3& p : points)
+        for (const auto& [q, n] : outer.faces)
+            if (Dot(n, p - q) > 0) return false;
+    return true;
+}
+
+// B's centre inside A, so that they overlap; drawn again while one holds the
+// other, when a difference would be empty.
 Pair OverlappingPair(Numbers& random) {
-    const PlacedSolid a = RandomSolid(random);
-    Extended outerRadius = 0;
-    const ObjectLines b = TurnedSolid(random, outerRadius);
-    if (a.faceMiddles.empty() || outerRadius <= 0) return {a.lines, b};
-    const Extended k = random(0.7, 1.1) * a.outerRadius / outerRadius;
-    // B's centre inside A, so that they overlap.
-    const Vector3 offset = random(0.3, 0.9) * a.innerRadius * random.unit();
-    return {a.lines, With(b, {Lines3("S", {k, k, k}), Lines3("T", a.middle + offset)}), true};
+    Pair pair;
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        const PlacedSolid a = RandomSolid(random);
+        Extended outerRadius = 0;
+        const ObjectLines b = TurnedSolid(random, outerRadius);
+        if (a.faceMiddles.empty() || outerRadius <= 0) return {a.lines, b};
+        const Extended k = random(0.7, 1.1) * a.outerRadius / outerRadius;
+        const Vector3 offset = random(0.3, 0.9) * a.innerRadius * random.unit();
+        pair = {a.lines, With(b, {TransformLine("S", {k, k, k}), TransformLine("T", a.middle + offset)}), true};
+        const ConvexShape shapeA = ShapeOf(pair.a), shapeB = ShapeOf(pair.b);
+        if (!Holds(shapeA, shapeB.corners) && !Holds(shapeB, shapeA.corners)) break;
+    }
+    return pair;
 }
 
 Pair PairOnFace(Numbers& random) {
@@ -174,7 +215,7 @@ Pair PairOnFace(Numbers& random) {
     const ObjectLines b = TurnedSolid(random, outerRadius);
     if (outerRadius <= 0) return {a.lines, b};
     const Extended k = random(0.35, 0.6) * a.innerRadius / outerRadius;
-    return {a.lines, With(b, {Lines3("S", {k, k, k}), Lines3("T", centre)})};
+    return {a.lines, With(b, {TransformLine("S", {k, k, k}), TransformLine("T", centre)})};
 }
 
 // The shells: faces joined through the edges their boundaries share.
@@ -212,14 +253,15 @@ Volumes CheckedRun(const ObjectLines& first, const ObjectLines& second, int mode
     EXPECT_EQ(out.errorCode, 0) << out.errorText;
     if (out.errorCode != 0 || !out.result) return v;
     const int shells = mayFallApart ? ShellCount(*out.result) : 1;
-    std::vector<std::string> failures =
-        SolidCheckFailures(*out.result, {.shells = shells, .planeTolerance = SnappedCornerSlack});
+    const auto shape = [shells](int genus) {
+        return SolidShape{.shells = shells, .genus = genus, .planeTolerance = SnappedCornerSlack,
+                          .volumeTolerance = SnappedVolumeSlack};
+    };
+    std::vector<std::string> failures = SolidCheckFailures(*out.result, shape(0));
     // B may pierce A's faces in several places, each place past the first a
     // tunnel (an octahedron poking out of a cube's six faces leaves five).
     for (int genus = 1; mayFallApart && !failures.empty() && genus <= MostTunnels; ++genus)
-        if (SolidCheckFailures(*out.result, {.shells = shells, .genus = genus, .planeTolerance = SnappedCornerSlack})
-                .empty())
-            failures.clear();
+        if (SolidCheckFailures(*out.result, shape(genus)).empty()) failures.clear();
     EXPECT_TRUE(failures.empty()) << JoinedFailures(failures);
     v.result = OrientedLoopVolume(*out.result);
     return v;
@@ -279,7 +321,7 @@ TEST_F(BooleanRandomPairs, TurnedSphereAndOctahedron) {
     ExpectIdentities(pair);
     for (const Extended dx : {0.01L, -0.01L}) {
         Pair moved = pair;
-        moved.a.push_back(Lines3("T", {dx, 0, 0}));
+        moved.a.push_back(TransformLine("T", {dx, 0, 0}));
         ExpectIdentities(moved);
     }
 }
