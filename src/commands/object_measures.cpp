@@ -18,6 +18,7 @@ namespace kiv {
 namespace {
 
 constexpr Extended OffFaceStep = 0.00001L;
+constexpr Extended NegligibleArea = Epsilon * Epsilon;
 
 // +1 when the face's stored normal points out of the solid, -1 when into it,
 // 0 when that cannot be told.
@@ -54,10 +55,12 @@ Extended DivergenceSum(Objektdaten* object) {
         VecLinCombUnit(face->plane.normal, Vector3{}, n, 1, 0);
         const Extended length = VecLength(face->plane.normal);
         if (!(length > 0)) return 0;
-        const int sign = OutwardSign(object, face, n);
-        if (sign == 0) return 0;
         Extended area = 0;
         if (!CoveredFaceArea(face, area)) return 0;
+        // A sliver too narrow to stand a probe beside adds nothing its side could change.
+        if (area < NegligibleArea) continue;
+        const int sign = OutwardSign(object, face, n);
+        if (sign == 0) return 0;
         sum += sign * (face->plane.d / length) * area;
     }
     return sum / 3;

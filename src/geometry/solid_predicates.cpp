@@ -1,5 +1,6 @@
 #include "geometry/solid_predicates.h"
 
+#include <algorithm>
 #include <cmath>
 #include <unordered_map>
 #include <vector>
@@ -84,16 +85,28 @@ bool IsNonStandardSolid(const Objektdaten* object) {
     return HasEdgeOnThirdFace(object);
 }
 
-bool IsFaceNonPlanar(const FaceNode* face) {
+bool IsFaceNonPlanar(const FaceNode* face, Extended tolerance) {
     if (!face) return false;
     for (const EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse)) {
         const EdgeNode* edge = use->edge;
         if (!HasEnds(edge)) continue;
-        if (OffPlane(edge->startPoint->position, face->plane) > Epsilon ||
-            OffPlane(edge->endPoint->position, face->plane) > Epsilon)
+        if (OffPlane(edge->startPoint->position, face->plane) > tolerance ||
+            OffPlane(edge->endPoint->position, face->plane) > tolerance)
             return true;
     }
     return false;
+}
+
+Extended FacePlaneDeviation(const FaceNode* face) {
+    Extended largest = 0;
+    if (!face) return largest;
+    for (const EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse)) {
+        const EdgeNode* edge = use->edge;
+        if (!HasEnds(edge)) continue;
+        largest = std::max({largest, OffPlane(edge->startPoint->position, face->plane),
+                            OffPlane(edge->endPoint->position, face->plane)});
+    }
+    return largest;
 }
 
 bool AllFacesPlanar(const Objektdaten* object) {

@@ -19,8 +19,11 @@ bool HasEdgeOnThirdFace(const Objektdaten* object);
 // edge lies on a third face. False for an object without faces.
 bool IsNonStandardSolid(const Objektdaten* object);
 
-// An end of one of the face's edges lies farther than Epsilon from its plane.
-bool IsFaceNonPlanar(const FaceNode* face);
+// An end of one of the face's edges lies farther than the tolerance from its plane.
+bool IsFaceNonPlanar(const FaceNode* face, Extended tolerance = Epsilon);
+
+// The largest distance of an end of one of the face's edges from its plane.
+Extended FacePlaneDeviation(const FaceNode* face);
 
 // No face of the object is non-planar; the test stops at the first that is.
 bool AllFacesPlanar(const Objektdaten* object);

@@ -153,7 +153,7 @@ Status Reorganise(BooleanRun& run) {
     BooleanWorkingLists& lists = booleanLists();
     FreeList(lists.CoplanarFacePairsHead, lists.CoplanarFacePairsTail);
     lists.CoplanarFacePairCount = 0;
-    Status checked = CheckBooleanResult();
+    Status checked = CheckBooleanResult(run.planeTolerance);
     if (!checked) AbandonRun();
     else FreeBooleanWorkingLists();
     return checked;

@@ -16,9 +16,9 @@ constexpr int32_t SurplusUsesCode = 167;
 
 Failure Refused(int32_t code, std::string text = {}) { return Fail(Fault::NoResult, code, std::move(text)); }
 
-Status CheckFace(const FaceNode* face) {
+Status CheckFace(const FaceNode* face, Extended planeTolerance) {
     if (face->edgeCount < 3) return Refused(65);
-    if (IsFaceNonPlanar(face)) return Refused(66);
+    if (IsFaceNonPlanar(face, planeTolerance)) return Refused(66);
     const int32_t listed = static_cast<int32_t>(Length(face->firstEdgeUse, face->lastEdgeUse));
     const int32_t code = listed < face->edgeCount ? MissingUsesCode : SurplusUsesCode;
     if (listed == face->edgeCount) return Done{};
@@ -38,13 +38,13 @@ std::string FaceUseCountText(int32_t code, int32_t difference, int language) {
                   : "In a facet are too much edges.\nAbout " + n + ".";
 }
 
-Status CheckBooleanResult() {
+Status CheckBooleanResult(Extended planeTolerance) {
     const ModelState& m = model();
     if (m.PointCount <= 3) return Refused(62);
     if (m.EdgeCount <= 5) return Refused(63);
     if (m.FaceCount <= 3) return Refused(64);
     for (const FaceNode* face : Walk(m.FaceListHead, m.FaceListTail))
-        if (Status checked = CheckFace(face); !checked) return checked;
+        if (Status checked = CheckFace(face, planeTolerance); !checked) return checked;
     for (const EdgeNode* edge : Walk(m.EdgeListHead, m.EdgeListTail))
         if (!edge->face1 || !edge->face2) return Refused(67);
     return Done{};

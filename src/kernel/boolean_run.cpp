@@ -4,6 +4,7 @@
 
 #include "core/list.h"
 #include "core/model_state.h"
+#include "geometry/solid_predicates.h"
 #include "kernel/boolean_engine.h"
 
 namespace kiv {
@@ -64,6 +65,11 @@ void BooleanRun::Prepare(int32_t runMode) {
     faceBounds.assign(operands.size(), {});
     for (size_t k = 0; k < operands.size(); ++k) IndexFaces(k);
     points.Build();
+    planeTolerance = Epsilon;
+    if (mode != BooleanAllIntersections)
+        for (const Objektdaten* o : operands)
+            for (const FaceNode* face : Walk(o->firstFace, o->lastFace))
+                planeTolerance = std::max(planeTolerance, Epsilon + FacePlaneDeviation(face));
 }
 
 void BooleanRun::IndexFaces(size_t operand) {

@@ -64,6 +64,11 @@ struct BooleanRun {
     // operand, learnt from edges that neither cross nor touch it.
     PointerTable<PointNode, int> cornerSides;
 
+    // The result's faces may lie as far off their planes as the operands' did:
+    // a corner snapped by a transformation, scaled with the operands, is still
+    // a corner of the kept face.
+    Extended planeTolerance = Epsilon;
+
     int32_t intersectionEdgeCount = 0;
     bool flushContact = false;  // flush faces or touching edges were met
     std::optional<Failure> failure;  // the first failure; the phases stop at it

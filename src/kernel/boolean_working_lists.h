@@ -80,8 +80,9 @@ Status ReorganiseBooleanResult(BooleanRun& run);
 // the run's intersection edges become lines drawn on their faces.
 void SettleAllIntersections();
 // The check of the result in the global lists: NoResult naming the message
-// (62 to 67; 166 and 167 with the text formed) when it fails.
-Status CheckBooleanResult();
+// (62 to 67; 166 and 167 with the text formed) when it fails. A face is flat
+// when no corner lies farther than planeTolerance from its plane.
+Status CheckBooleanResult(Extended planeTolerance = Epsilon);
 
 // Removes every use of the edge from every face of the global face list.
 void RemoveEdgeFromAllFaces(EdgeNode* edge);

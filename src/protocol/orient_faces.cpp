@@ -30,13 +30,21 @@ constexpr size_t FewRays = 8;
 
 enum SolidSide { Inside = 1, OnSurface = 0, Outside = -1, Undecided = -2 };
 
+// The point dropped onto the plane along its normal.
+Vector3 OntoPlane(const Vector3& p, const Plane& plane) {
+    const Extended squared = VecDot(plane.normal, plane.normal);
+    return p - ((VecDot(plane.normal, p) - plane.d) / squared) * plane.normal;
+}
+
 // The free width of the face along the line from m in the direction dir (a unit
 // vector in the face's plane): the nearest boundary crossing or object point on
 // that line. -1 when no boundary edge is crossed. Only points within the point
 // tolerance of the line closer than the nearest crossing narrow it, so with an
-// index only those near that stretch of the line are asked.
+// index only those near that stretch of the line are asked. Flattened, the
+// edges are dropped onto the face's plane first, so that a corner a little off
+// it does not leave its edges skew to every line in the plane.
 Extended FaceWidthAlongLine(const Objektdaten* object, const PointBoxIndex* points, FaceNode* face,
-                            const EdgeUseNode* skipped, const Vector3& dir, const Vector3& m) {
+                            const EdgeUseNode* skipped, const Vector3& dir, const Vector3& m, bool flattened) {
     Extended width = 1e30L;
     int count = 0;
     Vector3 far;
@@ -46,8 +54,12 @@ Extended FaceWidthAlongLine(const Objektdaten* object, const PointBoxIndex* poin
         Extended s = 0, t = 0;
         Vector3 x;
         int32_t flag = 1;
-        LineLineIntersection(use->edge->startPoint->position, use->edge->endPoint->position, m, far, s, t, x,
-                             flag);
+        const Vector3& a = use->edge->startPoint->position;
+        const Vector3& b = use->edge->endPoint->position;
+        if (flattened)
+            LineLineIntersection(OntoPlane(a, face->plane), OntoPlane(b, face->plane), m, far, s, t, x, flag);
+        else
+            LineLineIntersection(a, b, m, far, s, t, x, flag);
         if (flag != 0 || fabsl(t) <= Epsilon || s < 0 || s > 1) continue;
         width = std::min(width, fabsl(t));
         ++count;
@@ -73,16 +85,18 @@ Extended FaceWidthAlongLine(const Objektdaten* object, const PointBoxIndex* poin
 
 namespace {
 
-bool FindPointInsideFace(const Objektdaten* object, const PointBoxIndex* points, FaceNode* face, Vector3& point) {
+bool FindPointInsideFace(const Objektdaten* object, const PointBoxIndex* points, FaceNode* face, Vector3& point,
+                         bool flattened) {
     for (EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse)) {
         const Vector3& a = use->edge->startPoint->position;
         const Vector3& b = use->edge->endPoint->position;
         Vector3 m, along, across;
         VecLinComb(a, b, m, 0.5L, 0.5L);
+        if (flattened) m = OntoPlane(m, face->plane);
         VecLinComb(b, a, along, 1, -1);
         VecCross(along, face->plane.normal, across);
         VecLinCombUnit(across, Vector3{}, across, 1, 0);
-        const Extended width = FaceWidthAlongLine(object, points, face, use, across, m);
+        const Extended width = FaceWidthAlongLine(object, points, face, use, across, m, flattened);
         if (width <= 0) continue;
         for (const Extended side : {0.5L, -0.5L}) {
             VecLinComb(m, across, point, 1, side * width);
@@ -91,6 +105,13 @@ bool FindPointInsideFace(const Objektdaten* object, const PointBoxIndex* points,
         // Room too narrow to stand clear of the boundary: another edge may do.
     }
     return false;
+}
+
+// A face whose corners stand a little off its plane (a turn snaps small
+// coordinates) may find its point only with its edges flattened.
+bool FindPointInsideFace(const Objektdaten* object, const PointBoxIndex* points, FaceNode* face, Vector3& point) {
+    return FindPointInsideFace(object, points, face, point, false) ||
+           (VecLength(face->plane.normal) > 0 && FindPointInsideFace(object, points, face, point, true));
 }
 
 }  // namespace

@@ -570,6 +570,14 @@ TEST_F(BooleanReorganisationTest, ResultCheckNamesTheFirstFault) {
         }
 }
 
+// A corner as far off its planes as the operands' corners were passes.
+TEST_F(BooleanReorganisationTest, TheCheckTakesTheGivenPlaneTolerance) {
+    Cube cube = BuildCube(1);
+    cube.corners[7]->position.z += 0.01L;
+    EXPECT_FALSE(CheckBooleanResult(0.005L).ok());
+    EXPECT_TRUE(CheckBooleanResult(0.02L).ok());
+}
+
 TEST_F(BooleanReorganisationTest, EscStopsTheJoiningAndTheRunIsCancelled) {
     BuildCube(2, SplitEdge{0, 1});
     headless.pressEscapeAfterPolls(0);

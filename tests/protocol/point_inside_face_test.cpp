@@ -44,5 +44,33 @@ TEST_F(PointInsideFaceTest, RoomBesideTheFirstEdgeThatHoldsNoInsidePointIsPassed
     FreeNode(face);
 }
 
+// A face of a turned sphere whose fourth corner a snapped coordinate left
+// 7.8e-6 off the plane through the other three: every edge from it is skew to
+// each line across the face in its plane.
+TEST_F(PointInsideFaceTest, CornerALittleOffThePlaneLeavesRoomAcrossTheFace) {
+    PointChain chain({{-0.290684184483L, -0.317084577020L, 0.396783171057L},
+                      {-0.147711045101L, -0.389662071719L, 0.422409210988L},
+                      {-0.154168476246L, -0.354706792146L, 0.495401034667L},
+                      {-0.294026796808L, -0.2990L, 0.434566519267L}});
+    ListEnds<EdgeNode> edges;
+    FaceNode* face = BuildChainFace(chain.head, chain.tail, 4, edges);
+    int32_t failed = 0;
+    PlaneThroughPoints(chain.head->position, chain.head->next->position, chain.head->next->next->position,
+                       face->plane, failed);
+    ASSERT_EQ(failed, 0);
+    Objektdaten* object = NewNode<Objektdaten>();
+    object->firstPoint = chain.head;
+    object->lastPoint = chain.tail;
+
+    Vector3 inner;
+    EXPECT_TRUE(PointInsideFace(object, face, inner));
+    EXPECT_EQ(PointInFace(1, face, inner), 1);
+
+    object->firstPoint = object->lastPoint = nullptr;
+    FreeNode(object);
+    FreeList(edges);
+    FreeNode(face);
+}
+
 }  // namespace
 }  // namespace kiv::test
