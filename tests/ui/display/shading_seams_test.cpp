@@ -6,7 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <cstdio>
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -48,57 +49,51 @@ struct FaceOutline {
     }
 };
 
-// The faces of the objects that are filled, and of those that are not (in
-// the drawing colour).
-struct ObjectImages {
-    std::vector<FaceOutline> filled, unfilled;
-};
-
-ObjectImages ProjectedFaces() {
-    ObjectImages images;
-    for (Objektdaten* object : Walk(model().ObjectListHead, model().ObjectListTail)) {
-        if (!object->visible) continue;
-        for (FaceNode* face : Walk(object->firstFace, object->lastFace)) {
-            FaceOutline outline;
-            for (EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse))
-                outline.edges.push_back({use->edge->startPoint->projected, use->edge->endPoint->projected});
-            (face->colour == prefs().DrawingColour ? images.unfilled : images.filled).push_back(outline);
-        }
-    }
-    return images;
-}
-
 Vector2 ImageOfPixel(Extended x, Extended y) {
     Vector2 image;
     PageToImagePoint({DeviceToWorldX(x), DeviceToWorldY(y)}, image);
     return image;
 }
 
-bool InAny(const std::vector<FaceOutline>& outlines, const Vector2& p) {
-    for (const FaceOutline& outline : outlines)
-        if (outline.contains(p)) return true;
-    return false;
+// Which pixel middles the projected faces cover: 1 a filled face (not in the
+// drawing colour), 2 an unfilled one, 3 both.
+std::vector<uint8_t> CoveredPixels() {
+    std::vector<uint8_t> covered(static_cast<size_t>(Width) * Height, 0);
+    for (Objektdaten* object : Walk(model().ObjectListHead, model().ObjectListTail)) {
+        if (!object->visible) continue;
+        for (FaceNode* face : Walk(object->firstFace, object->lastFace)) {
+            FaceOutline outline;
+            int x0 = Width, y0 = Height, x1 = -1, y1 = -1;
+            for (EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse)) {
+                const Vector2 a = use->edge->startPoint->projected, b = use->edge->endPoint->projected;
+                outline.edges.push_back({a, b});
+                for (const Vector2& end : {a, b}) {
+                    Vector2 page;
+                    ImageToPagePoint(end, page);
+                    const int px = WorldToDeviceX(page.x), py = WorldToDeviceY(page.y);
+                    x0 = std::min(x0, px - 2), y0 = std::min(y0, py - 2);
+                    x1 = std::max(x1, px + 2), y1 = std::max(y1, py + 2);
+                }
+            }
+            const uint8_t bit = face->colour == prefs().DrawingColour ? 2 : 1;
+            for (int y = std::max(y0, 0); y <= std::min(y1, Height - 1); ++y)
+                for (int x = std::max(x0, 0); x <= std::min(x1, Width - 1); ++x)
+                    if (outline.contains(ImageOfPixel(x + 0.5L, y + 0.5L)))
+                        covered[static_cast<size_t>(y) * Width + x] |= bit;
+        }
+    }
+    return covered;
 }
 
-// The pixel's middle and the points two pixels around it all lie on filled
-// faces, and none on an unfilled one.
-bool DeepInsideFilledImage(const ObjectImages& images, int x, int y) {
-    constexpr double r = 2.0, d = 1.41;
-    for (const auto& [dx, dy] : {std::pair{0.0, 0.0}, {r, 0.0}, {-r, 0.0}, {0.0, r}, {0.0, -r}, {d, d}, {d, -d},
-                                 {-d, d}, {-d, -d}}) {
-        const Vector2 p = ImageOfPixel(x + 0.5 + dx, y + 0.5 + dy);
-        if (!InAny(images.filled, p) || InAny(images.unfilled, p)) return false;
-    }
-    return true;
-}
-
-// The same for the unfilled faces, clear of the filled ones.
-bool DeepInsideUnfilledImage(const ObjectImages& images, int x, int y) {
-    constexpr double r = 2.0;
-    for (const auto& [dx, dy] : {std::pair{0.0, 0.0}, {r, 0.0}, {-r, 0.0}, {0.0, r}, {0.0, -r}}) {
-        const Vector2 p = ImageOfPixel(x + 0.5 + dx, y + 0.5 + dy);
-        if (!InAny(images.unfilled, p) || InAny(images.filled, p)) return false;
-    }
+// The pixel and every pixel up to two away are covered as asked, and by nothing else.
+bool DeepInside(const std::vector<uint8_t>& covered, int x, int y, uint8_t only) {
+    for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx) {
+            if (std::abs(dx) + std::abs(dy) > 3) continue;
+            const int nx = x + dx, ny = y + dy;
+            if (nx < 0 || ny < 0 || nx >= Width || ny >= Height) return false;
+            if (covered[static_cast<size_t>(ny) * Width + nx] != only) return false;
+        }
     return true;
 }
 
@@ -186,16 +181,10 @@ protected:
         return area.drawingImage().convertToFormat(QImage::Format_RGB32);
     }
 
+    // For a look at the pictures: KIV_SHADING_PICTURES names a folder.
     static void Save(const QImage& image, const std::string& name) {
-        const char* folder = std::getenv("KIV_SHADING_PICTURES");
-        if (!folder) return;
-        image.save(QString::fromStdString(std::string(folder) + "/" + name + ".png"));
-        if (const char* crop = std::getenv("KIV_SHADING_CROP")) {
-            int x = 0, y = 0, w = 0, h = 0;
-            if (std::sscanf(crop, "%d,%d,%d,%d", &x, &y, &w, &h) == 4)
-                image.copy(x, y, w, h).scaled(w * 5, h * 5).save(
-                    QString::fromStdString(std::string(folder) + "/" + name + "_crop.png"));
-        }
+        if (const char* folder = std::getenv("KIV_SHADING_PICTURES"))
+            image.save(QString::fromStdString(std::string(folder) + "/" + name + ".png"));
     }
 
     DrawingArea area;
@@ -210,11 +199,11 @@ TEST_P(ShadingSeamsTest, ShadingLeavesNoGapAtSeams) {
     Save(lines, std::string(GetParam().name) + "_lines");
     Save(shaded, std::string(GetParam().name) + "_shaded");
 
-    const ObjectImages images = ProjectedFaces();
+    const std::vector<uint8_t> covered = CoveredPixels();
     int inside = 0, gaps = 0;
     for (int y = 0; y < Height; ++y)
         for (int x = 0; x < Width; ++x) {
-            if (!DeepInsideFilledImage(images, x, y)) continue;
+            if (!DeepInside(covered, x, y, 1)) continue;
             ++inside;
             if (!LikeBackground(shaded.pixel(x, y), background)) continue;
             if (++gaps <= 10) ADD_FAILURE() << "background at " << x << ", " << y;
@@ -226,7 +215,7 @@ TEST_P(ShadingSeamsTest, ShadingLeavesNoGapAtSeams) {
     int unfilled = 0, shown = 0;
     for (int y = 0; y < Height; ++y)
         for (int x = 0; x < Width; ++x) {
-            if (!DeepInsideUnfilledImage(images, x, y)) continue;
+            if (!DeepInside(covered, x, y, 2)) continue;
             ++unfilled;
             shown += LikeBackground(shaded.pixel(x, y), background) ? 1 : 0;
         }
@@ -251,7 +240,7 @@ TEST_P(ShadingSeamsTest, ShadingLeavesNoGapAtSeams) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, ShadingSeamsTest,
-                         ::testing::Values(SeamCase{"example", "examples/shading.kvp", {}, false},
+                         ::testing::Values(SeamCase{"two_spheres_in_a_cube", "examples/shading.kvp", {}, false},
                                            SeamCase{"union_of_two_spheres", nullptr,
                                                     {"KUGEL16 blau,1,Projekt", "  S(1.2,1.2,1.2)",
                                                      "KUGEL16 blau,1,Projekt", "  T(1.2,0.4,0.5)"},
