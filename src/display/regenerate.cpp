@@ -320,9 +320,11 @@ void RedrawOverShading(BorderWidth& width) {
     if (view().HiddenLineMode > 0) {
         p.DrawingColour = p.BackgroundColour;
         displayServices().drawDisplayListBorders();
+        p.DrawingColour = 0;
+        // What the lines leave of an erased border shows the face, not the background.
+        if (regenerate().DrawingShaded) displayServices().closeShadingGaps();
         width.restore();
         displayServices().drawDisplayList();
-        p.DrawingColour = 0;
     } else {
         width.restore();
     }

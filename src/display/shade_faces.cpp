@@ -46,6 +46,14 @@ std::vector<ImageBox> ShadeFaces::OthersOverlapping(const Objektdaten* object) c
     return others;
 }
 
+ImageBox ShadeFaces::Extent() const {
+    ImageBox all{1e30L, 1e30L, -1e30L, -1e30L};
+    for (const ObjectBox& b : objectBoxes_)
+        all = {std::min(all.minX, b.box.minX), std::min(all.minY, b.box.minY), std::max(all.maxX, b.box.maxX),
+               std::max(all.maxY, b.box.maxY)};
+    return all;
+}
+
 FaceNode* ShadeFaces::FaceUnderSeed(const Vector2& image, Vector3& direction) const {
     size_t index = 0;
     return FaceAt(image, direction, index);

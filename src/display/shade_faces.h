@@ -27,6 +27,8 @@ public:
     // The image boxes of the other objects that overlap the object's own:
     // outside them no other object can be seen in front of it.
     std::vector<ImageBox> OthersOverlapping(const Objektdaten* object) const;
+    // The image box of all the faces; empty (min above max) without faces.
+    ImageBox Extent() const;
 
 private:
     struct ObjectBox {

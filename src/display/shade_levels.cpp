@@ -4,6 +4,7 @@
 
 #include "core/colour_text.h"
 #include "core/list.h"
+#include "display/regenerate.h"
 #include "display/view_state.h"
 
 namespace kiv {
@@ -49,6 +50,17 @@ int32_t ShadeFillColour(int32_t level, int32_t faceColour) {
     const int index = ColourTableIndex(faceColour);
     if (index == BlackIndex || index == WhiteIndex || index == XyGreyIndex) return faceColour;
     return LightenColour(level, faceColour);
+}
+
+FaceShade ShadeOfFace(FaceNode* face, const Vector3& towardsViewer) {
+    FaceShade shade{0, face->colour};
+    if (!regenerate().ShadingRequested) return shade;
+    const bool central = view().PrincipalDistanceSquared != 0;
+    const Extended angle = central ? MeanVertexAngle(face, face->plane.normal)
+                                   : AngleToPlane(face->plane.normal, towardsViewer);
+    shade.level = ShadeLevelOfAngle(angle);
+    shade.colour = ShadeFillColour(shade.level, face->colour);
+    return shade;
 }
 
 }  // namespace kiv

@@ -23,4 +23,12 @@ int32_t ShadeLevelOfAngle(Extended degrees);
 // grey of the xy plane stay as they are, every other colour is lightened.
 int32_t ShadeFillColour(int32_t level, int32_t faceColour);
 
+struct FaceShade {
+    int32_t level = 0;   // 0 when shading was not asked for
+    int32_t colour = 0;  // the fill colour
+};
+// How the face is filled when seen along the ray towards the viewer: lightened
+// by its angle when shading was asked for, else in its own colour.
+FaceShade ShadeOfFace(FaceNode* face, const Vector3& towardsViewer);
+
 }  // namespace kiv

@@ -20,6 +20,7 @@
 #include "display/projection.h"
 #include "display/regenerate.h"
 #include "display/shade_faces.h"
+#include "display/shade_gaps.h"
 #include "display/shade_levels.h"
 #include "display/shade_seeds.h"
 #include "display/view_pixels.h"
@@ -214,15 +215,7 @@ private:
         const PixelFilter ownPixels = front_->OwnPixels(faces.ObjectUnder(own));
         int32_t red = 0, green = 0, blue = 0;
         if (!SplitRgb(face->colour, red, green, blue)) return true;
-        int32_t level = 0;
-        int32_t colour = face->colour;
-        if (regenerate().ShadingRequested) {
-            const bool central = view().PrincipalDistanceSquared != 0;
-            const Extended angle = central ? MeanVertexAngle(face, face->plane.normal)
-                                           : AngleToPlane(face->plane.normal, towardsViewer);
-            level = ShadeLevelOfAngle(angle);
-            colour = ShadeFillColour(level, face->colour);
-        }
+        const auto [level, colour] = ShadeOfFace(face, towardsViewer);
         // A face in the border colour stays unfilled, and its region is its own:
         // a later seed that finds a face behind it must not fill it.
         if (colour == borderRgb_) {
@@ -280,8 +273,10 @@ struct KeptExtents {
     Extended minX, maxX, minY, maxY;
 };
 
-// Front first, then plan and side view, each projected as the layout shows it.
-void ShadeLayoutViews(ShadeRaster& raster, std::vector<uint8_t>& claimed, Extended minimum, EscapeWatch& escape) {
+// Front first, then plan and side view, each projected as the layout shows it
+// with the pixels of the whole layout; visit(view, head, count) for each, until
+// Esc.
+template <class Visit> void ForEachLayoutView(Visit visit) {
     ViewState& v = view();
     const KeptExtents layoutExtents;
     const int32_t keptType = v.ProjectionType;
@@ -294,10 +289,10 @@ void ShadeLayoutViews(ShadeRaster& raster, std::vector<uint8_t>& claimed, Extend
             v.PrincipalDistanceSquared = 0;
             kept.show(layoutView);
             ProjectAllObjects();
-            layoutExtents.restore();  // the pixels are those of the whole layout
+            layoutExtents.restore();
             DisplayListEntry* head = kind == FrontView ? v.FrontListHead : kind == PlanView ? v.PlanListHead : v.SideListHead;
             const int32_t count = kind == FrontView ? v.FrontListCount : kind == PlanView ? v.PlanListCount : v.SideListCount;
-            ShadePass(raster, claimed, layoutView.shift, minimum).run(head, count, escape);
+            visit(layoutView, head, count);
             if (model().LastKey == EscKey) break;
         }
         if (model().LastKey == EscKey) break;
@@ -305,6 +300,12 @@ void ShadeLayoutViews(ShadeRaster& raster, std::vector<uint8_t>& claimed, Extend
     v.ProjectionType = keptType;
     v.PrincipalDistanceSquared = keptDistanceSquared;
     layoutExtents.restore();
+}
+
+void ShadeLayoutViews(ShadeRaster& raster, std::vector<uint8_t>& claimed, Extended minimum, EscapeWatch& escape) {
+    ForEachLayoutView([&](const LayoutView& layoutView, DisplayListEntry* head, int32_t count) {
+        ShadePass(raster, claimed, layoutView.shift, minimum).run(head, count, escape);
+    });
 }
 
 void ForgetShading() {
@@ -321,6 +322,17 @@ void ClearFillPoints() {
     ModelState& m = model();
     if (m.FillPointCount > 0 || m.FillPointsHead) FreeList(m.FillPointsHead, m.FillPointsTail);
     m.FillPointCount = 0;
+}
+
+void CloseShadingGaps(ShadeRaster& raster) {
+    const uint32_t background = RasterColour(prefs().BackgroundColour);
+    if (!IsMultiViewLayout()) {
+        FillShadingGaps(raster, background, {0, 0});
+        return;
+    }
+    ForEachLayoutView([&](const LayoutView& layoutView, DisplayListEntry*, int32_t) {
+        FillShadingGaps(raster, background, layoutView.shift);
+    });
 }
 
 void ShadeScene(ShadeRaster& raster) {

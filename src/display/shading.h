@@ -15,6 +15,11 @@ namespace kiv {
 // FillPointsStale; Esc (LastKey) ends it and forgets the shading request.
 void ShadeScene(ShadeRaster& raster);
 
+// Once the borders are erased, before the lines are drawn over the fills:
+// the pixels where a filled face is seen but no fill reached take its colour.
+// Faces in DrawingColour stay unfilled, as in the shading.
+void CloseShadingGaps(ShadeRaster& raster);
+
 // Frees the fill points.
 void ClearFillPoints();
 

@@ -67,6 +67,9 @@ struct DisplayServices {
     // Fills the faces of the drawing; reads and clears the shading requests of
     // the regenerate driver, and may set ErrorCode, ErrorText and LastKey.
     virtual void shadeScene() {}
+    // After the borders of a shaded drawing are erased: paints the pixels where a
+    // filled face is seen but no fill reached.
+    virtual void closeShadingGaps() {}
 
     // Enables the menu items and buttons that fit the model.
     virtual void updateMenuState() {}

@@ -102,4 +102,11 @@ void QtDisplayServices::shadeScene() {
     area_.showDrawing();
 }
 
+void QtDisplayServices::closeShadingGaps() {
+    QImage& image = area_.drawingImage();
+    if (image.isNull()) return;
+    CloseShadingGapsOn(image);
+    area_.showDrawing();
+}
+
 }  // namespace kiv

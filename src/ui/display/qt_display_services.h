@@ -33,6 +33,7 @@ public:
     void drawCoordinateAxes() override;
     void drawTextObjects() override;
     void shadeScene() override;
+    void closeShadingGaps() override;
 
     // The display list with its hidden lines when they are shown dotted.
     void drawScene();

@@ -4,7 +4,9 @@
 
 namespace kiv {
 
-void ShadeImage(QImage& image) {
+namespace {
+
+ShadeRaster RasterOf(QImage& image) {
     if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32)
         image.convertTo(QImage::Format_RGB32);
     ShadeRaster raster;
@@ -12,7 +14,19 @@ void ShadeImage(QImage& image) {
     raster.width = image.width();
     raster.height = image.height();
     raster.stride = static_cast<int32_t>(image.bytesPerLine() / 4);
+    return raster;
+}
+
+}  // namespace
+
+void ShadeImage(QImage& image) {
+    ShadeRaster raster = RasterOf(image);
     ShadeScene(raster);
+}
+
+void CloseShadingGapsOn(QImage& image) {
+    ShadeRaster raster = RasterOf(image);
+    CloseShadingGaps(raster);
 }
 
 }  // namespace kiv
