@@ -18,7 +18,7 @@
 #include "app/qt_test_environment.h"
 #include "app/text_fitting.h"
 #include "app/window_kinds.h"
-#include "app/window_test_fixture.h"
+#include "app/every_window_fixture.h"
 #include "app/yes_no_dialog.h"
 #include "commands/command_id.h"
 #include "core/preferences.h"
@@ -43,27 +43,7 @@ bool ShowsAmpersand(const QLabel& label) {
     return false;
 }
 
-class LabelFitWindowTest : public test::WindowTest {
-protected:
-    void SetUp() override {
-        WindowTest::SetUp();
-        window = std::make_unique<MainWindow>();
-        window->resize(900, 700);
-        window->show();
-        test::ProcessEventsFor(20);
-        for (const WindowKind& kind : WindowKinds())
-            if (kind.make && (kind.applyLanguage || kind.staysGerman)) kind.make(window.get());
-    }
-    void TearDown() override {
-        window.reset();
-        WindowTest::TearDown();
-    }
-    void switchTo(int32_t language) {
-        window->menuItem(language == English ? CommandId::English : CommandId::German)->trigger();
-        test::ProcessEventsFor(10);
-    }
-    std::unique_ptr<MainWindow> window;
-};
+using LabelFitWindowTest = test::EveryWindowTest;
 
 TEST_F(LabelFitWindowTest, NoLabelShowsItsMnemonicAmpersand) {
     for (const int32_t language : {English, German}) {

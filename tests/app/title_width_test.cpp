@@ -17,7 +17,7 @@
 #include "app/main_window.h"
 #include "app/qt_test_environment.h"
 #include "app/window_kinds.h"
-#include "app/window_test_fixture.h"
+#include "app/every_window_fixture.h"
 #include "app/window_texts.h"
 #include "app/yes_no_dialog.h"
 #include "commands/command_id.h"
@@ -44,29 +44,12 @@ void ExpectTitleFits(const QWidget& window, int32_t language) {
         << window.windowTitle().toStdString() << "\" (language " << language << ")";
 }
 
-class TitleWidthTest : public test::WindowTest {
+class TitleWidthTest : public test::EveryWindowTest {
 protected:
-    void SetUp() override {
-        WindowTest::SetUp();
-        window = std::make_unique<MainWindow>();
-        window->show();
-        test::ProcessEventsFor(20);
-        for (const WindowKind& kind : WindowKinds())
-            if (kind.make && (kind.applyLanguage || kind.staysGerman)) kind.make(window.get());
-    }
-    void TearDown() override {
-        window.reset();
-        WindowTest::TearDown();
-    }
-    void switchTo(int32_t language) {
-        window->menuItem(language == English ? CommandId::English : CommandId::German)->trigger();
-        test::ProcessEventsFor(10);
-    }
     // The windows that show themselves through a question or a message are shown so below.
     static bool ShownByItsOwnRequest(const QDialog& dialog) {
         return qobject_cast<const InfoWindow*>(&dialog) || qobject_cast<const YesNoDialog*>(&dialog);
     }
-    std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(TitleWidthTest, EveryTitleFitsItsWindow) {

@@ -16,7 +16,7 @@
 #include "app/main_window.h"
 #include "app/qt_test_environment.h"
 #include "app/window_kinds.h"
-#include "app/window_test_fixture.h"
+#include "app/every_window_fixture.h"
 #include "commands/command_id.h"
 #include "support/text_slips.h"
 
@@ -25,27 +25,7 @@ namespace {
 
 constexpr int32_t English = 0, German = 1;
 
-class WindowTextSlipsTest : public test::WindowTest {
-protected:
-    void SetUp() override {
-        WindowTest::SetUp();
-        window = std::make_unique<MainWindow>();
-        window->resize(900, 700);
-        window->show();
-        test::ProcessEventsFor(20);
-        for (const WindowKind& kind : WindowKinds())
-            if (kind.make && (kind.applyLanguage || kind.staysGerman)) kind.make(window.get());
-    }
-    void TearDown() override {
-        window.reset();
-        WindowTest::TearDown();
-    }
-    void switchTo(int32_t language) {
-        window->menuItem(language == English ? CommandId::English : CommandId::German)->trigger();
-        test::ProcessEventsFor(10);
-    }
-    std::unique_ptr<MainWindow> window;
-};
+using WindowTextSlipsTest = test::EveryWindowTest;
 
 // Every text a window shows, its title, captions, list items and hints, is
 // free of the slips its wording once had, in the language it is shown in.

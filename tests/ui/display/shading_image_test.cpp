@@ -20,6 +20,7 @@
 #include "display/shade_faces.h"
 #include "display/shading.h"
 #include "ui/display/scene_painter.h"
+#include "face_outline.h"
 #include "scene_fixture.h"
 #include "support/paths.h"
 
@@ -27,6 +28,8 @@ namespace kiv {
 namespace {
 
 using test::DifferingPixels;
+using test::FaceOutline;
+using test::ImageOfPixel;
 
 constexpr int Width = 320, Height = 240;
 constexpr QRgb Background = 0xFFFFFFFF, Border = 0xFF000000;
@@ -65,17 +68,6 @@ protected:
     }
 };
 
-// The projected boundary edges of every visible face, for an even-odd test of
-// its own.
-struct FaceOutline {
-    std::vector<std::pair<Vector2, Vector2>> edges;
-    bool contains(const Vector2& p) const {
-        bool inside = false;
-        for (const auto& [a, b] : edges)
-            if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y)) inside = !inside;
-        return inside;
-    }
-};
 
 std::vector<FaceOutline> ModelOutlines() {
     std::vector<FaceOutline> outlines;
@@ -89,11 +81,6 @@ std::vector<FaceOutline> ModelOutlines() {
     return outlines;
 }
 
-Vector2 ImageOfPixel(Extended x, Extended y) {
-    Vector2 image;
-    PageToImagePoint({DeviceToWorldX(x), DeviceToWorldY(y)}, image);
-    return image;
-}
 
 bool NearSomeFace(const std::vector<FaceOutline>& outlines, int x, int y) {
     // Half a pixel either way: the borders are rounded to whole pixels.

@@ -28,6 +28,7 @@
 #include "protocol/project_file_reader.h"
 #include "protocol/project_files.h"
 #include "protocol/project_management.h"
+#include "face_outline.h"
 #include "scene_fixture.h"
 #include "support/paths.h"
 #include "ui/display/qt_display_services.h"
@@ -36,24 +37,10 @@
 namespace kiv {
 namespace {
 
+using test::FaceOutline;
+using test::ImageOfPixel;
+
 constexpr int Width = 640, Height = 480;
-
-// The projected boundary of a face, for an even-odd test of its own.
-struct FaceOutline {
-    std::vector<std::pair<Vector2, Vector2>> edges;
-    bool contains(const Vector2& p) const {
-        bool inside = false;
-        for (const auto& [a, b] : edges)
-            if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y)) inside = !inside;
-        return inside;
-    }
-};
-
-Vector2 ImageOfPixel(Extended x, Extended y) {
-    Vector2 image;
-    PageToImagePoint({DeviceToWorldX(x), DeviceToWorldY(y)}, image);
-    return image;
-}
 
 // Which pixel middles the projected faces cover: 1 a filled face (not in the
 // drawing colour), 2 an unfilled one, 3 both.
