@@ -3,6 +3,7 @@
 #include <string>
 
 #include "commands/freeform_dialog.h"
+#include "commands/command_framework.h"
 #include "commands/polygon_face_question.h"
 #include "core/formula_parser.h"
 #include "core/grid_sizes.h"
@@ -19,6 +20,7 @@
 #include "kernel/object_registration.h"
 #include "kernel/polyline_objects.h"
 #include "platform/display_services.h"
+#include "platform/failure_window.h"
 #include "protocol/definition_lines.h"
 #include "protocol/freeform_net.h"
 #include "protocol/object_store.h"
@@ -128,8 +130,8 @@ Objektdaten* GridFromStoredSupport(Objektdaten* surface, const std::string& name
     const Texte* def = surface->firstLine->next;
     if (def && def != surface->lastLine)
         for (const Texte* line : Walk(def->next, surface->lastLine))
-            ApplyTransformationLine(line->line, CountChar(",", line->line) + 1, grid);
-    ConvertToStoredObject(0, grid);  // stored as moved, so that a rerun builds it there
+            ApplyTransformationLine(line->line, CountChar(",", line->line) + 1, grid, TellAtOnceKeepingText);
+    ConvertToStoredObjectShown(0, grid);  // stored as moved, so that a rerun builds it there
     RegenerateScene(nullptr);
     return grid;
 }

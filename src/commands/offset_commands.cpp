@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "commands/command_framework.h"
 #include "commands/command_loop.h"
 #include "commands/command_prompts.h"
 #include "commands/polygon_face_question.h"
@@ -37,7 +38,7 @@ bool ReadyAsChain(Objektdaten* object) {
     if (IsSortedPolyline(object)) return true;
     const int locked = object->group < 0 ? -object->group : 0;
     if (locked) ToggleGroupLock(locked);
-    if (object->firstLine != object->lastLine) ConvertToStoredObject(1, object);
+    if (object->firstLine != object->lastLine) ConvertToStoredObjectShown(1, object);
     const bool sorted =
         object->firstLine && NormalizePolygon(object, HeaderNamePart(object->firstLine->line) + ".dat");
     if (locked) ToggleGroupLock(locked);

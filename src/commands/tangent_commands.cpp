@@ -82,7 +82,7 @@ Picked PickLine(const std::string& prompt, Vector3& a, Vector3& b) {
 void InsertIntoCurve(Objektdaten* object, uint8_t split, EdgeNode* edge, const Vector3& x) {
     if (!split || !edge) return;
     SplitEdgeAtPoint(object, edge, x);
-    ConvertToStoredObject(1, object);
+    ConvertToStoredObjectShown(1, object);
 }
 
 // The segment and the point markers after it, all run from the segment's header.

@@ -9,7 +9,7 @@ namespace kiv {
 NormalResult NormalFromPointToCurve(Objektdaten*& object, const Vector3& p, const Vector3& pickVertex) {
     if (!object) return {};
     if (object->firstLine != object->lastLine) ConvertToStoredObject(1, object);
-    if (!object->firstLine || !NormalizePolygon(object, HeaderNamePart(object->firstLine->line) + ".dat"))
+    if (!object->firstLine || !NormalizePolygon(object, HeaderNamePart(object->firstLine->line) + ".dat", {}))
         return {};
     return NormalFootOnChain(object, p, pickVertex);
 }

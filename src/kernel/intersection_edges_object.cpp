@@ -58,7 +58,7 @@ void IntersectionEdgesAsObject(const ResultCopier& copyResult) {
     ScaleObject(copy, 1 / factor);
     ConvertToStoredObject(1, copy);
     Vector3 centre;
-    if (NormalizePolygon(copy, protocolComposition().CurrentLine) && CurveConicCentre(centre))
+    if (NormalizePolygon(copy, protocolComposition().CurrentLine, {}) && CurveConicCentre(centre))
         copy->insidePoint = centre;
 }
 
