@@ -144,7 +144,8 @@ Objektdaten* CutCornerWithPyramid(const Vector3& corner, Objektdaten* object, co
     PlacePyramidInside(pyramid, corner, polygon, calls.tell);
     const int operation = PointInSolid(object, pyramid->insidePoint) == -1 ? BooleanUnion : BooleanDifference;
     const Vector3 inside = object->insidePoint;
-    if (!StorePyramid(pyramid, look, calls.tell) || !SelectOperands(object, pyramid, static_cast<uint8_t>(operation), calls)) {
+    if (!StorePyramid(pyramid, look, calls.tell) ||
+        !SelectOperands(object, pyramid, static_cast<uint8_t>(operation), calls)) {
         ClearSelection();
         DeleteObject(1, pyramid);  // with its line
         return nullptr;

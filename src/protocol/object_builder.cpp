@@ -337,7 +337,8 @@ bool BuildFromShape(const ShapeBuild& b, const ObjectTextStop& stop, const RunCo
     std::vector<PointNode*> points;
     std::vector<EdgeNode*> edges;
     if (!MakeShapePoints(b.shape, object, points) || !MakeShapeEdges(b.shape, object, points, edges) ||
-        !MakeShapeFaces(b, object, edges, control) || control.cancelled() || !FinishShapeObject(b, object, control.tell))
+        !MakeShapeFaces(b, object, edges, control) || control.cancelled() ||
+        !FinishShapeObject(b, object, control.tell))
         return false;
     pending.keep();
     return true;

@@ -160,7 +160,8 @@ TEST_F(CommandTest, TheTemplateObjectHandsBackItsRefusal) {
     const int objects = model().ObjectCount;
     test::PointChain vertices({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}});
     for (const char* name : {"POLY5", "KEINVORBILD"}) {
-        const Status added = AddTemplateObject({"", name, "rot", {0.5L, 0.5L, 0}, 1, 1, {}}, vertices.head, vertices.tail);
+        const Status added =
+            AddTemplateObject({"", name, "rot", {0.5L, 0.5L, 0}, 1, 1, {}}, vertices.head, vertices.tail);
         ASSERT_FALSE(added.ok()) << name;
         EXPECT_EQ(added.failure().fault, Fault::BadOperands) << name;
         EXPECT_EQ(model().ErrorCode, 0) << name;

@@ -33,7 +33,8 @@ const Tree& KeptTree() {
         {"core/model_state.cpp", "#include \"core/model_state.h\"\n#include \"list.h\"\n"},
         {"platform/ui.h", "#pragma once\n#include \"core/list.h\"\n"},
         {"platform/message_window.h", "#pragma once\n#include \"platform/ui.h\"\n"},
-        {"platform/message_window.cpp", "#include \"message_window.h\"\nvoid ShowMessageNear() { ui().showMessage(); }\n"},
+        {"platform/message_window.cpp",
+         "#include \"message_window.h\"\nvoid ShowMessageNear() { ui().showMessage(); }\n"},
         {"geometry/planes.h", "#pragma once\n#include <vector>\n#include <core/list.h>\n"},
         {"i18n/texts.h", "#pragma once\n"},
         {"protocol/builder.h", "#pragma once\n#include \"../geometry/planes.h\"\n#include \"i18n/texts.h\"\n"},
@@ -60,7 +61,8 @@ const Tree& KeptTree() {
          "void Run() { if (Cut(\"\")) ShowMessageNear(model().ErrorText, 0, 0); model().ErrorText.clear(); }\n"},
         {"export/stl.h", "#pragma once\n#include \"kernel/cut.h\"\n"},
         {"ui/display/plot.h", "#pragma once\n#include <QPainter>\n"},
-        {"ui/dialogs/form.cpp", "#include <QtWidgets/QDialog>\n#include \"ui/display/plot.h\"\n#include \"../display/plot.h\"\n"},
+        {"ui/dialogs/form.cpp",
+         "#include <QtWidgets/QDialog>\n#include \"ui/display/plot.h\"\n#include \"../display/plot.h\"\n"},
         {"app/main_window.cpp", "#include <QMainWindow>\n#include \"ui/dialogs/form.h\"\n"},
     };
     return tree;

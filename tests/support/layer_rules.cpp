@@ -277,14 +277,15 @@ void Report(std::vector<LayerFault>& faults, LayerRule rule, const FileText& f, 
 // Each line of code that holds one of the words and matches the pattern.
 void ReportMatches(std::vector<LayerFault>& faults, LayerRule rule, const FileText& f,
                    const std::vector<std::string>& words, const std::regex& pattern) {
-    if (std::none_of(words.begin(), words.end(), [&](const std::string& w) { return f.code.find(w) != std::string::npos; }))
-        return;
+    auto in = [](const std::string& text) {
+        return [&text](const std::string& word) { return text.find(word) != std::string::npos; };
+    };
+    if (std::none_of(words.begin(), words.end(), in(f.code))) return;
     const std::vector<std::string> lines = Lines(f.code);
     for (size_t i = 0; i < lines.size(); ++i) {
         const std::string& line = lines[i];
-        const bool candidate = std::any_of(words.begin(), words.end(),
-                                           [&](const std::string& w) { return line.find(w) != std::string::npos; });
-        if (candidate && std::regex_search(line, pattern)) Report(faults, rule, f, static_cast<int>(i + 1));
+        if (std::any_of(words.begin(), words.end(), in(line)) && std::regex_search(line, pattern))
+            Report(faults, rule, f, static_cast<int>(i + 1));
     }
 }
 
