@@ -164,7 +164,9 @@ void FollowUpMap(Objektdaten* object, bool singular) {
         bool done = false;
         if (HasFaces(object)) RemoveObjectFaces(object, nullptr, done);
     }
-    if (!object->convex && object->modelled && HasFaces(object)) OrientFacesOutward(object);
+    // The run's channel: an undecided face leaves its message in ErrorText.
+    if (!object->convex && object->modelled && HasFaces(object) && !OrientFacesOutward(object))
+        model().ErrorText = MessageText(UndecidedFaceMessage);
 }
 
 }  // namespace
