@@ -132,7 +132,7 @@ CurveSplitOutcome SplitSurfaceAlongCurve(CurveSplitRun& run) {
     }
     if (run.sectionFigure) {
         Objektdaten* before = m.ObjectListTail;
-        IntersectionEdgesAsObject(run.calls->copyResult);
+        IntersectionEdgesAsObject(run.calls->copyResult, run.calls->tell);
         if (m.ObjectListTail != before) run.parts.section = m.ObjectListTail;
     }
     const Cylinder c = CylinderOf(run);

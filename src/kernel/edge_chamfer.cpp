@@ -17,7 +17,7 @@ int32_t ChamferOrRoundSolidEdge(Objektdaten* solid, EdgeNode* edge, const EdgeCh
     TellIfFailed(ComputeFacePlanes(solid), calls.tell);
     if (!solid->convex) OrientFacesOutward(solid);
     if (solid->convex || shape.rounding()) return CutEdgeWithPrism(solid, edge, shape, calls);
-    return ChamferEdgeInPlace(solid, edge, shape.r, shape.s);
+    return ChamferEdgeInPlace(solid, edge, shape.r, shape.s, calls.tell);
 }
 
 }  // namespace kiv

@@ -119,7 +119,7 @@ bool CutObjectByPlane(Objektdaten* object, const Plane& plane, const PlaneCutOpt
                       PlaneCutResult& result, const BooleanCalls& calls, const RunControl& control) {
     result = PlaneCutResult();
     if (!object || !PlaneSplitsObject(plane, object)) return false;
-    if (options.exactCrossings) InsertExactCrossings(object, plane);
+    if (options.exactCrossings) InsertExactCrossings(object, plane, calls.tell);
     ModelState& m = model();
     // Without history the state before is recorded, for a failure to go back to.
     PRhistory* before = calls.snapshotBefore ? calls.snapshotBefore() : m.CurrentSnapshot;
