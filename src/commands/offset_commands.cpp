@@ -40,7 +40,7 @@ bool ReadyAsChain(Objektdaten* object) {
     if (locked) ToggleGroupLock(locked);
     if (object->firstLine != object->lastLine) ConvertToStoredObjectShown(1, object);
     const bool sorted =
-        object->firstLine && NormalizePolygon(object, HeaderNamePart(object->firstLine->line) + ".dat");
+        object->firstLine && NormalizePolygonShown(object, HeaderNamePart(object->firstLine->line) + ".dat");
     if (locked) ToggleGroupLock(locked);
     return sorted;
 }

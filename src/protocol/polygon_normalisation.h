@@ -20,9 +20,9 @@ namespace kiv {
 // is not written. An object with one edge is left as it is. False when the
 // edges form no single chain of at least two points (an object without edges
 // included); the cleaning done so far stays. A text that could not be written
-// is told at once; the other overload (polygon_normalisation_shown.cpp) shows
-// it in the message window instead.
+// is told at once; NormalizePolygonShown (polygon_normalisation_shown.cpp)
+// shows it in the message window instead, for the commands and the protocol run.
 bool NormalizePolygon(Objektdaten* object, const std::string& fileName, const Tell& tell);
-bool NormalizePolygon(Objektdaten* object, const std::string& fileName);
+bool NormalizePolygonShown(Objektdaten* object, const std::string& fileName);
 
 }  // namespace kiv

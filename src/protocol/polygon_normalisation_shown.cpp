@@ -6,7 +6,7 @@
 
 namespace kiv {
 
-bool NormalizePolygon(Objektdaten* object, const std::string& fileName) {
+bool NormalizePolygonShown(Objektdaten* object, const std::string& fileName) {
     return NormalizePolygon(object, fileName, ShowObjectTextFailure);
 }
 

@@ -55,10 +55,13 @@ const Tree& KeptTree() {
          "    Tell(\"ErrorCode = 3; ui()\", m.ErrorText.substr(0, 2), m.ErrorText.size() + seen.size());\n"
          "    return copy == text && code == 1 && m.ErrorText.find('x') == 0 && (m.ErrorCode & 1);\n"
          "}\n"},
+        {"protocol/store_shown.cpp",
+         "#include \"protocol/builder.h\"\nbool StoreShown(int object) {\n    return Store(object, ShowStoreFailure);\n}\n"},
         {"commands/cut_command.h", "#pragma once\n"},
         {"commands/cut_command.cpp",
          "#include \"commands/cut_command.h\"\n#include \"kernel/cut.h\"\n#include \"platform/message_window.h\"\n"
-         "void Run() { if (Cut(\"\")) ShowMessageNear(model().ErrorText, 0, 0); model().ErrorText.clear(); }\n"},
+         "void Run() { if (Cut(\"\")) ShowMessageNear(model().ErrorText, 0, 0); model().ErrorText.clear(); }\n"
+         "bool Keep(int object) { return StoreShown(object); }\n"},
         {"export/stl.h", "#pragma once\n#include \"kernel/cut.h\"\n"},
         {"ui/display/plot.h", "#pragma once\n#include <QPainter>\n"},
         {"ui/dialogs/form.cpp",
@@ -123,6 +126,8 @@ const Mutation Mutations[] = {
     {"a question", "kernel/t.cpp", "bool F() { return ConfirmYesNo(\"?\") == 6; }\n", LayerRule::KernelTalks},
     {"the status line", "kernel/t.cpp", "void F() { SetStatusText(\"x\"); }\n", LayerRule::KernelTalks},
     {"the window seam", "kernel/t.cpp", "void F() { ui ( ).beep(); }\n", LayerRule::KernelTalks},
+    {"a routine that shows for the commands", "kernel/t.cpp", "bool F(int o) { return StoreShown(o); }\n",
+     LayerRule::KernelTalks},
     // the kernel writes the error fields
     {"an assignment", "kernel/w.cpp", "void F() { model().ErrorCode = 5; }\n", LayerRule::KernelWritesErrors},
     {"an assignment over lines", "kernel/w.cpp", "void F() {\n  model()\n    .ErrorText\n    = \"x\";\n}\n",

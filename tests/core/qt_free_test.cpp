@@ -120,6 +120,14 @@ TEST(Layers, FloorsBelowTheKernelShowNoMessages) {
     }
 }
 
+// The routines that show for the commands are known by their files' names.
+TEST(Layers, RoutinesThatShowForTheCommandsAreKnown) {
+    const std::set<std::string> names = ShowingRoutines(SourceFolder());
+    for (const char* name : {"WriteObjectFile", "ShowObjectTextFailure", "SaveTextFileChecked", "NormalizePolygonShown"})
+        EXPECT_TRUE(names.count(name)) << name;
+    EXPECT_FALSE(names.count("WriteObjectText"));
+}
+
 TEST(Layers, TheWholeTreeKeepsEveryRule) {
     const auto faults = LayerFaults(SourceFolder(), QuietExceptions());
     EXPECT_TRUE(faults.empty()) << Describe(faults);

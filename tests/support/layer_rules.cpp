@@ -339,12 +339,33 @@ void CheckIncludes(const FileText& f, const std::vector<Include>& includes, std:
     }
 }
 
-void CheckKernel(const FileText& f, const std::vector<Include>& includes, std::vector<LayerFault>& faults) {
+// Below the kernel, the routines that show their failures for the commands
+// live in files named *_shown.cpp: the names they define.
+bool ShowingFile(const FileText& f) {
+    const std::string name = f.relative.filename().string();
+    return QuietFloor(FirstPart(f.relative)) && name.size() > 10 && name.rfind("_shown.cpp") == name.size() - 10;
+}
+
+std::set<std::string> DefinedNames(const std::string& code) {
+    static const std::regex definition(R"(^(?:[A-Za-z_][\w:<>,]*[\s\*&]+)+[\*&]?([A-Za-z_]\w*)\s*\()");
+    static const std::set<std::string> keywords{"if", "for", "while", "switch", "return", "sizeof"};
+    std::set<std::string> names;
+    std::smatch match;
+    for (const std::string& line : Lines(code))
+        if (std::regex_search(line, match, definition) && !keywords.count(match[1].str())) names.insert(match[1]);
+    return names;
+}
+
+using NamePatterns = std::vector<std::pair<std::string, std::regex>>;
+
+void CheckKernel(const FileText& f, const std::vector<Include>& includes, const NamePatterns& showing,
+                 std::vector<LayerFault>& faults) {
     for (const Include& include : includes)
         if (KernelForbiddenHeaders().count(include.path)) Report(faults, LayerRule::KernelTalks, f, include.line);
     static const std::regex talk(R"(\bui\s*\(\s*\))");
     ReportMatches(faults, LayerRule::KernelTalks, f, {"ui"}, talk);
     ReportMatches(faults, LayerRule::KernelTalks, f, MessageWords(), MessageWindowUse());
+    for (const auto& [name, pattern] : showing) ReportMatches(faults, LayerRule::KernelTalks, f, {name}, pattern);
     for (const std::string& place : ErrorFieldWrites(f.code)) {
         const int line = std::stoi(place.substr(0, place.find(':')));
         Report(faults, LayerRule::KernelWritesErrors, f, line);
@@ -415,12 +436,22 @@ std::vector<LayerFault> LayerFaults(const fs::path& src, const std::set<std::str
     std::vector<LayerFault> faults;
     std::set<std::pair<std::string, std::string>> windowIncludes;
     std::set<std::string> folders;
+    std::vector<FileText> texts;
+    std::set<std::string> showing;
     for (const fs::path& file : SourceFiles(src)) {
         FileText f;
         f.relative = fs::relative(file, src);
         f.raw = ReadAll(file);
         f.code = CodeOnly(f.raw);
         f.rawLines = Lines(f.raw);
+        if (ShowingFile(f))
+            for (const std::string& name : DefinedNames(f.code)) showing.insert(name);
+        texts.push_back(std::move(f));
+    }
+    NamePatterns patterns;
+    for (const std::string& name : showing) patterns.emplace_back(name, std::regex("\\b" + name + "\\b"));
+    for (const FileText& f : texts) {
+        const fs::path file = src / f.relative;
         const std::string folder = FirstPart(f.relative);
         if (f.relative.parent_path().empty() || FolderFloor(folder) == 0) {
             if (folders.insert(folder).second)
@@ -429,7 +460,7 @@ std::vector<LayerFault> LayerFaults(const fs::path& src, const std::set<std::str
         }
         const std::vector<Include> includes = Includes(f.raw, src, file);
         CheckIncludes(f, includes, faults);
-        if (folder == "kernel") CheckKernel(f, includes, faults);
+        if (folder == "kernel") CheckKernel(f, includes, patterns, faults);
         if (QuietFloor(folder) && !quietExceptions.count(f.relative.generic_string()))
             CheckQuietFloor(f, includes, faults);
         const std::string family = WindowFamily(f.relative);
@@ -442,6 +473,17 @@ std::vector<LayerFault> LayerFaults(const fs::path& src, const std::set<std::str
         if (from < to && windowIncludes.count({to, from}))
             faults.push_back({LayerRule::WindowFoldersBothWays, "ui/" + from + " <-> ui/" + to});
     return faults;
+}
+
+std::set<std::string> ShowingRoutines(const fs::path& src) {
+    std::set<std::string> names;
+    for (const fs::path& file : SourceFiles(src)) {
+        FileText f;
+        f.relative = fs::relative(file, src);
+        if (!ShowingFile(f)) continue;
+        for (const std::string& name : DefinedNames(CodeOnly(ReadAll(file)))) names.insert(name);
+    }
+    return names;
 }
 
 const char* RuleName(LayerRule rule) {

@@ -17,7 +17,7 @@ enum class LayerRule {
     IncludeUpwards,        // a header of a higher floor, or of another folder of the same floor
     IncludeWithoutFloor,   // a header of a folder the floor table does not know
     WindowFoldersBothWays, // two folders under ui/ include each other
-    KernelTalks,           // the kernel reaches for the window, the picks or the message window
+    KernelTalks,           // the kernel reaches for the window, the picks, the message window or a *_shown routine
     KernelWritesErrors,    // the kernel writes ErrorCode or ErrorText, in any form
     QuietFloorTalks,       // core, geometry or protocol shows a message (outside the listed files)
 };
@@ -46,6 +46,10 @@ std::string CodeOnly(const std::string& text);
 // non-const reference bound, a move, a swap or a tie, a return of the field
 // itself, a helper that writes them. Each as "line: code".
 std::vector<std::string> ErrorFieldWrites(const std::string& code);
+
+// The routines that files named *_shown.cpp below the kernel define: those
+// that show their failures for the commands, which the kernel may not call.
+std::set<std::string> ShowingRoutines(const std::filesystem::path& src);
 
 // Every fault of the tree below src. quietExceptions names the files below the
 // kernel (relative to src) that may still show messages.
