@@ -23,12 +23,13 @@ namespace {
 namespace fs = std::filesystem;
 
 // The files below the kernel that still show messages themselves. The kernel
-// calls none of their routines for its own work: it reaches them only where it
-// runs the protocol again (recolouring faces), as any run does. They are the
-// project files with their questions, the animation's status line, the
-// checked saving of texts and of object texts for the commands, the packed
-// object texts of a project, and the protocol run's checks of formula curves,
-// curve objects and connecting ruled surfaces.
+// calls none of their routines that talk for its own work: it reaches them
+// only where it runs the protocol again (recolouring faces), as any run does.
+// They are the project files with their questions, the new project's status
+// line, the animation's, the checked saving of texts and of object texts for
+// the commands (*_shown.cpp, whose routines the kernel may not name), the
+// packed object texts of a project, and the protocol run's checks of formula
+// curves, curve objects and connecting ruled surfaces.
 const std::set<std::string>& QuietExceptions() {
     static const std::set<std::string> files{
         "protocol/animation.cpp",
