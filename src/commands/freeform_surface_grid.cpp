@@ -84,7 +84,8 @@ Objektdaten* GridFromMesh(Objektdaten* surface, int32_t n, int32_t m, int32_t st
     PointNode* tail = nullptr;
     SubsampleGridPoints(*surface, columns, rows, step, tail, head);
     Objektdaten* grid =
-        CreateGridObject(0, surface->lineWidth, GroupName(std::abs(surface->group)), rows, columns, tail, head);
+        CreateGridObject(0, surface->lineWidth, GroupName(std::abs(surface->group)), rows, columns, tail, head,
+                         TellAtOnce);
     if (grid) displayServices().updateMenuState();
     if (!grid && head) FreeList(head, tail);
     return grid;
@@ -193,7 +194,7 @@ bool WriteOffsetSurface(SupportGridOfSurface& found, Extended distance, const st
     CoordinateArraysToPoints(m + 1, n + 1, ox, oy, oz, tail, head);
     int32_t rows = n + 1, columns = m + 1;
     Objektdaten* offset =
-        CreateGridObject(0, grid->lineWidth, GroupName(std::abs(grid->group)), rows, columns, tail, head);
+        CreateGridObject(0, grid->lineWidth, GroupName(std::abs(grid->group)), rows, columns, tail, head, TellAtOnce);
     if (!offset) {
         if (head) FreeList(head, tail);
         return fail();
@@ -232,7 +233,7 @@ Objektdaten* MakeGridBoundaryCurve(Objektdaten* surface, int kind, int32_t n, in
         z.push_back(point->position.z);
     }
     return CreatePolylineObject(1, CurrentColourName(), prefs().CurrentLineWidth, "", false, nullptr, nullptr, x, y,
-                                z, PolygonFaceWanted);
+                                z, PolygonFaceWanted, TellAtOnce);
 }
 
 namespace {
