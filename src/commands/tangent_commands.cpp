@@ -17,6 +17,7 @@
 #include "picking/pickers.h"
 #include "picking/snap_dialog_picks.h"
 #include "platform/display_services.h"
+#include "platform/failure_window.h"
 #include "platform/pick_state.h"
 #include "protocol/protocol_append.h"
 
@@ -160,7 +161,7 @@ void CmdNormalFromPoint() {
         Picked step = PickPointPosition(Prompt(NormalFromPrompts), p);
         if (step == Picked::Taken) step = PickCurve(Prompt(NormalFromPrompts + 1), false, curve);
         if (step != Picked::Taken) return StepAfter(step);
-        const NormalResult r = NormalFromPointToCurve(curve.object, p, curve.pick);
+        const NormalResult r = NormalFromPointToCurve(curve.object, p, curve.pick, TellAtOnce);
         if (!r.vertex) return CommandStep::Again;
         InsertIntoCurve(curve.object, r.found, r.edge, r.foot);
         return AppendSegmentAndPoints(p, r.foot, {r.foot});
