@@ -71,7 +71,7 @@ SaveFileRequest Request(const std::string& fileName) {
 // The face planes are sound; otherwise the object is shown highlighted.
 bool FacePlanesSound(Objektdaten* object) {
     model().ErrorText.clear();
-    ComputeFacePlanes(object);
+    ComputeFacePlanesShown(object);
     if (model().ErrorText.empty()) return true;
     RegenerateScene(nullptr);
     displayServices().highlightObject(object);

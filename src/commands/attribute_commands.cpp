@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "commands/command_framework.h"
 #include "commands/command_prompts.h"
 #include "commands/object_selection.h"
 #include "core/colour_text.h"
@@ -123,7 +124,7 @@ void RecolourObject(Objektdaten* object, const std::string& colour) {
     if (BuiltinObjectType(name) > 0 || object->faceCount == 0) return;
     const int cached = FindCachedObjectFile(name);
     if (cached < 0 || ObjectTextIsShared(object)) {
-        ConvertToStoredObject(0, object);
+        ConvertToStoredObjectShown(0, object);
         return;
     }
     StringList& text = objectTextCache().ObjectFileCache[static_cast<size_t>(cached)];

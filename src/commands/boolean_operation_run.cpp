@@ -176,7 +176,7 @@ BooleanCalls BooleanWindowCalls(bool interactive) {
     calls.runEngine = [track](const BooleanOptions& options) { return RunEngine(options, *track); };
     calls.acceptFace = [] { return ConfirmYesNo(MessageText(250)) == ConfirmYes; };
     calls.noSolidOperands = booleanCommands().NoSolidOperands != 0;
-    calls.tell = [](const Failure& news) { ShowFailureNear(news, 0, 0); };
+    calls.tell = TellAtOnce;
     calls.failed = [track](const Failure& failure) { Undo(failure, *track); };
     if (interactive) calls.recorded = [](const BooleanRequest&, BooleanRecord& record) { DrawResult(record); };
     else calls.recorded = RecordInHistory;

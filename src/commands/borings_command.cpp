@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "commands/boolean_commands.h"
+#include "commands/command_framework.h"
 #include "commands/object_selection.h"
 #include "core/list.h"
 #include "core/model_state.h"
@@ -88,7 +89,7 @@ void EndBoring() {
     ModelState& m = model();
     prefs().PickSolidsOnly = 0;
     SetStatusText(ModelStatusText());
-    if (m.ObjectListTail) ComputeFacePlanes(m.ObjectListTail);
+    if (m.ObjectListTail) ComputeFacePlanesShown(m.ObjectListTail);
     if (m.ErrorText.empty()) return;
     RegenerateScene(nullptr);
     if (m.ObjectListTail) displayServices().highlightObject(m.ObjectListTail);

@@ -22,6 +22,7 @@
 #include "kernel/conic_curve_objects.h"
 #include "picking/pickers.h"
 #include "picking/snap_dialog_picks.h"
+#include "platform/failure_window.h"
 #include "platform/display_services.h"
 #include "platform/message_window.h"
 #include "platform/pick_state.h"
@@ -203,7 +204,7 @@ Picked PickCurve(const std::string& prompt, Objektdaten*& curve) {
     return curve->pointCount > 2 && curve->faceCount <= 1 ? Picked::Taken : Picked::Again;
 }
 
-void InsertIntoCurve(Objektdaten* curve, const Vector3& x) { InsertPointsAndStore(curve, {x}); }
+void InsertIntoCurve(Objektdaten* curve, const Vector3& x) { InsertPointsAndStore(curve, {x}, TellAtOnce); }
 
 std::string SolutionCountText(int32_t count) {
     constexpr TextPair One = {" solution", " Lösung"}, Many = {" solutions", " Lösungen"};

@@ -3,6 +3,7 @@
 #include "commands/point_size_text.h"
 #include "commands/point_texts.h"
 #include "core/list.h"
+#include "core/message_catalogue.h"
 #include "core/model_bounds.h"
 #include "core/model_state.h"
 #include "core/number_format.h"
@@ -13,10 +14,13 @@
 #include "core/text_lines.h"
 #include "display/regenerate.h"
 #include "geometry/face_planes.h"
+#include "kernel/new_objects.h"
+#include "kernel/object_registration.h"
 #include "kernel/template_objects.h"
 #include "picking/pickers.h"
 #include "picking/snap_dialog_picks.h"
 #include "platform/display_services.h"
+#include "platform/failure_window.h"
 #include "platform/message_window.h"
 #include "platform/pick_state.h"
 #include "platform/ui.h"
@@ -161,12 +165,40 @@ void AppendPointObject(const Vector3& point, const std::string& colour) {
 void AddObjectFromTemplate(const std::string& objectFile, const std::string& templateName, const std::string& colour,
                            bool freeVertices, PointNode*& head, PointNode*& tail, const Vector3& innerPoint,
                            int32_t group, int32_t lineWidth) {
-    const TemplateObject request{objectFile, templateName, colour, innerPoint, group, lineWidth};
-    // A wrong template or vertex count is a data error; the builder sets its own.
+    const TemplateObject request{objectFile, templateName, colour, innerPoint, group, lineWidth, TellAtOnce};
+    // The builder's outcome goes into the error fields, as the protocol run's
+    // builds leave theirs; a wrong template or vertex count is a data error.
+    ModelState& m = model();
+    if (BuiltinObjectType(templateName) > 0) {
+        m.ErrorCode = 0;
+        m.ErrorText.clear();
+    }
     const Status added = AddTemplateObject(request, head, tail);
-    if (!added && added.failure().fault == Fault::BadOperands) model().ErrorCode = DataErrorCode;
+    if (!added && !added.failure().text.empty()) {
+        m.ErrorCode = BuildErrorCode(added.failure());
+        m.ErrorText = added.failure().text;
+    } else if (!added && added.failure().fault == Fault::BadOperands) {
+        m.ErrorCode = DataErrorCode;
+    }
     if (freeVertices) FreePointList(head, tail);
     FreePickMarks();
+}
+
+void ConvertToStoredObjectShown(int32_t mode, Objektdaten* object) {
+    if (!object) return;
+    ConvertToStoredObject(mode, object, TellAtOnce);
+    model().ErrorText.clear();
+}
+
+void RegisterNewObjectShown(Objektdaten* object) {
+    RegisterNewObject(object, TellAtOnce);
+    model().ErrorText.clear();
+}
+
+bool ComputeFacePlanesShown(Objektdaten* object) {
+    const Status planes = ComputeFacePlanes(object);
+    TellIfFailed(planes, TellAtOnceKeepingText);
+    return planes.ok();
 }
 
 }  // namespace kiv

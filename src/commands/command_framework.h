@@ -44,4 +44,15 @@ void AddObjectFromTemplate(const std::string& objectFile, const std::string& tem
                            bool freeVertices, PointNode*& head, PointNode*& tail, const Vector3& innerPoint,
                            int32_t group, int32_t lineWidth);
 
+// The kernel's storing of an object (ConvertToStoredObject, RegisterNewObject)
+// as a command wants it: an object text that could not be made is shown at
+// once, and ErrorText is left empty, as storing an object text always left it.
+void ConvertToStoredObjectShown(int32_t mode, Objektdaten* object);
+void RegisterNewObjectShown(Objektdaten* object);
+
+// The object's face planes (of every visible object for nil) as a command
+// recomputes them: a face without a plane is shown at once and its message
+// left in ErrorText. False then.
+bool ComputeFacePlanesShown(Objektdaten* object);
+
 }  // namespace kiv

@@ -15,6 +15,7 @@
 #include "display/display_list.h"
 #include "geometry/conics_through_points.h"
 #include "kernel/conic_curve_objects.h"
+#include "platform/failure_window.h"
 #include "platform/ui.h"
 #include "protocol/protocol_append.h"
 
@@ -100,10 +101,11 @@ CommandStep ParabolasStep() {
         const Vector3 q = FarthestPickedPoint(points, parabola.vertex);
         const Extended h = PointDistance(q, FootOnLine(q, parabola.vertex, parabola.focus));
         Objektdaten* curve =
-            AppendParabolaPolygon("", parabola.vertex, parabola.focus, n, parabola.p, 2 * h, &parabola.focus);
+            AppendParabolaPolygon("", parabola.vertex, parabola.focus, n, parabola.p, 2 * h, &parabola.focus,
+                                  TellAtOnce);
         if (!curve) break;
         const Vector3 axisEnd = Midpoint(curve->firstPoint->position, curve->lastPoint->position);
-        InsertPointsAndStore(curve, points);
+        InsertPointsAndStore(curve, points, TellAtOnce);
         drawn.push_back({parabola.vertex, parabola.focus, axisEnd});
     }
     if (drawn.empty()) return CommandStep::Again;
@@ -136,8 +138,8 @@ CommandStep Parabola(const ConicOfPoints& k, const std::vector<Vector3>& points,
     const Extended h = PointDistance(q, g);
     if (PointDistance(g, v) < Epsilon * Epsilon) return CommandStep::Again;
     const Vector3 axis = Unit(g - v), f = v + (k.p / 2) * axis;
-    Objektdaten* curve = AppendParabolaPolygon("", v, f, n, k.p, 2 * h, &f);
-    InsertPointsAndStore(curve, points);
+    Objektdaten* curve = AppendParabolaPolygon("", v, f, n, k.p, 2 * h, &f, TellAtOnce);
+    InsertPointsAndStore(curve, points, TellAtOnce);
     Appender lines;
     lines.segment(v, v + h * axis);
     lines.point(f);
@@ -155,8 +157,10 @@ CommandStep Hyperbola(const ConicOfPoints& k, const std::vector<Vector3>& points
         if (d1 < d2) near1.push_back(p);
         else if (d2 < d1) near2.push_back(p);
     }
-    InsertPointsAndStore(AppendHyperbolaBranchPolygon("", s1, c, n, h, w, k.b, k.a), near1);
-    InsertPointsAndStore(AppendHyperbolaBranchPolygon("", s2, c, n, h, w, k.b, k.a, &c), near2);
+    InsertPointsAndStore(AppendHyperbolaBranchPolygon("", s1, c, n, h, w, k.b, k.a, nullptr, TellAtOnce), near1,
+                         TellAtOnce);
+    InsertPointsAndStore(AppendHyperbolaBranchPolygon("", s2, c, n, h, w, k.b, k.a, &c, TellAtOnce), near2,
+                         TellAtOnce);
     Appender lines;
     lines.point(c);
     lines.point(s1);
@@ -182,7 +186,8 @@ CommandStep ConicStep() {
     switch (k.kind) {
         case ConicKind::Circle:
         case ConicKind::Ellipse: {
-            InsertPointsAndStore(AppendCircleOrEllipsePolygon("", k.centre, k.axisPoint, n, k.b, k.a), points);
+            InsertPointsAndStore(AppendCircleOrEllipsePolygon("", k.centre, k.axisPoint, n, k.b, k.a, TellAtOnce),
+                                 points, TellAtOnce);
             Appender lines;
             if (k.kind == ConicKind::Circle) lines.point(k.centre);
             else DrawEllipseElements(k, n, lines);

@@ -96,7 +96,7 @@ bool SortAndCleanPolygonObject(Objektdaten*& object) {
         ShowMessageNear(CurrentText(NotAllowedText), 0, 0);
         return false;
     }
-    if (NormalizePolygon(object, FreezeUnderTempName(object))) return true;
+    if (NormalizePolygonShown(object, FreezeUnderTempName(object))) return true;
     ShowNumberedMessageNear(152, 0, 100);
     BeginPickMode();
     PointNode* begin = PickObjectVertex(BeginPointPrompt, object, nullptr);
@@ -107,7 +107,7 @@ bool SortAndCleanPolygonObject(Objektdaten*& object) {
     for (const Vector3& p : pruned.isolatedPoints) ReportIsolatedPoint(p);
     if (!pruned.pruned) return Fail(object);
     ProjectObject(object);
-    if (!NormalizePolygon(object, WriteUnderTempName(object))) return Fail(object);
+    if (!NormalizePolygonShown(object, WriteUnderTempName(object))) return Fail(object);
     return true;
 }
 

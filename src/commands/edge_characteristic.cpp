@@ -51,7 +51,7 @@ void StoreSelectedObjects() {
     ModelState& m = model();
     if (m.SelectionHead)
         for (SelectionEntry* entry : Walk(m.SelectionHead, m.SelectionTail))
-            if (entry->object) ConvertToStoredObject(1, entry->object);
+            if (entry->object) ConvertToStoredObjectShown(1, entry->object);
     ClearSelection();
 }
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "commands/command_framework.h"
 #include "core/face_removal.h"
 #include "core/failure_message.h"
 #include "core/list.h"
@@ -55,7 +56,7 @@ void Busy(const TextPair& status) {
 void FinishPass(Objektdaten* object, bool removed) {
     ui().setBusy(false);
     RegenerateScene(nullptr);
-    if (removed && object != nullptr) ConvertToStoredObject(1, object);
+    if (removed && object != nullptr) ConvertToStoredObjectShown(1, object);
 }
 
 bool Locked(const Objektdaten* object) { return object != nullptr && object->group < 0; }

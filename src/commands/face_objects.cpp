@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "commands/command_framework.h"
 #include "core/colour_text.h"
 #include "core/list.h"
 #include "core/point_lists.h"
@@ -52,7 +53,7 @@ Objektdaten* FigureOfFace(int32_t lineWidth, const std::string& group, const Fac
     Vector3 inside;
     if (PointInsideFace(object, copy, inside)) object->insidePoint = inside;
     BusyDelay();
-    RegisterNewObject(object);
+    RegisterNewObjectShown(object);
     return object;
 }
 

@@ -123,7 +123,7 @@ void RebuildWholeProtocol(bool changed) {
 }
 
 int StoreTellingLosses() {
-    const RecolouredStore store = StoreRecolouredObjects();
+    const RecolouredStore store = StoreRecolouredObjects(TellAtOnce);
     if (!store.lost) ShowFailureNear(store.lost.failure(), 0, 0);
     return store.stored;
 }

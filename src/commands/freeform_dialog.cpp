@@ -14,6 +14,7 @@
 #include "display/regenerate.h"
 #include "kernel/polyline_objects.h"
 #include "platform/display_services.h"
+#include "platform/failure_window.h"
 #include "protocol/definition_lines.h"
 #include "protocol/definition_replacement.h"
 #include "protocol/freeform_net.h"
@@ -126,7 +127,7 @@ Objektdaten* SupportObjectOfSelection(int32_t& columns, int32_t& rows) {
     PointNode* head = nullptr;
     PointNode* tail = nullptr;
     Objektdaten* grid =
-        CreateGridObject(0, first.lineWidth, GroupName(std::abs(first.group)), rows, columns, tail, head);
+        CreateGridObject(0, first.lineWidth, GroupName(std::abs(first.group)), rows, columns, tail, head, TellAtOnce);
     if (grid) displayServices().updateMenuState();
     return grid;
 }

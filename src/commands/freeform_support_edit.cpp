@@ -1,5 +1,6 @@
 #include "commands/freeform_support_edit.h"
 
+#include "commands/command_framework.h"
 #include "core/grid_sizes.h"
 #include "core/list.h"
 #include "core/model_state.h"
@@ -69,7 +70,7 @@ bool MoveSupportPoint(SupportEdit& edit, int32_t index, const Vector3& position,
         return false;
     }
     TakeNet(surface, meshN, meshM, nx, ny, nz);
-    ComputeFacePlanes(surface);
+    ComputeFacePlanesShown(surface);
     edit.changed = true;
     return true;
 }

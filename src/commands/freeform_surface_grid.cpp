@@ -3,6 +3,7 @@
 #include <string>
 
 #include "commands/freeform_dialog.h"
+#include "commands/command_framework.h"
 #include "commands/polygon_face_question.h"
 #include "core/formula_parser.h"
 #include "core/grid_sizes.h"
@@ -19,6 +20,7 @@
 #include "kernel/object_registration.h"
 #include "kernel/polyline_objects.h"
 #include "platform/display_services.h"
+#include "platform/failure_window.h"
 #include "protocol/definition_lines.h"
 #include "protocol/freeform_net.h"
 #include "protocol/object_store.h"
@@ -82,7 +84,8 @@ Objektdaten* GridFromMesh(Objektdaten* surface, int32_t n, int32_t m, int32_t st
     PointNode* tail = nullptr;
     SubsampleGridPoints(*surface, columns, rows, step, tail, head);
     Objektdaten* grid =
-        CreateGridObject(0, surface->lineWidth, GroupName(std::abs(surface->group)), rows, columns, tail, head);
+        CreateGridObject(0, surface->lineWidth, GroupName(std::abs(surface->group)), rows, columns, tail, head,
+                         TellAtOnce);
     if (grid) displayServices().updateMenuState();
     if (!grid && head) FreeList(head, tail);
     return grid;
@@ -128,8 +131,8 @@ Objektdaten* GridFromStoredSupport(Objektdaten* surface, const std::string& name
     const Texte* def = surface->firstLine->next;
     if (def && def != surface->lastLine)
         for (const Texte* line : Walk(def->next, surface->lastLine))
-            ApplyTransformationLine(line->line, CountChar(",", line->line) + 1, grid);
-    ConvertToStoredObject(0, grid);  // stored as moved, so that a rerun builds it there
+            ApplyTransformationLine(line->line, CountChar(",", line->line) + 1, grid, TellAtOnceKeepingText);
+    ConvertToStoredObjectShown(0, grid);  // stored as moved, so that a rerun builds it there
     RegenerateScene(nullptr);
     return grid;
 }
@@ -191,7 +194,7 @@ bool WriteOffsetSurface(SupportGridOfSurface& found, Extended distance, const st
     CoordinateArraysToPoints(m + 1, n + 1, ox, oy, oz, tail, head);
     int32_t rows = n + 1, columns = m + 1;
     Objektdaten* offset =
-        CreateGridObject(0, grid->lineWidth, GroupName(std::abs(grid->group)), rows, columns, tail, head);
+        CreateGridObject(0, grid->lineWidth, GroupName(std::abs(grid->group)), rows, columns, tail, head, TellAtOnce);
     if (!offset) {
         if (head) FreeList(head, tail);
         return fail();
@@ -230,7 +233,7 @@ Objektdaten* MakeGridBoundaryCurve(Objektdaten* surface, int kind, int32_t n, in
         z.push_back(point->position.z);
     }
     return CreatePolylineObject(1, CurrentColourName(), prefs().CurrentLineWidth, "", false, nullptr, nullptr, x, y,
-                                z, PolygonFaceWanted);
+                                z, PolygonFaceWanted, TellAtOnce);
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "commands/command_framework.h"
 #include "commands/net_pick.h"
 #include "core/list.h"
 #include "core/point_lists.h"
@@ -97,7 +98,7 @@ int RemoveTabsByPicks(Objektdaten* net) {
 void EndTabRun(Objektdaten* net, int count) {
     if (NetWindowClosing()) return;
     EndPickMode();
-    if (count >= 1) ConvertToStoredObject(1, net);
+    if (count >= 1) ConvertToStoredObjectShown(1, net);
     RedrawNetScene();
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "commands/command_framework.h"
 #include "commands/curve_sorting.h"
 #include "core/intersections.h"
 #include "core/list.h"
@@ -166,7 +167,7 @@ GuideCurveCapture TakeAsObject(Objektdaten* object, GuideCurveFields& fields) {
     ModelState& m = model();
     FreePointList(m.MarkedSegmentsHead, m.MarkedSegmentsTail);
     if (!sorted) return {};
-    ConvertToStoredObject(1, object);
+    ConvertToStoredObjectShown(1, object);
     TakeCurveObject(object, fields);
     return {true, object};
 }

@@ -90,7 +90,7 @@ CommandStep PointObjectAt(const Vector3& x) {
 void InsertIntoCurve(Objektdaten* curve, PointNode* vertex, EdgeNode* edge, const Vector3& x) {
     if (vertex || !edge) return;
     SplitEdgeAtPoint(curve, edge, x);
-    ConvertToStoredObject(1, curve);
+    ConvertToStoredObjectShown(1, curve);
 }
 
 CommandStep CurveMetByLine(Objektdaten* curve, int kind, const Plane& plane, const Vector3& a, const Vector3& b,

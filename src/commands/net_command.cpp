@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "commands/command_framework.h"
 #include "commands/glue_tab_commands.h"
 #include "commands/net_messages.h"
 #include "commands/net_pick.h"
@@ -91,7 +92,7 @@ Step PrepareSource(Objektdaten* source) {
         ShowMessageNear(MessageText(NoFacesMessage), 0, 60);
         return Step::Again;
     }
-    if (source->faceCount > 1 && MergeCoincidentElements(source)) ConvertToStoredObject(0, source);
+    if (source->faceCount > 1 && MergeCoincidentElements(source)) ConvertToStoredObjectShown(0, source);
     return Step::Done;
 }
 
@@ -252,7 +253,7 @@ void EndNetRun(const NetRun& run) {
     EndPickMode();
     FreeMarkedSegments();
     if (run.newNet && run.laid == 0) RemoveNetObject(run.net);
-    else if (run.laid > 0) ConvertToStoredObject(1, run.net);
+    else if (run.laid > 0) ConvertToStoredObjectShown(1, run.net);
     RedrawNetScene();
     if (run.laid > 0) AddGlueTabs(run.net);
 }
@@ -279,7 +280,7 @@ bool UnfoldStripAutomatically(Objektdaten* source, int32_t colourIndex, FaceNode
     const Outcome<Objektdaten*> net = LayStripNet(source, colourIndex, start);
     if (!net) ShowFailureNear(net.failure(), 0, 100);
     const bool flat = net && StripLiesFlat(source, start, net.value());
-    if (flat) ConvertToStoredObject(1, net.value());
+    if (flat) ConvertToStoredObjectShown(1, net.value());
     ClearDisplayList();
     RegenerateScene(nullptr);
     if (!flat) return false;

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "commands/command_framework.h"
 #include "commands/command_loop.h"
 #include "commands/command_prompts.h"
 #include "commands/polygon_face_question.h"
@@ -17,6 +18,7 @@
 #include "kernel/offset_objects.h"
 #include "picking/pickers.h"
 #include "picking/snap_points.h"
+#include "platform/failure_window.h"
 #include "platform/pick_state.h"
 #include "protocol/polygon_normalisation.h"
 #include "protocol/project_file_format.h"
@@ -37,9 +39,9 @@ bool ReadyAsChain(Objektdaten* object) {
     if (IsSortedPolyline(object)) return true;
     const int locked = object->group < 0 ? -object->group : 0;
     if (locked) ToggleGroupLock(locked);
-    if (object->firstLine != object->lastLine) ConvertToStoredObject(1, object);
+    if (object->firstLine != object->lastLine) ConvertToStoredObjectShown(1, object);
     const bool sorted =
-        object->firstLine && NormalizePolygon(object, HeaderNamePart(object->firstLine->line) + ".dat");
+        object->firstLine && NormalizePolygonShown(object, HeaderNamePart(object->firstLine->line) + ".dat");
     if (locked) ToggleGroupLock(locked);
     return sorted;
 }
@@ -69,11 +71,11 @@ CommandStep BothSides(char kind, const Objektdaten* object) {
     const std::optional<Extended> d = AskDistance();
     if (!d) return CommandStep::Again;
     if (kind == 'Y') {
-        BuildParallelPolygon(object, *d, PolygonFaceWanted);
-        BuildParallelPolygon(object, -*d, PolygonFaceWanted);
+        BuildParallelPolygon(object, *d, PolygonFaceWanted, TellAtOnce);
+        BuildParallelPolygon(object, -*d, PolygonFaceWanted, TellAtOnce);
     } else {
-        BuildOffsetOrEvolvent("P", object, *d, {}, PolygonFaceWanted);
-        BuildOffsetOrEvolvent("P", object, -*d, {}, PolygonFaceWanted);
+        BuildOffsetOrEvolvent("P", object, *d, {}, PolygonFaceWanted, TellAtOnce);
+        BuildOffsetOrEvolvent("P", object, -*d, {}, PolygonFaceWanted, TellAtOnce);
     }
     return CommandStep::Built;
 }
@@ -86,7 +88,7 @@ CommandStep OffsetStep(char kind) {
     if (!ReadyAsChain(curve.object)) return CommandStep::Again;
     if (kind != 'E') return BothSides(kind, curve.object);
     if (!curve.vertex) return CommandStep::Again;
-    BuildOffsetOrEvolvent("E", curve.object, 1, *curve.vertex, PolygonFaceWanted);
+    BuildOffsetOrEvolvent("E", curve.object, 1, *curve.vertex, PolygonFaceWanted, TellAtOnce);
     MarkPointCross(*curve.vertex);
     return CommandStep::Built;
 }

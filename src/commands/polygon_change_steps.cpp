@@ -1,5 +1,6 @@
 #include "commands/polygon_change.h"
 
+#include "commands/command_framework.h"
 #include "core/list.h"
 #include "core/model_state.h"
 #include "core/object_editing.h"
@@ -82,7 +83,7 @@ bool FollowPolygon(const Objektdaten* polygon, Objektdaten* curve, const SplineC
 void KeepPolygonChanges(Objektdaten* polygon, Objektdaten* curve) {
     for (Objektdaten* object : {polygon, curve}) {
         if (!object) continue;
-        ConvertToStoredObject(0, object);
+        ConvertToStoredObjectShown(0, object);
         if (IsClosed(object)) SyncPolygonFace(object);
     }
     model().UndoSnapshotPending = 1;

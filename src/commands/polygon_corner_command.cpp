@@ -122,7 +122,7 @@ void RoundPickedCorner(const PickedCorner& picked) {
 Status RoundCornerKeepingModel(const PolygonCorner& corner, Extended radius) {
     ModelState& m = model();
     if (!m.CurrentSnapshot && RadiusFitsCorner(corner, radius)) SaveUndoSnapshot();
-    const Status rounded = RoundCornerWithRadius(corner, radius);
+    const Status rounded = RoundCornerWithRadius(corner, radius, TellAtOnce);
     if (!rounded && rounded.failure().fault == Fault::NoResult) {
         m.UndoSnapshotPending = 0;
         RestoreSnapshot(m.CurrentSnapshot);

@@ -84,14 +84,14 @@ void CmdSortAndCleanPolygon() {
         if (pick().MainWindowClosing) return;
     }
     if (object) {
-        ConvertToStoredObject(1, object);
+        ConvertToStoredObjectShown(1, object);
         const bool sorted = SortAndCleanPolygonObject(object);
         FreePointList(model().MarkedSegmentsHead, model().MarkedSegmentsTail);
         Plane plane;
         if (sorted && object) {
             if (IsClosedPlaneWithoutFace(object, plane) && ConfirmYesNo(MessageText(FaceQuestion)) == ConfirmYes)
                 GiveFace(object, plane);
-            ConvertToStoredObject(1, object);
+            ConvertToStoredObjectShown(1, object);
             ClearDisplayList();
             RegenerateScene(nullptr);
         }

@@ -11,6 +11,7 @@
 #include "display/regenerate.h"
 #include "geometry/curve_chains.h"
 #include "kernel/polyline_objects.h"
+#include "platform/failure_window.h"
 #include "protocol/object_store.h"
 
 namespace kiv {
@@ -44,7 +45,7 @@ Objektdaten* CreateFromPoints(const std::vector<Vector3>& points, const std::str
     const Arrays a = ArraysOf(points);
     const HeaderStyle style = CurrentHeaderStyle();
     return CreatePolylineObject(1, colour, style.width, style.group, false, nullptr, nullptr, a.x, a.y, a.z,
-                                PolygonFaceWanted);
+                                PolygonFaceWanted, TellAtOnce);
 }
 
 bool KeepsMovedPolygon() {

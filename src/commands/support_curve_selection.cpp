@@ -74,8 +74,8 @@ bool IsSingleSegment(const Objektdaten* object) { return object->pointCount == 2
 
 // A polyline whose points do not run along its edges is stored and sorted.
 bool MadeSortedPolyline(Objektdaten* object) {
-    if (object->firstLine && object->firstLine != object->lastLine) ConvertToStoredObject(1, object);
-    return object->firstLine && NormalizePolygon(object, HeaderNamePart(object->firstLine->line) + ".dat");
+    if (object->firstLine && object->firstLine != object->lastLine) ConvertToStoredObjectShown(1, object);
+    return object->firstLine && NormalizePolygonShown(object, HeaderNamePart(object->firstLine->line) + ".dat");
 }
 
 bool IsMiddlePoint(const Vector3& point, const Objektdaten* object) {

@@ -17,6 +17,7 @@
 #include "picking/pickers.h"
 #include "picking/snap_dialog_picks.h"
 #include "platform/display_services.h"
+#include "platform/failure_window.h"
 #include "platform/pick_state.h"
 #include "protocol/protocol_append.h"
 
@@ -82,7 +83,7 @@ Picked PickLine(const std::string& prompt, Vector3& a, Vector3& b) {
 void InsertIntoCurve(Objektdaten* object, uint8_t split, EdgeNode* edge, const Vector3& x) {
     if (!split || !edge) return;
     SplitEdgeAtPoint(object, edge, x);
-    ConvertToStoredObject(1, object);
+    ConvertToStoredObjectShown(1, object);
 }
 
 // The segment and the point markers after it, all run from the segment's header.
@@ -160,7 +161,7 @@ void CmdNormalFromPoint() {
         Picked step = PickPointPosition(Prompt(NormalFromPrompts), p);
         if (step == Picked::Taken) step = PickCurve(Prompt(NormalFromPrompts + 1), false, curve);
         if (step != Picked::Taken) return StepAfter(step);
-        const NormalResult r = NormalFromPointToCurve(curve.object, p, curve.pick);
+        const NormalResult r = NormalFromPointToCurve(curve.object, p, curve.pick, TellAtOnce);
         if (!r.vertex) return CommandStep::Again;
         InsertIntoCurve(curve.object, r.found, r.edge, r.foot);
         return AppendSegmentAndPoints(p, r.foot, {r.foot});

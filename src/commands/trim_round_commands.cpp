@@ -17,6 +17,7 @@
 #include "kernel/polyline_objects.h"
 #include "picking/pickers.h"
 #include "platform/display_services.h"
+#include "platform/failure_window.h"
 #include "platform/message_window.h"
 #include "platform/pick_state.h"
 #include "protocol/object_store.h"
@@ -115,7 +116,7 @@ Objektdaten* ArcObject(const RoundingArc& arc, const PickedLine& l1, int32_t wid
     const matrix none;
     Objektdaten* made =
         CreatePolylineObject(1, l1.colour, width, GroupName(group), false, chain.head, chain.tail, none, none, none,
-                             PolygonFaceWanted);
+                             PolygonFaceWanted, TellAtOnce);
     FreeList(chain);
     return made;
 }

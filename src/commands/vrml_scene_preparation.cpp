@@ -3,6 +3,7 @@
 #include "commands/object_decomposition.h"
 #include "core/colour_text.h"
 #include "core/list.h"
+#include "core/message_catalogue.h"
 #include "core/model_state.h"
 #include "core/object_text_cache.h"
 #include "core/text_lines.h"
@@ -74,7 +75,7 @@ void PrepareSceneForVrmlExport(uint8_t allFacets) {
                      m.KeptTempObjectFilesTail);
     TurnToYUp();
     BusyDelay();
-    if (!allFacets) OrientFacesOutward(nullptr);
+    if (!allFacets && !OrientFacesOutward(nullptr)) m.ErrorText = MessageText(UndecidedFaceMessage);
     m.CacheForVrml = 1;
     DecomposeForVrml(allFacets);
     m.CacheForVrml = 0;

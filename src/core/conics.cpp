@@ -1,6 +1,5 @@
 #include "core/conics.h"
 
-#include "core/model_state.h"
 #include "core/preferences.h"
 
 #include <algorithm>
@@ -25,12 +24,11 @@ bool BranchThrough(const Vector2& p, const Conic& k, int32_t& sign) {
     return true;
 }
 
-void ReportTooManyRounds() {
-    model().ErrorText = prefs().CurrentLanguage == 0 ? "Over 100 steps of iteration."
-                                                     : "Mehr als 100 Iterationsschritte.";
-}
-
 }  // namespace
+
+std::string TooManyRoundsText() {
+    return prefs().CurrentLanguage == 0 ? "Over 100 steps of iteration." : "Mehr als 100 Iterationsschritte.";
+}
 
 void ConicYAtX(int32_t sign, Extended x, const Conic& k, Extended& y, int32_t& flag) {
     flag = 1;
@@ -85,7 +83,7 @@ void ConicConicIntersection(const Vector2& p1, const Vector2& p2, const Conic& k
         at = next;
         if (settled) break;
         if (++rounds > MaxNewtonRounds) {
-            ReportTooManyRounds();
+            flag = TooManyRoundsFlag;
             return;
         }
     }

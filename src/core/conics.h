@@ -7,6 +7,7 @@
 #include "core/vectors.h"
 
 #include <cstdint>
+#include <string>
 
 namespace kiv {
 
@@ -21,9 +22,12 @@ void ConicBranchDifference(int32_t sign1, int32_t sign2, Extended x, const Conic
                            Extended& difference, int32_t& flag);
 // One common point of the conics near P1 (on conic 1) and P2 (on conic 2), by Newton's method on
 // the difference of the branches through them. After more than 100 rounds the iteration gives up
-// with its message in ErrorText. X stays as it was when flag is 1.
+// with flag TooManyRoundsFlag, whose message is TooManyRoundsText(). X stays as it was when flag
+// is not 0.
 void ConicConicIntersection(const Vector2& p1, const Vector2& p2, const Conic& k1, const Conic& k2, Vector2& x,
                             int32_t& flag);
+inline constexpr int32_t TooManyRoundsFlag = 2;
+std::string TooManyRoundsText();
 
 // Row i: (xi², 2·xi·yi, yi², 2·xi, 2·yi) of point i, the factors of a11, a12, a22, a13, a23.
 matrix2 ConicSystemMatrix(const Vector2& p1, const Vector2& p2, const Vector2& p3, const Vector2& p4,

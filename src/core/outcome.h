@@ -49,14 +49,23 @@ inline Failure Fail(Fault fault, int32_t message = 0, std::string text = {}) {
     return Failure{fault, message, std::move(text)};
 }
 
+// What the user is to be told at once while an operation goes on, handed to
+// the caller that shows it.
+using Tell = std::function<void(const Failure&)>;
+
+inline void TellIfFailed(const Status& status, const Tell& tell) {
+    if (!status && tell) tell(status.failure());
+}
+
 // How a long operation learns of Esc and reports how far it is: the step it
 // has begun (numbered by the operation; 0 between steps) and the share done
-// of the current one. All optional: an empty control runs to the end in
-// silence, as a test wants.
+// of the current one; and what it has to tell on the way. All optional: an
+// empty control runs to the end in silence, as a test wants.
 struct RunControl {
     std::function<bool()> cancelRequested;
     std::function<void(int percent)> progress;
     std::function<void(int step)> stepBegun;
+    Tell tell;
 
     bool cancelled() const { return cancelRequested && cancelRequested(); }
     void report(int percent) const {

@@ -21,6 +21,7 @@
 #include "display/view_layout.h"
 #include "display/view_state.h"
 #include "platform/display_services.h"
+#include "platform/failure_window.h"
 #include "platform/message_window.h"
 #include "platform/wait_cursor.h"
 #include "protocol/object_store.h"
@@ -169,6 +170,7 @@ RunEnd RunLines(Texte* first) {
     Texte* last = m.ProtocolTail;
     RunControl control;
     control.cancelRequested = RunStopCheck();
+    control.tell = TellAtOnce;
     if (!RunProtocol("kvp", 0, {first, last}, control)) {
         if (runState().Stopped) return RunEnd::Stopped;
         ShowMessageNear(m.ErrorText + "\n" + MessageText(14), 0, -1);

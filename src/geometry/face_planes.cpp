@@ -1,17 +1,14 @@
 #include "geometry/face_planes.h"
 
 #include "core/list.h"
-#include "core/message_catalogue.h"
 #include "core/model_state.h"
 #include "geometry/point_in_face.h"
-#include "platform/message_window.h"
 
 namespace kiv {
 
 namespace {
 
 constexpr int32_t EscKey = 27;
-constexpr int PlaneFailedMessage = 219;
 constexpr Extended InwardStep = 0.001L;
 
 bool HasEnds(const EdgeNode* edge) { return edge && edge->startPoint && edge->endPoint; }
@@ -113,16 +110,14 @@ void Negate(Plane& plane) {
     plane.d = -plane.d;
 }
 
-// False when a face had no plane; the message has been shown then.
+// False when a face had no plane.
 bool ComputeObjectFacePlanes(Objektdaten* object) {
     FacePlaneState& state = facePlanes();
     for (FaceNode* face : Walk(object->firstFace, object->lastFace)) {
         const Vector3 oldNormal = face->plane.normal;
         Plane plane;
         if (!PlaneFromConvexCorner(face, plane) && !PlaneFromAnyCorner(face, plane)) {
-            model().ErrorText = MessageText(PlaneFailedMessage);
             state.PlaneFailureObject = object;
-            ShowNumberedMessageNear(PlaneFailedMessage, 0, 0);
             return false;
         }
         state.PlaneFailureObject = nullptr;
@@ -148,15 +143,17 @@ FacePlaneState& facePlanes() {
 
 void ResetFacePlaneState() { facePlanes() = FacePlaneState{}; }
 
-void ComputeFacePlanes(Objektdaten* object) {
+Status ComputeFacePlanes(Objektdaten* object) {
     ModelState& m = model();
-    if (m.LastKey == EscKey) return;
+    const Failure failed = Fail(Fault::Inconsistent, PlaneFailedMessage);
+    if (m.LastKey == EscKey) return Done{};
     if (object) {
-        if (object->visible != 0) ComputeObjectFacePlanes(object);
-        return;
+        if (object->visible != 0 && !ComputeObjectFacePlanes(object)) return failed;
+        return Done{};
     }
     for (Objektdaten* each : Walk(m.ObjectListHead, m.ObjectListTail))
-        if (each->visible != 0 && !ComputeObjectFacePlanes(each)) return;
+        if (each->visible != 0 && !ComputeObjectFacePlanes(each)) return failed;
+    return Done{};
 }
 
 void PolygonPlaneFromInnerCorner(int mode, ListEnds<PointNode> chain, int32_t& failed, Plane& plane) {

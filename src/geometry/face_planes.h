@@ -7,6 +7,7 @@
 
 #include "core/list.h"
 #include "core/model_records.h"
+#include "core/outcome.h"
 
 namespace kiv {
 
@@ -21,9 +22,12 @@ FacePlaneState& facePlanes();
 void ResetFacePlaneState();
 
 // Recomputes the face planes of the object, or of every visible object for nil.
-// Nothing while LastKey is Esc. A face without a plane shows message 219, sets
-// ErrorText and PlaneFailureObject and ends the run; later faces keep their planes.
-void ComputeFacePlanes(Objektdaten* object);
+// Nothing while LastKey is Esc. A face without a plane sets PlaneFailureObject
+// and ends the run with message 219, which the caller shows (modal, centred);
+// later faces keep their planes.
+Status ComputeFacePlanes(Objektdaten* object);
+
+inline constexpr int32_t PlaneFailedMessage = 219;
 
 // The plane through the polygon's first two points and the first later corner
 // that the polygon lies beside: the point 0.001 from the first point towards it

@@ -5,8 +5,6 @@
 
 #include <cmath>
 
-#include "core/message_catalogue.h"
-#include "core/model_state.h"
 #include "geometry/point_in_face.h"
 
 namespace kiv {
@@ -18,12 +16,6 @@ constexpr Extended CoarseStep = 0.001L;
 constexpr Extended FinestStep = 1e-6L;
 
 using FaceTest = int (*)(int, FaceNode*, const Vector3&);
-
-bool Fail() {
-    model().ErrorCode = 230;
-    model().ErrorText = MessageText(190);
-    return false;
-}
 
 bool SearchPass(FaceTest test, FaceNode* face, const Vector3& m, const Vector3& across, Extended step,
                 Vector3& point) {
@@ -61,11 +53,8 @@ bool PointInFaceNearEdge(FaceNode* face, const Vector3& m, const Vector3& a, con
 bool PointInFaceNearEdgeBothSides(FaceNode* face, const Vector3& m, const Vector3& a, const Vector3& b,
                                   Vector3& point) {
     Vector3 across;
-    if (!face || !Across(face, a, b, across)) return Fail();
-    model().ErrorCode = 0;
-    model().ErrorText.clear();
-    if (SearchPass(PointInFaceBothSides, face, m, across, CoarseStep, point)) return true;
-    return Fail();
+    if (!face || !Across(face, a, b, across)) return false;
+    return SearchPass(PointInFaceBothSides, face, m, across, CoarseStep, point);
 }
 
 }  // namespace kiv

@@ -12,8 +12,7 @@ namespace kiv {
 // when none is found or AB has no length.
 bool PointInFaceNearEdge(FaceNode* face, const Vector3& m, const Vector3& a, const Vector3& b, Vector3& point);
 
-// The same with PointInFaceBothSides, at the coarse step only; its failure
-// leaves ErrorCode 230 and message 190.
+// The same with PointInFaceBothSides, at the coarse step only.
 bool PointInFaceNearEdgeBothSides(FaceNode* face, const Vector3& m, const Vector3& a, const Vector3& b,
                                   Vector3& point);
 

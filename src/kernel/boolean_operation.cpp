@@ -93,11 +93,11 @@ void AppendResultHeader(const BooleanRequest& look) {
 }
 
 // Flush faces can leave an edge that closes a face but is no part of it.
-bool RepairFlushEdge(Objektdaten* result, const BooleanRunResult& run) {
+bool RepairFlushEdge(Objektdaten* result, const BooleanRunResult& run, const Tell& tell) {
     if (!run.flushContact) return false;
     EdgeNode* edge = FindEdgeOffFacePlanes(result);
     if (!edge) return false;
-    ComputeFacePlanes(result);
+    TellIfFailed(ComputeFacePlanes(result), tell);
     FaceNode* face = FindFaceForEdge(edge, result);
     if (!face) return false;
     AppendEdgeUse(face, edge, UseBoundary);
@@ -125,7 +125,7 @@ void KeepInsidePointInMaterial(Objektdaten* result, int operation) {
 bool FinishMerge(Objektdaten* result, const BooleanCalls& calls) {
     const std::function<bool()> noFace = [] { return false; };
     const MergedResultFinish finish =
-        FinishMergedResult(result, calls.noSolidOperands, calls.acceptFace ? calls.acceptFace : noFace);
+        FinishMergedResult(result, calls.noSolidOperands, calls.acceptFace ? calls.acceptFace : noFace, calls.tell);
     if (finish.message && calls.tell) calls.tell(Fail(Fault::NoResult, 0, MessageText(finish.message)));
     return finish.changed;
 }
@@ -142,11 +142,11 @@ bool RecordResult(const BooleanRequest& look, const BooleanRunResult& run, Detac
     ModelState& m = model();
     const int operation = look.operation;
     AppendResultHeader(look);
-    BuildBooleanResultObject(operation);
+    BuildBooleanResultObject(operation, calls.tell);
     Objektdaten* result = m.ObjectListTail;
     ScaleObject(result, 1 / m.BooleanFactor);
     JoinInFront(detached);
-    record.repaired = RepairFlushEdge(result, run);
+    record.repaired = RepairFlushEdge(result, run, calls.tell);
     FadeOutAgain(faded);
     result->colourName = look.colour;
     result->lineWidth = look.lineWidth;
@@ -157,10 +157,10 @@ bool RecordResult(const BooleanRequest& look, const BooleanRunResult& run, Detac
         OrientFacesOutward(result);
         KeepInsidePointInMaterial(result, operation);
     }
-    bool stored = SaveObjectAsDatFile(result);
+    bool stored = SaveObjectAsDatFile(result, calls.tell);
     if (stored && operation == BooleanAllIntersections && FinishMerge(result, calls)) {
         protocolComposition().CurrentLine = Trim(TempObjectName(NewTempNumber()));
-        stored = SaveObjectAsDatFile(result);
+        stored = SaveObjectAsDatFile(result, calls.tell);
     }
     return stored;
 }

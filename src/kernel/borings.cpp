@@ -106,7 +106,7 @@ std::vector<Vector3> RegularSectionCorners(const Vector3& centre, const Vector3&
 
 Objektdaten* BuildDrillingPrism(std::vector<Vector3> section, const Vector3& direction, Extended nearest,
                                 Extended farthest, bool convex, bool cylinder, const std::string& colourName,
-                                int32_t group) {
+                                int32_t group, const Tell& tell) {
     ModelState& m = model();
     const size_t n = section.size();
     if (n < 3 || (cylinder && n != CylinderBoringCorners) || VecLength(direction) < Epsilon) return nullptr;
@@ -116,7 +116,7 @@ Objektdaten* BuildDrillingPrism(std::vector<Vector3> section, const Vector3& dir
     if (!SimpleSection(section, u)) return nullptr;
     const std::string name = TemplateName(n, cylinder);
     Objektdaten* before = m.ObjectListTail;
-    if (!BuildObject(nullptr, 1, name + ".DAT", colourName) || m.ObjectListTail == before) return nullptr;
+    if (!BuildNewObject(nullptr, 1, name + ".DAT", colourName) || m.ObjectListTail == before) return nullptr;
     Objektdaten* cutter = m.ObjectListTail;
     PlaceCorners(cutter, section, u, nearest, farthest);
     cutter->visible = 1;
@@ -126,7 +126,7 @@ Objektdaten* BuildDrillingPrism(std::vector<Vector3> section, const Vector3& dir
     cutter->insidePoint = Midpoint(Midpoint(cutter->firstPoint->position, cutter->firstPoint->next->position),
                                    cutter->lastPoint->position);
     cutter->group = group;
-    ComputeFacePlanes(cutter);
+    TellIfFailed(ComputeFacePlanes(cutter), tell);
     UpdateObjectBounds(cutter);
     return cutter;
 }
@@ -142,7 +142,7 @@ Outcome<Objektdaten*> DrillHole(Objektdaten* solid, const std::vector<Vector3>& 
     Extended nearest = 0, farthest = 0;
     ObjectPlaneDistanceRange(solid, Plane{u, 0}, nearest, farthest);
     Objektdaten* cutter = BuildDrillingPrism(section, u, nearest, farthest, convex, cylinder, cutterColour,
-                                             solid->group);
+                                             solid->group, calls.tell);
     int32_t refusal = 0;
     if (cutter && (refusal = AppendOperand(cutter, BooleanDifference)) != 0) {
         DeleteObject(1, cutter);

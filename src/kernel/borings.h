@@ -30,10 +30,11 @@ std::vector<Vector3> RegularSectionCorners(const Vector3& centre, const Vector3&
 // at the largest reach along direction. A section traced clockwise about
 // direction is taken the other way round, so that a non-convex cutter's
 // faces still face outwards. Nil for fewer than 3 corners (or any other count
-// than 40 for the cylinder), a zero direction, or a failed build.
+// than 40 for the cylinder), a zero direction, or a failed build. A face
+// without a plane is told at once.
 Objektdaten* BuildDrillingPrism(std::vector<Vector3> section, const Vector3& direction, Extended nearest,
                                 Extended farthest, bool convex, bool cylinder, const std::string& colourName,
-                                int32_t group);
+                                int32_t group, const Tell& tell = {});
 
 // Drills the solid: the cutter reaches a tenth beyond the solid's extent along
 // direction on either side and is subtracted with the solid's colour, width

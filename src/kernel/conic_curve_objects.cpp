@@ -14,7 +14,7 @@ namespace kiv {
 namespace {
 
 Objektdaten* AppendCurvePolygon(const std::string& objectFile, const std::string& templateName,
-                                const std::vector<Vector3>& vertices, const Vector3& reference) {
+                                const std::vector<Vector3>& vertices, const Vector3& reference, const Tell& tell) {
     PointNode *head = nullptr, *tail = nullptr;
     for (const Vector3& v : vertices) {
         PointNode* node = NewNode<PointNode>();
@@ -24,7 +24,8 @@ Objektdaten* AppendCurvePolygon(const std::string& objectFile, const std::string
     Objektdaten* before = model().ObjectListTail;
     const Preferences& p = prefs();
     const Status added = AddTemplateObject(
-        {objectFile, templateName, CurrentColourName(), reference, p.ActiveGroup, p.CurrentLineWidth}, head, tail);
+        {objectFile, templateName, CurrentColourName(), reference, p.ActiveGroup, p.CurrentLineWidth, tell}, head,
+        tail);
     FreePointList(head, tail);
     // The marks of the picks that gave the curve go with it.
     FreePickMarks();
@@ -35,24 +36,25 @@ Objektdaten* AppendCurvePolygon(const std::string& objectFile, const std::string
 }  // namespace
 
 Objektdaten* AppendCircleOrEllipsePolygon(const std::string& objectFile, const Vector3& m, const Vector3& s,
-                                          const Vector3& n, Extended a, Extended b) {
+                                          const Vector3& n, Extended a, Extended b, const Tell& tell) {
     const std::vector<Vector3> vertices = CircleOrEllipseVertices(m, s, n, a, b);
-    return AppendCurvePolygon(objectFile, vertices.size() == 80 ? "POLY80" : "POLY40", vertices, m);
+    return AppendCurvePolygon(objectFile, vertices.size() == 80 ? "POLY80" : "POLY40", vertices, m, tell);
 }
 
 Objektdaten* AppendParabolaPolygon(const std::string& objectFile, const Vector3& v, const Vector3& f,
-                                   const Vector3& n, Extended p, Extended w, const Vector3* reference) {
+                                   const Vector3& n, Extended p, Extended w, const Vector3* reference,
+                                   const Tell& tell) {
     const std::vector<Vector3> vertices = ParabolaArcVertices(v, f, n, p, w);
     const Vector3 middle = Midpoint(vertices.front(), vertices.back());
-    return AppendCurvePolygon(objectFile, "PXY0", vertices, reference ? *reference : middle);
+    return AppendCurvePolygon(objectFile, "PXY0", vertices, reference ? *reference : middle, tell);
 }
 
 Objektdaten* AppendHyperbolaBranchPolygon(const std::string& objectFile, const Vector3& s, const Vector3& c,
                                           const Vector3& n, Extended h, Extended w, Extended b, Extended a,
-                                          const Vector3* reference) {
+                                          const Vector3* reference, const Tell& tell) {
     const Vector3 inside = s + h * Unit(s - c);
     return AppendCurvePolygon(objectFile, "PXY0", HyperbolaBranchVertices(s, c, n, w, b, a),
-                              reference ? *reference : inside);
+                              reference ? *reference : inside, tell);
 }
 
 EdgeNode* FindEdgeContainingPoint(const Objektdaten* object, const Vector3& x) {
@@ -81,12 +83,12 @@ bool InsertPointIntoObject(Objektdaten* object, const Vector3& x) {
     return object->pointCount > before;
 }
 
-void InsertPointsAndStore(Objektdaten* object, const std::vector<Vector3>& points) {
+void InsertPointsAndStore(Objektdaten* object, const std::vector<Vector3>& points, const Tell& tell) {
     if (!object) return;
     bool grown = false;
     for (const Vector3& x : points) grown = InsertPointIntoObject(object, x) || grown;
     // One undo step for the whole construction: the caller marks it.
-    if (grown) ConvertToStoredObject(0, object);
+    if (grown) ConvertToStoredObject(0, object, tell);
 }
 
 }  // namespace kiv

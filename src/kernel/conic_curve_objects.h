@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/model_records.h"
+#include "core/outcome.h"
 #include "core/vectors.h"
 
 namespace kiv {
@@ -15,16 +16,17 @@ namespace kiv {
 // starting on the ray M → S (see CircleOrEllipseVertices); M is its reference
 // point. Returns the new object, nil when none was made.
 Objektdaten* AppendCircleOrEllipsePolygon(const std::string& objectFile, const Vector3& m, const Vector3& s,
-                                          const Vector3& n, Extended a, Extended b);
+                                          const Vector3& n, Extended a, Extended b, const Tell& tell = {});
 // An 81-vertex parabola arc of vertex V and focus F, w wide, with the given
 // reference point (the midpoint of its ends when none is given).
 Objektdaten* AppendParabolaPolygon(const std::string& objectFile, const Vector3& v, const Vector3& f,
-                                   const Vector3& n, Extended p, Extended w, const Vector3* reference = nullptr);
+                                   const Vector3& n, Extended p, Extended w, const Vector3* reference = nullptr,
+                                   const Tell& tell = {});
 // An 81-vertex hyperbola branch of vertex S and centre C, w wide; its
 // reference point S + h·unit(S − C) unless one is given.
 Objektdaten* AppendHyperbolaBranchPolygon(const std::string& objectFile, const Vector3& s, const Vector3& c,
                                           const Vector3& n, Extended h, Extended w, Extended b, Extended a,
-                                          const Vector3* reference = nullptr);
+                                          const Vector3* reference = nullptr, const Tell& tell = {});
 
 // The first edge whose ends both lie no farther from X than the edge is long;
 // nil when X is a vertex already or no edge qualifies.
@@ -38,6 +40,6 @@ PointLocation LocatePointOnObject(const Objektdaten* object, const Vector3& x, E
 // object grew.
 bool InsertPointIntoObject(Objektdaten* object, const Vector3& x);
 // Each point inserted; the object stored again when it grew.
-void InsertPointsAndStore(Objektdaten* object, const std::vector<Vector3>& points);
+void InsertPointsAndStore(Objektdaten* object, const std::vector<Vector3>& points, const Tell& tell = {});
 
 }  // namespace kiv

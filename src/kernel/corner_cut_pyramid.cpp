@@ -64,7 +64,7 @@ Objektdaten* BuildPyramid(const Vector3& corner, const std::vector<Vector3>& pol
     const std::string name = "PY" + std::to_string(polygonGiven.size()) + "G1";
     ModelState& m = model();
     Objektdaten* before = m.ObjectListTail;
-    if (!BuildObject(nullptr, 1, name + ".DAT", look.colour) || m.ObjectListTail == before) return nullptr;
+    if (!BuildNewObject(nullptr, 1, name + ".DAT", look.colour) || m.ObjectListTail == before) return nullptr;
     Objektdaten* pyramid = m.ObjectListTail;
     if (pyramid->pointCount != static_cast<int32_t>(polygonGiven.size()) + 1) {
         DeleteObject(0, pyramid);
@@ -87,21 +87,22 @@ Objektdaten* BuildPyramid(const Vector3& corner, const std::vector<Vector3>& pol
 // The inside point comes before the planes, which it turns outwards: first
 // the middle of the base's centre and the apex, then, as the planes allow,
 // a point beside the first face halfway to the apex.
-void PlacePyramidInside(Objektdaten* pyramid, const Vector3& corner, const std::vector<Vector3>& polygon) {
+void PlacePyramidInside(Objektdaten* pyramid, const Vector3& corner, const std::vector<Vector3>& polygon,
+                        const Tell& tell) {
     Vector3 centre{0, 0, 0};
     for (const Vector3& p : polygon) centre = centre + p;
     centre = (1.0L / polygon.size()) * centre;
     pyramid->insidePoint = 0.5L * (centre + corner);
-    ComputeFacePlanes(pyramid);
+    TellIfFailed(ComputeFacePlanes(pyramid), tell);
     Vector3 onFace;
     if (PointInsideFace(pyramid, pyramid->firstFace, onFace)) {
         pyramid->insidePoint = 0.5L * (onFace + corner);
-        ComputeFacePlanes(pyramid);
+        TellIfFailed(ComputeFacePlanes(pyramid), tell);
     }
     UpdateObjectBounds(pyramid);
 }
 
-bool StorePyramid(Objektdaten* pyramid, const Look& look) {
+bool StorePyramid(Objektdaten* pyramid, const Look& look, const Tell& tell) {
     pyramid->visible = 1;
     pyramid->convex = 0;
     pyramid->modelled = 1;
@@ -109,7 +110,7 @@ bool StorePyramid(Objektdaten* pyramid, const Look& look) {
     pyramid->lineWidth = look.lineWidth;
     pyramid->group = look.group;
     protocolComposition().CurrentLine = Trim(TempObjectName(NewTempNumber()));
-    return SaveObjectAsDatFile(pyramid);
+    return SaveObjectAsDatFile(pyramid, tell);
 }
 
 bool BooleanRunFailed() {
@@ -119,7 +120,7 @@ bool BooleanRunFailed() {
 
 // The result keeps the solid's inside point where that still lies inside,
 // and its stored text is written again with it.
-void FinishResult(Objektdaten* result, const Look& look, const Vector3& inside) {
+void FinishResult(Objektdaten* result, const Look& look, const Vector3& inside, const Tell& tell) {
     SetObjectColour(result, look.colour);
     if (PointInSolid(result, inside) != 1 || PointsEqual(result->insidePoint, inside)) return;
     result->insidePoint = inside;
@@ -127,7 +128,7 @@ void FinishResult(Objektdaten* result, const Look& look, const Vector3& inside) 
     std::string name, colour;
     int width = 1;
     ParseObjectLine(result->firstLine->line, name, colour, width);
-    WriteObjectFile(name + ".dat", result);
+    TellIfFailed(WriteObjectText(name + ".dat", result), tell);
 }
 
 }  // namespace
@@ -140,10 +141,11 @@ Objektdaten* CutCornerWithPyramid(const Vector3& corner, Objektdaten* object, co
     const Look look{object->colourName, object->lineWidth, object->group};
     Objektdaten* pyramid = BuildPyramid(corner, polygon, look);
     if (!pyramid) return nullptr;
-    PlacePyramidInside(pyramid, corner, polygon);
+    PlacePyramidInside(pyramid, corner, polygon, calls.tell);
     const int operation = PointInSolid(object, pyramid->insidePoint) == -1 ? BooleanUnion : BooleanDifference;
     const Vector3 inside = object->insidePoint;
-    if (!StorePyramid(pyramid, look) || !SelectOperands(object, pyramid, static_cast<uint8_t>(operation), calls)) {
+    if (!StorePyramid(pyramid, look, calls.tell) ||
+        !SelectOperands(object, pyramid, static_cast<uint8_t>(operation), calls)) {
         ClearSelection();
         DeleteObject(1, pyramid);  // with its line
         return nullptr;
@@ -155,7 +157,7 @@ Objektdaten* CutCornerWithPyramid(const Vector3& corner, Objektdaten* object, co
         RunBooleanOnSelection({operation, look.colour, look.lineWidth, look.group}, calls);
     if (!run || BooleanRunFailed()) return nullptr;
     Objektdaten* result = m.ObjectListTail;
-    FinishResult(result, look, inside);
+    FinishResult(result, look, inside, calls.tell);
     return result;
 }
 

@@ -6,10 +6,11 @@
 
 namespace kiv {
 
-NormalResult NormalFromPointToCurve(Objektdaten*& object, const Vector3& p, const Vector3& pickVertex) {
+NormalResult NormalFromPointToCurve(Objektdaten*& object, const Vector3& p, const Vector3& pickVertex,
+                                    const Tell& tell) {
     if (!object) return {};
-    if (object->firstLine != object->lastLine) ConvertToStoredObject(1, object);
-    if (!object->firstLine || !NormalizePolygon(object, HeaderNamePart(object->firstLine->line) + ".dat"))
+    if (object->firstLine != object->lastLine) ConvertToStoredObject(1, object, tell);
+    if (!object->firstLine || !NormalizePolygon(object, HeaderNamePart(object->firstLine->line) + ".dat", tell))
         return {};
     return NormalFootOnChain(object, p, pickVertex);
 }

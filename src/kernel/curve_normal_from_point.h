@@ -3,6 +3,7 @@
 // a stored, sorted object first, and stays so even when no normal is found.
 
 #include "core/model_records.h"
+#include "core/outcome.h"
 #include "core/vectors.h"
 #include "geometry/curve_normals.h"
 
@@ -10,6 +11,7 @@ namespace kiv {
 
 // The foot of the normal from P nearest to the pick vertex N; a nil vertex
 // means no normal.
-NormalResult NormalFromPointToCurve(Objektdaten*& object, const Vector3& p, const Vector3& pickVertex);
+NormalResult NormalFromPointToCurve(Objektdaten*& object, const Vector3& p, const Vector3& pickVertex,
+                                    const Tell& tell = {});
 
 }  // namespace kiv

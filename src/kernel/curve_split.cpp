@@ -108,7 +108,7 @@ CurveSplitOutcome SplitObjectAlongCurve(const CurveSplitRequest& request, CurveS
     RememberState(run);
     const bool solid = request.object->convex || request.object->modelled;
     const std::string colour = request.sectionInObjectColour ? request.object->colourName : CurrentColourName();
-    run.prism = BuildSplitPrism(*request.object, *request.guide, d, colour, solid);
+    run.prism = BuildSplitPrism(*request.object, *request.guide, d, colour, solid, calls.tell);
     if (!run.prism) {
         RestoreBeforeSplit(run);
         return CurveSplitOutcome::Failed;

@@ -61,8 +61,8 @@ std::string CurveSplitNotCutText();
 // bases through the guide points moved along the unit direction onto planes
 // beyond both ends of the object (points 1..n at the far end), side faces on
 // the cylinder. Side edges are auxiliary unless `solid`. Nil when it could not
-// be built.
+// be built. What goes wrong on the way (a face plane, the text) is told.
 Objektdaten* BuildSplitPrism(const Objektdaten& object, const Objektdaten& guide, const Vector3& unitDirection,
-                             const std::string& headerColour, bool solid);
+                             const std::string& headerColour, bool solid, const Tell& tell = {});
 
 }  // namespace kiv

@@ -45,13 +45,13 @@ bool PlacePrismPoints(Objektdaten* prism, const Objektdaten& guide, const Vector
 }  // namespace
 
 Objektdaten* BuildSplitPrism(const Objektdaten& object, const Objektdaten& guide, const Vector3& unitDirection,
-                             const std::string& headerColour, bool solid) {
+                             const std::string& headerColour, bool solid, const Tell& tell) {
     ModelState& m = model();
     const int32_t n = guide.pointCount;
     if (n < 3 || !guide.firstPoint) return nullptr;
     const std::string name = "PR" + IntToText(n) + "G2";
     Objektdaten* before = m.ObjectListTail;
-    if (!BuildObject(nullptr, 1, name + ".DAT", headerColour) || m.ObjectListTail == before) return nullptr;
+    if (!BuildNewObject(nullptr, 1, name + ".DAT", headerColour) || m.ObjectListTail == before) return nullptr;
     Objektdaten* prism = m.ObjectListTail;
     Plane reference;
     PlaneFromPointNormal(object.insidePoint, unitDirection, reference);
@@ -73,8 +73,8 @@ Objektdaten* BuildSplitPrism(const Objektdaten& object, const Objektdaten& guide
         for (EdgeNode* edge : Walk(prism->firstEdge, prism->lastEdge))
             if (++k > 2 * n) edge->kind = EdgeAuxiliary;
     }
-    ComputeFacePlanes(prism);
-    RegisterNewObject(prism);
+    TellIfFailed(ComputeFacePlanes(prism), tell);
+    RegisterNewObject(prism, tell);
     return prism;
 }
 

@@ -27,7 +27,7 @@ CurveSplitOutcome SplitSolidAlongCurve(CurveSplitRun& run) {
     run.parts.inside = m.ObjectListTail;
     if (!run.sectionFigure) return CurveSplitOutcome::Split;
     Objektdaten* before = m.ObjectListTail;
-    IntersectionEdgesAsObject(run.calls->copyResult);
+    IntersectionEdgesAsObject(run.calls->copyResult, run.calls->tell);
     if (m.ObjectListTail != before) run.parts.section = m.ObjectListTail;
     return CurveSplitOutcome::Split;
 }

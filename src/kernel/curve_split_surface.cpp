@@ -7,7 +7,6 @@
 
 #include "core/brep_editing.h"
 #include "core/edge_face_lists.h"
-#include "core/error_fields_kept.h"
 #include "core/intersections.h"
 #include "core/list.h"
 #include "core/model_bounds.h"
@@ -88,7 +87,6 @@ bool LeavesFace(FaceNode* face, const EdgeNode* edge) {
 }
 
 void RepairFacesAlongCylinder(Objektdaten* part, const Cylinder& c) {
-    const ErrorFieldsKept kept;  // a probe that finds no room beside an edge is no failure of the split
     for (EdgeNode* edge : Walk(part->firstEdge, part->lastEdge)) {
         if (!edge->face1 || !edge->face2 || !OnCylinder(c, edge)) continue;
         if (LeavesFace(edge->face1, edge)) {
@@ -110,7 +108,7 @@ void CutPart(Objektdaten* part, const CurveSplitRun& run, const Cylinder& c, int
     UpdateObjectBounds(part);
     ClearMarksOfBorderEdges(part);
     RepairFacesAlongCylinder(part, c);
-    StoreUnderNewName(part);
+    StoreUnderNewName(part, run.calls->tell);
     run.control->begin(CurveSplitPause);
 }
 
@@ -134,12 +132,12 @@ CurveSplitOutcome SplitSurfaceAlongCurve(CurveSplitRun& run) {
     }
     if (run.sectionFigure) {
         Objektdaten* before = m.ObjectListTail;
-        IntersectionEdgesAsObject(run.calls->copyResult);
+        IntersectionEdgesAsObject(run.calls->copyResult, run.calls->tell);
         if (m.ObjectListTail != before) run.parts.section = m.ObjectListTail;
     }
     const Cylinder c = CylinderOf(run);
     KeepCutEdgesOnly(merged, c);
-    StoreUnderNewName(merged);  // the copy is built from the stored text
+    StoreUnderNewName(merged, run.calls->tell);  // the copy is built from the stored text
     run.control->begin(CurveSplitPause);
     Objektdaten* outside = CopyOfObject(*merged);
     if (!outside) {

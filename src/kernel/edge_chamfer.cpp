@@ -14,10 +14,10 @@ int32_t ChamferOrRoundSolidEdge(Objektdaten* solid, EdgeNode* edge, const EdgeCh
     if (!sized) return 133;
     if (shape.rounding() && !solid->convex) return 293;
     if (!edge->face1 || !edge->face2) return 37;
-    ComputeFacePlanes(solid);
+    TellIfFailed(ComputeFacePlanes(solid), calls.tell);
     if (!solid->convex) OrientFacesOutward(solid);
     if (solid->convex || shape.rounding()) return CutEdgeWithPrism(solid, edge, shape, calls);
-    return ChamferEdgeInPlace(solid, edge, shape.r, shape.s);
+    return ChamferEdgeInPlace(solid, edge, shape.r, shape.s, calls.tell);
 }
 
 }  // namespace kiv

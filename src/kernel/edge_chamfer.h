@@ -38,7 +38,7 @@ int32_t CutEdgeWithPrism(Objektdaten* solid, EdgeNode* edge, const EdgeChamferSh
 // The editing way: the chamfer face is cut into the solid's boundary and the
 // solid becomes a stored object. 0 on success, else the number of the message
 // that tells why (30 no section plane, 44 the plane meets other edges).
-int32_t ChamferEdgeInPlace(Objektdaten* solid, EdgeNode* edge, Extended r, Extended s);
+int32_t ChamferEdgeInPlace(Objektdaten* solid, EdgeNode* edge, Extended r, Extended s, const Tell& tell = {});
 
 // Chooses the way: 0 on success, else a message number (293 a rounding of a
 // solid that is not convex, 25 no solid, ...); -1 when the Boolean run failed

@@ -65,33 +65,34 @@ void HideStripLines(Objektdaten* prism, size_t d) {
 
 // The prism at the object list's tail, stored; nil when it could not be built.
 Objektdaten* BuildCutterPrism(const Objektdaten* solid, const EdgeNode* edge, const std::vector<Vector3>& section,
-                              const EdgeChamferShape& shape) {
+                              const EdgeChamferShape& shape, const Tell& tell) {
     ModelState& m = model();
     Objektdaten* before = m.ObjectListTail;
     PointNode *head = nullptr, *tail = nullptr;
     PrismCorners(solid, edge, section, head, tail);
     const std::string name = "PR" + std::to_string(section.size()) + "G2";
     const Status added = AddTemplateObject(
-        {"", name, solid->colourName, PrismInsidePoint(section, shape.rounding()), solid->group, 1}, head, tail);
+        {"", name, solid->colourName, PrismInsidePoint(section, shape.rounding()), solid->group, 1, tell}, head,
+        tail);
     FreePointList(head, tail);
     FreePickMarks();
     Objektdaten* prism = m.ObjectListTail;
-    if (!added || prism == before || m.ErrorCode != 0) return nullptr;
+    if (!added || prism == before) return nullptr;
     prism->colourName = solid->colourName;
     prism->convex = shape.rounding() ? 0 : 1;
     prism->modelled = shape.rounding() ? 1 : 0;
     if (shape.rounding() && shape.segments >= 10) HideStripLines(prism, section.size());
-    ComputeFacePlanes(prism);
-    WriteObjectFile(protocolComposition().CurrentLine, prism);
+    TellIfFailed(ComputeFacePlanes(prism), tell);
+    TellIfFailed(WriteObjectText(protocolComposition().CurrentLine, prism), tell);
     return prism;
 }
 
 // The result's object text follows its last changes.
-void StoreResultAgain(Objektdaten* result) {
+void StoreResultAgain(Objektdaten* result, const Tell& tell) {
     std::string name, colour;
     int width = 1;
     ParseObjectLine(result->firstLine->line, name, colour, width);
-    WriteObjectFile(name + ".DAT", result);
+    TellIfFailed(WriteObjectText(name + ".DAT", result), tell);
 }
 
 int32_t Fail(Objektdaten* solid, Extended k) {
@@ -118,7 +119,7 @@ int32_t CutEdgeWithPrism(Objektdaten* solid, EdgeNode* edge, const EdgeChamferSh
     }
     const std::vector<Vector3> section = EdgeCrossSection(solid, edge, shape);
     if (section.size() < 3) return Fail(solid, k);
-    Objektdaten* prism = BuildCutterPrism(solid, edge, section, shape);
+    Objektdaten* prism = BuildCutterPrism(solid, edge, section, shape, calls.tell);
     if (!prism) return Fail(solid, k);
 
     if (!SelectOperands(solid, prism, BooleanDifference, calls)) {  // the refusal has been told
@@ -137,7 +138,7 @@ int32_t CutEdgeWithPrism(Objektdaten* solid, EdgeNode* edge, const EdgeChamferSh
     result->convex = wasConvex;
     if (k != 1) ScaleObject(result, 1 / k);
     m.ObjectFileCacheOff = 0;
-    StoreResultAgain(result);
+    StoreResultAgain(result, calls.tell);
     return 0;
 }
 

@@ -182,13 +182,13 @@ void InsertChamferFace(EdgeNode* edge, const Plane& plane, const std::vector<Sec
 
 }  // namespace
 
-int32_t ChamferEdgeInPlace(Objektdaten* solid, EdgeNode* edge, Extended r, Extended s) {
+int32_t ChamferEdgeInPlace(Objektdaten* solid, EdgeNode* edge, Extended r, Extended s, const Tell& tell) {
     Plane plane;
     if (!edge->face1 || !edge->face2 || !ChamferPlaneFromDistances(edge, r, s, plane)) return 30;
     std::vector<SectionStep> steps;
     if (!TraceChamferSection(edge, plane, solid, steps) || !AllEndEdgesCrossed(edge, solid, steps)) return 44;
     InsertChamferFace(edge, plane, steps, solid);
-    ConvertToStoredObject(1, solid);
+    ConvertToStoredObject(1, solid, tell);
     return 0;
 }
 

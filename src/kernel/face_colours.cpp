@@ -55,10 +55,10 @@ void DropObjectsAfter(Objektdaten* last) {
 
 // The new object named and its text stored with the face colours; the
 // parameters are not needed any more.
-bool StoreWithColours(const Objektdaten& old, Objektdaten* made) {
+bool StoreWithColours(const Objektdaten& old, Objektdaten* made, const Tell& tell) {
     CopyFaceColours(old, *made);
     protocolComposition().CurrentLine = TempObjectName(NewTempNumber());
-    if (!SaveObjectAsDatFile(made)) return false;
+    if (!SaveObjectAsDatFile(made, tell)) return false;
     if (made->lastLine != made->firstLine && IsParameterLine(made->lastLine->line)) {
         RemoveProtocolLine(made->lastLine);
         made->lastLine = made->firstLine;
@@ -70,7 +70,7 @@ bool StoreWithColours(const Objektdaten& old, Objektdaten* made) {
 // stored with the new colours under a generated name, its transformation
 // lines following the new header. False, and protocol and model as they
 // were, when the object cannot be rebuilt or stored.
-bool StoreRecolouredObject(const Objektdaten& old) {
+bool StoreRecolouredObject(const Objektdaten& old, const Tell& tell) {
     std::vector<std::string> lines;
     for (const Texte* line : Walk(old.firstLine, old.lastLine)) lines.push_back(line->line);
     if (lines.empty()) return false;
@@ -79,8 +79,10 @@ bool StoreRecolouredObject(const Objektdaten& old) {
     Texte* header = AppendLine(lines[next++]);
     if (next < lines.size() && IsParameterLine(lines[next])) AppendLine(lines[next++]);
     Objektdaten* const before = m.ObjectListTail;
-    const bool built = RunProtocol("kvp", 1, {header, m.ProtocolTail}) && m.ObjectListTail != before;
-    if (!built || !StoreWithColours(old, m.ObjectListTail)) {
+    RunControl control;
+    control.tell = tell;
+    const bool built = RunProtocol("kvp", 1, {header, m.ProtocolTail}, control) && m.ObjectListTail != before;
+    if (!built || !StoreWithColours(old, m.ObjectListTail, tell)) {
         DropObjectsAfter(before);
         DropLinesFrom(header);
         return false;
@@ -109,13 +111,13 @@ void ColourObjectFace(Objektdaten* object, FaceNode* face, int32_t rgb) {
     AppendSelectionEntry(object, m.SelectionHead, m.SelectionTail);
 }
 
-RecolouredStore StoreRecolouredObjects() {
+RecolouredStore StoreRecolouredObjects(const Tell& tell) {
     ModelState& m = model();
     std::vector<SelectionEntry*> recoloured;
     for (SelectionEntry* entry : Walk(m.SelectionHead, m.SelectionTail)) recoloured.push_back(entry);
     int stored = 0;
     for (SelectionEntry* entry : recoloured) {
-        if (StoreRecolouredObject(*entry->object)) {
+        if (StoreRecolouredObject(*entry->object, tell)) {
             ++stored;
             continue;
         }

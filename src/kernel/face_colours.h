@@ -24,7 +24,8 @@ struct RecolouredStore {
 
 // Every listed object stored anew with its face colours, its transformation
 // lines after the new header, and the list emptied. One that cannot be
-// rebuilt or stored keeps its lines.
-RecolouredStore StoreRecolouredObjects();
+// rebuilt or stored keeps its lines. What goes wrong on the way (a face
+// plane, an object text) is told at once.
+RecolouredStore StoreRecolouredObjects(const Tell& tell = {});
 
 }  // namespace kiv

@@ -75,7 +75,7 @@ void DeleteSources(const std::vector<Objektdaten*>& sources) {
 }  // namespace
 
 Objektdaten* CreateGridObject(int32_t deleteSources, int32_t lineWidth, const std::string& group, int32_t& rows,
-                              int32_t& columns, PointNode*& tail, PointNode*& head) {
+                              int32_t& columns, PointNode*& tail, PointNode*& head, const Tell& tell) {
     const std::vector<Objektdaten*> sources = head ? std::vector<Objektdaten*>{} : SelectedObjects();
     if (head) {
         if (rows < 1 || columns < 1 || Length(head, tail) != static_cast<long>(rows) * columns) return nullptr;
@@ -88,7 +88,7 @@ Objektdaten* CreateGridObject(int32_t deleteSources, int32_t lineWidth, const st
     if (head) TakeChainPoints(object, tail, head);
     else CopyCurvePoints(object, sources);
     AddGridEdges(object, rows, columns);
-    RegisterNewObject(object);
+    RegisterNewObject(object, tell);
     if (deleteSources == 1 && !sources.empty()) DeleteSources(sources);
     return object;
 }

@@ -46,7 +46,7 @@ void TakeCurrentLook(Objektdaten* copy) {
 
 }  // namespace
 
-void IntersectionEdgesAsObject(const ResultCopier& copyResult) {
+void IntersectionEdgesAsObject(const ResultCopier& copyResult, const Tell& tell) {
     if (!booleanEngine().SectionEdgesHead) return;
     const Extended factor = model().BooleanFactor;
     Objektdaten* copy = model().ObjectListTail && copyResult ? copyResult() : nullptr;
@@ -56,9 +56,9 @@ void IntersectionEdgesAsObject(const ResultCopier& copyResult) {
     FreeSectionLists();
     TakeCurrentLook(copy);
     ScaleObject(copy, 1 / factor);
-    ConvertToStoredObject(1, copy);
+    ConvertToStoredObject(1, copy, tell);
     Vector3 centre;
-    if (NormalizePolygon(copy, protocolComposition().CurrentLine) && CurveConicCentre(centre))
+    if (NormalizePolygon(copy, protocolComposition().CurrentLine, tell) && CurveConicCentre(centre))
         copy->insidePoint = centre;
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "core/model_records.h"
+#include "core/outcome.h"
 
 namespace kiv {
 
@@ -14,6 +15,6 @@ using ResultCopier = std::function<Objektdaten*()>;
 // The section lists of the last run as a new stored object in the current
 // look, made from the copy of the result (the object list's tail) by
 // copyResult; the lists are freed. Nothing when the last run left none.
-void IntersectionEdgesAsObject(const ResultCopier& copyResult);
+void IntersectionEdgesAsObject(const ResultCopier& copyResult, const Tell& tell = {});
 
 }  // namespace kiv

@@ -25,8 +25,8 @@ constexpr int32_t SolidMessage = 291;
 constexpr int32_t ConvexSolidMessage = 292;
 
 // A closed plane polygon is offered a face.
-bool OfferPolygonFace(Objektdaten* result, const std::function<bool()>& acceptFace) {
-    if (!NormalizePolygon(result, HeaderName(result) + ".dat")) return false;
+bool OfferPolygonFace(Objektdaten* result, const std::function<bool()>& acceptFace, const Tell& tell) {
+    if (!NormalizePolygon(result, HeaderName(result) + ".dat", tell)) return false;
     if (result->edgeCount != result->pointCount) return false;
     Plane plane;
     int32_t failed = 1;
@@ -39,7 +39,7 @@ bool OfferPolygonFace(Objektdaten* result, const std::function<bool()>& acceptFa
 }
 
 // The message of what it became; 0 when it stays open.
-int32_t MakeSolid(Objektdaten* result) {
+int32_t MakeSolid(Objektdaten* result, const Tell& tell) {
     RemoveIsolatedPoints(result);
     if (!ObjectIsClosed(result)) return 0;
     result->modelled = 1;
@@ -47,7 +47,7 @@ int32_t MakeSolid(Objektdaten* result) {
         result->convex = 1;
         result->modelled = 0;
         ComputeInnerPoint(result, result->insidePoint);
-        ComputeFacePlanes(result);
+        TellIfFailed(ComputeFacePlanes(result), tell);
     }
     return result->convex ? ConvexSolidMessage : SolidMessage;
 }
@@ -55,13 +55,13 @@ int32_t MakeSolid(Objektdaten* result) {
 }  // namespace
 
 MergedResultFinish FinishMergedResult(Objektdaten* result, bool noSolidOperands,
-                                      const std::function<bool()>& acceptFace) {
-    if (!result->firstFace) return {OfferPolygonFace(result, acceptFace), 0};
+                                      const std::function<bool()>& acceptFace, const Tell& tell) {
+    if (!result->firstFace) return {OfferPolygonFace(result, acceptFace, tell), 0};
     CleanUpSolid(result);
     RemoveRepeatedFaceEdges(result);
     MergedResultFinish finish{true, 0};
     if (result->faceCount > 1 && ObjectIsClosed(result) && noSolidOperands)
-        finish.message = MakeSolid(result);
+        finish.message = MakeSolid(result, tell);
     return finish;
 }
 

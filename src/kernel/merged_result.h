@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "core/model_records.h"
+#include "core/outcome.h"
 
 namespace kiv {
 
@@ -19,6 +20,6 @@ struct MergedResultFinish {
 // (noSolidOperands); acceptFace answers whether a closed plane polygon takes
 // its face.
 MergedResultFinish FinishMergedResult(Objektdaten* result, bool noSolidOperands,
-                                      const std::function<bool()>& acceptFace);
+                                      const std::function<bool()>& acceptFace, const Tell& tell = {});
 
 }  // namespace kiv

@@ -64,7 +64,7 @@ EdgeNode* AddNewEdge(Objektdaten* object, PointNode* start, PointNode* end) {
     return edge;
 }
 
-void RegisterNewObject(Objektdaten* object) {
+void RegisterNewObject(Objektdaten* object, const Tell& tell) {
     ModelState& m = model();
     ProtocolComposition& c = protocolComposition();
     // The object exists already: its line is appended without a new run.
@@ -73,13 +73,13 @@ void RegisterNewObject(Objektdaten* object) {
     c.LastAppendedLine = line;
     m.ProjectModified = 1;
     object->firstLine = object->lastLine = line;
-    StoreUnderNewName(object);
+    StoreUnderNewName(object, tell);
 }
 
-void StoreUnderNewName(Objektdaten* object) {
+void StoreUnderNewName(Objektdaten* object, const Tell& tell) {
     UpdateObjectBounds(object);
     protocolComposition().CurrentLine = Trim(TempObjectName(NewTempNumber()));
-    SaveObjectAsDatFile(object);
+    SaveObjectAsDatFile(object, tell);
 }
 
 Objektdaten* CopyOfObject(const Objektdaten& object) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/model_records.h"
+#include "core/outcome.h"
 
 namespace kiv {
 
@@ -24,11 +25,12 @@ EdgeNode* AddNewEdge(Objektdaten* object, PointNode* start, PointNode* end);
 
 // Names the object "~nnnnnnn", appends its header line at the end of the
 // protocol and stores its object text under that name with ".DAT".
-void RegisterNewObject(Objektdaten* object);
+// An object text that could not be made is told at once.
+void RegisterNewObject(Objektdaten* object, const Tell& tell = {});
 
 // An object that already has its header line, changed: its bounds, a new
 // name "~nnnnnnn" in that line and its object text stored under it.
-void StoreUnderNewName(Objektdaten* object);
+void StoreUnderNewName(Objektdaten* object, const Tell& tell = {});
 
 // A plain copy of the object at the tail of the object list, with its own
 // protocol line; nil when none was made.

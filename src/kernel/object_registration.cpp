@@ -78,14 +78,14 @@ Texte* InsertReferenceLineAtHead(const std::string& text) {
 
 }  // namespace
 
-void ConvertToStoredObject(int32_t mode, Objektdaten* object) {
+void ConvertToStoredObject(int32_t mode, Objektdaten* object, const Tell& tell) {
     if (!object) return;
     RemoveDefinitionLines(object);
     std::string& current = protocolComposition().CurrentLine;
     current = Trim(TempObjectName(NewTempNumber()));
     Texte* line = InsertReferenceLineAtHead(current);
     object->firstLine = object->lastLine = line;
-    SaveObjectAsDatFile(object);
+    SaveObjectAsDatFile(object, tell);
     stepServices().objectStored(mode == 1);
 }
 

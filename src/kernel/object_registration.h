@@ -6,12 +6,13 @@
 #include <cstdint>
 
 #include "core/model_records.h"
+#include "core/outcome.h"
 #include "core/vectors.h"
 
 namespace kiv {
 
 // Mode 1 makes the change an undo step of its own (through the step services).
-void ConvertToStoredObject(int32_t mode, Objektdaten* object);
+void ConvertToStoredObject(int32_t mode, Objektdaten* object, const Tell& tell = {});
 // A polygon's face follows its shape: a closed planar polygon has one face,
 // a polygon moved out of its plane none.
 void SyncPolygonFace(Objektdaten* object);

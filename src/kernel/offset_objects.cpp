@@ -21,7 +21,7 @@ ListEnds<PointNode> ChainOf(const Objektdaten* object) { return {object->firstPo
 // More than two points become the new polyline; the display list is rebuilt
 // from scratch by the caller's redraw.
 Objektdaten* CreateResult(const std::vector<Vector3>& points, bool closed, const Objektdaten* source,
-                          const FaceQuestion& askFace) {
+                          const FaceQuestion& askFace, const Tell& tell) {
     if (points.size() <= 2) return nullptr;
     ListEnds<PointNode> chain;
     for (const Vector3& p : points) {
@@ -31,7 +31,7 @@ Objektdaten* CreateResult(const std::vector<Vector3>& points, bool closed, const
     }
     const matrix none;
     Objektdaten* made = CreatePolylineObject(1, CurrentColourName(), source->lineWidth, std::string(), closed,
-                                             chain.head, chain.tail, none, none, none, askFace);
+                                             chain.head, chain.tail, none, none, none, askFace, tell);
     FreeList(chain);
     model().UndoSnapshotPending = 1;
     return made;
@@ -55,7 +55,7 @@ std::vector<Vector3> SplineRoute(const std::string& mode, const Objektdaten* obj
 }  // namespace
 
 Objektdaten* BuildOffsetOrEvolvent(const std::string& mode, const Objektdaten* object, Extended d,
-                                   const Vector3& start, const FaceQuestion& askFace) {
+                                   const Vector3& start, const FaceQuestion& askFace, const Tell& tell) {
     if (!object || object->pointCount <= 2) return nullptr;
     const ListEnds<PointNode> chain = ChainOf(object);
     if (HasTurnOver90Degrees({chain.head, chain.tail})) return nullptr;
@@ -69,10 +69,11 @@ Objektdaten* BuildOffsetOrEvolvent(const std::string& mode, const Objektdaten* o
     if (mode == "E" && failed == 0) points = EvolventOfConicCurve(start, chain, plane, closed);
     if (mode == "E" && !points.empty()) closed = false;
     if (points.empty()) points = SplineRoute(mode, object, plane, d, start, closed);
-    return CreateResult(points, closed, object, askFace);
+    return CreateResult(points, closed, object, askFace, tell);
 }
 
-Objektdaten* BuildParallelPolygon(const Objektdaten* object, Extended d, const FaceQuestion& askFace) {
+Objektdaten* BuildParallelPolygon(const Objektdaten* object, Extended d, const FaceQuestion& askFace,
+                                  const Tell& tell) {
     if (!object || object->pointCount < 2) return nullptr;
     Plane plane;
     int32_t failed = 1;
@@ -80,7 +81,7 @@ Objektdaten* BuildParallelPolygon(const Objektdaten* object, Extended d, const F
     if (failed != 0) return nullptr;
     const bool closed = IsClosed(object);
     return CreateResult(ParallelPolygon({object->firstPoint, object->lastPoint}, plane, d, closed), closed, object,
-                        askFace);
+                        askFace, tell);
 }
 
 }  // namespace kiv

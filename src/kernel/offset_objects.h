@@ -14,11 +14,13 @@
 namespace kiv {
 
 // Mode "P": the parallel curve at distance d (a plane curve only); mode "E":
-// the evolvent from the vertex at start. The new object, or null.
+// the evolvent from the vertex at start. The new object, or null. An object
+// text that could not be made is told.
 Objektdaten* BuildOffsetOrEvolvent(const std::string& mode, const Objektdaten* object, Extended d,
-                                   const Vector3& start, const FaceQuestion& askFace);
+                                   const Vector3& start, const FaceQuestion& askFace, const Tell& tell = {});
 
 // The parallel polygon of a plane polygon at distance d; the new object, or null.
-Objektdaten* BuildParallelPolygon(const Objektdaten* object, Extended d, const FaceQuestion& askFace);
+Objektdaten* BuildParallelPolygon(const Objektdaten* object, Extended d, const FaceQuestion& askFace,
+                                  const Tell& tell = {});
 
 }  // namespace kiv

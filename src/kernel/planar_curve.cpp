@@ -20,7 +20,7 @@ void PreparePlanarCurve(Objektdaten*& object, const Vector3& p, Plane& plane, ui
     plane = found;
     if (object->firstLine != object->lastLine) ConvertToStoredObject(1, object);
     if (!object->firstLine) return;
-    ok = NormalizePolygon(object, HeaderNamePart(object->firstLine->line) + ".dat") ? 1 : 0;
+    ok = NormalizePolygon(object, HeaderNamePart(object->firstLine->line) + ".dat", {}) ? 1 : 0;
 }
 
 }  // namespace kiv

@@ -40,11 +40,16 @@ CutSetting PrepareCut(Objektdaten* object, const Plane& plane, const PlaneCutOpt
 
 void FreeCorners(CutSetting& cut) { FreePointChain(cut.firstCorner, cut.lastCorner); }
 
+const Tell& CutTell(const CutSetting& cut) {
+    static const Tell none;
+    return cut.calls ? cut.calls->tell : none;
+}
+
 Objektdaten* BuildOnPoints(const std::string& templateName, const CutSetting& cut, const Vector3* points,
                            int count, bool solid) {
     ModelState& m = model();
     Objektdaten* before = m.ObjectListTail;
-    if (!BuildObject(nullptr, 1, templateName + ".DAT", cut.colour) || m.ObjectListTail == before) return nullptr;
+    if (!BuildNewObject(nullptr, 1, templateName + ".DAT", cut.colour) || m.ObjectListTail == before) return nullptr;
     Objektdaten* object = m.ObjectListTail;
     int i = 0;
     for (PointNode* point : Walk(object->firstPoint, object->lastPoint)) {
@@ -58,8 +63,8 @@ Objektdaten* BuildOnPoints(const std::string& templateName, const CutSetting& cu
     object->insidePoint = solid ? Midpoint(Midpoint(points[0], points[1]), points[7]) : cut.centre;
     object->lineWidth = cut.lineWidth;
     object->group = cut.group;
-    ComputeFacePlanes(object);
-    RegisterNewObject(object);
+    TellIfFailed(ComputeFacePlanes(object), CutTell(cut));
+    RegisterNewObject(object, CutTell(cut));
     return object;
 }
 
@@ -85,10 +90,10 @@ void SettleSectionObject(Objektdaten* section, const CutSetting& cut) {
     section->lineWidth = cut.lineWidth;
     section->group = cut.group;
     for (EdgeNode* edge : Walk(section->firstEdge, section->lastEdge)) edge->kind = EdgeNormal;
-    if (section->firstFace) ComputeFacePlanes(section);
-    RegisterNewObject(section);
+    if (section->firstFace) TellIfFailed(ComputeFacePlanes(section), CutTell(cut));
+    RegisterNewObject(section, CutTell(cut));
     Vector3 centre;
-    if (NormalizePolygon(section, protocolComposition().CurrentLine) && CurveConicCentre(centre))
+    if (NormalizePolygon(section, protocolComposition().CurrentLine, CutTell(cut)) && CurveConicCentre(centre))
         section->insidePoint = centre;
 }
 
@@ -114,7 +119,7 @@ bool CutObjectByPlane(Objektdaten* object, const Plane& plane, const PlaneCutOpt
                       PlaneCutResult& result, const BooleanCalls& calls, const RunControl& control) {
     result = PlaneCutResult();
     if (!object || !PlaneSplitsObject(plane, object)) return false;
-    if (options.exactCrossings) InsertExactCrossings(object, plane);
+    if (options.exactCrossings) InsertExactCrossings(object, plane, calls.tell);
     ModelState& m = model();
     // Without history the state before is recorded, for a failure to go back to.
     PRhistory* before = calls.snapshotBefore ? calls.snapshotBefore() : m.CurrentSnapshot;

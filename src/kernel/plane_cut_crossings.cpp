@@ -35,14 +35,14 @@ PointNode* StopVertex(const Objektdaten* curve, bool closed) {
 }
 
 // False when the crossing near the vertex is no new point or could not be put in.
-bool InsertCrossingNear(Objektdaten* curve, const PointNode* start, const Plane& plane) {
+bool InsertCrossingNear(Objektdaten* curve, const PointNode* start, const Plane& plane, const Tell& tell) {
     Objektdaten* object = curve;
     const IntersectionResult r = IntersectCurveWithLineOrPlane(object, 1, plane, {}, {}, start->position);
     if (!r.ok || r.vertex || !r.newVertex || !r.edge || object != curve) return false;
     const int32_t before = curve->pointCount;
     SplitEdgeAtPoint(curve, r.edge, r.point);
     if (curve->pointCount == before) return false;
-    ConvertToStoredObject(1, curve);
+    ConvertToStoredObject(1, curve, tell);
     return true;
 }
 
@@ -52,13 +52,13 @@ bool OffersExactCrossings(const Objektdaten* object) {
     return object && object->faceCount <= 1 && object->pointCount > 19 && IsSortedPolyline(object);
 }
 
-void InsertExactCrossings(Objektdaten* curve, const Plane& plane) {
+void InsertExactCrossings(Objektdaten* curve, const Plane& plane, const Tell& tell) {
     if (!curve || !curve->firstPoint || PlaneCurveParallelTo(curve, plane)) return;
     const bool closed = curve->pointCount == curve->edgeCount;
     const PointNode* stop = StopVertex(curve, closed);
     while (true) {
         const PointNode* start = ShortestSegmentCrossingPlane(closed, {curve->firstPoint, curve->lastPoint}, plane);
-        if (!start || start == stop || !InsertCrossingNear(curve, start, plane)) return;
+        if (!start || start == stop || !InsertCrossingNear(curve, start, plane, tell)) return;
     }
 }
 

@@ -4,6 +4,7 @@
 // not at a chord's crossing.
 
 #include "core/model_records.h"
+#include "core/outcome.h"
 
 namespace kiv {
 
@@ -13,6 +14,6 @@ bool OffersExactCrossings(const Objektdaten* object);
 
 // Inserts the crossings of the shortest crossed segments one after another,
 // each stored as an undo step; nothing for a plane curve parallel to the plane.
-void InsertExactCrossings(Objektdaten* curve, const Plane& plane);
+void InsertExactCrossings(Objektdaten* curve, const Plane& plane, const Tell& tell = {});
 
 }  // namespace kiv

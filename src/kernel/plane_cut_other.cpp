@@ -26,7 +26,7 @@ std::string KeepSide(Objektdaten* part, const CutSetting& cut, int discardedSide
     RemovePartOnSide(part, cut.plane, discardedSide, straddling);
     FreeList(straddling);
     ClearMarksOfBorderEdges(part);
-    StoreUnderNewName(part);
+    StoreUnderNewName(part, CutTell(cut));
     return part->faceCount <= 1 ? protocolComposition().CurrentLine : std::string();
 }
 
@@ -58,8 +58,8 @@ bool CutOther(CutSetting& cut, PlaneCutResult& result) {
     const std::string positiveName = KeepSide(positive, cut, -1);
     cut.control->begin(PlaneCutPause);
     const std::string negativeName = KeepSide(negative, cut, +1);
-    if (!positiveName.empty()) NormalizePolygon(positive, positiveName);
-    if (!negativeName.empty()) NormalizePolygon(negative, negativeName);
+    if (!positiveName.empty()) NormalizePolygon(positive, positiveName, CutTell(cut));
+    if (!negativeName.empty()) NormalizePolygon(negative, negativeName, CutTell(cut));
     result.positivePart = positive;
     result.negativePart = negative;
     if (cut.options.sectionFigure && (positive->firstFace || negative->firstFace)) AddSectionEdges(result, cut, result);

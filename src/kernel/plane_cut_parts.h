@@ -28,6 +28,8 @@ struct CutSetting {
 
 CutSetting PrepareCut(Objektdaten* object, const Plane& plane, const PlaneCutOptions& options);
 void FreeCorners(CutSetting& cut);
+// What the cut tells the user on the way: its calls' tell.
+const Tell& CutTell(const CutSetting& cut);
 
 // A catalogue object (template) with its points replaced by the listed
 // positions, registered under a new temporary name.

@@ -62,11 +62,11 @@ void AddArcEdges(Objektdaten* object, const EdgeNode* first, const std::vector<P
 
 // Its own definition lines go, so that a run builds the changed shape once.
 // False when its text could not be stored.
-bool FreezeUnderNewName(Objektdaten* object) {
+bool FreezeUnderNewName(Objektdaten* object, const Tell& tell) {
     protocolComposition().CurrentLine = Trim(TempObjectName(NewTempNumber()));
     UpdateObjectBounds(object);
     ReplaceDefinitionByFileReference(object, object->colourName);
-    if (!SaveObjectAsDatFile(object)) return false;
+    if (!SaveObjectAsDatFile(object, tell)) return false;
     model().UndoSnapshotPending = 1;
     return true;
 }
@@ -129,7 +129,7 @@ bool Fits(const RoundingArc& arc) { return arc.fits && arc.points.size() >= 2; }
 
 bool RadiusFitsCorner(const PolygonCorner& corner, Extended radius) { return Fits(ArcAtCorner(corner, radius)); }
 
-Status RoundCornerWithRadius(const PolygonCorner& corner, Extended radius) {
+Status RoundCornerWithRadius(const PolygonCorner& corner, Extended radius, const Tell& tell) {
     const RoundingArc arc = ArcAtCorner(corner, radius);
     if (!Fits(arc)) return Fail(Fault::BadOperands);
     Objektdaten* object = corner.object;
@@ -142,7 +142,7 @@ Status RoundCornerWithRadius(const PolygonCorner& corner, Extended radius) {
     for (size_t i = 1; i + 1 < arc.points.size(); ++i) chain.push_back(AddNewPoint(object, arc.points[i]));
     chain.push_back(second);
     AddArcEdges(object, corner.first, chain);
-    if (FreezeUnderNewName(object)) return Done{};
+    if (FreezeUnderNewName(object, tell)) return Done{};
     return Fail(Fault::NoResult, NotStoredMessage);
 }
 

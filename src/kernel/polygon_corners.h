@@ -40,7 +40,8 @@ bool RadiusFitsCorner(const PolygonCorner& corner, Extended radius);
 // name and an undo snapshot asked for. BadOperands, and nothing changed, when
 // the radius does not fit. NoResult with message 180 when the changed object
 // could not be stored: its header names a text that does not exist, so the
-// caller builds the model again as it was before.
-Status RoundCornerWithRadius(const PolygonCorner& corner, Extended radius);
+// caller builds the model again as it was before. A text that could not be
+// made is told at once.
+Status RoundCornerWithRadius(const PolygonCorner& corner, Extended radius, const Tell& tell = {});
 
 }  // namespace kiv

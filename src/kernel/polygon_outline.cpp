@@ -68,7 +68,7 @@ Result CheckWorkingObject(PolygonOutlineRun& run) {
     int32_t failed = 1;
     PlaneOfPointList({w->firstPoint, w->lastPoint}, run.plane, failed);
     if (failed) return Result::NotInOnePlane;
-    StoreUnderNewName(w);
+    StoreUnderNewName(w, run.calls->tell);
     return RemoveDanglingEdges(w) ? Result::Ready : Result::NoClosedArea;
 }
 
@@ -88,9 +88,9 @@ std::string FirstWord(const std::string& line) {
 }
 
 // The working object is itself one closed polygon.
-bool SinglePolygon(Objektdaten* w) {
+bool SinglePolygon(Objektdaten* w, const Tell& tell) {
     const std::string name = w->firstLine ? FirstWord(w->firstLine->line) : std::string();
-    NormalizePolygon(w, name + ".dat");
+    NormalizePolygon(w, name + ".dat", tell);
     return IsClosedPolygon(w);
 }
 
@@ -139,7 +139,7 @@ Result BoundaryOf(const PolygonOutlineRun& run, Objektdaten* w, const Vector3& p
         if (IsOutline(run)) RemoveInnerEdges(w, masks);
         else ClipByContainingPolygons(w, point, masks);
     }
-    if (w->edgeCount > 0 && SinglePolygon(w)) {
+    if (w->edgeCount > 0 && SinglePolygon(w, run.calls->tell)) {
         CopyPointList(w->firstPoint, w->lastPoint, first, last);
         return Result::Ready;
     }
@@ -188,7 +188,7 @@ PolygonOutlineResult FindCommonBoundary(PolygonOutlineRun& run, const Vector3& p
     // leave the merged curves cut for the next one.
     Objektdaten* scratch = CopyOfObject(*run.working);
     if (!scratch) return Result::NotSuccessful;
-    StoreUnderNewName(scratch);  // its cleaning must not rewrite the merged curves' text
+    StoreUnderNewName(scratch, run.calls->tell);  // its cleaning must not rewrite the merged curves' text
     const Result result = BoundaryOf(run, scratch, point, first, last);
     DeleteObject(1, scratch);
     return result;

@@ -70,7 +70,7 @@ void OfferFace(Objektdaten* object, int32_t faceMode, const FaceQuestion& askFac
 Objektdaten* CreatePolylineObject(int32_t faceMode, const std::string& colour, int32_t lineWidth,
                                   const std::string& group, bool closed, PointNode* first, PointNode* last,
                                   const matrix& x, const matrix& y, const matrix& z,
-                                  const FaceQuestion& askFace) {
+                                  const FaceQuestion& askFace, const Tell& tell) {
     std::vector<Vector3> points = first ? ChainPositions(first, last) : ArrayPositions(x, y, z);
     if (points.empty()) return nullptr;
     if (first) {
@@ -81,17 +81,17 @@ Objektdaten* CreatePolylineObject(int32_t faceMode, const std::string& colour, i
     }
     Objektdaten* object = BuildPolyline(points, closed, colour, lineWidth, group);
     if (closed && faceMode != 0) OfferFace(object, faceMode, askFace);
-    RegisterNewObject(object);
+    RegisterNewObject(object, tell);
     return object;
 }
 
 Objektdaten* CreateOpenPolylineObject(const std::string& colour, int32_t lineWidth, const std::string& group,
                                       const matrix& x, const matrix& y, const matrix& z, PointNode* first,
-                                      PointNode* last) {
+                                      PointNode* last, const Tell& tell) {
     const std::vector<Vector3> points = first ? ChainPositions(first, last) : ArrayPositions(x, y, z);
     if (points.empty()) return nullptr;
     Objektdaten* object = BuildPolyline(points, false, colour, lineWidth, group);
-    RegisterNewObject(object);
+    RegisterNewObject(object, tell);
     return object;
 }
 

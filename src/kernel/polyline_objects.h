@@ -11,6 +11,7 @@
 
 #include "core/linear_solver.h"
 #include "core/model_records.h"
+#include "core/outcome.h"
 #include "core/vectors.h"
 
 namespace kiv {
@@ -22,23 +23,23 @@ using FaceQuestion = std::function<bool()>;
 // when the last entry lies within 0.05 of the first in x, y and z). A closed
 // planar one gets a face: at once with face mode -1, never with 0, otherwise
 // when askFace answers yes (no face without askFace). Returns the new object,
-// the last of the object list.
+// the last of the object list. An object text that could not be made is told.
 Objektdaten* CreatePolylineObject(int32_t faceMode, const std::string& colour, int32_t lineWidth,
                                   const std::string& group, bool closed, PointNode* first, PointNode* last,
                                   const matrix& x, const matrix& y, const matrix& z,
-                                  const FaceQuestion& askFace = {});
+                                  const FaceQuestion& askFace = {}, const Tell& tell = {});
 Objektdaten* CreateOpenPolylineObject(const std::string& colour, int32_t lineWidth, const std::string& group,
                                       const matrix& x, const matrix& y, const matrix& z, PointNode* first,
-                                      PointNode* last);
+                                      PointNode* last, const Tell& tell = {});
 
 // A point grid of rows x columns points: from the chain head..tail, which the
 // object takes over (head and tail come back nil), or, with head nil, from the
 // selected curves, one row each, which must all have the same point count.
 // Row edges, then column edges; no faces. deleteSources 1 deletes the selected
 // curves and empties the selection. Nil, and nothing changed, when the points
-// do not make the grid.
+// do not make the grid. An object text that could not be made is told.
 Objektdaten* CreateGridObject(int32_t deleteSources, int32_t lineWidth, const std::string& group, int32_t& rows,
-                              int32_t& columns, PointNode*& tail, PointNode*& head);
+                              int32_t& columns, PointNode*& tail, PointNode*& head, const Tell& tell = {});
 
 // A plane figure copying the face: its points, edges, plane and colour.
 Objektdaten* FaceToObject(int32_t lineWidth, const std::string& group, const FaceNode& face);

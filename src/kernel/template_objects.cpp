@@ -37,13 +37,12 @@ bool TakeVertices(Objektdaten* object, PointNode* head, PointNode* tail) {
     return true;
 }
 
-// The new template object at the tail of the object list; nil, with the
-// builder's error, when none was made.
-Objektdaten* BuildTemplate(const std::string& templateName, const std::string& colour) {
-    ModelState& m = model();
-    Objektdaten* before = m.ObjectListTail;
-    if (!BuildObject(nullptr, 1, templateName + ".DAT", colour) || m.ObjectListTail == before) return nullptr;
-    return m.ObjectListTail;
+// The new template object at the tail of the object list, or the builder's failure.
+Outcome<Objektdaten*> BuildTemplate(const std::string& templateName, const std::string& colour) {
+    Objektdaten* before = model().ObjectListTail;
+    Outcome<Objektdaten*> built = BuildNewObject(nullptr, 1, templateName + ".DAT", colour);
+    if (built && built.value() == before) return Fail(Fault::NoResult);
+    return built;
 }
 
 Texte* AppendTemplateHeader(const std::string& templateName, int32_t group, int32_t lineWidth) {
@@ -68,7 +67,7 @@ void SettleTemplateObject(Objektdaten* object, Texte* line, const TemplateObject
     object->textData = nullptr;
     object->lineWidth = request.lineWidth;
     object->group = request.group;
-    ComputeFacePlanes(object);
+    TellIfFailed(ComputeFacePlanes(object), request.tell);
     UpdateObjectBounds(object);
 }
 
@@ -76,14 +75,15 @@ void SettleTemplateObject(Objektdaten* object, Texte* line, const TemplateObject
 
 Status AddTemplateObject(const TemplateObject& request, PointNode* head, PointNode* tail) {
     if (BuiltinObjectType(request.templateName) <= 0) return Fail(Fault::BadOperands);
-    Objektdaten* object = BuildTemplate(request.templateName, request.colour);
-    if (!object) return Fail(Fault::NoResult);
+    const Outcome<Objektdaten*> built = BuildTemplate(request.templateName, request.colour);
+    if (!built) return built.failure();
+    Objektdaten* object = built.value();
     if (!TakeVertices(object, head, tail)) return Fail(Fault::BadOperands);
     SettleTemplateObject(object, AppendTemplateHeader(request.templateName, request.group, request.lineWidth),
                          request);
     protocolComposition().CurrentLine =
         request.objectFile.empty() ? TempObjectName(NewTempNumber()) : request.objectFile;
-    SaveObjectAsDatFile(object);
+    SaveObjectAsDatFile(object, request.tell);
     return Done{};
 }
 

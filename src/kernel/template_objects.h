@@ -18,12 +18,13 @@ struct TemplateObject {
     Vector3 innerPoint;
     int32_t group = 0;
     int32_t lineWidth = 1;
+    Tell tell;  // what goes wrong on the way: a face plane, the object text
 };
 
 // The new object is the object list's last. BadOperands for a name that is no
-// template or a vertex list of another length (nothing is left); NoResult when
-// the builder made nothing (its error in ErrorCode). The vertices stay the
-// caller's.
+// template or a vertex list of another length (nothing is left), without a
+// text; the builder's failure, with its text, when it made nothing. The
+// vertices stay the caller's.
 Status AddTemplateObject(const TemplateObject& request, PointNode* head, PointNode* tail);
 
 }  // namespace kiv

@@ -130,7 +130,7 @@ Objektdaten* BuildCopy(const Objektdaten& source, Texte* first, const std::vecto
                        const CopyStyle& style) {
     ModelState& m = model();
     Objektdaten* before = m.ObjectListTail;
-    if (!source.firstLine || !BuildObject(&source, 0, source.firstLine->line) ||
+    if (!source.firstLine || !BuildNewObject(&source, 0, source.firstLine->line) ||
         m.ObjectListTail == before)
         return nullptr;
     Objektdaten* copy = m.ObjectListTail;

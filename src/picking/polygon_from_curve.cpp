@@ -54,7 +54,7 @@ bool TakeCurveAtPixel(int32_t x, int32_t y, OwnedList<PointNode>& nodes, uint8_t
     int32_t notPlane = 0;
     PlaneOfPointList({object->firstPoint, object->lastPoint}, plane, notPlane);
     FreezeTransformedCurve(object);
-    if (!object->firstLine || !NormalizePolygon(object, HeaderNamePart(object->firstLine->line) + ".dat"))
+    if (!object->firstLine || !NormalizePolygonShown(object, HeaderNamePart(object->firstLine->line) + ".dat"))
         return true;
     const Vector3 direction = view().ViewDirection;
     for (PointNode* p : Walk(object->firstPoint, object->lastPoint)) {

@@ -9,4 +9,11 @@ namespace kiv {
 // as ShowMessageNear places it; nothing when it has neither.
 void ShowFailureNear(const Failure& failure, int x, int y);
 
+// What an operation tells while it goes on (a face without a plane, an object
+// text that could not be made): shown at once, modal and centred.
+void TellAtOnce(const Failure& failure);
+// The same, its text (or numbered message) also left in ErrorText for a caller
+// that reads it there.
+void TellAtOnceKeepingText(const Failure& failure);
+
 }  // namespace kiv

@@ -17,7 +17,7 @@ bool CheckCurveObject(Objektdaten* object, const std::string& fileName) {
         model().ErrorText = fileName + "\n" + MessageText(149);
         return false;
     }
-    if (!NormalizePolygon(object, fileName)) {
+    if (!NormalizePolygonShown(object, fileName)) {
         model().ErrorText = fileName + "\n" + MessageText(243);
         return false;
     }

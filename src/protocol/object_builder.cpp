@@ -7,6 +7,7 @@
 #include <new>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "core/colour_text.h"
@@ -106,17 +107,22 @@ std::string FaceErrors(const BuiltinShape& shape) {
 
 // ----- results
 
-bool FailWith(int32_t code, const std::string& text) {
-    model().ErrorCode = code;
-    model().ErrorText = text;
+// The failure of the build under way; the builder hands it back by value.
+Failure& BuildFailure() {
+    static Failure failure;
+    return failure;
+}
+
+bool FailWith(Fault fault, const std::string& text) {
+    BuildFailure() = Fail(fault, 0, text);
     return false;
 }
 
 bool DataFailure(const std::string& fileName, const std::string& text) {
-    return FailWith(DataErrorCode, fileName + ". " + text + "\n" + MessageText(94));
+    return FailWith(Fault::BadOperands, fileName + ". " + text + "\n" + MessageText(94));
 }
 
-bool MemoryFailure() { return FailWith(MemoryErrorCode, MessageText(188) + "\n" + MessageText(94)); }
+bool MemoryFailure() { return FailWith(Fault::OutOfMemory, MessageText(188) + "\n" + MessageText(94)); }
 
 template <class N> bool RoomFor(size_t count) {
     const long double bytes = static_cast<long double>(count) * sizeof(N);
@@ -272,13 +278,13 @@ void AttributeWords(const std::string& text, std::string& convexWord, std::strin
 
 // A closed graph, cylinder, cone or translation surface: convex ones get a
 // computed inside point; for the others a candidate is kept when it lies inside.
-void SettleClosedSurface(Objektdaten* object, bool graph) {
+void SettleClosedSurface(Objektdaten* object, bool graph, const Tell& tell) {
     model().LastKey = 0;
-    ComputeFacePlanes(object);
+    TellIfFailed(ComputeFacePlanes(object), tell);
     object->convex = IsConvex(object) ? 1 : 0;
     if (object->convex) {
         ComputeInnerPoint(object, object->insidePoint);
-        ComputeFacePlanes(object);
+        TellIfFailed(ComputeFacePlanes(object), tell);
     } else {
         Vector3 p;
         ComputeInnerPoint(object, p);
@@ -288,16 +294,15 @@ void SettleClosedSurface(Objektdaten* object, bool graph) {
     object->modelled = object->convex ? 0 : 1;
 }
 
-void SettleSurfaceOfRevolution(Objektdaten* object) {
+void SettleSurfaceOfRevolution(Objektdaten* object, const Tell& tell) {
     model().LastKey = 0;
-    ComputeFacePlanes(object);
+    TellIfFailed(ComputeFacePlanes(object), tell);
     object->convex = (object->modelled && IsConvex(object)) ? 1 : 0;
-    if (object->convex) ComputeFacePlanes(object);
+    if (object->convex) TellIfFailed(ComputeFacePlanes(object), tell);
     if (object->modelled) object->modelled = object->convex ? 0 : 1;
 }
 
-bool FinishShapeObject(const ShapeBuild& b, Objektdaten* object) {
-    ModelState& m = model();
+bool FinishShapeObject(const ShapeBuild& b, Objektdaten* object, const Tell& tell) {
     std::string convexWord, modelledWord;
     AttributeWords(b.shape.attributeText, convexWord, modelledWord);
     object->convex = convexWord == "konvex" ? 1 : 0;
@@ -306,15 +311,16 @@ bool FinishShapeObject(const ShapeBuild& b, Objektdaten* object) {
     object->insidePoint = b.shape.referencePoint;
     const std::string& k = b.keyword;
     if (IsOneOf(k, {"FLAECHEUV", "KONOID", "VBTORSE"})) CleanUpSolid(object);
-    ComputeFacePlanes(object);
-    if (!m.ErrorText.empty()) {
+    const Status planes = ComputeFacePlanes(object);
+    if (!planes) {
+        TellIfFailed(planes, tell);
         // The object is about to be freed: nothing may point at it.
         if (facePlanes().PlaneFailureObject == object) facePlanes().PlaneFailureObject = nullptr;
-        return DataFailure(b.fileName, m.ErrorText);
+        return DataFailure(b.fileName, MessageText(planes.failure().message));
     }
     if (object->modelled && IsOneOf(k, {"FLAECHE", "ZYLINDERFLAECHE", "KEGELFLAECHE", "SCHIEBFLAECHE"}))
-        SettleClosedSurface(object, k == "FLAECHE");
-    if (k == "DREHFLAECHE") SettleSurfaceOfRevolution(object);
+        SettleClosedSurface(object, k == "FLAECHE", tell);
+    if (k == "DREHFLAECHE") SettleSurfaceOfRevolution(object, tell);
     if (IsOneOf(k, {"DREHFLAECHE", "KEGELFLAECHE", "ZYLINDERFLAECHE"})) MarkSmoothEdgesAuxiliary("DKZ", object);
     else if (k == "SCHIEBFLAECHE") MarkSmoothEdgesAuxiliary("S", object);
     return true;
@@ -331,7 +337,8 @@ bool BuildFromShape(const ShapeBuild& b, const ObjectTextStop& stop, const RunCo
     std::vector<PointNode*> points;
     std::vector<EdgeNode*> edges;
     if (!MakeShapePoints(b.shape, object, points) || !MakeShapeEdges(b.shape, object, points, edges) ||
-        !MakeShapeFaces(b, object, edges, control) || control.cancelled() || !FinishShapeObject(b, object))
+        !MakeShapeFaces(b, object, edges, control) || control.cancelled() ||
+        !FinishShapeObject(b, object, control.tell))
         return false;
     pending.keep();
     return true;
@@ -373,16 +380,29 @@ GeneratorInput CatalogueInput(const std::string& name) {
     return InputFromQuery(q);
 }
 
+// The generators leave a refusal in ErrorText: it is taken from there, and the
+// field is put back as it was.
+bool MakeShape(const Generator& generator, const GeneratorInput& input, BuiltinShape& shape, std::string& refusal) {
+    std::string& text = model().ErrorText;
+    const std::string kept = std::exchange(text, std::string());
+    const bool made = generator.make(input, shape);
+    refusal = std::exchange(text, kept);
+    return made;
+}
+
 bool BuildFromCatalogue(const std::string& name, const std::string& fileName, const std::string& headerColour,
                         const RunControl& control) {
     const GeneratorInput input = CatalogueInput(name);
     BuiltinShape shape;
     const Generator* generator = FindGenerator(input.keyword);
-    // A kind that refuses its parameters leaves its own text and no error code;
+    // A kind that refuses its parameters gives its own text and no error code;
     // one that gives no reason, like a kind the catalogue lacks, answers no points.
-    if (generator && generator->make && !generator->make(input, shape)) {
-        if (!model().ErrorText.empty()) return false;
-        shape = BuiltinShape{};
+    if (generator && generator->make) {
+        std::string refusal;
+        if (!MakeShape(*generator, input, shape, refusal)) {
+            if (!refusal.empty()) return FailWith(Fault::NoResult, refusal);
+            shape = BuiltinShape{};
+        }
     }
     if (control.cancelled()) return false;
     return BuildFromShape({shape, fileName, input.keyword, true, headerColour}, ObjectTextStop(), control);
@@ -488,19 +508,47 @@ std::string CachedTextDataError(const std::string& name) {
     return ShapeDataError(text.shape, text.stop);
 }
 
+Outcome<Objektdaten*> BuildNewObject(const Objektdaten* source, int mode, const std::string& fileName,
+                                     const std::string& headerColour, const RunControl& control) {
+    BuildFailure() = Fail(Fault::Cancelled);
+    bool built = false;
+    try {
+        const std::string name = ObjectName(fileName);
+        if (source) built = CopyObject(source, fileName);
+        else if (mode >= 1) built = BuildFromCatalogue(name, fileName, headerColour, control);
+        else built = BuildFromText(name, fileName, control);
+    } catch (const std::bad_alloc&) {
+        built = MemoryFailure();
+    }
+    if (built) return model().ObjectListTail;
+    return BuildFailure();
+}
+
+int32_t BuildErrorCode(const Failure& failure) {
+    if (failure.fault == Fault::BadOperands) return DataErrorCode;
+    return failure.fault == Fault::OutOfMemory ? MemoryErrorCode : 0;
+}
+
 bool BuildObject(const Objektdaten* source, int mode, const std::string& fileName, const std::string& headerColour,
                  const RunControl& control) {
     ModelState& m = model();
     m.ErrorCode = 0;
     m.ErrorText.clear();
-    try {
-        if (source) return CopyObject(source, fileName);
-        const std::string name = ObjectName(fileName);
-        if (mode >= 1) return BuildFromCatalogue(name, fileName, headerColour, control);
-        return BuildFromText(name, fileName, control);
-    } catch (const std::bad_alloc&) {
-        return MemoryFailure();
+    // A face plane that failed in a build that went on leaves its message behind.
+    std::string told;
+    RunControl telling = control;
+    telling.tell = [&](const Failure& failure) {
+        told = MessageText(failure.message);
+        if (control.tell) control.tell(failure);
+    };
+    const Outcome<Objektdaten*> built = BuildNewObject(source, mode, fileName, headerColour, telling);
+    if (built) {
+        m.ErrorText = told;
+        return true;
     }
+    m.ErrorCode = BuildErrorCode(built.failure());
+    m.ErrorText = built.failure().text;
+    return false;
 }
 
 }  // namespace kiv

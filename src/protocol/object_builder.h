@@ -5,10 +5,15 @@
 // BuiltinShape, which one routine checks and turns into records at the tails of
 // the global lists.
 //
-// Results are left in model().ErrorCode and model().ErrorText: 0 and a new object
-// at ObjectListTail; 40 (data error) or 41 (memory) and no new object; or 0 with
-// the catalogue's own text and no new object when a generator refuses its
-// parameters. Whatever fails leaves the model as it was.
+// BuildNewObject hands its outcome back by value: the new object, at
+// ObjectListTail; or the failure, with no new object: a data error
+// (Fault::BadOperands), memory (Fault::OutOfMemory), the catalogue's own text
+// when a generator refuses its parameters (Fault::NoResult), or a cancel
+// (Fault::Cancelled, no text). A face without a plane is told through the
+// control at once, as it happens. BuildObject, the protocol run's road, leaves
+// the same in model().ErrorCode and model().ErrorText: 0 and a new object; 40
+// (data error) or 41 (memory) with the text; or 0 with the catalogue's text.
+// Whatever fails leaves the model as it was.
 
 #include <cstdint>
 #include <string>
@@ -28,8 +33,14 @@ inline constexpr int32_t DataErrorCode = 40;
 // headerColour, the colour of the object's header line, replaces the colour
 // that the catalogue gives. True when a new object was made. A cancel request
 // of the control between the steps of a build leaves no object and no error.
+Outcome<Objektdaten*> BuildNewObject(const Objektdaten* source, int mode, const std::string& fileName,
+                                     const std::string& headerColour = std::string(),
+                                     const RunControl& control = {});
 bool BuildObject(const Objektdaten* source, int mode, const std::string& fileName,
                  const std::string& headerColour = std::string(), const RunControl& control = {});
+
+// The ErrorCode of a build's failure: 40, 41, or 0 for a refusal or a cancel.
+int32_t BuildErrorCode(const Failure& failure);
 
 // The first data error of the shape in the order the builder meets them: point
 // count, edge count, each edge's point numbers, then face by face its edge

@@ -116,10 +116,10 @@ Objektdaten* NewResultObject(int mode, const Vector3& insidePoint) {
     return result;
 }
 
-void MakeConvex(Objektdaten* result) {
+void MakeConvex(Objektdaten* result, const Tell& tell) {
     result->convex = 1;
     ComputeInnerPoint(nullptr, result->insidePoint);
-    ComputeFacePlanes(result);
+    TellIfFailed(ComputeFacePlanes(result), tell);
 }
 
 }  // namespace
@@ -186,7 +186,7 @@ int32_t CountGlobalFaces() {
     return static_cast<int32_t>(Length(model().FaceListHead, model().FaceListTail));
 }
 
-void BuildBooleanResultObject(int mode) {
+void BuildBooleanResultObject(int mode, const Tell& tell) {
     ModelState& m = model();
     Objektdaten* first = m.ObjectListHead;
     Objektdaten* last = m.ObjectListTail;
@@ -200,8 +200,8 @@ void BuildBooleanResultObject(int mode) {
     m.EdgeCount = result->edgeCount;
     m.FaceCount = result->faceCount;
     UpdateObjectBounds(result);
-    if (mode == 3 && convexA && convexB) MakeConvex(result);
-    else if (mode >= 2 && IsConvex(nullptr)) MakeConvex(result);
+    if (mode == 3 && convexA && convexB) MakeConvex(result, tell);
+    else if (mode >= 2 && IsConvex(nullptr)) MakeConvex(result, tell);
     m.ObjectCount = 1;
     m.HiddenObjectCount = 0;
     m.TextObjectCount = 0;

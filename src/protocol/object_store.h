@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "core/model_records.h"
+#include "core/outcome.h"
 
 namespace kiv {
 
@@ -43,7 +44,8 @@ int32_t CountGlobalFaces();
 
 // Mode 1 all intersection edges, 2 union, 3 intersection, 4 difference. The
 // first and the last object of the list are the operands; the global lists
-// hold the working geometry, which becomes the only object.
-void BuildBooleanResultObject(int mode);
+// hold the working geometry, which becomes the only object. A convex result
+// whose face plane fails tells it at once.
+void BuildBooleanResultObject(int mode, const Tell& tell = {});
 
 }  // namespace kiv

@@ -16,7 +16,6 @@
 #include "core/number_format.h"
 #include "core/preferences.h"
 #include "core/text_case.h"
-#include "platform/message_window.h"
 #include "protocol/definition_lines.h"
 #include "protocol/recent_projects.h"
 #include "protocol/text_file_save.h"
@@ -197,30 +196,24 @@ StringList ObjectTextLines(const Objektdaten& object, const std::string& name, b
     return TextLines(object, pointPlace, edgePlace, name, withHeaderLine);
 }
 
-bool WriteObjectFile(const std::string& fileName, Objektdaten* object) {
-    ModelState& m = model();
-    bool saved = false;
-    if (!object) {
-        m.ErrorText.clear();
-        return false;
-    }
+Status WriteObjectText(const std::string& fileName, Objektdaten* object) {
+    if (!object) return Fail(Fault::BadOperands);
     try {
         const std::string name = NameWithoutExtension(fileName);
         const bool project = LowerCase(FileExtension(fileName)) == "kvp";
         const Places<PointNode> pointPlace(object->firstPoint, object->lastPoint, Numbering::Assign);
         const Places<EdgeNode> edgePlace(object->firstEdge, object->lastEdge, Numbering::Assign);
         StringList lines = TextLines(*object, pointPlace, edgePlace, name, project);
-        saved = SaveTextFileChecked(SummedLength(lines), fileName, std::move(lines));
+        const Status saved = SaveTextFile(SummedLength(lines), fileName, std::move(lines));
+        if (!saved) return Fail(Fault::NoResult, 0, saved.failure().text);
         // Only a project on disk holds the model; a text kept in the cache does not.
-        if (saved && project) m.ProjectModified = 0;
-        if (saved && !IsTempObjectName(name)) AddRecentProject(fileName);
+        if (project) model().ProjectModified = 0;
+        if (!IsTempObjectName(name)) AddRecentProject(fileName);
+        return Done{};
     } catch (const std::exception&) {
-        m.ErrorText = German() ? "Datenfehler oder zu wenig Arbeitsspeicher." : "Data problem or not enough memory.";
-        ShowMessageNear(m.ErrorText, 0, 0);
-        saved = false;
+        return Fail(Fault::OutOfMemory, 0,
+                    German() ? "Datenfehler oder zu wenig Arbeitsspeicher." : "Data problem or not enough memory.");
     }
-    m.ErrorText.clear();
-    return saved;
 }
 
 }  // namespace kiv

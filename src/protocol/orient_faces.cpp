@@ -9,7 +9,6 @@
 #include "core/duplicate_index.h"
 #include "core/intersections.h"
 #include "core/list.h"
-#include "core/message_catalogue.h"
 #include "core/model_state.h"
 #include "geometry/face_shells.h"
 #include "geometry/point_box_index.h"
@@ -258,64 +257,70 @@ void TurnPlane(FaceNode* face) {
     face->plane.d = -face->plane.d;
 }
 
-void OrientFace(SolidRays& solid, const Objektdaten* object, FaceNode* face) {
+// False when the face's outer side cannot be decided.
+bool OrientFace(SolidRays& solid, const Objektdaten* object, FaceNode* face) {
     const int side = SideBeyondFace(solid, object, face);
     if (side == Inside) TurnPlane(face);
-    else if (side != Outside) model().ErrorText = MessageText(233);
+    return side == Inside || side == Outside;
 }
 
 // A shell's turn while no face has decided it.
 constexpr uint8_t Open = 2;
 
-void TurnShells(const std::vector<FaceNode*>& faces, const FaceShells& shells, const std::vector<uint8_t>& turn) {
+bool TurnShells(const std::vector<FaceNode*>& faces, const FaceShells& shells, const std::vector<uint8_t>& turn) {
+    bool decided = true;
     for (size_t i = 0; i < faces.size(); ++i) {
         const int32_t shell = shells.shell[i];
         if (shell < 0) continue;
-        if (turn[shell] == Open) model().ErrorText = MessageText(233);
+        if (turn[shell] == Open) decided = false;
         else if (turn[shell] ^ shells.against[i]) TurnPlane(faces[i]);
     }
+    return decided;
 }
 
 // A solid bounded by one sealed shell faces out where the volume it bounds
 // says so; no ray is needed. Otherwise one ray test per closed shell, its
 // first face in list order that gives an answer deciding for all (a shell may
 // be a cavity); faces in no shell are asked one by one.
-void OrientShells(const Objektdaten* object, std::vector<FaceNode*> faces) {
+bool OrientShells(const Objektdaten* object, std::vector<FaceNode*> faces) {
     const FaceShells shells = GroupFacesIntoShells(faces);
     const bool oneShell = shells.count == 1 && shells.facesOut[0] != 0 &&
                           std::all_of(shells.shell.begin(), shells.shell.end(), [](int32_t s) { return s == 0; });
     if (oneShell) return TurnShells(faces, shells, {uint8_t(shells.facesOut[0] < 0)});
     SolidRays solid(object, std::move(faces));
     std::vector<uint8_t> turn(size_t(shells.count), Open);
+    bool decided = true;
     for (size_t i = 0; i < solid.faces().size(); ++i) {
         FaceNode* face = solid.face(i);
         const int32_t shell = shells.shell[i];
         if (shell < 0) {
-            OrientFace(solid, object, face);
+            decided = OrientFace(solid, object, face) && decided;
             continue;
         }
         if (turn[shell] != Open) continue;
         const int side = SideBeyondFace(solid, object, face);
         if (side == Inside || side == Outside) turn[shell] = uint8_t(side == Inside) ^ shells.against[i];
     }
-    TurnShells(solid.faces(), shells, turn);
+    return TurnShells(solid.faces(), shells, turn) && decided;
 }
 
 }  // namespace
 
-void OrientFaceOutward(Objektdaten* object, FaceNode* face) {
+bool OrientFaceOutward(Objektdaten* object, FaceNode* face) {
     SolidRays solid(object, StretchNodes(object->firstFace, object->lastFace));
-    OrientFace(solid, object, face);
+    return OrientFace(solid, object, face);
 }
 
-void OrientFacesOutward(Objektdaten* object) {
+bool OrientFacesOutward(Objektdaten* object) {
     ModelState& m = model();
     Objektdaten* first = object ? object : m.ObjectListHead;
     Objektdaten* last = object ? object : m.ObjectListTail;
+    bool decided = true;
     for (Objektdaten* o : Walk(first, last)) {
         if (!Qualifies(o)) continue;
-        OrientShells(o, StretchNodes(o->firstFace, o->lastFace));
+        decided = OrientShells(o, StretchNodes(o->firstFace, o->lastFace)) && decided;
     }
+    return decided;
 }
 
 }  // namespace kiv

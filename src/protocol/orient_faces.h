@@ -9,12 +9,15 @@ namespace kiv {
 
 // Treats the object (nil: every object in list order) when it is visible, not
 // convex and a closed solid; other objects are left alone. A face whose outer
-// side cannot be decided keeps its plane and leaves message 233 in ErrorText.
-void OrientFacesOutward(Objektdaten* object);
+// side cannot be decided keeps its plane; false then (the callers that tell it
+// name message 233, UndecidedFaceMessage).
+bool OrientFacesOutward(Objektdaten* object);
+
+inline constexpr int32_t UndecidedFaceMessage = 233;
 
 // Negates the face's plane when a point just off the face along its normal
-// lies inside the object.
-void OrientFaceOutward(Objektdaten* object, FaceNode* face);
+// lies inside the object. False when its outer side cannot be decided.
+bool OrientFaceOutward(Objektdaten* object, FaceNode* face);
 
 // Some point strictly inside the face, found halfway across the room beside
 // one of its edges, tried in boundary order; the object's points narrow that

@@ -218,9 +218,9 @@ void Relink(Objektdaten* object, const Chain& chain) {
 
 // ----- storing -----
 
-void Store(Objektdaten* object, const std::string& fileName) {
+void Store(Objektdaten* object, const std::string& fileName, const Tell& tell) {
     viewServices().projectObject(object);
-    WriteObjectFile(fileName, object);  // a failed write has been shown already
+    TellIfFailed(WriteObjectText(fileName, object), tell);
 }
 
 bool NamesPlaneFigure(const std::string& fileName) {
@@ -232,25 +232,25 @@ bool NamesPlaneFigure(const std::string& fileName) {
 
 }  // namespace
 
-bool NormalizePolygon(Objektdaten* object, const std::string& fileName) {
+bool NormalizePolygon(Objektdaten* object, const std::string& fileName, const Tell& tell) {
     if (!object || !object->firstEdge) return false;
     if (!HasSeveralEdges(object)) return true;
     bool changed = MergeDuplicatePoints(object);
     changed = ContractNullEdges(object) || changed;
     changed = RemoveDuplicateEdges(object) || changed;
-    if (changed) Store(object, fileName);
+    if (changed) Store(object, fileName, tell);
 
     Chain chain;
     if (InChainOrder(object)) {
         if (!ChainFromStoredOrder(object, chain)) return false;
         Relink(object, chain);
         viewServices().projectObject(object);
-        if (!NamesPlaneFigure(fileName)) WriteObjectFile(fileName, object);
+        if (!NamesPlaneFigure(fileName)) TellIfFailed(WriteObjectText(fileName, object), tell);
         return true;
     }
     if (!ChainFromWalk(object, chain)) return false;
     Relink(object, chain);
-    Store(object, fileName);
+    Store(object, fileName, tell);
     return true;
 }
 

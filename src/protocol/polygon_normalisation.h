@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/model_records.h"
+#include "core/outcome.h"
 
 namespace kiv {
 
@@ -18,7 +19,10 @@ namespace kiv {
 // the cleaned curve; a built-in plane figure whose edges were already in order
 // is not written. An object with one edge is left as it is. False when the
 // edges form no single chain of at least two points (an object without edges
-// included); the cleaning done so far stays.
-bool NormalizePolygon(Objektdaten* object, const std::string& fileName);
+// included); the cleaning done so far stays. A text that could not be written
+// is told at once; NormalizePolygonShown (polygon_normalisation_shown.cpp)
+// shows it in the message window instead, for the commands and the protocol run.
+bool NormalizePolygon(Objektdaten* object, const std::string& fileName, const Tell& tell);
+bool NormalizePolygonShown(Objektdaten* object, const std::string& fileName);
 
 }  // namespace kiv

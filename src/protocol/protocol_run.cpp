@@ -56,6 +56,15 @@ struct RunContext {
     bool stopRequested = false;  // once asked, the run ends at the next object boundary
 };
 
+// A face plane that failed: the caller of the run hears it at once, and its
+// text stays in ErrorText, the run's own channel.
+Tell PlaneTell(const RunContext& run) {
+    return [&run](const Failure& failure) {
+        model().ErrorText = MessageText(failure.message);
+        if (run.control && run.control->tell) run.control->tell(failure);
+    };
+}
+
 bool StopRequested(RunContext& run) {
     if (!run.stopRequested && run.control) run.stopRequested = run.control->cancelled();
     return run.stopRequested;
@@ -169,6 +178,7 @@ bool RunHeaderLine(Texte* line, RunContext& run) {
         if (!run.firstObject) CompleteTailObject(run.previous);
         RunControl build;
         build.cancelRequested = [&run] { return StopRequested(run); };
+        build.tell = PlaneTell(run);
         // A build stopped between its steps leaves no object: the header's object is not built.
         if (!BuildObject(nullptr, mode, r.ObjectFileName, r.HeaderColour, build) && run.stopRequested)
             return Stop(line, run);
@@ -248,7 +258,7 @@ bool RunCallLine(Texte* line, RunContext& run) {
     if (!CheckTransformValues(code, text, run.pass)) return false;
     if (run.pass == 1 && model().ObjectListTail) {
         StoreTransform(code, values);
-        ApplyTransformToObject(model().ObjectListTail);
+        ApplyTransformToObject(model().ObjectListTail, PlaneTell(run));
     }
     run.previous = line;
     return true;

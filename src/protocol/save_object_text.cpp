@@ -10,7 +10,7 @@
 
 namespace kiv {
 
-bool SaveObjectAsDatFile(Objektdaten* object) {
+bool SaveObjectAsDatFile(Objektdaten* object, const Tell& tell) {
     if (!object || !object->firstLine) return false;
     std::string& current = protocolComposition().CurrentLine;
     const std::string name = Trim(current);
@@ -18,7 +18,9 @@ bool SaveObjectAsDatFile(Objektdaten* object) {
     object->firstLine->line = ObjectHeaderLine(name, object->colourName, object->lineWidth, object->group);
     FreeNode(object->textData);
     object->textData = nullptr;
-    return WriteObjectFile(current, object);
+    const Status written = WriteObjectText(current, object);
+    TellIfFailed(written, tell);
+    return written.ok();
 }
 
 }  // namespace kiv

@@ -3,6 +3,7 @@
 // protocol holds for it and the object text that a run builds it from again.
 
 #include "core/model_records.h"
+#include "core/outcome.h"
 
 namespace kiv {
 
@@ -10,7 +11,7 @@ namespace kiv {
 // holds the name with ".DAT"): its header line becomes the name, its colour,
 // line width and group name, its text-object data goes, and its object text is
 // stored under the ".DAT" name. False when the object has no header line or
-// the text could not be stored.
-bool SaveObjectAsDatFile(Objektdaten* object);
+// the text could not be stored; that failure is told at once.
+bool SaveObjectAsDatFile(Objektdaten* object, const Tell& tell = {});
 
 }  // namespace kiv

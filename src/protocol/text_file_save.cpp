@@ -14,7 +14,6 @@
 #include "core/preferences.h"
 #include "core/text_case.h"
 #include "core/text_encoding.h"
-#include "platform/message_window.h"
 
 namespace kiv {
 
@@ -39,23 +38,22 @@ std::string SizeText(int64_t n) {
 
 bool German() { return prefs().CurrentLanguage == 1; }
 
-bool Fail(const std::string& message) {
-    model().ErrorText += message;
-    ShowMessageNear(model().ErrorText, 0, 100);
-    return false;
-}
-
-bool FailForSpace(int64_t needed) {
+Failure FailForSpace(const std::string& fileName, int64_t needed) {
     const std::string n = SizeText(needed);
-    return Fail(German() ? "Datei kann nicht gespeichert werden.\nZu wenig Speicherplatz.\nBenötigt werden " +
-                               n + " Bytes."
-                         : "Not able to save the file.\nThere is not enough memory.\n" + n +
-                               " bytes are required.");
+    return Fail(Fault::OutOfMemory, 0,
+                fileName + "\n" +
+                    (German() ? "Datei kann nicht gespeichert werden.\nZu wenig Speicherplatz.\nBenötigt werden " +
+                                    n + " Bytes."
+                              : "Not able to save the file.\nThere is not enough memory.\n" + n +
+                                    " bytes are required."));
 }
 
 // The system's own words for the cause: a full disk, a missing or read-only folder, a name too long.
-bool FailForWrite(const std::string& cause) {
-    return Fail((German() ? "Datei kann nicht gespeichert werden.\n" : "Not able to save the file.\n") + cause + ".");
+Failure FailForWrite(const std::string& fileName, const std::string& cause) {
+    return Fail(Fault::NoResult, 0,
+                fileName + "\n" +
+                    (German() ? "Datei kann nicht gespeichert werden.\n" : "Not able to save the file.\n") + cause +
+                    ".");
 }
 
 // Drawings and projects are not cached.
@@ -95,33 +93,37 @@ namespace {
 
 // Text is the caller's text, or one it hands over: an object text, which only
 // goes to the cache, is then moved there.
-template <class Text> bool SaveChecked(int64_t size, const std::string& fileName, Text&& text) {
+template <class Text> Status Save(int64_t size, const std::string& fileName, Text&& text) {
     FreeList(model().TempObjectFilesHead, model().TempObjectFilesTail);
-    if (size == 0) return true;
+    if (size == 0) return Done{};
     const std::string extension = FileExtension(fileName);
     if (UpperCase(extension) == "DAT") {  // object texts live only in the cache
         CacheText(std::forward<Text>(text));
-        return true;
+        return Done{};
     }
     if (KeptInCache(extension)) CacheText(text);  // a copy: the text is written below
 
-    model().ErrorText = fileName + "\n";
     const std::string bytes = EncodeTextFileLines(text);
     const int64_t needed = static_cast<int64_t>(bytes.size());
     const int64_t free = FreeDiskSpace(fileName);
-    if (free >= 0 && !(needed + 500 < free + ExistingFileSize(fileName))) return FailForSpace(needed);
+    if (free >= 0 && !(needed + 500 < free + ExistingFileSize(fileName))) return FailForSpace(fileName, needed);
     std::string cause;
-    return WriteFileSafely(fileName, bytes, &cause) || FailForWrite(cause);
+    if (WriteFileSafely(fileName, bytes, &cause)) return Done{};
+    return FailForWrite(fileName, cause);
 }
 
 }  // namespace
 
-bool SaveTextFileChecked(int64_t size, const std::string& fileName, const std::vector<std::string>& text) {
-    return SaveChecked(size, fileName, text);
+Status SaveTextFile(int64_t size, const std::string& fileName, const std::vector<std::string>& text) {
+    return Save(size, fileName, text);
 }
 
-bool SaveTextFileChecked(int64_t size, const std::string& fileName, std::vector<std::string>&& text) {
-    return SaveChecked(size, fileName, std::move(text));
+Status SaveTextFile(int64_t size, const std::string& fileName, std::vector<std::string>&& text) {
+    return Save(size, fileName, std::move(text));
+}
+
+bool TextGoesToDisk(int64_t size, const std::string& fileName) {
+    return size != 0 && UpperCase(FileExtension(fileName)) != "DAT";
 }
 
 bool FileExists(const std::string& fileName) {

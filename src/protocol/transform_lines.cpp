@@ -141,7 +141,7 @@ bool Mirrors(const transform& t) {
 }
 
 // A layer scaled on its own may bend faces or change the convexity.
-void RecheckAfterLayerScaling(Objektdaten* object) {
+void RecheckAfterLayerScaling(Objektdaten* object, const Tell& tell) {
     if (!HasFaces(object)) return;
     if (!AllFacesPlanar(object)) {
         object->convex = 0;
@@ -153,7 +153,7 @@ void RecheckAfterLayerScaling(Objektdaten* object) {
     object->modelled = 1;
     if (object->convex) {
         ComputeInnerPoint(object, object->insidePoint);
-        ComputeFacePlanes(object);
+        TellIfFailed(ComputeFacePlanes(object), tell);
     }
 }
 
@@ -164,7 +164,9 @@ void FollowUpMap(Objektdaten* object, bool singular) {
         bool done = false;
         if (HasFaces(object)) RemoveObjectFaces(object, nullptr, done);
     }
-    if (!object->convex && object->modelled && HasFaces(object)) OrientFacesOutward(object);
+    // The run's channel: an undecided face leaves its message in ErrorText.
+    if (!object->convex && object->modelled && HasFaces(object) && !OrientFacesOutward(object))
+        model().ErrorText = MessageText(UndecidedFaceMessage);
 }
 
 }  // namespace
@@ -220,7 +222,7 @@ void TransformPoint(Extended& x, Extended& y, Extended& z) {
     SnapSmall(z);
 }
 
-bool ApplyTransformToObject(Objektdaten* object) {
+bool ApplyTransformToObject(Objektdaten* object, const Tell& tell) {
     if (!object) return false;
     const std::string refusal = TransformRefusal();
     if (!refusal.empty()) {
@@ -233,16 +235,16 @@ bool ApplyTransformToObject(Objektdaten* object) {
         TransformPoint(p->position.x, p->position.y, p->position.z);
     if (t.code != "SZ") TransformPoint(object->insidePoint.x, object->insidePoint.y, object->insidePoint.z);
     const bool singular = IsSingularMap(t);
-    if (!singular) ComputeFacePlanes(object);
+    if (!singular) TellIfFailed(ComputeFacePlanes(object), tell);
     if (Mirrors(t) && !object->convex && HasFaces(object)) ReverseFaceNormals(object);
-    if (t.code == "SZ") RecheckAfterLayerScaling(object);
+    if (t.code == "SZ") RecheckAfterLayerScaling(object, tell);
     if (t.code == "M") FollowUpMap(object, singular);
     return true;
 }
 
-bool ApplyTransformationLine(const std::string& line, int32_t count, Objektdaten* object) {
+bool ApplyTransformationLine(const std::string& line, int32_t count, Objektdaten* object, const Tell& tell) {
     if (!ParseTransformationLine(line, count)) return false;
-    if (!ApplyTransformToObject(object)) return false;
+    if (!ApplyTransformToObject(object, tell)) return false;
     UpdateObjectBounds(object);
     return true;
 }

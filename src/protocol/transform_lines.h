@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/model_records.h"
+#include "core/outcome.h"
 
 namespace kiv {
 
@@ -50,12 +51,12 @@ void TransformPoint(Extended& x, Extended& y, Extended& z);
 // Applies CurrentTransform to the object's points and brings its face planes,
 // convexity and inside point up to date; the bounding box is left alone. False,
 // with ErrorText set, when the transform is refused and nothing was changed. A
-// face plane that cannot be computed leaves its message in ErrorText.
-bool ApplyTransformToObject(Objektdaten* object);
+// face plane that cannot be computed is told at once.
+bool ApplyTransformToObject(Objektdaten* object, const Tell& tell = {});
 
 // Parses the line, applies it to the object and updates the object's bounding
 // box. Nothing is changed when the line does not parse; the caller reads
-// ErrorText.
-bool ApplyTransformationLine(const std::string& line, int32_t count, Objektdaten* object);
+// ErrorText. A face plane that cannot be computed is told at once.
+bool ApplyTransformationLine(const std::string& line, int32_t count, Objektdaten* object, const Tell& tell = {});
 
 }  // namespace kiv

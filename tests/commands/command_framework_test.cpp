@@ -7,8 +7,11 @@
 #include <vector>
 
 #include "commands/point_texts.h"
+#include "core/message_catalogue.h"
 #include "core/preferences.h"
 #include "core/status_texts.h"
+#include "display/face_test_objects.h"
+#include "geometry/face_planes.h"
 #include "kernel/template_objects.h"
 #include "platform/message_window.h"
 #include "protocol/object_builder.h"
@@ -157,13 +160,26 @@ TEST_F(CommandTest, TheTemplateObjectHandsBackItsRefusal) {
     const int objects = model().ObjectCount;
     test::PointChain vertices({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}});
     for (const char* name : {"POLY5", "KEINVORBILD"}) {
-        const Status added = AddTemplateObject({"", name, "rot", {0.5L, 0.5L, 0}, 1, 1}, vertices.head, vertices.tail);
+        const Status added =
+            AddTemplateObject({"", name, "rot", {0.5L, 0.5L, 0}, 1, 1, {}}, vertices.head, vertices.tail);
         ASSERT_FALSE(added.ok()) << name;
         EXPECT_EQ(added.failure().fault, Fault::BadOperands) << name;
         EXPECT_EQ(model().ErrorCode, 0) << name;
     }
     EXPECT_EQ(ProtocolTexts(), before);
     EXPECT_EQ(model().ObjectCount, objects);
+}
+
+// A command recomputes face planes as they always were: a face without a
+// plane is shown at once, modal, and its message stays in ErrorText.
+TEST_F(CommandTest, AFaceWithoutPlaneIsShownAndKeptInTheErrorText) {
+    Objektdaten* flat = test::NewTestObject();
+    test::AddRingFace(flat, {{0, 0, 0}, {1, 1, 1}, {2, 2, 2}, {3, 3, 3}});
+    EXPECT_FALSE(ComputeFacePlanesShown(flat));
+    EXPECT_EQ(model().ErrorText, MessageText(PlaneFailedMessage));
+    ASSERT_EQ(ui.messages().size(), 1u);
+    EXPECT_EQ(ui.messages()[0].text, MessageText(PlaneFailedMessage));
+    EXPECT_EQ(ui.messages()[0].mode, MessageMode::Modal);
 }
 
 // ----- the end of a pick -----

@@ -85,7 +85,7 @@ void ExpectFacePairs(const std::vector<Objektdaten*>& figures, const std::vector
         }
         for (Objektdaten* figure : {front, back}) {
             const Vector3 given = figure->firstFace->plane.normal;
-            ComputeFacePlanes(figure);
+            EXPECT_TRUE(ComputeFacePlanes(figure).ok());
             EXPECT_NEAR(Dot(given, figure->firstFace->plane.normal), 1, 1e-9);
         }
     }

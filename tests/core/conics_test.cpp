@@ -243,17 +243,20 @@ TEST_F(ConicConicIntersectionTest, StartPointOffItsConicGivesNoPoint) {
 }
 
 // The upper branch of y² - x² = 1 never meets the x axis; Newton's steps jump to and fro.
+// Its message comes by value; the model's error text is left alone.
 TEST_F(ConicConicIntersectionTest, GivesUpAfterAHundredRoundsWithItsMessage) {
     const Conic hyperbola{-1, 0, 1, 0, 0, -1}, axis{0, 0, 0, 0, -0.5L, 0};
     for (int language : {0, 1}) {
         prefs().CurrentLanguage = language;
-        model().ErrorText.clear();
+        model().ErrorText = "before";
         Vector2 x{99, 99};
         int32_t flag = 7;
         ConicConicIntersection({2, std::sqrt(5.0L)}, {2, 0}, hyperbola, axis, x, flag);
-        EXPECT_EQ(flag, 1);
+        EXPECT_EQ(flag, TooManyRoundsFlag);
         EXPECT_EQ(x.x, 99);
-        EXPECT_EQ(model().ErrorText, language == 0 ? "Over 100 steps of iteration." : "Mehr als 100 Iterationsschritte.");
+        EXPECT_EQ(model().ErrorText, "before");
+        EXPECT_EQ(TooManyRoundsText(),
+                  language == 0 ? "Over 100 steps of iteration." : "Mehr als 100 Iterationsschritte.");
     }
 }
 

@@ -154,7 +154,7 @@ void MoveObject(Objektdaten* object, const Vector3& offset) {
     for (PointNode* p : Walk(object->firstPoint, object->lastPoint)) p->position = p->position + offset;
     object->insidePoint = object->insidePoint + offset;
     UpdateObjectBounds(object);
-    ComputeFacePlanes(object);
+    EXPECT_TRUE(ComputeFacePlanes(object).ok());
 }
 
 // Spheres and tori in turn, in rows of five, close enough to pass through each

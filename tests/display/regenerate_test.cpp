@@ -10,10 +10,12 @@
 #include <vector>
 
 #include "core/message_catalogue.h"
+#include "core/object_text_cache.h"
 #include "core/preferences.h"
 #include "core/status_texts.h"
 #include "display/undo_history.h"
 #include "display/view_state.h"
+#include "geometry/face_planes.h"
 #include "protocol/object_store.h"
 #include "regenerate_fixture.h"
 
@@ -158,6 +160,19 @@ TEST_F(RegenerateTest, AFailedSecondPassShowsItsErrorAndKeepsTheOlderObjects) {
     EXPECT_EQ(ui.messages()[0].mode, MessageMode::Modal);
     EXPECT_EQ(ui.messages()[0].text.find(MessageText(14)), std::string::npos) << ui.messages()[0].text;
     EXPECT_NE(model().DisplayListHead, nullptr);  // the segment is drawn again
+}
+
+// The builder tells a face without a plane at once: its message comes first,
+// modal, and then the run's failure, which names the object text.
+TEST_F(RegenerateTest, AFaceWithoutPlaneIsShownAtOnceThenTheFailedRun) {
+    CacheObjectFile({"LINIE erzeugt von DARA19z", "nichtkonvex nichtmodelliert", "0 0 0", "3", "0 0 0", "1 0 0",
+                     "2 0 0", "3", "1 2", "2 3", "3 1", "1 rot", "3 rot", "1", "2", "3"});
+    AppendAndRegenerate({"LINIE rot,1,Projekt"});
+    EXPECT_EQ(regenerate().LastRunFailed, 1);
+    ASSERT_EQ(ui.messages().size(), 2u);
+    EXPECT_EQ(ui.messages()[0].text, MessageText(PlaneFailedMessage));
+    EXPECT_EQ(ui.messages()[0].mode, MessageMode::Modal);
+    EXPECT_EQ(ui.messages()[1].text, "LINIE.dat. " + MessageText(PlaneFailedMessage) + "\n" + MessageText(94));
 }
 
 TEST_F(RegenerateTest, AWholeRunDoesNotBuildTheObjectsTwice) {

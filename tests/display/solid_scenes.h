@@ -26,7 +26,7 @@ inline SceneSolid FinishSolid(Objektdaten* object, std::vector<Ring> faces, bool
     object->convex = convex ? 1 : 0;
     object->insidePoint = inside;
     UpdateObjectBounds(object);
-    ComputeFacePlanes(object);
+    static_cast<void>(ComputeFacePlanes(object));
     return {object, std::move(faces)};
 }
 

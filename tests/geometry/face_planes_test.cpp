@@ -4,7 +4,6 @@
 
 #include <vector>
 
-#include "core/message_catalogue.h"
 #include "core/model_state.h"
 #include "display/face_test_objects.h"
 #include "platform/headless_ui.h"
@@ -36,7 +35,7 @@ Objektdaten* BuildCube() {
 
 TEST_F(FacePlanesTest, CubeNormalsAreUnitAndPointOutwards) {
     Objektdaten* cube = BuildCube();
-    ComputeFacePlanes(nullptr);
+    EXPECT_TRUE(ComputeFacePlanes(nullptr).ok());
     int faces = 0;
     for (FaceNode* face : Walk(cube->firstFace, cube->lastFace)) {
         ++faces;
@@ -73,7 +72,7 @@ TEST_F(FacePlanesTest, NormalFollowsTheTracedRingDirection) {
         SCOPED_TRACE(c.name);
         Objektdaten* object = test::NewTestObject();
         FaceNode* face = test::AddRingFace(object, NotchedRing, c.order, c.reversed);
-        ComputeFacePlanes(object);
+        EXPECT_TRUE(ComputeFacePlanes(object).ok());
         EXPECT_NEAR(static_cast<double>(face->plane.normal.z), static_cast<double>(c.normalZ), 1e-15);
         EXPECT_NEAR(static_cast<double>(face->plane.d), 0, 1e-15);
     }
@@ -84,24 +83,26 @@ TEST_F(FacePlanesTest, KeptOrientationKeepsTheSideOfTheOldNormal) {
     FaceNode* face = test::AddRingFace(object, NotchedRing);
     face->plane = {{0, 0, -1}, 0};
     facePlanes().KeepFaceOrientation = 1;
-    ComputeFacePlanes(object);
+    EXPECT_TRUE(ComputeFacePlanes(object).ok());
     EXPECT_EQ(face->plane.normal.z, -1);
     facePlanes().KeepFaceOrientation = 0;
-    ComputeFacePlanes(object);
+    EXPECT_TRUE(ComputeFacePlanes(object).ok());
     EXPECT_EQ(face->plane.normal.z, 1);
 }
 
 TEST_F(FacePlanesTest, EscapeLeavesThePlanesAlone) {
     Objektdaten* cube = BuildCube();
     model().LastKey = 27;
-    ComputeFacePlanes(cube);
+    EXPECT_TRUE(ComputeFacePlanes(cube).ok());
     for (FaceNode* face : Walk(cube->firstFace, cube->lastFace)) EXPECT_EQ(Length(face->plane.normal), 0);
 }
 
+// The failure comes back by value: nothing is shown and the model's error
+// fields keep what they held.
 TEST_F(FacePlanesTest, FaceWithoutPlaneReportsAndStops) {
     Objektdaten* good = test::NewTestObject();
     test::AddRingFace(good, {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
-    ComputeFacePlanes(good);
+    EXPECT_TRUE(ComputeFacePlanes(good).ok());
     ASSERT_EQ(facePlanes().PlaneFailureObject, nullptr);
 
     Objektdaten* flat = test::NewTestObject();
@@ -109,24 +110,29 @@ TEST_F(FacePlanesTest, FaceWithoutPlaneReportsAndStops) {
     FaceNode* line = test::AddRingFace(flat, {{0, 0, 0}, {1, 1, 1}, {2, 2, 2}, {3, 3, 3}});
     FaceNode* later = test::AddRingFace(flat, {{0, 0, 7}, {1, 0, 7}, {0, 1, 7}});
     FaceNode* empty = test::AddTestFace(flat);
-    ComputeFacePlanes(nullptr);
+    model().ErrorCode = 3;
+    model().ErrorText = "before";
+    const Status all = ComputeFacePlanes(nullptr);
+    ASSERT_FALSE(all.ok());
+    EXPECT_EQ(all.failure().message, 219);
+    EXPECT_EQ(all.failure().fault, Fault::Inconsistent);
+    EXPECT_TRUE(all.failure().text.empty());
     EXPECT_EQ(first->plane.d, 5);
     EXPECT_EQ(Length(line->plane.normal), 0);
     EXPECT_EQ(Length(later->plane.normal), 0);  // not reached
     EXPECT_EQ(facePlanes().PlaneFailureObject, flat);
-    EXPECT_EQ(model().ErrorText, MessageText(219));
-    ASSERT_EQ(headless.messages().size(), 1u);
-    EXPECT_EQ(headless.messages()[0].mode, MessageMode::Modal);
-    EXPECT_EQ(headless.messages()[0].text, MessageText(219));
+    EXPECT_EQ(model().ErrorCode, 3);
+    EXPECT_EQ(model().ErrorText, "before");
+    EXPECT_TRUE(headless.messages().empty());
 
     // A face without edge uses fails as well; a later success clears the failure.
     ASSERT_TRUE(RemoveFaceFromStretch(line, flat));
     FreeNode(line);
-    ComputeFacePlanes(flat);
+    EXPECT_FALSE(ComputeFacePlanes(flat).ok());
     EXPECT_EQ(later->plane.d, 7);
     EXPECT_EQ(facePlanes().PlaneFailureObject, flat);
     EXPECT_EQ(Length(empty->plane.normal), 0);
-    ComputeFacePlanes(good);
+    EXPECT_TRUE(ComputeFacePlanes(good).ok());
     EXPECT_EQ(facePlanes().PlaneFailureObject, nullptr);
 }
 

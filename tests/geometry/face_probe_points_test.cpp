@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "core/brep_editing.h"
-#include "core/message_catalogue.h"
 #include "core/model_state.h"
 #include "geometry/point_in_face.h"
 #include "support/model_fixture.h"
@@ -78,28 +77,27 @@ TEST_F(FaceProbePointsTest, BoundaryOnTheInnerSideDoesNotSendTheSearchBack) {
     EXPECT_NEAR(static_cast<double>(y.y), 0.002, 1e-12);
 }
 
-// The probe of the Boolean engine leaves the failure to the engine; the other
-// still reports it through the model.
+// Both probes answer by their value alone: the model's error fields keep
+// whatever they held.
 TEST_F(FaceProbePointsTest, Refusals) {
     FlatFace square({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}});
     struct Case {
         Probe probe;
         Vector3 m, a, b;
-        int32_t code;
     };
     const std::vector<Case> cases{
-        {PointInFaceNearEdge, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, 0},             // no length
-        {PointInFaceNearEdgeBothSides, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, 230},  // no length
-        {PointInFaceNearEdge, {5, 5, 0}, {4, 5, 0}, {6, 5, 0}, 0},             // far from the face
-        {PointInFaceNearEdgeBothSides, {5, 5, 0}, {4, 5, 0}, {6, 5, 0}, 230},
+        {PointInFaceNearEdge, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}},           // no length
+        {PointInFaceNearEdgeBothSides, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}},  // no length
+        {PointInFaceNearEdge, {5, 5, 0}, {4, 5, 0}, {6, 5, 0}},           // far from the face
+        {PointInFaceNearEdgeBothSides, {5, 5, 0}, {4, 5, 0}, {6, 5, 0}},
     };
     for (const Case& c : cases) {
-        model().ErrorCode = 0;
-        model().ErrorText.clear();
+        model().ErrorCode = 7;
+        model().ErrorText = "before";
         Vector3 y;
         EXPECT_FALSE(c.probe(square.face(), c.m, c.a, c.b, y));
-        EXPECT_EQ(model().ErrorCode, c.code);
-        EXPECT_EQ(model().ErrorText, c.code ? MessageText(190) : "");
+        EXPECT_EQ(model().ErrorCode, 7);
+        EXPECT_EQ(model().ErrorText, "before");
     }
 }
 

@@ -297,7 +297,7 @@ TEST_F(BooleanPhasesTest, WholeRunsGiveSoundSolids) {
         Objektdaten* result = model().ObjectListTail;
         ScaleObject(result, 1 / model().BooleanFactor);
         ComputeInnerPoint(result, result->insidePoint);
-        ComputeFacePlanes(result);
+        EXPECT_TRUE(ComputeFacePlanes(result).ok());
         EXPECT_EQ(result->pointCount, c.points) << label;
         EXPECT_EQ(result->edgeCount, c.edges) << label;
         EXPECT_EQ(result->faceCount, c.faces) << label;

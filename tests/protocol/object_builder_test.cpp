@@ -426,6 +426,81 @@ TEST_F(BuilderTest, KindMissingFromTheCatalogueAnswersNoPoints) {
     GTEST_SKIP() << "every kind is in the catalogue";
 }
 
+// ----- the outcome by value
+
+// BuildNewObject hands back what BuildObject leaves in the error fields, and
+// leaves those fields as they were; a face without a plane is told once.
+TEST_F(BuilderTest, NewObjectReportsByValueAndLeavesTheErrorFieldsAlone) {
+    const std::string line = "LINIE\nnichtkonvex nichtmodelliert\n0 0 0\n3\n0 0 0\n1 0 0\n2 0 0\n"
+                             "3\n1 2\n2 3\n3 1\n1 rot\n3 rot\n1\n2\n3\n";
+    struct Case {
+        const char* name;
+        std::string text;  // empty: no text in the cache
+        Fault fault;
+        int told;  // messages 219 told
+    };
+    const Case cases[] = {
+        {"KAPUTT", CubeWith(3, "1"), Fault::BadOperands, 0},
+        {"FEHLT", "", Fault::BadOperands, 0},
+        {"LINIE", line, Fault::BadOperands, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.text.empty()) {
+            StringList lines = Lines(c.text);
+            lines[0] = std::string(c.name) + " erzeugt von DARA19z";
+            CacheObjectFile(lines);
+        }
+        EXPECT_FALSE(BuildObject(nullptr, -2, std::string(c.name) + ".dat"));
+        const int32_t code = model().ErrorCode;
+        const std::string text = model().ErrorText;
+        model().ErrorCode = 7;
+        model().ErrorText = "before";
+        int told = 0;
+        RunControl control;
+        control.tell = [&](const Failure& failure) {
+            EXPECT_EQ(failure.message, PlaneFailedMessage);
+            ++told;
+        };
+        const Outcome<Objektdaten*> built = BuildNewObject(nullptr, -2, std::string(c.name) + ".dat", "", control);
+        ASSERT_FALSE(built.ok());
+        EXPECT_EQ(built.failure().fault, c.fault);
+        EXPECT_EQ(built.failure().text, text);
+        EXPECT_EQ(BuildErrorCode(built.failure()), code);
+        EXPECT_EQ(told, c.told);
+        EXPECT_EQ(model().ErrorCode, 7);
+        EXPECT_EQ(model().ErrorText, "before");
+        model().ErrorCode = 0;
+        model().ErrorText.clear();
+    }
+    model().ErrorText = "before";
+    const Outcome<Objektdaten*> cube = BuildNewObject(nullptr, BuiltinObjectType("EW"), "EW.dat");
+    ASSERT_TRUE(cube.ok());
+    EXPECT_EQ(cube.value(), model().ObjectListTail);
+    EXPECT_EQ(model().ErrorText, "before");
+}
+
+TEST_F(BuilderTest, CatalogueRefusalComesBackByValue) {
+    const Generator* torus = FindGenerator("TORUS");
+    if (!torus || !torus->make) GTEST_SKIP() << "the torus is not in the catalogue yet";
+    readint& q = CatalogueQuery();
+    q.defValues[0] = 0;  // no tube radius
+    q.defValues[2] = 3;
+    q.defValues[3] = 360;
+    q.m = 8;
+    q.n = 8;
+    ASSERT_FALSE(BuildBuiltin("TORUS"));
+    const std::string refusal = model().ErrorText;
+    ASSERT_FALSE(refusal.empty());
+    model().ErrorText = "before";
+    const Outcome<Objektdaten*> built = BuildNewObject(nullptr, BuiltinObjectType("TORUS"), "TORUS.dat");
+    ASSERT_FALSE(built.ok());
+    EXPECT_EQ(built.failure().fault, Fault::NoResult);
+    EXPECT_EQ(built.failure().text, refusal);
+    EXPECT_EQ(BuildErrorCode(built.failure()), 0);
+    EXPECT_EQ(model().ErrorText, "before");
+}
+
 // ----- copies
 
 TEST_F(BuilderTest, CopyHasItsOwnRecordsWithTheSourcesValues) {

@@ -346,5 +346,27 @@ TEST_F(ObjectTextTest, FailedSaveReportsFalseAndLeavesNoErrorText) {
     EXPECT_FALSE(WriteObjectFile("P.dat", nullptr));
 }
 
+// The same writes by value: the failure named, nothing shown, ErrorText as it was.
+TEST_F(ObjectTextTest, WritingByValueLeavesTheErrorTextAlone) {
+    Cube cube = BuildCube();
+    model().ErrorText = "before";
+    EXPECT_TRUE(WriteObjectText("~1234568.dat", cube.object).ok());
+    EXPECT_EQ(model().ErrorText, "before");
+    EXPECT_GE(FindCachedObjectFile("~1234568"), 0);
+
+    const std::string path = "/nonexistent-folder/x/P.kvp";
+    const Status failed = WriteObjectText(path, cube.object);
+    ASSERT_FALSE(failed.ok());
+    EXPECT_EQ(failed.failure().fault, Fault::NoResult);
+    EXPECT_EQ(failed.failure().text.rfind(path + "\n", 0), 0u) << failed.failure().text;
+    EXPECT_EQ(ObjectTextFailureTop(failed.failure()), 100);
+    EXPECT_EQ(model().ErrorText, "before");
+
+    const Status none = WriteObjectText("P.dat", nullptr);
+    ASSERT_FALSE(none.ok());
+    EXPECT_TRUE(none.failure().text.empty());
+    EXPECT_EQ(model().ErrorText, "before");
+}
+
 }  // namespace
 }  // namespace kiv::test

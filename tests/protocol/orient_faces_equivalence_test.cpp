@@ -283,8 +283,8 @@ TEST_F(OrientFacesEquivalenceTest, EveryObjectAndAFaceWithoutNormal) {
     size_t k = 0;
     for (Objektdaten* o : Walk(model().ObjectListHead, model().ObjectListTail)) SetPlanes(o, start[k++]);
     model().ErrorText.clear();
-    OrientFacesOutward(nullptr);
-    EXPECT_EQ(model().ErrorText, expectedError);
+    EXPECT_EQ(OrientFacesOutward(nullptr), expectedError.empty());
+    EXPECT_TRUE(model().ErrorText.empty());
     k = 0;
     for (Objektdaten* o : Walk(model().ObjectListHead, model().ObjectListTail)) {
         const std::vector<Plane> found = Planes(o);

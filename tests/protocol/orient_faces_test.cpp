@@ -80,11 +80,12 @@ TEST_F(OrientFacesTest, NilTreatsEveryClosedNonConvexVisibleObject) {
 
 TEST_F(OrientFacesTest, FaceWithoutNormalKeepsItsPlaneAndReports) {
     Objektdaten* o = LPrism();
-    OrientFacesOutward(o);
+    EXPECT_TRUE(OrientFacesOutward(o));
     o->firstFace->plane = {};
-    OrientFacesOutward(o);
+    model().ErrorText = "before";
+    EXPECT_FALSE(OrientFacesOutward(o));
     EXPECT_EQ(o->firstFace->plane.normal.z, 0);
-    EXPECT_NE(model().ErrorText.find("233"), std::string::npos);
+    EXPECT_EQ(model().ErrorText, "before");  // the caller tells message 233
 }
 
 }  // namespace

@@ -141,7 +141,7 @@ TEST_F(PolygonNormalisationTest, ScrambledPolygonsAndPolylinesComeOutInChainOrde
             SCOPED_TRACE(std::string(shape.name) + " seed " + std::to_string(seed));
             InitialiseAll();  // frees the model of the case before
             Objektdaten* o = BuildScrambled(shape.points, shape.closed, seed);
-            EXPECT_TRUE(NormalizePolygon(o, "CURVE.dat"));
+            EXPECT_TRUE(NormalizePolygonShown(o, "CURVE.dat"));
             ExpectCleanChain(o, shape.closed);
             EXPECT_TRUE(SameChain(PointsOf(o), shape.points, shape.closed));
             ExpectConsistent();
@@ -152,13 +152,13 @@ TEST_F(PolygonNormalisationTest, AnOpenChainStartsAtTheFreeEndOfItsFirstEdgeWith
     // Stored edges C–D, A–B, B–C: D is the free end of the first edge.
     const Positions abcd = {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}};
     Objektdaten* o = Build(abcd, {{2, 3}, {0, 1}, {1, 2}});
-    ASSERT_TRUE(NormalizePolygon(o, "LINE.dat"));
+    ASSERT_TRUE(NormalizePolygonShown(o, "LINE.dat"));
     ExpectCleanChain(o, false);
     EXPECT_TRUE(SamePositions(PointsOf(o), {abcd[3], abcd[2], abcd[1], abcd[0]}));
 
     // A closed polygon starts at its last edge's start point and runs on to its end.
     Objektdaten* q = Build(Square, {{2, 3}, {1, 0}, {2, 1}, {3, 0}});
-    ASSERT_TRUE(NormalizePolygon(q, "QUAD.dat"));
+    ASSERT_TRUE(NormalizePolygonShown(q, "QUAD.dat"));
     ExpectCleanChain(q, true);
     EXPECT_TRUE(SamePositions(PointsOf(q), {Square[3], Square[0], Square[1], Square[2]}));
     ExpectConsistent();
@@ -214,7 +214,7 @@ TEST_F(PolygonNormalisationTest, CleaningMergesPointsContractsNullEdgesAndDropsR
         SCOPED_TRACE(c.name);
         InitialiseAll();  // frees the model of the case before
         Objektdaten* o = Build(c.points, c.edges);
-        EXPECT_TRUE(NormalizePolygon(o, "P1.dat"));
+        EXPECT_TRUE(NormalizePolygonShown(o, "P1.dat"));
         ExpectCleanChain(o, c.closed);
         EXPECT_TRUE(SameChain(PointsOf(o), c.chain, c.closed));
         ExpectConsistent();
@@ -249,7 +249,7 @@ TEST_F(PolygonNormalisationTest, WhatIsNoSingleChainGivesFalse) {
         SCOPED_TRACE(c.name);
         InitialiseAll();  // frees the model of the case before
         Objektdaten* o = Build(c.points, c.edges);
-        EXPECT_FALSE(NormalizePolygon(o, "BAD.dat"));
+        EXPECT_FALSE(NormalizePolygonShown(o, "BAD.dat"));
         EXPECT_GE(o->edgeCount, 1);
         ExpectConsistent();
     }
@@ -257,7 +257,7 @@ TEST_F(PolygonNormalisationTest, WhatIsNoSingleChainGivesFalse) {
 
 TEST_F(PolygonNormalisationTest, AnObjectWithOneEdgeIsLeftAlone) {
     Objektdaten* o = Build({{1, 2, 3}, {0, 0, 0}, {1, 2, 3}}, {{0, 1}});
-    EXPECT_TRUE(NormalizePolygon(o, "ONE.dat"));
+    EXPECT_TRUE(NormalizePolygonShown(o, "ONE.dat"));
     EXPECT_EQ(o->pointCount, 3);
     EXPECT_TRUE(SamePositions(PointsOf(o), {{1, 2, 3}, {0, 0, 0}, {1, 2, 3}}));
     EXPECT_EQ(CachedText("ONE"), nullptr);
@@ -265,7 +265,7 @@ TEST_F(PolygonNormalisationTest, AnObjectWithOneEdgeIsLeftAlone) {
 
 TEST_F(PolygonNormalisationTest, TheTextIsWrittenInChainOrderExceptForAPlaneFigureAlreadyInOrder) {
     Objektdaten* o = Build(Square, {{2, 3}, {1, 0}, {2, 1}, {3, 0}});
-    ASSERT_TRUE(NormalizePolygon(o, "/some/folder/SQUARE.dat"));
+    ASSERT_TRUE(NormalizePolygonShown(o, "/some/folder/SQUARE.dat"));
     const StringList* text = CachedText("SQUARE");
     ASSERT_NE(text, nullptr);
     // Title, attributes, inside point, point count and points, then the edges.
@@ -279,14 +279,14 @@ TEST_F(PolygonNormalisationTest, TheTextIsWrittenInChainOrderExceptForAPlaneFigu
 
     // Already in chain order: a built-in plane figure's name is not written, any other is.
     Objektdaten* q = Build(Square, {{0, 1}, {1, 2}, {2, 3}, {3, 0}});
-    ASSERT_TRUE(NormalizePolygon(q, "QXY.dat"));
+    ASSERT_TRUE(NormalizePolygonShown(q, "QXY.dat"));
     EXPECT_EQ(CachedText("QXY"), nullptr);
-    ASSERT_TRUE(NormalizePolygon(q, "OWN.dat"));
+    ASSERT_TRUE(NormalizePolygonShown(q, "OWN.dat"));
     EXPECT_NE(CachedText("OWN"), nullptr);
 
     // Not in order, the plane figure's text is written too.
     Objektdaten* r = Build(Square, {{1, 2}, {0, 1}, {2, 3}, {3, 0}});
-    ASSERT_TRUE(NormalizePolygon(r, "QXY.dat"));
+    ASSERT_TRUE(NormalizePolygonShown(r, "QXY.dat"));
     EXPECT_NE(CachedText("QXY"), nullptr);
     ExpectConsistent();
 }
@@ -295,7 +295,7 @@ TEST_F(PolygonNormalisationTest, AFailedOrderingKeepsTheCleaningAndItsText) {
     // A branch with a coincident point: the point merge is written, the result is false.
     Objektdaten* o = Build({{0, 0, 0}, {1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, 0, 0}},
                            {{1, 0}, {4, 2}, {0, 3}});
-    EXPECT_FALSE(NormalizePolygon(o, "BRANCH.dat"));
+    EXPECT_FALSE(NormalizePolygonShown(o, "BRANCH.dat"));
     EXPECT_EQ(o->pointCount, 4);
     EXPECT_NE(CachedText("BRANCH"), nullptr);
     ExpectConsistent();
@@ -314,7 +314,7 @@ TEST_F(PolygonNormalisationTest, EverySegmentKeepsItsKindAndItsFace) {
     AddEdge(o, p[3], p[0], face);
     Objektdaten* after = Build(Zigzag, {{0, 1}, {1, 2}});  // a later object's stretches follow
 
-    ASSERT_TRUE(NormalizePolygon(o, "FIGURE.dat"));
+    ASSERT_TRUE(NormalizePolygonShown(o, "FIGURE.dat"));
     ExpectCleanChain(o, true);
     EXPECT_TRUE(SameChain(PointsOf(o), Square, true));
     int auxiliary = 0;
@@ -336,7 +336,7 @@ TEST_F(PolygonNormalisationTest, EverySegmentKeepsItsKindAndItsFace) {
 TEST_F(PolygonNormalisationTest, TheCleanedPointsAreProjectedAgain) {
     Objektdaten* o = Build(Zigzag, {{2, 3}, {0, 1}, {4, 5}, {1, 2}, {3, 4}});
     for (PointNode* p : Walk(o->firstPoint, o->lastPoint)) p->projected = {1e9L, 1e9L};
-    ASSERT_TRUE(NormalizePolygon(o, "ZZ.dat"));
+    ASSERT_TRUE(NormalizePolygonShown(o, "ZZ.dat"));
     for (const PointNode* p : Walk(o->firstPoint, o->lastPoint)) {
         Vector2 image;
         ProjectPoint(p->position, image);

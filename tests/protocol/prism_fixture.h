@@ -33,7 +33,7 @@ protected:
         for (int i = 0; i < 6; ++i) AddEdge(o, p[i], p[i + 6], sides[(i + 5) % 6], sides[i]);
         o->modelled = 1;
         o->insidePoint = {0.5L, 0.5L, 0.5L};
-        ComputeFacePlanes(o);
+        EXPECT_TRUE(ComputeFacePlanes(o).ok());
         return o;
     }
 

@@ -3,6 +3,8 @@
 
 #include "support/boolean_cases.h"
 
+#include <gtest/gtest.h>
+
 #include "commands/boolean_commands.h"
 #include "core/failure_message.h"
 #include "core/list.h"
@@ -44,7 +46,7 @@ Objektdaten* Build(const ObjectLines& lines, Extended& volume) {
 // What reading the stored result back would give: planes from the loops,
 // turned outwards, and the bounds.
 void RefreshResult(Objektdaten* result) {
-    ComputeFacePlanes(result);
+    EXPECT_TRUE(ComputeFacePlanes(result).ok());
     if (!result->convex) OrientFacesOutward(result);
 }
 

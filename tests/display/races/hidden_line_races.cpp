@@ -28,7 +28,7 @@ namespace {
 void Move(Objektdaten* object, const Vector3& offset) {
     for (PointNode* p : Walk(object->firstPoint, object->lastPoint)) p->position = p->position + offset;
     UpdateObjectBounds(object);
-    ComputeFacePlanes(object);
+    static_cast<void>(ComputeFacePlanes(object));
 }
 
 
@@ -74,7 +74,7 @@ void AddPlate(Extended x0, Extended y0, Extended z, Extended side) {
     edge({x1, y0, z}, {x1 - hole, y0 + hole, z});
     edge({x1, y1, z}, {x1 - hole, y1 - hole, z});
     UpdateObjectBounds(object);
-    ComputeFacePlanes(object);
+    static_cast<void>(ComputeFacePlanes(object));
 }
 
 std::vector<DisplayListEntry> Pass(int threads) {
