@@ -6,6 +6,7 @@
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QHideEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QRadioButton>
@@ -16,6 +17,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 #include "app/font_check.h"
 #include "app/message_fitting.h"
@@ -100,6 +102,16 @@ void InfoWindow::forgetCopyChoices() {
     messageWindow().InfoContentKind = 0;
 }
 
+void InfoWindow::whenGone(std::function<void()> step) { whenGone_ = std::move(step); }
+
+// A hide that the window system makes on its own (the main window minimised)
+// is no end of the message.
+void InfoWindow::hideEvent(QHideEvent* event) {
+    QDialog::hideEvent(event);
+    if (event->spontaneous()) return;
+    if (std::function<void()> step = std::exchange(whenGone_, nullptr)) step();
+}
+
 void InfoWindow::mouseReleaseEvent(QMouseEvent* event) {
     QDialog::mouseReleaseEvent(event);
     if (event->button() != Qt::RightButton || InfoValueKind() == InfoNone) return;
@@ -179,6 +191,7 @@ void InfoWindow::applyFont(bool fixedPitch) {
 }
 
 void InfoWindow::showRequest(const MessageRequest& request, const QRect& mainFrame) {
+    whenGone_ = nullptr;
     hideMessage();
     copyChoices->hide();
     applyFont(request.fixedPitch);

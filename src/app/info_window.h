@@ -9,11 +9,13 @@
 #include <QRect>
 #include <QSize>
 #include <cstdint>
+#include <functional>
 
 #include "platform/ui.h"
 
 class QButtonGroup;
 class QGroupBox;
+class QHideEvent;
 class QLabel;
 class QMouseEvent;
 class QScrollArea;
@@ -34,6 +36,9 @@ public:
     void showRequest(const MessageRequest& request, const QRect& mainFrame);
     // Hides a modeless message; ends a modal one as cancelled.
     void hideMessage();
+    // Runs once when the message now shown goes away, closed by the user, by
+    // its timer or by the program; a message shown in its place drops it.
+    void whenGone(std::function<void()> step);
     // The copy offer's caption and a shown hint in the language; the message
     // itself was composed in the language of its showing.
     void applyLanguage(int32_t language);
@@ -45,6 +50,7 @@ public:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void applyFont(bool fixedPitch);
@@ -57,6 +63,7 @@ private:
     void forgetCopyChoices();
 
     QButtonGroup* const choiceButtons_;
+    std::function<void()> whenGone_;
 
     QScrollArea* const scroller_;
     QTimer* const hideTimer_;

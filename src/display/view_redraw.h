@@ -12,6 +12,10 @@ namespace kiv {
 // a pick waits, its selection is highlighted again.
 void RedrawView();
 
+// Forgets the pick marks and draws the scene again as it is shown, shaded when
+// it was, so that no mark stays on it; the status line stays.
+void RedrawWithoutMarks();
+
 // Makes the flag the only view flag set, then RedrawView.
 void SelectViewAndRedraw(uint8_t& viewFlag);
 
