@@ -11,8 +11,8 @@
 #include "dialogs/move_point_dialog.h"
 #include "display/display_list.h"
 #include "display/pixel_conversion.h"
-#include "display/regenerate.h"
 #include "display/view_questions.h"
+#include "display/view_redraw.h"
 #include "display/view_state.h"
 #include "picking/pick_wait.h"
 #include "picking/picked_vector.h"
@@ -100,6 +100,13 @@ long GridIndexOf(const Objektdaten* grid, const Vector3& position) {
     return 0;
 }
 
+// The move of one point is over, whether it moved the point or not: the line
+// picked for its direction and the pick's cross go before the next pick.
+bool MoveOver() {
+    RedrawWithoutMarks();
+    return true;
+}
+
 // One support point moved; false when the net failed (shown, the edit ends).
 bool MoveOnePoint(SupportEdit& edit, PointNode* vertex, const SupportEditWindows& windows) {
     Objektdaten* grid = edit.found.grid;
@@ -110,7 +117,7 @@ bool MoveOnePoint(SupportEdit& edit, PointNode* vertex, const SupportEditWindows
     PointNode* point = At(index, grid->firstPoint, grid->lastPoint);
     const Vector3 v = point->position;
     Constraint c;
-    if (!Prepare(mode, v, c)) return true;
+    if (!Prepare(mode, v, c)) return MoveOver();
     int32_t columns = 0, rows = 0;
     MeshGridSize(grid, columns, rows);
     const std::string status = GetStatusText();
@@ -119,15 +126,14 @@ bool MoveOnePoint(SupportEdit& edit, PointNode* vertex, const SupportEditWindows
         DragFreeformControlPoint(grid, columns, rows, static_cast<int32_t>(index), mode, point, c.plane);
     SetStatusText(status);
     Vector3 target;
-    if (!drag.ok || !TargetOf(mode, v, c, drag, target)) return true;
+    if (!drag.ok || !TargetOf(mode, v, c, drag, target)) return MoveOver();
     std::string error;
     if (!MoveSupportPoint(edit, static_cast<int32_t>(index), target, error)) {
         if (windows.showError) windows.showError(error);
         return false;
     }
     ClearDisplayList();
-    RegenerateScene(nullptr);
-    return true;
+    return MoveOver();
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
+#include <functional>
 #include <vector>
 
 #include "app/command_controls.h"
@@ -23,6 +25,7 @@
 #include "core/list.h"
 #include "core/preferences.h"
 #include "platform/message_window.h"
+#include "platform/pick_state.h"
 #include "ui/dialogs/transform_dialog.h"
 
 namespace kiv {
@@ -52,6 +55,13 @@ protected:
             for (int x = 0; x < image.width(); ++x) changed += image.pixel(x, y) != clean.pixel(x, y) ? 1 : 0;
         return changed;
     }
+    // Runs once a command's pick waits, also when the command starts late.
+    void WhenPickWaits(std::function<void()> step) {
+        QTimer::singleShot(5, window.get(), [this, step] {
+            if (window->pickSessions().waiting()) step();
+            else WhenPickWaits(step);
+        });
+    }
     void ClickTwoCorners() {
         WhileWaiting([this] {
             Click(test::PixelOfPoint(corners[0]), Qt::LeftButton);
@@ -77,12 +87,15 @@ TEST_F(PickMarksWindowTest, ASegmentPickedForADialogGoesWithTheDialog) {
 
     // The next command's pick shows nothing of it.
     int whilePicking = -1;
-    WhileWaiting([&] {
+    WhenPickWaits([&] {
         whilePicking = ChangedPixels(Drawing());
         KeyUp(Qt::Key_Escape);
     });
+    window->updateMenuState();
+    ASSERT_TRUE(window->menuItem(CommandId::MeasurePoint)->isEnabled());
+    ResetPickState();  // the point the dialog took is not measured unasked
     window->menuItem(CommandId::MeasurePoint)->trigger();
-    test::ProcessEventsFor(60);
+    test::ProcessEventsFor(100);
     EXPECT_EQ(whilePicking, 0);
     EXPECT_EQ(ChangedPixels(Drawing()), 0);
 }
