@@ -6,7 +6,6 @@
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
-#include <QHideEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QRadioButton>
@@ -81,7 +80,7 @@ InfoWindow::InfoWindow(QWidget* parent)
     connect(hideTimer_, &QTimer::timeout, this, &QWidget::hide);
     // Closed by the user (Esc, the close box) or ended while modal: the copy
     // offer of object information goes with it. A plain hide keeps it.
-    connect(this, &QDialog::finished, this, [this] { forgetCopyChoices(); });
+    connect(this, &QDialog::finished, this, [this] { closedByUser(); });
     copyChoices->setObjectName(QStringLiteral("OPT"));
     copyChoices->setLayout(new QVBoxLayout);
     copyChoices->hide();
@@ -102,14 +101,11 @@ void InfoWindow::forgetCopyChoices() {
     messageWindow().InfoContentKind = 0;
 }
 
-void InfoWindow::whenGone(std::function<void()> step) { whenGone_ = std::move(step); }
+void InfoWindow::whenClosed(std::function<void()> step) { whenClosed_ = std::move(step); }
 
-// A hide that the window system makes on its own (the main window minimised)
-// is no end of the message.
-void InfoWindow::hideEvent(QHideEvent* event) {
-    QDialog::hideEvent(event);
-    if (event->spontaneous()) return;
-    if (std::function<void()> step = std::exchange(whenGone_, nullptr)) step();
+void InfoWindow::closedByUser() {
+    forgetCopyChoices();
+    if (std::function<void()> step = std::exchange(whenClosed_, nullptr)) step();
 }
 
 void InfoWindow::mouseReleaseEvent(QMouseEvent* event) {
@@ -152,8 +148,8 @@ void InfoWindow::copyChoice(int index) {
         return;
     }
     // Copied: the offer ends until a new measurement, as when closed.
-    forgetCopyChoices();
     hide();
+    closedByUser();
 }
 
 namespace {
@@ -191,7 +187,7 @@ void InfoWindow::applyFont(bool fixedPitch) {
 }
 
 void InfoWindow::showRequest(const MessageRequest& request, const QRect& mainFrame) {
-    whenGone_ = nullptr;
+    whenClosed_ = nullptr;
     hideMessage();
     copyChoices->hide();
     applyFont(request.fixedPitch);

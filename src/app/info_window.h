@@ -15,7 +15,6 @@
 
 class QButtonGroup;
 class QGroupBox;
-class QHideEvent;
 class QLabel;
 class QMouseEvent;
 class QScrollArea;
@@ -36,9 +35,9 @@ public:
     void showRequest(const MessageRequest& request, const QRect& mainFrame);
     // Hides a modeless message; ends a modal one as cancelled.
     void hideMessage();
-    // Runs once when the message now shown goes away, closed by the user, by
-    // its timer or by the program; a message shown in its place drops it.
-    void whenGone(std::function<void()> step);
+    // Runs once when the user closes the message now shown (Esc, the close
+    // box, a copied number); a message shown in its place drops it.
+    void whenClosed(std::function<void()> step);
     // The copy offer's caption and a shown hint in the language; the message
     // itself was composed in the language of its showing.
     void applyLanguage(int32_t language);
@@ -50,7 +49,6 @@ public:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
 
 private:
     void applyFont(bool fixedPitch);
@@ -61,9 +59,10 @@ private:
     void fillCopyChoices();
     void copyChoice(int index);
     void forgetCopyChoices();
+    void closedByUser();
 
     QButtonGroup* const choiceButtons_;
-    std::function<void()> whenGone_;
+    std::function<void()> whenClosed_;
 
     QScrollArea* const scroller_;
     QTimer* const hideTimer_;

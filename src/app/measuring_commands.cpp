@@ -24,12 +24,12 @@ void ConnectAll(MainWindow& window, std::initializer_list<CommandId> items, void
 
 // What a pop-up's information is about stays marked on the drawing (the
 // object's highlight, the crosses at the point or the edge) while the message
-// window shows it, and no longer once the window has gone, unless a command
-// has begun meanwhile.
+// window shows it, and no longer once the user has closed it, unless a
+// command has begun meanwhile.
 void UnmarkWhenInformationGoes(MainWindow& window) {
     auto* info = window.findChild<InfoWindow*>();
     if (!info || !info->isVisible() || pick().PickActive) return;
-    info->whenGone([&window] {
+    info->whenClosed([&window] {
         if (!pick().PickActive && !window.commands().busy()) RedrawWithoutMarks();
     });
 }

@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 #include <vector>
@@ -24,7 +25,6 @@
 #include "commands/command_id.h"
 #include "core/list.h"
 #include "core/preferences.h"
-#include "platform/message_window.h"
 #include "platform/pick_state.h"
 #include "ui/dialogs/transform_dialog.h"
 
@@ -111,7 +111,7 @@ TEST_F(PickMarksWindowTest, TheMarksOfTheInformationShownGoWithTheMessageWindow)
     struct Case {
         Vector3 at;
         CommandId item;
-        bool closedByUser;
+        bool closeBox;  // else Esc
     };
     const Case cases[] = {
         {corners[0], CommandId::SolidPopupObjectInfo, true},
@@ -135,8 +135,8 @@ TEST_F(PickMarksWindowTest, TheMarksOfTheInformationShownGoWithTheMessageWindow)
         test::ProcessEventsFor(60);
         ASSERT_TRUE(info.isVisible()) << n;
         EXPECT_GT(ChangedPixels(Drawing()), 0) << n << ": marked beside its information";
-        if (c.closedByUser) info.close();
-        else HideMessageWindow();
+        if (c.closeBox) info.close();
+        else QTest::keyClick(&info, Qt::Key_Escape);
         test::ProcessEventsFor(60);
         EXPECT_EQ(ChangedPixels(Drawing()), 0) << n;
     }
