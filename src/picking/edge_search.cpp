@@ -78,7 +78,10 @@ Vector3 EdgePointAtFoot(const EdgeNode* edge, const Candidate& c) {
 // that an edge drawn nowhere does not take the click from one drawn there.
 bool SeenAtFoot(EdgeNode* edge, const Candidate& c) {
     if (view().HiddenLineMode != HiddenRemovedMode) return true;
-    return PointVisibility(EdgePointAtFoot(edge, c), edge) != -1;
+    const int32_t errorCode = model().ErrorCode;  // a search reports nothing there
+    const bool seen = PointVisibility(EdgePointAtFoot(edge, c), edge) != -1;
+    model().ErrorCode = errorCode;
+    return seen;
 }
 
 // With outlines only, an auxiliary edge counts where it is a contour of the view.
