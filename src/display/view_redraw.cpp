@@ -55,6 +55,10 @@ void RedrawView() {
 
 void RedrawWithoutMarks() {
     FreePickMarks();
+    RedrawAsShown();
+}
+
+void RedrawAsShown() {
     if (!model().ObjectListHead) return;
     const std::string status = GetStatusText();
     RegenerateState& r = regenerate();

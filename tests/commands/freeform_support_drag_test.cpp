@@ -63,38 +63,50 @@ protected:
     SegmentCounter counter;
 };
 
+// A segment marked before the edit stands for the surface's highlight: a move
+// that is given up keeps it, a move made takes it along (the surface it
+// showed has changed); the line picked for the move goes either way.
 TEST_F(FreeFormSupportDragTest, TheLinePickedForAMoveGoesWithTheMove) {
-    Objektdaten* surface = nullptr;
-    for (Objektdaten* o : Walk(model().ObjectListHead, model().ObjectListTail))
-        if (IsFreeFormObject(o)) surface = o;
-    ASSERT_NE(surface, nullptr);
-    SupportEdit edit;
-    edit.found = FindSupportGrid(surface);
-    ASSERT_NE(edit.found.grid, nullptr);
+    for (const bool givenUp : {false, true}) {
+        Objektdaten* surface = nullptr;
+        for (Objektdaten* o : Walk(model().ObjectListHead, model().ObjectListTail))
+            if (IsFreeFormObject(o)) surface = o;
+        ASSERT_NE(surface, nullptr);
+        SupportEdit edit;
+        edit.found = FindSupportGrid(surface);
+        ASSERT_NE(edit.found.grid, nullptr);
+        RememberMarkedSegment(Sheet(0, 0), Sheet(0, 4));
+        counter.drawn.clear();
 
-    const Vector3 moved = Sheet(1, 2), a = Sheet(2, 0), b = Sheet(2, 1);
-    int32_t sx = 0, sy = 0;
-    ASSERT_TRUE(SpacePointToPixel(moved, sx, sy));
-    ClickOn(moved);  // the point to move
-    ClickOn(a);      // the line it moves along
-    ClickOn(b);
-    MoveTo(sx + 5, sy);
-    ui.queueClick(sx, sy);  // at the start: the drag goes on
-    MoveTo(sx + 30, sy);
-    ui.queueClick(sx + 30, sy);
-    ui.queueKey(PickEscKey);  // the next pick of a point ends the edit
+        const Vector3 moved = Sheet(1, 2), a = Sheet(2, 0), b = Sheet(2, 1);
+        int32_t sx = 0, sy = 0, tx = 0, ty = 0;
+        ASSERT_TRUE(SpacePointToPixel(moved, sx, sy));
+        ASSERT_TRUE(SpacePointToPixel(moved + 1.5L * (b - a), tx, ty));  // along the line, between vertices
+        ClickOn(moved);  // the point to move
+        ClickOn(a);      // the line it moves along
+        ClickOn(b);
+        MoveTo(sx + 5, sy + 5);
+        ui.queueClick(sx, sy);  // at the start: the drag goes on
+        MoveTo(tx, ty);
+        if (givenUp) ui.queueKey(PickEscKey);
+        else ui.queueClick(tx, ty);
+        ui.queueKey(PickEscKey);  // the next pick of a point ends the edit
 
-    SupportEditWindows windows;
-    windows.askMoveMode = [] {
-        movePoint().mode = MoveAlongVector;
-        movePoint().keep = true;
-    };
-    windows.confirmSave = [] { return false; };
-    EditSupportPoints(edit, windows);
+        SupportEditWindows windows;
+        windows.askMoveMode = [] {
+            movePoint().mode = MoveAlongVector;
+            movePoint().keep = true;
+        };
+        int asked = 0;  // only a change made is offered for keeping
+        windows.confirmSave = [&asked] { return ++asked < 0; };
+        EditSupportPoints(edit, windows);
+        EXPECT_EQ(asked, givenUp ? 0 : 1);
 
-    EXPECT_FALSE(ui.picksLeft());
-    ASSERT_GE(counter.drawn.size(), 2u);
-    EXPECT_EQ(counter.drawn.back(), 0u) << "the picked line is drawn again by the next pick";
+        EXPECT_FALSE(ui.picksLeft());
+        ASSERT_GE(counter.drawn.size(), 2u);
+        EXPECT_EQ(counter.drawn.front(), 1u);
+        EXPECT_EQ(counter.drawn.back(), givenUp ? 1u : 0u) << (givenUp ? "given up" : "moved");
+    }
 }
 
 }  // namespace
