@@ -6,13 +6,13 @@
 
 #include "app/command_runner.h"
 #include "app/drawing_area_input.h"
-#include "app/info_window.h"
 #include "app/main_window.h"
 #include "commands/command_id.h"
 #include "commands/face_measure_commands.h"
 #include "commands/measuring_commands.h"
 #include "display/view_redraw.h"
 #include "platform/pick_state.h"
+#include "platform/ui.h"
 
 namespace kiv {
 
@@ -27,9 +27,8 @@ void ConnectAll(MainWindow& window, std::initializer_list<CommandId> items, void
 // window shows it, and no longer once the user has closed it, unless a
 // command has begun meanwhile.
 void UnmarkWhenInformationGoes(MainWindow& window) {
-    auto* info = window.findChild<InfoWindow*>();
-    if (!info || !info->isVisible() || pick().PickActive) return;
-    info->whenClosed([&window] {
+    if (!ui().messageVisible() || pick().PickActive) return;
+    ui().whenMessageClosed([&window] {
         if (!pick().PickActive && !window.commands().busy()) RedrawWithoutMarks();
     });
 }

@@ -24,6 +24,9 @@
 #include "app/transform_dialog_commands.h"
 #include "commands/command_id.h"
 #include "core/list.h"
+#include "core/model_state.h"
+#include "display/regenerate.h"
+#include "protocol/protocol_append.h"
 #include "core/preferences.h"
 #include "platform/pick_state.h"
 #include "ui/dialogs/transform_dialog.h"
@@ -140,6 +143,41 @@ TEST_F(PickMarksWindowTest, TheMarksOfTheInformationShownGoWithTheMessageWindow)
         test::ProcessEventsFor(60);
         EXPECT_EQ(ChangedPixels(Drawing()), 0) << n;
     }
+}
+
+// The menu's object information with two objects: each object shown is
+// highlighted, and closing the message while the next object is awaited takes
+// the highlight away.
+TEST_F(PickMarksWindowTest, TheHighlightOfTheObjectShownGoesWhenItsMessageIsClosed) {
+    Texte* first = test::AppendProtocolLines({"EW blau,1,Projekt", "  T(4,4,0)"});
+    model().ReinterpretPending = 1;
+    protocolComposition().NewObjectFirstLine = first;
+    RegenerateScene(first);
+    ASSERT_EQ(model().ObjectCount, 2);
+    test::ProcessEventsFor(20);
+    clean = Drawing();
+    InfoWindow& info = *qtUi->infoWindow();
+    int shown = -1, closed = -1;
+    bool stillPicking = false;
+    WhenPickWaits([&] {
+        Click(test::PixelOfPoint(corners[0]), Qt::LeftButton);
+        QTimer::singleShot(20, window.get(), [&] {
+            WhenPickWaits([&] {
+                shown = info.isVisible() ? ChangedPixels(Drawing()) : -1;
+                info.close();
+                closed = ChangedPixels(Drawing());
+                stillPicking = window->pickSessions().waiting();
+                KeyUp(Qt::Key_Escape);
+            });
+        });
+    });
+    window->updateMenuState();
+    window->menuItem(CommandId::ShowObjectInformation)->trigger();
+    test::ProcessEventsFor(200);
+    EXPECT_GT(shown, 0) << "the object is highlighted beside its information";
+    EXPECT_EQ(closed, 0);
+    EXPECT_TRUE(stillPicking);
+    EXPECT_EQ(ChangedPixels(Drawing()), 0);
 }
 
 }  // namespace
