@@ -7,6 +7,7 @@
 #include "app/command_runner.h"
 #include "app/drawing_area_input.h"
 #include "app/main_window.h"
+#include "commands/command_envelopes.h"
 #include "commands/command_id.h"
 #include "commands/face_measure_commands.h"
 #include "commands/measuring_commands.h"
@@ -43,19 +44,26 @@ void ConnectPopUpInformation(MainWindow& window, std::initializer_list<CommandId
         });
 }
 
+// A point or a segment measured: from the menu the element is picked anew, not
+// the one some earlier pick left behind; from a pop-up the element under it.
+void ConnectMeasurement(MainWindow& window, CommandId menuItem, std::initializer_list<CommandId> popUpItems,
+                        void (*command)()) {
+    window.connectCommand(menuItem, [menuItem, command] { RunMeasurement(command, menuItem); });
+    for (CommandId item : popUpItems)
+        ConnectPopUpInformation(window, {item}, [item, command] { RunMeasurement(command, item); });
+}
+
 }  // namespace
 
 void ConnectMeasuringCommands(MainWindow& window) {
-    ConnectAll(window, {CommandId::MeasurePoint}, CmdMeasurePoint);
-    ConnectPopUpInformation(window,
-                            {CommandId::PointPopupPointInfo, CommandId::SolidPopupPointInfo,
-                             CommandId::FacedObjectPopupPointInfo, CommandId::PolylinePopupPointInfo},
-                            CmdMeasurePoint);
-    ConnectAll(window, {CommandId::MeasureSegment}, CmdMeasureSegment);
-    ConnectPopUpInformation(window,
-                            {CommandId::SolidPopupSegmentInfo, CommandId::FacedObjectPopupSegmentInfo,
-                             CommandId::PolylinePopupSegmentInfo, CommandId::SegmentPopupInfo},
-                            CmdMeasureSegment);
+    ConnectMeasurement(window, CommandId::MeasurePoint,
+                       {CommandId::PointPopupPointInfo, CommandId::SolidPopupPointInfo,
+                        CommandId::FacedObjectPopupPointInfo, CommandId::PolylinePopupPointInfo},
+                       CmdMeasurePoint);
+    ConnectMeasurement(window, CommandId::MeasureSegment,
+                       {CommandId::SolidPopupSegmentInfo, CommandId::FacedObjectPopupSegmentInfo,
+                        CommandId::PolylinePopupSegmentInfo, CommandId::SegmentPopupInfo},
+                       CmdMeasureSegment);
     ConnectAll(window, {CommandId::MeasureFace}, CmdMeasureFace);
     ConnectAll(window, {CommandId::ShowObjectInformation}, CmdShowObjectInformation);
     ConnectPopUpInformation(

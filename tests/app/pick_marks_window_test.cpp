@@ -28,7 +28,6 @@
 #include "display/regenerate.h"
 #include "protocol/protocol_append.h"
 #include "core/preferences.h"
-#include "platform/pick_state.h"
 #include "ui/dialogs/transform_dialog.h"
 
 namespace kiv {
@@ -88,7 +87,8 @@ TEST_F(PickMarksWindowTest, ASegmentPickedForADialogGoesWithTheDialog) {
     test::ProcessEventsFor(40);
     EXPECT_EQ(ChangedPixels(Drawing()), 0);
 
-    // The next command's pick shows nothing of it.
+    // The menu's next measurement asks for its point anew, and its pick shows
+    // nothing of the dialog's.
     int whilePicking = -1;
     WhenPickWaits([&] {
         whilePicking = ChangedPixels(Drawing());
@@ -96,7 +96,6 @@ TEST_F(PickMarksWindowTest, ASegmentPickedForADialogGoesWithTheDialog) {
     });
     window->updateMenuState();
     ASSERT_TRUE(window->menuItem(CommandId::MeasurePoint)->isEnabled());
-    ResetPickState();  // the point the dialog took is not measured unasked
     window->menuItem(CommandId::MeasurePoint)->trigger();
     test::ProcessEventsFor(100);
     EXPECT_EQ(whilePicking, 0);
