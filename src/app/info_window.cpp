@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 #include "app/font_check.h"
 #include "app/message_fitting.h"
@@ -80,7 +81,7 @@ InfoWindow::InfoWindow(QWidget* parent)
     connect(hideTimer_, &QTimer::timeout, this, &QWidget::hide);
     // Closed by the user (Esc, the close box) or ended while modal: the copy
     // offer of object information goes with it. A plain hide keeps it.
-    connect(this, &QDialog::finished, this, [this] { forgetCopyChoices(); });
+    connect(this, &QDialog::finished, this, [this] { closedByUser(); });
     copyChoices->setObjectName(QStringLiteral("OPT"));
     copyChoices->setLayout(new QVBoxLayout);
     copyChoices->hide();
@@ -99,6 +100,13 @@ void InfoWindow::applyLanguage(int32_t language) {
 void InfoWindow::forgetCopyChoices() {
     copyChoices->hide();
     messageWindow().InfoContentKind = 0;
+}
+
+void InfoWindow::whenClosed(std::function<void()> step) { whenClosed_ = std::move(step); }
+
+void InfoWindow::closedByUser() {
+    forgetCopyChoices();
+    if (std::function<void()> step = std::exchange(whenClosed_, nullptr)) step();
 }
 
 void InfoWindow::mouseReleaseEvent(QMouseEvent* event) {
@@ -141,8 +149,8 @@ void InfoWindow::copyChoice(int index) {
         return;
     }
     // Copied: the offer ends until a new measurement, as when closed.
-    forgetCopyChoices();
     hide();
+    closedByUser();
 }
 
 namespace {
@@ -180,6 +188,7 @@ void InfoWindow::applyFont(bool fixedPitch) {
 }
 
 void InfoWindow::showRequest(const MessageRequest& request, const QRect& mainFrame) {
+    whenClosed_ = nullptr;
     hideMessage();
     copyChoices->hide();
     applyFont(request.fixedPitch);

@@ -9,6 +9,7 @@
 #include <QRect>
 #include <QSize>
 #include <cstdint>
+#include <functional>
 
 #include "platform/ui.h"
 
@@ -34,6 +35,9 @@ public:
     void showRequest(const MessageRequest& request, const QRect& mainFrame);
     // Hides a modeless message; ends a modal one as cancelled.
     void hideMessage();
+    // Runs once when the user closes the message now shown (Esc, the close
+    // box, a copied number); a message shown in its place drops it.
+    void whenClosed(std::function<void()> step);
     // The copy offer's caption and a shown hint in the language; the message
     // itself was composed in the language of its showing.
     void applyLanguage(int32_t language);
@@ -55,8 +59,10 @@ private:
     void fillCopyChoices();
     void copyChoice(int index);
     void forgetCopyChoices();
+    void closedByUser();
 
     QButtonGroup* const choiceButtons_;
+    std::function<void()> whenClosed_;
 
     QScrollArea* const scroller_;
     QTimer* const hideTimer_;

@@ -323,7 +323,7 @@ void PlaneCutWindow::done(int result) {
     HideMessageWindow();
     prefs().SelectionPreset = 0;
     pick().PickedObject = nullptr;
-    FreeMarkedSegments();
+    FreePickMarks();
     QDialog::done(result);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <utility>
 
 #include "app/command_runner.h"
 #include "app/drawing_area.h"
@@ -37,6 +38,10 @@ void QtUi::hideMessage() {
 }
 
 bool QtUi::messageVisible() const { return info_ && info_->isVisible(); }
+
+void QtUi::whenMessageClosed(std::function<void()> step) {
+    if (info_) info_->whenClosed(std::move(step));
+}
 
 Answer QtUi::ask(const std::string& text, bool withCancel) {
     if (!yesNo_) return withCancel ? Answer::Cancel : Answer::No;

@@ -25,6 +25,7 @@ public:
     void showMessage(const MessageRequest& request) override;
     void hideMessage() override;
     bool messageVisible() const override;
+    void whenMessageClosed(std::function<void()> step) override;
     Answer ask(const std::string& text, bool withCancel) override;
     void setStatus(const std::string& text) override;
     std::string status() const override;

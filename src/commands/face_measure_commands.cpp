@@ -12,10 +12,12 @@
 #include "core/object_lists.h"
 #include "core/preferences.h"
 #include "core/status_texts.h"
+#include "display/view_redraw.h"
 #include "display/view_state.h"
 #include "picking/pick_wait.h"
 #include "picking/pickers.h"
 #include "picking/plane_picker.h"
+#include "platform/display_services.h"
 #include "platform/message_window.h"
 #include "platform/pick_state.h"
 #include "platform/ui.h"
@@ -48,6 +50,23 @@ void ShowObjectInformation(Objektdaten* object, int32_t x, int32_t y, int32_t dy
     const std::string text = WithNewlines(ObjectInformationText(object));
     SetStatusText(kept);
     ShowAtPixel(text, x, y, dy);
+}
+
+// Set while the object information waits for the next object to show.
+bool& InformationAwaitsObjects() {
+    static bool awaits = false;
+    return awaits;
+}
+
+// The object shown before loses its highlight; closing the message while the
+// next object is awaited takes this one's away as well.
+void ShowPickedObjectInformation(Objektdaten* object) {
+    RedrawWithoutMarks();
+    displayServices().highlightObject(object);
+    ShowObjectInformation(object, pick().LastClick.x, pick().LastClick.y, BelowObjectClick);
+    ui().whenMessageClosed([] {
+        if (InformationAwaitsObjects() && pick().PickActive) RedrawWithoutMarks();
+    });
 }
 
 bool InModel(const Objektdaten* object) {
@@ -95,6 +114,7 @@ void CmdShowObjectInformation() {
     }
     const std::string prompt = CurrentText(CommandPromptsA[EvaluatePrompt]) +
                                CurrentText(PromptTexts[SelectObjectEnding]) + CurrentText(PromptTexts[CancelEnding]);
+    InformationAwaitsObjects() = true;
     RunRepeatingCommand([&prompt] {
         Objektdaten* object = nullptr;
         uint8_t ok = 0;
@@ -102,9 +122,10 @@ void CmdShowObjectInformation() {
         PickObject(false, prompt, object, ok, key);
         if (key == PickEscKey) return CommandStep::Stop;
         if (!object) return AfterInvalidPick(key, key == 0 ? NoObjectMessage : 0);
-        ShowObjectInformation(object, pick().LastClick.x, pick().LastClick.y, BelowObjectClick);
+        ShowPickedObjectInformation(object);
         return CommandStep::Again;
     });
+    InformationAwaitsObjects() = false;
     ClearSelection();
 }
 

@@ -6,13 +6,14 @@
 #include "core/list.h"
 #include "core/message_catalogue.h"
 #include "core/model_state.h"
+#include "core/point_lists.h"
 #include "core/preferences.h"
 #include "core/user_systems.h"
 #include "dialogs/move_point_dialog.h"
 #include "display/display_list.h"
 #include "display/pixel_conversion.h"
-#include "display/regenerate.h"
 #include "display/view_questions.h"
+#include "display/view_redraw.h"
 #include "display/view_state.h"
 #include "picking/pick_wait.h"
 #include "picking/picked_vector.h"
@@ -100,8 +101,20 @@ long GridIndexOf(const Objektdaten* grid, const Vector3& position) {
     return 0;
 }
 
+// The move of one point is over: its marks (the pick's cross, the line picked
+// for its direction) go before the next pick; once the point has moved, the
+// marks from before no longer fit the surface either.
+bool MoveOver(const PickMarkEnds& before, bool moved) {
+    if (moved) FreePickMarks();
+    else FreePickMarksAfter(before);
+    RedrawAsShown();
+    return true;
+}
+
 // One support point moved; false when the net failed (shown, the edit ends).
-bool MoveOnePoint(SupportEdit& edit, PointNode* vertex, const SupportEditWindows& windows) {
+// before: the marks made before the point was picked.
+bool MoveOnePoint(SupportEdit& edit, PointNode* vertex, const SupportEditWindows& windows,
+                  const PickMarkEnds& before) {
     Objektdaten* grid = edit.found.grid;
     const long index = GridIndexOf(grid, vertex->position);
     if (index == 0) return true;  // not a support point: pick again
@@ -110,7 +123,7 @@ bool MoveOnePoint(SupportEdit& edit, PointNode* vertex, const SupportEditWindows
     PointNode* point = At(index, grid->firstPoint, grid->lastPoint);
     const Vector3 v = point->position;
     Constraint c;
-    if (!Prepare(mode, v, c)) return true;
+    if (!Prepare(mode, v, c)) return MoveOver(before, false);
     int32_t columns = 0, rows = 0;
     MeshGridSize(grid, columns, rows);
     const std::string status = GetStatusText();
@@ -119,15 +132,14 @@ bool MoveOnePoint(SupportEdit& edit, PointNode* vertex, const SupportEditWindows
         DragFreeformControlPoint(grid, columns, rows, static_cast<int32_t>(index), mode, point, c.plane);
     SetStatusText(status);
     Vector3 target;
-    if (!drag.ok || !TargetOf(mode, v, c, drag, target)) return true;
+    if (!drag.ok || !TargetOf(mode, v, c, drag, target)) return MoveOver(before, false);
     std::string error;
     if (!MoveSupportPoint(edit, static_cast<int32_t>(index), target, error)) {
         if (windows.showError) windows.showError(error);
         return false;
     }
     ClearDisplayList();
-    RegenerateScene(nullptr);
-    return true;
+    return MoveOver(before, true);
 }
 
 }  // namespace
@@ -141,11 +153,12 @@ void EditSupportPoints(SupportEdit& edit, const SupportEditWindows& windows) {
         Objektdaten* object = nullptr;
         uint8_t ok = 0;
         uint16_t key = 0;
+        const PickMarkEnds before = CurrentPickMarkEnds();
         BeginPickMode();
         PickPoint(prompt, vertex, ok, object, key);
         EndPickMode();
         if (key == 27) break;
-        if (ok && vertex && !MoveOnePoint(edit, vertex, windows)) break;
+        if (ok && vertex && !MoveOnePoint(edit, vertex, windows, before)) break;
     }
     FinishSupportEdit(edit, edit.changed && windows.confirmSave && windows.confirmSave());
 }

@@ -135,7 +135,7 @@ std::optional<Vector3> DragToPosition(const Change& c, long index, PointNode* po
 
 void MoveOnePoint(const PolygonChangeHooks& hooks, Change& c, long index, PointNode* point) {
     const std::optional<MoveConstraint> constraint = ChooseConstraint(hooks, c, index, point);
-    if (!constraint) return;
+    if (!constraint) return Redraw(c);  // a line picked for the direction goes with the refused move
     const std::optional<Vector3> position = DragToPosition(c, index, point, *constraint);
     if (!position) return Redraw(c);
     const bool closed = MovePolygonPoint(c.polygon, point, *position);

@@ -29,6 +29,30 @@ void FreePickMarks() {
     FreeList(model().MarkedPointsHead, model().MarkedPointsTail);
 }
 
+PickMarkEnds CurrentPickMarkEnds() { return {model().MarkedSegmentsTail, model().MarkedPointsTail}; }
+
+namespace {
+// A kept node no longer listed keeps nothing.
+void FreeAfter(const PointNode* kept, PointNode*& head, PointNode*& tail) {
+    PointNode* last = nullptr;
+    if (head && kept)
+        for (PointNode* node : Walk(head, tail))
+            if (node == kept) last = node;
+    if (!last) return FreeList(head, tail);
+    if (last == tail) return;
+    PointNode* first = last->next;
+    FreeList(first, tail);
+    last->next = nullptr;
+    tail = last;
+}
+}  // namespace
+
+void FreePickMarksAfter(const PickMarkEnds& kept) {
+    ModelState& m = model();
+    FreeAfter(kept.segments, m.MarkedSegmentsHead, m.MarkedSegmentsTail);
+    FreeAfter(kept.points, m.MarkedPointsHead, m.MarkedPointsTail);
+}
+
 void FreePointChain(PointNode*& head, PointNode*& tail) { FreeList(head, tail); }
 
 void CopyPointList(const PointNode* first, const PointNode* last, PointNode*& newFirst,

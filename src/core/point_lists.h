@@ -13,6 +13,15 @@ void FreePointList(PointNode*& head, PointNode*& tail);
 void FreeMarkedSegments();
 // The same, and the marked pick points, which may stand without any segment.
 void FreePickMarks();
+// The last highlighted segment point and the last marked pick point, nil for
+// an empty list: where the marks of one step of a command begin.
+struct PickMarkEnds {
+    PointNode* segments = nullptr;
+    PointNode* points = nullptr;
+};
+PickMarkEnds CurrentPickMarkEnds();
+// Frees the marks made after the given ends, keeping those before them.
+void FreePickMarksAfter(const PickMarkEnds& kept);
 // Frees the list without that rule.
 void FreePointChain(PointNode*& head, PointNode*& tail);
 

@@ -6,6 +6,7 @@
 #include "core/model_state.h"
 #include "core/number_format.h"
 #include "core/object_lists.h"
+#include "core/point_lists.h"
 #include "display/plot_mapping.h"
 #include "display/regenerate.h"
 #include "display/view_angles.h"
@@ -50,6 +51,21 @@ void RedrawView() {
     RegenerateScene(nullptr);
     SetStatusText(drawingInput().SavedStatusText);
     if (pick().PickActive) HighlightSelection();
+}
+
+void RedrawWithoutMarks() {
+    FreePickMarks();
+    RedrawAsShown();
+}
+
+void RedrawAsShown() {
+    if (!model().ObjectListHead) return;
+    const std::string status = GetStatusText();
+    RegenerateState& r = regenerate();
+    r.ShadingRequested = drawingInput().ShadedView;
+    RegenerateScene(nullptr);
+    r.ShadingRequested = 0;
+    SetStatusText(status);
 }
 
 void SelectViewAndRedraw(uint8_t& viewFlag) {

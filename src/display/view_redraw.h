@@ -12,6 +12,12 @@ namespace kiv {
 // a pick waits, its selection is highlighted again.
 void RedrawView();
 
+// Draws the scene again as it is shown, shaded when it was, over whatever was
+// marked on it; the status line stays.
+void RedrawAsShown();
+// The same after the pick marks are forgotten, so that none is drawn again.
+void RedrawWithoutMarks();
+
 // Makes the flag the only view flag set, then RedrawView.
 void SelectViewAndRedraw(uint8_t& viewFlag);
 

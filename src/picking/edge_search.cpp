@@ -5,8 +5,12 @@
 #include "core/model_state.h"
 #include "core/preferences.h"
 #include "display/hidden_lines.h"
+#include "display/projection.h"
+#include "display/view_commands.h"
+#include "display/view_culling.h"
 #include "display/view_pixels.h"
 #include "display/view_state.h"
+#include "display/visibility.h"
 #include "picking/pick_filters.h"
 #include "picking/pick_reach.h"
 
@@ -21,6 +25,7 @@ Extended Distance2(const Vector2& a, const Vector2& b) {
 
 struct Candidate {
     Vector2 start, end;  // the edge's image
+    Vector2 foot;        // where the click falls onto it
     int32_t footX = 0, footY = 0;
     bool startIsNear = false;
 };
@@ -43,12 +48,40 @@ bool IsCandidate(const EdgeNode* edge, const PickReach& reach, int32_t x, int32_
     const Extended d1 = Distance2(click, c.start), d2 = Distance2(click, c.end);
     if (d1 >= length2 || d2 >= length2 || d1 <= Epsilon * Epsilon || d2 <= Epsilon * Epsilon) return false;
     Extended distance = 0;
-    Vector2 foot;
-    if (Point2LineDistance(click, c.start, c.end, distance, foot) != 0) return false;
-    ImagePointToPixel(foot, c.footX, c.footY);
+    if (Point2LineDistance(click, c.start, c.end, distance, c.foot) != 0) return false;
+    ImagePointToPixel(c.foot, c.footX, c.footY);
     if (!WithinTolerance(c.footX, c.footY, x, y)) return false;
-    c.startIsNear = 4 * Distance2(foot, c.start) <= length2;
+    c.startIsNear = 4 * Distance2(c.foot, c.start) <= length2;
     return true;
+}
+
+// The point of the edge whose image is the foot. A parallel projection keeps
+// ratios along the edge; under the central one the view ray through the foot
+// meets the edge.
+Vector3 EdgePointAtFoot(const EdgeNode* edge, const Candidate& c) {
+    const Vector3& a = edge->startPoint->position;
+    const Vector3& b = edge->endPoint->position;
+    const Extended length2 = Distance2(c.start, c.end);
+    const Extended s =
+        ((c.foot.x - c.start.x) * (c.end.x - c.start.x) + (c.foot.y - c.start.y) * (c.end.y - c.start.y)) / length2;
+    const Vector3 along = a + s * (b - a);
+    if (!CentralProjectionActive()) return along;
+    Vector3 onImagePlane;
+    UnprojectImagePoint(c.foot, onImagePlane);
+    Vector3 onEdge, onRay;
+    int32_t parallel = 1;
+    CommonPerpendicular(a, b, view().ProjectionCentre, onImagePlane, onEdge, onRay, parallel);
+    return parallel == 0 ? onEdge : along;
+}
+
+// Without hidden edges the piece of the edge under the click must be seen, so
+// that an edge drawn nowhere does not take the click from one drawn there.
+bool SeenAtFoot(EdgeNode* edge, const Candidate& c) {
+    if (view().HiddenLineMode != HiddenRemovedMode) return true;
+    const int32_t errorCode = model().ErrorCode;  // a search reports nothing there
+    const bool seen = PointVisibility(EdgePointAtFoot(edge, c), edge) != -1;
+    model().ErrorCode = errorCode;
+    return seen;
 }
 
 // With outlines only, an auxiliary edge counts where it is a contour of the view.
@@ -68,7 +101,7 @@ public:
     bool searchObject(Objektdaten* object) {
         for (EdgeNode* edge : Walk(object->firstEdge, object->lastEdge)) {
             Candidate c;
-            if (!IsCandidate(edge, reach_, x_, y_, c) || !Drawn(edge)) continue;
+            if (!IsCandidate(edge, reach_, x_, y_, c) || !Drawn(edge) || !SeenAtFoot(edge, c)) continue;
             if (!PassesPickFilters(object)) return false;
             if (take(edge, object, c)) return true;
         }

@@ -17,6 +17,7 @@
 #include "picking/pick_wait.h"
 #include "picking/snap_points.h"
 #include "picking/text_object_pick.h"
+#include "picking/vertex_search.h"
 #include "platform/display_services.h"
 #include "platform/message_window.h"
 #include "platform/pick_state.h"
@@ -73,7 +74,7 @@ bool NearPixel(const PointNode* point, int32_t x, int32_t y, int32_t window) {
 PointNode* FreeEndNear(Objektdaten* object, int32_t x, int32_t y, bool starts, int32_t window) {
     for (EdgeNode* edge : Walk(object->firstEdge, object->lastEdge)) {
         PointNode* end = starts ? edge->startPoint : edge->endPoint;
-        if (IsFreeEnd(end, edge, object) && NearPixel(end, x, y, window)) return end;
+        if (IsFreeEnd(end, edge, object) && NearPixel(end, x, y, window) && SeenWithoutHiddenEdges(end)) return end;
     }
     return nullptr;
 }

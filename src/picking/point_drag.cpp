@@ -2,6 +2,7 @@
 
 #include "core/list.h"
 #include "core/model_bounds.h"
+#include "display/layout_views.h"
 #include "display/regenerate.h"
 #include "display/view_pixels.h"
 #include "picking/click_snap.h"
@@ -19,12 +20,14 @@ struct Pixel {
 };
 
 // The point being dragged: where it starts, the pixels its rubber bands run
-// to, and the image slope of the line the pointer is held to, if any.
+// to, and the line the pointer is held to, if any: its image slope and its
+// guide line in every view.
 struct Drag {
     Pixel start;
     std::vector<Pixel> anchors;
     bool constrained = false;
     int32_t slopeX = 0, slopeY = 0;
+    std::vector<OverlayLine> guide;
 };
 
 Pixel PixelOf(const Vector3& point) {
@@ -33,8 +36,22 @@ Pixel PixelOf(const Vector3& point) {
     return pixel;
 }
 
-// Draws the guide line through the point in every view and holds the pointer
-// to its image; a zero direction leaves the drag free.
+// The guide line in every view of the layout, over the drawing like the
+// rubber bands, so that it goes with the drag.
+std::vector<OverlayLine> GuideLines(const Vector3& a, const Vector3& b) {
+    std::vector<OverlayLine> lines;
+    for (const ViewImages& shown : ImagesInAllViews({a, b})) {
+        OverlayLine line;
+        ImagePointToPixel(shown.images[0], line.x1, line.y1);
+        ImagePointToPixel(shown.images[1], line.x2, line.y2);
+        line.colour = RubberBandColour();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// Shows the guide line through the point and holds the pointer to its image;
+// a zero direction leaves the drag free.
 void HoldToDirection(Drag& drag, const Vector3& point, const Vector3& direction) {
     const Vector3 unit = Unit(direction);
     if (VecLength(unit) == 0) return;
@@ -42,7 +59,8 @@ void HoldToDirection(Drag& drag, const Vector3& point, const Vector3& direction)
     Extended diagonal = 0;
     GetModelBounds(box, diagonal);
     const Vector3 a = point + 0.2L * diagonal * unit, b = point - 0.2L * diagonal * unit;
-    displayServices().drawEdgeInAllViews(a, b, 0, false);
+    drag.guide = GuideLines(a, b);
+    displayServices().setOverlay({drag.guide});
     const Pixel pa = PixelOf(a), pb = PixelOf(b);
     drag.constrained = true;
     drag.slopeX = pb.x - pa.x;
@@ -58,7 +76,7 @@ Pixel Constrain(const Drag& drag, Pixel pointer) {
 }
 
 void ShowRubberBands(const Drag& drag, Pixel pointer) {
-    PickOverlay overlay;
+    PickOverlay overlay{drag.guide};
     for (const Pixel& anchor : drag.anchors)
         overlay.lines.push_back({pointer.x, pointer.y, anchor.x, anchor.y, RubberBandColour()});
     displayServices().setOverlay(overlay);

@@ -22,16 +22,6 @@ bool NearClick(const PointNode* point, int32_t x, int32_t y, const PickReach& re
     return PixelDistance(px, py, x, y) < prefs().PickTolerance;
 }
 
-// Without hidden edges a point behind a face is not seen. A contour mark left
-// on the edge there is taken back first.
-bool SeenWithoutHiddenEdges(const PointNode* point) {
-    if (view().HiddenLineMode != HiddenRemovedMode) return true;
-    EdgeNode* edge = nullptr;
-    FindEdgeAtPoint(point->position, edge);
-    if (edge && edge->kind == EdgeContour) edge->kind = EdgeAuxiliary;
-    return PointVisibility(point->position, edge) != -1;
-}
-
 // With outlines only, a point where only auxiliary edges end is not drawn.
 bool OnDrawnEdge(const PointNode* point) {
     if (!view().OutlineOnly) return true;
@@ -63,6 +53,15 @@ ObjectOutcome SearchObject(Objektdaten* object, int32_t x, int32_t y, const Pick
 }
 
 }  // namespace
+
+// A contour mark left on the edge at the point is taken back first.
+bool SeenWithoutHiddenEdges(const PointNode* point) {
+    if (view().HiddenLineMode != HiddenRemovedMode) return true;
+    EdgeNode* edge = nullptr;
+    FindEdgeAtPoint(point->position, edge);
+    if (edge && edge->kind == EdgeContour) edge->kind = EdgeAuxiliary;
+    return PointVisibility(point->position, edge) != -1;
+}
 
 PointNode* SearchVertexAtPixel(int32_t x, int32_t y, Objektdaten*& object) {
     ModelState& m = model();

@@ -13,4 +13,8 @@ namespace kiv {
 // PickedObject on a hit; a point object gives its last point.
 PointNode* SearchVertexAtPixel(int32_t x, int32_t y, Objektdaten*& object);
 
+// False for a point behind a face while hidden edges are not drawn: such a
+// point is never taken by a click.
+bool SeenWithoutHiddenEdges(const PointNode* point);
+
 }  // namespace kiv

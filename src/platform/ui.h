@@ -92,6 +92,9 @@ struct Ui {
     virtual void showMessage(const MessageRequest& request) = 0;
     virtual void hideMessage() = 0;
     virtual bool messageVisible() const = 0;
+    // Runs once when the user closes the message now shown; a message shown in
+    // its place drops it. Without a window it never runs.
+    virtual void whenMessageClosed(std::function<void()> /*step*/) {}
     // A yes/no question (yes/no/cancel with withCancel), shown modally.
     virtual Answer ask(const std::string& text, bool withCancel) = 0;
 

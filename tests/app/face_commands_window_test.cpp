@@ -24,6 +24,7 @@
 #include "commands/object_fading.h"
 #include "core/list.h"
 #include "core/preferences.h"
+#include "display/view_culling.h"
 #include "platform/pick_state.h"
 #include "protocol/object_store.h"
 #include "ui/dialogs/edge_face_deletion_window.h"
@@ -33,9 +34,15 @@ namespace {
 
 Extended Coordinate(const Vector3& p, int axis) { return axis == 0 ? p.x : (axis == 1 ? p.y : p.z); }
 
-// Three corners that a click takes and that span one face of the cube.
+// Three corners that a click takes and that span one face of the cube. The
+// items shade the drawing first, without hidden edges: the corner farthest
+// from the viewer is not seen then.
 std::vector<Vector3> CornersOfOneFace() {
-    const std::vector<Vector3> clear = test::ClearCubeCorners();
+    std::vector<Vector3> clear = test::ClearCubeCorners();
+    const PointNode* farthest = model().ObjectListHead->firstPoint;
+    for (const PointNode* p : Walk(model().ObjectListHead->firstPoint, model().ObjectListHead->lastPoint))
+        if (PointDepth(p->position) < PointDepth(farthest->position)) farthest = p;
+    std::erase_if(clear, [farthest](const Vector3& c) { return VecLength(c - farthest->position) < 1e-9L; });
     for (int axis = 0; axis < 3; ++axis)
         for (const Vector3& c : clear) {
             std::vector<Vector3> same;

@@ -95,6 +95,33 @@ TEST_F(PointListTest, OtherListsAndTheRuleFreeVariantLeaveTheMarkedPoints) {
     EXPECT_EQ(Length(m.MarkedPointsHead, m.MarkedPointsTail), 1);
 }
 
+// The marks of one step go, those made before it stay; ends that are no
+// longer listed (or none, for lists that were empty) keep nothing.
+TEST_F(PointListTest, TheMarksMadeAfterTheKeptEndsAreFreed) {
+    struct Case {
+        int segmentsBefore, pointsBefore;  // marks made before the step
+        bool forgotten;                    // the kept ends freed meanwhile
+    };
+    for (const Case& c : {Case{2, 1, false}, Case{0, 0, false}, Case{2, 0, false}, Case{2, 1, true}}) {
+        ModelState& m = model();
+        FreePickMarks();
+        for (int i = 0; i < c.segmentsBefore; ++i)
+            AppendTo({{0, 0, Extended(i)}}, m.MarkedSegmentsHead, m.MarkedSegmentsTail);
+        AppendTo(std::vector<Vector3>(c.pointsBefore, {1, 1, 1}), m.MarkedPointsHead, m.MarkedPointsTail);
+        const PickMarkEnds kept = CurrentPickMarkEnds();
+        if (c.forgotten) FreePickMarks();
+        AppendTo({{5, 0, 0}, {6, 0, 0}}, m.MarkedSegmentsHead, m.MarkedSegmentsTail);
+        AppendTo({{7, 0, 0}}, m.MarkedPointsHead, m.MarkedPointsTail);
+        FreePickMarksAfter(kept);
+        const long segments = c.forgotten ? 0 : c.segmentsBefore, points = c.forgotten ? 0 : c.pointsBefore;
+        EXPECT_EQ(Length(m.MarkedSegmentsHead, m.MarkedSegmentsTail), segments) << c.segmentsBefore;
+        EXPECT_EQ(Length(m.MarkedPointsHead, m.MarkedPointsTail), points) << c.pointsBefore;
+        EXPECT_EQ(m.MarkedSegmentsTail, segments ? kept.segments : nullptr);
+        EXPECT_EQ(m.MarkedPointsTail, points ? kept.points : nullptr);
+        if (m.MarkedSegmentsTail) EXPECT_EQ(m.MarkedSegmentsTail->next, nullptr);
+    }
+}
+
 // ---------------------------------------------------------------- copies
 
 TEST_F(PointListTest, CopiesOfAStretchHoldOnlyTheStretch) {

@@ -261,6 +261,34 @@ TEST_F(ClickSearchTest, WithoutHiddenEdgesAVertexBehindAFaceIsNotPicked) {
     }
 }
 
+// Two segments cross in the drawing at (y, z) = (1, 1): the older one behind the
+// box, the newer one in front of it. Only without hidden edges does the one in
+// front take the click; with snapping no crossing with the hidden one is offered.
+TEST_F(ClickSearchTest, WithoutHiddenEdgesAnEdgeBehindAFaceLosesToOneInFront) {
+    Build({"STRECKE rot,1,Projekt", "  DEF(-5,1,-1,-5,1,3)", "HX grau,1,Projekt", "  S(2,2,2)",
+           "STRECKE blau,1,Projekt", "  DEF(5,-1,1,5,3,1)"});
+    for (const bool snap : {false, true}) {
+        for (const int32_t mode : {WireFrameMode, HiddenDottedMode, HiddenRemovedMode}) {
+            view().HiddenLineMode = mode;
+            pick().SnapToEdges = snap ? 1 : 0;
+            int32_t x = 20, y = 580;
+            EdgeNode* edge = PickEdge(x, y);
+            ASSERT_NE(edge, nullptr) << mode;
+            EXPECT_EQ(object, ObjectNumber(mode == HiddenRemovedMode ? 3 : 1)) << mode << " " << snap;
+            EXPECT_EQ(pick().SnapEdge != nullptr, snap && mode != HiddenRemovedMode) << mode;
+        }
+    }
+    // The hidden piece is passed over, the seen piece of the same edge is not.
+    pick().SnapToEdges = 0;
+    int32_t x = 20, y = 520;  // (1, 4) lies above the box: only the older segment passes there
+    Restart();
+    Build({"STRECKE rot,1,Projekt", "  DEF(-5,1,-1,-5,1,5)", "HX grau,1,Projekt", "  S(2,2,2)"});
+    view().HiddenLineMode = HiddenRemovedMode;
+    EXPECT_NE(PickEdge(x, y), nullptr);
+    x = 20, y = 580;
+    EXPECT_EQ(PickEdge(x, y), nullptr);
+}
+
 TEST_F(ClickSearchTest, AWaitedClickIsRecordedAndMarked) {
     Build({"STRECKE rot,1,Projekt", "  DEF(0,1,1,0,10,1)"});
     ui.queueClick(21, 581);

@@ -43,14 +43,14 @@ struct PickDrawing : DisplayServices {
     void drawPointMarkers(ListEnds<PointNode>) override {}
     void setOverlay(const PickOverlay& overlay) override { overlays.push_back(overlay); }
     void drawPickMarker(int32_t x, int32_t y, bool withCross) override { markers.push_back({x, y, withCross}); }
-    void drawEdgeInAllViews(const Vector3&, const Vector3&, uint8_t, bool) override { ++guideLines; }
+    void drawEdgeInAllViews(const Vector3&, const Vector3&, uint8_t, bool) override { ++spaceLinesOnPicture; }
     void drawPixelLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t colour) override {
         pictureLines.push_back({x1, y1, x2, y2, colour});
     }
     std::vector<PickOverlay> overlays;
     std::vector<Marker> markers;
     std::vector<OverlayLine> pictureLines;
-    int guideLines = 0;
+    int spaceLinesOnPicture = 0;
 };
 
 struct Drawn {
@@ -361,7 +361,8 @@ TEST_F(PolygonInputTest, DraggedPointsSnapToVerticesOrFollowTheirGuideLine) {
         {0, across + upward, far, false, {far.x, start.y - 50}, 1},
     };
     for (const Case& c : cases) {
-        display.guideLines = 0;
+        display.spaceLinesOnPicture = 0;
+        display.overlays.clear();
         Move({start.x + 5, start.y - 5});
         headless.queueClick(start.x, start.y);  // at the start: the drag goes on
         Click(c.click);
@@ -372,7 +373,14 @@ TEST_F(PolygonInputTest, DraggedPointsSnapToVerticesOrFollowTheirGuideLine) {
         EXPECT_EQ(result.x, c.release.x) << what;
         EXPECT_NEAR(result.y, c.release.y, c.slack) << what;
         ExpectNear(result.newPoint, c.snapped ? opposite : SpaceOf({result.x, result.y}), what);
-        EXPECT_EQ(display.guideLines, c.mode == 1 ? 0 : 1) << what;
+        // The guide line is shown over the picture, beside every rubber band,
+        // and goes with the drag.
+        EXPECT_EQ(display.spaceLinesOnPicture, 0) << what;
+        ASSERT_GE(display.overlays.size(), 3u) << what;
+        const size_t guides = c.mode == 1 ? 0 : 1;
+        if (guides == 1) EXPECT_EQ(display.overlays.front().lines.size(), 1u) << what;
+        const std::vector<OverlayLine>& moved = display.overlays[display.overlays.size() - 2].lines;
+        EXPECT_EQ(moved.size(), 2 + guides) << what;
         ExpectLoopEnded(what);
     }
 }

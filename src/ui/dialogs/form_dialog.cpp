@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "core/model_state.h"
+#include "core/point_lists.h"
 #include "core/preferences.h"
 #include "dialogs/dialog_frame.h"
 #include "dialogs/refusal_message.h"
@@ -324,7 +325,10 @@ void FormDialog::appendPickedLength(size_t index) {
 
 void FormDialog::done(int result) {
     HideMessageWindow();
+    const bool toolDialog = !isModal();
     QDialog::done(result);
+    // What its picks marked belongs to the tool dialog: no later pick draws it again.
+    if (toolDialog) FreePickMarks();
     // A redraw removes what was marked while the dialog was open; OK runs its own.
     if (!confirmed_ && model().ObjectListHead) RegenerateScene(nullptr);
 }

@@ -18,6 +18,7 @@
 #include "commands/rigid_motion.h"
 #include "core/model_state.h"
 #include "core/object_lists.h"
+#include "core/point_lists.h"
 #include "core/preferences.h"
 #include "core/text_case.h"
 #include "dialogs/dialog_frame.h"
@@ -368,6 +369,7 @@ void TransformDialog::confirm() {
 void TransformDialog::done(int result) {
     HideMessageWindow();
     QDialog::done(result);
+    FreePickMarks();  // the segments its picks marked are not drawn again by later picks
     prefs().SelectionPreset = 0;
     if (!confirmed_ && model().ObjectListHead) RegenerateScene(nullptr);
 }
