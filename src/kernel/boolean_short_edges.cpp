@@ -53,11 +53,12 @@ public:
         return moved;
     }
 
-    PointSet Followers() {
-        PointSet followers;
-        for (PointNode* point : members_)
-            if (Leader(point) != point) followers.insert(point);
-        return followers;
+    // The points of the groups that no edge ends at any more.
+    PointSet Unused(const PointSet& used) const {
+        PointSet unused;
+        for (const PointNode* point : members_)
+            if (!used.count(point)) unused.insert(point);
+        return unused;
     }
 
 private:
@@ -160,7 +161,7 @@ Extended CollapseShortEdges(Extended tolerance) {
     DeleteEdges(edges.vanished);
     FreeFacesLeftOpen(edges.losing);
     JoinDoubledEdges(edges.atJoinedPoints);
-    DeletePoints(groups.Followers());
+    DeletePoints(groups.Unused(PointsUsedByEdges()));
     return moved;
 }
 
