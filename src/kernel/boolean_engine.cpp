@@ -98,6 +98,7 @@ Outcome<BooleanRunResult> RunBooleanEngine(const BooleanOptions& options, const 
     if (!OperandsFitMode(options.mode)) return Fail(Fault::BadOperands, BooleanFaultMessage);
     BooleanRun run;
     run.control = &control;
+    run.scale = options.scale;
     run.Begin(BooleanCrossingStep);
     ScaleOperands(options.scale);
     run.Prepare(options.mode);

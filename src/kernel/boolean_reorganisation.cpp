@@ -1,5 +1,7 @@
 #include "kernel/boolean_reorganisation.h"
 
+#include <algorithm>
+#include <cmath>
 #include <exception>
 #include <new>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "kernel/boolean_reorganisation_edits.h"
 #include "kernel/boolean_reorganisation_regions.h"
 #include "kernel/boolean_run.h"
+#include "kernel/boolean_short_edges.h"
 #include "kernel/boolean_working_lists.h"
 
 namespace kiv {
@@ -153,7 +156,11 @@ Status Reorganise(BooleanRun& run) {
     BooleanWorkingLists& lists = booleanLists();
     FreeList(lists.CoplanarFacePairsHead, lists.CoplanarFacePairsTail);
     lists.CoplanarFacePairCount = 0;
-    Status checked = CheckBooleanResult(run.planeTolerance);
+    // A corner joined with its neighbours leaves its faces by no more than it
+    // moved; a group spread wider than one point of the program gets no slack.
+    const Extended pointTolerance = Epsilon * run.scale;
+    const Extended moved = CollapseShortEdges(pointTolerance);
+    Status checked = CheckBooleanResult(run.planeTolerance + std::min(moved, sqrtl(3) * pointTolerance));
     if (!checked) AbandonRun();
     else FreeBooleanWorkingLists();
     return checked;

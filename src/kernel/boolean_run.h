@@ -68,6 +68,8 @@ struct BooleanRun {
     // a corner snapped by a transformation, scaled with the operands, is still
     // a corner of the kept face.
     Extended planeTolerance = Epsilon;
+    // The factor the operands were scaled by for the run.
+    Extended scale = 1;
 
     int32_t intersectionEdgeCount = 0;
     bool flushContact = false;  // flush faces or touching edges were met

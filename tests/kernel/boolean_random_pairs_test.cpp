@@ -328,7 +328,9 @@ TEST_F(BooleanRandomPairs, TurnedSphereAndOctahedron) {
 
 // Pairs the table met with more pairs: a sphere grazing a pyramid's edge leaves
 // a sliver face in the union and in the pyramid minus the sphere, too narrow
-// to probe its side beside it, which the volume once gave up on.
+// to probe its side beside it, which the volume once gave up on. Its corners,
+// told apart at the engine's scale, are one point to every later reader, which
+// then found no plane for it.
 TEST_F(BooleanRandomPairs, SliverFaces) {
     const std::vector<Pair> pairs{
         {{"PY4G1 rot,1,Projekt", "  T(0,0,-0.5)", "  S(2.396228404812,1.683755097848,2.371999539340)",

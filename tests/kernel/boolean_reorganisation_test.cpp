@@ -207,9 +207,10 @@ protected:
 };
 
 // The reorganisation of a run in the model's mode, flush contact met or not.
-Status Reorganise(bool flushContact = false, const RunControl& control = {}) {
+Status Reorganise(bool flushContact = false, const RunControl& control = {}, Extended scale = 1) {
     BooleanRun run;
     run.mode = model().BooleanMode;
+    run.scale = scale;
     run.flushContact = flushContact;
     run.control = &control;
     return ReorganiseBooleanResult(run);
@@ -576,6 +577,98 @@ TEST_F(BooleanReorganisationTest, TheCheckTakesTheGivenPlaneTolerance) {
     cube.corners[7]->position.z += 0.01L;
     EXPECT_FALSE(CheckBooleanResult(0.005L).ok());
     EXPECT_TRUE(CheckBooleanResult(0.02L).ok());
+}
+
+// A convex solid from its corners and its faces' rings, each face's plane
+// from its ring (Newell's normal) turned away from the corners' mean.
+void BuildFromRings(const std::vector<Vector3>& corners, const std::vector<std::vector<int>>& rings) {
+    std::vector<PointNode*> points;
+    Vector3 middle{0, 0, 0};
+    for (const Vector3& c : corners) {
+        points.push_back(AddPoint(c));
+        middle = middle + (Extended(1) / Extended(corners.size())) * c;
+    }
+    std::map<std::pair<int, int>, EdgeNode*> edges;
+    int32_t colour = 0;
+    for (const std::vector<int>& ring : rings) {
+        Vector3 n{0, 0, 0};
+        for (size_t k = 0; k < ring.size(); ++k) n = n + Cross(corners[ring[k]], corners[ring[(k + 1) % ring.size()]]);
+        n = (1 / VecLength(n)) * n;
+        if (VecDot(n, corners[ring[0]] - middle) < 0) n = -1 * n;
+        FaceNode* f = AddFace(n, VecDot(n, corners[ring[0]]), ++colour);
+        for (size_t k = 0; k < ring.size(); ++k) {
+            const int a = ring[k], b = ring[(k + 1) % ring.size()];
+            EdgeNode*& edge = edges[{std::min(a, b), std::max(a, b)}];
+            if (!edge) {
+                edge = AddEdge(points[a], points[b], f, nullptr);
+            } else {
+                edge->face2 = f;
+                AddUse(f, edge);
+            }
+        }
+    }
+}
+
+// A cube of side 2 whose corner (2,2,2) is cut off by a triangle of legs `cut`.
+void BuildCubeWithCutCorner(Extended cut) {
+    std::vector<Vector3> corners;
+    for (int i = 0; i < 7; ++i) corners.push_back({2.0L * (i & 1), 2.0L * ((i >> 1) & 1), 2.0L * ((i >> 2) & 1)});
+    corners.insert(corners.end(), {{2 - cut, 2, 2}, {2, 2 - cut, 2}, {2, 2, 2 - cut}});
+    BuildFromRings(corners, {{0, 2, 6, 4}, {1, 3, 9, 8, 5}, {0, 1, 5, 4}, {2, 3, 9, 7, 6}, {0, 1, 3, 2},
+                             {4, 5, 8, 7, 6}, {7, 8, 9}});
+}
+
+// A square pyramid of height 2 on [0,2]² whose apex is two points `apart`
+// along the other diagonal, joined by two thin triangles to the base corners
+// on the first diagonal.
+void BuildPyramidWithSplitApex(Extended apart) {
+    const Extended h = apart / 2;
+    BuildFromRings({{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}, {1 + h, 1 - h, 2}, {1 - h, 1 + h, 2}},
+                   {{0, 1, 2, 3}, {0, 1, 4}, {1, 2, 4}, {2, 3, 5}, {3, 0, 5}, {0, 4, 5}, {2, 4, 5}});
+}
+
+// The engine works on operands scaled by ten and tells apart points that the
+// rest of the program takes as one (closer than Epsilon on every axis at the
+// user's scale): such an edge's ends become one point, the faces left with
+// fewer than three edges go, and edges then doubled become one, so that the
+// result is the sound solid with the sliver gone.
+TEST_F(BooleanReorganisationTest, EdgesShorterThanThePointToleranceCollapse) {
+    const Extended scale = 10;
+    const Extended narrow = 3 * Epsilon, wide = 30 * Epsilon;  // at the engine's scale
+    struct Case {
+        const char* name;
+        void (*build)(Extended);
+        Extended size;
+        int32_t points, edges, faces;
+        double volume;
+    };
+    const Case cases[] = {
+        {"corner cut narrower than the tolerance", BuildCubeWithCutCorner, narrow, 8, 12, 6, 8.0},
+        {"corner cut wider than the tolerance stays", BuildCubeWithCutCorner, wide, 10, 15, 7, 8.0},
+        {"apex split narrower than the tolerance", BuildPyramidWithSplitApex, narrow, 5, 8, 5, 8.0 / 3},
+        // a prismatoid: h/6·(bottom + 4·middle + top), the middle section (1 + wide)
+        {"apex split wider than the tolerance stays", BuildPyramidWithSplitApex, wide, 6, 11, 7,
+         double((8 + 4 * wide) / 3)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearModel();
+        ResetBooleanEngineState();
+        c.build(c.size);
+        const Status done = Reorganise(false, {}, scale);
+        EXPECT_TRUE(done.ok()) << (done.ok() ? "" : done.failure().text);
+        ModelState& m = model();
+        EXPECT_EQ(m.PointCount, c.points);
+        EXPECT_EQ(m.EdgeCount, c.edges);
+        EXPECT_EQ(m.FaceCount, c.faces);
+        EXPECT_EQ(ListFaults(), std::vector<std::string>{});
+        Objektdaten whole = WholeModel({1, 1, 0.5});
+        const SolidShape shape{.planeTolerance = c.size, .volumeTolerance = 1e-5L};
+        EXPECT_EQ(JoinedFailures(SolidCheckFailures(whole, shape)), "");
+        EXPECT_NEAR(static_cast<double>(OrientedLoopVolume(whole)), c.volume, 1e-5 * c.volume);
+        for (const EdgeNode* e : Walk(m.EdgeListHead, m.EdgeListTail))
+            EXPECT_FALSE(PointsEqual((1 / scale) * e->startPoint->position, (1 / scale) * e->endPoint->position));
+    }
 }
 
 TEST_F(BooleanReorganisationTest, EscStopsTheJoiningAndTheRunIsCancelled) {

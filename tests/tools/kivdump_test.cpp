@@ -240,6 +240,26 @@ TEST(Kivdump, AFailedBooleanOperationIsReported) {
     }
 }
 
+// A sphere grazing a pyramid's edge: each result once held a sliver face
+// whose corners the program takes as one point, and the saved project could
+// not be opened again (219).
+TEST(Kivdump, ResultsOfASphereGrazingAPyramidReopen) {
+    const std::string saved = ::testing::TempDir() + "kivdump_grazing.kvp";
+    const std::string errors = ::testing::TempDir() + "kivdump_grazing_errors.txt";
+    for (const char* operation : {"union 1 2", "intersection 1 2", "difference 1 2", "difference 2 1"}) {
+        SCOPED_TRACE(operation);
+        std::remove(saved.c_str());
+        const std::string arguments =
+            "'" + Fixture("sphere_grazing_pyramid.txt") + "' --boolean " + operation + " --save '" + saved + "'";
+        ASSERT_EQ(RunKivdump(arguments, "/dev/null").status, 0);
+        const Result again = RunKivdump("'" + saved + "'", errors);
+        EXPECT_EQ(again.status, 0);
+        EXPECT_EQ(ReadFile(errors), "");
+    }
+    std::remove(saved.c_str());
+    std::remove(errors.c_str());
+}
+
 // Flush faces: the result is used, and the warning goes to standard error.
 TEST(Kivdump, AFlushBooleanOperationWarns) {
     const std::string errors = ::testing::TempDir() + "kivdump_flush_warning.txt";
