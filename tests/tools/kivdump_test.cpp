@@ -238,6 +238,12 @@ TEST(Kivdump, AFailedBooleanOperationIsReported) {
         EXPECT_NE(r.status, 0) << wrong;
         EXPECT_EQ(r.out, "") << wrong;
     }
+    // A segment is no solid: refused as the command refuses it, before any run.
+    const Result segment =
+        RunKivdump("'" + kiv::test::SourcePath("examples/measuring.kvp") + "' --boolean difference 3 1", errors);
+    EXPECT_EQ(segment.status, 1);
+    EXPECT_EQ(segment.out, "");
+    EXPECT_NE(ReadFile(errors).find("(20)"), std::string::npos);
 }
 
 // A sphere grazing a pyramid's edge: each result once held a sliver face

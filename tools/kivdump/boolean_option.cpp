@@ -4,12 +4,14 @@
 
 #include <cstdio>
 
+#include "core/message_catalogue.h"
 #include "core/model_state.h"
 #include "core/object_lists.h"
 #include "display/undo_history.h"
 #include "dump_operations.h"
 #include "commands/boolean_commands.h"
 #include "kernel/boolean_engine.h"
+#include "kernel/boolean_operation.h"
 
 namespace kiv::dump {
 
@@ -43,9 +45,12 @@ bool RunBooleanOption(const std::vector<std::string>& arguments, HeadlessUi& hea
         return false;
     }
     SaveUndoSnapshot();
-    ClearSelection();
-    AppendSelectionEntry(a, m.SelectionHead, m.SelectionTail);
-    AppendSelectionEntry(b, m.SelectionHead, m.SelectionTail);
+    // The command's own check of its operands: a locked object or no solid is refused.
+    if (const Status chosen = SelectOperands(a, b, static_cast<uint8_t>(operation), {}); !chosen) {
+        const int32_t refusal = chosen.failure().message;
+        std::fprintf(stderr, "%s\nkivdump: the Boolean operation failed (%d)\n", MessageText(refusal).c_str(), refusal);
+        return false;
+    }
     headless.clear();
     const std::string colour = a->colourName;
     const Outcome<BooleanRecord> done = ApplyBooleanOperation({operation, colour, a->lineWidth, a->group}, false);
