@@ -9,7 +9,7 @@
 #include "core/message_catalogue.h"
 #include "core/model_state.h"
 #include "core/preferences.h"
-#include "i18n/size_refusal_texts.h"
+#include "core/size_refusal_texts.h"
 #include "protocol/builtin_shape.h"
 
 namespace kiv {

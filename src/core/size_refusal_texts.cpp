@@ -1,4 +1,4 @@
-#include "i18n/size_refusal_texts.h"
+#include "core/size_refusal_texts.h"
 
 #include <array>
 #include <string_view>
