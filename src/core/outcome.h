@@ -23,6 +23,7 @@ struct Failure {
     Fault fault = Fault::Inconsistent;
     int32_t message = 0;  // number in the message catalogue; 0: none to show
     std::string text;     // the message already formed, where it names things
+    int32_t y = 0;        // the height of its modal window on the main window (ShowMessageNear's y)
 };
 
 template <class T>
@@ -46,7 +47,7 @@ struct Done {};
 using Status = Outcome<Done>;
 
 inline Failure Fail(Fault fault, int32_t message = 0, std::string text = {}) {
-    return Failure{fault, message, std::move(text)};
+    return Failure{fault, message, std::move(text), 0};
 }
 
 // What the user is to be told at once while an operation goes on, handed to

@@ -12,6 +12,7 @@
 #include "dialogs/curve_surface_parts.h"
 #include "dialogs/director_curve_samples.h"
 #include "dialogs/form_services.h"
+#include "platform/failure_window.h"
 #include "protocol/director_curve_checks.h"
 
 namespace kiv {
@@ -195,7 +196,7 @@ TorseRulingsStatus TorseRulings(const DialogEntries& e, const std::vector<const 
                                 OwnedList<PointNode>& l1, OwnedList<PointNode>& l2, SampledCurves& curves) {
     if (!SampleDirectorCurves(ConnectingTorseDialog(), e, captured, curves)) return TorseRulingsStatus::CurvesRefused;
     return CheckConnectingTorse(curves[0].closed, curves[1].closed, curves[0].chain, curves[1].chain,
-                                e.choice("Chabw") == 1, l1, l2);
+                                e.choice("Chabw") == 1, l1, l2, TellAtOnce);
 }
 
 std::optional<CheckFailure> TorseCurvesCheck(const std::vector<CurveAnswers>&, const CapturedCurves& captured,

@@ -11,6 +11,7 @@
 #include "display/regenerate.h"
 #include "display/undo_history.h"
 #include "platform/display_services.h"
+#include "platform/failure_window.h"
 #include "protocol/object_store.h"
 #include "protocol/project_files.h"
 #include "protocol/protocol_append.h"
@@ -82,7 +83,7 @@ bool RunProtocolText(const StringList& lines) {
 }
 
 bool CheckAndRunProtocolText(const StringList& lines, ProtocolTextCheck& check) {
-    check = CheckProtocolText(lines);
+    check = CheckProtocolText(lines, TellAtOnce);
     if (!check.ok) return false;
     return RunProtocolText(check.lines);
 }

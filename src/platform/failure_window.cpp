@@ -11,7 +11,7 @@ void ShowFailureNear(const Failure& failure, int x, int y) {
     else if (failure.message != 0) ShowNumberedMessageNear(failure.message, x, y);
 }
 
-void TellAtOnce(const Failure& failure) { ShowFailureNear(failure, 0, 0); }
+void TellAtOnce(const Failure& failure) { ShowFailureNear(failure, 0, failure.y); }
 
 void TellAtOnceKeepingText(const Failure& failure) {
     model().ErrorText = failure.text.empty() ? MessageText(failure.message) : failure.text;

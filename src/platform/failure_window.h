@@ -10,7 +10,8 @@ namespace kiv {
 void ShowFailureNear(const Failure& failure, int x, int y);
 
 // What an operation tells while it goes on (a face without a plane, an object
-// text that could not be made): shown at once, modal and centred.
+// text that could not be made, a curve a protocol run refused): shown at once,
+// modal and centred, at the failure's height.
 void TellAtOnce(const Failure& failure);
 // The same, its text (or numbered message) also left in ErrorText for a caller
 // that reads it there.

@@ -10,7 +10,7 @@
 #include "core/model_state.h"
 #include "core/splines.h"
 #include "geometry/curve_chains.h"
-#include "platform/message_window.h"
+#include "protocol/run_state.h"
 #include "protocol/run_texts.h"
 
 namespace kiv {
@@ -248,21 +248,20 @@ bool CurvesInOnePlane(ListEnds<const PointNode> c1, ListEnds<const PointNode> c2
 }  // namespace
 
 TorseCurveStatus CheckTorseCurves(bool c1Closed, bool c2Closed, ListEnds<const PointNode> c1,
-                                  ListEnds<const PointNode> c2) {
-    if (CurvesInOnePlane(c1, c2)) {
-        ShowMessageNear(
-            RunText("Ruled surface, developable.\nThe planes of c1 and c2 are identical.\nIs not efficient.",
-                    "Verbindungstorse.\nc1 und c2 liegen in ein und derselben Ebene.\nNicht sinnvoll."),
-            0, 100);
-        return TorseCurveStatus::OnePlane;
-    }
-    if (CurvesShareAPoint(c1Closed, c2Closed, c1, c2)) {
-        ShowMessageNear(
+                                  ListEnds<const PointNode> c2, const Tell& tell) {
+    const auto refuse = [&tell](TorseCurveStatus status, const std::string& text) {
+        if (tell) tell(RunNote(text));
+        return status;
+    };
+    if (CurvesInOnePlane(c1, c2))
+        return refuse(TorseCurveStatus::OnePlane,
+                      RunText("Ruled surface, developable.\nThe planes of c1 and c2 are identical.\nIs not efficient.",
+                              "Verbindungstorse.\nc1 und c2 liegen in ein und derselben Ebene.\nNicht sinnvoll."));
+    if (CurvesShareAPoint(c1Closed, c2Closed, c1, c2))
+        return refuse(
+            TorseCurveStatus::SharedPoint,
             RunText("Ruled surface, developable.\nAt least one point is point of c1 and c2.\nNot allowed.",
-                    "Verbindungstorse.\nc1 und c2 haben mindestens 1 Punkt gemeinsam.\nDerzeit nicht zugelassen."),
-            0, 100);
-        return TorseCurveStatus::SharedPoint;
-    }
+                    "Verbindungstorse.\nc1 und c2 haben mindestens 1 Punkt gemeinsam.\nDerzeit nicht zugelassen."));
     return TorseCurveStatus::Ok;
 }
 
@@ -412,14 +411,14 @@ void OsculatingFrameAt(int32_t a, const CoordinateArrays& points, Vector3& norma
 }
 
 void BuildRingOsculatingFrame(int32_t a, int32_t n, const CoordinateArrays& points, Extended r,
-                              ListEnds<PointNode>& chain) {
+                              ListEnds<PointNode>& chain, const Tell& tell) {
     if (!InArrays(a, points) || n < 1) return;
     PipeRingState& state = pipeRings();
     Vector3 nu, b;
     bool failed = true;
     OsculatingFrameAt(a, points, nu, b, failed);
     if (failed) {
-        ShowMessageNear("error", 0, 100);
+        if (tell) tell(RunNote("error"));
         nu = state.PreviousRingNormal;
         b = state.PreviousRingBinormal;
         if (IsZero(nu)) AnyFrameAt(a, points, nu, b);  // no ring before to borrow from

@@ -10,6 +10,7 @@
 #include "core/linear_solver.h"
 #include "core/list.h"
 #include "core/model_records.h"
+#include "core/outcome.h"
 #include "core/vectors.h"
 
 namespace kiv {
@@ -53,9 +54,9 @@ enum class TorseCurveStatus {
     OnePlane,    // one plane holds both curves
     SharedPoint  // the curves share a point
 };
-// Why no connecting torse joins c1 and c2, after showing it; Ok when one can.
+// Why no connecting torse joins c1 and c2, after telling it; Ok when one can.
 TorseCurveStatus CheckTorseCurves(bool c1Closed, bool c2Closed, ListEnds<const PointNode> c1,
-                                  ListEnds<const PointNode> c2);
+                                  ListEnds<const PointNode> c2, const Tell& tell);
 
 // ----- pipe rings
 
@@ -97,8 +98,8 @@ void OsculatingFrameAt(int32_t a, const CoordinateArrays& points, Vector3& norma
 
 // Appends n points of the circle of radius r about path point a in its
 // osculating frame, the normal turned to agree with the ring before. Where no
-// frame exists it shows "error" and builds with the previous ring's frame.
+// frame exists it tells "error" and builds with the previous ring's frame.
 void BuildRingOsculatingFrame(int32_t a, int32_t n, const CoordinateArrays& points, Extended r,
-                              ListEnds<PointNode>& chain);
+                              ListEnds<PointNode>& chain, const Tell& tell);
 
 }  // namespace kiv

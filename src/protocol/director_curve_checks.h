@@ -6,6 +6,7 @@
 
 #include "core/list.h"
 #include "core/model_records.h"
+#include "core/outcome.h"
 #include "core/vectors.h"
 #include "protocol/curve_predicates.h"
 
@@ -16,14 +17,15 @@ bool ConoidStatusAccepted(ConoidCurveStatus status);
 
 enum class TorseRulingsStatus {
     Ok,
-    CurvesRefused,       // CheckTorseCurves refused them and showed why
+    CurvesRefused,       // CheckTorseCurves refused them and told why
     TooFewRulings,       // fewer than two rulings
     StructureImpossible  // the strip structure would run over one stretch twice
 };
 // The curves checked, the rulings found (into l1 and l2) and, for the strip
-// structure, tested for repeated stretches.
+// structure, tested for repeated stretches. The tell hears why curves are refused.
 TorseRulingsStatus CheckConnectingTorse(bool c1Closed, bool c2Closed, ListEnds<PointNode> c1, ListEnds<PointNode> c2,
-                                        bool structure, OwnedList<PointNode>& l1, OwnedList<PointNode>& l2);
+                                        bool structure, OwnedList<PointNode>& l1, OwnedList<PointNode>& l2,
+                                        const Tell& tell);
 // The text of TooFewRulings or StructureImpossible in the current language.
 std::string TorseRulingsText(TorseRulingsStatus status);
 

@@ -122,7 +122,7 @@ bool RoomForSamples(Extended count, size_t bytesEach) {
 
 int RightOf(const DialogPlacement& d, int gap) { return d.left + d.width + gap; }
 
-FormulaCheck Failure(int32_t status, int32_t errorPos, int32_t focus, const std::string& message) {
+FormulaCheck FailedCheck(int32_t status, int32_t errorPos, int32_t focus, const std::string& message) {
     model().ErrorText = message;
     return {status, errorPos, focus};
 }
@@ -130,21 +130,21 @@ FormulaCheck Failure(int32_t status, int32_t errorPos, int32_t focus, const std:
 // A catalogue message beside the dialog.
 FormulaCheck NumberedFailure(int32_t status, int32_t focus, int message, const DialogPlacement* dialog, int gap) {
     if (dialog) ShowNumberedMessageNear(message, RightOf(*dialog, gap), dialog->top);
-    return Failure(status, 1, focus, MessageText(message));
+    return FailedCheck(status, 1, focus, MessageText(message));
 }
 
 // The size message with the line that says what was too large, beside the dialog.
 FormulaCheck SizeFailure(int32_t status, const ObjectCounts& counts, const DialogPlacement* dialog, int gap) {
     const std::string text = TooLargeText(counts);
     if (dialog) ShowMessageNear(text, RightOf(*dialog, gap), dialog->top);
-    return Failure(status, 1, status, text);
+    return FailedCheck(status, 1, status, text);
 }
 
 // A formula's fault with the formula; the caret under the fault for a position above 0.
 FormulaCheck FormulaFailure(int32_t status, int32_t position, const std::string& message, const std::string& text,
                             const DialogPlacement* dialog) {
     if (dialog) ShowFormulaError(message, text, position, dialog->left, dialog->top, dialog->width);
-    return Failure(status, std::abs(position), status, message);
+    return FailedCheck(status, std::abs(position), status, message);
 }
 
 // The 1-based character position of the first ";"; 0 when there is none.
@@ -240,7 +240,7 @@ FormulaCheck SampleCoordinate(int32_t field, std::string& text, const CurveRange
     CommaToDecimalPoint(text);
     if (const int32_t position = SemicolonPosition(text); position > 0) {
         if (dialog) ShowNumberedMessageNear(159, RightOf(*dialog, 10), dialog->top);
-        return Failure(field, position, field, MessageText(159));
+        return FailedCheck(field, position, field, MessageText(159));
     }
     CompiledFormula formula;
     std::string message;
@@ -373,7 +373,7 @@ FormulaCheck CheckGridRanges(const CompiledFormula& formula, FormulaGridTexts& t
     if (!formula.SamplingFits(columns * rows)) return NumberedFailure(field, field, TooLargeMessage, dialog, 15);
     if (const int32_t at = SemicolonPosition(texts.formula); at > 0) {
         if (dialog) ShowNumberedMessageNear(159, RightOf(*dialog, 15), dialog->top);
-        return Failure(1, at, 1, MessageText(159));
+        return FailedCheck(1, at, 1, MessageText(159));
     }
     return {};
 }
@@ -453,7 +453,7 @@ FormulaCheck ReadFormulaSurfaces(FormulaSurfaceTexts& texts, int32_t& formula, c
         usingUV += usesUV ? 1 : 0;
     }
     formula = 0;
-    if (usingUV < 2) return Failure(TooFewSurfaceParameters, 1, 1, MessageText(134));
+    if (usingUV < 2) return FailedCheck(TooFewSurfaceParameters, 1, 1, MessageText(134));
     return {};
 }
 

@@ -12,6 +12,7 @@
 #include "core/text_lines.h"
 #include "core/text_utils.h"
 #include "core/variables.h"
+#include "platform/failure_window.h"
 #include "platform/message_window.h"
 #include "protocol/builtin_catalogue.h"
 #include "protocol/definition_lines.h"
@@ -227,7 +228,9 @@ bool CheckLoadedLines(int32_t& failedLine) {
     const ProjectFileState& s = projectFiles();
     const RunState saved = runState();
     m.ProtocolCheckOnly = 1;
-    const bool ok = RunProtocol("kvp", 0, {s.LoadedLinesHead, s.LoadedLinesTail});
+    RunControl control;
+    control.tell = TellAtOnce;
+    const bool ok = RunProtocol("kvp", 0, {s.LoadedLinesHead, s.LoadedLinesTail}, control);
     m.ProtocolCheckOnly = 0;
     failedLine = runState().RunLineCounter;
     FreeProfileLists();

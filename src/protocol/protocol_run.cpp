@@ -1,6 +1,7 @@
 #include "protocol/protocol_run.h"
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "core/colour_text.h"
@@ -54,6 +55,19 @@ struct RunContext {
     Texte* previous = nullptr;
     const RunControl* control = nullptr;
     bool stopRequested = false;  // once asked, the run ends at the next object boundary
+};
+
+// The run's tell is the control's while the run goes on, for the checks the
+// run reaches; a run inside a run hands the outer one's back.
+class RunTellKept {
+public:
+    explicit RunTellKept(const Tell& tell) : before_(std::move(runState().RunTell)) { runState().RunTell = tell; }
+    ~RunTellKept() { runState().RunTell = std::move(before_); }
+    RunTellKept(const RunTellKept&) = delete;
+    RunTellKept& operator=(const RunTellKept&) = delete;
+
+private:
+    Tell before_;
 };
 
 // A face plane that failed: the caller of the run hears it at once, and its
@@ -304,6 +318,7 @@ bool RunProtocol(const std::string& /*kind*/, int pass, ListEnds<Texte> lines, c
 
     RunContext run{pass, lines.head, lines.tail, true, nullptr, &control};
     if (!lines.head) return true;
+    const RunTellKept kept(control.tell);
     const int64_t total = control.progress ? LinesInRun(lines) : 0;
     int64_t done = 0;
     for (Texte* line = lines.head;; line = line->next) {

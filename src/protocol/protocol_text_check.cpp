@@ -39,7 +39,7 @@ int32_t FailedDefLine(const StringList& lines, int32_t headerLine, const std::st
 
 }  // namespace
 
-ProtocolTextCheck CheckProtocolText(const StringList& lines) {
+ProtocolTextCheck CheckProtocolText(const StringList& lines, const Tell& tell) {
     ModelState& m = model();
     ObjectStoreState& store = objectStore();
     const int32_t countBefore = m.ProtocolLineCount;
@@ -60,7 +60,9 @@ ProtocolTextCheck CheckProtocolText(const StringList& lines) {
     ProtocolTextCheck check;
     m.ErrorText.clear();
     m.ProtocolCheckOnly = 1;
-    check.ok = !head || RunProtocol("txt", 0, {head, tail});
+    RunControl control;
+    control.tell = tell;
+    check.ok = !head || RunProtocol("txt", 0, {head, tail}, control);
     m.ProtocolCheckOnly = 0;
     FreeProfileLists();
     if (!check.ok) {

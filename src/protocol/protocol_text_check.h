@@ -8,6 +8,7 @@
 
 #include "core/model_records.h"
 #include "core/object_text_cache.h"
+#include "core/outcome.h"
 
 namespace kiv {
 
@@ -19,8 +20,9 @@ struct ProtocolTextCheck {
 };
 
 // A checking run of the lines. Neither the protocol nor the model changes; the
-// curves the run cached are freed again.
-ProtocolTextCheck CheckProtocolText(const StringList& lines);
+// curves the run cached are freed again. The tell hears what the run tells at
+// once (a refused curve).
+ProtocolTextCheck CheckProtocolText(const StringList& lines, const Tell& tell = {});
 
 // The object whose header line is the nearest one at or above the line (index
 // from 0) that an object of the model starts at; the protocol line with the

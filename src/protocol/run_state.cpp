@@ -1,5 +1,7 @@
 #include "protocol/run_state.h"
 
+#include <utility>
+
 namespace kiv {
 
 RunState& runState() {
@@ -8,5 +10,11 @@ RunState& runState() {
 }
 
 void ResetRunState() { runState() = RunState{}; }
+
+Failure RunNote(std::string text) {
+    Failure note = Fail(Fault::BadOperands, 0, std::move(text));
+    note.y = 100;
+    return note;
+}
 
 }  // namespace kiv

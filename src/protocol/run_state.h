@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/outcome.h"
 #include "core/vectors.h"
 
 namespace kiv {
@@ -27,9 +28,15 @@ struct RunState {
     // The last run was stopped by its control, with so many objects of its lines not built.
     bool Stopped = false;
     int32_t ObjectsNotBuilt = 0;
+    // The tell of the run going on (its control's); empty outside a run.
+    Tell RunTell;
 };
 
 RunState& runState();
 void ResetRunState();
+
+// What a run tells at once as it refuses a curve or goes on past a fault: a
+// formed text, shown modally on the main window 100 from its top.
+Failure RunNote(std::string text);
 
 }  // namespace kiv

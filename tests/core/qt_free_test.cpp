@@ -22,19 +22,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The files below the kernel that still show messages themselves. The kernel
-// calls none of their routines that talk for its own work: it reaches them
-// only where it runs the protocol again (recolouring faces), as any run does.
-// They are the project files with their questions, the new project's status
-// line, the animation's, the checked saving of texts and of object texts for
-// the commands (*_shown.cpp, whose routines the kernel may not name), the
-// packed object texts of a project, and the protocol run's checks of formula
-// curves, curve objects and connecting ruled surfaces.
+// The files below the kernel that still show messages themselves; the kernel
+// reaches none of their routines that talk. They are the project files with
+// their questions, the new project's status line, the animation's, the checked
+// saving of texts and of object texts for the commands (*_shown.cpp, whose
+// routines the kernel may not name), the packed object texts of a project, and
+// the checks of formula curves, which show only beside a dialog. A protocol
+// run tells what it has to say to its control's tell.
 const std::set<std::string>& QuietExceptions() {
     static const std::set<std::string> files{
         "protocol/animation.cpp",
-        "protocol/curve_predicates.cpp",
-        "protocol/def_branches/connecting_torse_branch.cpp",
         "protocol/formula_curves.cpp",
         "protocol/object_text_writer_shown.cpp",
         "protocol/packed_object_texts.cpp",

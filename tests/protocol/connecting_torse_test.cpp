@@ -14,15 +14,19 @@
 #include "core/model_state.h"
 #include "core/object_text_cache.h"
 #include "core/vectors.h"
+#include "platform/failure_window.h"
 #include "platform/headless_ui.h"
 #include "protocol/catalogue_query.h"
 #include "protocol/def_line.h"
 #include "protocol/orient_faces.h"
 #include "protocol/protocol_run.h"
+#include "protocol/protocol_text_check.h"
+#include "protocol/run_state.h"
 #include "support/def_lines.h"
 #include "support/model_fixture.h"
 #include "support/model_shape.h"
 #include "support/protocol_lines.h"
+#include "support/recording_tell.h"
 #include "support/shape_checks.h"
 
 namespace kiv {
@@ -245,7 +249,10 @@ TEST_F(ConnectingTorseTest, BadDefLinesAreRefusedWithTheirMessagesAndBuildNothin
     EXPECT_TRUE(ui_.messages().empty());
 }
 
-TEST_F(ConnectingTorseTest, TheEditorsCheckShowsWhyNoTorseJoinsTheCurves) {
+// The run tells its caller why no torse joins the curves and shows nothing
+// itself; the editor's check hands it to the user's tell, which shows it as
+// the message window did; a run without a tell keeps silent.
+TEST_F(ConnectingTorseTest, TheEditorsCheckTellsWhyNoTorseJoinsTheCurves) {
     struct Row {
         std::string params;
         std::string shown;
@@ -266,11 +273,27 @@ TEST_F(ConnectingTorseTest, TheEditorsCheckShowsWhyNoTorseJoinsTheCurves) {
         model().ProtocolCheckOnly = 1;
         const std::string line = DefLine(row.params);
         Texte* first = test::AppendProtocolLines({"VBTORSE rot,1,Projekt", line});
-        EXPECT_FALSE(RunProtocol("txt", 0, {first, model().ProtocolTail})) << line;
+        std::vector<Failure> told;
+        RunControl control;
+        control.tell = test::Recorder(told);
+        EXPECT_FALSE(RunProtocol("txt", 0, {first, model().ProtocolTail}, control)) << line;
         EXPECT_EQ(model().ErrorText, "VBTORSE rot,1,Projekt\n" + line) << line;
+        EXPECT_TRUE(ui_.messages().empty()) << line;
+        ASSERT_EQ(told.size(), 1u) << line;
+        EXPECT_EQ(told[0].text, row.shown) << line;
+        EXPECT_EQ(model().CachedCurvesHead, nullptr) << line;
+        EXPECT_FALSE(RunProtocol("txt", 0, {first, model().ProtocolTail})) << line;
+        EXPECT_TRUE(ui_.messages().empty()) << line;
+        EXPECT_FALSE(runState().RunTell) << line;  // the run's tell ends with it
+        model().ProtocolCheckOnly = 0;
+
+        const ProtocolTextCheck check = CheckProtocolText({"VBTORSE rot,1,Projekt", line}, TellAtOnce);
+        EXPECT_FALSE(check.ok) << line;
         ASSERT_EQ(ui_.messages().size(), 1u) << line;
         EXPECT_EQ(ui_.messages()[0].text, row.shown) << line;
-        EXPECT_EQ(model().CachedCurvesHead, nullptr) << line;
+        EXPECT_EQ(ui_.messages()[0].anchor, MessageAnchor::MainWindow) << line;
+        EXPECT_EQ(ui_.messages()[0].mode, MessageMode::Modal) << line;
+        EXPECT_EQ(ui_.messages()[0].y, 100) << line;
     }
     // The rulings that run back over themselves pass with a net of cells.
     ui_.clear();

@@ -12,8 +12,10 @@
 #include "core/model_state.h"
 #include "core/point_lists.h"
 #include "core/preferences.h"
+#include "platform/failure_window.h"
 #include "platform/headless_ui.h"
 #include "support/model_fixture.h"
+#include "support/recording_tell.h"
 #include "support/point_chain.h"
 
 namespace kiv {
@@ -265,17 +267,30 @@ TEST_F(CurvePredicates, CheckTorseCurves) {
         {"open, the closing segment is not there", false, false, triangle, upright, TorseCurveStatus::Ok, ""},
     };
     for (const Case& c : cases) {
+        // Told to the tell given, the window left alone.
         ui_.clear();
         Chain c1(c.c1), c2(c.c2);
-        EXPECT_EQ(CheckTorseCurves(c.c1Closed, c.c2Closed, c1, c2), c.status) << c.what;
+        std::vector<Failure> told;
+        EXPECT_EQ(CheckTorseCurves(c.c1Closed, c.c2Closed, c1, c2, test::Recorder(told)), c.status) << c.what;
+        EXPECT_TRUE(ui_.messages().empty()) << c.what;
         if (c.shown.empty()) {
-            EXPECT_TRUE(ui_.messages().empty()) << c.what;
+            EXPECT_TRUE(told.empty()) << c.what;
             continue;
         }
+        ASSERT_EQ(told.size(), 1u) << c.what;
+        EXPECT_EQ(told[0].text, c.shown) << c.what;
+        EXPECT_EQ(told[0].message, 0) << c.what;
+        // The user's tell shows it modally on the main window, 100 from the top.
+        EXPECT_EQ(CheckTorseCurves(c.c1Closed, c.c2Closed, c1, c2, TellAtOnce), c.status) << c.what;
         ASSERT_EQ(ui_.messages().size(), 1u) << c.what;
         EXPECT_EQ(ui_.messages()[0].text, c.shown) << c.what;
         EXPECT_EQ(ui_.messages()[0].anchor, MessageAnchor::MainWindow) << c.what;
         EXPECT_EQ(ui_.messages()[0].mode, MessageMode::Modal) << c.what;
+        EXPECT_EQ(ui_.messages()[0].y, 100) << c.what;
+        // Without a tell nothing is shown.
+        ui_.clear();
+        EXPECT_EQ(CheckTorseCurves(c.c1Closed, c.c2Closed, c1, c2, {}), c.status) << c.what;
+        EXPECT_TRUE(ui_.messages().empty()) << c.what;
     }
 }
 
@@ -405,17 +420,20 @@ TEST_F(CurvePredicates, OsculatingRingsAndTheirFailure) {
     path.Add({3, 2, 0});
     path.Add({4, 3, 0});
     path.Add({0, 0, 0});
+    std::vector<Failure> told;
     {
         Ring ring;
-        BuildRingOsculatingFrame(1, 6, path.View(), 0.5L, ring);
+        BuildRingOsculatingFrame(1, 6, path.View(), 0.5L, ring, test::Recorder(told));
         // The circle through the first three points has its centre at (0.5, 1.5, 0).
         ExpectRingAbout(ring.Points(), {1, 0, 0}, {3, 1, 0}, 0.5L, 6, "ring about the bend");
-        EXPECT_TRUE(ui_.messages().empty());
+        EXPECT_TRUE(told.empty());
     }
     Ring straight;
-    BuildRingOsculatingFrame(3, 6, path.View(), 0.5L, straight);
-    ASSERT_EQ(ui_.messages().size(), 1u);
-    EXPECT_EQ(ui_.messages()[0].text, "error");
+    BuildRingOsculatingFrame(3, 6, path.View(), 0.5L, straight, test::Recorder(told));
+    EXPECT_TRUE(ui_.messages().empty());
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].text, "error");
+    EXPECT_EQ(told[0].y, 100);
     // Built with the frame of the ring before: the same circle, moved along.
     ExpectRingAbout(straight.Points(), {3, 2, 0}, {3, 1, 0}, 0.5L, 6, "ring on the straight run");
 }
@@ -424,8 +442,10 @@ TEST_F(CurvePredicates, OsculatingRingWithoutAnyFrameBefore) {
     Arrays line;
     for (int i = 0; i < 4; ++i) line.Add({Extended(i), Extended(i), 0});
     Ring ring;
-    BuildRingOsculatingFrame(1, 5, line.View(), 1, ring);
-    EXPECT_EQ(ui_.messages().size(), 1u);
+    BuildRingOsculatingFrame(1, 5, line.View(), 1, ring, TellAtOnce);
+    ASSERT_EQ(ui_.messages().size(), 1u);
+    EXPECT_EQ(ui_.messages()[0].text, "error");
+    EXPECT_EQ(ui_.messages()[0].y, 100);
     ExpectRingAbout(ring.Points(), {1, 1, 0}, {1, 1, 0}, 1, 5, "ring on a straight path");
 }
 

@@ -1,7 +1,7 @@
 // The DEF line of the connecting torse (V): c1, c2, n, where each curve is a
 // curve object (one field) or a formula curve (six fields) and n the count of
 // parts of every ruling, a negative n asking for the developable structure.
-// The editor's check looks for the rulings and shows at once why there are
+// The editor's check looks for the rulings and tells at once why there are
 // none; the line then fails with itself as the text.
 
 #include <algorithm>
@@ -11,7 +11,6 @@
 #include "core/message_catalogue.h"
 #include "core/model_state.h"
 #include "core/text_utils.h"
-#include "platform/message_window.h"
 #include "protocol/def_branches/def_branches.h"
 #include "protocol/def_branches/director_curve_fields.h"
 #include "protocol/generators/ruled_net.h"
@@ -23,7 +22,7 @@ namespace kiv {
 namespace {
 
 bool Refuse(const std::string& text) {
-    ShowMessageNear(text, 0, 100);
+    if (const Tell& tell = runState().RunTell) tell(RunNote(text));
     return false;
 }
 
@@ -32,7 +31,8 @@ bool CheckCurves(const DirectorCurveFields& curves, int32_t signedN) {
     const CurveCopy &c1 = curves.c1.points, &c2 = curves.c2.points;
     const bool c1Closed = curves.c1.object && c1.closed, c2Closed = curves.c2.object && c2.closed;
     OwnedList<PointNode> l1, l2;
-    const TorseRulingsStatus status = CheckConnectingTorse(c1Closed, c2Closed, c1.chain, c2.chain, signedN < 0, l1, l2);
+    const TorseRulingsStatus status = CheckConnectingTorse(c1Closed, c2Closed, c1.chain, c2.chain, signedN < 0, l1, l2,
+                                                               runState().RunTell);
     if (status == TorseRulingsStatus::CurvesRefused) return false;
     return status == TorseRulingsStatus::Ok || Refuse(TorseRulingsText(status));
 }

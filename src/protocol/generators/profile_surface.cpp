@@ -25,6 +25,7 @@
 #include "protocol/formula_curves.h"
 #include "protocol/generators/sampled_curves.h"
 #include "protocol/object_sizes.h"
+#include "protocol/run_state.h"
 
 namespace kiv {
 
@@ -228,7 +229,7 @@ void BuildRing(const PathShape& p, const Tube& t, int32_t k, Extended r, Extende
         BuildRingAroundCurvePoint(k, t.M, ConicTangent(p, k, t.closed), ring.ends(), p.x, p.y, p.z,
                                   p.convex, t.closed, r);
     } else if (t.closed) {
-        BuildRingOsculatingFrame(k, t.M, CoordinateArrays{p.x, p.y, p.z}, r, ring.ends());
+        BuildRingOsculatingFrame(k, t.M, CoordinateArrays{p.x, p.y, p.z}, r, ring.ends(), runState().RunTell);
     } else {
         BuildRingCarriedFrame(k, t.M, CoordinateArrays{p.sx, p.sy, p.sz}, CoordinateArrays{p.x1, p.y1, p.z1},
                               CoordinateArrays{p.x2, p.y2, p.z2}, r, endRadius, ring.ends());

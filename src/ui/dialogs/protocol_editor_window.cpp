@@ -29,6 +29,7 @@
 #include "dialogs/protocol_text_run.h"
 #include "display/regenerate.h"
 #include "platform/display_services.h"
+#include "platform/failure_window.h"
 #include "platform/message_window.h"
 #include "protocol/project_files.h"
 #include "ui/dialogs/colour_window.h"
@@ -396,7 +397,7 @@ void ProtocolEditorWindow::showFailure(const ProtocolTextCheck& failed) {
 }
 
 bool ProtocolEditorWindow::check(bool reportSuccess) {
-    const ProtocolTextCheck result = CheckProtocolText(text());
+    const ProtocolTextCheck result = CheckProtocolText(text(), TellAtOnce);
     if (!result.ok) {
         showFailure(result);
     } else {
