@@ -14,6 +14,7 @@
 #include "core/model_state.h"
 #include "core/object_text_cache.h"
 #include "core/preferences.h"
+#include "platform/headless_ui.h"
 #include "protocol/catalogue_query.h"
 #include "protocol/def_line.h"
 #include "protocol/orient_faces.h"
@@ -22,6 +23,7 @@
 #include "support/model_fixture.h"
 #include "support/model_shape.h"
 #include "support/protocol_lines.h"
+#include "support/recording_tell.h"
 #include "support/shape_checks.h"
 
 namespace kiv {
@@ -401,6 +403,31 @@ TEST_F(ProfileSurfaceTest, EachTubeOfARunKeepsItsOwnProfile) {
         EXPECT_EQ(i, 12u) << o;
         ++o;
     }
+}
+
+// Where a closed space path runs straight the ring has no osculating frame:
+// the building run tells so to its control's tell, shows nothing itself, and
+// builds the ring with the frame before.
+TEST_F(ProfileSurfaceTest, ARingWithoutAFrameIsToldToTheRunsTell) {
+    HeadlessUi ui;
+    setUi(&ui);
+    CacheCurve("KNICK", {"0 0 0", "1 0 0", "2 0 0", "2 2 1", "0 2 2"}, true);
+    const std::vector<std::string> lines = {"PROFILFLAECHE rot,1,Projekt", "  DEF(knick,0.2,0.2,6)"};
+    Texte* first = test::AppendProtocolLines(lines);
+    std::vector<Failure> told;
+    RunControl control;
+    control.tell = test::Recorder(told);
+    const bool ran = RunProtocol("kvp", 0, {first, model().ProtocolTail}, control) &&
+                     RunProtocol("kvp", 1, {first, model().ProtocolTail}, control);
+    setUi(nullptr);
+    ASSERT_TRUE(ran) << model().ErrorText;
+    EXPECT_TRUE(ui.messages().empty());
+    ASSERT_FALSE(told.empty());
+    for (const Failure& failure : told) {
+        EXPECT_EQ(failure.text, "error");
+        EXPECT_EQ(failure.y, 100);
+    }
+    EXPECT_EQ(model().ObjectCount, 1);
 }
 
 }  // namespace

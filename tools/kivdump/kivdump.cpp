@@ -41,6 +41,7 @@
 #include "core/text_lines.h"
 #include "display/regenerate.h"
 #include "display/view_state.h"
+#include "platform/failure_window.h"
 #include "platform/headless_ui.h"
 #include "protocol/definition_lines.h"
 #include "protocol/object_text_writer.h"
@@ -144,10 +145,14 @@ bool IsProjectFile(const std::string& path, const std::vector<std::string>& line
     return false;
 }
 
+// What the run tells at once lands among the messages, as the program shows it.
 bool Run(Texte* first) {
     ModelState& m = model();
     if (!first) return true;
-    return RunProtocol("kvp", 0, {first, m.ProtocolTail}) && RunProtocol("kvp", 1, {first, m.ProtocolTail});
+    RunControl control;
+    control.tell = TellAtOnce;
+    return RunProtocol("kvp", 0, {first, m.ProtocolTail}, control) &&
+           RunProtocol("kvp", 1, {first, m.ProtocolTail}, control);
 }
 
 // The project opened as the program opens one, then run. What opening showed
