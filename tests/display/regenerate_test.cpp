@@ -16,8 +16,10 @@
 #include "display/undo_history.h"
 #include "display/view_state.h"
 #include "geometry/face_planes.h"
+#include "platform/failure_window.h"
 #include "protocol/object_store.h"
 #include "regenerate_fixture.h"
+#include "support/def_lines.h"
 
 namespace kiv {
 namespace {
@@ -173,6 +175,26 @@ TEST_F(RegenerateTest, AFaceWithoutPlaneIsShownAtOnceThenTheFailedRun) {
     EXPECT_EQ(ui.messages()[0].text, MessageText(PlaneFailedMessage));
     EXPECT_EQ(ui.messages()[0].mode, MessageMode::Modal);
     EXPECT_EQ(ui.messages()[1].text, "LINIE.dat. " + MessageText(PlaneFailedMessage) + "\n" + MessageText(94));
+}
+
+// What the run tells on the way (a ring without an osculating frame) the
+// redraw shows at once, modal on the main window 100 from its top, and the
+// run goes on; a face without a plane stays at the top.
+TEST_F(RegenerateTest, WhatTheRunTellsIsShownWhereTheRunShowedIt) {
+    test::CacheCurve("KNICK", {"0 0 0", "1 0 0", "2 0 0", "2 2 1", "0 2 2"}, true);
+    AppendAndRegenerate({"PROFILFLAECHE rot,1,Projekt", "  DEF(knick,0.2,0.2,6)"});
+    EXPECT_EQ(regenerate().LastRunFailed, 0) << model().ErrorText;
+    EXPECT_EQ(model().ObjectCount, 1);
+    ASSERT_FALSE(ui.messages().empty());
+    for (const MessageRequest& message : ui.messages()) {
+        EXPECT_EQ(message.text, "error");
+        EXPECT_EQ(message.anchor, MessageAnchor::MainWindow);
+        EXPECT_EQ(message.mode, MessageMode::Modal);
+        EXPECT_EQ(message.x, 0);
+        EXPECT_EQ(message.y, 100);
+    }
+    TellAtOnce(Fail(Fault::Inconsistent, PlaneFailedMessage));
+    EXPECT_EQ(ui.messages().back().y, 0);
 }
 
 TEST_F(RegenerateTest, AWholeRunDoesNotBuildTheObjectsTwice) {
