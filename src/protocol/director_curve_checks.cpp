@@ -16,7 +16,8 @@ TorseRulingsStatus CheckConnectingTorse(bool c1Closed, bool c2Closed, ListEnds<P
                                         const Tell& tell) {
     l1.Clear();
     l2.Clear();
-    if (CheckTorseCurves(c1Closed, c2Closed, c1, c2, tell) != TorseCurveStatus::Ok) return TorseRulingsStatus::CurvesRefused;
+    if (CheckTorseCurves(c1Closed, c2Closed, c1, c2, tell) != TorseCurveStatus::Ok)
+        return TorseRulingsStatus::CurvesRefused;
     ConnectingTorseRulings(c1Closed, c2Closed, c1, c2, l1, l2);
     if (Length(l1.ends()) < 2) return TorseRulingsStatus::TooFewRulings;
     // Two triangles per strip cannot cover rulings that run over one stretch twice.
