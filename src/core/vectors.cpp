@@ -131,8 +131,8 @@ void VecPerpendicular(const Vector3& v, Vector3& out) {
     VecScale(w, out, 1 / VecLength(w));
 }
 
-bool PointsEqual(const Vector3& p, const Vector3& q) {
-    return fabsl(p.x - q.x) < Epsilon && fabsl(p.y - q.y) < Epsilon && fabsl(p.z - q.z) < Epsilon;
+bool PointsEqual(const Vector3& p, const Vector3& q, Extended tolerance) {
+    return fabsl(p.x - q.x) < tolerance && fabsl(p.y - q.y) < tolerance && fabsl(p.z - q.z) < tolerance;
 }
 
 Extended PointDistance(const Vector3& p, const Vector3& q) { return VecLength(Difference(q, p)); }

@@ -60,7 +60,7 @@ void VecLinComb(const Vector3& u, const Vector3& v, Vector3& out, Extended a, Ex
 void VecLinCombUnit(const Vector3& u, const Vector3& v, Vector3& out, Extended a, Extended b);
 void VecCross(const Vector3& u, const Vector3& v, Vector3& out);
 void VecPerpendicular(const Vector3& v, Vector3& out);
-bool PointsEqual(const Vector3& p, const Vector3& q);
+bool PointsEqual(const Vector3& p, const Vector3& q, Extended tolerance = Epsilon);
 Extended PointDistance(const Vector3& p, const Vector3& q);
 bool TrianglesEqual(const Vector3& a, const Vector3& b, const Vector3& c,
                     const Vector3& d, const Vector3& e, const Vector3& f);

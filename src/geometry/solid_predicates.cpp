@@ -85,18 +85,6 @@ bool IsNonStandardSolid(const Objektdaten* object) {
     return HasEdgeOnThirdFace(object);
 }
 
-bool IsFaceNonPlanar(const FaceNode* face, Extended tolerance) {
-    if (!face) return false;
-    for (const EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse)) {
-        const EdgeNode* edge = use->edge;
-        if (!HasEnds(edge)) continue;
-        if (OffPlane(edge->startPoint->position, face->plane) > tolerance ||
-            OffPlane(edge->endPoint->position, face->plane) > tolerance)
-            return true;
-    }
-    return false;
-}
-
 Extended FacePlaneDeviation(const FaceNode* face) {
     Extended largest = 0;
     if (!face) return largest;
@@ -108,6 +96,8 @@ Extended FacePlaneDeviation(const FaceNode* face) {
     }
     return largest;
 }
+
+bool IsFaceNonPlanar(const FaceNode* face, Extended tolerance) { return FacePlaneDeviation(face) > tolerance; }
 
 bool AllFacesPlanar(const Objektdaten* object) {
     if (!object) return true;

@@ -1,7 +1,6 @@
 #include "kernel/boolean_short_edges.h"
 
 #include <algorithm>
-#include <cmath>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -13,10 +12,6 @@
 namespace kiv {
 
 namespace {
-
-bool Within(const Vector3& p, const Vector3& q, Extended tolerance) {
-    return fabsl(p.x - q.x) < tolerance && fabsl(p.y - q.y) < tolerance && fabsl(p.z - q.z) < tolerance;
-}
 
 // Points joined through short edges; each group is led by a point of it.
 // Members are kept in the order met, so that the means come out the same on
@@ -151,7 +146,7 @@ Extended CollapseShortEdges(Extended tolerance) {
     PointGroups groups;
     bool any = false;
     for (EdgeNode* edge : Walk(m.EdgeListHead, m.EdgeListTail))
-        if (Within(edge->startPoint->position, edge->endPoint->position, tolerance)) {
+        if (PointsEqual(edge->startPoint->position, edge->endPoint->position, tolerance)) {
             groups.Join(edge->startPoint, edge->endPoint);
             any = true;
         }
