@@ -106,11 +106,12 @@ ObjectCounts HelixCounts(Extended P, Extended m, Extended K, bool apex, Extended
 }
 
 // Refused before the profile is read: its points from the DEF line's steps or
-// the curve record, every choice of closing, apex and end faces at its largest.
+// the curve record.
 bool HelixMayFit(const GeneratorInput& input, bool formula) {
-    const Extended P = formula ? Extended(RoundHalfEven(input.defValues[RangeSlot + 2])) + 1
-                               : CachedPointCount(NextCachedCurve());
-    return CountsFitBeforeCurves(HelicalCountsAtMost(P, input.n), !formula);
+    const CachedCurve* record = formula ? nullptr : NextCachedCurve();
+    const Extended P = formula ? Extended(RoundHalfEven(input.defValues[RangeSlot + 2])) + 1 : CachedPointCount(record);
+    const bool apex = input.defValues[PercentSlot] == 0;
+    return CountsFitBeforeCurves(HelicalCountsAtMost(P, ClosingBeforeReading(record), input.n, apex), !formula);
 }
 
 bool LayOutHelix(const Profile& profile, int32_t n, bool apex, Helix& h) {
@@ -247,7 +248,12 @@ bool MakeBand(const Profile& profile, int32_t n, const HelicalSteps& steps, Exte
 
 }  // namespace
 
-ObjectCounts HelicalCountsAtMost(Extended P, Extended n) { return HelixCounts(P, P, n + 1, true, 2); }
+ObjectCounts HelicalCountsAtMost(Extended points, CurveClosing closing, Extended n, bool apex) {
+    return CountsAsItMayClose(points, closing, [&](Extended P, bool closed) {
+        const Extended ends = closed ? (apex ? 1 : 2) : 0;
+        return HelixCounts(P, closed ? P : P - 1, apex ? n : n + 1, apex, ends);
+    });
+}
 
 bool MakeHelicalSurface(const GeneratorInput& input, BuiltinShape& shape) {
     shape = BuiltinShape();
