@@ -227,7 +227,9 @@ bool MakeNet(const Profile& profile, int32_t n, const HelicalSteps& steps, Exten
 bool MakeBand(const Profile& profile, int32_t n, const HelicalSteps& steps, Extended rise, BuiltinShape& shape) {
     const bool apex = steps.scalePercent == 0;
     const int64_t steps64 = n;
-    if (!ShapeFits(2 * steps64 + (apex ? 1 : 2), 3 * steps64 + (apex ? 0 : 1), steps64, 4 * steps64)) return false;
+    // At an apex the last step is a triangle.
+    const int64_t apexes = apex ? 1 : 0;
+    if (!ShapeFits(2 * steps64 + 2 - apexes, 3 * steps64 + 1 - apexes, steps64, 4 * steps64 - apexes)) return false;
     const Vector3& head = profile.points.front();
     const Vector3& tail = profile.points.back();
     for (int32_t k = 1; k <= n + 1; ++k)
