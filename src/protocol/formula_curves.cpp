@@ -312,7 +312,8 @@ struct GridKind {
     char forbidden[3];
     BuiltinVariable first, second;
     bool lastIsEnd;  // the last value of a range is its end value itself
-    bool mayBeSolid;  // walls and a floor may close it; the DEF line's last field says
+    // Walls and a floor may close it, as the DEF line's last field says.
+    bool mayBeSolid;
 };
 
 constexpr GridKind GraphKind{{'t', 'u', 'v'}, VariableX, VariableY, true, true};

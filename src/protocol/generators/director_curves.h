@@ -22,6 +22,9 @@ struct DirectorCurves {
     int c2Field = 0;  // the first of c2's formula fields
 };
 
+// The most records of a kind's net over a c1 of so many points that may close so.
+using CountsOfC1 = std::function<ObjectCounts(Extended c1Points, CurveClosing closing)>;
+
 // With formulaCommas commas in the DEF text both curves are formulas (the
 // ranges in values 4 to 6 and 10 to 12); otherwise the record at
 // CachedCurveCursor holds the curve objects (c1 in its first chain, c2 in its
@@ -29,9 +32,6 @@ struct DirectorCurves {
 // loses its last point, and so does c2 with closeC2; an object c2 is closed
 // when its edge count equals its number of points. False, with ErrorText, when
 // a sample fails or the record is missing.
-// The most records of a kind's net over a c1 of so many points that may close so.
-using CountsOfC1 = std::function<ObjectCounts(Extended c1Points, CurveClosing closing)>;
-
 // Refused before the curves are read: every ruling starts at a point of c1,
 // which has the points of the record's first chain or its formula's steps + 1.
 bool RuledNetMayFit(const GeneratorInput& input, int formulaCommas, const CountsOfC1& countsOf);

@@ -247,9 +247,9 @@ void AddFansAndCaps(const Net& net, BuiltinShape& shape) {
 ObjectCounts RevolutionCountsAtMost(Extended points, CurveClosing closing, Extended m) {
     const Extended M = fabsl(m), caps = m > 0 ? 2 : 0;
     return CountsAsItMayClose(points, closing, [&](Extended P, bool closed) {
-        // Every ring but an open meridian's last has its row of quadrilaterals above it.
-        const Extended rows = closed ? P : P - 1;
         if (closed) return ObjectCounts{P * M, 2 * P * M, P * M, 4 * P * M};
+        // An open meridian's last ring has no row of quadrilaterals above it; caps close its ends.
+        const Extended rows = P - 1;
         return ObjectCounts{P * M, (P + rows) * M, rows * M + caps, 4 * rows * M + caps * M};
     });
 }
