@@ -49,6 +49,11 @@ Extended CachedPointCount(const CachedCurve* record, bool second) {
                   : Extended(Length(record->firstPoint, record->lastPoint));
 }
 
+CurveClosing ClosingBeforeReading(const CachedCurve* record) {
+    if (!record) return CurveClosing::Either;
+    return record->closed ? CurveClosing::Closed : CurveClosing::Open;
+}
+
 bool CountsFitBeforeCurves(const ObjectCounts& counts, bool takesRecord) {
     if (CountsFitOrRefuse(counts)) return true;
     if (takesRecord) TakeCachedCurve();

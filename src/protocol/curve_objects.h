@@ -45,6 +45,10 @@ const CachedCurve* NextCachedCurve();
 // The points of a record's first chain (second: its second chain); 0 without a record.
 Extended CachedPointCount(const CachedCurve* record, bool second = false);
 
+// How the curve of a record may close before it is read: as the record says;
+// a formula curve's (no record) as its ends fall.
+CurveClosing ClosingBeforeReading(const CachedCurve* record);
+
 // CountsFitOrRefuse before a generator reads its curves: a refused object
 // built over a curve record still takes it, so that the next finds its own.
 bool CountsFitBeforeCurves(const ObjectCounts& counts, bool takesRecord);

@@ -312,10 +312,12 @@ struct GridKind {
     char forbidden[3];
     BuiltinVariable first, second;
     bool lastIsEnd;  // the last value of a range is its end value itself
+    // Walls and a floor may close it, as the DEF line's last field says.
+    bool mayBeSolid;
 };
 
-constexpr GridKind GraphKind{{'t', 'u', 'v'}, VariableX, VariableY, true};
-constexpr GridKind SurfaceKind{{'t', 'x', 'y'}, VariableU, VariableV, false};
+constexpr GridKind GraphKind{{'t', 'u', 'v'}, VariableX, VariableY, true, true};
+constexpr GridKind SurfaceKind{{'t', 'x', 'y'}, VariableU, VariableV, false, false};
 
 bool UsesForbidden(const GridKind& kind, const std::string& formula) {
     for (char letter : kind.forbidden)
@@ -359,7 +361,8 @@ FormulaCheck CheckGridFormula(const GridKind& kind, const CompiledFormula& formu
 }
 
 // Steps 3 to 5: both ranges, then the formula's text.
-FormulaCheck CheckGridRanges(const CompiledFormula& formula, FormulaGridTexts& texts, const DialogPlacement* dialog) {
+FormulaCheck CheckGridRanges(const GridKind& kind, const CompiledFormula& formula, FormulaGridTexts& texts,
+                             const DialogPlacement* dialog) {
     FormulaCheck range = CheckParameterRange(texts.first, dialog);
     if (range.status != 0) return {range.status + 1, range.errorPos, range.focus + 1};
     range = CheckParameterRange(texts.second, dialog);
@@ -368,8 +371,8 @@ FormulaCheck CheckGridRanges(const CompiledFormula& formula, FormulaGridTexts& t
     const int32_t first = Nearest(Evaluated(texts.first.count)), second = Nearest(Evaluated(texts.second.count));
     const Extended columns = Extended(first) + 1, rows = Extended(second) + 1;
     const int32_t field = first >= second ? 4 : 7;
-    if (!CountsFit(TriangulatedGridCounts(columns, rows)))
-        return SizeFailure(field, TriangulatedGridCounts(columns, rows), dialog, 15);
+    const ObjectCounts counts = TriangulatedGridCounts(columns, rows, kind.mayBeSolid);
+    if (!CountsFit(counts)) return SizeFailure(field, counts, dialog, 15);
     if (!formula.SamplingFits(columns * rows)) return NumberedFailure(field, field, TooLargeMessage, dialog, 15);
     if (const int32_t at = SemicolonPosition(texts.formula); at > 0) {
         if (dialog) ShowNumberedMessageNear(159, RightOf(*dialog, 15), dialog->top);
@@ -414,7 +417,7 @@ FormulaCheck ReadFormulaGraph(FormulaGridTexts& texts, Vector3& lowest, const Di
     FormulaCheck check = CheckGridFormula(GraphKind, formula, texts, dialog);
     if (check.status != 0) return check;
     lowest.z = 0;
-    check = CheckGridRanges(formula, texts, dialog);
+    check = CheckGridRanges(GraphKind, formula, texts, dialog);
     if (check.status != 0) return check;
     Vector3 found;
     check = EvaluateGrid(GraphKind, formula, texts, found, dialog);
@@ -429,7 +432,7 @@ FormulaCheck ReadFormulaSurface(FormulaGridTexts& texts, bool& usesUV, const Dia
     CompiledFormula formula;
     formula.Compile(texts.formula);
     FormulaCheck check = CheckGridFormula(SurfaceKind, formula, texts, dialog);
-    if (check.status == 0) check = CheckGridRanges(formula, texts, dialog);
+    if (check.status == 0) check = CheckGridRanges(SurfaceKind, formula, texts, dialog);
     if (check.status != 0) return check;
     Vector3 unused;
     check = EvaluateGrid(SurfaceKind, formula, texts, unused, dialog);

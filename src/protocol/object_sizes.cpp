@@ -123,14 +123,29 @@ ObjectCounts PolygonCounts(Extended n) { return {n, n, 1, n}; }
 
 ObjectCounts ChainCounts(Extended steps) { return {steps + 1, steps, 0, 0}; }
 
-ObjectCounts TriangulatedGridCounts(Extended columns, Extended rows) {
+ObjectCounts TriangulatedGridCounts(Extended columns, Extended rows, bool solid) {
     const Extended cells = (columns - 1) * (rows - 1);
-    return {columns * rows + cells + 4, (rows - 1) * columns + (columns - 1) * rows + 4 * cells + 8,
-            4 * cells + 5, 12 * cells + 20};
+    const ObjectCounts surface{columns * rows + cells, (rows - 1) * columns + (columns - 1) * rows + 4 * cells,
+                               4 * cells, 12 * cells};
+    if (!solid) return surface;
+    // Each wall: its edges on the surface, two corner posts and its floor edge.
+    const Extended wallUses = 2 * (columns - 1 + 3) + 2 * (rows - 1 + 3);
+    return {surface.points + 4, surface.edges + 8, surface.faces + 5, surface.edgeUses + wallUses + 4};
 }
 
 ObjectCounts GridCounts(Extended columns, Extended rows) {
     return {columns * rows, (rows - 1) * columns + (columns - 1) * rows, 0, 0};
+}
+
+ObjectCounts CountsAsItMayClose(Extended points, CurveClosing closing, const CountsOfClosing& counts) {
+    // No curve to read: the generator refuses it for that.
+    if (points == 0) return {};
+    if (closing != CurveClosing::Either) return counts(points, closing == CurveClosing::Closed);
+    const ObjectCounts open = counts(points, false);
+    if (!(points - 1 >= 2)) return open;
+    const ObjectCounts closed = counts(points - 1, true);
+    return {std::max(open.points, closed.points), std::max(open.edges, closed.edges),
+            std::max(open.faces, closed.faces), std::max(open.edgeUses, closed.edgeUses)};
 }
 
 }  // namespace kiv

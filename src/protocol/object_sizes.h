@@ -3,6 +3,7 @@
 // whether that many can be made: the counts are refused before any work when
 // they pass what a drawing can show or what the memory holds.
 
+#include <functional>
 #include <string>
 
 #include "core/vectors.h"
@@ -44,9 +45,23 @@ ObjectCounts PrismCounts(Extended n, Extended caps);
 ObjectCounts PyramidCounts(Extended n, Extended base);
 ObjectCounts PolygonCounts(Extended n);
 ObjectCounts ChainCounts(Extended steps);  // a polyline of steps + 1 points
-// A formula surface over columns x rows grid points, each cell split into four triangles.
-ObjectCounts TriangulatedGridCounts(Extended columns, Extended rows);
+// A formula surface over columns x rows grid points, each cell split into four
+// triangles; a solid adds its four walls and its floor.
+ObjectCounts TriangulatedGridCounts(Extended columns, Extended rows, bool solid);
 // The point grid of columns x rows points without faces.
 ObjectCounts GridCounts(Extended columns, Extended rows);
+
+// Whether a curve is closed, as far as it is known before it is read: a
+// formula curve closes where its ends meet, and then loses its last point.
+enum class CurveClosing { Open, Closed, Either };
+
+// The records an object makes from a curve of so many points (a formula's
+// steps + 1) that is closed or not.
+using CountsOfClosing = std::function<ObjectCounts(Extended points, bool closed)>;
+
+// The counts of the curve as it may close: with Either the larger of each count
+// over the open curve and the closed one a point shorter, where that one has
+// two points. A curve of no points makes nothing.
+ObjectCounts CountsAsItMayClose(Extended points, CurveClosing closing, const CountsOfClosing& counts);
 
 }  // namespace kiv

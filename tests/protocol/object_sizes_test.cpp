@@ -19,6 +19,7 @@
 #include "protocol/builtin_catalogue.h"
 #include "protocol/curve_objects.h"
 #include "protocol/generators/connecting_torse.h"
+#include "protocol/generators/conoid.h"
 #include "protocol/generators/cylinder_cone.h"
 #include "protocol/generators/helical.h"
 #include "protocol/generators/plane_figures.h"
@@ -187,33 +188,34 @@ TEST_F(ObjectSizesTest, EveryGeneratorRefusesAnOversizedCountAtOnce) {
         std::string asked;  // the line below the message
     };
     const std::vector<Case> cases = {
-        // 25 meridian points on rings of 300001: 2 · 25 · 300001 edges at most.
-        {{"DREHFLAECHE rot,1,Projekt", "  DEF(1+0.4*sin(120*t),0,t,0,3,24,300001)"}, "15000050 edges"},
-        {{"DREHFLAECHE rot,1,Projekt", "  DEF(bauch,2000000)"}, "12000000 edges"},
+        // 25 meridian points on rings of 300001: 25 rings and 24 rows of meridian edges.
+        {{"DREHFLAECHE rot,1,Projekt", "  DEF(1+0.4*sin(120*t),0,t,0,3,24,300001)"}, "14700049 edges"},
+        {{"DREHFLAECHE rot,1,Projekt", "  DEF(bauch,2000000)"}, "10000000 edges"},
         // A meridian of three million steps is refused before it is sampled.
-        {{"DREHFLAECHE rot,1,Projekt", "  DEF(1,0,t,0,3000000,3000000,3)"}, "18000006 edges"},
-        // 5 profile points in 300001 steps: 5·300002 + 5·300001 + 4·5·300001 + 5.
-        {{"SCHRAUBFLAECHE rot,1,Projekt", "  DEF(5*cos(t),5*sin(t),0,0,360,4,12,100,300001,100)"}, "9000040 edges"},
-        {{"SCHRAUBFLAECHE rot,1,Projekt", "  DEF(stab,2,360,3000000)"}, "36000004 edges"},
-        // 25 path points, rings of 300001: 3 · 25 · 300001.
-        {{"PROFILFLAECHE rot,1,Projekt", "  DEF(cos(t),sin(t),0,0,360,24,0.25,0.25,300001)"}, "22500075 edges"},
-        // 5 generators in 300001 parts: 300002·5 + 300001·5 + 4·300001·5 + 2·300002.
+        {{"DREHFLAECHE rot,1,Projekt", "  DEF(1,0,t,0,3000000,3000000,3)"}, "18000003 edges"},
+        // 5 profile points, 4 segments, in 300001 steps: 300002·4 + 5·300001 + 4·4·300001.
+        {{"SCHRAUBFLAECHE rot,1,Projekt", "  DEF(5*cos(t),5*sin(t),0,0,360,4,12,100,300001,100)"}, "7500029 edges"},
+        {{"SCHRAUBFLAECHE rot,1,Projekt", "  DEF(stab,2,360,3000000)"}, "21000001 edges"},
+        // 25 rings of 300001 and 24 segments with their diagonals: (25 + 2 · 24) · 300001.
+        {{"PROFILFLAECHE rot,1,Projekt", "  DEF(cos(t),sin(t),0,0,360,24,0.25,0.25,300001)"}, "21900073 edges"},
+        // 5 generators, 4 cells a level, in 300001 parts: 300002·4 + 300001·5 + 4·300001·4.
         {{"KONOID rot,1,Projekt",
           "  DEF(-1+ 2.0*t,-1,0.5 -1.0*t,0,1,4,-1+ 2.0*t,1,-0.5+ 1.0*t,0,1,4, 1.0, 0.0, 0.0,300001)"},
-         "9600039 edges"},
+         "7500029 edges"},
         {{"VBTORSE rot,1,Projekt", "  DEF(cos(t),sin(t),0,0,360,24,2*cos(t),2*sin(t),1,0,360,24,300001)"},
-         "45600179 edges"},
+         "43500169 edges"},
         // 3001 rows of 3001 points: 2 · 3000 · 3001.
         {{"RASTER rot,1,Projekt", "  DEF(3000,3000,1,1)"}, "18006000 edges"},
         {{"SCHIEBFLAECHE rot,1,Projekt",
           "  DEF(5,t,2+t*t/4,-3,3,3000,8*cos(t),8*sin(t),t*3.14159/60,30,120,3000)"},
-         "18009001 edges"},
+         "18006000 edges"},
         // 2999 tangents in the fine form: 3 · 2999².
         {{"TORSE rot,1,Projekt", "  DEF(5*cos(t),5*sin(t),t/20,0,18900,3000)"}, "26982003 edges"},
         // A directrix of 3000001 points, its copy and the generators.
-        {{"ZYLINDERFLAECHE rot,1,Projekt", "  DEF(t,0,0,0,3000000,3000000,0,0,1)"}, "9000003 edges"},
-        {{"KEGELFLAECHE rot,1,Projekt", "  DEF(t,0,0,0,3000000,3000000,0,0,1,50)"}, "9000003 edges"},
-        {{"FLAECHEUV rot,1,Projekt", "  DEF(u,v,u*v,-1,1,3000,-1,1,3000)"}, "54006008 edges"},
+        {{"ZYLINDERFLAECHE rot,1,Projekt", "  DEF(t,0,0,0,3000000,3000000,0,0,1)"}, "9000001 edges"},
+        {{"KEGELFLAECHE rot,1,Projekt", "  DEF(t,0,0,0,3000000,3000000,0,0,1,50)"}, "9000001 edges"},
+        {{"FLAECHEUV rot,1,Projekt", "  DEF(u,v,u*v,-1,1,3000,-1,1,3000)"}, "54006000 edges"},
+        // The graph's walls and floor, which its last field may ask for.
         {{"FLAECHE rot,1,Projekt", "  DEF(x*y,-1,1,3000,-1,1,3000,0)"}, "54006008 edges"},
         {{"KURVE rot,1,Projekt", "  DEF(t,0,0,0,30000000,30000000)"}, "30000001 points"},
         {{"TORUS rot,1,Projekt", "  DEF(0.5,8,2,360,1000000)"}, "16000000 edges"},
@@ -221,14 +223,14 @@ TEST_F(ObjectSizesTest, EveryGeneratorRefusesAnOversizedCountAtOnce) {
         {{"PR3000000G2 rot,1,Projekt"}, "9000000 edges"},
         {{"POLY5000000 rot,1,Projekt"}, "5000000 points"},
         // Curves of three million steps, refused before they are sampled.
-        {{"SCHRAUBFLAECHE rot,1,Projekt", "  DEF(t,0,0,0,3000000,3000000,12,100,2,100)"}, "42000014 edges"},
-        {{"PROFILFLAECHE rot,1,Projekt", "  DEF(t,0,0,0,3000000,3000000,0.25,0.25,3)"}, "27000009 edges"},
-        {{"KONOID rot,1,Projekt", "  DEF(t,-1,0,0,3000000,3000000,-1+2*t,1,-0.5+t,0,1,4,1,0,0,1)"}, "21000011 edges"},
-        {{"VBTORSE rot,1,Projekt", "  DEF(t,0,0,0,3000000,3000000,cos(t),sin(t),1,0,360,24,1)"}, "21000011 edges"},
-        // Curve objects: 3000 · 3000 + 3000 · 2999 edges; 3000 generators in 2000 parts,
-        // 2001 · 3000 + 2000 · 3000 + 4 · 2000 · 3000 + 2 · 2001.
-        {{"SCHIEBFLAECHE rot,1,Projekt", "  DEF(langx,langy)"}, "17997000 edges"},
-        {{"KONOID rot,1,Projekt", "  DEF(langx,langy,1,0,0,2000)"}, "36007002 edges"},
+        {{"SCHRAUBFLAECHE rot,1,Projekt", "  DEF(t,0,0,0,3000000,3000000,12,100,2,100)"}, "39000002 edges"},
+        {{"PROFILFLAECHE rot,1,Projekt", "  DEF(t,0,0,0,3000000,3000000,0.25,0.25,3)"}, "27000003 edges"},
+        {{"KONOID rot,1,Projekt", "  DEF(t,-1,0,0,3000000,3000000,-1+2*t,1,-0.5+t,0,1,4,1,0,0,1)"}, "21000001 edges"},
+        {{"VBTORSE rot,1,Projekt", "  DEF(t,0,0,0,3000000,3000000,cos(t),sin(t),1,0,360,24,1)"}, "21000001 edges"},
+        // Open curve objects: 2999 · 3000 + 3000 · 2999 edges; 3000 generators in 2000
+        // parts, 2001 · 2999 + 2000 · 3000 + 4 · 2000 · 2999.
+        {{"SCHIEBFLAECHE rot,1,Projekt", "  DEF(langx,langy)"}, "17994000 edges"},
+        {{"KONOID rot,1,Projekt", "  DEF(langx,langy,1,0,0,2000)"}, "35992999 edges"},
         // Even behind a path of two points the profile makes 3 · 3000000 edges.
         {{"SCHIEBFLAECHE rot,1,Projekt", "  DEF(t,0,0,0,3000000,3000000,0,t,1,0,1,1)"}, "9000000 edges"},
     };
@@ -264,64 +266,111 @@ TEST_F(ObjectSizesTest, ASurfaceRefusedBeforeItsCurveStillTakesItsRecord) {
     input.m = 2000000;
     BuiltinShape shape;
     EXPECT_FALSE(MakeSurfaceOfRevolution(input, shape));
-    EXPECT_EQ(m.ErrorText, MessageText(188) + "\n12000000 edges asked for, at most 4000000 fit.");
+    EXPECT_EQ(m.ErrorText, MessageText(188) + "\n10000000 edges asked for, at most 4000000 fit.");
     EXPECT_TRUE(shape.points.empty());
     EXPECT_EQ(NextCachedCurve(), m.CachedCurvesHead->next);
 }
 
-// The counts that refuse before a curve is read may only be too high: the
-// surfaces built from small definitions stay within them, so no object that
-// fits is refused. The torse's counts do not depend on its curve and are exact;
-// the translation surface's are the fewest it can make.
-TEST_F(ObjectSizesTest, CountsForeseenBeforeTheCurvesNeverUndercount) {
+// The counts foreseen from a DEF line before any curve is read are those the
+// object is built with. Where only the curve tells, they are those of its
+// largest choice: a formula curve whose ends meet loses a point, an apex on the
+// axis, end faces of a plane closed curve, parallel generators or an axial
+// profile; `over` is what that choice adds beyond the object built.
+TEST_F(ObjectSizesTest, ForeseenCountsEqualTheBuiltOnes) {
     test::CacheCurve("BAUCH", {"1 0 2", "2 0 1", "1 0 0"});
+    test::CacheCurve("STAB", {"1 0 0", "2 0 0"});
+    test::CacheCurve("RING", {"2 0 0", "0 2 0", "-2 0 0", "0 -2 0"}, true);
+    test::CacheCurve("QUADRAT", {"2 0 1", "3 0 1", "3 0 2", "2 0 2"}, true);
+    const CurveClosing either = CurveClosing::Either, open = CurveClosing::Open, closed = CurveClosing::Closed;
     struct Case {
-        std::vector<std::string> lines;
-        ObjectCounts atMost;
-        bool exact = false;
+        const char* keyword;
+        const char* letter;
+        std::string params;
+        ObjectCounts foreseen;
+        ObjectCounts over{};
     };
     const std::vector<Case> cases = {
-        {{"DREHFLAECHE gelb,1,Projekt", "  DEF(2+sin(t),0,t/60,0,360,24,12)"}, RevolutionCountsAtMost(25, 12)},
-        {{"DREHFLAECHE gelb,1,Projekt", "  DEF(2+sin(t),0,t/60,0,360,24,-12)"}, RevolutionCountsAtMost(25, -12)},
-        // Apexes at both ends.
-        {{"DREHFLAECHE rot,1,Projekt", "  DEF(0,2.5*rad(t),5*cos(t),0,180,40,40)"}, RevolutionCountsAtMost(41, 40)},
-        {{"DREHFLAECHE rot,1,Projekt", "  DEF(bauch,6)"}, RevolutionCountsAtMost(3, 6)},
-        {{"SCHRAUBFLAECHE rot,1,Projekt", "  DEF(5*cos(t),5*sin(t),0,0,360,4,12,100,24,100)"},
-         HelicalCountsAtMost(5, 24)},
-        {{"SCHRAUBFLAECHE blau,1,Projekt", "  DEF(3+cos(t),0,sin(t),0,360,4,4.5,540,36)"}, HelicalCountsAtMost(5, 36)},
-        {{"SCHRAUBFLAECHE blau,1,Projekt", "  DEF(3+cos(t),0,sin(t),0,360,4,4.5,540,36,0)"},
-         HelicalCountsAtMost(5, 36)},
-        {{"PROFILFLAECHE rot,1,Projekt", "  DEF(cos(t),sin(t),0,0,360,24,0.25,0.25,8)"},
-         ProfileSurfaceCountsAtMost(25, 8)},
-        {{"PROFILFLAECHE rot,1,Projekt", "  DEF(5*cos(t),5*sin(t),t/90*10,0,180,40,1,0,20)"},
-         ProfileSurfaceCountsAtMost(41, 20)},
-        {{"ZYLINDERFLAECHE gelb,1,Projekt", "  DEF(0,t,2+t*t/4,-4,4,40,10,0,0)"}, CylinderConeCountsAtMost(41)},
-        {{"KEGELFLAECHE gelb,1,Projekt", "  DEF(0,t,2+t*t/4,-4,4,40,10,0,0,100)"}, CylinderConeCountsAtMost(41)},
-        {{"KEGELFLAECHE gelb,1,Projekt", "  DEF(cos(t),sin(t),0,0,360,24,0,0,3,50)"}, CylinderConeCountsAtMost(25)},
-        {{"KONOID rot,1,Projekt",
-          "  DEF(-1+ 2.0*t,-1,0.5 -1.0*t,0,1,4,-1+ 2.0*t,1,-0.5+ 1.0*t,0,1,4, 1.0, 0.0, 0.0,4)"},
-         RuledNetCountsAtMost(5, 4)},
-        {{"VBTORSE rot,1,Projekt", "  DEF(2*cos(t),2*sin(t),0,0,360,24,cos(t),sin(t),3,0,360,40,3)"},
-         RuledNetCountsAtMost(25, 3)},
-        {{"VBTORSE rot,1,Projekt", "  DEF(2*cos(t),2*sin(t),0,0,360,24,cos(t),sin(t),3,0,360,40,-(5))"},
-         RuledNetCountsAtMost(25, 5)},
-        {{"TORSE rot,1,Projekt", "  DEF(5*cos(t),5*sin(t),t/18,0,180,20)"}, TorseCounts(20), true},
-        {{"TORSE rot,1,Projekt", "  DEF(5*cos(t),5*sin(t),t/18,0,180,-20)"}, TorseCounts(-20), true},
+        // A formula curve whose ends meet loses its last point.
+        {"KURVE", "K", "t,t*t,0,0,1,10", ChainCounts(10)},
+        {"KURVE", "K", "cos(t),sin(t),0,0,360,12", ChainCounts(12), {1, 0, 0, 0}},
+        {"FLAECHE", "F", "x*y,-1,1,6,-1,1,4,0", TriangulatedGridCounts(7, 5, false)},
+        {"FLAECHE", "F", "x*y+2,-1,1,6,-1,1,4,1", TriangulatedGridCounts(7, 5, true)},
+        {"FLAECHEUV", "F", "u,v,u*v,-1,1,3,-1,1,5", TriangulatedGridCounts(4, 6, false)},
+        // Surfaces of revolution: open, to an apex, closed, of curve objects.
+        {"DREHFLAECHE", "D", "2+sin(t),0,t/60,0,360,24,12", RevolutionCountsAtMost(25, either, 12)},
+        {"DREHFLAECHE", "D", "2+sin(t),0,t/60,0,360,24,-12", RevolutionCountsAtMost(25, either, -12)},
+        {"DREHFLAECHE", "D", "0,2.5*rad(t),5*cos(t),0,180,40,40",
+         RevolutionCountsAtMost(41, either, 40), {39, 40, 1, 80}},
+        {"DREHFLAECHE", "D", "3+cos(t),0,sin(t),0,360,24,12", RevolutionCountsAtMost(25, either, 12), {12, 12, 2, 24}},
+        {"DREHFLAECHE", "D", "bauch,6", RevolutionCountsAtMost(3, open, 6)},
+        {"DREHFLAECHE", "D", "quadrat,6", RevolutionCountsAtMost(4, closed, 6)},
+        // Helical surfaces: closed plane profiles, to an apex, open, axial, a curve object.
+        {"SCHRAUBFLAECHE", "B", "5*cos(t),5*sin(t),0,0,360,4,12,100,24,100",
+         HelicalCountsAtMost(5, either, 24, false), {25, 24, 0, 0}},
+        {"SCHRAUBFLAECHE", "B", "3+cos(t),0,sin(t),0,360,4,4.5,540,36",
+         HelicalCountsAtMost(5, either, 36, false), {37, 36, 0, 0}},
+        {"SCHRAUBFLAECHE", "B", "3+cos(t),0,sin(t),0,360,4,4.5,540,36,0",
+         HelicalCountsAtMost(5, either, 36, true), {36, 36, 0, 0}},
+        {"SCHRAUBFLAECHE", "B", "1+t,0,0,0,1,1,2,360,4", HelicalCountsAtMost(2, either, 4, false)},
+        {"SCHRAUBFLAECHE", "B", "1,0,t,0,2,2,3,360,8", HelicalCountsAtMost(3, either, 8, false), {25, 81, 58, 164}},
+        {"SCHRAUBFLAECHE", "B", "stab,2,360,6", HelicalCountsAtMost(2, open, 6, false)},
+        {"SCHRAUBFLAECHE", "B", "quadrat,2,360,6", HelicalCountsAtMost(4, closed, 6, false)},
+        // Profile surfaces: a closed path, an open one to an apex and with end faces, a curve object.
+        {"PROFILFLAECHE", "L", "cos(t),sin(t),0,0,360,24,0.25,0.25,8",
+         ProfileSurfaceCountsAtMost(25, either, 8), {8, 8, 2, 16}},
+        {"PROFILFLAECHE", "L", "5*cos(t),5*sin(t),t/90*10,0,180,40,1,0,20",
+         ProfileSurfaceCountsAtMost(41, either, 20), {19, 40, 21, 80}},
+        {"PROFILFLAECHE", "L", "t,0,t*t/4,0,4,8,1,0.5,6", ProfileSurfaceCountsAtMost(9, either, 6)},
+        {"PROFILFLAECHE", "L", "ring,0.5,0.5,6", ProfileSurfaceCountsAtMost(4, closed, 6)},
+        // Cylinder and cone surfaces: open, to an apex, closed plane.
+        {"ZYLINDERFLAECHE", "Z", "0,t,2+t*t/4,-4,4,40,10,0,0",
+         CylinderConeCountsAtMost(41, either, false), {0, 0, 2, 80}},
+        {"KEGELFLAECHE", "E", "0,t,2+t*t/4,-4,4,40,10,0,0,100",
+         CylinderConeCountsAtMost(41, either, true), {0, 0, 1, 40}},
+        {"KEGELFLAECHE", "E", "cos(t),sin(t),0,0,360,24,0,0,3,50",
+         CylinderConeCountsAtMost(25, either, false), {2, 1, 0, 0}},
+        {"ZYLINDERFLAECHE", "Z", "ring,0,0,3", CylinderConeCountsAtMost(4, closed, false)},
+        // Conoids: a net, its edges alone, parallel generators.
+        {"KONOID", "O", "-1+ 2.0*t,-1,0.5 -1.0*t,0,1,4,-1+ 2.0*t,1,-0.5+ 1.0*t,0,1,4, 1.0, 0.0, 0.0,4",
+         ConoidCountsAtMost(5, either, 4)},
+        {"KONOID", "O", "-1+ 2.0*t,-1,0.5 -1.0*t,0,1,4,-1+ 2.0*t,1,-0.5+ 1.0*t,0,1,4, 1.0, 0.0, 0.0,-4",
+         ConoidCountsAtMost(5, either, -4)},
+        {"KONOID", "O", "t,-1,0,0,1,4,t,1,0,0,1,4,1,0,0,2", ConoidCountsAtMost(5, either, 2), {13, 41, 28, 80}},
+        // Connecting torses: a closed net, the developable strips at any n, an open net.
+        {"VBTORSE", "V", "2*cos(t),2*sin(t),0,0,360,24,cos(t),sin(t),3,0,360,40,3",
+         ConnectingTorseCountsAtMost(25, either, 3), {4, 3, 0, 0}},
+        {"VBTORSE", "V", "2*cos(t),2*sin(t),0,0,360,24,cos(t),sin(t),3,0,360,40,-(5)",
+         ConnectingTorseCountsAtMost(25, either, -5), {2, 1, 0, 0}},
+        {"VBTORSE", "V", "2*cos(t),2*sin(t),0,0,360,24,cos(t),sin(t),3,0,360,40,-(30000)",
+         ConnectingTorseCountsAtMost(25, either, -30000), {2, 1, 0, 0}},
+        {"VBTORSE", "V", "2*cos(t),2*sin(t),0,0,180,12,cos(t),sin(t),3,0,180,20,2",
+         ConnectingTorseCountsAtMost(13, either, 2), {0, 0, 2, 24}},
+        {"TORSE", "U", "5*cos(t),5*sin(t),t/18,0,180,20", TorseCounts(20)},
+        {"TORSE", "U", "5*cos(t),5*sin(t),t/18,0,180,-20", TorseCounts(-20)},
+        // Translation surfaces: open, closed plane, to a point.
+        {"SCHIEBFLAECHE", "C", "5,t,2+t*t/4,-3,3,32,8*cos(t),8*sin(t),t*3.14159/60,30,120,32",
+         TranslationCountsAtMost(33, either, 33, false), {0, 0, 2, 64}},
+        {"SCHIEBFLAECHE", "C", "cos(t),sin(t),0,0,360,12,0,t,t,0,2,4",
+         TranslationCountsAtMost(13, either, 5, false), {5, 4, 0, 0}},
+        {"SCHIEBFLAECHE", "C", "t,0,0,0,2,4,0,t,t,0,2,4,0", TranslationCountsAtMost(5, either, 5, true), {0, 0, 1, 4}},
     };
     for (const Case& c : cases) {
-        ASSERT_TRUE(test::RunProtocolLines(c.lines)) << c.lines[1] << ": " << model().ErrorText;
-        const Objektdaten* o = model().ObjectListTail;
-        ASSERT_NE(o, nullptr);
-        Extended uses = 0;
-        for (const FaceNode* f : Walk(o->firstFace, o->lastFace)) uses += f->edgeCount;
-        const ObjectCounts built{Extended(o->pointCount), Extended(o->edgeCount), Extended(o->faceCount), uses};
-        for (const auto& [count, most] : {std::pair{built.points, c.atMost.points}, {built.edges, c.atMost.edges},
-                                          {built.faces, c.atMost.faces}, {built.edgeUses, c.atMost.edgeUses}}) {
-            if (c.exact) EXPECT_EQ(count, most) << c.lines[1];
-            else EXPECT_LE(count, most) << c.lines[1];
-        }
+        test::RunDefLineBothPasses(c.letter, c.params);
+        BuiltinShape shape;
+        ASSERT_TRUE(FindGenerator(c.keyword)->make(test::InputFromQuery(c.keyword), shape))
+            << c.params << ": " << model().ErrorText;
+        FreeProfileLists();
+        const ObjectCounts& f = c.foreseen;
+        EXPECT_EQ(f.points - Extended(shape.points.size()), c.over.points) << c.params;
+        EXPECT_EQ(f.edges - Extended(shape.edges.size()), c.over.edges) << c.params;
+        EXPECT_EQ(f.faces - Extended(shape.faces.size()), c.over.faces) << c.params;
+        EXPECT_EQ(f.edgeUses - EdgeUses(shape), c.over.edgeUses) << c.params;
     }
-    // The translation surface: at least the fewest.
+}
+
+// The refusal before a curve is read comes from the DEF line alone: the fewest
+// records a translation surface makes with a curve of so many points.
+TEST_F(ObjectSizesTest, TheFewestRecordsOfATranslationSurfaceAreMade) {
     ASSERT_TRUE(test::RunProtocolLines(
         {"SCHIEBFLAECHE grau,1,Projekt", "  DEF(5,t,2+t*t/4,-3,3,32,8*cos(t),8*sin(t),t*3.14159/60,30,120,32)"}));
     const Objektdaten* o = model().ObjectListTail;

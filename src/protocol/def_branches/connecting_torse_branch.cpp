@@ -13,7 +13,7 @@
 #include "core/text_utils.h"
 #include "protocol/def_branches/def_branches.h"
 #include "protocol/def_branches/director_curve_fields.h"
-#include "protocol/generators/ruled_net.h"
+#include "protocol/generators/connecting_torse.h"
 #include "protocol/director_curve_checks.h"
 #include "protocol/run_state.h"
 
@@ -48,8 +48,9 @@ bool ConnectingTorseDefBranch(const DefLineContext& context) {
     int32_t signedN = 0;
     if (!ReadPartCount(fields, context.params, count, signedN)) return false;
     DirectorCurveFields curves;
-    const Extended parts = std::max(1, std::abs(signedN));
-    const auto counts = [parts](Extended points) { return RuledNetCountsAtMost(points, parts); };
+    const auto counts = [signedN](Extended points) {
+        return ConnectingTorseCountsAtMost(points, CurveClosing::Either, signedN);
+    };
     if (!ReadDirectorCurveFields(fields, count - 1, context.pass, curves, counts)) return false;
     if (context.pass == 0 && model().ProtocolCheckOnly && !CheckCurves(curves, signedN))
         return FailWith(context.defText);

@@ -15,7 +15,7 @@
 #include "protocol/curve_predicates.h"
 #include "protocol/def_branches/def_branches.h"
 #include "protocol/def_branches/director_curve_fields.h"
-#include "protocol/generators/ruled_net.h"
+#include "protocol/generators/conoid.h"
 #include "protocol/director_curve_checks.h"
 #include "protocol/run_state.h"
 
@@ -54,8 +54,9 @@ bool ConoidDefBranch(const DefLineContext& context) {
     if (!ReadPartCount(fields, context.params, count, signedN) || !ReadNormal(fields, count - 3, normal))
         return false;
     DirectorCurveFields curves;
-    const Extended parts = std::max(1, std::abs(signedN));
-    const auto counts = [parts](Extended points) { return RuledNetCountsAtMost(points, parts); };
+    const auto counts = [signedN](Extended points) {
+        return ConoidCountsAtMost(points, CurveClosing::Either, signedN);
+    };
     if (!ReadDirectorCurveFields(fields, count - KindFields, context.pass, curves, counts)) return false;
     if (context.pass == 0 && model().ProtocolCheckOnly && !CheckCurves(curves, normal)) return false;
     if (context.pass == 0) {

@@ -69,7 +69,11 @@ bool FormulaDirectrix(const Kind& kind, const DefFields& fields, const DefLineCo
     checks.planar = 1;
     Plane plane;
     RunState& r = runState();
-    if (!ReadCurveFields(fields, 1, checks, plane, &r.Values[RangeSlot], false, CylinderConeCountsAtMost)) return false;
+    const bool apex = kind.cone && r.Values[LengthSlot] >= 100;
+    const auto counts = [apex](Extended points) {
+        return CylinderConeCountsAtMost(points, CurveClosing::Either, apex);
+    };
+    if (!ReadCurveFields(fields, 1, checks, plane, &r.Values[RangeSlot], false, counts)) return false;
     if (checks.planar && !FitsDirectrixPlane(kind, plane)) return false;
     if (context.pass == 1) {
         readint& q = HandOverRunValues(context.params);

@@ -91,7 +91,10 @@ bool FormulaProfile(const DefLineContext& context, const DefFields& fields) {
     checks.endsOnAxis = checks.collinear = 1;
     Plane plane;
     const Extended n = nearbyintl(runState().Values[StepsSlot]);
-    const auto counts = [n](Extended points) { return HelicalCountsAtMost(points, n); };
+    const bool apex = runState().Values[PercentSlot] == 0;
+    const auto counts = [n, apex](Extended points) {
+        return HelicalCountsAtMost(points, CurveClosing::Either, n, apex);
+    };
     if (!ReadCurveFields(fields, 1, checks, plane, &runState().Values[RangeSlot], false, counts)) return false;
     if (checks.crossesAxis) return FailAtOpen(fields, MessageText(220));
     if (checks.collinear && !RefuseFlatProfile(fields, checks.closed, checks.endsOnAxis)) return false;

@@ -128,7 +128,7 @@ bool ReadPathFormula(const DefFields& fields, Pipe& pipe) {
     Plane plane;
     Extended* range = &Value(PathRangeSlot);
     const Extended m = pipe.m;
-    const auto counts = [m](Extended points) { return ProfileSurfaceCountsAtMost(points, m); };
+    const auto counts = [m](Extended points) { return ProfileSurfaceCountsAtMost(points, CurveClosing::Either, m); };
     if (!ReadCurveFields(fields, 1, checks, plane, range, false, counts)) return false;
     pipe.pathClosed = checks.closed != 0;
     if (!CheckClosedPath(fields, pipe)) return false;

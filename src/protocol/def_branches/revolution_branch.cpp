@@ -55,7 +55,7 @@ bool FormulaMeridian(const DefFields& fields, const std::string& params, Extende
     checks.endsOnAxis = checks.collinear = 1;  // together: the meridian lies on the axis
     Plane plane;
     auto& v = runState().Values;
-    const auto counts = [m](Extended points) { return RevolutionCountsAtMost(points, m); };
+    const auto counts = [m](Extended points) { return RevolutionCountsAtMost(points, CurveClosing::Either, m); };
     if (!ReadCurveFields(fields, 1, checks, plane, &v[3], false, counts)) return false;
     if (checks.constantZ) return FailAtOpen(fields, MessageText(136));
     if (checks.crossesAxis || checks.closedTouchesAxis || (checks.endsOnAxis && checks.collinear))

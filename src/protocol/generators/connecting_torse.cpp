@@ -1,6 +1,7 @@
 #include "protocol/generators/connecting_torse.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -50,6 +51,11 @@ bool FindRulings(const DirectorCurves& curves, Rulings& r) {
     return true;
 }
 
+// A closed net's caps, each a face of the G rulings' ends.
+ObjectCounts WithCaps(const ObjectCounts& net, Extended caps, Extended G) {
+    return {net.points, net.edges, net.faces + caps, net.edgeUses + caps * G};
+}
+
 // The two caps: the ring of the rulings' ends on c1 (level 1) and on c2 (the top level).
 void AddCaps(const RuledNet& net, bool c1Planar, bool c2Planar, BuiltinShape& shape) {
     const int32_t m = net.CellsPerLevel();
@@ -67,12 +73,17 @@ bool MakeNet(const Rulings& r, int32_t n, bool c1Planar, bool c2Planar, BuiltinS
     net.to = r.l2;
     net.n = n;
     net.closed = r.closed;
-    const int64_t caps = r.closed ? int64_t{c1Planar} + int64_t{c2Planar} : 0;
-    const int64_t faces = RuledNetFaces(net) + caps;
-    if (!ShapeFits(RuledNetPoints(net), RuledNetEdges(net), faces, 3 * faces + caps * net.G())) return false;
+    const Extended caps = r.closed ? int{c1Planar} + int{c2Planar} : 0;
+    if (!CountsFitOrRefuse(WithCaps(RuledNetCounts(net), caps, net.G()))) return false;
     AddRuledNet(net, shape);
     if (r.closed) AddCaps(net, c1Planar, c2Planar, shape);
     return true;
+}
+
+// The strips between G rulings: two triangles each.
+ObjectCounts DevelopableCounts(Extended G, bool closed) {
+    const Extended strips = closed ? G : G - 1;
+    return {2 * G, 3 * strips + G, 2 * strips, 6 * strips};
 }
 
 // Two triangles per strip: the points of L1, then those of L2; the c1 chain
@@ -80,7 +91,7 @@ bool MakeNet(const Rulings& r, int32_t n, bool c1Planar, bool c2Planar, BuiltinS
 bool MakeDevelopable(const Rulings& r, BuiltinShape& shape) {
     const int32_t G = static_cast<int32_t>(r.l1.size());
     const int32_t m = r.closed ? G : G - 1;
-    if (!ShapeFits(2 * int64_t{G}, 4 * int64_t{m} + 1, 2 * int64_t{m}, 6 * int64_t{m})) return false;
+    if (!CountsFitOrRefuse(DevelopableCounts(G, r.closed))) return false;
     shape.points = r.l1;
     shape.points.insert(shape.points.end(), r.l2.begin(), r.l2.end());
     auto next = [&](int32_t k) { return k < G ? k + 1 : 1; };
@@ -101,12 +112,22 @@ Vector3 Mid(const Vector3& a, const Vector3& b) { return {(a.x + b.x) / 2, (a.y 
 
 std::string TooFewRulingsText() { return RunText("VB: less then 2 generating lines!", "VB hat weniger als 2 Erzeugende!"); }
 
+ObjectCounts ConnectingTorseCountsAtMost(Extended c1Points, CurveClosing closing, Extended signedN) {
+    const Extended parts = std::max<Extended>(1, fabsl(signedN));
+    return CountsAsItMayClose(c1Points, closing, [&](Extended G, bool closed) {
+        if (signedN < 0) return DevelopableCounts(G, closed);
+        return WithCaps(RuledNetCounts(G, parts, closed, 0, true), closed ? 2 : 0, G);
+    });
+}
+
 bool MakeConnectingTorse(const GeneratorInput& input, BuiltinShape& shape) {
     shape = BuiltinShape();
     DirectorCurves curves;
     Rulings r;
-    const Extended parts = std::max(1, std::abs(input.signedN));
-    if (!RuledNetMayFit(input, FormulaCommas, parts)) return false;
+    const auto counts = [&](Extended c1, CurveClosing closing) {
+        return ConnectingTorseCountsAtMost(c1, closing, input.signedN);
+    };
+    if (!RuledNetMayFit(input, FormulaCommas, counts)) return false;
     if (!ReadDirectorCurves(input, FormulaCommas, true, curves) || !FindRulings(curves, r)) return false;
     const bool developable = input.signedN < 0;
     const bool c1Planar = !developable && IsPlanar(curves.c1);

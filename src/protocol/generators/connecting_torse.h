@@ -11,6 +11,7 @@
 
 #include "protocol/builtin_catalogue.h"
 #include "protocol/builtin_shape.h"
+#include "protocol/object_sizes.h"
 
 namespace kiv {
 
@@ -20,6 +21,11 @@ namespace kiv {
 // signedN the signed count of parts. False, with ErrorText, when fewer than two
 // rulings are found or a ruling has length 0.
 bool MakeConnectingTorse(const GeneratorInput& input, BuiltinShape& shape);
+
+// No connecting torse over a c1 of so many points passes these counts, whatever
+// end faces add or rulings left out take away; a negative signedN makes the
+// developable strips.
+ObjectCounts ConnectingTorseCountsAtMost(Extended c1Points, CurveClosing closing, Extended signedN);
 
 // "VB: less then 2 generating lines!" in the current language.
 std::string TooFewRulingsText();

@@ -186,8 +186,7 @@ bool MakeNet(const Generators& g, int32_t signedN, BuiltinShape& shape) {
     if (g.startMeets) net.startPoint = g.from.front();
     if (g.endMeets) net.endPoint = g.from.back();
     net.faces = signedN >= 0;
-    const int64_t faces = RuledNetFaces(net);
-    if (!ShapeFits(RuledNetPoints(net), RuledNetEdges(net), faces, 3 * faces)) return false;
+    if (!CountsFitOrRefuse(RuledNetCounts(net))) return false;
     AddRuledNet(net, shape);
     return true;
 }
@@ -201,7 +200,9 @@ bool MakeStrips(const Generators& g, int32_t signedN, BuiltinShape& shape) {
     const int32_t firstFull = s ? 2 : 1, lastFull = e ? m : m + 1;  // the generators of some length
     for (int32_t j = firstFull; j <= lastFull; ++j)
         if (PointDistance(g.from[j - 1], g.to[j - 1]) < Epsilon) return Fail(CurvesCrossMessage);
-    if (!ShapeFits(2 * int64_t{m} + 2, 3 * int64_t{m} + 1, m, 4 * int64_t{m})) return false;
+    // Each face has the generators of some length among its two.
+    const int64_t full = lastFull - firstFull + 1, faces = signedN < 0 ? 0 : m;
+    if (!ShapeFits(m + 1 + full, 2 * int64_t{m} + full, faces, faces == 0 ? 0 : 2 * faces + m + full - 1)) return false;
 
     shape.points = g.from;
     for (int32_t j = firstFull; j <= lastFull; ++j) shape.points.push_back(g.to[j - 1]);
@@ -226,12 +227,21 @@ bool MakeStrips(const Generators& g, int32_t signedN, BuiltinShape& shape) {
 
 }  // namespace
 
+ObjectCounts ConoidCountsAtMost(Extended c1Points, CurveClosing closing, Extended signedN) {
+    const Extended parts = std::max<Extended>(1, fabsl(signedN));
+    return CountsAsItMayClose(c1Points, closing, [&](Extended G, bool closed) {
+        return RuledNetCounts(G, parts, closed, 0, signedN >= 0);
+    });
+}
+
 bool MakeConoid(const GeneratorInput& input, BuiltinShape& shape) {
     shape = BuiltinShape();
     DirectorCurves curves;
     Generators generators;
-    const Extended parts = Parts(input.signedN);
-    if (!RuledNetMayFit(input, FormulaCommas, parts)) return false;
+    const auto counts = [&](Extended c1, CurveClosing closing) {
+        return ConoidCountsAtMost(c1, closing, input.signedN);
+    };
+    if (!RuledNetMayFit(input, FormulaCommas, counts)) return false;
     if (!ReadDirectorCurves(input, FormulaCommas, false, curves) || !FindGenerators(curves, input, generators))
         return false;
     shape.attributeText = AttributeOpen;

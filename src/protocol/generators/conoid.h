@@ -8,6 +8,7 @@
 
 #include "protocol/builtin_catalogue.h"
 #include "protocol/builtin_shape.h"
+#include "protocol/object_sizes.h"
 
 namespace kiv {
 
@@ -18,5 +19,10 @@ namespace kiv {
 // False, with ErrorText, when no conoid joins the curves (270) or c1 meets c2
 // at an inner point (273).
 bool MakeConoid(const GeneratorInput& input, BuiltinShape& shape);
+
+// No conoid over a c1 of so many points whose generators are divided into
+// |signedN| parts passes these counts, whatever fans or parallel generators
+// take away.
+ObjectCounts ConoidCountsAtMost(Extended c1Points, CurveClosing closing, Extended signedN);
 
 }  // namespace kiv

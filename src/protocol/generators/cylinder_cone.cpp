@@ -53,11 +53,11 @@ ObjectCounts SurfaceCounts(Extended N, Extended M, bool apex, Extended caps) {
 }
 
 // Refused before the directrix is read: its steps + 1, or the points of the record.
-bool SurfaceMayFit(const GeneratorInput& input) {
+bool SurfaceMayFit(const GeneratorInput& input, bool apex) {
     const bool formula = input.defText.find(',') != std::string::npos;
-    const Extended P =
-        formula ? Extended(RoundHalfEven(input.defValues[5])) + 1 : CachedPointCount(NextCachedCurve());
-    return CountsFitBeforeCurves(CylinderConeCountsAtMost(P), !formula);
+    const CachedCurve* record = formula ? nullptr : NextCachedCurve();
+    const Extended P = formula ? Extended(RoundHalfEven(input.defValues[5])) + 1 : CachedPointCount(record);
+    return CountsFitBeforeCurves(CylinderConeCountsAtMost(P, ClosingBeforeReading(record), apex), !formula);
 }
 
 bool ReadDirectrix(const GeneratorInput& input, Directrix& d) {
@@ -155,7 +155,7 @@ bool MakeSurface(const GeneratorInput& input, bool cone, BuiltinShape& shape) {
     k.length = input.defValues[9];
     k.apex = cone && k.length >= 100;
     Directrix d;
-    if (!SurfaceMayFit(input) || !ReadDirectrix(input, d)) return false;
+    if (!SurfaceMayFit(input, k.apex) || !ReadDirectrix(input, d)) return false;
     if (!CountsFitOrRefuse(SurfaceCounts(d.N, d.M, k.apex, d.solid ? (k.apex ? 1 : 2) : 0))) return false;
     TurnDirectrixOutwards(d, cone, k.vector, k.length);
     shape.attributeText = d.solid ? AttributeClosed : AttributeOpen;
@@ -168,7 +168,11 @@ bool MakeSurface(const GeneratorInput& input, bool cone, BuiltinShape& shape) {
 
 }  // namespace
 
-ObjectCounts CylinderConeCountsAtMost(Extended P) { return SurfaceCounts(P, P, false, 2); }
+ObjectCounts CylinderConeCountsAtMost(Extended points, CurveClosing closing, bool apex) {
+    return CountsAsItMayClose(points, closing, [&](Extended N, bool closed) {
+        return SurfaceCounts(N, closed ? N : N - 1, apex, closed ? (apex ? 1 : 2) : 0);
+    });
+}
 
 bool MakeCylinderSurface(const GeneratorInput& input, BuiltinShape& shape) { return MakeSurface(input, false, shape); }
 

@@ -19,8 +19,9 @@ namespace kiv {
 bool MakeCylinderSurface(const GeneratorInput& input, BuiltinShape& shape);
 bool MakeConeSurface(const GeneratorInput& input, BuiltinShape& shape);
 
-// No cylinder or cone surface over a directrix of so many points passes these counts.
-ObjectCounts CylinderConeCountsAtMost(Extended directrixPoints);
+// No cylinder or cone surface over a directrix of so many points passes these
+// counts, whatever end faces add; apex: a cone whose L is 100 percent.
+ObjectCounts CylinderConeCountsAtMost(Extended directrixPoints, CurveClosing closing, bool apex);
 
 // The message refusing a plane directrix: 259 when the cylinder's v runs in
 // its plane, 260 when the cone's apex v lies in it; 0 when it fits.

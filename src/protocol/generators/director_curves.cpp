@@ -29,12 +29,12 @@ bool CloseSampled(std::vector<Vector3>& points) {
 
 }  // namespace
 
-bool RuledNetMayFit(const GeneratorInput& input, int formulaCommas, Extended parts) {
+bool RuledNetMayFit(const GeneratorInput& input, int formulaCommas, const CountsOfC1& countsOf) {
     const bool objects = CountChar(",", input.defText) != formulaCommas;
     const CachedCurve* record = objects ? NextCachedCurve() : nullptr;
-    const Extended c1 = record && record->firstPoint ? CachedPointCount(record)
-                                                     : Extended(RoundHalfEven(input.defValues[5])) + 1;
-    return CountsFitBeforeCurves(RuledNetCountsAtMost(c1, parts), objects);
+    const CachedCurve* c1Record = record && record->firstPoint ? record : nullptr;
+    const Extended c1 = c1Record ? CachedPointCount(c1Record) : Extended(RoundHalfEven(input.defValues[5])) + 1;
+    return CountsFitBeforeCurves(countsOf(c1, ClosingBeforeReading(c1Record)), objects);
 }
 
 bool ReadDirectorCurves(const GeneratorInput& input, int formulaCommas, bool closeC2, DirectorCurves& curves) {

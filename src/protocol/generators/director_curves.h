@@ -4,11 +4,13 @@
 // from the cached record of the line.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "core/vectors.h"
 #include "protocol/builtin_catalogue.h"
+#include "protocol/object_sizes.h"
 
 namespace kiv {
 
@@ -20,6 +22,9 @@ struct DirectorCurves {
     int c2Field = 0;  // the first of c2's formula fields
 };
 
+// The most records of a kind's net over a c1 of so many points that may close so.
+using CountsOfC1 = std::function<ObjectCounts(Extended c1Points, CurveClosing closing)>;
+
 // With formulaCommas commas in the DEF text both curves are formulas (the
 // ranges in values 4 to 6 and 10 to 12); otherwise the record at
 // CachedCurveCursor holds the curve objects (c1 in its first chain, c2 in its
@@ -28,9 +33,8 @@ struct DirectorCurves {
 // when its edge count equals its number of points. False, with ErrorText, when
 // a sample fails or the record is missing.
 // Refused before the curves are read: every ruling starts at a point of c1,
-// which has the points of the record's first chain or its formula's steps + 1;
-// parts is the division of each ruling.
-bool RuledNetMayFit(const GeneratorInput& input, int formulaCommas, Extended parts);
+// which has the points of the record's first chain or its formula's steps + 1.
+bool RuledNetMayFit(const GeneratorInput& input, int formulaCommas, const CountsOfC1& countsOf);
 
 bool ReadDirectorCurves(const GeneratorInput& input, int formulaCommas, bool closeC2, DirectorCurves& curves);
 

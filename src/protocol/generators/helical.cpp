@@ -106,11 +106,12 @@ ObjectCounts HelixCounts(Extended P, Extended m, Extended K, bool apex, Extended
 }
 
 // Refused before the profile is read: its points from the DEF line's steps or
-// the curve record, every choice of closing, apex and end faces at its largest.
+// the curve record.
 bool HelixMayFit(const GeneratorInput& input, bool formula) {
-    const Extended P = formula ? Extended(RoundHalfEven(input.defValues[RangeSlot + 2])) + 1
-                               : CachedPointCount(NextCachedCurve());
-    return CountsFitBeforeCurves(HelicalCountsAtMost(P, input.n), !formula);
+    const CachedCurve* record = formula ? nullptr : NextCachedCurve();
+    const Extended P = formula ? Extended(RoundHalfEven(input.defValues[RangeSlot + 2])) + 1 : CachedPointCount(record);
+    const bool apex = input.defValues[PercentSlot] == 0;
+    return CountsFitBeforeCurves(HelicalCountsAtMost(P, ClosingBeforeReading(record), input.n, apex), !formula);
 }
 
 bool LayOutHelix(const Profile& profile, int32_t n, bool apex, Helix& h) {
@@ -226,7 +227,9 @@ bool MakeNet(const Profile& profile, int32_t n, const HelicalSteps& steps, Exten
 bool MakeBand(const Profile& profile, int32_t n, const HelicalSteps& steps, Extended rise, BuiltinShape& shape) {
     const bool apex = steps.scalePercent == 0;
     const int64_t steps64 = n;
-    if (!ShapeFits(2 * steps64 + (apex ? 1 : 2), 3 * steps64 + (apex ? 0 : 1), steps64, 4 * steps64)) return false;
+    // At an apex the last step is a triangle.
+    const int64_t apexes = apex ? 1 : 0;
+    if (!ShapeFits(2 * steps64 + 2 - apexes, 3 * steps64 + 1 - apexes, steps64, 4 * steps64 - apexes)) return false;
     const Vector3& head = profile.points.front();
     const Vector3& tail = profile.points.back();
     for (int32_t k = 1; k <= n + 1; ++k)
@@ -247,7 +250,12 @@ bool MakeBand(const Profile& profile, int32_t n, const HelicalSteps& steps, Exte
 
 }  // namespace
 
-ObjectCounts HelicalCountsAtMost(Extended P, Extended n) { return HelixCounts(P, P, n + 1, true, 2); }
+ObjectCounts HelicalCountsAtMost(Extended points, CurveClosing closing, Extended n, bool apex) {
+    return CountsAsItMayClose(points, closing, [&](Extended P, bool closed) {
+        const Extended ends = closed ? (apex ? 1 : 2) : 0;
+        return HelixCounts(P, closed ? P : P - 1, apex ? n : n + 1, apex, ends);
+    });
+}
 
 bool MakeHelicalSurface(const GeneratorInput& input, BuiltinShape& shape) {
     shape = BuiltinShape();

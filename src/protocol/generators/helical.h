@@ -20,7 +20,8 @@ namespace kiv {
 bool MakeHelicalSurface(const GeneratorInput& input, BuiltinShape& shape);
 
 // No helical surface of a profile of so many points in n steps passes these
-// counts, whatever closing, apex and end faces add or take away.
-ObjectCounts HelicalCountsAtMost(Extended profilePoints, Extended n);
+// counts, whatever end faces add or an axial profile takes away; apex: it
+// shrinks to 0 percent.
+ObjectCounts HelicalCountsAtMost(Extended profilePoints, CurveClosing closing, Extended n, bool apex);
 
 }  // namespace kiv

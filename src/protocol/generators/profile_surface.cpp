@@ -129,18 +129,21 @@ struct Tube {
     int32_t DiagonalEdge(int32_t s, int32_t j) const { return K * M + n * M + s * M + j; }
 };
 
-// K rings of M points, n path segments, S strips with diagonals.
-ObjectCounts TubeCounts(Extended K, Extended n, Extended S, Extended M, bool apex) {
-    return {K * M + (apex ? 1 : 0), (K + n + S) * M, (n + S) * M + 2, 3 * (n + S) * M + 2 * M};
+// K rings of M points, n path segments, S strips with diagonals; an open
+// tube's end faces, one where it ends in its apex.
+ObjectCounts TubeCounts(Extended K, Extended n, Extended S, Extended M, bool closed, bool apex) {
+    const Extended ends = closed ? 0 : apex ? 1 : 2;
+    return {K * M + (apex ? 1 : 0), (K + n + S) * M, (n + S) * M + ends, 3 * (n + S) * M + ends * M};
 }
 
-bool TubeFits(const Tube& t) { return CountsFitOrRefuse(TubeCounts(t.K, t.n, t.S, t.M, t.apex)); }
+bool TubeFits(const Tube& t) { return CountsFitOrRefuse(TubeCounts(t.K, t.n, t.S, t.M, t.closed, t.apex)); }
 
-// Refused before the path is read: a path of P points makes at most P rings,
-// segments and strips.
+// Refused before the path is read: its points from the DEF line's steps or the
+// curve record.
 bool TubeMayFit(const GeneratorInput& input, const CachedCurve* record, bool curvePath) {
     const Extended P = curvePath ? CachedPointCount(record) : Extended(RoundHalfEven(input.defValues[5])) + 1;
-    return CountsFitOrRefuse(ProfileSurfaceCountsAtMost(P, input.m));
+    const CurveClosing closing = ClosingBeforeReading(curvePath ? record : nullptr);
+    return CountsFitOrRefuse(ProfileSurfaceCountsAtMost(P, closing, input.m));
 }
 
 bool LayOutTube(const Path& path, const Radii& radii, int32_t M, Tube& t) {
@@ -379,7 +382,12 @@ std::string RadiusFunctionFault(const std::string& radius, Extended start, Exten
     return ProfileRadiiFault(radii);
 }
 
-ObjectCounts ProfileSurfaceCountsAtMost(Extended P, Extended m) { return TubeCounts(P, P, P, fabsl(m), true); }
+ObjectCounts ProfileSurfaceCountsAtMost(Extended points, CurveClosing closing, Extended m) {
+    return CountsAsItMayClose(points, closing, [&](Extended P, bool closed) {
+        const Extended segments = closed ? P : P - 1;
+        return TubeCounts(P, segments, segments, fabsl(m), closed, false);
+    });
+}
 
 bool MakeProfileSurface(const GeneratorInput& input, BuiltinShape& shape) {
     shape = BuiltinShape();

@@ -66,7 +66,8 @@ std::string RadiusFunctionFault(const std::string& radius, Extended start, Exten
 // first pair, profile in its second), which moves on.
 bool MakeProfileSurface(const GeneratorInput& input, BuiltinShape& shape);
 
-// No tube along a path of so many points with rings of |m| points passes these counts.
-ObjectCounts ProfileSurfaceCountsAtMost(Extended pathPoints, Extended m);
+// No tube along a path of so many points with rings of |m| points passes these
+// counts, whatever an apex takes away.
+ObjectCounts ProfileSurfaceCountsAtMost(Extended pathPoints, CurveClosing closing, Extended m);
 
 }  // namespace kiv

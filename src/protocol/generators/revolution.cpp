@@ -113,15 +113,12 @@ bool NetFits(const Net& net) {
                               4 * Extended(net.quads) + 3 * apexes * M + Extended(net.caps) * M});
 }
 
-// The most points the meridian can have: the DEF line's steps + 1, or the
+// Refused before the meridian is read: the DEF line's steps + 1 points, or the
 // points of the curve record that the object will take.
-Extended MeridianPointsAtMost(const GeneratorInput& input, bool formula) {
-    if (formula) return Extended(RoundHalfEven(input.defValues[5])) + 1;
-    return CachedPointCount(NextCachedCurve());
-}
-
 bool RevolutionMayFit(const GeneratorInput& input, bool formula) {
-    return CountsFitBeforeCurves(RevolutionCountsAtMost(MeridianPointsAtMost(input, formula), input.m), !formula);
+    const CachedCurve* record = formula ? nullptr : NextCachedCurve();
+    const Extended points = formula ? Extended(RoundHalfEven(input.defValues[5])) + 1 : CachedPointCount(record);
+    return CountsFitBeforeCurves(RevolutionCountsAtMost(points, ClosingBeforeReading(record), input.m), !formula);
 }
 
 bool LayOutNet(const GeneratorInput& input, const Meridian& meridian, Net& net) {
@@ -247,9 +244,14 @@ void AddFansAndCaps(const Net& net, BuiltinShape& shape) {
 
 }  // namespace
 
-ObjectCounts RevolutionCountsAtMost(Extended P, Extended m) {
-    const Extended M = fabsl(m);
-    return {P * M + 2, 2 * P * M, P * M + 2, 4 * P * M + 2 * M};
+ObjectCounts RevolutionCountsAtMost(Extended points, CurveClosing closing, Extended m) {
+    const Extended M = fabsl(m), caps = m > 0 ? 2 : 0;
+    return CountsAsItMayClose(points, closing, [&](Extended P, bool closed) {
+        if (closed) return ObjectCounts{P * M, 2 * P * M, P * M, 4 * P * M};
+        // An open meridian's last ring has no row of quadrilaterals above it; caps close its ends.
+        const Extended rows = P - 1;
+        return ObjectCounts{P * M, (P + rows) * M, rows * M + caps, 4 * rows * M + caps * M};
+    });
 }
 
 bool LiesOnZAxis(const Vector3& p) { return fabsl(p.x) < Epsilon && fabsl(p.y) < Epsilon; }

@@ -21,8 +21,9 @@ namespace kiv {
 bool MakeSurfaceOfRevolution(const GeneratorInput& input, BuiltinShape& shape);
 
 // No surface of revolution of so many meridian points on rings of |m| points
-// passes these counts, whatever apexes and closing take away.
-ObjectCounts RevolutionCountsAtMost(Extended meridianPoints, Extended m);
+// passes these counts, whatever apexes take away; they are its counts where
+// the meridian's ends lie off the axis.
+ObjectCounts RevolutionCountsAtMost(Extended meridianPoints, CurveClosing closing, Extended m);
 
 // |x| and |y| below Epsilon.
 bool LiesOnZAxis(const Vector3& p);

@@ -91,24 +91,15 @@ int32_t FirstPointRuling(const std::vector<Vector3>& from, const std::vector<Vec
     return 0;
 }
 
-int64_t RuledNetPoints(const RuledNet& net) {
-    const int64_t n = net.n;
-    return (n + 1) * net.G() + n * net.CellsPerLevel() + Fans(net);
+ObjectCounts RuledNetCounts(Extended G, Extended n, bool closed, Extended fans, bool faces) {
+    const Extended cells = closed ? G : G - 1;  // per level
+    const Extended triangles = faces ? 4 * n * cells + n * fans : 0;
+    return {(n + 1) * G + n * cells + fans, (n + 1) * cells + n * G + 4 * n * cells + (n + 1) * fans, triangles,
+            3 * triangles};
 }
 
-int64_t RuledNetEdges(const RuledNet& net) {
-    const int64_t n = net.n, C = net.CellsPerLevel();
-    return (n + 1) * C + n * net.G() + 4 * n * C + (n + 1) * Fans(net);
-}
-
-int64_t RuledNetFaces(const RuledNet& net) {
-    const int64_t n = net.n;
-    return net.faces ? 4 * n * net.CellsPerLevel() + n * Fans(net) : 0;
-}
-
-ObjectCounts RuledNetCountsAtMost(Extended G, Extended n) {
-    const Extended faces = 4 * n * G + 2 * n + 2;
-    return {(n + 1) * G + n * G + 2, (n + 1) * G + n * G + 4 * n * G + 2 * (n + 1), faces, 3 * faces + 2 * G};
+ObjectCounts RuledNetCounts(const RuledNet& net) {
+    return RuledNetCounts(net.G(), net.n, net.closed, Fans(net), net.faces);
 }
 
 void AddRuledNet(const RuledNet& net, BuiltinShape& shape) {

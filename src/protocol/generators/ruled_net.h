@@ -39,14 +39,12 @@ struct RuledNet {
 // The number (from 1) of the first ruling shorter than Epsilon, 0 when none is.
 int32_t FirstPointRuling(const std::vector<Vector3>& from, const std::vector<Vector3>& to);
 
-// The counts of the net, for a test of their size before it is made.
-int64_t RuledNetPoints(const RuledNet& net);
-int64_t RuledNetEdges(const RuledNet& net);
-int64_t RuledNetFaces(const RuledNet& net);
+// The counts of a net of G rulings divided into n parts, closed or not, with
+// so many fans, with its faces or without.
+ObjectCounts RuledNetCounts(Extended G, Extended n, bool closed, Extended fans, bool faces);
 
-// Counts that no net of G rulings divided into n parts passes, with fans, faces
-// and two caps whose edges are the rulings' ends; nor the strips of G rulings.
-ObjectCounts RuledNetCountsAtMost(Extended G, Extended n);
+// The counts of the net, for a test of their size before it is made.
+ObjectCounts RuledNetCounts(const RuledNet& net);
 
 // Appends the net's points, edges and faces to the empty lists of the shape:
 // the levels 1 .. n + 1 of the rulings level by level, the cell centres, the

@@ -80,10 +80,10 @@ bool ReadCurves(const GeneratorInput& input, Curves& c) {
 }
 
 // Rows of W profile points with M edges each, along N path edges; with a
-// point the last row is that point alone.
+// point the last row is that point alone, and the faces next to it triangles.
 ObjectCounts NetCounts(Extended W, Extended M, Extended N, bool point, Extended ends) {
-    const Extended rows = point ? N : N + 1;
-    return {point ? W * N + 1 : W * (N + 1), M * rows + W * N, M * N + ends, 4 * M * N + ends * M};
+    const Extended rows = point ? N : N + 1, triangles = point && N > 0 ? M : 0;
+    return {point ? W * N + 1 : W * (N + 1), M * rows + W * N, M * N + ends, 4 * M * N - triangles + ends * M};
 }
 
 Extended PointsAtMost(bool formula, Extended steps, const CachedCurve* record, bool second) {
@@ -91,13 +91,15 @@ Extended PointsAtMost(bool formula, Extended steps, const CachedCurve* record, b
 }
 
 // Refused before the curves are read: the steps + 1 of a formula, or the
-// points of the record's chain.
+// points of the record's chain. A path never closes; p = 0 ends in a point.
 bool NetMayFit(const GeneratorInput& input) {
     const CachedCurve* r = NextCachedCurve();
     const bool profileFormula = input.m != 0, pathFormula = input.n != 0;
     const Extended profile = PointsAtMost(profileFormula, input.defValues[5], r, false);
     const Extended path = PointsAtMost(pathFormula, input.defValues[11], r, true);
-    return CountsFitBeforeCurves(NetCounts(profile, profile, path - 1, false, 2), !profileFormula || !pathFormula);
+    const CurveClosing closing = ClosingBeforeReading(profileFormula ? nullptr : r);
+    return CountsFitBeforeCurves(TranslationCountsAtMost(profile, closing, path, input.defValues[6] == 0),
+                                 !profileFormula || !pathFormula);
 }
 
 bool LayOutNet(const GeneratorInput& input, const Curves& c, Net& net) {
@@ -206,6 +208,12 @@ void AddEndFaces(const Net& net, BuiltinShape& shape) {
 }
 
 }  // namespace
+
+ObjectCounts TranslationCountsAtMost(Extended profilePoints, CurveClosing closing, Extended pathPoints, bool point) {
+    return CountsAsItMayClose(profilePoints, closing, [&](Extended W, bool closed) {
+        return NetCounts(W, closed ? W : W - 1, pathPoints - 1, point, closed ? (point ? 1 : 2) : 0);
+    });
+}
 
 // Fewest as a path behind a profile of one edge that ends in a point.
 ObjectCounts TranslationCountsAtLeast(Extended P) { return NetCounts(2, 1, P - 1, true, 0); }

@@ -17,6 +17,10 @@ namespace kiv {
 // the ranges of the profile and the path formula, value 7 is p.
 bool MakeTranslationSurface(const GeneratorInput& input, BuiltinShape& shape);
 
+// No translation surface of a profile and a path of so many points passes these
+// counts, whatever end faces add; point: its last copy shrinks to 0 percent.
+ObjectCounts TranslationCountsAtMost(Extended profilePoints, CurveClosing closing, Extended pathPoints, bool point);
+
 // The fewest records of a translation surface with a curve of so many points:
 // the other curve has two points at least.
 ObjectCounts TranslationCountsAtLeast(Extended curvePoints);
