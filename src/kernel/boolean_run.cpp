@@ -5,6 +5,7 @@
 #include "core/list.h"
 #include "core/model_state.h"
 #include "geometry/solid_predicates.h"
+#include "kernel/boolean_contacts.h"
 #include "kernel/boolean_engine.h"
 
 namespace kiv {
@@ -64,6 +65,7 @@ void BooleanRun::Prepare(int32_t runMode) {
     faces.assign(operands.size(), FaceBoxIndex{});
     faceBounds.assign(operands.size(), {});
     for (size_t k = 0; k < operands.size(); ++k) IndexFaces(k);
+    if (mode != BooleanAllIntersections) SettleContacts(*this, PointTolerance());
     points.Build();
     planeTolerance = Epsilon;
     if (mode != BooleanAllIntersections)

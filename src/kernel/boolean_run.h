@@ -70,6 +70,8 @@ struct BooleanRun {
     Extended planeTolerance = Epsilon;
     // The factor the operands were scaled by for the run.
     Extended scale = 1;
+    // The program's point tolerance at the run's scale: closer is one place.
+    Extended PointTolerance() const { return Epsilon * scale; }
 
     int32_t intersectionEdgeCount = 0;
     bool flushContact = false;  // flush faces or touching edges were met
