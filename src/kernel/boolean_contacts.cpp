@@ -31,9 +31,9 @@ struct Rest {
     }
 };
 
-bool BoxesApart(const Objektdaten* a, const Objektdaten* b, Extended margin) {
-    return a->xMin - b->xMax > margin || b->xMin - a->xMax > margin || a->yMin - b->yMax > margin ||
-           b->yMin - a->yMax > margin || a->zMin - b->zMax > margin || b->zMin - a->zMax > margin;
+bool OutsideBox(const Vector3& p, const Objektdaten* o, Extended margin) {
+    return p.x < o->xMin - margin || p.x > o->xMax + margin || p.y < o->yMin - margin || p.y > o->yMax + margin ||
+           p.z < o->zMin - margin || p.z > o->zMax + margin;
 }
 
 void OfferEdge(Rest& rest, const Vector3& x, const Vector3& a, const Vector3& b, Extended tolerance) {
@@ -67,7 +67,9 @@ PointerTable<PointNode, bool> MoveCorners(BooleanRun& run, size_t own, size_t ot
     Objektdaten* o = run.operands[own];
     const Vector3 reach{tolerance, tolerance, tolerance};
     std::vector<FaceNode*> near;
+    const Objektdaten* surface = run.operands[other];
     for (PointNode* p : Walk(o->firstPoint, o->lastPoint)) {
+        if (OutsideBox(p->position, surface, tolerance)) continue;
         run.faces[other].FacesNear(p->position - reach, p->position + reach, near);
         Rest rest;
         for (FaceNode* face : near) OfferFace(rest, p->position, face, tolerance);
@@ -106,7 +108,7 @@ void SettleContacts(BooleanRun& run, Extended tolerance) {
     for (size_t own : {size_t{0}, size_t{1}}) {
         const size_t other = 1 - own;
         Objektdaten* o = run.operands[own];
-        if (!run.operands[other]->firstFace || BoxesApart(o, run.operands[other], tolerance)) continue;
+        if (!run.operands[other]->firstFace || ObjectBoxesApart(o, run.operands[other], tolerance)) continue;
         const PointerTable<PointNode, bool> moved = MoveCorners(run, own, other, tolerance);
         if (moved.Empty()) continue;
         RefitFacesAt(o, moved);

@@ -99,9 +99,9 @@ void BooleanRun::Report(int percent) const {
     if (control) control->report(percent);
 }
 
-bool ObjectBoxesApart(const Objektdaten* a, const Objektdaten* b) {
-    return a->xMin - b->xMax > Epsilon || b->xMin - a->xMax > Epsilon || a->yMin - b->yMax > Epsilon ||
-           b->yMin - a->yMax > Epsilon || a->zMin - b->zMax > Epsilon || b->zMin - a->zMax > Epsilon;
+bool ObjectBoxesApart(const Objektdaten* a, const Objektdaten* b, Extended margin) {
+    return a->xMin - b->xMax > margin || b->xMin - a->xMax > margin || a->yMin - b->yMax > margin ||
+           b->yMin - a->yMax > margin || a->zMin - b->zMax > margin || b->zMin - a->zMax > margin;
 }
 
 void AppendEdgeUse(FaceNode* face, EdgeNode* edge, uint8_t mark) {

@@ -94,8 +94,8 @@ private:
     bool cancelled_ = false;
 };
 
-// Whether the boxes of two objects are apart by more than Epsilon on some axis.
-bool ObjectBoxesApart(const Objektdaten* a, const Objektdaten* b);
+// Whether the boxes of two objects are apart by more than the margin on some axis.
+bool ObjectBoxesApart(const Objektdaten* a, const Objektdaten* b, Extended margin = Epsilon);
 
 // A new edge use carrying the mark byte, appended to the face's list.
 void AppendEdgeUse(FaceNode* face, EdgeNode* edge, uint8_t mark);
