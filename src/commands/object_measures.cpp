@@ -21,13 +21,14 @@ constexpr Extended OffFaceStep = 0.00001L;
 constexpr Extended NegligibleArea = Epsilon * Epsilon;
 
 // +1 when the face's stored normal points out of the solid, -1 when into it,
-// 0 when that cannot be told.
+// 0 when that cannot be told. Where another shell touches the face (solids
+// meeting along an edge or at a corner) material may lie on both sides of the
+// probe's place; the stored normal then stands.
 int OutwardSign(Objektdaten* object, FaceNode* face, const Vector3& unitNormal) {
     Vector3 inner;
     if (!PointInsideFace(object, face, inner)) return 0;
-    const Vector3 probe{inner.x + OffFaceStep * unitNormal.x, inner.y + OffFaceStep * unitNormal.y,
-                        inner.z + OffFaceStep * unitNormal.z};
-    const int side = PointInSolid(object, probe);
+    const int side = PointInSolid(object, inner + OffFaceStep * unitNormal);
+    if (side == 1 && PointInSolid(object, inner - OffFaceStep * unitNormal) == 1) return 1;
     return side == -1 ? 1 : side == 1 ? -1 : 0;
 }
 
@@ -46,6 +47,14 @@ Extended PyramidSum(Objektdaten* object) {
     return sum / 3;
 }
 
+Extended Perimeter(const FaceNode* face) {
+    Extended length = 0;
+    for (const EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse))
+        if (use->orientation == UseBoundary)
+            length += VecLength(use->edge->endPoint->position - use->edge->startPoint->position);
+    return length;
+}
+
 // The divergence theorem over faces with outward unit normals n and a point P
 // of their plane: V = Σ (n·P)·A / 3, exact for every closed polyhedron.
 Extended DivergenceSum(Objektdaten* object) {
@@ -60,6 +69,9 @@ Extended DivergenceSum(Objektdaten* object) {
         // A sliver too narrow to stand a probe beside adds nothing its side could change.
         if (area < NegligibleArea) continue;
         const int sign = OutwardSign(object, face, n);
+        // Nor does a face narrower than the point tolerance, which no probe
+        // can tell from its boundary.
+        if (sign == 0 && area < Epsilon * Perimeter(face)) continue;
         if (sign == 0) return 0;
         sum += sign * (face->plane.d / length) * area;
     }

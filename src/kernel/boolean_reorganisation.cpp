@@ -158,7 +158,7 @@ Status Reorganise(BooleanRun& run) {
     lists.CoplanarFacePairCount = 0;
     // A corner joined with its neighbours leaves its faces by no more than it
     // moved; a group spread wider than one point of the program gets no slack.
-    const Extended pointTolerance = Epsilon * run.scale;
+    const Extended pointTolerance = run.PointTolerance();
     const Extended moved = CollapseShortEdges(pointTolerance);
     Status checked = CheckBooleanResult(run.planeTolerance + std::min(moved, sqrtl(3) * pointTolerance));
     if (!checked) AbandonRun();

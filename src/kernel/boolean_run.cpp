@@ -5,6 +5,7 @@
 #include "core/list.h"
 #include "core/model_state.h"
 #include "geometry/solid_predicates.h"
+#include "kernel/boolean_contacts.h"
 #include "kernel/boolean_engine.h"
 
 namespace kiv {
@@ -64,6 +65,7 @@ void BooleanRun::Prepare(int32_t runMode) {
     faces.assign(operands.size(), FaceBoxIndex{});
     faceBounds.assign(operands.size(), {});
     for (size_t k = 0; k < operands.size(); ++k) IndexFaces(k);
+    if (mode != BooleanAllIntersections) SettleContacts(*this, PointTolerance());
     points.Build();
     planeTolerance = Epsilon;
     if (mode != BooleanAllIntersections)
@@ -97,9 +99,9 @@ void BooleanRun::Report(int percent) const {
     if (control) control->report(percent);
 }
 
-bool ObjectBoxesApart(const Objektdaten* a, const Objektdaten* b) {
-    return a->xMin - b->xMax > Epsilon || b->xMin - a->xMax > Epsilon || a->yMin - b->yMax > Epsilon ||
-           b->yMin - a->yMax > Epsilon || a->zMin - b->zMax > Epsilon || b->zMin - a->zMax > Epsilon;
+bool ObjectBoxesApart(const Objektdaten* a, const Objektdaten* b, Extended margin) {
+    return a->xMin - b->xMax > margin || b->xMin - a->xMax > margin || a->yMin - b->yMax > margin ||
+           b->yMin - a->yMax > margin || a->zMin - b->zMax > margin || b->zMin - a->zMax > margin;
 }
 
 void AppendEdgeUse(FaceNode* face, EdgeNode* edge, uint8_t mark) {

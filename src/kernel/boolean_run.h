@@ -70,6 +70,8 @@ struct BooleanRun {
     Extended planeTolerance = Epsilon;
     // The factor the operands were scaled by for the run.
     Extended scale = 1;
+    // The program's point tolerance at the run's scale: closer is one place.
+    Extended PointTolerance() const { return Epsilon * scale; }
 
     int32_t intersectionEdgeCount = 0;
     bool flushContact = false;  // flush faces or touching edges were met
@@ -92,8 +94,8 @@ private:
     bool cancelled_ = false;
 };
 
-// Whether the boxes of two objects are apart by more than Epsilon on some axis.
-bool ObjectBoxesApart(const Objektdaten* a, const Objektdaten* b);
+// Whether the boxes of two objects are apart by more than the margin on some axis.
+bool ObjectBoxesApart(const Objektdaten* a, const Objektdaten* b, Extended margin = Epsilon);
 
 // A new edge use carrying the mark byte, appended to the face's list.
 void AppendEdgeUse(FaceNode* face, EdgeNode* edge, uint8_t mark);

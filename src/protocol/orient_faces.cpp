@@ -241,15 +241,20 @@ int SideOfSolid(SolidRays& solid, const Vector3& x) {
 bool Qualifies(const Objektdaten* object) { return object->visible && !object->convex && object->modelled; }
 
 // Inside or Outside for a point just off the face along its normal; anything
-// else leaves the face's outer side undecided.
-int SideBeyondFace(SolidRays& solid, const Objektdaten* object, FaceNode* face) {
+// else leaves the face's outer side undecided. Checked, the point just behind
+// the face must answer the other way: where another shell touches the face (solids
+// meeting along an edge or at a corner) both may lie in material.
+int SideBeyondFace(SolidRays& solid, const Objektdaten* object, FaceNode* face, bool checked = false) {
     Vector3 n;
     VecLinCombUnit(face->plane.normal, Vector3{}, n, 1, 0);
     Vector3 inner;
     if (VecLength(n) == 0 || !FindPointInsideFace(object, solid.points(), face, inner)) return Undecided;
     Vector3 probe;
     VecLinComb(inner, n, probe, 1, OffFaceStep);
-    return SideOfSolid(solid, probe);
+    const int side = SideOfSolid(solid, probe);
+    if (!checked || (side != Inside && side != Outside)) return side;
+    VecLinComb(inner, n, probe, 1, -OffFaceStep);
+    return SideOfSolid(solid, probe) == -side ? side : Undecided;
 }
 
 void TurnPlane(FaceNode* face) {
@@ -298,7 +303,7 @@ bool OrientShells(const Objektdaten* object, std::vector<FaceNode*> faces) {
             continue;
         }
         if (turn[shell] != Open) continue;
-        const int side = SideBeyondFace(solid, object, face);
+        const int side = SideBeyondFace(solid, object, face, true);
         if (side == Inside || side == Outside) turn[shell] = uint8_t(side == Inside) ^ shells.against[i];
     }
     return TurnShells(solid.faces(), shells, turn) && decided;

@@ -15,7 +15,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -216,26 +215,6 @@ Pair PairOnFace(Numbers& random) {
     if (outerRadius <= 0) return {a.lines, b};
     const Extended k = random(0.35, 0.6) * a.innerRadius / outerRadius;
     return {a.lines, With(b, {TransformLine("S", {k, k, k}), TransformLine("T", centre)})};
-}
-
-// The shells: faces joined through the edges their boundaries share.
-int ShellCount(const Objektdaten& object) {
-    std::map<const FaceNode*, const FaceNode*> parent;
-    const auto root = [&parent](const FaceNode* f) {
-        while (parent[f] != f) f = parent[f];
-        return f;
-    };
-    std::map<const EdgeNode*, const FaceNode*> firstFace;
-    for (const FaceNode* face : Walk(object.firstFace, object.lastFace)) {
-        parent[face] = face;
-        for (const EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse)) {
-            const auto [at, fresh] = firstFace.emplace(use->edge, face);
-            if (!fresh) parent[root(face)] = root(at->second);
-        }
-    }
-    std::set<const FaceNode*> roots;
-    for (const auto& entry : parent) roots.insert(root(entry.first));
-    return static_cast<int>(roots.size());
 }
 
 constexpr int MostTunnels = 12;

@@ -316,4 +316,24 @@ std::string JoinedFailures(const std::vector<std::string>& failures) {
 
 Extended OrientedLoopVolume(const Objektdaten& object) { return LoopVolume(TraceFaces(object)); }
 
+// The shells: faces joined through the edges their boundaries share.
+int ShellCount(const Objektdaten& object) {
+    std::map<const FaceNode*, const FaceNode*> parent;
+    const auto root = [&parent](const FaceNode* f) {
+        while (parent[f] != f) f = parent[f];
+        return f;
+    };
+    std::map<const EdgeNode*, const FaceNode*> firstFace;
+    for (const FaceNode* face : Walk(object.firstFace, object.lastFace)) {
+        parent[face] = face;
+        for (const EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse)) {
+            const auto [at, fresh] = firstFace.emplace(use->edge, face);
+            if (!fresh) parent[root(face)] = root(at->second);
+        }
+    }
+    std::set<const FaceNode*> roots;
+    for (const auto& entry : parent) roots.insert(root(entry.first));
+    return static_cast<int>(roots.size());
+}
+
 }  // namespace kiv::test

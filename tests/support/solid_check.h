@@ -31,4 +31,7 @@ std::string JoinedFailures(const std::vector<std::string>& failures);
 // they point inwards); NaN when a face does not close.
 Extended OrientedLoopVolume(const Objektdaten& object);
 
+// The shells: faces joined through the edges their boundaries share.
+int ShellCount(const Objektdaten& object);
+
 }  // namespace kiv::test
