@@ -299,7 +299,7 @@ void ProjectPoint(const Vector3& point, Vector2& image) {
 
 void MovePoint(PointNode& point, const Vector3& position) {
     point.position = position;
-    ProjectPoint(point.position, point.projected);
+    PointImage(point.position, point.projected);
     regenerate().PointsMoved = 1;
 }
 
