@@ -241,7 +241,7 @@ TEST_F(PrintWindowTest, PreviewUsesTheRatioShown) {
             PrintThePreview(w);
             const int setupsBefore = setups;
             c.preview(w);
-            EXPECT_EQ(setups, setupsBefore) << c.path;
+            EXPECT_EQ(setups, setupsBefore) << c.path;  // Enter in an edit sets no printer up
         });
         PrintDrawingCommand(*window);
         if (!c.preview) continue;
