@@ -23,11 +23,6 @@ namespace kiv {
 
 namespace {
 
-void SetPoint(PointNode* point, const Vector3& position) {
-    point->position = position;
-    ProjectPoint(point->position, point->projected);
-}
-
 // The first (n + 1)(m + 1) points take the net, each following centre the
 // mean of its cell's corners.
 void TakeNet(Objektdaten* surface, int32_t n, int32_t m, const matrix& x, const matrix& y, const matrix& z) {
@@ -35,14 +30,14 @@ void TakeNet(Objektdaten* surface, int32_t n, int32_t m, const matrix& x, const 
     for (PointNode* p : Walk(surface->firstPoint, surface->lastPoint)) points.push_back(p);
     const size_t row = static_cast<size_t>(n) + 1;
     const size_t gridCount = row * (static_cast<size_t>(m) + 1);
-    for (size_t i = 0; i < gridCount; ++i) SetPoint(points[i], {x[i], y[i], z[i]});
+    for (size_t i = 0; i < gridCount; ++i) MovePoint(*points[i], {x[i], y[i], z[i]});
     size_t centre = gridCount;
     for (size_t r = 0; r < static_cast<size_t>(m); ++r)
         for (size_t c = 0; c < static_cast<size_t>(n); ++c) {
             const size_t a = r * row + c;
             const Vector3 sum = points[a]->position + points[a + 1]->position + points[a + row]->position +
                                 points[a + row + 1]->position;
-            SetPoint(points[centre++], 0.25L * sum);
+            MovePoint(*points[centre++], 0.25L * sum);
         }
 }
 
@@ -56,7 +51,7 @@ bool MoveSupportPoint(SupportEdit& edit, int32_t index, const Vector3& position,
     int32_t columns = 0, rows = 0;
     MeshGridSize(grid, columns, rows);
     const Vector3 before = point->position;
-    SetPoint(point, position);
+    MovePoint(*point, position);
     matrix x, y, z, nx, ny, nz;
     GridToCoordinateArrays(columns - 1, rows - 1, grid->firstPoint, grid->lastPoint, x, y, z);
     int32_t m = columns - 1, n = rows - 1;
@@ -66,7 +61,7 @@ bool MoveSupportPoint(SupportEdit& edit, int32_t index, const Vector3& position,
     if (!model().ErrorText.empty() || meshN != m || meshM != n) {
         errorText = model().ErrorText.empty() ? "error" : model().ErrorText;
         model().ErrorText.clear();
-        SetPoint(point, before);
+        MovePoint(*point, before);
         return false;
     }
     TakeNet(surface, meshN, meshM, nx, ny, nz);

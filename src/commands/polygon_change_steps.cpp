@@ -55,8 +55,7 @@ bool CloseAtFirstPoint(Objektdaten* object) {
 }
 
 bool MovePolygonPoint(Objektdaten* polygon, PointNode* point, const Vector3& position) {
-    point->position = position;
-    ProjectPoint(point->position, point->projected);
+    MovePoint(*point, position);
     return CloseAtFirstPoint(polygon);
 }
 
@@ -73,8 +72,7 @@ bool FollowPolygon(const Objektdaten* polygon, Objektdaten* curve, const SplineC
     size_t i = 0;
     for (PointNode* p : Walk(curve->firstPoint, curve->lastPoint)) {
         if (i == samples.size()) break;
-        p->position = samples[i++];
-        ProjectPoint(p->position, p->projected);
+        MovePoint(*p, samples[i++]);
     }
     if (justClosed) CloseAtFirstPoint(curve);
     return true;

@@ -8,6 +8,7 @@
 #include "core/list.h"
 #include "core/model_bounds.h"
 #include "core/model_state.h"
+#include "display/regenerate.h"
 #include "display/view_state.h"
 #include "display/worker_pool.h"
 
@@ -294,6 +295,12 @@ void ProjectPoint(const Vector3& point, Vector2& image) {
     ModelState& m = model();
     m.ErrorCode = 0;
     if (!PointImage(point, image)) m.ErrorCode = NoImage;
+}
+
+void MovePoint(PointNode& point, const Vector3& position) {
+    point.position = position;
+    PointImage(point.position, point.projected);
+    regenerate().PointsMoved = 1;
 }
 
 namespace {

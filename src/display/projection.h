@@ -21,6 +21,11 @@ bool PointImage(const Vector3& point, Vector2& image);
 // the image is then left as it was.
 void ProjectPoint(const Vector3& point, Vector2& image);
 
+// Moves a point of the model in place, its image with it (a point without
+// image keeps the old one); the next redraw builds the drawing anew, which
+// would otherwise show the point where it was.
+void MovePoint(PointNode& point, const Vector3& position);
+
 // The point of the image plane whose projection is the image point.
 void UnprojectImagePoint(const Vector2& image, Vector3& point);
 

@@ -436,9 +436,10 @@ void Regenerate(Texte* firstLine) {
     if (firstLine || m.UndoSnapshotPending || r.BooleanResultPending) r.ProtocolEditorModified = 0;
     const bool rerun = m.ReinterpretPending || firstLine;
     const bool rebuild = changed || !m.DisplayListHead || r.BooleanResultPending || rerun ||
-                         objectStore().ObjectsDeleted || m.LastKey == RestoreMarkerKey;
+                         objectStore().ObjectsDeleted || r.PointsMoved || m.LastKey == RestoreMarkerKey;
     m.ReinterpretPending = 0;
     objectStore().ObjectsDeleted = 0;
+    r.PointsMoved = 0;
     const bool booleanDone = r.BooleanResultPending != 0;
     r.BooleanResultPending = 0;
     r.ArrangementSeen = view().EuropeanArrangement;

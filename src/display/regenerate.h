@@ -21,6 +21,7 @@ struct RegenerateState {
     uint8_t ObjectColoursChanged = 0;
     uint8_t FillPointsStale = 0;
     uint8_t ProtocolEditorModified = 0;  // the editor holds text not yet run
+    uint8_t PointsMoved = 0;             // points moved in place: project and build the drawing anew
 
     // Results.
     uint8_t DrawingIdle = 1;  // 0 while the driver runs; the drawing area ignores the mouse then

@@ -33,6 +33,7 @@ void ResetViewAngles() {
 struct RunViewServices : ViewServices {
     void projectObject(Objektdaten* object) override { ProjectObject(object); }
     void projectPoint(const Vector3& point, Vector2& image) override { PointImage(point, image); }
+    void movePoint(PointNode& point, const Vector3& position) override { MovePoint(point, position); }
     void clearDisplayList() override { ClearDisplayList(); }
     void resetZoom() override { ResetZoom(); }
     void resetViewAngles() override { ResetViewAngles(); }

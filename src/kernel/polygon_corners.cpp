@@ -43,11 +43,6 @@ const Vector3& FarEnd(const EdgeNode* edge, const Vector3& point) {
     return PointsEqual(edge->startPoint->position, point) ? edge->endPoint->position : edge->startPoint->position;
 }
 
-void MovePoint(PointNode* point, const Vector3& position) {
-    point->position = position;
-    viewServices().projectPoint(position, point->projected);
-}
-
 // The arc's edges share the first edge's faces; one face takes them into its
 // boundary, the second when there is one.
 void AddArcEdges(Objektdaten* object, const EdgeNode* first, const std::vector<PointNode*>& chain) {
@@ -135,7 +130,7 @@ Status RoundCornerWithRadius(const PolygonCorner& corner, Extended radius, const
     Objektdaten* object = corner.object;
     PointNode* moved = EndAt(corner.first, corner.point);
     PointNode*& lastEnd = EndAt(corner.last, corner.point);
-    MovePoint(moved, arc.t1);
+    viewServices().movePoint(*moved, arc.t1);
     PointNode* second = AddNewPoint(object, arc.t2);
     lastEnd = second;
     std::vector<PointNode*> chain{moved};

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QSpinBox>
@@ -143,6 +144,23 @@ protected:
         return output.out;
     }
     bool Printed() const { return QFile::exists(QString::fromStdString(pdf)); }
+    std::vector<Line> PrintedLines() {
+        const std::string svg = Path("drawing.svg");
+        Read("pdftocairo -svg '" + pdf + "' '" + svg + "'", "pdftocairo");
+        return SvgLines(Bytes(svg));
+    }
+    // The preview, once it opens, paints its page into the PDF too.
+    static void PrintThePreview(QWidget& w) {
+        auto* poll = new QTimer(&w);
+        QObject::connect(poll, &QTimer::timeout, [&w, poll] {
+            auto* preview = w.findChild<QPrintPreviewDialog*>();
+            if (!preview || !preview->isVisible()) return;
+            poll->deleteLater();
+            emit preview->paintRequested(preview->printer());
+            preview->reject();
+        });
+        poll->start(10);
+    }
 
     std::string pdf;
     int setups = 0;
@@ -167,9 +185,7 @@ TEST_F(PrintWindowTest, AFrontViewAtOneToOnePrintsTheCubeEdgeAtItsTrueLength) {
     EXPECT_NEAR(std::stod(size[1]) * MmPerPoint, 210, 0.5);
     EXPECT_NEAR(std::stod(size[2]) * MmPerPoint, 297, 0.5);
 
-    const std::string svg = Path("drawing.svg");
-    Read("pdftocairo -svg '" + pdf + "' '" + svg + "'", "pdftocairo");
-    const std::vector<Line> lines = SvgLines(Bytes(svg));
+    const std::vector<Line> lines = PrintedLines();
     ASSERT_FALSE(lines.empty());
     double left = 1e9, bottom = -1e9, longest = 0;
     for (const Line& line : lines) {
@@ -181,6 +197,59 @@ TEST_F(PrintWindowTest, AFrontViewAtOneToOnePrintsTheCubeEdgeAtItsTrueLength) {
     // The lower-left corner: the 10 mm margin and the drawing's own margin of 5 % of 100 mm.
     EXPECT_NEAR(left, 15, 0.5);
     EXPECT_NEAR(bottom, 297 - 15, 0.5);
+}
+
+// However the scale edits were left, the preview shows the drawing at the
+// ratio they show: the unit cube's edge, in cm, is 10 mm times that ratio.
+TEST_F(PrintWindowTest, PreviewUsesTheRatioShown) {
+    window->showFront();
+    struct Case {
+        const char* path;
+        const char* nature;  // typed into the edit; nothing: the fitted ratio left standing
+        std::function<void(DrawingPrintWindow&)> preview;
+    };
+    const auto button = [](DrawingPrintWindow& w) { Click(w, "Button4"); };
+    const std::vector<Case> cases = {
+        {"fit unticked, the button", nullptr, button},
+        {"typed, the button's key", "0.2",
+         [](DrawingPrintWindow& w) {
+             QTest::keyClick(&w, Qt::Key_V, Qt::AltModifier);
+             QTest::qWait(300);  // the key clicks the button a moment later
+         }},
+        {"typed, Enter, the button", "0.25", [button](DrawingPrintWindow& w) {
+             QTest::keyClick(Child<QLineEdit>(w, "Enatur"), Qt::Key_Return);
+             button(w);
+         }},
+        {"typed, the window closed and opened again", "0.4", {}},
+        {"shown again, the button", nullptr, button},
+    };
+    for (const Case& c : cases) {
+        QFile::remove(QString::fromStdString(pdf));
+        double shownRatio = 0;
+        InWindow<DrawingPrintWindow>([&](DrawingPrintWindow& w) {
+            if (Child<QCheckBox>(w, "Canp")->isChecked()) Click(w, "Canp");
+            QLineEdit* nature = Child<QLineEdit>(w, "Enatur");
+            if (c.nature) {
+                w.activateWindow();
+                EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+                nature->setFocus();
+                nature->selectAll();
+                QTest::keyClicks(nature, QString::fromLatin1(c.nature));
+            }
+            shownRatio = Child<QLineEdit>(w, "Ezei")->text().toDouble() / nature->text().toDouble();
+            if (!c.preview) return;
+            PrintThePreview(w);
+            const int setupsBefore = setups;
+            c.preview(w);
+            EXPECT_EQ(setups, setupsBefore) << c.path;  // Enter in an edit sets no printer up
+        });
+        PrintDrawingCommand(*window);
+        if (!c.preview) continue;
+        ASSERT_TRUE(Printed()) << c.path;
+        double longest = 0;
+        for (const Line& line : PrintedLines()) longest = std::max(longest, line.length());
+        EXPECT_NEAR(longest, 10 * shownRatio, 0.5) << c.path;
+    }
 }
 
 TEST_F(PrintWindowTest, AnEmptyDrawingIsRefusedWithAMessageAndNothingPrinted) {

@@ -30,7 +30,7 @@ protected:
         FinishSplineObjects();
         ShowViewAt20PixelsPerUnit(FrontViewTag);
         view().HiddenLineMode = WireFrameMode;
-        RegenerateScene(nullptr);  // the pixels of the points stay as the change redraws
+        RegenerateScene(nullptr);
         hooks.chooseMoveMode = [this] {
             ++modeChoices;
             movePoint().mode = MoveParallelYZ;
@@ -74,7 +74,9 @@ TEST_F(PolygonChangeFlowTest, EscBeforeAnyMoveNeitherAsksNorChanges) {
 TEST_F(PolygonChangeFlowTest, NoUndoesTheMovesAndYesKeepsThemThroughANewRun) {
     for (const Answer answer : {Answer::No, Answer::Yes}) {
         std::vector<Vector3> expected = Hook;
-        expected[2] = DragVertex(Hook[2], {0, 6, 3});
+        // Each move draws the polygon anew, fitted to the page: the first stays
+        // inside the drawing's extents, so the pixels queued for the second hold.
+        expected[2] = DragVertex(Hook[2], {0, 3, 3});
         expected[1] = DragVertex(Hook[1], {0, 5, -1});  // the kept choice: the window shows once
         ui.queueAnswer(answer);
         modeChoices = 0;

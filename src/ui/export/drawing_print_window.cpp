@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -50,6 +51,19 @@ template <class Widget> Widget* Named(QWidget* parent, const char* name) {
 }
 
 QPushButton* NamedButton(QWidget* parent, const char* name) { return Named<QPushButton>(parent, name); }
+
+enum class EntryRead { Taken, Missing, Invalid };
+
+// The number in the edit goes to value only when it reads; a scale part must be above 0.
+EntryRead ReadEntry(const QLineEdit& edit, bool positive, float& value) {
+    const std::string entry = edit.text().toStdString();
+    if (entry.find_first_not_of(' ') == std::string::npos) return EntryRead::Missing;
+    Extended number = 0;
+    if (!TryParseNumber(entry, number) || (positive && !(number > 0)) || !std::isfinite(static_cast<float>(number)))
+        return EntryRead::Invalid;
+    value = static_cast<float>(number);
+    return EntryRead::Taken;
+}
 
 }  // namespace
 
@@ -214,6 +228,12 @@ void DrawingPrintWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
 }
 
+void DrawingPrintWindow::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && qobject_cast<QLineEdit*>(focusWidget())) return event->accept();
+    QDialog::keyPressEvent(event);
+}
+
 void DrawingPrintWindow::firstShow() {
     setUp_ = true;
     showPrinter();
@@ -267,7 +287,6 @@ void DrawingPrintWindow::scaleChosen(int index) {
     const int32_t n = ScaleListValues[static_cast<size_t>(index)];
     naturePart_ = static_cast<float>(n);
     drawingPart_ = 1;
-    ratio_ = 1.0f / static_cast<float>(n);
     natureEdit_->setText(Q(FormatNumber(3, n)));
     drawingEdit_->setText("1");
     fit_->setChecked(false);
@@ -293,33 +312,31 @@ void DrawingPrintWindow::showTextBeside(const std::string& message) {
 }
 
 void DrawingPrintWindow::scaleEditLeft(QLineEdit* edit) {
-    const std::string entry = edit->text().toStdString();
-    Extended value = 0;
-    if (entry.find_first_not_of(' ') == std::string::npos) {
-        showMessageBeside(NumberMissing);
-    } else if (!TryParseNumber(entry, value) || !(value > 0) || !std::isfinite(static_cast<float>(value))) {
-        showMessageBeside(NumberInvalid);
-    } else {
-        (edit == drawingEdit_ ? drawingPart_ : naturePart_) = static_cast<float>(value);
-        ratio_ = drawingPart_ / naturePart_;
+    const EntryRead read = ReadEntry(*edit, true, edit == drawingEdit_ ? drawingPart_ : naturePart_);
+    if (read == EntryRead::Taken) {
         scaleList_->setCurrentIndex(-1);
         return;
     }
+    showMessageBeside(read == EntryRead::Missing ? NumberMissing : NumberInvalid);
     QTimer::singleShot(0, edit, [edit] { edit->setFocus(); });
 }
 
 void DrawingPrintWindow::offsetEditLeft(QLineEdit* edit, int emptyMessage, int invalidMessage, float& offset) {
-    const std::string entry = edit->text().toStdString();
-    Extended value = 0;
-    if (entry.find_first_not_of(' ') == std::string::npos) {
-        showMessageBeside(emptyMessage);
-    } else if (!TryParseNumber(entry, value) || !std::isfinite(static_cast<float>(value))) {
-        showMessageBeside(invalidMessage);
-    } else {
-        offset = static_cast<float>(value);
-        return;
-    }
+    const EntryRead read = ReadEntry(*edit, false, offset);
+    if (read == EntryRead::Taken) return;
+    showMessageBeside(read == EntryRead::Missing ? emptyMessage : invalidMessage);
     QTimer::singleShot(0, edit, [edit] { edit->setFocus(); });
+}
+
+void DrawingPrintWindow::takeShownEntries() {
+    float drawing = drawingPart_, nature = naturePart_;
+    if (ReadEntry(*drawingEdit_, true, drawing) == EntryRead::Taken &&
+        ReadEntry(*natureEdit_, true, nature) == EntryRead::Taken) {
+        drawingPart_ = drawing;
+        naturePart_ = nature;
+    }
+    ReadEntry(*offsetXEdit_, false, offsetX_);
+    ReadEntry(*offsetYEdit_, false, offsetY_);
 }
 
 void DrawingPrintWindow::captionChosen(int position) {
@@ -347,6 +364,7 @@ std::optional<PrintedPage> DrawingPrintWindow::pageToPrint() {
         showTextBeside(text("NoPrintArea"));
         return std::nullopt;
     }
+    takeShownEntries();
     const bool fit = fit_->isChecked();
     if (fit) {
         const std::optional<float> ratio = FitRatio(view().ImageWidth, view().ImageHeight, data.PrintAreaWidth,
@@ -362,7 +380,7 @@ std::optional<PrintedPage> DrawingPrintWindow::pageToPrint() {
     page.mapping.printHeight = data.PrintAreaHeight;
     page.mapping.offsetX = offsetX_;
     page.mapping.offsetY = offsetY_;
-    page.mapping.scale = PrintPageScale(fit, fitRatio_, ratio_);
+    page.mapping.scale = PrintPageScale(fit, fitRatio_, drawingPart_ / naturePart_);
     page.mapping.resolution = {data.PrinterPixelsPerMmX, data.PrinterPixelsPerMmY};
     page.penFactor = PenWidthFactor(data.PrinterName, device_.printsPdf());
     page.ruler = ruler_->isChecked();

@@ -42,6 +42,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Enter in an edit ends the entry there and presses no button.
+    void keyPressEvent(QKeyEvent* event) override;
     // However the window ends, its messages go with it.
     void done(int result) override;
 
@@ -57,6 +59,9 @@ private:
     void unitChanged();
     void scaleEditLeft(QLineEdit* edit);
     void offsetEditLeft(QLineEdit* edit, int emptyMessage, int invalidMessage, float& offset);
+    // The page takes the scale and offset as the edits show them, however they
+    // were left; an entry that does not read leaves the value in use.
+    void takeShownEntries();
     void captionChosen(int position);
     void runPrinterSetup();
     void showMessageBeside(int number);
@@ -67,7 +72,7 @@ private:
     PrinterDevice& device_;
     const PrinterChooser& choose_;
     bool setUp_ = false;
-    float drawingPart_ = 1, naturePart_ = 1, ratio_ = 1, fitRatio_ = 1;
+    float drawingPart_ = 1, naturePart_ = 1, fitRatio_ = 1;
     float offsetX_ = 0, offsetY_ = 0;
 
     QLabel* printerName_ = nullptr;
