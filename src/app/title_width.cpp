@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QLayout>
 #include <algorithm>
@@ -13,13 +14,22 @@ namespace {
 
 // The title bar's icon, its buttons and the margins beside the title.
 constexpr int TitleBarAllowance = 120;
+// Common desktops set titles in bold at about this size; none smaller is assumed.
+constexpr double LeastTitlePoints = 11;
 
-// The desktop's title-bar font where the platform names one, else the
-// application's; in bold, as many title bars set it.
-QFont TitleFont() {
-    QFont font = QApplication::font("QTitleBar");
+QFont InTitleBarStyle(QFont font) {
     font.setBold(true);
+    if (font.pointSizeF() < LeastTitlePoints) font.setPointSizeF(LeastTitlePoints);
     return font;
+}
+
+// The window manager draws the title in its own font: measured in the
+// desktop's title font and in the application's, the wider serves.
+int TitleTextWidth(const QString& text) {
+    int widest = 0;
+    for (const QFont& font : {QFontDatabase::systemFont(QFontDatabase::TitleFont), QApplication::font("QTitleBar")})
+        widest = std::max(widest, QFontMetrics(InTitleBarStyle(font)).horizontalAdvance(text));
+    return widest;
 }
 
 class TitleWidthKeeper : public QObject {
@@ -41,9 +51,14 @@ protected:
 
 }  // namespace
 
-int TitleBarWidth(const QWidget& window) {
+QString TitleAsTheWindowManagerGetsIt(const QWidget& window) {
     const QString title = window.windowTitle();
-    return title.isEmpty() ? 0 : QFontMetrics(TitleFont()).horizontalAdvance(title) + TitleBarAllowance;
+    if (title.isEmpty()) return QApplication::applicationName();
+    return title + QStringLiteral(" \u2014 ") + QApplication::applicationDisplayName();
+}
+
+int TitleBarWidth(const QWidget& window) {
+    return TitleTextWidth(TitleAsTheWindowManagerGetsIt(window)) + TitleBarAllowance;
 }
 
 void WidenToTitle(QWidget& window) {
