@@ -12,10 +12,12 @@ namespace kiv {
 
 namespace {
 
-// The title bar's icon, its buttons and the margins beside the title.
-constexpr int TitleBarAllowance = 120;
 // Common desktops set titles in bold at about this size; none smaller is assumed.
 constexpr double LeastTitlePoints = 11;
+// The title bar's icon, up to four buttons and the margins beside the title,
+// each about as wide as the bar is high: the title's line and its padding.
+constexpr int TitleBarCells = 6;
+constexpr int TitleBarPadding = 6;
 
 QFont InTitleBarStyle(QFont font) {
     font.setBold(true);
@@ -25,10 +27,13 @@ QFont InTitleBarStyle(QFont font) {
 
 // The window manager draws the title in its own font: measured in the
 // desktop's title font and in the application's, the wider serves.
-int TitleTextWidth(const QString& text) {
+int TitleBarWidthFor(const QString& title) {
     int widest = 0;
-    for (const QFont& font : {QFontDatabase::systemFont(QFontDatabase::TitleFont), QApplication::font("QTitleBar")})
-        widest = std::max(widest, QFontMetrics(InTitleBarStyle(font)).horizontalAdvance(text));
+    for (const QFont& font : {QFontDatabase::systemFont(QFontDatabase::TitleFont), QApplication::font("QTitleBar")}) {
+        const QFontMetrics metrics(InTitleBarStyle(font));
+        const int cells = TitleBarCells * (metrics.height() + TitleBarPadding);
+        widest = std::max(widest, metrics.horizontalAdvance(title) + cells);
+    }
     return widest;
 }
 
@@ -58,7 +63,7 @@ QString TitleAsTheWindowManagerGetsIt(const QWidget& window) {
 }
 
 int TitleBarWidth(const QWidget& window) {
-    return TitleTextWidth(TitleAsTheWindowManagerGetsIt(window)) + TitleBarAllowance;
+    return TitleBarWidthFor(TitleAsTheWindowManagerGetsIt(window));
 }
 
 void WidenToTitle(QWidget& window) {

@@ -49,6 +49,10 @@ void ExpectTitleFits(const QWidget& window, int32_t language) {
         << window.windowTitle().toStdString() << "\" (language " << language << ")";
 }
 
+// Beside the title on a desktop whose title bar sets it at 11 points: an
+// icon, three buttons and the margins took about this much.
+constexpr int DesktopTitleMargin = 150;
+
 // The title bar of common desktops: bold, no smaller than 11 points, in the
 // desktop's title font or the application's, whichever is wider.
 int WidthOnTheDesktop(const QString& text) {
@@ -64,7 +68,7 @@ int WidthOnTheDesktop(const QString& text) {
 // The title with the display name, as Qt hands it to the window manager.
 void ExpectWholeOnTheDesktop(const QWidget& window, int32_t language) {
     const QString shown = window.windowTitle() + QStringLiteral(" \u2014 KIV");
-    EXPECT_GE(window.width(), WidthOnTheDesktop(shown) + TitleMargin)
+    EXPECT_GE(window.width(), WidthOnTheDesktop(shown) + DesktopTitleMargin)
         << test::ClassName(window) << " " << window.objectName().toStdString() << " \"" << shown.toStdString()
         << "\" (language " << language << ")";
 }
