@@ -37,6 +37,13 @@ int TitleBarWidthFor(const QString& title) {
     return widest;
 }
 
+// The title as Qt hands it to the window manager on X11 and Wayland: the
+// application's display name appended.
+QString TitleAsTheWindowManagerGetsIt(const QWidget& window) {
+    const QString title = window.windowTitle();
+    return title.isEmpty() ? title : title + QStringLiteral(" \u2014 ") + QApplication::applicationDisplayName();
+}
+
 class TitleWidthKeeper : public QObject {
 public:
     using QObject::QObject;
@@ -56,14 +63,9 @@ protected:
 
 }  // namespace
 
-QString TitleAsTheWindowManagerGetsIt(const QWidget& window) {
-    const QString title = window.windowTitle();
-    if (title.isEmpty()) return QApplication::applicationName();
-    return title + QStringLiteral(" \u2014 ") + QApplication::applicationDisplayName();
-}
-
 int TitleBarWidth(const QWidget& window) {
-    return TitleBarWidthFor(TitleAsTheWindowManagerGetsIt(window));
+    const QString title = TitleAsTheWindowManagerGetsIt(window);
+    return title.isEmpty() ? 0 : TitleBarWidthFor(title);
 }
 
 void WidenToTitle(QWidget& window) {

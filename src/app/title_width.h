@@ -2,17 +2,13 @@
 // A window as wide as its title: the window system sets the title in the
 // title bar beside the window's icon and buttons and cuts what does not fit.
 
-#include <QString>
-
 class QObject;
 class QWidget;
 
 namespace kiv {
 
-// The title as Qt hands it to the window manager on X11 and Wayland: the
-// application's display name appended, or the application's name alone.
-QString TitleAsTheWindowManagerGetsIt(const QWidget& window);
-// The width the window needs for that whole title in the title bar.
+// The width the window needs for its whole title in the title bar, as the
+// window manager gets it; 0 without a title.
 int TitleBarWidth(const QWidget& window);
 // Lays the window out, then widens it to its title's width, and keeps a window
 // that can be resized from being made narrower; never narrows it.

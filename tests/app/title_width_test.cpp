@@ -1,8 +1,9 @@
 // Every window is as wide as its title needs in the title bar, in German and
 // in English: the form windows of the dialog descriptions and the windows
 // built on them, the hand-written windows, the message window, the question
-// and the number question, each shown as the program shows it. A window open
-// during a language switch follows its new title.
+// and the number question, each shown as the program shows it; also the title
+// as the window manager gets it, with the display name, in a desktop's title
+// font. A window open during a language switch follows its new title.
 
 #include <gtest/gtest.h>
 
