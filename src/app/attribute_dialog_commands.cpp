@@ -46,6 +46,13 @@ QString ColourStyle(int32_t rgb) {
                                                                       : QStringLiteral("white"));
 }
 
+// Where a window opens beside a panel of the column: its frame's right edge at the
+// panel's left, level with the panel's top, so that it stays clear of the column.
+QPoint LeftOf(const QWidget& panel, const QWidget& dialog) {
+    const QPoint panelTopLeft = panel.mapToGlobal(QPoint(0, 0));
+    return {panelTopLeft.x() - dialog.frameGeometry().width(), panelTopLeft.y()};
+}
+
 void ConnectSegmentLength(MainWindow& window) {
     auto* dialog = new SegmentLengthWindow(&window);
     MarkDialogItem(dialog, LengthItem);
@@ -131,8 +138,7 @@ void ConnectMixedColourField(MainWindow& window) {
     QObject::connect(field, &QToolButton::clicked, &window, [&window, dialog, field] {
         dialog->picker = false;
         ShowToolDialog(*dialog, window, CommandId::None);  // a field, not an item: nothing to repeat
-        const QPoint beside = field->mapTo(&window, QPoint(field->width() + 8, 0));
-        dialog->move(window.mapToGlobal(beside));
+        dialog->move(LeftOf(*field->parentWidget(), *dialog));
     });
 }
 

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QStringList>
 
+#include "app/application_name.h"
 #include "app/main_window.h"
 #include "app/qt_translations.h"
 #include "app/qt_ui.h"
@@ -13,8 +14,7 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("KIV"));
-    QApplication::setApplicationDisplayName(QStringLiteral("KIV"));
+    kiv::NameApplication();
     // The core's start-up defaults come first: the main window reads them.
     kiv::InitialiseAll();
     // Every start speaks German, Qt's own dialogs too.

@@ -368,6 +368,9 @@ void MainWindow::applyUserFont() {
         const std::string& name = prefs().UserFontName;
         if (FontFamilyResolves(QString::fromStdString(name))) {
             QApplication::setFont(QFont(QString::fromStdString(name), prefs().UserFontSize));
+            // Qt only posts the change to the windows; a message shown in this same turn
+            // would be sized in the old font and drawn, cut, in the new.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::ApplicationFontChange);
         } else {
             ShowMessageNear(FontMissingText(name, prefs().CurrentLanguage), CentredOnMainWindow, MessageTop);
         }

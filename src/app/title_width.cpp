@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QLayout>
 #include <algorithm>
@@ -11,15 +12,36 @@ namespace kiv {
 
 namespace {
 
-// The title bar's icon, its buttons and the margins beside the title.
-constexpr int TitleBarAllowance = 120;
+// Common desktops set titles in bold at about this size; none smaller is assumed.
+constexpr double LeastTitlePoints = 11;
+// The title bar's icon, up to four buttons and the margins beside the title,
+// each about as wide as the bar is high: the title's line and its padding.
+constexpr int TitleBarCells = 6;
+constexpr int TitleBarPadding = 6;
 
-// The desktop's title-bar font where the platform names one, else the
-// application's; in bold, as many title bars set it.
-QFont TitleFont() {
-    QFont font = QApplication::font("QTitleBar");
+QFont InTitleBarStyle(QFont font) {
     font.setBold(true);
+    if (font.pointSizeF() < LeastTitlePoints) font.setPointSizeF(LeastTitlePoints);
     return font;
+}
+
+// The window manager draws the title in its own font: measured in the
+// desktop's title font and in the application's, the wider serves.
+int TitleBarWidthFor(const QString& title) {
+    int widest = 0;
+    for (const QFont& font : {QFontDatabase::systemFont(QFontDatabase::TitleFont), QApplication::font("QTitleBar")}) {
+        const QFontMetrics metrics(InTitleBarStyle(font));
+        const int cells = TitleBarCells * (metrics.height() + TitleBarPadding);
+        widest = std::max(widest, metrics.horizontalAdvance(title) + cells);
+    }
+    return widest;
+}
+
+// The title as Qt hands it to the window manager on X11 and Wayland: the
+// application's display name appended.
+QString TitleAsTheWindowManagerGetsIt(const QWidget& window) {
+    const QString title = window.windowTitle();
+    return title.isEmpty() ? title : title + QStringLiteral(" \u2014 ") + QApplication::applicationDisplayName();
 }
 
 class TitleWidthKeeper : public QObject {
@@ -42,8 +64,8 @@ protected:
 }  // namespace
 
 int TitleBarWidth(const QWidget& window) {
-    const QString title = window.windowTitle();
-    return title.isEmpty() ? 0 : QFontMetrics(TitleFont()).horizontalAdvance(title) + TitleBarAllowance;
+    const QString title = TitleAsTheWindowManagerGetsIt(window);
+    return title.isEmpty() ? 0 : TitleBarWidthFor(title);
 }
 
 void WidenToTitle(QWidget& window) {

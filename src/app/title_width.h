@@ -7,7 +7,8 @@ class QWidget;
 
 namespace kiv {
 
-// The width the window needs for its whole title in the title bar; 0 without a title.
+// The width the window needs for its whole title in the title bar, as the
+// window manager gets it; 0 without a title.
 int TitleBarWidth(const QWidget& window);
 // Lays the window out, then widens it to its title's width, and keeps a window
 // that can be resized from being made narrower; never narrows it.

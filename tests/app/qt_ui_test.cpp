@@ -2,20 +2,27 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFile>
 #include <QFontInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "app/drawing_area.h"
 #include "app/font_check.h"
 #include "app/info_window.h"
 #include "app/main_window.h"
+#include "app/start_up_rules.h"
 #include "app/qt_test_environment.h"
 #include "app/title_width.h"
 #include "app/yes_no_dialog.h"
+#include "core/message_catalogue.h"
 #include "core/preferences.h"
 #include "platform/message_window.h"
 #include "support/model_fixture.h"
@@ -87,6 +94,70 @@ TEST_F(QtUiTest, MessageBesideADialogIsSizedToItsTextAndFixedPitchForNegativeY) 
     EXPECT_EQ(info().width(), info().messageLabel->width() + 32);
     HideMessageWindow();
     EXPECT_FALSE(info().isVisible());
+}
+
+// The lines of the shown message wider than the label that shows them.
+std::vector<std::string> LinesCut(const InfoWindow& info) {
+    const QLabel& label = *info.messageLabel;
+    const int width = std::min(label.contentsRect().width(), label.parentWidget()->width() - label.x());
+    std::vector<std::string> cut;
+    for (QString line : label.text().split(QLatin1Char('\n'))) {
+        while (line.endsWith(QLatin1Char(' '))) line.chop(1);  // a blank at the end needs no room
+        if (label.fontMetrics().horizontalAdvance(line) > width) cut.push_back(line.toStdString());
+    }
+    if (!info.rect().contains(QRect(label.mapTo(&info, QPoint(0, 0)), QSize(width, label.height()))))
+        cut.emplace_back("the label outside the window");
+    return cut;
+}
+
+// A project with a wrong colour opened at the start: its message comes in the
+// same turn as the user's font, and is measured in the font it is drawn in.
+TEST_F(QtUiTest, MessageWindowFitsItsText) {
+    QTemporaryDir folder;
+    const QString project = folder.filePath(QStringLiteral("gruen.kvp"));
+    QFile file(project);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("HX gruen,1,Projekt\r\n  S(6,4,3)\r\nEW rot,1,Projekt\r\n");
+    file.close();
+    for (const int32_t language : {0, 1}) {
+        prefs().CurrentLanguage = language;
+        prefs().FirstActivation = 1;
+        QApplication::setFont(QFont(QFont().family(), 7));  // not yet the user's font
+        test::ProcessEventsFor(10);
+        setUi(nullptr);
+        qtUi.reset();
+        window = std::make_unique<MainWindow>();
+        qtUi = std::make_unique<QtUi>(*window);
+        setUi(qtUi.get());
+        window->setCommandLineArgument(project.toStdString());
+        int shown = 0;
+        std::vector<std::string> cut;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (!info().isVisible()) return;
+            ++shown;
+            for (std::string& line : LinesCut(info())) cut.push_back(std::move(line));
+            HideMessageWindow();
+        });
+        poll.start(20);
+        window->show();
+        for (int waited = 0; shown == 0 && waited < 10000; waited += 50) test::ProcessEventsFor(50);
+        EXPECT_EQ(shown, 1) << "language " << language;
+        EXPECT_EQ(cut, std::vector<std::string>{}) << "language " << language;
+    }
+
+    // Long messages, in the user's font and in the fixed-pitch one.
+    for (const int32_t language : {0, 1}) {
+        prefs().CurrentLanguage = language;
+        std::vector<std::string> messages = {FontMissingText("Arial", language), std::string(200, 'W')};
+        for (const int n : {11, 14, 155, 188, 219}) messages.push_back(MessageText(n));
+        for (const std::string& message : messages)
+            for (const int y : {-80, 80}) {
+                ShowMessageNear(message, 300, y);
+                EXPECT_EQ(LinesCut(info()), std::vector<std::string>{}) << message << " (y " << y << ")";
+            }
+    }
+    HideMessageWindow();
 }
 
 TEST_F(QtUiTest, TimedMessageIsHiddenAfterASecond) {

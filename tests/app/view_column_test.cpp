@@ -277,6 +277,27 @@ TEST_F(ViewColumnTest, TheMixedColourSwatchShowsItsWholeCaption) {
     }
 }
 
+// The colour mixer opens left of the drawing-colour panel, level with its top,
+// so that on a 1600-pixel screen it lies whole beside the column.
+TEST_F(ViewColumnTest, ColourDialogOpensLeftOfThePanel) {
+    window->setGeometry(0, 0, 1600, 900);
+    window->show();
+    test::ProcessEventsFor(10);
+    Click("ZF");
+    const QWidget* panel = Control("PANZF");
+    const QRect panelOnScreen(panel->mapToGlobal(QPoint(0, 0)), panel->size());
+    Click("AF16");
+    test::ProcessEventsFor(5);
+    auto* mixer = window->findChild<QDialog*>(QStringLiteral("TFfarbe"));
+    ASSERT_NE(mixer, nullptr);
+    ASSERT_TRUE(mixer->isVisible());
+    const QRect frame = mixer->frameGeometry();
+    EXPECT_EQ(frame.left() + frame.width(), panelOnScreen.left());
+    EXPECT_EQ(frame.top(), panelOnScreen.top());
+    EXPECT_GE(frame.left(), window->frameGeometry().left());
+    mixer->hide();
+}
+
 // With "flyups" ticked, resting on an opener opens its panel; without, nothing.
 TEST_F(ViewColumnTest, WithFlyupsTheHoverOpensAPanel) {
     DrawCube();
