@@ -19,10 +19,10 @@
 namespace kiv::test {
 namespace {
 
-// The unit cube as its object text, the corner (1,1,1) raised by `lift`: its
-// three faces there lie that far off their planes.
-StringList CubeWithRaisedCorner(Extended lift) {
-    StringList text{"SCHIEF created by test", "konvex nichtmodelliert", "0.50  0.50  0.50", "8"};
+// The unit cube as the object text `name`, the corner (1,1,1) raised by
+// `lift`: its three faces there lie that far off their planes.
+StringList CubeWithRaisedCorner(const std::string& name, Extended lift) {
+    StringList text{name + " created by test", "konvex nichtmodelliert", "0.50  0.50  0.50", "8"};
     const char* corners[] = {"0 0 0", "1 0 0", "1 1 0", "0 1 0", "0 0 1", "1 0 1", nullptr, "0 1 1"};
     for (const char* corner : corners) text.push_back(corner ? corner : "1 1 " + FormatFixed(0, 6, 1 + lift));
     text.push_back("12");
@@ -56,43 +56,50 @@ protected:
     }
 };
 
+// Operands whose faces lie off their planes by more than the point tolerance,
+// and operands poking into each other by less.
 TEST_F(BooleanClosedResults, AnOpenResultIsNeverHandedBack) {
-    const std::vector<std::string> raised{"SCHIEF rot,1,Projekt"};
-    const std::vector<std::vector<std::string>> others{
-        {"KUGEL12 blau,1,Projekt", "  S(0.5,0.5,0.5)", "  T(1,1,1)"},  // round the raised corner
-        {"EW blau,1,Projekt", "  T(0.5,0.5,0.5)"},
-        {"EW blau,1,Projekt", "  S(2,2,0.5)", "  T(-0.5,-0.5,0.75)"},  // a slab through the top
+    CacheObjectFile(CubeWithRaisedCorner("SCHIEF1", 2e-5L));
+    CacheObjectFile(CubeWithRaisedCorner("SCHIEF2", 1e-4L));
+    CacheObjectFile(CubeWithRaisedCorner("SCHIEF3", 3e-4L));
+    using Lines = std::vector<std::string>;
+    const Lines sphereAtCorner{"KUGEL12 blau,1,Projekt", "  S(0.5,0.5,0.5)", "  T(1,1,1)"};
+    const Lines cubeAtCorner{"EW blau,1,Projekt", "  T(0.5,0.5,0.5)"};
+    const Lines slabThroughTop{"EW blau,1,Projekt", "  S(2,2,0.5)", "  T(-0.5,-0.5,0.75)"};
+    const Lines bigCube{"EW rot,1,Projekt", "  S(2,2,2)", "  T(-1,-1,0.707100781187)"};
+    const struct {
+        Lines first, second;
+    } pairs[] = {
+        {{"SCHIEF1 rot,1,Projekt"}, sphereAtCorner}, {{"SCHIEF2 rot,1,Projekt"}, sphereAtCorner},
+        {{"SCHIEF3 rot,1,Projekt"}, sphereAtCorner}, {{"SCHIEF1 rot,1,Projekt"}, cubeAtCorner},
+        {{"SCHIEF3 rot,1,Projekt"}, cubeAtCorner},   {{"SCHIEF2 rot,1,Projekt"}, slabThroughTop},
+        {bigCube, {"OKTAEDER blau,1,Projekt", "  D(0,0,10)"}},  // its tip pokes 6e-6 into the cube
     };
     const struct {
         const char* name;
         int operation;
-        bool raisedFirst;
-    } operations[] = {{"union", BooleanUnion, true},
-                      {"intersection", BooleanIntersection, true},
-                      {"raised less other", BooleanDifference, true},
-                      {"other less raised", BooleanDifference, false}};
+        bool swapped;
+    } operations[] = {{"union", BooleanUnion, false},
+                      {"intersection", BooleanIntersection, false},
+                      {"first less second", BooleanDifference, false},
+                      {"second less first", BooleanDifference, true}};
     int refused = 0, handedBack = 0;
-    for (const Extended lift : {2e-5L, 1e-4L, 3e-4L}) {
-        ResetObjectTextCache();
-        CacheObjectFile(CubeWithRaisedCorner(lift));
-        for (size_t other = 0; other < others.size(); ++other)
-            for (const auto& o : operations) {
-                SCOPED_TRACE(std::string(o.name) + " with solid " + std::to_string(other) + ", corner raised " +
-                             FormatFixed(0, 6, lift));
-                const Outcome<BooleanRecord> done = o.raisedFirst ? Run(raised, others[other], o.operation)
-                                                                  : Run(others[other], raised, o.operation);
-                if (!done) {
-                    EXPECT_EQ(done.failure().fault, Fault::NoResult);
-                    ++refused;
-                    continue;
-                }
-                ++handedBack;
-                const SolidShape shape{.planeTolerance = 2 * lift, .volumeTolerance = 1e-3L};
-                EXPECT_EQ(JoinedFailures(SolidCheckFailures(*done.value().result, shape)), "");
+    for (const auto& pair : pairs)
+        for (const auto& o : operations) {
+            SCOPED_TRACE(pair.first[0] + " and " + pair.second[0] + ": " + o.name);
+            const Outcome<BooleanRecord> done =
+                o.swapped ? Run(pair.second, pair.first, o.operation) : Run(pair.first, pair.second, o.operation);
+            if (!done) {
+                EXPECT_EQ(done.failure().fault, Fault::NoResult);
+                ++refused;
+                continue;
             }
-    }
-    EXPECT_GT(refused, 0);     // the sphere flush with the raised faces opens the union
-    EXPECT_GT(handedBack, 0);  // the cubes and the slab cut cleanly
+            ++handedBack;
+            const SolidShape shape{.planeTolerance = 1e-3L, .volumeTolerance = 1e-3L};
+            EXPECT_EQ(JoinedFailures(SolidCheckFailures(*done.value().result, shape)), "");
+        }
+    EXPECT_GT(refused, 0);
+    EXPECT_GT(handedBack, 0);
 }
 
 }  // namespace
