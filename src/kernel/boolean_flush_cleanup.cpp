@@ -55,15 +55,6 @@ void RemoveRepeatedEdgeUses() {
     DeleteEdges(loose);
 }
 
-void DeleteUnusedPoints() {
-    ModelState& m = model();
-    const PointSet used = PointsUsedByEdges();
-    PointSet unused;
-    for (const PointNode* point : Walk(m.PointListHead, m.PointListTail))
-        if (!used.count(point)) unused.insert(point);
-    DeletePoints(unused);
-}
-
 // Each later coincident edge gives its uses to the earliest one and goes.
 void MergeCoincidentEdges() {
     ModelState& m = model();

@@ -160,6 +160,8 @@ Status Reorganise(BooleanRun& run) {
     // moved; a group spread wider than one point of the program gets no slack.
     const Extended pointTolerance = run.PointTolerance();
     const Extended moved = CollapseShortEdges(pointTolerance);
+    // Whatever step left a point alone, no reader of the result wants it.
+    DeleteUnusedPoints();
     Status checked = CheckBooleanResult(run.planeTolerance + std::min(moved, sqrtl(3) * pointTolerance));
     if (!checked) AbandonRun();
     else FreeBooleanWorkingLists();

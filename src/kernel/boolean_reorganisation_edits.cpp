@@ -37,6 +37,13 @@ void DeletePoints(const PointSet& points) {
                               [&](const PointNode* point) { return points.count(point) != 0; });
 }
 
+void DeleteUnusedPoints() {
+    ModelState& m = model();
+    const PointSet used = PointsUsedByEdges();
+    m.PointCount -= SweepList(m.PointListHead, m.PointListTail,
+                              [&](const PointNode* point) { return used.count(point) == 0; });
+}
+
 void FreeFaces(const FaceSet& faces) {
     if (faces.empty()) return;
     ModelState& m = model();

@@ -53,6 +53,8 @@ void DeleteEdges(const EdgeSet& edges);
 // The points leave the global point list and are freed; the caller has made
 // sure that no edge ends at them.
 void DeletePoints(const PointSet& points);
+// Every point that no edge of the global edge list ends at goes.
+void DeleteUnusedPoints();
 // The faces are freed with their uses; every edge naming one of them and
 // every coincident-face pair holding one forgets it.
 void FreeFaces(const FaceSet& faces);

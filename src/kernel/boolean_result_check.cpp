@@ -5,6 +5,7 @@
 #include "core/number_format.h"
 #include "core/preferences.h"
 #include "geometry/solid_predicates.h"
+#include "kernel/boolean_closed_boundary.h"
 #include "kernel/boolean_working_lists.h"
 
 namespace kiv {
@@ -13,6 +14,7 @@ namespace {
 
 constexpr int32_t MissingUsesCode = 166;
 constexpr int32_t SurplusUsesCode = 167;
+constexpr int32_t OpenBoundaryCode = 67;
 
 Failure Refused(int32_t code, std::string text = {}) { return Fail(Fault::NoResult, code, std::move(text)); }
 
@@ -46,7 +48,9 @@ Status CheckBooleanResult(Extended planeTolerance) {
     for (const FaceNode* face : Walk(m.FaceListHead, m.FaceListTail))
         if (Status checked = CheckFace(face, planeTolerance); !checked) return checked;
     for (const EdgeNode* edge : Walk(m.EdgeListHead, m.EdgeListTail))
-        if (!edge->face1 || !edge->face2) return Refused(67);
+        if (!edge->face1 || !edge->face2) return Refused(OpenBoundaryCode);
+    // The plane slack lets through faces that no longer fit together.
+    if (!ResultBoundaryCloses()) return Refused(OpenBoundaryCode);
     return Done{};
 }
 

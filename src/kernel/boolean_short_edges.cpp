@@ -48,14 +48,6 @@ public:
         return moved;
     }
 
-    // The points of the groups that no edge ends at any more.
-    PointSet Unused(const PointSet& used) const {
-        PointSet unused;
-        for (const PointNode* point : members_)
-            if (!used.count(point)) unused.insert(point);
-        return unused;
-    }
-
 private:
     PointNode* Leader(PointNode* point) {
         auto [at, fresh] = up_.try_emplace(point, point);
@@ -156,7 +148,6 @@ Extended CollapseShortEdges(Extended tolerance) {
     DeleteEdges(edges.vanished);
     FreeFacesLeftOpen(edges.losing);
     JoinDoubledEdges(edges.atJoinedPoints);
-    DeletePoints(groups.Unused(PointsUsedByEdges()));
     return moved;
 }
 

@@ -9,8 +9,9 @@ namespace kiv {
 // ends of each edge within `tolerance` of each other on every axis become one
 // point at the mean of those joined; such edges go, faces left with fewer
 // than three edges go, and two edges then joining the same points, each
-// beside one face, become one. Returns the farthest a point moved, 0 when no
-// edge was that short (nothing changed).
+// beside one face, become one; the points joined away are left to the sweep
+// of unused points. Returns the farthest a point moved, 0 when no edge was
+// that short (nothing changed).
 Extended CollapseShortEdges(Extended tolerance);
 
 }  // namespace kiv

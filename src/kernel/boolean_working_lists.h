@@ -80,7 +80,8 @@ Status ReorganiseBooleanResult(BooleanRun& run);
 // the run's intersection edges become lines drawn on their faces.
 void SettleAllIntersections();
 // The check of the result in the global lists: NoResult naming the message
-// (62 to 67; 166 and 167 with the text formed) when it fails. A face is flat
+// (62 to 67; 166 and 167 with the text formed) when it fails; 67 too when the
+// faces do not close around a solid (ResultBoundaryCloses). A face is flat
 // when no corner lies farther than planeTolerance from its plane.
 Status CheckBooleanResult(Extended planeTolerance = Epsilon);
 

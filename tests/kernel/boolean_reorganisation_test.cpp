@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "commands/boolean_commands.h"
+#include "core/edge_face_lists.h"
 #include "core/list.h"
 #include "core/message_catalogue.h"
 #include "core/model_state.h"
@@ -548,6 +549,13 @@ TEST_F(BooleanReorganisationTest, ResultCheckNamesTheFirstFault) {
              }
          }, 167},
         {"open edge", [](Cube& c) { c.edges.at({2, 3})->face2 = nullptr; }, 67},
+        // The edge still names both faces, but one of them no longer uses it.
+        {"edge one face left", [](Cube& c) {
+             FreeUsesOfEdge(c.faces[0], c.edges.at({0, 2}), false);
+         }, 67},
+        {"face closed round another face's edge", [](Cube& c) {
+             RedirectEdgeUses(c.faces[5], c.edges.at({5, 7}), c.edges.at({4, 5}));
+         }, 67},
     };
     const std::map<int32_t, std::vector<std::string>> texts = {
         {166, {"In a facet is (are) missing\n2 Edge(s).", "In einer Seitenfläche fehlt (fehlen)\n2 Kanten."}},

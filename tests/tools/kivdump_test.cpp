@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "export/vrml_reader.h"
 #include "support/command_output.h"
@@ -264,6 +266,64 @@ TEST(Kivdump, ResultsOfASphereGrazingAPyramidReopen) {
     }
     std::remove(saved.c_str());
     std::remove(errors.c_str());
+}
+
+// The points of the object texts in kivdump's output that no edge ends at.
+int LonePoints(const std::string& out) {
+    std::istringstream lines(out);
+    int lone = 0;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find(" erzeugt von ") == std::string::npos && line.find(" created by ") == std::string::npos) continue;
+        std::string skipped;
+        std::getline(lines, skipped);  // convex or not
+        std::getline(lines, skipped);  // the inside point
+        int points = 0, edges = 0;
+        lines >> points;
+        for (int i = 0; i <= points; ++i) std::getline(lines, skipped);
+        lines >> edges;
+        std::vector<bool> used(static_cast<size_t>(points) + 1, false);
+        for (int i = 0, a = 0, b = 0; i < edges && lines >> a >> b; ++i)  // a minus marks an auxiliary edge
+            for (const int end : {std::abs(a), std::abs(b)})
+                if (end <= points) used[end] = true;
+        for (int i = 1; i <= points; ++i) lone += used[i] ? 0 : 1;
+    }
+    return lone;
+}
+
+// A face or corner poking into the other solid by less than the point
+// tolerance: whatever point it left is gone from the result, and from the
+// result saved and opened again.
+TEST(Kivdump, NoPointWithoutAnEdgeAfterABoolean) {
+    const std::string project = ::testing::TempDir() + "kivdump_lone_points.kvp";
+    const std::string saved = ::testing::TempDir() + "kivdump_lone_points_saved.kvp";
+    const std::string errors = ::testing::TempDir() + "kivdump_lone_points_errors.txt";
+    const char* cases[] = {
+        "EW rot,1,Projekt\r\n  S(4,4,4)\r\n  T(-2,-2,0.999998)\r\nKUGEL20 blau,1,Projekt\r\n",  // the pole
+        "EW rot,1,Projekt\r\n  S(4,4,4)\r\n  T(-2,-2,0.999999)\r\nKUGEL20 blau,1,Projekt\r\n",
+        "EW rot,1,Projekt\r\nEW blau,1,Projekt\r\n  S(2,2,2)\r\n  T(-0.5,-0.5,0.999999)\r\n",  // a slab
+    };
+    for (const char* text : cases) {
+        std::ofstream(project, std::ios::binary) << text;
+        for (const char* operation : {"union 1 2", "intersection 1 2", "difference 1 2", "difference 2 1"}) {
+            SCOPED_TRACE(std::string(text) + operation);
+            std::remove(saved.c_str());
+            const Result first = RunKivdump(
+                "'" + project + "' --boolean " + operation + " --save '" + saved + "'", "/dev/null");
+            if (first.status != 0) continue;  // refused: nothing handed back
+            EXPECT_EQ(LonePoints(first.out), 0);
+            const Result again = RunKivdump("'" + saved + "'", errors);
+            EXPECT_EQ(again.status, 0);
+            EXPECT_EQ(ReadFile(errors), "");
+            EXPECT_EQ(again.out, first.out);
+        }
+    }
+    // The box less the finer sphere whose pole pokes into it is the box.
+    std::ofstream(project, std::ios::binary)
+        << "EW rot,1,Projekt\r\n  S(4,4,4)\r\n  T(-2,-2,0.999998)\r\nKUGEL40 blau,1,Projekt\r\n";
+    const Result box = RunKivdump("'" + project + "' --boolean difference 1 2 --info 1", "/dev/null");
+    EXPECT_EQ(box.status, 0);
+    EXPECT_NE(box.out.find(" 8 Punkte"), std::string::npos) << box.out;
+    for (const std::string& file : {project, saved, errors}) std::remove(file.c_str());
 }
 
 // Flush faces: the result is used, and the warning goes to standard error.

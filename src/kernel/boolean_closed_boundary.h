@@ -1,0 +1,13 @@
+#pragma once
+// Whether a Boolean result bounds a solid, however far its faces may lie off
+// their planes.
+
+namespace kiv {
+
+// The result in the global lists: every edge bounds two faces (four where the
+// operands touched along it), and the boundary of every face closes, an even
+// number of its edges meeting at each of its corners. An edge that is only a
+// line drawn inside a face bounds nothing and is let be.
+bool ResultBoundaryCloses();
+
+}  // namespace kiv
