@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QGroupBox>
 #include <QImage>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "app/command_controls.h"
+#include "app/corner_edge_commands.h"
 #include "app/cube_corners.h"
 #include "app/drawing_area.h"
 #include "app/info_window.h"
@@ -28,6 +30,7 @@
 #include "display/regenerate.h"
 #include "protocol/protocol_append.h"
 #include "core/preferences.h"
+#include "ui/dialogs/corner_edge_window.h"
 #include "ui/dialogs/transform_dialog.h"
 
 namespace kiv {
@@ -96,6 +99,42 @@ TEST_F(PickMarksWindowTest, ASegmentPickedForADialogGoesWithTheDialog) {
     });
     window->updateMenuState();
     ASSERT_TRUE(window->menuItem(CommandId::MeasurePoint)->isEnabled());
+    window->menuItem(CommandId::MeasurePoint)->trigger();
+    test::ProcessEventsFor(100);
+    EXPECT_EQ(whilePicking, 0);
+    EXPECT_EQ(ChangedPixels(Drawing()), 0);
+}
+
+// The chamfer's distance field takes a length picked in the drawing; the
+// dialog cancelled takes its mark away, also from the next pick.
+TEST_F(PickMarksWindowTest, CancelledChamferLeavesNoMarks) {
+    const EdgeNode* edge = nullptr;
+    for (const EdgeNode* e : Walk(model().ObjectListHead->firstEdge, model().ObjectListHead->lastEdge))
+        if (!edge && Clear(e->startPoint->position) && Clear(e->endPoint->position)) edge = e;
+    ASSERT_NE(edge, nullptr);
+    window->menuItem(CommandId::ChamferEdge)->trigger();
+    test::ProcessEventsFor(20);
+    CornerEdgeWindow* dialog = CornerEdgeWindowOf(*window);
+    ASSERT_TRUE(dialog && dialog->isVisible());
+    auto* distance = dialog->findChild<QLineEdit*>(QStringLiteral("ab1"));
+    const QString before = distance->text();
+    const Vector3 middle = 0.5L * (edge->startPoint->position + edge->endPoint->position);
+    WhenPickWaits([&] { Click(test::PixelOfPoint(middle), Qt::LeftButton); });
+    QTest::mouseDClick(distance, Qt::LeftButton);
+    test::ProcessEventsFor(60);
+    ASSERT_NE(distance->text(), before) << "the picked length is appended";
+    EXPECT_GT(ChangedPixels(Drawing()), 0) << "the picked edge is marked while the dialog is open";
+    dialog->findChild<QPushButton*>(QStringLiteral("Babbr"))->click();
+    test::ProcessEventsFor(40);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(ChangedPixels(Drawing()), 0);
+
+    int whilePicking = -1;
+    WhenPickWaits([&] {
+        whilePicking = ChangedPixels(Drawing());
+        KeyUp(Qt::Key_Escape);
+    });
+    window->updateMenuState();
     window->menuItem(CommandId::MeasurePoint)->trigger();
     test::ProcessEventsFor(100);
     EXPECT_EQ(whilePicking, 0);
