@@ -217,7 +217,7 @@ bool SeenCorner(const Objektdaten* cube, const PointNode* corner, const Vector3&
 
 Vector2 Along(const Vector2& a, const Vector2& b, Extended t) { return {a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)}; }
 
-// Where the images of two edges cross well inside both, or the middle of
+// Where the images of two edges cross inside both, or the middle of
 // their common part when they lie on one line.
 std::optional<Vector2> SharedImagePoint(const EdgeNode* e, const EdgeNode* f) {
     const Vector2 a = e->startPoint->projected, b = e->endPoint->projected;
@@ -228,7 +228,7 @@ std::optional<Vector2> SharedImagePoint(const EdgeNode* e, const EdgeNode* f) {
     int32_t parallel = 1;
     Line2LineParameters(a, b, c, d, s, t, parallel);
     if (parallel == 0) {
-        if (s < 0.2L || s > 0.8L || t < 0.2L || t > 0.8L) return std::nullopt;
+        if (s < 0.1L || s > 0.9L || t < 0.1L || t > 0.9L) return std::nullopt;
         return Along(a, b, s);
     }
     auto offLine = [&](const Vector2& p) { return std::fabs((p.x - a.x) * dy - (p.y - a.y) * dx) > 1e-9L * length2; };
@@ -299,13 +299,15 @@ const ViewCase EveryView[] = {
 class VisibleElementTest : public HiddenEdgePickTest, public ::testing::WithParamInterface<ViewCase> {
 protected:
     void ShowView() {
-        // Seen from aside, the perspective crosses hidden edges with seen ones.
-        view().CentralLongitude = 34.3L;
-        view().CentralLatitude = 23.2L;
         window->updateMenuState();
         window->menuItem(GetParam().item)->trigger();
         test::ProcessEventsFor(30);
         WithoutHiddenEdges();
+        if (view().ProjectionType != ProjectionCentral) return;
+        // Seen from above, the perspective crosses hidden edges with seen ones.
+        view().ViewLatitude = view().CentralLatitude = 23.2L;
+        RegenerateScene(nullptr);
+        test::ProcessEventsFor(30);
     }
     // The fixture's cube built anew in the same view.
     static void RebuildCube() {
