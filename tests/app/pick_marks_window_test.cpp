@@ -67,6 +67,27 @@ protected:
             else WhenPickWaits(step);
         });
     }
+    // The menu's next measurement asks for its point anew, and its pick shows
+    // nothing of what came before.
+    void ExpectNothingMarkedInTheNextPick() {
+        int whilePicking = -1;
+        WhenPickWaits([&] {
+            whilePicking = ChangedPixels(Drawing());
+            KeyUp(Qt::Key_Escape);
+        });
+        window->updateMenuState();
+        ASSERT_TRUE(window->menuItem(CommandId::MeasurePoint)->isEnabled());
+        window->menuItem(CommandId::MeasurePoint)->trigger();
+        test::ProcessEventsFor(100);
+        EXPECT_EQ(whilePicking, 0);
+        EXPECT_EQ(ChangedPixels(Drawing()), 0);
+    }
+    // An edge between two corners that a click takes.
+    const EdgeNode* ClearEdge() const {
+        for (const EdgeNode* e : Walk(model().ObjectListHead->firstEdge, model().ObjectListHead->lastEdge))
+            if (Clear(e->startPoint->position) && Clear(e->endPoint->position)) return e;
+        return nullptr;
+    }
     void ClickTwoCorners() {
         WhileWaiting([this] {
             Click(test::PixelOfPoint(corners[0]), Qt::LeftButton);
@@ -89,28 +110,13 @@ TEST_F(PickMarksWindowTest, ASegmentPickedForADialogGoesWithTheDialog) {
     dialog->reject();
     test::ProcessEventsFor(40);
     EXPECT_EQ(ChangedPixels(Drawing()), 0);
-
-    // The menu's next measurement asks for its point anew, and its pick shows
-    // nothing of the dialog's.
-    int whilePicking = -1;
-    WhenPickWaits([&] {
-        whilePicking = ChangedPixels(Drawing());
-        KeyUp(Qt::Key_Escape);
-    });
-    window->updateMenuState();
-    ASSERT_TRUE(window->menuItem(CommandId::MeasurePoint)->isEnabled());
-    window->menuItem(CommandId::MeasurePoint)->trigger();
-    test::ProcessEventsFor(100);
-    EXPECT_EQ(whilePicking, 0);
-    EXPECT_EQ(ChangedPixels(Drawing()), 0);
+    ExpectNothingMarkedInTheNextPick();
 }
 
 // The chamfer's distance field takes a length picked in the drawing; the
 // dialog cancelled takes its mark away, also from the next pick.
 TEST_F(PickMarksWindowTest, CancelledChamferLeavesNoMarks) {
-    const EdgeNode* edge = nullptr;
-    for (const EdgeNode* e : Walk(model().ObjectListHead->firstEdge, model().ObjectListHead->lastEdge))
-        if (!edge && Clear(e->startPoint->position) && Clear(e->endPoint->position)) edge = e;
+    const EdgeNode* edge = ClearEdge();
     ASSERT_NE(edge, nullptr);
     window->menuItem(CommandId::ChamferEdge)->trigger();
     test::ProcessEventsFor(20);
@@ -129,24 +135,13 @@ TEST_F(PickMarksWindowTest, CancelledChamferLeavesNoMarks) {
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(ChangedPixels(Drawing()), 0);
 
-    int whilePicking = -1;
-    WhenPickWaits([&] {
-        whilePicking = ChangedPixels(Drawing());
-        KeyUp(Qt::Key_Escape);
-    });
-    window->updateMenuState();
-    window->menuItem(CommandId::MeasurePoint)->trigger();
-    test::ProcessEventsFor(100);
-    EXPECT_EQ(whilePicking, 0);
-    EXPECT_EQ(ChangedPixels(Drawing()), 0);
+    ExpectNothingMarkedInTheNextPick();
 }
 
 // The pop-up's items for the corner or the edge right-clicked: their marks (the
 // highlight, the red crosses) show beside the information and go with it.
 TEST_F(PickMarksWindowTest, TheMarksOfTheInformationShownGoWithTheMessageWindow) {
-    const EdgeNode* edge = nullptr;
-    for (const EdgeNode* e : Walk(model().ObjectListHead->firstEdge, model().ObjectListHead->lastEdge))
-        if (!edge && Clear(e->startPoint->position) && Clear(e->endPoint->position)) edge = e;
+    const EdgeNode* edge = ClearEdge();
     ASSERT_NE(edge, nullptr);
     const Vector3 middle = 0.5L * (edge->startPoint->position + edge->endPoint->position);
     struct Case {
