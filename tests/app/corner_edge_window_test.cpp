@@ -98,8 +98,7 @@ protected:
     // Clicks the points in turn, each once a command's pick waits.
     void ClickInTurn(std::vector<QPoint> points) {
         if (points.empty()) return;
-        QTimer::singleShot(5, window.get(), [this, points] {
-            if (!window->pickSessions().waiting()) return ClickInTurn(points);
+        WhenPickWaits([this, points] {
             Click(points.front(), Qt::LeftButton);
             ClickInTurn(std::vector<QPoint>(points.begin() + 1, points.end()));
         });

@@ -97,13 +97,6 @@ protected:
         test::ProcessEventsFor(30);
         ASSERT_EQ(view().HiddenLineMode, 3);
     }
-    // Runs once a command's pick waits, also when the command starts late.
-    void WhenPickWaits(std::function<void()> step) {
-        QTimer::singleShot(5, window.get(), [this, step] {
-            if (window->pickSessions().waiting()) step();
-            else WhenPickWaits(step);
-        });
-    }
     // Opens the corner and edge window in the mode of the item, fills the
     // shown distances and answers the pick that OK starts with a click.
     void RunWithClick(CommandId item, const std::vector<const char*>& fields, QPoint click) {

@@ -60,13 +60,6 @@ protected:
             for (int x = 0; x < image.width(); ++x) changed += image.pixel(x, y) != clean.pixel(x, y) ? 1 : 0;
         return changed;
     }
-    // Runs once a command's pick waits, also when the command starts late.
-    void WhenPickWaits(std::function<void()> step) {
-        QTimer::singleShot(5, window.get(), [this, step] {
-            if (window->pickSessions().waiting()) step();
-            else WhenPickWaits(step);
-        });
-    }
     // The menu's next measurement asks for its point anew, and its pick shows
     // nothing of what came before.
     void ExpectNothingMarkedInTheNextPick() {
