@@ -9,6 +9,7 @@
 #include "commands/measurement_texts.h"
 #include "core/list.h"
 #include "core/model_state.h"
+#include "core/preferences.h"
 #include "picking/pickers.h"
 #include "picking/snap_dialog_picks.h"
 #include "platform/display_services.h"
@@ -45,13 +46,15 @@ struct PickedLine {
     PointNode *p1 = nullptr, *p2 = nullptr;
 };
 
-// A segment: an edge or two points. Esc gives Stop; any other invalid pick Again.
-Picked PickLine(size_t entry, bool second, PickedLine& line) {
+// A segment: an edge or two points; with snap also crossings of edges. Esc
+// gives Stop; any other invalid pick Again.
+Picked PickLine(size_t entry, bool second, PickedLine& line, bool snap = true) {
     Objektdaten* object = nullptr;
     uint8_t ok = 0;
     uint16_t key = 0;
     pick().UseSecondSnapNodes = second ? 1 : 0;
-    PickSegmentWithSnap(Prompt(entry), line.p1, line.p2, line.edge, object, ok, key);
+    if (snap || prefs().ExtendedSnap) PickSegmentWithSnap(Prompt(entry), line.p1, line.p2, line.edge, object, ok, key);
+    else PickSegment(Prompt(entry), line.p1, line.p2, line.edge, object, ok, key);
     pick().UseSecondSnapNodes = 0;
     if (key == PickEscKey) return Picked::Esc;
     if (!ok || key != 0 || !line.p1 || !line.p2) return Picked::Invalid;
@@ -114,7 +117,7 @@ void CmdMeasureSegment() {
     p.SnapToEdges = 0;
     RunRepeatingCommand([] {
         PickedLine line;
-        const Picked step = PickLine(SegmentPrompt, false, line);
+        const Picked step = PickLine(SegmentPrompt, false, line, false);
         if (step != Picked::Taken) return StepAfter(step);
         std::string text = "$", world;
         if (model().ActiveUserSystem) {

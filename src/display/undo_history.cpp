@@ -136,6 +136,8 @@ void SaveUndoSnapshot() {
     m.CurrentSnapshotIndex = static_cast<int32_t>(IndexOf(snapshot, m.SnapshotsHead, m.SnapshotsTail));
     m.CurrentSnapshot = snapshot;
     m.ProjectModified = 1;
+    // The lines appended so far are in it: the next redraw must not record it again.
+    m.UndoSnapshotPending = 0;
 }
 
 void DropSnapshotsSince(PRhistory* since, PRhistory* ahead) {

@@ -17,8 +17,10 @@ inline constexpr int32_t RestoreMarkerKey = 283;
 
 // Records the protocol as a new snapshot right after the current one; the
 // snapshots ahead of the current one stay behind the new one. Faded-out lines
-// are stored without their leading double quote. Nothing while snapshots are
-// suppressed; when memory is short ErrorText holds the warning instead.
+// are stored without their leading double quote. It is the step a redraw
+// would record for the lines appended so far, so none is pending afterwards.
+// Nothing while snapshots are suppressed; when memory is short ErrorText holds
+// the warning instead.
 void SaveUndoSnapshot();
 
 // One step back; nothing at the first snapshot.

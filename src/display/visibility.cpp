@@ -23,6 +23,25 @@ bool InImageBox(const FaceNode* face, const Vector2& p) {
 
 bool IsVisibleGeometry(const Objektdaten* object) { return object->visible != 0; }
 
+// The face lies between the viewer and the point, and the point's image is
+// within the face's image box.
+bool FaceInFrontOf(FaceNode* face, const Vector3& point, const Vector2& image, const EdgeNode* ignoredEdge) {
+    if (!InImageBox(face, image)) return false;
+    if (ignoredEdge && EdgeUsesContainEdge(ignoredEdge, {face->firstEdgeUse, face->lastEdgeUse})) return false;
+    return PointSideAlongView(point, face->plane) == -1;
+}
+
+// A point behind a face whose image lies on the face's outline is covered by
+// the face's own edge drawn there, unless it lies in the face's plane (a
+// corner of a face bent within the flatness tolerance).
+bool FaceCoversPoint(FaceNode* face, const Vector3& point, const Vector2& image, const EdgeNode* ignoredEdge) {
+    if (!FaceInFrontOf(face, point, image, ignoredEdge)) return false;
+    const int inside = PointInFaceImageBridged(face, image);
+    if (inside == 1) return true;
+    const Extended normal = VecLength(face->plane.normal);
+    return inside == 0 && normal > 0 && fabsl(VecDot(point, face->plane.normal) - face->plane.d) > Epsilon * normal;
+}
+
 }  // namespace
 
 int PointSideAlongView(const Vector3& point, const Plane& plane) {
@@ -37,10 +56,7 @@ int PointSideAlongView(const Vector3& point, const Plane& plane) {
 }
 
 bool FaceHidesPoint(FaceNode* face, const Vector3& point, const Vector2& image, const EdgeNode* ignoredEdge) {
-    if (!InImageBox(face, image)) return false;
-    if (ignoredEdge && EdgeUsesContainEdge(ignoredEdge, {face->firstEdgeUse, face->lastEdgeUse})) return false;
-    if (PointSideAlongView(point, face->plane) != -1) return false;
-    return PointInFaceImageBridged(face, image) == 1;
+    return FaceInFrontOf(face, point, image, ignoredEdge) && PointInFaceImageBridged(face, image) == 1;
 }
 
 int PointVisibility(const Vector3& point, EdgeNode* ignoredEdge) {
@@ -53,7 +69,7 @@ int PointVisibility(const Vector3& point, EdgeNode* ignoredEdge) {
     for (Objektdaten* object : Walk(m.ObjectListHead, m.ObjectListTail)) {
         if (!IsVisibleGeometry(object)) continue;
         for (FaceNode* face : Walk(object->firstFace, object->lastFace))
-            if (FaceHidesPoint(face, point, image, ignoredEdge)) return -1;
+            if (FaceCoversPoint(face, point, image, ignoredEdge)) return -1;
     }
     return 1;
 }

@@ -11,13 +11,14 @@ namespace kiv {
 // (or parallel to the ray), 0 through it, -1 between the viewer and the point.
 int PointSideAlongView(const Vector3& point, const Plane& plane);
 
-// 1 when no face of a visible object hides the point, -1 when one does. Faces
-// whose boundary uses ignoredEdge (may be nil) do not hide it. Sets ErrorCode
-// as ProjectPoint does.
+// 1 when no face of a visible object hides the point, -1 when one does. A face
+// in front hides a point also on the outline of its image, where the face's
+// edge is drawn. Faces whose boundary uses ignoredEdge (may be nil) do not hide
+// it. Sets ErrorCode as ProjectPoint does.
 int PointVisibility(const Vector3& point, EdgeNode* ignoredEdge);
 
-// One face's part of PointVisibility: the face hides the point whose image the
-// caller has projected.
+// One face's part of the hidden-line removal: the face hides the point whose
+// image the caller has projected and which lies inside the face's image.
 bool FaceHidesPoint(FaceNode* face, const Vector3& point, const Vector2& image, const EdgeNode* ignoredEdge);
 
 // As PointVisibility, decided in space: the view ray from the point meets a face

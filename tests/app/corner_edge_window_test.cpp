@@ -1,5 +1,6 @@
 // The corner and edge window opened from its items: the one-corner layout,
-// and the all-corners question answered in the modal window.
+// the all-corners question answered in the modal window, and one undo step
+// for each edge or corner cut.
 
 #include <gtest/gtest.h>
 
@@ -8,12 +9,17 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <string>
+#include <vector>
 
 #include "app/corner_edge_commands.h"
+#include "app/cube_corners.h"
 #include "app/pick_window_fixture.h"
 #include "commands/command_id.h"
 #include "core/list.h"
+#include "core/model_state.h"
 #include "dialogs/corner_edge_dialog.h"
+#include "display/undo_history.h"
 #include "support/boolean_cases.h"
 #include "ui/dialogs/corner_edge_window.h"
 
@@ -71,6 +77,89 @@ TEST_F(CornerEdgeWindowTest, AllCornersAsksModallyAndCutsTheCube) {
     const test::ShapeCounts n = test::CountsOf(*model().ObjectListTail);
     EXPECT_EQ(n.points, 12);
     EXPECT_EQ(n.faces, 14);
+}
+
+std::vector<std::string> ProtocolLines() {
+    std::vector<std::string> lines;
+    for (const Texte* line : Walk(model().ProtocolHead, model().ProtocolTail)) lines.push_back(line->line);
+    return lines;
+}
+
+bool Same(const Vector3& p, const Vector3& q) { return VecLength(p - q) < 1e-9L; }
+
+bool IsClear(const std::vector<Vector3>& clear, const Vector3& p) {
+    for (const Vector3& c : clear)
+        if (Same(c, p)) return true;
+    return false;
+}
+
+class UndoStepTest : public test::PickWindowTest {
+protected:
+    // Clicks the points in turn, each once a command's pick waits.
+    void ClickInTurn(std::vector<QPoint> points) {
+        if (points.empty()) return;
+        WhenPickWaits([this, points] {
+            Click(points.front(), Qt::LeftButton);
+            ClickInTurn(std::vector<QPoint>(points.begin() + 1, points.end()));
+        });
+    }
+};
+
+// A chamfered edge and a cut corner (its three edges picked) are one step
+// each: one undo brings the cube back.
+TEST_F(UndoStepTest, OneChamferOneUndoStep) {
+    SaveUndoSnapshot();  // the cube as its command left it
+    const std::vector<Vector3> clear = test::ClearCubeCorners();
+    ASSERT_FALSE(clear.empty());
+    const Objektdaten* cube = model().ObjectListHead;
+    const EdgeNode* edge = nullptr;
+    for (const EdgeNode* e : Walk(cube->firstEdge, cube->lastEdge))
+        if (!edge && IsClear(clear, e->startPoint->position) && IsClear(clear, e->endPoint->position)) edge = e;
+    ASSERT_NE(edge, nullptr);
+    const Vector3 corner = clear.front();
+    std::vector<QPoint> cornerEdges;
+    for (const EdgeNode* e : Walk(cube->firstEdge, cube->lastEdge)) {
+        const Vector3 &a = e->startPoint->position, &b = e->endPoint->position;
+        if (Same(b, corner)) cornerEdges.push_back(test::PixelOfPoint(b + 0.4L * (a - b)));
+        if (Same(a, corner)) cornerEdges.push_back(test::PixelOfPoint(a + 0.4L * (b - a)));
+    }
+    ASSERT_EQ(cornerEdges.size(), 3u);
+    struct Case {
+        CommandId item;
+        std::vector<const char*> fields;
+        std::vector<QPoint> clicks;
+    };
+    const Case cases[] = {
+        {CommandId::ChamferEdge, {"ab1", "ab2"},
+         {test::PixelOfPoint(0.5L * (edge->startPoint->position + edge->endPoint->position))}},
+        {CommandId::ChamferCorner, {"ab1", "ab2", "ab3"}, cornerEdges},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.item));
+        const std::vector<std::string> before = ProtocolLines();
+        const int32_t step = model().CurrentSnapshotIndex;
+        window->updateMenuState();
+        window->menuItem(c.item)->trigger();
+        test::ProcessEventsFor(30);
+        CornerEdgeWindow* dialog = CornerEdgeWindowOf(*window);
+        ASSERT_TRUE(dialog && dialog->isVisible());
+        for (const char* name : c.fields)
+            dialog->findChild<QLineEdit*>(QString::fromLatin1(name))->setText(QStringLiteral("0.3"));
+        ClickInTurn(c.clicks);
+        dialog->findChild<QPushButton*>(QStringLiteral("BOK"))->click();
+        test::ProcessEventsFor(200);
+        dialog->close();
+        ASSERT_EQ(test::CountsOf(*model().ObjectListTail).faces, 7) << model().ErrorText;
+        EXPECT_EQ(model().CurrentSnapshotIndex, step + 1);
+
+        window->updateMenuState();
+        window->menuItem(CommandId::Undo)->trigger();
+        test::ProcessEventsFor(60);
+        EXPECT_EQ(model().CurrentSnapshotIndex, step);
+        EXPECT_EQ(ProtocolLines(), before);
+        ASSERT_EQ(model().ObjectCount, 1);
+        EXPECT_EQ(test::CountsOf(*model().ObjectListTail).faces, 6);
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Measuring in the main window: the segment item picks two corners of the
 // cube, the message window shows the segment beside the click while the
-// command picks on, and its length goes to the clipboard by the right button.
+// command picks on, and its length goes to the clipboard by the right button;
+// a click where two edges cross in the drawing takes one of them whole.
 
 #include <gtest/gtest.h>
 
@@ -19,8 +20,12 @@
 #include "app/info_window.h"
 #include "app/pick_window_fixture.h"
 #include "commands/command_id.h"
+#include "commands/info_values.h"
+#include "core/intersections.h"
+#include "core/list.h"
 #include "core/number_format.h"
 #include "core/preferences.h"
+#include "display/view_pixels.h"
 #include "platform/pick_state.h"
 
 namespace kiv {
@@ -68,6 +73,50 @@ TEST_F(MeasuringWindowTest, ASegmentBetweenTwoCornersIsShownAndItsLengthCopied) 
     EXPECT_EQ(copied, FormatNumber(NumberDecimals, length));
     EXPECT_FALSE(info.isVisible());
     EXPECT_EQ(pick().PickActive, 0);
+}
+
+// The first two edges of the cube whose images cross well inside both, and
+// the pixel of the crossing.
+struct Crossing {
+    const EdgeNode* first = nullptr;
+    const EdgeNode* second = nullptr;
+    QPoint at;
+};
+
+Crossing FirstCrossing(const Objektdaten* cube) {
+    for (const EdgeNode* e : Walk(cube->firstEdge, cube->lastEdge))
+        for (const EdgeNode* f = e->next; f && f != cube->lastEdge->next; f = f->next) {
+            Extended s = 0, t = 0;
+            Vector2 crossing;
+            int32_t parallel = 1;
+            Line2LineIntersection(e->startPoint->projected, e->endPoint->projected, f->startPoint->projected,
+                                  f->endPoint->projected, s, t, crossing, parallel);
+            if (parallel != 0 || s < 0.2L || s > 0.8L || t < 0.2L || t > 0.8L) continue;
+            int32_t x = 0, y = 0;
+            ImagePointToPixel(crossing, x, y);
+            return {e, f, {x, y}};
+        }
+    return {};
+}
+
+// The segment information does not snap to the crossing of two edges (and
+// then ask for a second point): the click takes an edge with both its ends.
+TEST_F(MeasuringWindowTest, SegmentInfoPicksASegment) {
+    const Crossing crossing = FirstCrossing(model().ObjectListHead);
+    ASSERT_NE(crossing.first, nullptr);
+    uint8_t kind = InfoNone;
+    const EdgeNode* taken = nullptr;
+    Answer({[&] { Click(crossing.at, Qt::LeftButton); }, [&] {
+                kind = InfoValueKind();
+                taken = pick().PickedEdge;
+                KeyUp(Qt::Key_Escape);
+            }});
+    window->updateMenuState();
+    window->menuItem(CommandId::MeasureSegment)->trigger();
+    test::ProcessEventsFor(60);
+    EXPECT_EQ(kind, InfoSegment) << "shown after the one click";
+    EXPECT_TRUE(taken == crossing.first || taken == crossing.second);
+    EXPECT_EQ(pick().SnapToEdges, 0);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QGroupBox>
 #include <QImage>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "app/command_controls.h"
+#include "app/corner_edge_commands.h"
 #include "app/cube_corners.h"
 #include "app/drawing_area.h"
 #include "app/info_window.h"
@@ -28,6 +30,7 @@
 #include "display/regenerate.h"
 #include "protocol/protocol_append.h"
 #include "core/preferences.h"
+#include "ui/dialogs/corner_edge_window.h"
 #include "ui/dialogs/transform_dialog.h"
 
 namespace kiv {
@@ -57,12 +60,26 @@ protected:
             for (int x = 0; x < image.width(); ++x) changed += image.pixel(x, y) != clean.pixel(x, y) ? 1 : 0;
         return changed;
     }
-    // Runs once a command's pick waits, also when the command starts late.
-    void WhenPickWaits(std::function<void()> step) {
-        QTimer::singleShot(5, window.get(), [this, step] {
-            if (window->pickSessions().waiting()) step();
-            else WhenPickWaits(step);
+    // The menu's next measurement asks for its point anew, and its pick shows
+    // nothing of what came before.
+    void ExpectNothingMarkedInTheNextPick() {
+        int whilePicking = -1;
+        WhenPickWaits([&] {
+            whilePicking = ChangedPixels(Drawing());
+            KeyUp(Qt::Key_Escape);
         });
+        window->updateMenuState();
+        ASSERT_TRUE(window->menuItem(CommandId::MeasurePoint)->isEnabled());
+        window->menuItem(CommandId::MeasurePoint)->trigger();
+        test::ProcessEventsFor(100);
+        EXPECT_EQ(whilePicking, 0);
+        EXPECT_EQ(ChangedPixels(Drawing()), 0);
+    }
+    // An edge between two corners that a click takes.
+    const EdgeNode* ClearEdge() const {
+        for (const EdgeNode* e : Walk(model().ObjectListHead->firstEdge, model().ObjectListHead->lastEdge))
+            if (Clear(e->startPoint->position) && Clear(e->endPoint->position)) return e;
+        return nullptr;
     }
     void ClickTwoCorners() {
         WhileWaiting([this] {
@@ -86,28 +103,38 @@ TEST_F(PickMarksWindowTest, ASegmentPickedForADialogGoesWithTheDialog) {
     dialog->reject();
     test::ProcessEventsFor(40);
     EXPECT_EQ(ChangedPixels(Drawing()), 0);
+    ExpectNothingMarkedInTheNextPick();
+}
 
-    // The menu's next measurement asks for its point anew, and its pick shows
-    // nothing of the dialog's.
-    int whilePicking = -1;
-    WhenPickWaits([&] {
-        whilePicking = ChangedPixels(Drawing());
-        KeyUp(Qt::Key_Escape);
-    });
-    window->updateMenuState();
-    ASSERT_TRUE(window->menuItem(CommandId::MeasurePoint)->isEnabled());
-    window->menuItem(CommandId::MeasurePoint)->trigger();
-    test::ProcessEventsFor(100);
-    EXPECT_EQ(whilePicking, 0);
+// The chamfer's distance field takes a length picked in the drawing; the
+// dialog cancelled takes its mark away, also from the next pick.
+TEST_F(PickMarksWindowTest, CancelledChamferLeavesNoMarks) {
+    const EdgeNode* edge = ClearEdge();
+    ASSERT_NE(edge, nullptr);
+    window->menuItem(CommandId::ChamferEdge)->trigger();
+    test::ProcessEventsFor(20);
+    CornerEdgeWindow* dialog = CornerEdgeWindowOf(*window);
+    ASSERT_TRUE(dialog && dialog->isVisible());
+    auto* distance = dialog->findChild<QLineEdit*>(QStringLiteral("ab1"));
+    const QString before = distance->text();
+    const Vector3 middle = 0.5L * (edge->startPoint->position + edge->endPoint->position);
+    WhenPickWaits([&] { Click(test::PixelOfPoint(middle), Qt::LeftButton); });
+    QTest::mouseDClick(distance, Qt::LeftButton);
+    test::ProcessEventsFor(60);
+    ASSERT_NE(distance->text(), before) << "the picked length is appended";
+    EXPECT_GT(ChangedPixels(Drawing()), 0) << "the picked edge is marked while the dialog is open";
+    dialog->findChild<QPushButton*>(QStringLiteral("Babbr"))->click();
+    test::ProcessEventsFor(40);
+    EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(ChangedPixels(Drawing()), 0);
+
+    ExpectNothingMarkedInTheNextPick();
 }
 
 // The pop-up's items for the corner or the edge right-clicked: their marks (the
 // highlight, the red crosses) show beside the information and go with it.
 TEST_F(PickMarksWindowTest, TheMarksOfTheInformationShownGoWithTheMessageWindow) {
-    const EdgeNode* edge = nullptr;
-    for (const EdgeNode* e : Walk(model().ObjectListHead->firstEdge, model().ObjectListHead->lastEdge))
-        if (!edge && Clear(e->startPoint->position) && Clear(e->endPoint->position)) edge = e;
+    const EdgeNode* edge = ClearEdge();
     ASSERT_NE(edge, nullptr);
     const Vector3 middle = 0.5L * (edge->startPoint->position + edge->endPoint->position);
     struct Case {

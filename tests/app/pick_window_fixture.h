@@ -78,6 +78,13 @@ protected:
     }
     // Runs once the next wait has begun.
     static void WhileWaiting(std::function<void()> step) { QTimer::singleShot(0, std::move(step)); }
+    // Runs once a command's pick waits, also when the command starts late.
+    void WhenPickWaits(std::function<void()> step) {
+        QTimer::singleShot(5, window.get(), [this, step] {
+            if (window->pickSessions().waiting()) step();
+            else WhenPickWaits(step);
+        });
+    }
 
     // A guard against a hang only: long enough for a loaded machine under the sanitizers.
     static constexpr int WatchdogMilliseconds = 30000;

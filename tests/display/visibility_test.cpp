@@ -173,6 +173,17 @@ TEST_F(VisibilityTest, FacesInFrontHideAPointUnlessTheyUseTheIgnoredEdge) {
     EXPECT_EQ(PointHiddenInSpace({0, 0, 0}), 1);
 }
 
+// Seen from the front, the back edges lie on the outline of the front face:
+// behind it they are hidden, the front edges drawn there are not.
+TEST_F(VisibilityTest, APointBehindAFaceOnItsOutlineIsHidden) {
+    Objektdaten* cube = test::AddBox({0, 0, 0}, {1, 1, 1}).object;
+    test::LookFrom(0, 0);  // the front face is x = 1
+    EXPECT_EQ(PointVisibility({0, 0, 0.5L}, EdgeOf(cube, {0, 0, 0}, {0, 0, 1})), -1);
+    EXPECT_EQ(PointVisibility({0, 1, 1}, EdgeOf(cube, {0, 1, 1}, {1, 1, 1})), -1);
+    EXPECT_EQ(PointVisibility({1, 0, 0.5L}, EdgeOf(cube, {1, 0, 0}, {1, 0, 1})), 1);
+    EXPECT_EQ(PointVisibility({1, 1, 1}, EdgeOf(cube, {0, 1, 1}, {1, 1, 1})), 1);
+}
+
 TEST_F(VisibilityTest, EdgeAtPointPrefersEdgesThatAreDrawn) {
     // A prism with auxiliary side edges, then a lone auxiliary segment.
     test::SceneSolid prism = test::AddPrism(test::RegularPolygon(12, 1), 0, 2, true);

@@ -14,6 +14,7 @@
 #include "core/model_state.h"
 #include "core/object_lists.h"
 #include "core/preferences.h"
+#include "display/regenerate.h"
 #include "picking/picked_length.h"
 #include "platform/message_window.h"
 #include "platform/ui.h"
@@ -145,6 +146,8 @@ void CornerEdgeWindow::closeEvent(QCloseEvent* event) {
     ui().hideMessage();
     ClearSelection();
     QDialog::closeEvent(event);
+    // A redraw takes away the lengths its picks marked.
+    if (model().ObjectListHead) RegenerateScene(nullptr);
 }
 
 void CornerEdgeWindow::takeTexts() {
