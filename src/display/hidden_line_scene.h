@@ -15,6 +15,15 @@ namespace kiv {
 struct SceneFace {
     FaceNode* face;
     int32_t object;
+    int32_t useGrid = -1;  // its FaceUseGrid, for a face of many corners
+};
+
+// The edge uses of a face of many corners, their images filed in a grid, so
+// that an edge meets only the uses near it instead of the whole boundary.
+struct FaceUseGrid {
+    std::vector<EdgeUseNode*> uses;  // those with both ends
+    std::vector<uint32_t> places;    // each one's place among all uses of the face, from 1
+    BoxGrid grid;
 };
 
 struct SceneObject {
@@ -40,6 +49,7 @@ struct HiddenLineScene {
     std::vector<SceneObject> objects;
     std::vector<ImageBox> objectBoxes;
     std::vector<SceneEdge> edges;
+    std::vector<FaceUseGrid> useGrids;
     BoxGrid faceGrid, objectGrid;
     int mode = -1;
     bool outlineOnly = false;
