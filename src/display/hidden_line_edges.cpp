@@ -108,7 +108,11 @@ int EdgeDrawer::Visibility(const Vector3& point, const EdgeNode* edge, const Vec
         if (hidden) return;
         const ImageBox& box = scene_.faceBoxes[static_cast<size_t>(k)];
         if (image.x < box.minX || image.x > box.maxX || image.y < box.minY || image.y > box.maxY) return;
-        if (FaceHidesPoint(scene_.faces[static_cast<size_t>(k)].face, point, image, edge)) hidden = true;
+        const SceneFace& slot = scene_.faces[static_cast<size_t>(k)];
+        if (slot.useGrid >= 0 ? FaceHidesPoint(scene_.useGrids[static_cast<size_t>(slot.useGrid)], slot.face, point,
+                                               image, edge)
+                              : FaceHidesPoint(slot.face, point, image, edge))
+            hidden = true;
     });
     return hidden ? -1 : 1;
 }
@@ -182,8 +186,7 @@ void EdgeDrawer::TestFace(const EdgeFrame& f, const ImageBox& box, int32_t k, in
     };
     // A use met twice gives the same crossing twice, which the sorting drops.
     if (slot.useGrid >= 0) {
-        const FaceUseGrid& near = scene_.useGrids[static_cast<size_t>(slot.useGrid)];
-        near.grid.VisitBox(box, [&](int32_t i) { meet(near.uses[size_t(i)], near.places[size_t(i)]); });
+        scene_.useGrids[static_cast<size_t>(slot.useGrid)].VisitBox(box, meet);
         return;
     }
     uint32_t useIndex = 0;

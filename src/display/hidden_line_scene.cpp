@@ -31,34 +31,6 @@ SceneObject ObjectSlot(Objektdaten* object, bool lookForFaces) {
     return slot;
 }
 
-// Below this many uses a walk over the boundary costs less than the grid.
-constexpr int32_t ManyUses = 64;
-
-// A use's image box, widened by what the solver's snapping of the edge
-// parameter to its ends may add, so that every crossing it reports lies inside.
-ImageBox UseBox(const EdgeUseNode* use) {
-    const Vector2& a = use->edge->startPoint->projected;
-    const Vector2& b = use->edge->endPoint->projected;
-    const Extended pad = 2 * Epsilon * (fabsl(b.x - a.x) + fabsl(b.y - a.y)) +
-                         1e-9L * (1 + fmaxl(fmaxl(fabsl(a.x), fabsl(a.y)), fmaxl(fabsl(b.x), fabsl(b.y))));
-    return {fminl(a.x, b.x) - pad, fminl(a.y, b.y) - pad, fmaxl(a.x, b.x) + pad, fmaxl(a.y, b.y) + pad};
-}
-
-FaceUseGrid UsesOf(FaceNode* face) {
-    FaceUseGrid g;
-    std::vector<ImageBox> boxes;
-    uint32_t place = 0;
-    for (EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse)) {
-        ++place;
-        if (!use->edge || !use->edge->startPoint || !use->edge->endPoint) continue;
-        g.uses.push_back(use);
-        g.places.push_back(place);
-        boxes.push_back(UseBox(use));
-    }
-    g.grid.Build(boxes);
-    return g;
-}
-
 }  // namespace
 
 bool IsGeometry(const Objektdaten* object) { return object->visible != 0 && !object->textData; }
@@ -88,9 +60,9 @@ void HiddenLineScene::Build(bool lookForFaces, bool listEdges) {
         objectBoxes.push_back(slot.everyCornerSeen ? slot.image : ImageBox{-INFINITY, -INFINITY, INFINITY, INFINITY});
         for (FaceNode* face : Walk(object->firstFace, object->lastFace)) {
             faces.push_back({face, index});
-            if (Length(face->firstEdgeUse, face->lastEdgeUse) > ManyUses) {
+            if (Length(face->firstEdgeUse, face->lastEdgeUse) > FaceUseGrid::ManyUses) {
                 faces.back().useGrid = static_cast<int32_t>(useGrids.size());
-                useGrids.push_back(UsesOf(face));
+                useGrids.emplace_back(face);
             }
             faceBoxes.push_back({face->imageMinX, face->imageMinY, face->imageMaxX, face->imageMaxY});
         }

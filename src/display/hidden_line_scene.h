@@ -9,6 +9,7 @@
 
 #include "core/model_records.h"
 #include "display/box_grid.h"
+#include "display/face_use_grid.h"
 
 namespace kiv {
 
@@ -18,13 +19,6 @@ struct SceneFace {
     int32_t useGrid = -1;  // its FaceUseGrid, for a face of many corners
 };
 
-// The edge uses of a face of many corners, their images filed in a grid, so
-// that an edge meets only the uses near it instead of the whole boundary.
-struct FaceUseGrid {
-    std::vector<EdgeUseNode*> uses;  // those with both ends
-    std::vector<uint32_t> places;    // each one's place among all uses of the face, from 1
-    BoxGrid grid;
-};
 
 struct SceneObject {
     Objektdaten* object = nullptr;

@@ -36,11 +36,31 @@ int PointSideAlongView(const Vector3& point, const Plane& plane) {
     return t == 0 ? 0 : -1;
 }
 
-bool FaceHidesPoint(FaceNode* face, const Vector3& point, const Vector2& image, const EdgeNode* ignoredEdge) {
+namespace {
+
+template <class HasEdge, class InImage>
+bool HidesPoint(FaceNode* face, const Vector3& point, const Vector2& image, const EdgeNode* ignoredEdge,
+                HasEdge hasEdge, InImage inImage) {
     if (!InImageBox(face, image)) return false;
-    if (ignoredEdge && EdgeUsesContainEdge(ignoredEdge, {face->firstEdgeUse, face->lastEdgeUse})) return false;
+    if (ignoredEdge && hasEdge(ignoredEdge)) return false;
     if (PointSideAlongView(point, face->plane) != -1) return false;
-    return PointInFaceImageBridged(face, image) == 1;
+    return inImage(image) == 1;
+}
+
+}  // namespace
+
+bool FaceHidesPoint(FaceNode* face, const Vector3& point, const Vector2& image, const EdgeNode* ignoredEdge) {
+    return HidesPoint(
+        face, point, image, ignoredEdge,
+        [&](const EdgeNode* edge) { return EdgeUsesContainEdge(edge, {face->firstEdgeUse, face->lastEdgeUse}); },
+        [&](const Vector2& p) { return PointInFaceImageBridged(face, p); });
+}
+
+bool FaceHidesPoint(const FaceUseGrid& near, FaceNode* face, const Vector3& point, const Vector2& image,
+                    const EdgeNode* ignoredEdge) {
+    return HidesPoint(
+        face, point, image, ignoredEdge, [&](const EdgeNode* edge) { return near.HasEdge(edge); },
+        [&](const Vector2& p) { return near.PointInImage(p); });
 }
 
 int PointVisibility(const Vector3& point, EdgeNode* ignoredEdge) {

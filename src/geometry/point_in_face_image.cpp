@@ -101,7 +101,7 @@ template <class Edges> int BridgedParity(const Edges& edges, const Vector2& poin
         const Vector2 r = RayAtAngle(angle);
         int crossings = 0;
         int verdict = 1;
-        edges([&](const EdgeNode* edge) {
+        edges(r, [&](const EdgeNode* edge) {
             switch (MeetImageRay(point, r, edge)) {
                 case RayHit::Crossing: ++crossings; return true;
                 case RayHit::OnBoundary: verdict = 0; return false;
@@ -154,7 +154,7 @@ namespace {
 // The parity over every boundary edge but the bridges.
 int ParityWithoutBridges(FaceNode* face, const Vector2& point, const EdgeNode* const (&bridges)[2], bool manyBridges) {
     return BridgedParity(
-        [&](auto&& visit) {
+        [&](const Vector2&, auto&& visit) {
             for (EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse)) {
                 if (!IsBoundaryUse(use) || use->edge == bridges[0] || use->edge == bridges[1]) continue;
                 if (manyBridges && IsBridgeUse(face, use)) continue;
@@ -170,7 +170,7 @@ int ParityOverOutline(FaceNode* face, const Vector2& point) {
     EdgeRefEntry* tail = nullptr;
     extremeEdgeCollector(0, face, head, tail);
     const int result = BridgedParity(
-        [&](auto&& visit) {
+        [&](const Vector2&, auto&& visit) {
             for (EdgeRefEntry* entry : Walk(head, tail))
                 if (HasEnds(entry->edge) && entry->edge->kind != EdgeAuxiliary && !visit(entry->edge)) return;
         },
@@ -180,6 +180,23 @@ int ParityOverOutline(FaceNode* face, const Vector2& point) {
 }
 
 }  // namespace
+
+FaceBridges FindFaceBridges(FaceNode* face) {
+    FaceBridges found;
+    if (face) found.count = CollectBridges(face, found.edges);
+    return found;
+}
+
+int PointInFaceImageBridged(const FaceBridges& bridges, const Vector2& point, const UsesNearLine& near) {
+    return BridgedParity(
+        [&](const Vector2& ray, auto&& visit) {
+            near(point, ray, [&](const EdgeUseNode* use) {
+                if (!IsBoundaryUse(use) || use->edge == bridges.edges[0] || use->edge == bridges.edges[1]) return true;
+                return visit(use->edge);
+            });
+        },
+        point);
+}
 
 int PointInFaceImageBridged(FaceNode* face, const Vector2& point) {
     if (!face) return 0;
