@@ -49,8 +49,8 @@ Extended CachedPointCount(const CachedCurve* record, bool second) {
                   : Extended(Length(record->firstPoint, record->lastPoint));
 }
 
-bool CountsFitBeforeCurves(const ObjectCounts& counts, bool takesRecord) {
-    if (CountsFitOrRefuse(counts)) return true;
+bool CountsFitBeforeCurves(const ObjectCounts& counts, bool takesRecord, Extended limit) {
+    if (CountsFitOrRefuse(counts, limit)) return true;
     if (takesRecord) TakeCachedCurve();
     return false;
 }

@@ -47,6 +47,6 @@ Extended CachedPointCount(const CachedCurve* record, bool second = false);
 
 // CountsFitOrRefuse before a generator reads its curves: a refused object
 // built over a curve record still takes it, so that the next finds its own.
-bool CountsFitBeforeCurves(const ObjectCounts& counts, bool takesRecord);
+bool CountsFitBeforeCurves(const ObjectCounts& counts, bool takesRecord, Extended limit = MaxObjectRecords);
 
 }  // namespace kiv

@@ -18,23 +18,27 @@ struct ObjectCounts {
     Extended edgeUses = 0;  // the edges of all faces together
 };
 
-// Most records of one kind an object may have: more lines than a screen has
-// pixels cannot be told apart, and building them would take minutes.
-inline constexpr Extended MaxObjectRecords = 4000000;
+// Most points, edges or faces an object may have (four times as many edge
+// uses): the largest object then builds and draws in about ten seconds.
+inline constexpr Extended MaxObjectRecords = 1000000;
+// The same for surfaces swept about an axis or along a path: their many long
+// thin faces lie over one another in the picture, and each edge drawn meets
+// many of them.
+inline constexpr Extended MaxSweptRecords = 50000;
 
 // The catalogue message of a refusal for size.
 inline constexpr int TooLargeMessage = 188;
 
-// True when an object of these counts may be built; a count that is no number
-// is refused.
-bool CountsFit(const ObjectCounts& counts);
+// True when an object of these counts may be built under the limit of its
+// kind; a count that is no number is refused.
+bool CountsFit(const ObjectCounts& counts, Extended limit = MaxObjectRecords);
 
 // The refusal of counts that do not fit: message 188, then a line with the
 // count of the kind of record that passes furthest and the most of it that fits.
-std::string TooLargeText(const ObjectCounts& counts);
+std::string TooLargeText(const ObjectCounts& counts, Extended limit = MaxObjectRecords);
 
 // CountsFit; when they do not fit, ErrorText := TooLargeText.
-bool CountsFitOrRefuse(const ObjectCounts& counts);
+bool CountsFitOrRefuse(const ObjectCounts& counts, Extended limit = MaxObjectRecords);
 
 // Each kind's counts from the numbers of its name or DEF line.
 ObjectCounts SphereCounts(Extended n, Extended m);      // n points on a meridian, m meridians

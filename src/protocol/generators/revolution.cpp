@@ -110,7 +110,8 @@ bool NetFits(const Net& net) {
     const Extended M = net.M, apexes = Extended(net.B) + net.T;
     return CountsFitOrRefuse({Extended(net.R) * M + apexes, Extended(net.b) + net.meridianEdges + apexes * M,
                               Extended(net.quads) + apexes * M + net.caps,
-                              4 * Extended(net.quads) + 3 * apexes * M + Extended(net.caps) * M});
+                              4 * Extended(net.quads) + 3 * apexes * M + Extended(net.caps) * M},
+                             MaxSweptRecords);
 }
 
 // The most points the meridian can have: the DEF line's steps + 1, or the
@@ -121,7 +122,8 @@ Extended MeridianPointsAtMost(const GeneratorInput& input, bool formula) {
 }
 
 bool RevolutionMayFit(const GeneratorInput& input, bool formula) {
-    return CountsFitBeforeCurves(RevolutionCountsAtMost(MeridianPointsAtMost(input, formula), input.m), !formula);
+    return CountsFitBeforeCurves(RevolutionCountsAtMost(MeridianPointsAtMost(input, formula), input.m), !formula,
+                                 MaxSweptRecords);
 }
 
 bool LayOutNet(const GeneratorInput& input, const Meridian& meridian, Net& net) {

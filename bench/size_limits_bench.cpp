@@ -1,0 +1,104 @@
+// Each kind of object at the largest size its limit accepts, built as a
+// protocol run builds it and drawn once with hidden lines removed, as the user
+// meets it after the dialog: the limits are set so that this stays within
+// about ten seconds. Run by hand; each case takes seconds.
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "core/model_state.h"
+#include "core/object_text_cache.h"
+#include "core/text_lines.h"
+#include "display/regenerate.h"
+#include "display/view_state.h"
+#include "protocol/protocol_run.h"
+#include "start/start_up.h"
+
+namespace {
+
+using namespace kiv;
+
+struct Kind {
+    const char* name;
+    std::vector<std::string> lines;
+};
+
+// A four-point curve of an object text, for the surfaces over a stored curve.
+const std::vector<std::string> Curve = {"KRV created by hand", "nichtkonvex nichtmodelliert", "0.0  0.0  0.0", "4",
+                                        "1.0  0.0  0.0", "2.0  0.0  1.0", "1.5  0.0  2.0", "1.0  0.0  3.0", "3",
+                                        "1 2", "2 3", "3 4", "0"};
+
+// Each at its limit: MaxObjectRecords points, edges or faces, or
+// MaxSweptRecords for the surfaces swept about an axis or along a path.
+const std::vector<Kind> Kinds = {
+    {"prism", {"PR333333G2 rot,1,Projekt"}},                    // 999 999 edges
+    {"pyramid", {"PY499999G1 rot,1,Projekt"}},                  // 999 998 edges
+    {"polygon", {"POLY1000000 rot,1,Projekt"}},                 // 1 000 000 points
+    {"sphere", {"KUGEL1000 rot,1,Projekt"}},                    // 998 500 edges
+    {"torus", {"TORUS rot,1,Projekt", "  DEF(0.5,500,2,360,1000)"}},  // 1 000 000 edges
+    {"curve", {"KURVE rot,1,Projekt", "  DEF(t,sin(t),0,0,999999,999999)"}},  // 1 000 000 points
+    {"grid", {"RASTER rot,1,Projekt", "  DEF(706,706,1,1)"}},     // 998 284 edges
+    // 409 · 409 points and cells of four triangles: 999 608 edges.
+    {"graph surface", {"FLAECHE rot,1,Projekt", "  DEF(x*y,-1,1,408,-1,1,408,0)"}},
+    // 25 meridian points on rings of 1000: 50 000 edges at most.
+    {"surface of revolution", {"DREHFLAECHE rot,1,Projekt", "  DEF(1+0.4*sin(120*t),0,t,0,3,24,1000)"}},
+    // A four-point curve turned in 6250 steps: 8 · 6250 edges at most.
+    {"surface of revolution of a curve", {"DREHFLAECHE rot,1,Projekt", "  DEF(KRV,6250)"}},
+    // 25 path points, rings of 666: 3 · 25 · 666 edges at most.
+    {"profile surface", {"PROFILFLAECHE rot,1,Projekt", "  DEF(cos(t),sin(t),0,0,360,24,0.25,0.25,666)"}},
+};
+
+// A fresh model with the curve in the cache; the lines run in both passes.
+bool Run(const std::vector<std::string>& lines) {
+    InitialiseAll();
+    CacheObjectFile(Curve);
+    ModelState& m = model();
+    for (const std::string& line : lines) {
+        AppendTextLine(line, m.ProtocolHead, m.ProtocolTail);
+        ++m.ProtocolLineCount;
+    }
+    return RunProtocol("kvp", 0, {m.ProtocolHead, m.ProtocolTail}) &&
+           RunProtocol("kvp", 1, {m.ProtocolHead, m.ProtocolTail});
+}
+
+// The axonometric view of a new project, hidden edges removed.
+void DrawAxonometry() {
+    ViewState& v = view();
+    ResetViewSelection(v.ViewAxonometric);
+    v.ProjectionType = ProjectionAxonometric;
+    v.ViewLongitude = v.AxoLongitude;
+    v.ViewLatitude = v.AxoLatitude;
+    v.HiddenLineMode = 3;
+    RegenerateScene(nullptr);
+}
+
+// An object too fine for the point tolerance ends in a message as it would for
+// the user; the time to that message counts, and the label names it.
+void BuildAndDraw(benchmark::State& state, const Kind& kind) {
+    for (auto _ : state) {
+        if (Run(kind.lines)) {
+            DrawAxonometry();
+        } else {
+            state.SetLabel(model().ErrorText.substr(0, model().ErrorText.find('\n')));
+        }
+        benchmark::DoNotOptimize(model().DisplayListHead);
+        state.PauseTiming();
+        state.counters["points"] = model().PointCount;
+        state.counters["edges"] = model().EdgeCount;
+        FinaliseAll();
+        state.ResumeTiming();
+    }
+}
+
+void RegisterKinds() {
+    for (const Kind& kind : Kinds)
+        benchmark::RegisterBenchmark(kind.name, [&kind](benchmark::State& state) { BuildAndDraw(state, kind); })
+            ->Unit(benchmark::kSecond)
+            ->Iterations(1);
+}
+
+const bool registered = (RegisterKinds(), true);
+
+}  // namespace
