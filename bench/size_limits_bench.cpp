@@ -9,12 +9,9 @@
 #include <vector>
 
 #include "core/model_state.h"
-#include "core/object_text_cache.h"
-#include "core/text_lines.h"
 #include "display/regenerate.h"
 #include "display/view_state.h"
-#include "protocol/protocol_run.h"
-#include "start/start_up.h"
+#include "fresh_protocol_run.h"
 
 namespace {
 
@@ -31,37 +28,28 @@ const std::vector<std::string> Curve = {"KRV created by hand", "nichtkonvex nich
                                         "1 2", "2 3", "3 4", "0"};
 
 // Each at its limit: MaxObjectRecords points, edges or faces, or
-// MaxSweptRecords for the surfaces swept about an axis or along a path.
+// MaxSurfaceRecords for the surfaces of two divisions chosen apart, there in
+// their worst shape, long thin faces.
 const std::vector<Kind> Kinds = {
     {"prism", {"PR333333G2 rot,1,Projekt"}},                    // 999 999 edges
     {"pyramid", {"PY499999G1 rot,1,Projekt"}},                  // 999 998 edges
     {"polygon", {"POLY1000000 rot,1,Projekt"}},                 // 1 000 000 points
     {"sphere", {"KUGEL1000 rot,1,Projekt"}},                    // 998 500 edges
-    {"torus", {"TORUS rot,1,Projekt", "  DEF(0.5,500,2,360,1000)"}},  // 1 000 000 edges
     {"curve", {"KURVE rot,1,Projekt", "  DEF(t,sin(t),0,0,999999,999999)"}},  // 1 000 000 points
     {"grid", {"RASTER rot,1,Projekt", "  DEF(706,706,1,1)"}},     // 998 284 edges
-    // 409 · 409 points and cells of four triangles: 999 608 edges.
-    {"graph surface", {"FLAECHE rot,1,Projekt", "  DEF(x*y,-1,1,408,-1,1,408,0)"}},
-    // 25 meridian points on rings of 1000: 50 000 edges at most.
-    {"surface of revolution", {"DREHFLAECHE rot,1,Projekt", "  DEF(1+0.4*sin(120*t),0,t,0,3,24,1000)"}},
-    // A four-point curve turned in 6250 steps: 8 · 6250 edges at most.
-    {"surface of revolution of a curve", {"DREHFLAECHE rot,1,Projekt", "  DEF(KRV,6250)"}},
-    // 25 path points, rings of 666: 3 · 25 · 666 edges at most.
-    {"profile surface", {"PROFILFLAECHE rot,1,Projekt", "  DEF(cos(t),sin(t),0,0,360,24,0.25,0.25,666)"}},
+    // 8 meridian points on 2500 rings: 40 000 edges.
+    {"torus", {"TORUS rot,1,Projekt", "  DEF(0.5,8,2,360,2500)"}},
+    // 3 columns of 3077 points, cells of four triangles: 13 · 3076 + 10 edges.
+    {"graph surface", {"FLAECHE rot,1,Projekt", "  DEF(x*y,-1,1,2,-1,1,3076,0)"}},
+    // 25 meridian points on rings of 800: 2 · 25 · 800 edges at most.
+    {"surface of revolution", {"DREHFLAECHE rot,1,Projekt", "  DEF(1+0.4*sin(120*t),0,t,0,3,24,800)"}},
+    // A four-point curve turned in 5000 steps: 8 · 5000 edges at most.
+    {"surface of revolution of a curve", {"DREHFLAECHE rot,1,Projekt", "  DEF(KRV,5000)"}},
+    // 25 path points, rings of 533: 3 · 25 · 533 edges at most.
+    {"profile surface", {"PROFILFLAECHE rot,1,Projekt", "  DEF(cos(t),sin(t),0,0,360,24,0.25,0.25,533)"}},
+    // 5 profile points in 1333 steps: 30 · 1333 + 10 edges.
+    {"helical surface", {"SCHRAUBFLAECHE rot,1,Projekt", "  DEF(5*cos(t),5*sin(t),0,0,360,4,12,100,1333,100)"}},
 };
-
-// A fresh model with the curve in the cache; the lines run in both passes.
-bool Run(const std::vector<std::string>& lines) {
-    InitialiseAll();
-    CacheObjectFile(Curve);
-    ModelState& m = model();
-    for (const std::string& line : lines) {
-        AppendTextLine(line, m.ProtocolHead, m.ProtocolTail);
-        ++m.ProtocolLineCount;
-    }
-    return RunProtocol("kvp", 0, {m.ProtocolHead, m.ProtocolTail}) &&
-           RunProtocol("kvp", 1, {m.ProtocolHead, m.ProtocolTail});
-}
 
 // The axonometric view of a new project, hidden edges removed.
 void DrawAxonometry() {
@@ -78,7 +66,7 @@ void DrawAxonometry() {
 // the user; the time to that message counts, and the label names it.
 void BuildAndDraw(benchmark::State& state, const Kind& kind) {
     for (auto _ : state) {
-        if (Run(kind.lines)) {
+        if (bench::RunFreshProtocol(kind.lines, {Curve})) {
             DrawAxonometry();
         } else {
             state.SetLabel(model().ErrorText.substr(0, model().ErrorText.find('\n')));

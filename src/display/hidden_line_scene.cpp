@@ -67,7 +67,7 @@ void HiddenLineScene::Build(bool lookForFaces, bool listEdges) {
             faceBoxes.push_back({face->imageMinX, face->imageMinY, face->imageMaxX, face->imageMaxY});
         }
     }
-    faceGrid.Build(faceBoxes);
+    faceGrid.Build(faceBoxes, true);
     objectGrid.Build(objectBoxes);
     const ViewState& v = view();
     mode = v.HiddenLineMode;

@@ -21,10 +21,11 @@ struct ObjectCounts {
 // Most points, edges or faces an object may have (four times as many edge
 // uses): the largest object then builds and draws in about ten seconds.
 inline constexpr Extended MaxObjectRecords = 1000000;
-// The same for surfaces swept about an axis or along a path: their many long
-// thin faces lie over one another in the picture, and each edge drawn meets
-// many of them.
-inline constexpr Extended MaxSweptRecords = 50000;
+// The same for surfaces whose two divisions are chosen apart (surfaces of
+// revolution, profile and helical surfaces, tori, formula surfaces, ...): their
+// faces may be long and thin, lie over one another in the picture by hundreds,
+// and each edge drawn meets them all.
+inline constexpr Extended MaxSurfaceRecords = 60000;
 
 // The catalogue message of a refusal for size.
 inline constexpr int TooLargeMessage = 188;

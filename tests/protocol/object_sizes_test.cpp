@@ -248,8 +248,8 @@ TEST_F(ObjectSizesTest, EveryGeneratorRefusesAnOversizedCountAtOnce) {
 }
 
 // Each limit bites at its count: one record beyond it is refused at once,
-// saying so, and a smaller object of the kind builds. Surfaces swept about an
-// axis or along a path have the lower limit.
+// saying so, and a smaller object of the kind builds. Surfaces of two
+// divisions chosen apart have the lower limit.
 TEST_F(ObjectSizesTest, EachLimitRefusesTheRecordBeyondItAndBuildsBelowIt) {
     const struct {
         std::vector<std::string> refused;
@@ -257,14 +257,17 @@ TEST_F(ObjectSizesTest, EachLimitRefusesTheRecordBeyondItAndBuildsBelowIt) {
         std::vector<std::string> built;
     } cases[] = {
         {{"POLY1000001 rot,1,Projekt"}, "1000001 points asked for, at most 1000000 fit.", {"POLY2000 rot,1,Projekt"}},
-        // 25 meridian points on 1001 rings: 2 · 25 · 1001 edges at most.
-        {{"DREHFLAECHE rot,1,Projekt", "  DEF(1+0.4*sin(120*t),0,t,0,3,24,1001)"},
-         "50050 edges asked for, at most 50000 fit.",
+        // 25 meridian points on 1201 rings: 2 · 25 · 1201 edges at most.
+        {{"DREHFLAECHE rot,1,Projekt", "  DEF(1+0.4*sin(120*t),0,t,0,3,24,1201)"},
+         "60050 edges asked for, at most 60000 fit.",
          {"DREHFLAECHE rot,1,Projekt", "  DEF(1+0.4*sin(120*t),0,t,0,3,24,600)"}},
-        // 25 path points, rings of 667: 3 · 25 · 667.
-        {{"PROFILFLAECHE rot,1,Projekt", "  DEF(cos(t),sin(t),0,0,360,24,0.25,0.25,667)"},
-         "50025 edges asked for, at most 50000 fit.",
+        // 25 path points, rings of 801: 3 · 25 · 801.
+        {{"PROFILFLAECHE rot,1,Projekt", "  DEF(cos(t),sin(t),0,0,360,24,0.25,0.25,801)"},
+         "60075 edges asked for, at most 60000 fit.",
          {"PROFILFLAECHE rot,1,Projekt", "  DEF(cos(t),sin(t),0,0,360,24,0.25,0.25,300)"}},
+        // 8 meridian points on 3751 rings: 2 · 8 · 3751.
+        {{"TORUS rot,1,Projekt", "  DEF(0.5,8,2,360,3751)"}, "60016 edges asked for, at most 60000 fit.",
+         {"TORUS rot,1,Projekt", "  DEF(0.5,8,2,360,100)"}},
     };
     for (const auto& c : cases) {
         model().ErrorText.clear();
@@ -298,7 +301,7 @@ TEST_F(ObjectSizesTest, ASurfaceRefusedBeforeItsCurveStillTakesItsRecord) {
     input.m = 2000000;
     BuiltinShape shape;
     EXPECT_FALSE(MakeSurfaceOfRevolution(input, shape));
-    EXPECT_EQ(m.ErrorText, MessageText(188) + "\n12000000 edges asked for, at most 50000 fit.");
+    EXPECT_EQ(m.ErrorText, MessageText(188) + "\n12000000 edges asked for, at most 60000 fit.");
     EXPECT_TRUE(shape.points.empty());
     EXPECT_EQ(NextCachedCurve(), m.CachedCurvesHead->next);
 }

@@ -14,7 +14,7 @@ namespace kiv {
 bool TorusDefBranch(const DefLineContext&) {
     const auto& v = runState().Values;
     const int fault = TorusValuesFault(v[0], v[1], v[2], v[3], v[4]);
-    if (fault == TooLargeMessage) return CountsFitOrRefuse(TorusCounts(v[1], v[4], v[3] >= 360));
+    if (fault == TooLargeMessage) return CountsFitOrRefuse(TorusCounts(v[1], v[4], v[3] >= 360), MaxSurfaceRecords);
     if (fault != 0) {
         model().ErrorText = MessageText(fault);
         return false;

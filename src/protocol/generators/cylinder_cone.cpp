@@ -57,7 +57,7 @@ bool SurfaceMayFit(const GeneratorInput& input) {
     const bool formula = input.defText.find(',') != std::string::npos;
     const Extended P =
         formula ? Extended(RoundHalfEven(input.defValues[5])) + 1 : CachedPointCount(NextCachedCurve());
-    return CountsFitBeforeCurves(CylinderConeCountsAtMost(P), !formula);
+    return CountsFitBeforeCurves(CylinderConeCountsAtMost(P), !formula, MaxSurfaceRecords);
 }
 
 bool ReadDirectrix(const GeneratorInput& input, Directrix& d) {
@@ -156,7 +156,7 @@ bool MakeSurface(const GeneratorInput& input, bool cone, BuiltinShape& shape) {
     k.apex = cone && k.length >= 100;
     Directrix d;
     if (!SurfaceMayFit(input) || !ReadDirectrix(input, d)) return false;
-    if (!CountsFitOrRefuse(SurfaceCounts(d.N, d.M, k.apex, d.solid ? (k.apex ? 1 : 2) : 0))) return false;
+    if (!CountsFitOrRefuse(SurfaceCounts(d.N, d.M, k.apex, d.solid ? (k.apex ? 1 : 2) : 0), MaxSurfaceRecords)) return false;
     TurnDirectrixOutwards(d, cone, k.vector, k.length);
     shape.attributeText = d.solid ? AttributeClosed : AttributeOpen;
     shape.faceColour = DefaultFaceColour();

@@ -34,7 +34,7 @@ bool RuledNetMayFit(const GeneratorInput& input, int formulaCommas, Extended par
     const CachedCurve* record = objects ? NextCachedCurve() : nullptr;
     const Extended c1 = record && record->firstPoint ? CachedPointCount(record)
                                                      : Extended(RoundHalfEven(input.defValues[5])) + 1;
-    return CountsFitBeforeCurves(RuledNetCountsAtMost(c1, parts), objects);
+    return CountsFitBeforeCurves(RuledNetCountsAtMost(c1, parts), objects, MaxSurfaceRecords);
 }
 
 bool ReadDirectorCurves(const GeneratorInput& input, int formulaCommas, bool closeC2, DirectorCurves& curves) {

@@ -267,7 +267,7 @@ bool MakeFormulaSurface(const GeneratorInput& input, BuiltinShape& shape) {
     const bool graph = input.keyword == "FLAECHE";
     const SurfaceGrid g = GridOf(input, graph);
     if (g.m < 2 || g.n < 2) return Refuse(MessageText(188));
-    if (!CountsFitOrRefuse(TriangulatedGridCounts(g.m, g.n))) return false;
+    if (!CountsFitOrRefuse(TriangulatedGridCounts(g.m, g.n), MaxSurfaceRecords)) return false;
     // Formulas with IF or NLS leave texts behind while they are sampled; a build
     // that succeeds leaves the error text as it found it.
     const std::string errorText = model().ErrorText;

@@ -78,12 +78,12 @@ bool RefinedNetMayFit(Extended k) {
     const CachedCurve* set = NextCachedCurve();
     if (!set) return true;  // nothing to read: refused as before
     const Extended parts = k > 1 ? k : 1;
-    return CountsFitBeforeCurves(NetCounts(parts * set->pointCount, parts * set->secondCount), true);
+    return CountsFitBeforeCurves(NetCounts(parts * set->pointCount, parts * set->secondCount), true, MaxSurfaceRecords);
 }
 
 bool LayOut(const Grid& grid, Layout& layout) {
     const int64_t m = grid.m, n = grid.n;
-    if (!CountsFitOrRefuse(NetCounts(m, n))) return false;
+    if (!CountsFitOrRefuse(NetCounts(m, n), MaxSurfaceRecords)) return false;
     layout.m = grid.m;
     layout.n = grid.n;
     layout.P0 = static_cast<int32_t>((m + 1) * (n + 1));

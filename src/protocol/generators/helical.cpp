@@ -110,7 +110,7 @@ ObjectCounts HelixCounts(Extended P, Extended m, Extended K, bool apex, Extended
 bool HelixMayFit(const GeneratorInput& input, bool formula) {
     const Extended P = formula ? Extended(RoundHalfEven(input.defValues[RangeSlot + 2])) + 1
                                : CachedPointCount(NextCachedCurve());
-    return CountsFitBeforeCurves(HelicalCountsAtMost(P, input.n), !formula);
+    return CountsFitBeforeCurves(HelicalCountsAtMost(P, input.n), !formula, MaxSurfaceRecords);
 }
 
 bool LayOutHelix(const Profile& profile, int32_t n, bool apex, Helix& h) {
@@ -118,7 +118,7 @@ bool LayOutHelix(const Profile& profile, int32_t n, bool apex, Helix& h) {
     const int64_t m = profile.closed ? P : P - 1;
     const int64_t K = apex ? n : int64_t{n} + 1;
     const int64_t S = K - 1;
-    if (!CountsFitOrRefuse(HelixCounts(P, m, K, apex, profile.modelled ? (apex ? 1 : 2) : 0))) return false;
+    if (!CountsFitOrRefuse(HelixCounts(P, m, K, apex, profile.modelled ? (apex ? 1 : 2) : 0), MaxSurfaceRecords)) return false;
     h.n = n;
     h.m = static_cast<int32_t>(m);
     h.P = static_cast<int32_t>(P);

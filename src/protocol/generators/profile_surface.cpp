@@ -134,13 +134,13 @@ ObjectCounts TubeCounts(Extended K, Extended n, Extended S, Extended M, bool ape
     return {K * M + (apex ? 1 : 0), (K + n + S) * M, (n + S) * M + 2, 3 * (n + S) * M + 2 * M};
 }
 
-bool TubeFits(const Tube& t) { return CountsFitOrRefuse(TubeCounts(t.K, t.n, t.S, t.M, t.apex), MaxSweptRecords); }
+bool TubeFits(const Tube& t) { return CountsFitOrRefuse(TubeCounts(t.K, t.n, t.S, t.M, t.apex), MaxSurfaceRecords); }
 
 // Refused before the path is read: a path of P points makes at most P rings,
 // segments and strips.
 bool TubeMayFit(const GeneratorInput& input, const CachedCurve* record, bool curvePath) {
     const Extended P = curvePath ? CachedPointCount(record) : Extended(RoundHalfEven(input.defValues[5])) + 1;
-    return CountsFitOrRefuse(ProfileSurfaceCountsAtMost(P, input.m), MaxSweptRecords);
+    return CountsFitOrRefuse(ProfileSurfaceCountsAtMost(P, input.m), MaxSurfaceRecords);
 }
 
 bool LayOutTube(const Path& path, const Radii& radii, int32_t M, Tube& t) {

@@ -111,7 +111,7 @@ bool NetFits(const Net& net) {
     return CountsFitOrRefuse({Extended(net.R) * M + apexes, Extended(net.b) + net.meridianEdges + apexes * M,
                               Extended(net.quads) + apexes * M + net.caps,
                               4 * Extended(net.quads) + 3 * apexes * M + Extended(net.caps) * M},
-                             MaxSweptRecords);
+                             MaxSurfaceRecords);
 }
 
 // The most points the meridian can have: the DEF line's steps + 1, or the
@@ -123,7 +123,7 @@ Extended MeridianPointsAtMost(const GeneratorInput& input, bool formula) {
 
 bool RevolutionMayFit(const GeneratorInput& input, bool formula) {
     return CountsFitBeforeCurves(RevolutionCountsAtMost(MeridianPointsAtMost(input, formula), input.m), !formula,
-                                 MaxSweptRecords);
+                                 MaxSurfaceRecords);
 }
 
 bool LayOutNet(const GeneratorInput& input, const Meridian& meridian, Net& net) {

@@ -231,7 +231,7 @@ bool MakeTorus(const GeneratorInput& input, BuiltinShape& shape) {
     const Extended r = input.defValues[0], R = input.defValues[2], W = input.defValues[3];
     const int m = input.m, n = input.n;
     if (const int fault = TorusValuesFault(r, m, R, W, n))
-        return fault == TooLargeMessage ? CountsFitOrRefuse(TorusCounts(m, n, W >= 360)) : Refuse(fault);
+        return fault == TooLargeMessage ? CountsFitOrRefuse(TorusCounts(m, n, W >= 360), MaxSurfaceRecords) : Refuse(fault);
     const bool closed = W >= 360;
     StartSolid(shape, n == 1 ? AttributeConvex : AttributeClosed, TorusReferencePoint(R, W, n), "schwarz");
     AddTorusPoints(shape, r, R, W, m, n, closed ? n : n + 1);
@@ -260,7 +260,7 @@ int TorusValuesFault(Extended r, Extended mValue, Extended R, Extended W, Extend
     if (const TorusFault fault = TorusRangeFault(r, mValue, R, W, nValue); fault.message != 0) return fault.message;
     // A closed ring of one segment folds onto itself, and one of two lies flat.
     if (W >= 360 && RoundHalfEven(nValue) < 3) return 109;
-    if (!CountsFit(TorusCounts(mValue, nValue, W >= 360))) return TooLargeMessage;
+    if (!CountsFit(TorusCounts(mValue, nValue, W >= 360), MaxSurfaceRecords)) return TooLargeMessage;
     return 0;
 }
 

@@ -76,7 +76,7 @@ struct Net {
 };
 
 // The counts come from the DEF line alone: they are refused before the curve is read.
-bool NetFits(const Net& net, bool takesRecord) { return CountsFitBeforeCurves(net.Counts(), takesRecord); }
+bool NetFits(const Net& net, bool takesRecord) { return CountsFitBeforeCurves(net.Counts(), takesRecord, MaxSurfaceRecords); }
 
 void AddFace(BuiltinShape& shape, std::vector<int> edges) { shape.faces.push_back({std::string(), std::move(edges)}); }
 

@@ -97,7 +97,8 @@ bool NetMayFit(const GeneratorInput& input) {
     const bool profileFormula = input.m != 0, pathFormula = input.n != 0;
     const Extended profile = PointsAtMost(profileFormula, input.defValues[5], r, false);
     const Extended path = PointsAtMost(pathFormula, input.defValues[11], r, true);
-    return CountsFitBeforeCurves(NetCounts(profile, profile, path - 1, false, 2), !profileFormula || !pathFormula);
+    return CountsFitBeforeCurves(NetCounts(profile, profile, path - 1, false, 2), !profileFormula || !pathFormula,
+                                 MaxSurfaceRecords);
 }
 
 bool LayOutNet(const GeneratorInput& input, const Curves& c, Net& net) {
@@ -114,7 +115,8 @@ bool LayOutNet(const GeneratorInput& input, const Curves& c, Net& net) {
     net.point = net.p == 0;
     net.smoothColumns = c.profileFormula && net.M >= SmoothDivisions;
     net.smoothRows = c.pathFormula && net.N >= SmoothDivisions;
-    return CountsFitOrRefuse(NetCounts(net.W, net.M, net.N, net.point, net.solid ? (net.point ? 1 : 2) : 0));
+    return CountsFitOrRefuse(NetCounts(net.W, net.M, net.N, net.point, net.solid ? (net.point ? 1 : 2) : 0),
+                             MaxSurfaceRecords);
 }
 
 // A solid's profile runs round the path's first chord, so that the faces run
