@@ -28,8 +28,8 @@ const std::vector<std::string> Curve = {"KRV created by hand", "nichtkonvex nich
                                         "1 2", "2 3", "3 4", "0"};
 
 // Each at its limit: MaxObjectRecords points, edges or faces, or
-// MaxSurfaceRecords for the surfaces of two divisions chosen apart, there in
-// their worst shape, long thin faces.
+// MaxSurfaceRecords for the surfaces of two divisions chosen apart, most of
+// them in their worst shape, long thin faces.
 const std::vector<Kind> Kinds = {
     {"prism", {"PR333333G2 rot,1,Projekt"}},                    // 999 999 edges
     {"pyramid", {"PY499999G1 rot,1,Projekt"}},                  // 999 998 edges
@@ -37,18 +37,18 @@ const std::vector<Kind> Kinds = {
     {"sphere", {"KUGEL1000 rot,1,Projekt"}},                    // 998 500 edges
     {"curve", {"KURVE rot,1,Projekt", "  DEF(t,sin(t),0,0,999999,999999)"}},  // 1 000 000 points
     {"grid", {"RASTER rot,1,Projekt", "  DEF(706,706,1,1)"}},     // 998 284 edges
-    // 8 meridian points on 2500 rings: 40 000 edges.
-    {"torus", {"TORUS rot,1,Projekt", "  DEF(0.5,8,2,360,2500)"}},
-    // 3 columns of 3077 points, cells of four triangles: 13 · 3076 + 10 edges.
-    {"graph surface", {"FLAECHE rot,1,Projekt", "  DEF(x*y,-1,1,2,-1,1,3076,0)"}},
-    // 25 meridian points on rings of 800: 2 · 25 · 800 edges at most.
-    {"surface of revolution", {"DREHFLAECHE rot,1,Projekt", "  DEF(1+0.4*sin(120*t),0,t,0,3,24,800)"}},
-    // A four-point curve turned in 5000 steps: 8 · 5000 edges at most.
-    {"surface of revolution of a curve", {"DREHFLAECHE rot,1,Projekt", "  DEF(KRV,5000)"}},
-    // 25 path points, rings of 533: 3 · 25 · 533 edges at most.
-    {"profile surface", {"PROFILFLAECHE rot,1,Projekt", "  DEF(cos(t),sin(t),0,0,360,24,0.25,0.25,533)"}},
-    // 5 profile points in 1333 steps: 30 · 1333 + 10 edges.
-    {"helical surface", {"SCHRAUBFLAECHE rot,1,Projekt", "  DEF(5*cos(t),5*sin(t),0,0,360,4,12,100,1333,100)"}},
+    // 8 meridian points on 3750 rings: 60 000 edges.
+    {"torus", {"TORUS rot,1,Projekt", "  DEF(0.5,8,2,360,3750)"}},
+    // 100 · 100 points and cells of four triangles: 59 012 edges.
+    {"graph surface", {"FLAECHE rot,1,Projekt", "  DEF(x*y,-1,1,99,-1,1,99,0)"}},
+    // 25 meridian points on rings of 1200: 2 · 25 · 1200 edges at most.
+    {"surface of revolution", {"DREHFLAECHE rot,1,Projekt", "  DEF(1+0.4*sin(120*t),0,t,0,3,24,1200)"}},
+    // A four-point curve turned in 7500 steps: 8 · 7500 edges at most.
+    {"surface of revolution of a curve", {"DREHFLAECHE rot,1,Projekt", "  DEF(KRV,7500)"}},
+    // 25 path points, rings of 800: 3 · 25 · 800 edges at most.
+    {"profile surface", {"PROFILFLAECHE rot,1,Projekt", "  DEF(cos(t),sin(t),0,0,360,24,0.25,0.25,800)"}},
+    // 5 profile points in 1999 steps: 30 · 1999 + 10 edges.
+    {"helical surface", {"SCHRAUBFLAECHE rot,1,Projekt", "  DEF(5*cos(t),5*sin(t),0,0,360,4,12,100,1999,100)"}},
 };
 
 // The axonometric view of a new project, hidden edges removed.

@@ -160,10 +160,6 @@ constexpr int RandomRays = 179;
 constexpr int FixedRays = 179;
 constexpr int RaysToFullTurn = 180;  // the first ray and 2 .. 358 degrees
 
-}  // namespace
-
-namespace {
-
 int AlongRandomRays(FaceNode* face, const PlaneBasis& basis, const Vector3& point) {
     RandomDirections random;
     for (int k = 0; k < RandomRays; ++k) {
@@ -171,14 +167,6 @@ int AlongRandomRays(FaceNode* face, const PlaneBasis& basis, const Vector3& poin
         if (result != NextRay) return result;
     }
     return 0;
-}
-
-}  // namespace
-
-int PointInFace(int useStoredPlane, FaceNode* face, const Vector3& point) {
-    PlaneBasis basis;
-    if (!FaceBasis(useStoredPlane, face, basis)) return 0;
-    return AlongRandomRays(face, basis, point);
 }
 
 // A ray that runs along an edge ends in another ray or, on the boundary, in
@@ -196,6 +184,14 @@ bool EveryRayParallel(FaceNode* face, const PlaneBasis& basis) {
         if (!parallel) return false;
     }
     return true;
+}
+
+}  // namespace
+
+int PointInFace(int useStoredPlane, FaceNode* face, const Vector3& point) {
+    PlaneBasis basis;
+    if (!FaceBasis(useStoredPlane, face, basis)) return 0;
+    return AlongRandomRays(face, basis, point);
 }
 
 FacePointTest::FacePointTest(FaceNode* face) : face_(face), hasBasis_(FaceBasis(0, face, basis_)) {
