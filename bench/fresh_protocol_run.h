@@ -6,14 +6,17 @@
 #include <vector>
 
 #include "core/model_state.h"
+#include "core/object_text_cache.h"
 #include "core/text_lines.h"
 #include "protocol/protocol_run.h"
 #include "start/start_up.h"
 
 namespace kiv::bench {
 
-inline bool RunFreshProtocol(const std::vector<std::string>& lines) {
+// Object texts to cache first, for lines that name them.
+inline bool RunFreshProtocol(const std::vector<std::string>& lines, const std::vector<StringList>& texts = {}) {
     InitialiseAll();
+    for (const StringList& text : texts) CacheObjectFile(text);
     ModelState& m = model();
     for (const std::string& line : lines) {
         AppendTextLine(line, m.ProtocolHead, m.ProtocolTail);

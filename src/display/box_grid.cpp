@@ -63,7 +63,29 @@ long long BoxGrid::WideBoxCells(const std::vector<ImageBox>& boxes, long long pl
     return wide;
 }
 
-void BoxGrid::Build(const std::vector<ImageBox>& boxes) {
+void BoxGrid::SetCells(int columns, int rows, double minX, double minY, double maxX, double maxY) {
+    columns_ = columns;
+    rows_ = rows;
+    originX_ = minX;
+    originY_ = minY;
+    scaleX_ = maxX > minX ? columns_ / (maxX - minX) : 0;
+    scaleY_ = maxY > minY ? rows_ / (maxY - minY) : 0;
+}
+
+// The cells the boxes placed in cells would take, those wider than `wide` left out.
+long long BoxGrid::NarrowCells(const std::vector<ImageBox>& boxes, long long wide) const {
+    long long cells = 0;
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        if (placement_[i] != 1) continue;
+        int x0, x1, y0, y1;
+        CellRange(boxes[i], x0, x1, y0, y1);
+        const long long area = static_cast<long long>(x1 - x0 + 1) * (y1 - y0 + 1);
+        if (area <= wide) cells += area;
+    }
+    return cells;
+}
+
+void BoxGrid::Build(const std::vector<ImageBox>& boxes, bool coarsen) {
     cellStart_.clear();
     items_.clear();
     everywhere_.clear();
@@ -91,12 +113,14 @@ void BoxGrid::Build(const std::vector<ImageBox>& boxes) {
         const double width = std::max(maxX - minX, 1e-300), height = std::max(maxY - minY, 1e-300);
         const double cells = static_cast<double>(placed);
         double columns = std::sqrt(cells * width / height), rows = std::sqrt(cells * height / width);
-        columns_ = static_cast<int>(std::clamp(columns, 1.0, static_cast<double>(MaxCellsPerSide)));
-        rows_ = static_cast<int>(std::clamp(rows, 1.0, static_cast<double>(MaxCellsPerSide)));
-        originX_ = minX;
-        originY_ = minY;
-        scaleX_ = maxX > minX ? columns_ / (maxX - minX) : 0;
-        scaleY_ = maxY > minY ? rows_ / (maxY - minY) : 0;
+        SetCells(static_cast<int>(std::clamp(columns, 1.0, static_cast<double>(MaxCellsPerSide))),
+                 static_cast<int>(std::clamp(rows, 1.0, static_cast<double>(MaxCellsPerSide))), minX, minY, maxX,
+                 maxY);
+        // Halving the cells' count per side quarters the cells of a large box.
+        const long long budget = 32 * static_cast<long long>(placed) + 65536;
+        while (coarsen && (columns_ > 1 || rows_ > 1) &&
+               NarrowCells(boxes, std::max<long long>(64, static_cast<long long>(columns_) * rows_ / 8)) > budget)
+            SetCells(std::max(1, columns_ / 2), std::max(1, rows_ / 2), minX, minY, maxX, maxY);
     }
     const long long cellCount = static_cast<long long>(columns_) * rows_;
     const long long wideBox = WideBoxCells(boxes, static_cast<long long>(placed), cellCount);

@@ -19,8 +19,11 @@ class BoxGrid {
 public:
     // Boxes are named by their index. An empty box (min above max) is never
     // handed out; one that is not finite (or not a number) or covers much of
-    // the grid is handed out to every query.
-    void Build(const std::vector<ImageBox>& boxes);
+    // the grid is handed out to every query. With coarsen, boxes too many or
+    // too large for the cells make the cells larger instead, so that they stay
+    // in cells rather than meet every query; the order in which a query meets
+    // the boxes then follows the cells.
+    void Build(const std::vector<ImageBox>& boxes, bool coarsen = false);
 
     // Calls visit(index) for the boxes near the query box; a box may come more
     // than once.
@@ -48,6 +51,8 @@ private:
     int Column(Extended x) const;
     int Row(Extended y) const;
     void CellRange(const ImageBox& box, int& x0, int& x1, int& y0, int& y1) const;
+    void SetCells(int columns, int rows, double minX, double minY, double maxX, double maxY);
+    long long NarrowCells(const std::vector<ImageBox>& boxes, long long wide) const;
     long long WideBoxCells(const std::vector<ImageBox>& boxes, long long placed, long long cellCount);
 
     double originX_ = 0, originY_ = 0, scaleX_ = 0, scaleY_ = 0;

@@ -108,7 +108,11 @@ int EdgeDrawer::Visibility(const Vector3& point, const EdgeNode* edge, const Vec
         if (hidden) return;
         const ImageBox& box = scene_.faceBoxes[static_cast<size_t>(k)];
         if (image.x < box.minX || image.x > box.maxX || image.y < box.minY || image.y > box.maxY) return;
-        if (FaceHidesPoint(scene_.faces[static_cast<size_t>(k)].face, point, image, edge)) hidden = true;
+        const SceneFace& slot = scene_.faces[static_cast<size_t>(k)];
+        if (slot.useGrid >= 0 ? FaceHidesPoint(scene_.useGrids[static_cast<size_t>(slot.useGrid)], slot.face, point,
+                                               image, edge)
+                              : FaceHidesPoint(slot.face, point, image, edge))
+            hidden = true;
     });
     return hidden ? -1 : 1;
 }
@@ -171,17 +175,24 @@ void EdgeDrawer::TestFace(const EdgeFrame& f, const ImageBox& box, int32_t k, in
     if (slot.object != own && EdgePiercesFace(f.pa, f.pb, f.a, f.b, face, pierce))
         crossings.push_back({pierce.imageAlong, static_cast<uint64_t>(k) << 32, nullptr, pierce.along});
     const Extended ux = f.b.x - f.a.x, uy = f.b.y - f.a.y;
-    uint32_t useIndex = 0;
-    for (EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse)) {
-        ++useIndex;
-        if (!HasEnds(use->edge)) continue;
-        if (ClearlyApart(f.a, ux, uy, use->edge->startPoint->projected, use->edge->endPoint->projected)) continue;
+    const auto meet = [&](const EdgeUseNode* use, uint32_t useIndex) {
+        if (ClearlyApart(f.a, ux, uy, use->edge->startPoint->projected, use->edge->endPoint->projected)) return;
         Extended s = 0, t = 0;
         int32_t parallel = 1;
         Line2LineParameters(f.a, f.b, use->edge->startPoint->projected, use->edge->endPoint->projected, s, t,
                             parallel);
-        if (parallel != 0 || !(s > 0 && s < 1) || !(t >= 0 && t <= 1)) continue;
+        if (parallel != 0 || !(s > 0 && s < 1) || !(t >= 0 && t <= 1)) return;
         crossings.push_back({s, (static_cast<uint64_t>(k) << 32) | useIndex, use->edge, s});
+    };
+    // A use met twice gives the same crossing twice, which the sorting drops.
+    if (slot.useGrid >= 0) {
+        scene_.useGrids[static_cast<size_t>(slot.useGrid)].VisitBox(box, meet);
+        return;
+    }
+    uint32_t useIndex = 0;
+    for (EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse)) {
+        ++useIndex;
+        if (HasEnds(use->edge)) meet(use, useIndex);
     }
 }
 

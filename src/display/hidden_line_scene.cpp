@@ -43,6 +43,7 @@ void HiddenLineScene::Build(bool lookForFaces, bool listEdges) {
     objects.clear();
     objectBoxes.clear();
     edges.clear();
+    useGrids.clear();
     contourBefore = false;
     for (Objektdaten* object : Walk(m.ObjectListHead, m.ObjectListTail)) {
         if (!IsGeometry(object)) continue;
@@ -59,10 +60,14 @@ void HiddenLineScene::Build(bool lookForFaces, bool listEdges) {
         objectBoxes.push_back(slot.everyCornerSeen ? slot.image : ImageBox{-INFINITY, -INFINITY, INFINITY, INFINITY});
         for (FaceNode* face : Walk(object->firstFace, object->lastFace)) {
             faces.push_back({face, index});
+            if (Length(face->firstEdgeUse, face->lastEdgeUse) > FaceUseGrid::ManyUses) {
+                faces.back().useGrid = static_cast<int32_t>(useGrids.size());
+                useGrids.emplace_back(face);
+            }
             faceBoxes.push_back({face->imageMinX, face->imageMinY, face->imageMaxX, face->imageMaxY});
         }
     }
-    faceGrid.Build(faceBoxes);
+    faceGrid.Build(faceBoxes, true);
     objectGrid.Build(objectBoxes);
     const ViewState& v = view();
     mode = v.HiddenLineMode;

@@ -9,13 +9,16 @@
 
 #include "core/model_records.h"
 #include "display/box_grid.h"
+#include "display/face_use_grid.h"
 
 namespace kiv {
 
 struct SceneFace {
     FaceNode* face;
     int32_t object;
+    int32_t useGrid = -1;  // its FaceUseGrid, for a face of many corners
 };
+
 
 struct SceneObject {
     Objektdaten* object = nullptr;
@@ -40,6 +43,7 @@ struct HiddenLineScene {
     std::vector<SceneObject> objects;
     std::vector<ImageBox> objectBoxes;
     std::vector<SceneEdge> edges;
+    std::vector<FaceUseGrid> useGrids;
     BoxGrid faceGrid, objectGrid;
     int mode = -1;
     bool outlineOnly = false;

@@ -25,10 +25,18 @@ bool IsVisibleGeometry(const Objektdaten* object) { return object->visible != 0;
 
 // The face lies between the viewer and the point, and the point's image is
 // within the face's image box.
-bool FaceInFrontOf(FaceNode* face, const Vector3& point, const Vector2& image, const EdgeNode* ignoredEdge) {
+template <class HasEdge>
+bool FaceInFrontOf(FaceNode* face, const Vector3& point, const Vector2& image, const EdgeNode* ignoredEdge,
+                   HasEdge hasEdge) {
     if (!InImageBox(face, image)) return false;
-    if (ignoredEdge && EdgeUsesContainEdge(ignoredEdge, {face->firstEdgeUse, face->lastEdgeUse})) return false;
+    if (ignoredEdge && hasEdge(ignoredEdge)) return false;
     return PointSideAlongView(point, face->plane) == -1;
+}
+
+bool FaceInFrontOf(FaceNode* face, const Vector3& point, const Vector2& image, const EdgeNode* ignoredEdge) {
+    return FaceInFrontOf(face, point, image, ignoredEdge, [face](const EdgeNode* edge) {
+        return EdgeUsesContainEdge(edge, {face->firstEdgeUse, face->lastEdgeUse});
+    });
 }
 
 // A point behind a face whose image lies on the face's outline is covered by
@@ -57,6 +65,12 @@ int PointSideAlongView(const Vector3& point, const Plane& plane) {
 
 bool FaceHidesPoint(FaceNode* face, const Vector3& point, const Vector2& image, const EdgeNode* ignoredEdge) {
     return FaceInFrontOf(face, point, image, ignoredEdge) && PointInFaceImageBridged(face, image) == 1;
+}
+
+bool FaceHidesPoint(const FaceUseGrid& near, FaceNode* face, const Vector3& point, const Vector2& image,
+                    const EdgeNode* ignoredEdge) {
+    return FaceInFrontOf(face, point, image, ignoredEdge, [&](const EdgeNode* edge) { return near.HasEdge(edge); }) &&
+           near.PointInImage(image) == 1;
 }
 
 int PointVisibility(const Vector3& point, EdgeNode* ignoredEdge) {

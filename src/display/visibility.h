@@ -4,6 +4,7 @@
 // a point.
 
 #include "core/model_records.h"
+#include "display/face_use_grid.h"
 
 namespace kiv {
 
@@ -20,6 +21,9 @@ int PointVisibility(const Vector3& point, EdgeNode* ignoredEdge);
 // One face's part of the hidden-line removal: the face hides the point whose
 // image the caller has projected and which lies inside the face's image.
 bool FaceHidesPoint(FaceNode* face, const Vector3& point, const Vector2& image, const EdgeNode* ignoredEdge);
+// The same for a face of many corners, asking its grid of uses.
+bool FaceHidesPoint(const FaceUseGrid& near, FaceNode* face, const Vector3& point, const Vector2& image,
+                    const EdgeNode* ignoredEdge);
 
 // As PointVisibility, decided in space: the view ray from the point meets a face
 // of a visible object inside it.

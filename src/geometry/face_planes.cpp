@@ -1,7 +1,11 @@
 #include "geometry/face_planes.h"
 
+#include <optional>
+#include <vector>
+
 #include "core/list.h"
 #include "core/model_state.h"
+#include "core/point_grid.h"
 #include "geometry/point_in_face.h"
 
 namespace kiv {
@@ -30,24 +34,62 @@ bool PlaneThrough(const PointNode* a, const PointNode* b, const PointNode* c, Pl
     return failed == 0;
 }
 
-// C must lie beside A on the face: the small step from A towards C does not
-// leave the face. Triangles need no test.
-bool TryCorner(FaceNode* face, const PointNode* a, const PointNode* b, const PointNode* c, Plane& plane) {
-    if (SamePoint(c, a) || SamePoint(c, b)) return false;
-    if (face->edgeCount > 3 && PointInFace(0, face, StepTowards(a->position, c->position)) < 0) return false;
-    return PlaneThrough(a, b, c, plane);
-}
+// The corners tried for a face's plane, with its point test made once for all of them.
+class CornerTrial {
+public:
+    CornerTrial(FaceNode* face, const PointNode* a, const PointNode* b) : face_(face), a_(a), b_(b) {}
 
-// The boundary use after `current` at the point: the first other one whose edge
-// ends there. Nil at a dead end.
-EdgeUseNode* NextUseAt(FaceNode* face, const EdgeUseNode* current, const PointNode* point) {
-    for (EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse)) {
-        if (use == current || use->edge == current->edge) continue;
-        if (use->orientation != UseBoundary || !HasEnds(use->edge)) continue;
-        if (SamePoint(use->edge->startPoint, point) || SamePoint(use->edge->endPoint, point)) return use;
+    // C must lie beside A on the face: the small step from A towards C does not
+    // leave the face. Triangles need no test.
+    bool Try(const PointNode* c, Plane& plane) {
+        if (SamePoint(c, a_) || SamePoint(c, b_)) return false;
+        if (face_->edgeCount > 3) {
+            if (!inFace_) inFace_.emplace(face_);
+            if (inFace_->Outside(StepTowards(a_->position, c->position))) return false;
+        }
+        return PlaneThrough(a_, b_, c, plane);
     }
-    return nullptr;
-}
+
+private:
+    FaceNode* face_;
+    const PointNode* a_;
+    const PointNode* b_;
+    std::optional<FacePointTest> inFace_;
+};
+
+// The boundary uses of a face in list order, filed by the cells of their ends,
+// so that each step of tracing the ring asks a few neighbours instead of
+// walking the whole face.
+class BoundaryUses {
+public:
+    explicit BoundaryUses(FaceNode* face) {
+        std::vector<PointGrid::Entry> entries;
+        for (EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse)) {
+            if (use->orientation != UseBoundary || !HasEnds(use->edge)) continue;
+            const auto item = static_cast<uint32_t>(uses_.size());
+            uses_.push_back(use);
+            entries.push_back({CellOf(use->edge->startPoint->position), item});
+            entries.push_back({CellOf(use->edge->endPoint->position), item});
+        }
+        grid_ = PointGrid(entries);
+    }
+
+    // The use after `current` at the point: the first other one in list order
+    // whose edge ends there. Nil at a dead end.
+    EdgeUseNode* NextUseAt(const EdgeUseNode* current, const PointNode* point) const {
+        size_t best = uses_.size();
+        grid_.ForEachNear(point->position, [&](uint32_t item) {
+            const EdgeUseNode* use = uses_[item];
+            if (item >= best || use == current || use->edge == current->edge) return;
+            if (SamePoint(use->edge->startPoint, point) || SamePoint(use->edge->endPoint, point)) best = item;
+        });
+        return best < uses_.size() ? uses_[best] : nullptr;
+    }
+
+private:
+    std::vector<EdgeUseNode*> uses_;
+    PointGrid grid_;
+};
 
 PointNode* FarEnd(const EdgeNode* edge, const PointNode* point) {
     return SamePoint(edge->startPoint, point) ? edge->endPoint : edge->startPoint;
@@ -56,16 +98,17 @@ PointNode* FarEnd(const EdgeNode* edge, const PointNode* point) {
 // Edge uses carry no direction, so the ring is traced through the shared points
 // of its edges, starting along the first edge. The corners come in ring order;
 // the first one that passes gives a normal that agrees with the tracing direction.
-bool PlaneFromTracedCorner(FaceNode* face, PointNode* a, PointNode* b, Plane& plane) {
+bool PlaneFromTracedCorner(FaceNode* face, PointNode* a, PointNode* b, CornerTrial& trial, Plane& plane) {
     const long uses = Length(face->firstEdgeUse, face->lastEdgeUse);
+    const BoundaryUses boundary(face);
     const EdgeUseNode* current = face->firstEdgeUse;
     const PointNode* at = b;
     for (long step = 0; step < uses; ++step) {
-        EdgeUseNode* next = NextUseAt(face, current, at);
+        EdgeUseNode* next = boundary.NextUseAt(current, at);
         if (!next) return false;
         const PointNode* c = FarEnd(next->edge, at);
         if (SamePoint(c, a)) return false;  // round the ring
-        if (TryCorner(face, a, b, c, plane)) return true;
+        if (trial.Try(c, plane)) return true;
         current = next;
         at = c;
     }
@@ -73,13 +116,13 @@ bool PlaneFromTracedCorner(FaceNode* face, PointNode* a, PointNode* b, Plane& pl
 }
 
 // A ring that does not trace (a bridge, a gap) still offers its corners in list order.
-bool PlaneFromListedCorner(FaceNode* face, PointNode* a, PointNode* b, Plane& plane) {
+bool PlaneFromListedCorner(FaceNode* face, PointNode* a, PointNode* b, CornerTrial& trial, Plane& plane) {
     if (face->firstEdgeUse == face->lastEdgeUse) return false;
     for (EdgeUseNode* use : Walk(face->firstEdgeUse->next, face->lastEdgeUse)) {
         if (!HasEnds(use->edge)) continue;
         PointNode* c = use->edge->endPoint;
         if (SamePoint(c, a) || SamePoint(c, b)) c = use->edge->startPoint;
-        if (TryCorner(face, a, b, c, plane)) return true;
+        if (trial.Try(c, plane)) return true;
     }
     return false;
 }
@@ -89,7 +132,8 @@ bool PlaneFromConvexCorner(FaceNode* face, Plane& plane) {
     if (!first || !HasEnds(first->edge)) return false;
     PointNode* a = first->edge->startPoint;
     PointNode* b = first->edge->endPoint;
-    return PlaneFromTracedCorner(face, a, b, plane) || PlaneFromListedCorner(face, a, b, plane);
+    CornerTrial trial(face, a, b);
+    return PlaneFromTracedCorner(face, a, b, trial, plane) || PlaneFromListedCorner(face, a, b, trial, plane);
 }
 
 bool PlaneFromAnyCorner(FaceNode* face, Plane& plane) {

@@ -41,10 +41,6 @@ struct PolygonSides {
 
 // ----- the plane of the rays
 
-struct PlaneBasis {
-    Vector3 u, v;
-};
-
 // u along the longest edge; the normal from the stored one, or from the longest
 // further edge that is not parallel to u (its cross product with u longer than
 // the threshold).
@@ -164,17 +160,46 @@ constexpr int RandomRays = 179;
 constexpr int FixedRays = 179;
 constexpr int RaysToFullTurn = 180;  // the first ray and 2 .. 358 degrees
 
-}  // namespace
-
-int PointInFace(int useStoredPlane, FaceNode* face, const Vector3& point) {
-    PlaneBasis basis;
-    if (!FaceBasis(useStoredPlane, face, basis)) return 0;
+int AlongRandomRays(FaceNode* face, const PlaneBasis& basis, const Vector3& point) {
     RandomDirections random;
     for (int k = 0; k < RandomRays; ++k) {
         const int result = ParityAlongRay(FaceEdges{face}, point, RayAtAngle(basis, random.next() * 180));
         if (result != NextRay) return result;
     }
     return 0;
+}
+
+// A ray that runs along an edge ends in another ray or, on the boundary, in
+// 0, wherever the point lies.
+bool EveryRayParallel(FaceNode* face, const PlaneBasis& basis) {
+    RandomDirections random;
+    for (int k = 0; k < RandomRays; ++k) {
+        const Vector3 r = RayAtAngle(basis, random.next() * 180);
+        bool parallel = false;
+        FaceEdges{face}([&](const Vector3& a, const Vector3& b) {
+            Extended t = 0;
+            parallel = MeetRay(a, r, a, b, t) == RayHit::Parallel;
+            return !parallel;
+        });
+        if (!parallel) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int PointInFace(int useStoredPlane, FaceNode* face, const Vector3& point) {
+    PlaneBasis basis;
+    if (!FaceBasis(useStoredPlane, face, basis)) return 0;
+    return AlongRandomRays(face, basis, point);
+}
+
+FacePointTest::FacePointTest(FaceNode* face) : face_(face), hasBasis_(FaceBasis(0, face, basis_)) {
+    everyRayParallel_ = hasBasis_ && EveryRayParallel(face, basis_);
+}
+
+bool FacePointTest::Outside(const Vector3& point) const {
+    return hasBasis_ && !everyRayParallel_ && AlongRandomRays(face_, basis_, point) < 0;
 }
 
 int PointInFaceBothSides(int useStoredPlane, FaceNode* face, const Vector3& point) {

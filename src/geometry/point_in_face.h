@@ -13,6 +13,26 @@ namespace kiv {
 // With useStoredPlane the face's stored normal spans the plane of the rays;
 // otherwise its edges do. Rays in random directions, at most 179.
 int PointInFace(int useStoredPlane, FaceNode* face, const Vector3& point);
+
+// Two unit directions spanning the plane of a test's rays.
+struct PlaneBasis {
+    Vector3 u, v;
+};
+
+// Whether PointInFace(0, face, ·) is below 0, for many points of one face: the
+// plane of the rays is found once, and so is whether every ray runs along some
+// edge, which leaves every point undecided without a walk.
+class FacePointTest {
+public:
+    explicit FacePointTest(FaceNode* face);
+    bool Outside(const Vector3& point) const;
+
+private:
+    FaceNode* face_;
+    PlaneBasis basis_;
+    bool hasBasis_;
+    bool everyRayParallel_ = false;
+};
 // Counts the crossings in front of and behind the point apart; inside when
 // both counts are odd.
 int PointInFaceBothSides(int useStoredPlane, FaceNode* face, const Vector3& point);

@@ -1,6 +1,9 @@
 #include "geometry/point_in_face_image.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "core/intersections.h"
 #include "core/list.h"
@@ -49,11 +52,41 @@ bool IsBridgeUse(FaceNode* face, const EdgeUseNode* use) {
     return atStart == 2 && atEnd == 2;
 }
 
+// The face's uses at each point, for a face too large to ask IsBridgeUse of
+// every use: a bridge's ends are each met by its own use and two more.
+class UsesAtPoints {
+public:
+    explicit UsesAtPoints(FaceNode* face) {
+        for (EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse)) {
+            if (!use->edge) continue;
+            if (use->edge->startPoint) ends_.push_back(use->edge->startPoint);
+            if (use->edge->endPoint && use->edge->endPoint != use->edge->startPoint)
+                ends_.push_back(use->edge->endPoint);
+        }
+        std::sort(ends_.begin(), ends_.end());
+    }
+    bool IsBridge(const EdgeUseNode* use) const {
+        return HasEnds(use->edge) && Count(use->edge->startPoint) == 3 && Count(use->edge->endPoint) == 3;
+    }
+
+private:
+    long Count(const PointNode* point) const {
+        const auto range = std::equal_range(ends_.begin(), ends_.end(), point);
+        return range.second - range.first;
+    }
+    std::vector<const PointNode*> ends_;
+};
+
+// Up to this many uses the bridges are found by asking each use.
+constexpr long FewUses = 32;
+
 // The number of bridge edges, counted up to three; the first two are kept.
 int CollectBridges(FaceNode* face, const EdgeNode* (&bridges)[2]) {
+    std::optional<UsesAtPoints> many;
+    if (Length(face->firstEdgeUse, face->lastEdgeUse) > FewUses) many.emplace(face);
     int count = 0;
     for (EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse)) {
-        if (!IsBridgeUse(face, use)) continue;
+        if (!(many ? many->IsBridge(use) : IsBridgeUse(face, use))) continue;
         if (count < 2) bridges[count] = use->edge;
         if (++count > 2) break;
     }
@@ -68,7 +101,7 @@ template <class Edges> int BridgedParity(const Edges& edges, const Vector2& poin
         const Vector2 r = RayAtAngle(angle);
         int crossings = 0;
         int verdict = 1;
-        edges([&](const EdgeNode* edge) {
+        edges(r, [&](const EdgeNode* edge) {
             switch (MeetImageRay(point, r, edge)) {
                 case RayHit::Crossing: ++crossings; return true;
                 case RayHit::OnBoundary: verdict = 0; return false;
@@ -121,7 +154,7 @@ namespace {
 // The parity over every boundary edge but the bridges.
 int ParityWithoutBridges(FaceNode* face, const Vector2& point, const EdgeNode* const (&bridges)[2], bool manyBridges) {
     return BridgedParity(
-        [&](auto&& visit) {
+        [&](const Vector2&, auto&& visit) {
             for (EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse)) {
                 if (!IsBoundaryUse(use) || use->edge == bridges[0] || use->edge == bridges[1]) continue;
                 if (manyBridges && IsBridgeUse(face, use)) continue;
@@ -137,7 +170,7 @@ int ParityOverOutline(FaceNode* face, const Vector2& point) {
     EdgeRefEntry* tail = nullptr;
     extremeEdgeCollector(0, face, head, tail);
     const int result = BridgedParity(
-        [&](auto&& visit) {
+        [&](const Vector2&, auto&& visit) {
             for (EdgeRefEntry* entry : Walk(head, tail))
                 if (HasEnds(entry->edge) && entry->edge->kind != EdgeAuxiliary && !visit(entry->edge)) return;
         },
@@ -147,6 +180,23 @@ int ParityOverOutline(FaceNode* face, const Vector2& point) {
 }
 
 }  // namespace
+
+FaceBridges FindFaceBridges(FaceNode* face) {
+    FaceBridges found;
+    if (face) found.count = CollectBridges(face, found.edges);
+    return found;
+}
+
+int PointInFaceImageBridged(const FaceBridges& bridges, const Vector2& point, const UsesNearLine& near) {
+    return BridgedParity(
+        [&](const Vector2& ray, auto&& visit) {
+            near(point, ray, [&](const EdgeUseNode* use) {
+                if (!IsBoundaryUse(use) || use->edge == bridges.edges[0] || use->edge == bridges.edges[1]) return true;
+                return visit(use->edge);
+            });
+        },
+        point);
+}
 
 int PointInFaceImageBridged(FaceNode* face, const Vector2& point) {
     if (!face) return 0;

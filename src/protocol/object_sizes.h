@@ -19,9 +19,10 @@ struct ObjectCounts {
     Extended edgeUses = 0;  // the edges of all faces together
 };
 
-// Most records of one kind an object may have: more lines than a screen has
-// pixels cannot be told apart, and building them would take minutes.
-inline constexpr Extended MaxObjectRecords = 4000000;
+// Most points, edges or faces an object may have (four times as many edge
+// uses): the largest object of every kind then builds and is first drawn in
+// about ten seconds.
+inline constexpr Extended MaxObjectRecords = 1000000;
 
 // The catalogue message of a refusal for size.
 inline constexpr int TooLargeMessage = 188;

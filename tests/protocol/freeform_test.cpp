@@ -201,7 +201,7 @@ TEST_F(FreeFormTest, ANetBeyondTheMemoryIsRefusedBeforeItIsMade) {
         model().ErrorText.clear();
         EXPECT_FALSE(test::RunProtocolLines({"FREIFORM rot,1,Projekt", DefLine(std::string("netz,") + c.k)})) << c.k;
         EXPECT_EQ(model().ErrorText,
-                  MessageText(188) + "\n" + c.edges + " edges asked for, at most 4000000 fit.") << c.k;
+                  MessageText(188) + "\n" + c.edges + " edges asked for, at most 1000000 fit.") << c.k;
         EXPECT_EQ(model().ObjectCount, 0) << c.k;
     }
 }

@@ -71,7 +71,7 @@ std::string GridFault(const std::string& defText, int message, const char* edges
     if (!edges) return text;
     const bool german = prefs().CurrentLanguage == 1;
     return text + "\n" + edges +
-           (german ? " Kanten verlangt, höchstens 4000000 passen." : " edges asked for, at most 4000000 fit.");
+           (german ? " Kanten verlangt, höchstens 1000000 passen." : " edges asked for, at most 1000000 fit.");
 }
 
 // ----- the grid

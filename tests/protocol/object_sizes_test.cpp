@@ -18,6 +18,7 @@
 #include "core/variables.h"
 #include "protocol/builtin_catalogue.h"
 #include "protocol/curve_objects.h"
+#include "protocol/object_store.h"
 #include "protocol/generators/connecting_torse.h"
 #include "protocol/generators/conoid.h"
 #include "protocol/generators/cylinder_cone.h"
@@ -152,15 +153,15 @@ TEST_F(ObjectSizesTest, HugeDefinitionsAreRefusedAtOnce) {
 TEST_F(ObjectSizesTest, TheRefusalSaysWhatWasTooLargeInBothLanguages) {
     EXPECT_TRUE(CountsFit(ObjectCounts{MaxObjectRecords, 0, 0, 0}));
     const ObjectCounts onePointTooMany{MaxObjectRecords + 1, 0, 0, 0};
-    EXPECT_EQ(TooLargeText(onePointTooMany), MessageText(188) + "\n4000001 points asked for, at most 4000000 fit.");
+    EXPECT_EQ(TooLargeText(onePointTooMany), MessageText(188) + "\n1000001 points asked for, at most 1000000 fit.");
     prefs().CurrentLanguage = 1;
-    EXPECT_EQ(TooLargeText(onePointTooMany), MessageText(188) + "\n4000001 Punkte verlangt, höchstens 4000000 passen.");
+    EXPECT_EQ(TooLargeText(onePointTooMany), MessageText(188) + "\n1000001 Punkte verlangt, höchstens 1000000 passen.");
     prefs().CurrentLanguage = 0;
     // Edges of faces may be four times as many as the other records.
     EXPECT_EQ(TooLargeText({10, 10, 10, 3 * MaxObjectRecords * 2}),
-              MessageText(188) + "\n24000000 edges of faces asked for, at most 16000000 fit.");
+              MessageText(188) + "\n6000000 edges of faces asked for, at most 4000000 fit.");
     EXPECT_EQ(TooLargeText({8000000, 12000000, 0, 0}),
-              MessageText(188) + "\n12000000 edges asked for, at most 4000000 fit.");
+              MessageText(188) + "\n12000000 edges asked for, at most 1000000 fit.");
     // A count that is no number says nothing more than the message.
     EXPECT_EQ(TooLargeText({NAN, 0, 0, 0}), MessageText(188));
     model().ErrorText.clear();
@@ -248,6 +249,43 @@ TEST_F(ObjectSizesTest, EveryGeneratorRefusesAnOversizedCountAtOnce) {
     }
 }
 
+// Each limit bites at its count: one record beyond it is refused at once,
+// saying so, and a smaller object of the kind builds.
+TEST_F(ObjectSizesTest, EachLimitRefusesTheRecordBeyondItAndBuildsBelowIt) {
+    const struct {
+        std::vector<std::string> refused;
+        std::string asked;
+        std::vector<std::string> built;
+    } cases[] = {
+        {{"POLY1000001 rot,1,Projekt"}, "1000001 points asked for, at most 1000000 fit.", {"POLY2000 rot,1,Projekt"}},
+        // 25 meridian points on 20409 rings: 49 · 20409 edges.
+        {{"DREHFLAECHE rot,1,Projekt", "  DEF(1+0.4*sin(120*t),0,t,0,3,24,20409)"},
+         "1000041 edges asked for, at most 1000000 fit.",
+         {"DREHFLAECHE rot,1,Projekt", "  DEF(1+0.4*sin(120*t),0,t,0,3,24,600)"}},
+        // 25 path points, rings of 13699: 73 · 13699 edges.
+        {{"PROFILFLAECHE rot,1,Projekt", "  DEF(cos(t),sin(t),0,0,360,24,0.25,0.25,13699)"},
+         "1000027 edges asked for, at most 1000000 fit.",
+         {"PROFILFLAECHE rot,1,Projekt", "  DEF(cos(t),sin(t),0,0,360,24,0.25,0.25,300)"}},
+        // 8 meridian points on 62501 rings: 2 · 8 · 62501.
+        {{"TORUS rot,1,Projekt", "  DEF(0.5,8,2,360,62501)"}, "1000016 edges asked for, at most 1000000 fit.",
+         {"TORUS rot,1,Projekt", "  DEF(0.5,8,2,360,100)"}},
+    };
+    for (const auto& c : cases) {
+        model().ErrorText.clear();
+        const auto begin = std::chrono::steady_clock::now();
+        EXPECT_FALSE(test::RunProtocolLines(c.refused)) << c.refused.front();
+        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count(), 1.0);
+        // The DEF line's check may add the line with its caret below.
+        const std::string said = MessageText(TooLargeMessage) + "\n" + c.asked;
+        EXPECT_EQ(model().ErrorText.substr(0, said.size()), said) << c.refused.front();
+        EXPECT_EQ(model().ObjectListHead, nullptr);
+        ClearModel();
+        EXPECT_TRUE(test::RunProtocolLines(c.built)) << c.built.front() << ": " << model().ErrorText;
+        EXPECT_NE(model().ObjectListHead, nullptr);
+        ClearModel();
+    }
+}
+
 // The checking pass keeps one curve record for each surface over a curve
 // object; a surface refused for its size still takes its own, so that the next
 // surface finds the record of its line.
@@ -266,7 +304,7 @@ TEST_F(ObjectSizesTest, ASurfaceRefusedBeforeItsCurveStillTakesItsRecord) {
     input.m = 2000000;
     BuiltinShape shape;
     EXPECT_FALSE(MakeSurfaceOfRevolution(input, shape));
-    EXPECT_EQ(m.ErrorText, MessageText(188) + "\n10000000 edges asked for, at most 4000000 fit.");
+    EXPECT_EQ(m.ErrorText, MessageText(188) + "\n10000000 edges asked for, at most 1000000 fit.");
     EXPECT_TRUE(shape.points.empty());
     EXPECT_EQ(NextCachedCurve(), m.CachedCurvesHead->next);
 }
