@@ -184,10 +184,6 @@ BooleanCalls BooleanWindowCalls(bool interactive) {
         if (!model().CurrentSnapshot) SaveUndoSnapshot();
         return model().CurrentSnapshot;
     };
-    // A failure goes back to the current snapshot: there must be one of the
-    // state before the command changes anything (the chamfer scales its
-    // operand and adds its cutter first).
-    calls.snapshotBefore();
     calls.restore = RestoreSnapshot;
     calls.dropSince = DropSnapshotsSince;
     calls.copyResult = CopyOfLastResult;

@@ -73,7 +73,8 @@ struct BooleanCalls {
 // protocol, and the result is stored with a new header line. A failure leaves
 // the lists half processed and the operands' lines gone: it goes to
 // calls.failed first, where the caller puts back its snapshot of the state
-// before (no object pointer held stays valid), and then comes back as the value.
+// before (no object pointer held stays valid; calls.snapshotBefore makes sure
+// first that there is one), and then comes back as the value.
 Outcome<BooleanRecord> RunBooleanOnSelection(const BooleanRequest& request, const BooleanCalls& calls);
 
 // Adds the object to the selection as an operand of kind 1 (any object but a
