@@ -20,13 +20,11 @@
 #include "app/pick_window_fixture.h"
 #include "commands/boolean_commands.h"
 #include "commands/command_id.h"
-#include "commands/info_values.h"
 #include "commands/object_information.h"
 #include "core/list.h"
 #include "core/model_state.h"
 #include "dialogs/corner_edge_dialog.h"
 #include "display/undo_history.h"
-#include "platform/pick_state.h"
 #include "protocol/object_text_writer.h"
 #include "support/boolean_cases.h"
 #include "ui/dialogs/corner_edge_window.h"
@@ -194,21 +192,6 @@ protected:
     void TearDown() override {
         booleanCommands().Engine = nullptr;
         UndoStepTest::TearDown();
-    }
-    // The edge of the cube the segment information takes there, then Esc.
-    const EdgeNode* MeasuredSegment(QPoint at) {
-        const EdgeNode* edge = nullptr;
-        WhenPickWaits([&, at] {
-            Click(at, Qt::LeftButton);
-            WhenPickWaits([&] {
-                if (InfoValueKind() == InfoSegment) edge = pick().PickedEdge;
-                KeyUp(Qt::Key_Escape);
-            });
-        });
-        window->updateMenuState();
-        window->menuItem(CommandId::MeasureSegment)->trigger();
-        test::ProcessEventsFor(60);
-        return edge;
     }
     // The edge there chamfered by 0.3 in both faces through the window.
     void ChamferAt(QPoint at) {

@@ -316,21 +316,6 @@ protected:
         test::ProcessEventsFor(60);
         return measured;
     }
-    // The edge that the segment information takes for a click there.
-    const EdgeNode* MeasuredSegment(QPoint at) {
-        const EdgeNode* edge = nullptr;
-        WhenPickWaits([&, at] {
-            Click(at, Qt::LeftButton);
-            WhenPickWaits([&] {
-                if (InfoValueKind() == InfoSegment) edge = pick().PickedEdge;
-                KeyUp(Qt::Key_Escape);
-            });
-        });
-        window->updateMenuState();
-        window->menuItem(CommandId::MeasureSegment)->trigger();
-        test::ProcessEventsFor(60);
-        return edge;
-    }
     // The point of the object that the pop-up menu's search takes there.
     static Vector3 FoundPoint(QPoint at) {
         Objektdaten* object = nullptr;
