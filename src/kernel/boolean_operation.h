@@ -56,10 +56,10 @@ struct BooleanCalls {
     // operation that ran this one goes on (or returns). Without it the caller
     // must put that state back itself before it uses the model.
     std::function<void(const Failure&)> failed;
-    // The undo history of an operation that runs several Boolean operations
-    // and must be able to go back to the state before it: the current
-    // snapshot (recorded first when there is none), putting one back, and
-    // dropping those recorded after it up to ahead.
+    // The undo history of an operation that must be able to go back to the
+    // state before it (one run, or several): the current snapshot (recorded
+    // first when there is none), putting one back, and dropping those
+    // recorded after it up to ahead.
     std::function<PRhistory*()> snapshotBefore;
     std::function<void(PRhistory*)> restore;
     std::function<void(PRhistory* snapshot, PRhistory* ahead)> dropSince;
