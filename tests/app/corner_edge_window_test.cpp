@@ -218,7 +218,7 @@ protected:
 
 // What the segment information leaves behind changes nothing of the chamfer.
 TEST_F(ChamferWindowTest, AChamferAfterSegmentInfoChamfers) {
-    SaveUndoSnapshot();
+    SaveUndoSnapshot();  // the cube as its command left it
     const ClearEdge clear = ClearCubeEdge();
     ASSERT_NE(clear.edge, nullptr);
     EXPECT_EQ(MeasuredSegment(clear.middle), clear.edge);
