@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "app/pick_sessions.h"
+#include "core/model_state.h"
+#include "core/status_texts.h"
 #include "display/regenerate.h"
 #include "platform/pick_state.h"
 
@@ -41,6 +43,9 @@ void CommandRunner::cancelWaitingPick() {
 }
 
 void CommandRunner::execute(const Command& command) {
+    // The Esc that ended the command before (its last pick) must not stop
+    // or cut short the steps of this one.
+    if (depth_ == 0 && model().LastKey == EscKey) model().LastKey = 0;
     ++depth_;
     command();
     --depth_;

@@ -174,6 +174,8 @@ Failure Failed(const Failure& failure, const BooleanCalls& calls) {
 
 Outcome<BooleanRecord> RunBooleanOnSelection(const BooleanRequest& request, const BooleanCalls& calls) {
     ModelState& m = model();
+    // A failure goes back to the last snapshot: there must be one of the state before.
+    if (calls.snapshotBefore) calls.snapshotBefore();
     m.LastKey = 0;
     const int32_t hiddenBefore = m.HiddenObjectCount;
     OwnedList<SelectionEntry> faded = FadedObjects();

@@ -56,10 +56,10 @@ struct BooleanCalls {
     // operation that ran this one goes on (or returns). Without it the caller
     // must put that state back itself before it uses the model.
     std::function<void(const Failure&)> failed;
-    // The undo history of an operation that runs several Boolean operations
-    // and must be able to go back to the state before it: the current
-    // snapshot (recorded first when there is none), putting one back, and
-    // dropping those recorded after it up to ahead.
+    // The undo history of an operation that must be able to go back to the
+    // state before it (one run, or several): the current snapshot (recorded
+    // first when there is none), putting one back, and dropping those
+    // recorded after it up to ahead.
     std::function<PRhistory*()> snapshotBefore;
     std::function<void(PRhistory*)> restore;
     std::function<void(PRhistory* snapshot, PRhistory* ahead)> dropSince;
@@ -73,7 +73,8 @@ struct BooleanCalls {
 // protocol, and the result is stored with a new header line. A failure leaves
 // the lists half processed and the operands' lines gone: it goes to
 // calls.failed first, where the caller puts back its snapshot of the state
-// before (no object pointer held stays valid), and then comes back as the value.
+// before (no object pointer held stays valid; calls.snapshotBefore makes sure
+// first that there is one), and then comes back as the value.
 Outcome<BooleanRecord> RunBooleanOnSelection(const BooleanRequest& request, const BooleanCalls& calls);
 
 // Adds the object to the selection as an operand of kind 1 (any object but a

@@ -138,6 +138,8 @@ Outcome<Objektdaten*> DrillHole(Objektdaten* solid, const std::vector<Vector3>& 
     if (!solid || section.size() < 3 || VecLength(direction) < Epsilon) return Fail(Fault::BadOperands);
     ClearSelection();
     if (const int32_t refusal = AppendOperand(solid, BooleanDifference)) return Fail(Fault::BadOperands, refusal);
+    // A failed run goes back to the last snapshot: there must be one of the state before the cutter.
+    if (calls.snapshotBefore) calls.snapshotBefore();
     const Vector3 u = Unit(direction);
     Extended nearest = 0, farthest = 0;
     ObjectPlaneDistanceRange(solid, Plane{u, 0}, nearest, farthest);

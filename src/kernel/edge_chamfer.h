@@ -31,8 +31,8 @@ std::vector<Vector3> EdgeCrossSection(const Objektdaten* solid, const EdgeNode* 
 // success, the result being the object list's tail; 30 when the faces give no
 // cross-section (nothing changed); -1 when an operand was refused (told through
 // calls.tell) or the Boolean run did not stand: calls.failed has then put back
-// the state of the current undo snapshot, so no pointer the caller held is
-// valid any more.
+// the state of the current undo snapshot, which calls.snapshotBefore makes
+// sure of first, so no pointer the caller held is valid any more.
 int32_t CutEdgeWithPrism(Objektdaten* solid, EdgeNode* edge, const EdgeChamferShape& shape, const BooleanCalls& calls);
 
 // The editing way: the chamfer face is cut into the solid's boundary and the

@@ -109,6 +109,9 @@ int32_t CutEdgeWithPrism(Objektdaten* solid, EdgeNode* edge, const EdgeChamferSh
     const uint8_t wasConvex = solid->convex;
     const std::string colour = solid->colourName;
     const int32_t width = solid->lineWidth, group = solid->group;
+    // A failed run goes back to the last snapshot: there must be one of the
+    // state before the solid is scaled and the cutter added.
+    if (calls.snapshotBefore) calls.snapshotBefore();
     EdgeChamferShape shape = wanted;
     const Extended k = ScaleFor(solid);
     if (k != 1) {

@@ -1,25 +1,31 @@
 // The corner and edge window opened from its items: the one-corner layout,
-// the all-corners question answered in the modal window, and one undo step
-// for each edge or corner cut.
+// the all-corners question answered in the modal window, one undo step for
+// each edge or corner cut, a chamfer after a segment information, and a
+// failed chamfer that leaves the cube as it was.
 
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "app/corner_edge_commands.h"
 #include "app/cube_corners.h"
 #include "app/pick_window_fixture.h"
+#include "commands/boolean_commands.h"
 #include "commands/command_id.h"
+#include "commands/object_information.h"
 #include "core/list.h"
 #include "core/model_state.h"
 #include "dialogs/corner_edge_dialog.h"
 #include "display/undo_history.h"
+#include "protocol/object_text_writer.h"
 #include "support/boolean_cases.h"
 #include "ui/dialogs/corner_edge_window.h"
 
@@ -159,6 +165,95 @@ TEST_F(UndoStepTest, OneChamferOneUndoStep) {
         EXPECT_EQ(ProtocolLines(), before);
         ASSERT_EQ(model().ObjectCount, 1);
         EXPECT_EQ(test::CountsOf(*model().ObjectListTail).faces, 6);
+    }
+}
+
+// An edge of the cube whose ends no other corner is drawn near, and the
+// pixel of its middle.
+struct ClearEdge {
+    const EdgeNode* edge = nullptr;
+    QPoint middle;
+};
+
+ClearEdge ClearCubeEdge() {
+    const std::vector<Vector3> clear = test::ClearCubeCorners();
+    for (const EdgeNode* e : Walk(model().ObjectListHead->firstEdge, model().ObjectListHead->lastEdge))
+        if (IsClear(clear, e->startPoint->position) && IsClear(clear, e->endPoint->position))
+            return {e, test::PixelOfPoint(0.5L * (e->startPoint->position + e->endPoint->position))};
+    return {};
+}
+
+Outcome<BooleanRunResult> FailingEngine(const BooleanOptions&, const RunControl&) {
+    return Fail(Fault::NoResult, 62, "check failed (62)");
+}
+
+class ChamferWindowTest : public UndoStepTest {
+protected:
+    void TearDown() override {
+        booleanCommands().Engine = nullptr;
+        UndoStepTest::TearDown();
+    }
+    // The edge there chamfered by 0.3 in both faces through the window.
+    void ChamferAt(QPoint at) {
+        window->updateMenuState();
+        window->menuItem(CommandId::ChamferEdge)->trigger();
+        test::ProcessEventsFor(30);
+        CornerEdgeWindow* dialog = CornerEdgeWindowOf(*window);
+        ASSERT_TRUE(dialog && dialog->isVisible());
+        for (const char* name : {"ab1", "ab2"})
+            dialog->findChild<QLineEdit*>(QString::fromLatin1(name))->setText(QStringLiteral("0.3"));
+        ClickInTurn({at});
+        // A failure's message waits for OK.
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [] {
+            if (QWidget* message = QApplication::activeModalWidget()) message->close();
+        });
+        closer.start(20);
+        dialog->findChild<QPushButton*>(QStringLiteral("BOK"))->click();
+        test::ProcessEventsFor(200);
+        closer.stop();
+        dialog->close();
+    }
+};
+
+// What the segment information leaves behind changes nothing of the chamfer.
+TEST_F(ChamferWindowTest, AChamferAfterSegmentInfoChamfers) {
+    SaveUndoSnapshot();  // the cube as its command left it
+    const ClearEdge clear = ClearCubeEdge();
+    ASSERT_NE(clear.edge, nullptr);
+    EXPECT_EQ(MeasuredSegment(clear.middle), clear.edge);
+    ChamferAt(clear.middle);
+    ASSERT_EQ(model().ObjectCount, 1) << model().ErrorText;
+    Objektdaten* result = model().ObjectListTail;
+    EXPECT_EQ(test::CountsOf(*result).faces, 7) << model().ErrorText;
+    EXPECT_NEAR(static_cast<double>(SolidVolume(result)), 1 - 0.5 * 0.3 * 0.3, 1e-9);
+}
+
+// A chamfer whose Boolean run fails gives the cube back whole, its text as
+// before and no undo step but the state before, also when the history was
+// still empty.
+TEST_F(ChamferWindowTest, AFailedChamferLeavesTheSolidWhole) {
+    ASSERT_EQ(model().CurrentSnapshotIndex, 0);
+    const ClearEdge clear = ClearCubeEdge();
+    ASSERT_NE(clear.edge, nullptr);
+    for (const bool segmentInfoFirst : {false, true}) {
+        SCOPED_TRACE(segmentInfoFirst);
+        if (segmentInfoFirst) MeasuredSegment(clear.middle);
+        const std::vector<std::string> protocol = ProtocolLines();
+        const StringList text = ObjectTextLines(*model().ObjectListHead, "W", false);
+        const int32_t step = model().CurrentSnapshotIndex;
+        booleanCommands().Engine = FailingEngine;
+        ChamferAt(clear.middle);
+        booleanCommands().Engine = nullptr;
+        ASSERT_EQ(model().ObjectCount, 1);
+        Objektdaten* cube = model().ObjectListHead;
+        const test::ShapeCounts n = test::CountsOf(*cube);
+        EXPECT_EQ(n.points, 8);
+        EXPECT_EQ(n.faces, 6);
+        EXPECT_NEAR(static_cast<double>(SolidVolume(cube)), 1, 1e-12);
+        EXPECT_EQ(ObjectTextLines(*cube, "W", false), text);
+        EXPECT_EQ(ProtocolLines(), protocol);
+        EXPECT_EQ(model().CurrentSnapshotIndex, std::max(step, 1));
     }
 }
 

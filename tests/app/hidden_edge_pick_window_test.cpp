@@ -29,7 +29,6 @@
 #include "display/view_state.h"
 #include "picking/pickers.h"
 #include "platform/pick_state.h"
-#include "protocol/object_store.h"
 #include "protocol/protocol_append.h"
 #include "support/boolean_cases.h"
 #include "ui/dialogs/corner_edge_window.h"
@@ -302,14 +301,6 @@ protected:
         RegenerateScene(nullptr);
         test::ProcessEventsFor(30);
     }
-    // The fixture's cube built anew in the same view.
-    static void RebuildCube() {
-        model().ProtocolHead->line = "EW rot,1,Projekt";
-        ClearModel();
-        model().ReinterpretPending = 1;
-        RegenerateScene(model().ProtocolHead);
-        ASSERT_EQ(test::CountsOf(*model().ObjectListHead).faces, 6);
-    }
     // The point that the point measurement shows for a click there.
     Vector3 MeasuredPoint(QPoint at) {
         Vector3 measured;
@@ -324,21 +315,6 @@ protected:
         window->menuItem(CommandId::MeasurePoint)->trigger();
         test::ProcessEventsFor(60);
         return measured;
-    }
-    // The edge that the segment information takes for a click there.
-    const EdgeNode* MeasuredSegment(QPoint at) {
-        const EdgeNode* edge = nullptr;
-        WhenPickWaits([&, at] {
-            Click(at, Qt::LeftButton);
-            WhenPickWaits([&] {
-                if (InfoValueKind() == InfoSegment) edge = pick().PickedEdge;
-                KeyUp(Qt::Key_Escape);
-            });
-        });
-        window->updateMenuState();
-        window->menuItem(CommandId::MeasureSegment)->trigger();
-        test::ProcessEventsFor(60);
-        return edge;
     }
     // The point of the object that the pop-up menu's search takes there.
     static Vector3 FoundPoint(QPoint at) {
@@ -355,8 +331,19 @@ protected:
 // click where a hidden and a seen element are drawn takes the seen one.
 TEST_P(VisibleElementTest, VisibleElementWinsInEveryView) {
     ShowView();
-    const std::optional<EdgesAtOnePlace> edges = HiddenAndSeenEdges(model().ObjectListHead);
+    const Objektdaten* cube = model().ObjectListHead;
+    const std::optional<CornersAtOnePlace> corners = HiddenAndSeenCorners(cube);
+    ASSERT_EQ(corners.has_value(), GetParam().cornersMeet);
+    if (corners) {
+        const QPoint at = test::PixelOfPoint(corners->seen->position);
+        EXPECT_TRUE(Same(MeasuredPoint(at), corners->seen->position)) << "point measurement";
+        EXPECT_TRUE(Same(FoundPoint(at), corners->seen->position)) << "pop-up search of a corner";
+    }
+    const std::optional<EdgesAtOnePlace> edges = HiddenAndSeenEdges(cube);
     ASSERT_TRUE(edges.has_value());
+    EXPECT_EQ(MeasuredSegment(edges->at), edges->seen) << "segment information";
+    EXPECT_TRUE(EndsAt(edges->seen, FoundPoint(edges->at))) << "pop-up search of an edge";
+
     const Vector3 seenEnds[] = {edges->seen->startPoint->position, edges->seen->endPoint->position};
     const Vector3 hiddenEnds[] = {edges->hidden->startPoint->position, edges->hidden->endPoint->position};
     RunWithClick(CommandId::ChamferEdge, {"ab1", "ab2"}, edges->at);
@@ -366,20 +353,6 @@ TEST_P(VisibleElementTest, VisibleElementWinsInEveryView) {
     for (const Vector3& p : seenEnds) EXPECT_FALSE(HasPoint(result, p)) << "the seen edge is kept";
     for (const Vector3& p : hiddenEnds) EXPECT_TRUE(HasPoint(result, p)) << "the hidden edge is chamfered";
     CornerEdgeWindowOf(*window)->close();
-
-    RebuildCube();
-    const Objektdaten* cube = model().ObjectListHead;
-    const std::optional<CornersAtOnePlace> corners = HiddenAndSeenCorners(cube);
-    ASSERT_EQ(corners.has_value(), GetParam().cornersMeet);
-    if (corners) {
-        const QPoint at = test::PixelOfPoint(corners->seen->position);
-        EXPECT_TRUE(Same(MeasuredPoint(at), corners->seen->position)) << "point measurement";
-        EXPECT_TRUE(Same(FoundPoint(at), corners->seen->position)) << "pop-up search of a corner";
-    }
-    const std::optional<EdgesAtOnePlace> again = HiddenAndSeenEdges(cube);
-    ASSERT_TRUE(again.has_value());
-    EXPECT_EQ(MeasuredSegment(again->at), again->seen) << "segment information";
-    EXPECT_TRUE(EndsAt(again->seen, FoundPoint(again->at))) << "pop-up search of an edge";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryView, VisibleElementTest, ::testing::ValuesIn(EveryView),

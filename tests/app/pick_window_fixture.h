@@ -16,10 +16,13 @@
 #include "app/qt_test_environment.h"
 #include "app/qt_ui.h"
 #include "app/window_test_fixture.h"
+#include "commands/command_id.h"
+#include "commands/info_values.h"
 #include "core/model_state.h"
 #include "display/regenerate.h"
 #include "app/window_display_services.h"
 #include "platform/display_services.h"
+#include "platform/pick_state.h"
 #include "protocol/protocol_append.h"
 #include "support/protocol_lines.h"
 
@@ -84,6 +87,22 @@ protected:
             if (window->pickSessions().waiting()) step();
             else WhenPickWaits(step);
         });
+    }
+
+    // The edge the segment information takes for a click there, then Esc.
+    const EdgeNode* MeasuredSegment(QPoint at) {
+        const EdgeNode* edge = nullptr;
+        WhenPickWaits([&, at] {
+            Click(at, Qt::LeftButton);
+            WhenPickWaits([&] {
+                if (InfoValueKind() == InfoSegment) edge = pick().PickedEdge;
+                KeyUp(Qt::Key_Escape);
+            });
+        });
+        window->updateMenuState();
+        window->menuItem(CommandId::MeasureSegment)->trigger();
+        ProcessEventsFor(60);
+        return edge;
     }
 
     // A guard against a hang only: long enough for a loaded machine under the sanitizers.
