@@ -25,14 +25,14 @@ Extended Bytes(const ObjectCounts& c) {
 struct KindCount {
     RecordKind kind;
     Extended ObjectCounts::*count;
-    Extended share;  // of the object's limit: a face has about four edges
+    Extended limit;
 };
 
 constexpr KindCount Kinds[] = {
-    {RecordKind::Points, &ObjectCounts::points, 1},
-    {RecordKind::Edges, &ObjectCounts::edges, 1},
-    {RecordKind::Faces, &ObjectCounts::faces, 1},
-    {RecordKind::EdgeUses, &ObjectCounts::edgeUses, 4},
+    {RecordKind::Points, &ObjectCounts::points, MaxObjectRecords},
+    {RecordKind::Edges, &ObjectCounts::edges, MaxObjectRecords},
+    {RecordKind::Faces, &ObjectCounts::faces, MaxObjectRecords},
+    {RecordKind::EdgeUses, &ObjectCounts::edgeUses, 4 * MaxObjectRecords},
 };
 
 // The kind that passes its limit furthest; among counts within their limits,
@@ -40,7 +40,7 @@ constexpr KindCount Kinds[] = {
 const KindCount& BindingKind(const ObjectCounts& c) {
     const KindCount* binding = &Kinds[0];
     for (const KindCount& k : Kinds)
-        if (c.*(k.count) / k.share > c.*(binding->count) / binding->share) binding = &k;
+        if (c.*(k.count) / k.limit > c.*(binding->count) / binding->limit) binding = &k;
     return *binding;
 }
 
@@ -52,7 +52,7 @@ ObjectCounts Scaled(const ObjectCounts& c, Extended factor) {
 // The most of the binding kind that fits when every count shrinks alike.
 Extended LargestFitting(const ObjectCounts& c, const KindCount& k) {
     const Extended asked = c.*(k.count);
-    Extended low = 0, high = std::min(asked, k.share * MaxObjectRecords);
+    Extended low = 0, high = std::min(asked, k.limit);
     while (high - low >= 1) {
         const Extended middle = floorl((low + high + 1) / 2);
         if (CountsFit(Scaled(c, middle / asked))) low = middle;
@@ -73,7 +73,7 @@ std::string WholeText(Extended value) {
 
 bool CountsFit(const ObjectCounts& c) {
     for (const KindCount& k : Kinds)
-        if (!(c.*(k.count) >= 0 && c.*(k.count) <= k.share * MaxObjectRecords)) return false;
+        if (!(c.*(k.count) >= 0 && c.*(k.count) <= k.limit)) return false;
     // One object beyond 2 GB could not be drawn in a useful time either.
     const Extended bytes = Bytes(c);
     return bytes <= INT32_MAX && EnoughMemory(static_cast<int32_t>(bytes));
