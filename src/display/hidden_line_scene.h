@@ -19,7 +19,6 @@ struct SceneFace {
     int32_t useGrid = -1;  // its FaceUseGrid, for a face of many corners
 };
 
-
 struct SceneObject {
     Objektdaten* object = nullptr;
     int32_t colour = 1;        // of the object's entries
