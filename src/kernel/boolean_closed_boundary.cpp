@@ -58,7 +58,7 @@ bool ResultBoundaryCloses() {
     for (const EdgeNode* edge : Walk(m.EdgeListHead, m.EdgeListTail)) {
         const EdgeUses* found = uses.Find(edge);
         const int32_t bounding = found ? found->bounding : 0;
-        if (bounding != 2 && bounding != 4 && !(bounding == 0 && found && found->drawn)) return false;
+        if (bounding % 2 != 0 || (bounding == 0 && !(found && found->drawn))) return false;
     }
     return true;
 }

@@ -4,8 +4,8 @@
 
 namespace kiv {
 
-// The result in the global lists: every edge bounds two faces (four where the
-// operands touched along it), and the boundary of every face closes, an even
+// The result in the global lists: every edge bounds an even number of faces
+// (two, or more where shells touch along it), and the boundary of every face closes, an even
 // number of its edges meeting at each of its corners. An edge that is only a
 // line drawn inside a face bounds nothing and is let be.
 bool ResultBoundaryCloses();

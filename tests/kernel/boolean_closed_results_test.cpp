@@ -104,5 +104,20 @@ TEST_F(BooleanClosedResults, AnOpenResultIsNeverHandedBack) {
     EXPECT_GT(handedBack, 0);
 }
 
+// Three unit cubes around the z axis touch only along it: after the second
+// union six faces meet at that edge, which still bounds closed shells.
+TEST_F(BooleanClosedResults, ThreeSolidsAlongOneEdgeUnite) {
+    const Outcome<BooleanRecord> two = Run({"EW rot,1,Projekt"}, {"EW blau,1,Projekt", "  D(0,0,120)"}, BooleanUnion);
+    ASSERT_TRUE(two) << two.failure().message;
+    ASSERT_TRUE(RunProtocolLines({"EW gelb,1,Projekt", "  D(0,0,240)"}));
+    SelectAll();
+    const Outcome<BooleanRecord> three = RunBooleanOnSelection({BooleanUnion, "rot", 1, 1}, {});
+    ASSERT_TRUE(three) << three.failure().message;
+    Objektdaten& result = *three.value().result;
+    EXPECT_EQ(JoinedFailures(SolidCheckFailures(result, {.touchingShells = true})), "");
+    EXPECT_NEAR(OrientedLoopVolume(result), 3, 1e-9);
+    EXPECT_EQ(model().FaceCount, 18);
+}
+
 }  // namespace
 }  // namespace kiv::test

@@ -195,8 +195,8 @@ struct EdgeRuns {
     int forward = 0, backward = 0;
 };
 
-void CheckClosed(const std::vector<TracedFace>& faces, std::vector<std::string>& failures,
-                 const Objektdaten& object) {
+void CheckClosed(const std::vector<TracedFace>& faces, const SolidShape& expected,
+                 std::vector<std::string>& failures, const Objektdaten& object) {
     std::map<const EdgeNode*, EdgeRuns> runs;
     for (const TracedFace& f : faces)
         for (const Loop& loop : f.loops)
@@ -208,6 +208,11 @@ void CheckClosed(const std::vector<TracedFace>& faces, std::vector<std::string>&
     for (const EdgeNode* edge : Walk(object.firstEdge, object.lastEdge)) {
         auto it = runs.find(edge);
         const size_t count = it == runs.end() ? 0 : it->second.faces.size();
+        if (expected.touchingShells && count > 2 && count % 2 == 0) {
+            if (it->second.forward != it->second.backward)
+                failures.push_back(Text("edge ", edge->number, " runs one way more often than the other"));
+            continue;
+        }
         if (count != 2) {
             failures.push_back(Text("edge ", edge->number, " bounds " + std::to_string(count) + " faces, not 2"));
             continue;
@@ -302,8 +307,8 @@ std::vector<std::string> SolidCheckFailures(Objektdaten& object, SolidShape expe
     if (!object.firstFace) return {"no faces"};
     const std::vector<TracedFace> faces = TraceFaces(object);
     CheckFaces(faces, expected, failures);
-    CheckClosed(faces, failures, object);
-    CheckEuler(faces, expected, failures);
+    CheckClosed(faces, expected, failures, object);
+    if (!expected.touchingShells) CheckEuler(faces, expected, failures);
     CheckVolume(object, faces, expected, failures);
     return failures;
 }

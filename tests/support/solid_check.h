@@ -17,6 +17,9 @@ struct SolidShape {
     int genus = 0;
     Extended planeTolerance = 1e-6L;   // largest distance of a corner from its face's plane
     Extended volumeTolerance = 1e-7L;  // relative, against SolidVolume
+    // Shells may touch along edges: an edge then bounds an even number of faces,
+    // as often one way as the other, and Euler's count is not asked.
+    bool touchingShells = false;
 };
 
 // What is wrong with the object as a closed solid of the expected shape, one
