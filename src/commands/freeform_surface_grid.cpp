@@ -177,14 +177,16 @@ SupportGridOfSurface FindSupportGrid(Objektdaten* surface, bool storedSupport) {
 bool WriteOffsetSurface(SupportGridOfSurface& found, Extended distance, const std::string& subdivisionText) {
     Objektdaten* grid = found.grid;
     ModelState& model_ = model();
-    int32_t m = 0, n = 0;
     const auto fail = [&] {
         model_.ErrorText.clear();
         if (found.grid) DeleteObject(1, found.grid);
         found.grid = nullptr;
         return false;
     };
-    if (!grid || !SupportPolygonSetSize(grid, m, n)) return fail();
+    const Outcome<SupportGridSize> size = grid ? SupportPolygonSetSize(grid) : Fail(Fault::BadOperands);
+    if (!size) return fail();
+    const int32_t m = size.value().m, n = size.value().n;
+    model_.ErrorText.clear();  // what the offset leaves there is its own refusal
     matrix x, y, z, ox, oy, oz;
     GridToCoordinateArrays(m, n, grid->firstPoint, grid->lastPoint, x, y, z);
     OffsetFreeFormSurface(found.step, m, n, distance, x, y, z, ox, oy, oz);

@@ -1,7 +1,6 @@
 #include "geometry/support_polygon_sets.h"
 
 #include "core/list.h"
-#include "core/model_state.h"
 #include "core/preferences.h"
 #include "core/vectors.h"
 
@@ -12,26 +11,18 @@ std::string SupportPolygonSetStructureText() {
                                         : "Struktur der Stützpolygonsammlung ungültig";
 }
 
-bool SupportPolygonSetSize(const Objektdaten* object, int32_t& m, int32_t& n) {
-    model().ErrorText.clear();
+Outcome<SupportGridSize> SupportPolygonSetSize(const Objektdaten* object) {
     int32_t run = 0;
-    bool broken = false;
     const EdgeNode* previous = nullptr;
     for (const EdgeNode* e : Walk<const EdgeNode>(object->firstEdge, object->lastEdge)) {
         if (previous && e->startPoint != previous->endPoint) {
-            broken = true;
-            break;
+            const Extended polygons = static_cast<Extended>(object->pointCount) / (run + 1);
+            return SupportGridSize{run, static_cast<int32_t>(RoundHalfEven(polygons)) - 1};
         }
         ++run;
         previous = e;
     }
-    if (!broken) {
-        model().ErrorText = SupportPolygonSetStructureText();
-        return false;
-    }
-    m = run;
-    n = static_cast<int32_t>(RoundHalfEven(static_cast<Extended>(object->pointCount) / (run + 1))) - 1;
-    return true;
+    return Fail(Fault::BadOperands);
 }
 
 void GridToCoordinateArrays(int32_t m, int32_t n, ListEnds<const PointNode> chain, matrix& x,

@@ -9,15 +9,22 @@
 #include "core/linear_solver.h"
 #include "core/list.h"
 #include "core/model_records.h"
+#include "core/outcome.h"
 
 namespace kiv {
 
 // m: the edges of the first run of connected edges (each starting where the
 // previous one ends), the segments of one polygon; n: the polygons less one,
-// from the point count. When every edge joins that one run (or there are none)
-// ErrorText gets the structure message, m and n stay and the result is false;
-// otherwise ErrorText is cleared.
-bool SupportPolygonSetSize(const Objektdaten* object, int32_t& m, int32_t& n);
+// from the point count.
+struct SupportGridSize {
+    int32_t m = 0;
+    int32_t n = 0;
+};
+
+// The set's size; a failure (BadOperands, worded by the caller with
+// SupportPolygonSetStructureText) when every edge joins that one run or there
+// are none.
+Outcome<SupportGridSize> SupportPolygonSetSize(const Objektdaten* object);
 
 // "structure of master polygon set is not okay", in the current language.
 std::string SupportPolygonSetStructureText();

@@ -14,6 +14,7 @@
 #include "core/number_format.h"
 #include "core/object_text_cache.h"
 #include "core/preferences.h"
+#include "geometry/support_polygon_sets.h"
 #include "protocol/def_line.h"
 #include "protocol/protocol_run.h"
 #include "support/def_lines.h"
@@ -204,6 +205,23 @@ TEST_F(FreeFormTest, ANetBeyondTheMemoryIsRefusedBeforeItIsMade) {
                   MessageText(188) + "\n" + c.edges + " edges asked for, at most 1000000 fit.") << c.k;
         EXPECT_EQ(model().ObjectCount, 0) << c.k;
     }
+}
+
+// The size of a set comes back as a value; the words of its refusal are the
+// caller's, so the message text stays as it was.
+TEST_F(FreeFormTest, TheSetSizeIsReturnedAndWritesNoMessage) {
+    CacheSupportSet("NETZ", Polygons(3, 2, Saddle));
+    CacheSupportSet("KETTE", Polygons(3, 0, Saddle));
+    ASSERT_TRUE(test::RunProtocolLines({"NETZ schwarz,1,Projekt", "KETTE schwarz,1,Projekt"}));
+    model().ErrorText = "before";
+    const Outcome<SupportGridSize> grid = SupportPolygonSetSize(model().ObjectListHead);
+    ASSERT_TRUE(grid);
+    EXPECT_EQ(grid.value().m, 3);
+    EXPECT_EQ(grid.value().n, 2);
+    const Outcome<SupportGridSize> chain = SupportPolygonSetSize(model().ObjectListTail);
+    ASSERT_FALSE(chain);
+    EXPECT_EQ(chain.failure().fault, Fault::BadOperands);
+    EXPECT_EQ(model().ErrorText, "before");
 }
 
 // ----- the DEF line's refusals

@@ -48,13 +48,12 @@ bool CacheSupportPolygonSet(const DefFields& fields, const std::string& name, in
     TemporaryObject temporary(model().ObjectListTail);
     const Objektdaten* set = temporary.get();
     const bool closed = CurveIsClosed(set);
-    int32_t m = 0, n = 0;
-    if (!SupportPolygonSetSize(set, m, n)) return false;
-    if (!FillsGrid(set, m, n)) return FailWith(SupportPolygonSetStructureText());
+    const Outcome<SupportGridSize> size = SupportPolygonSetSize(set);
+    if (!size || !FillsGrid(set, size.value().m, size.value().n)) return FailWith(SupportPolygonSetStructureText());
     CachedCurve* record = KeepCurve(set, closed);
-    record->pointCount = m;
-    record->secondCount = n;
-    return true;
+    record->pointCount = size.value().m;
+    record->secondCount = size.value().n;
+    return Succeed();
 }
 
 void HandOverValues(const std::string& written, Extended k) {
