@@ -20,12 +20,15 @@
 #include "picking/click_search.h"
 #include "picking/pick_wait.h"
 #include "picking/pickers.h"
+#include "platform/display_services.h"
 #include "platform/message_window.h"
 #include "platform/ui.h"
 
 namespace kiv {
 
 namespace {
+
+constexpr uint8_t Highlighted = 2;
 
 bool German() { return prefs().CurrentLanguage == 1; }
 
@@ -61,6 +64,9 @@ bool PickEdge(bool rounding, PickedEdge& picked) {
         if (ok && message == 0) {
             picked.edge = edge;
             picked.object = object;
+            // Kept while the face is asked for; the redraw at the command's end takes it away.
+            displayServices().drawEdgeInAllViews(edge->startPoint->position, edge->endPoint->position, Highlighted,
+                                                 true);
             return true;
         }
         if (message) ShowNumberedMessageNear(message, 0, 60);

@@ -13,9 +13,11 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTimer>
 #include <QTest>
 #include <cmath>
 #include <regex>
+#include <set>
 #include <sstream>
 
 #include "app/export_window_fixture.h"
@@ -250,6 +252,87 @@ TEST_F(PrintWindowTest, PreviewUsesTheRatioShown) {
         for (const Line& line : PrintedLines()) longest = std::max(longest, line.length());
         EXPECT_NEAR(longest, 10 * shownRatio, 0.5) << c.path;
     }
+}
+
+// Enter means something only in the offset, scale and caption edits, which
+// check their entry; from no control does it set the printer up or press a button.
+TEST_F(PrintWindowTest, EnterInThePrintWindowNeverStartsSetUp) {
+    std::set<std::string> reached;
+    int otherWindows = 0;
+    InWindow<DrawingPrintWindow>([&](DrawingPrintWindow& w) {
+        // A button that Enter pressed would open a window of its own: it is counted and closed.
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&w, &otherWindows] {
+            QWidget* other = QApplication::activeModalWidget();
+            if (other && other != &w) ++otherWindows, other->close();
+        });
+        closer.start(20);
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        const int setupsBefore = setups;
+        const auto enter = [&](QWidget* focus, const std::string& name) {
+            QTest::keyClick(focus, Qt::Key_Return);
+            QTest::keyClick(focus, Qt::Key_Enter, Qt::KeypadModifier);
+            QTest::qWait(30);
+            EXPECT_EQ(setups, setupsBefore) << name;
+            EXPECT_TRUE(w.isVisible()) << name;
+        };
+        // The scale edits and list take the focus only with fit off; each caption edit only when chosen.
+        for (const bool fit : {true, false}) {
+            if (Child<QCheckBox>(w, "Canp")->isChecked() != fit) Click(w, "Canp");
+            std::set<QWidget*> done;
+            for (int caption = 0; caption < CaptionCount; ++caption) {
+                Child<QSpinBox>(w, "UD")->setValue(caption);
+                for (QWidget* control : w.findChildren<QWidget*>()) {
+                    if (!control->isVisibleTo(&w) || !control->isEnabled() || !(control->focusPolicy() & Qt::TabFocus))
+                        continue;
+                    control->setFocus(Qt::TabFocusReason);
+                    QWidget* focus = QApplication::focusWidget();
+                    if (!focus || !done.insert(focus).second) continue;
+                    const std::string name = control->objectName().toStdString();
+                    reached.insert(name);
+                    enter(focus, name);
+                }
+            }
+        }
+        EXPECT_TRUE(headless.messages().empty()) << headless.messages().front().text;
+        // The edits still check their entry on Enter, and keep the focus after a refusal.
+        struct Refused {
+            const char* name;
+            const char* text;
+            int message;
+        };
+        const Refused refused[] = {{"ox", "x", 143}, {"oy", "", 146}, {"Ezei", "x", 147}, {"Enatur", "", 148}};
+        for (const auto& [name, text, message] : refused) {
+            headless.clear();
+            QLineEdit* edit = Child<QLineEdit>(w, name);
+            edit->setFocus();
+            edit->setText(QString::fromLatin1(text));
+            enter(edit, name);
+            EXPECT_TRUE(Shown(MessageText(message))) << name;
+            EXPECT_EQ(QApplication::focusWidget(), edit) << name;
+            edit->setText("2");
+            QTest::keyClick(edit, Qt::Key_Return);
+        }
+        headless.clear();
+        Child<QLineEdit>(w, "Caption0")->setText("Titel");
+        Child<QSpinBox>(w, "UD")->setValue(5);
+        enter(Child<QLineEdit>(w, "Caption0"), "Caption0");
+        EXPECT_TRUE(headless.messages().empty());
+        const std::optional<PrintedPage> page = w.pageToPrint();
+        ASSERT_TRUE(page);
+        EXPECT_FLOAT_EQ(page->mapping.offsetX, 2);
+        EXPECT_FLOAT_EQ(page->mapping.offsetY, 2);
+        EXPECT_FLOAT_EQ(page->mapping.scale, -1);
+        EXPECT_EQ(page->captions[5], "Titel");
+    });
+    PrintDrawingCommand(*window);
+    EXPECT_EQ(setups, 1);  // the one before the first use
+    EXPECT_EQ(otherWindows, 0);
+    EXPECT_FALSE(Printed());
+    for (const char* name : {"UD1", "einh", "DRFonts", "Cozeich", "UD", "Canp", "Cmm", "Ezei", "Enatur", "ox", "oy",
+                             "Caption0", "Caption5", "Button1", "Button2", "Button3", "Button4"})
+        EXPECT_TRUE(reached.count(name)) << name << " never had the focus";
 }
 
 TEST_F(PrintWindowTest, AnEmptyDrawingIsRefusedWithAMessageAndNothingPrinted) {

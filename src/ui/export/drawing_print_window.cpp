@@ -165,6 +165,8 @@ void DrawingPrintWindow::build() {
     buttons->addWidget(NamedLabel(this, "UDlabel"));
     buttons->addWidget(printButton);
     grid->addLayout(buttons, row++, 0, 1, 4);
+    // No button is the dialog's default, so that no control passes Enter on to one.
+    for (QPushButton* button : findChildren<QPushButton*>()) button->setAutoDefault(false);
     captionChosen(FirstCaptionShown);
     // A label's "&" marks the key of the control beside it.
     const std::pair<const char*, QWidget*> buddies[] = {
@@ -229,8 +231,8 @@ void DrawingPrintWindow::showEvent(QShowEvent* event) {
 }
 
 void DrawingPrintWindow::keyPressEvent(QKeyEvent* event) {
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && qobject_cast<QLineEdit*>(focusWidget())) return event->accept();
+    // An edit has taken its entry before Enter comes here; nowhere else does Enter mean anything.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) return event->accept();
     QDialog::keyPressEvent(event);
 }
 

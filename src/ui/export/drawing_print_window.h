@@ -42,7 +42,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    // Enter in an edit ends the entry there and presses no button.
+    // Enter ends the entry in an edit and presses no button, wherever the focus is.
     void keyPressEvent(QKeyEvent* event) override;
     // However the window ends, its messages go with it.
     void done(int result) override;
