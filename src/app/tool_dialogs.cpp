@@ -30,7 +30,8 @@ QMargins FrameAround(const QWidget& window) {
 // frames it as it framed the main window.
 QMargins ExpectedFrame(const QWidget& form, const QWidget& mainWindow) {
     const QMargins own = FrameAround(form);
-    return own.isNull() ? FrameAround(mainWindow) : own;
+    const bool known = !own.isNull() && std::min({own.left(), own.top(), own.right(), own.bottom()}) >= 0;
+    return known ? own : FrameAround(mainWindow);
 }
 
 // The whole frame on the screen's free area, the title bar first.
