@@ -1,7 +1,9 @@
 #include "app/tool_dialogs.h"
 
 #include <QDialog>
+#include <QLayout>
 #include <QPointer>
+#include <QScreen>
 #include <algorithm>
 
 #include "app/title_width.h"
@@ -16,6 +18,29 @@ constexpr int ControlMargin = 8;
 QPointer<QDialog>& openDialog() {
     static QPointer<QDialog> dialog;
     return dialog;
+}
+
+QMargins FrameAround(const QWidget& window) {
+    const QRect outer = window.frameGeometry(), inner = window.geometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
+// Before a window is first shown its frame is unknown; the window manager
+// frames it as it framed the main window.
+QMargins ExpectedFrame(const QWidget& form, const QWidget& mainWindow) {
+    const QMargins own = FrameAround(form);
+    const bool known = !own.isNull() && std::min({own.left(), own.top(), own.right(), own.bottom()}) >= 0;
+    return known ? own : FrameAround(mainWindow);
+}
+
+// The whole frame on the screen's free area, the title bar first.
+QRect OnScreen(QRect frame, const QScreen* screen) {
+    if (!screen) return frame;
+    const QRect free = screen->availableGeometry();
+    frame.moveLeft(std::max(free.left(), std::min(frame.left(), free.right() + 1 - frame.width())));
+    frame.moveTop(std::max(free.top(), std::min(frame.top(), free.bottom() + 1 - frame.height())));
+    return frame;
 }
 
 }  // namespace
@@ -34,8 +59,16 @@ void FitFormToControls(QWidget& form) {
 void CentreDialogOnMainForm(QWidget& form, const QWidget& mainWindow) {
     form.setWindowFlag(Qt::WindowMinimizeButtonHint, false);
     form.setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    if (QLayout* layout = form.layout()) layout->activate();  // the size it shows with
+    const QMargins margins = ExpectedFrame(form, mainWindow);
+    const QSize frame = form.size().grownBy(margins);
     const QRect main = mainWindow.frameGeometry();
-    form.move(main.left() + (main.width() - form.width()) / 2, main.top() + (main.height() - form.height()) / 2);
+    const QRect centred(main.left() + (main.width() - frame.width()) / 2,
+                        main.top() + (main.height() - frame.height()) / 2, frame.width(), frame.height());
+    // Placed by the window itself, not by its frame: Qt asks for a frame's place
+    // as the window's own while the frame is unknown, and keeps that way of
+    // placing for the window's life.
+    form.setGeometry(OnScreen(centred, mainWindow.screen()).marginsRemoved(margins));
 }
 
 void ShowToolDialog(QDialog& dialog, const QWidget& mainWindow, CommandId sender) {

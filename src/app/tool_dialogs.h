@@ -12,7 +12,8 @@ namespace kiv {
 // The client area shrinks or grows to the visible controls plus a margin, and
 // is at least as wide as the title.
 void FitFormToControls(QWidget& form);
-// Without minimise and maximise buttons, centred on the main window.
+// Without minimise and maximise buttons, its frame centred on the main
+// window's and moved onto the screen where it would leave it.
 void CentreDialogOnMainForm(QWidget& form, const QWidget& mainWindow);
 
 // Fitted (before the dialog's own show changes what is visible), centred,

@@ -114,8 +114,12 @@ TEST_F(MenuHandlersTest, AToolDialogFitsItsControlsSitsCentredAndDoesNotBlock) {
     AddControls(dialog);
     ShowToolDialog(dialog, *window, CommandId::Cuboid);
     EXPECT_EQ(dialog.size(), QSize(110 + 8, 70 + 8));
+    // Its frame, title bar included, is centred on the main window's.
     const QRect main = window->frameGeometry();
-    EXPECT_EQ(dialog.pos(), QPoint(main.left() + (main.width() - 118) / 2, main.top() + (main.height() - 78) / 2));
+    const QSize frame = dialog.frameGeometry().size();
+    EXPECT_GT(frame.width(), 118);
+    EXPECT_EQ(dialog.pos(), QPoint(main.left() + (main.width() - frame.width()) / 2,
+                                   main.top() + (main.height() - frame.height()) / 2));
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_FALSE(dialog.isModal());
     EXPECT_EQ(OpenToolDialog(), &dialog);
