@@ -17,6 +17,10 @@ struct SolidShape {
     int genus = 0;
     Extended planeTolerance = 1e-6L;   // largest distance of a corner from its face's plane
     Extended volumeTolerance = 1e-7L;  // relative, against SolidVolume
+    // Shells may touch at corners and along edges: an edge bounds an even
+    // number of faces, run as often each way, and Euler's count is taken per
+    // shell (faces joined through edges of two faces); `shells` is not used.
+    bool touchingShells = false;
 };
 
 // What is wrong with the object as a closed solid of the expected shape, one
