@@ -222,13 +222,11 @@ bool CommonMove(const Settling& s, const std::vector<Vector3>& targets, const st
 bool SettleOperand(BooleanRun& run, size_t own, Extended tolerance, OperandBackup* unsettled) {
     Settling s{run, own, 1 - own, tolerance, {}, {}, {}};
     Objektdaten* o = run.operands[own];
-    for (PointNode* p : Walk(o->firstPoint, o->lastPoint)) {
-        s.index[p] = s.corners.size();
-        s.corners.push_back(p);
-    }
+    for (PointNode* p : Walk(o->firstPoint, o->lastPoint)) s.corners.push_back(p);
     s.rests.assign(s.corners.size(), {});
     FindRests(s);
     if (std::all_of(s.rests.begin(), s.rests.end(), [](const auto& r) { return r.empty(); })) return false;
+    for (size_t k = 0; k < s.corners.size(); ++k) s.index[s.corners[k]] = k;
     SpreadOverFlushFaces(s);
     std::vector<Vector3> targets(s.corners.size());
     std::vector<bool> moving(s.corners.size(), false);

@@ -59,7 +59,8 @@ struct BoxPair {
 };
 
 const std::vector<BoxPair> BoxPairs{
-    {"stacked, a quarter overlapping", {{0, 0, 0}, {2, 2, 2}}, [](Extended o) { return Box{{1, 1, 2 - o}, {2, 2, 2}}; }},
+    {"stacked, a quarter overlapping", {{0, 0, 0}, {2, 2, 2}},
+     [](Extended o) { return Box{{1, 1, 2 - o}, {2, 2, 2}}; }},
     {"side by side, in part", {{0, 0, 0}, {2, 2, 2}}, [](Extended o) { return Box{{2 - o, 1, 1}, {2, 2, 2}}; }},
     {"a face over the whole top and beyond", {{0, 0, 0}, {2, 2, 2}},
      [](Extended o) { return Box{{-1, -0.5L, 2 - o}, {4, 3, 1}}; }},
