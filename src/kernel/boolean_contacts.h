@@ -8,11 +8,14 @@
 namespace kiv {
 
 struct BooleanRun;
+class OperandBackup;
 
-// Moves each operand's corners near the other operand onto its nearest
-// corner, else onto its nearest edge, else onto the face plane below it; the
-// faces at a moved corner keep their normals and take the plane that lies
-// midway between their corners. Refiles the faces of an operand that moved.
-void SettleContacts(BooleanRun& run, Extended tolerance);
+// Moves each operand's corners that lie near the other operand's surface, but
+// not on it, onto the nearest point that lies on every face of it they are
+// near; a face lying nearly flush on a face of the other moves onto it whole.
+// Where that would bend a face, the operand moves as a whole if its corners
+// moved alike, and not at all otherwise. `unsettled`, when given, takes the
+// operands as they were before the first corner moves.
+void SettleContacts(BooleanRun& run, Extended tolerance, OperandBackup* unsettled);
 
 }  // namespace kiv

@@ -8,6 +8,7 @@
 #include "core/object_operations.h"
 #include "kernel/boolean_edge_split.h"
 #include "kernel/boolean_intersection_edges.h"
+#include "kernel/boolean_operand_backup.h"
 #include "kernel/boolean_run.h"
 #include "kernel/boolean_working_lists.h"
 
@@ -36,6 +37,9 @@ bool OperandsFitMode(int32_t mode) {
     return mode >= BooleanUnion && mode <= BooleanDifference && Length(m.ObjectListHead, m.ObjectListTail) == 2 &&
            Length(m.SelectionHead, m.SelectionTail) == 2;
 }
+
+// A result thinner than the tolerance is no solid, settled or not.
+constexpr int32_t ThinResultMessage = 62;
 
 Failure EngineFault() { return Fail(Fault::Inconsistent, BooleanFaultMessage); }
 
@@ -93,15 +97,16 @@ void ResetBooleanEngineState() {
     booleanEngine() = BooleanEngineState{};
 }
 
-Outcome<BooleanRunResult> RunBooleanEngine(const BooleanOptions& options, const RunControl& control) {
-    FreeBooleanWorkingLists();
-    if (!OperandsFitMode(options.mode)) return Fail(Fault::BadOperands, BooleanFaultMessage);
+namespace {
+
+// One run on the scaled operands; the settling fills `unsettled` before it
+// moves a corner.
+Outcome<BooleanRunResult> RunOnce(const BooleanOptions& options, const RunControl& control, bool settle,
+                                  OperandBackup& unsettled) {
     BooleanRun run;
     run.control = &control;
     run.scale = options.scale;
-    run.Begin(BooleanCrossingStep);
-    ScaleOperands(options.scale);
-    run.Prepare(options.mode);
+    run.Prepare(options.mode, settle, &unsettled);
     RunPhaseOne(run);
     run.Begin(BooleanBetweenSteps);
     if (run.Cancelled()) return Stop(Fail(Fault::Cancelled));  // Esc outweighs a fault of this phase
@@ -110,6 +115,29 @@ Outcome<BooleanRunResult> RunBooleanEngine(const BooleanOptions& options, const 
     run.flushContact = false;  // only what the splitting meets counts
     RunLaterPhases(run);
     return Finish(run);
+}
+
+// Esc, a lack of memory and a result too thin to be a solid are no fault of
+// the settling.
+bool RefusalOfTheSettling(const Failure& failure) {
+    return failure.fault != Fault::Cancelled && failure.fault != Fault::OutOfMemory &&
+           failure.message != ThinResultMessage;
+}
+
+}  // namespace
+
+Outcome<BooleanRunResult> RunBooleanEngine(const BooleanOptions& options, const RunControl& control) {
+    FreeBooleanWorkingLists();
+    if (!OperandsFitMode(options.mode)) return Fail(Fault::BadOperands, BooleanFaultMessage);
+    control.begin(BooleanCrossingStep);
+    ScaleOperands(options.scale);
+    OperandBackup unsettled;
+    Outcome<BooleanRunResult> run = RunOnce(options, control, options.settleContacts, unsettled);
+    if (run || !unsettled.Taken() || !RefusalOfTheSettling(run.failure())) return run;
+    // A contact the settling could not make clean: the run as it goes without it.
+    unsettled.Restore();
+    control.begin(BooleanCrossingStep);
+    return RunOnce(options, control, false, unsettled);
 }
 
 }  // namespace kiv

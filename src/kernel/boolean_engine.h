@@ -45,6 +45,8 @@ enum BooleanStep : int { BooleanBetweenSteps = 0, BooleanCrossingStep = 1, Boole
 struct BooleanOptions {
     int32_t mode = 0;    // BooleanModeValue
     Extended scale = 1;  // the operands are scaled by it first; the caller divides the result
+    // Contacts within the point tolerance are made exact first (SettleContacts).
+    bool settleContacts = true;
 };
 
 // What a successful run hands back besides the result in the global lists.

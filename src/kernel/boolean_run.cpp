@@ -58,14 +58,14 @@ PointNode* ModelPointLookup::FindOrCreate(const Vector3& position) {
     return p;
 }
 
-void BooleanRun::Prepare(int32_t runMode) {
+void BooleanRun::Prepare(int32_t runMode, bool settle, OperandBackup* unsettled) {
     mode = runMode;
     operands.clear();
     for (Objektdaten* o : Walk(model().ObjectListHead, model().ObjectListTail)) operands.push_back(o);
     faces.assign(operands.size(), FaceBoxIndex{});
     faceBounds.assign(operands.size(), {});
     for (size_t k = 0; k < operands.size(); ++k) IndexFaces(k);
-    if (mode != BooleanAllIntersections) SettleContacts(*this, PointTolerance());
+    if (settle && mode != BooleanAllIntersections) SettleContacts(*this, PointTolerance(), unsettled);
     points.Build();
     planeTolerance = Epsilon;
     if (mode != BooleanAllIntersections)

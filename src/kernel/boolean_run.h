@@ -50,6 +50,8 @@ private:
     uint64_t count_ = 0;
 };
 
+class OperandBackup;
+
 struct BooleanRun {
     int32_t mode = 0;
     const RunControl* control = nullptr;  // nil: the run cannot be stopped and reports nothing
@@ -77,8 +79,10 @@ struct BooleanRun {
     bool flushContact = false;  // flush faces or touching edges were met
     std::optional<Failure> failure;  // the first failure; the phases stop at it
 
-    // Takes the mode, collects the operands and files their faces and the model's points.
-    void Prepare(int32_t runMode);
+    // Takes the mode, collects the operands, settles their contacts (keeping
+    // them as they were in `unsettled` when given and a corner moves) and
+    // files their faces and the model's points.
+    void Prepare(int32_t runMode, bool settle = true, OperandBackup* unsettled = nullptr);
     // Files the operand's faces again (after faces were removed).
     void IndexFaces(size_t operand);
     // True once the control asked the run to stop.

@@ -63,7 +63,8 @@ ObjectLines BoxLines(const Vector3& low, const Vector3& size) {
     return {"W rot,1,Projekt", TransformLine("S", size), TransformLine("T", centre)};
 }
 
-BooleanOutcome RunBooleanCase(const ObjectLines& operand1, const ObjectLines& operand2, int mode) {
+BooleanOutcome RunBooleanCase(const ObjectLines& operand1, const ObjectLines& operand2, int mode,
+                              bool settleContacts) {
     StartEmpty();
     BooleanOutcome out;
     Objektdaten* a = Build(operand1, out.volume1);
@@ -79,7 +80,7 @@ BooleanOutcome RunBooleanCase(const ObjectLines& operand1, const ObjectLines& op
     AppendSelectionEntry(a, m.SelectionHead, m.SelectionTail);
     AppendSelectionEntry(b, m.SelectionHead, m.SelectionTail);
     m.BooleanMode = mode;
-    const Outcome<BooleanRunResult> run = RunBooleanEngine({mode, m.BooleanFactor});
+    const Outcome<BooleanRunResult> run = RunBooleanEngine({mode, m.BooleanFactor, settleContacts});
     if (run) {
         out.flushContact = run.value().flushContact;
         if (out.flushContact) out.errorText = MessageText(BooleanFlushContactMessage);

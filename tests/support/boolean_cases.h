@@ -32,7 +32,9 @@ struct BooleanOutcome {
 
 // Starts from an empty model, builds the operands (operand 1 first), runs
 // mode 2 union, 3 intersection or 4 difference, and makes the result object.
-BooleanOutcome RunBooleanCase(const ObjectLines& operand1, const ObjectLines& operand2, int mode);
+// settleContacts false: the run takes the contacts as they are.
+BooleanOutcome RunBooleanCase(const ObjectLines& operand1, const ObjectLines& operand2, int mode,
+                              bool settleContacts = true);
 
 // The result's counts as the solid check traces them.
 struct ShapeCounts {

@@ -195,8 +195,8 @@ struct EdgeRuns {
     int forward = 0, backward = 0;
 };
 
-void CheckClosed(const std::vector<TracedFace>& faces, const SolidShape& expected,
-                 std::vector<std::string>& failures, const Objektdaten& object) {
+void CheckClosed(const std::vector<TracedFace>& faces, std::vector<std::string>& failures,
+                 const Objektdaten& object, bool touchingShells) {
     std::map<const EdgeNode*, EdgeRuns> runs;
     for (const TracedFace& f : faces)
         for (const Loop& loop : f.loops)
@@ -208,9 +208,9 @@ void CheckClosed(const std::vector<TracedFace>& faces, const SolidShape& expecte
     for (const EdgeNode* edge : Walk(object.firstEdge, object.lastEdge)) {
         auto it = runs.find(edge);
         const size_t count = it == runs.end() ? 0 : it->second.faces.size();
-        if (expected.touchingShells && count > 2 && count % 2 == 0) {
+        if (touchingShells && count > 2 && count % 2 == 0) {
             if (it->second.forward != it->second.backward)
-                failures.push_back(Text("edge ", edge->number, " runs one way more often than the other"));
+                failures.push_back(Text("edge ", edge->number, " runs more often one way than the other"));
             continue;
         }
         if (count != 2) {
@@ -225,30 +225,56 @@ void CheckClosed(const std::vector<TracedFace>& faces, const SolidShape& expecte
     }
 }
 
+// Each face's shell, the faces joined through the edges that bound two faces.
+std::vector<size_t> ShellsOfFaces(const std::vector<TracedFace>& faces, size_t& count) {
+    std::map<const EdgeNode*, std::vector<size_t>> bounded;
+    for (size_t i = 0; i < faces.size(); ++i)
+        for (const Loop& loop : faces[i].loops)
+            for (const Step& s : loop) bounded[s.edge].push_back(i);
+    std::vector<size_t> parent(faces.size());
+    for (size_t i = 0; i < parent.size(); ++i) parent[i] = i;
+    const auto root = [&parent](size_t i) {
+        while (parent[i] != i) i = parent[i];
+        return i;
+    };
+    for (const auto& [edge, at] : bounded)
+        if (at.size() == 2) parent[root(at[0])] = root(at[1]);
+    std::map<size_t, size_t> numbers;
+    std::vector<size_t> shell(faces.size());
+    for (size_t i = 0; i < faces.size(); ++i) shell[i] = numbers.emplace(root(i), numbers.size()).first->second;
+    count = numbers.size();
+    return shell;
+}
+
 void CheckEuler(const std::vector<TracedFace>& faces, const SolidShape& expected,
                 std::vector<std::string>& failures) {
-    std::set<const PointNode*> vertices;
-    std::set<const EdgeNode*> edges;
+    size_t shellCount = static_cast<size_t>(expected.shells);
+    const std::vector<size_t> shell =
+        expected.touchingShells ? ShellsOfFaces(faces, shellCount) : std::vector<size_t>(faces.size(), 0);
+    std::set<std::pair<size_t, const PointNode*>> vertices;
+    std::set<std::pair<size_t, const EdgeNode*>> edges;
     long loops = 0, holes = 0, rings = 0;
-    for (const TracedFace& f : faces) {
+    for (size_t i = 0; i < faces.size(); ++i) {
+        const TracedFace& f = faces[i];
         holes += f.holes;
         rings += f.rings;
         for (const Loop& loop : f.loops) {
             ++loops;
             for (const Step& s : loop) {
-                edges.insert(s.edge);
-                vertices.insert(From(s));
+                edges.insert({shell[i], s.edge});
+                vertices.insert({shell[i], From(s)});
             }
         }
     }
     // A face whose boundary has several outer loops counts as that many faces.
     const long v = static_cast<long>(vertices.size()), e = static_cast<long>(edges.size());
     const long f = static_cast<long>(faces.size()), pieces = loops - holes - f;
-    const long want = 2L * (expected.shells - expected.genus) + rings - pieces;
+    const long shells = static_cast<long>(shellCount);
+    const long want = 2L * (shells - expected.genus) + rings - pieces;
     if (v - e + f != want) {
         std::ostringstream out;
         out << "V - E + F = " << v << " - " << e << " + " << f << " = " << v - e + f << ", expected " << want
-            << " (shells " << expected.shells << ", genus " << expected.genus << ", inner loops " << holes;
+            << " (shells " << shells << ", genus " << expected.genus << ", inner loops " << holes;
         if (rings != holes) out << ", of them rings " << rings;
         if (pieces) out << ", further outer loops " << pieces;
         out << ")";
@@ -307,8 +333,8 @@ std::vector<std::string> SolidCheckFailures(Objektdaten& object, SolidShape expe
     if (!object.firstFace) return {"no faces"};
     const std::vector<TracedFace> faces = TraceFaces(object);
     CheckFaces(faces, expected, failures);
-    CheckClosed(faces, expected, failures, object);
-    if (!expected.touchingShells) CheckEuler(faces, expected, failures);
+    CheckClosed(faces, failures, object, expected.touchingShells);
+    CheckEuler(faces, expected, failures);
     CheckVolume(object, faces, expected, failures);
     return failures;
 }

@@ -17,8 +17,9 @@ struct SolidShape {
     int genus = 0;
     Extended planeTolerance = 1e-6L;   // largest distance of a corner from its face's plane
     Extended volumeTolerance = 1e-7L;  // relative, against SolidVolume
-    // Shells may touch along edges: an edge then bounds an even number of faces,
-    // as often one way as the other, and Euler's count is not asked.
+    // Shells may touch at corners and along edges: an edge bounds an even
+    // number of faces, run as often each way, and Euler's count is taken per
+    // shell (faces joined through edges of two faces); `shells` is not used.
     bool touchingShells = false;
 };
 

@@ -1,0 +1,233 @@
+// Edges and faces that touch, or poke into or miss each other by less than
+// the point tolerance: boxes stacked, side by side, overlapping in part,
+// nearly flush or corner to corner, and a turned cube's edge on a box's top,
+// axis-parallel and turned as a whole, at the origin and far from it. Each
+// operation gives a closed solid of the volume the boxes give exactly, to the
+// tolerance times their area; only a common part thinner than the tolerance
+// may be refused, with the message that nothing is left. The settling of the
+// contacts never refuses what the run without it builds.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/message_catalogue.h"
+#include "core/model_state.h"
+#include "kernel/boolean_engine.h"
+#include "protocol/object_store.h"
+#include "support/boolean_cases.h"
+#include "support/model_fixture.h"
+#include "support/protocol_lines.h"
+#include "support/solid_check.h"
+
+namespace kiv::test {
+namespace {
+
+using BooleanEdgeFaceContacts = ModelTest;
+
+constexpr Extended Tolerance = Epsilon;  // the program's point tolerance
+
+struct Box {
+    Vector3 low, size;
+    Extended Volume() const { return size.x * size.y * size.z; }
+    Extended Area() const { return 2 * (size.x * size.y + size.y * size.z + size.z * size.x); }
+};
+
+Extended Overlap(Extended lowA, Extended sizeA, Extended lowB, Extended sizeB) {
+    return std::min(lowA + sizeA, lowB + sizeB) - std::max(lowA, lowB);
+}
+
+// A scene at one offset: its operands in the axis-parallel frame at the origin
+// and the volumes each operation leaves.
+struct Scene {
+    ObjectLines first, second;
+    Extended volume1 = 0, volume2 = 0, common = 0;
+    Extended area = 0;
+    bool thinCommon = true;  // the common part is thinner than the tolerance, or empty
+};
+
+// The second box is placed by `place` from the offset: positive pokes in.
+struct BoxPair {
+    const char* name;
+    Box first;
+    Box (*place)(Extended offset);
+};
+
+const std::vector<BoxPair> BoxPairs{
+    {"stacked, a quarter overlapping", {{0, 0, 0}, {2, 2, 2}},
+     [](Extended o) { return Box{{1, 1, 2 - o}, {2, 2, 2}}; }},
+    {"side by side, in part", {{0, 0, 0}, {2, 2, 2}}, [](Extended o) { return Box{{2 - o, 1, 1}, {2, 2, 2}}; }},
+    {"a face over the whole top and beyond", {{0, 0, 0}, {2, 2, 2}},
+     [](Extended o) { return Box{{-1, -0.5L, 2 - o}, {4, 3, 1}}; }},
+    {"nearly flush, 3e-6 short", {{0, 0, 0}, {2, 2, 2}},
+     [](Extended o) { return Box{{1, 0.5L, 2 - o}, {0.999997L, 1, 1}}; }},
+    {"nearly flush, 2e-6 short", {{0, 0, 0}, {2, 2, 2}},
+     [](Extended o) { return Box{{1, 1, 2 - o}, {0.999998L, 2, 2}}; }},
+    {"corner to corner", {{0, 0, 0}, {2, 2, 2}}, [](Extended o) { return Box{{2 - o, 2 - o, 2 - o}, {1, 1, 1}}; }},
+};
+
+Scene BoxScene(const BoxPair& pair, Extended offset) {
+    const Box a = pair.first, b = pair.place(offset);
+    Scene s{BoxLines(a.low, a.size), BoxLines(b.low, b.size), a.Volume(), b.Volume()};
+    const Extended dx = Overlap(a.low.x, a.size.x, b.low.x, b.size.x);
+    const Extended dy = Overlap(a.low.y, a.size.y, b.low.y, b.size.y);
+    const Extended dz = Overlap(a.low.z, a.size.z, b.low.z, b.size.z);
+    const Extended thinnest = std::min({dx, dy, dz});
+    s.common = thinnest > 0 ? dx * dy * dz : 0;
+    s.thinCommon = thinnest < Tolerance;
+    s.area = a.Area() + b.Area();
+    return s;
+}
+
+// A unit cube turned so that an edge is lowest, that edge `offset` into the
+// top face of a box below.
+struct EdgeOnBox {
+    const char* name;
+    Box box;  // its top at z = 1
+    // The edge crosses the top's boundary: the run mishandles that contact
+    // even when it is exact, so only the settling's own part is judged.
+    bool crossesBoundary;
+};
+
+const std::vector<EdgeOnBox> EdgesOnBoxes{
+    {"an edge across the whole top", {{-0.2L, -0.2L, 0}, {0.4L, 0.4L, 1}}, true},
+    {"an edge with one end beyond the top", {{0, -1, 0}, {2, 2, 1}}, true},
+    {"an edge within the top", {{-1, -1, 0}, {2, 2, 1}}, false},
+};
+
+const ObjectLines TurnedCube{"EW blau,1,Projekt", "  T(-0.5,-0.5,-0.5)", "  D(45,0,0)", "  D(0,0,30)"};
+
+// The turned cube's lowest z, as the protocol builds it.
+Extended TurnedCubeBottom() {
+    static const Extended bottom = [] {
+        ClearModel();
+        ClearProtocolAndHistory();
+        return RunProtocolLines(TurnedCube) && model().ObjectListTail ? model().ObjectListTail->zMin : NAN;
+    }();
+    return bottom;
+}
+
+Scene EdgeScene(const EdgeOnBox& edge, Extended offset) {
+    Scene s{BoxLines(edge.box.low, edge.box.size), TurnedCube, edge.box.Volume(), 1};
+    s.second.push_back(TransformLine("T", {0, 0, 1 - offset - TurnedCubeBottom()}));
+    s.area = edge.box.Area() + 6;
+    return s;  // the common part is a groove as deep as the offset
+}
+
+// Positive: into the other; negative: a gap.
+const std::vector<Extended> Offsets{0, 1e-7L, -1e-7L, 1e-6L, 3e-6L, 6e-6L, 9e-6L};
+
+// The whole scene as seen in a frame: turned or not, at the origin or far away.
+struct Frame {
+    const char* name;
+    ObjectLines lines;
+};
+
+const std::vector<Frame> Frames{
+    {"axis-parallel", {}},
+    {"turned", {"  D(0,0,30)", "  D(25,0,0)"}},
+    {"axis-parallel near 1e4", {"  T(10000,-10000,10000)"}},
+    {"turned near 1e4", {"  D(0,0,30)", "  D(25,0,0)", "  T(10000,-10000,10000)"}},
+};
+
+ObjectLines InFrame(ObjectLines lines, const Frame& frame) {
+    lines.insert(lines.end(), frame.lines.begin(), frame.lines.end());
+    return lines;
+}
+
+// One operation of a scene: its operands in order, what it leaves.
+struct Operation {
+    const char* name;
+    bool firstFirst;
+    int mode;
+};
+
+const std::vector<Operation> Operations{{"union", true, BooleanUnion},
+                                        {"intersection", true, BooleanIntersection},
+                                        {"first less second", true, BooleanDifference},
+                                        {"second less first", false, BooleanDifference}};
+
+Extended ExpectedVolume(const Scene& s, const Operation& op) {
+    switch (op.mode) {
+        case BooleanUnion: return s.volume1 + s.volume2 - s.common;
+        case BooleanIntersection: return s.common;
+        default: return (op.firstFirst ? s.volume1 : s.volume2) - s.common;
+    }
+}
+
+// Empty when the outcome is a closed solid of the right volume, or a refusal
+// the scene allows; else what is wrong.
+std::string Fault(BooleanOutcome& out, const Scene& s, const Operation& op) {
+    if (!out.result) {
+        const bool mayBeRefused = op.mode == BooleanIntersection && s.thinCommon;
+        if (!mayBeRefused) return "refused: " + out.errorText;
+        return out.errorText == MessageText(62) ? "" : "refused with the wrong message: " + out.errorText;
+    }
+    // Solids that touch at a corner or along an edge stay two shells there.
+    const SolidShape shape{.planeTolerance = Tolerance, .volumeTolerance = INFINITY, .touchingShells = true};
+    const std::vector<std::string> failures = SolidCheckFailures(*out.result, shape);
+    if (!failures.empty()) return "not a closed solid: " + JoinedFailures(failures);
+    const Extended volume = OrientedLoopVolume(*out.result), expected = ExpectedVolume(s, op);
+    if (!(std::fabs(volume - expected) <= Tolerance * s.area))
+        return "volume " + std::to_string(double(volume)) + " for " + std::to_string(double(expected));
+    return "";
+}
+
+std::string RunOperation(const Scene& s, const Frame& frame, const Operation& op, bool settle, BooleanOutcome& out) {
+    const ObjectLines first = InFrame(s.first, frame), second = InFrame(s.second, frame);
+    out = op.firstFirst ? RunBooleanCase(first, second, op.mode, settle)
+                        : RunBooleanCase(second, first, op.mode, settle);
+    return Fault(out, s, op);
+}
+
+// Every scene of the table, in every frame, at every offset; with
+// `crossingEdges`, also the edges across the top's boundary.
+template <class Check> void ForEachCase(bool crossingEdges, Check check) {
+    for (const Frame& frame : Frames)
+        for (const Extended offset : Offsets) {
+            char at[40];
+            std::snprintf(at, sizeof at, ", offset %g: ", double(offset));
+            const std::string where = frame.name + std::string(at);
+            for (const BoxPair& pair : BoxPairs) check(where + pair.name, BoxScene(pair, offset), frame);
+            for (const EdgeOnBox& edge : EdgesOnBoxes)
+                if (crossingEdges || !edge.crossesBoundary) check(where + edge.name, EdgeScene(edge, offset), frame);
+        }
+}
+
+TEST_F(BooleanEdgeFaceContacts, ContactsOfEdgesAndFacesGiveClosedSolids) {
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_FALSE(std::isnan(double(TurnedCubeBottom())));
+    ForEachCase(false, [](const std::string& name, const Scene& s, const Frame& frame) {
+        for (const Operation& op : Operations) {
+            BooleanOutcome out;
+            const std::string fault = RunOperation(s, frame, op, true, out);
+            EXPECT_EQ(fault, "") << name << ", " << op.name;
+        }
+    });
+    // The table is run under the sanitizers with every other test.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(120));
+}
+
+TEST_F(BooleanEdgeFaceContacts, SettlingNeverRefusesWhatTheRunBuilds) {
+    ASSERT_FALSE(std::isnan(double(TurnedCubeBottom())));
+    ForEachCase(true, [](const std::string& name, const Scene& s, const Frame& frame) {
+        for (const Operation& op : Operations) {
+            BooleanOutcome settled;
+            // A result thinner than the tolerance is rightly refused.
+            const bool allowed = RunOperation(s, frame, op, true, settled).empty();
+            if (settled.result || allowed) continue;
+            BooleanOutcome unsettled;
+            const bool built = RunOperation(s, frame, op, false, unsettled).empty() && unsettled.result;
+            EXPECT_FALSE(built) << name << ", " << op.name << ": refused with settling (" << settled.errorText
+                                 << ") but right without it";
+        }
+    });
+}
+
+}  // namespace
+}  // namespace kiv::test
