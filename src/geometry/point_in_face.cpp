@@ -194,6 +194,11 @@ int PointInFace(int useStoredPlane, FaceNode* face, const Vector3& point) {
     return AlongRandomRays(face, basis, point);
 }
 
+bool PointInFaceNeverInside(int useStoredPlane, FaceNode* face) {
+    PlaneBasis basis;
+    return !FaceBasis(useStoredPlane, face, basis) || EveryRayParallel(face, basis);
+}
+
 FacePointTest::FacePointTest(FaceNode* face) : face_(face), hasBasis_(FaceBasis(0, face, basis_)) {
     everyRayParallel_ = hasBasis_ && EveryRayParallel(face, basis_);
 }

@@ -14,6 +14,12 @@ namespace kiv {
 // otherwise its edges do. Rays in random directions, at most 179.
 int PointInFace(int useStoredPlane, FaceNode* face, const Vector3& point);
 
+// PointInFace(useStoredPlane, face, ·) answers 1 for no point: it finds no
+// plane for its rays, or each of its rays runs along some edge (on a face of
+// many short edges every direction may). Independent of the point, so a
+// search for a point inside can stop at once.
+bool PointInFaceNeverInside(int useStoredPlane, FaceNode* face);
+
 // Two unit directions spanning the plane of a test's rays.
 struct PlaneBasis {
     Vector3 u, v;

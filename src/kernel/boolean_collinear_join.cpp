@@ -59,6 +59,77 @@ bool ShareEndPosition(const EdgeNode* h, const EdgeNode* j) {
     return false;
 }
 
+// The uses of a face of many corners by the ends of their edges, sorted along
+// the axis on which those ends spread most: the uses whose edges may share an
+// end position with a given edge are found without a walk over the face.
+class FaceEnds {
+public:
+    static constexpr size_t ManyUses = 32;
+
+    explicit FaceEnds(FaceNode* face) {
+        uint32_t place = 0;
+        Extended low[3] = {0, 0, 0}, high[3] = {0, 0, 0};
+        for (EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse)) {
+            uses_.push_back(use);
+            for (const PointNode* p : {use->edge->startPoint, use->edge->endPoint}) {
+                const Extended at[3] = {p->position.x, p->position.y, p->position.z};
+                for (int k = 0; k < 3; ++k) {
+                    if (ends_.empty()) low[k] = high[k] = at[k];
+                    low[k] = std::min(low[k], at[k]);
+                    high[k] = std::max(high[k], at[k]);
+                }
+                ends_.push_back({0, place});
+            }
+            ++place;
+        }
+        for (int k = 1; k < 3; ++k)
+            if (high[k] - low[k] > high[axis_] - low[axis_]) axis_ = k;
+        for (size_t i = 0; i < ends_.size(); ++i) {
+            const EdgeNode* e = uses_[ends_[i].place]->edge;
+            ends_[i].key = Key((i % 2 == 0 ? e->startPoint : e->endPoint)->position);
+        }
+        std::sort(ends_.begin(), ends_.end(), [](const End& a, const End& b) { return a.key < b.key; });
+    }
+
+    // The uses after the one at `place`, in face order, whose edges have an
+    // end within the tolerance of an end of `edge` along the axis, and perhaps
+    // a few more; each once.
+    void Later(uint32_t place, const EdgeNode* edge, std::vector<uint32_t>& out) const {
+        out.clear();
+        for (const PointNode* p : {edge->startPoint, edge->endPoint}) {
+            const Extended key = Key(p->position);
+            const auto from = std::lower_bound(ends_.begin(), ends_.end(), key - 2 * Epsilon,
+                                               [](const End& e, Extended k) { return e.key < k; });
+            for (auto it = from; it != ends_.end() && it->key <= key + 2 * Epsilon; ++it)
+                if (it->place > place) out.push_back(it->place);
+        }
+        std::sort(out.begin(), out.end());
+        out.erase(std::unique(out.begin(), out.end()), out.end());
+    }
+
+    EdgeUseNode* use(uint32_t place) const { return uses_[place]; }
+
+private:
+    struct End {
+        Extended key;
+        uint32_t place;
+    };
+    Extended Key(const Vector3& p) const { return axis_ == 0 ? p.x : axis_ == 1 ? p.y : p.z; }
+
+    std::vector<EdgeUseNode*> uses_;
+    std::vector<End> ends_;  // two per use, sorted by key
+    int axis_ = 0;
+};
+
+bool ManyUses(const FaceNode* face) {
+    size_t count = 0;
+    for (const EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse)) {
+        (void)use;
+        if (++count >= FaceEnds::ManyUses) return true;
+    }
+    return false;
+}
+
 // The joining with its own indexes of the edges at each point and the faces
 // using each edge, so that neither question walks a global list. Edges and
 // points it deletes leave the counts and the indexes at once and the lists in
@@ -103,11 +174,18 @@ private:
             }
     }
 
-    // False when Esc ended the scan.
+    // False when Esc ended the scan. Every pair of uses in face order, the
+    // scan begun afresh after each join; on a face of many corners only the
+    // pairs whose edges may share an end are tried, the others failing the
+    // first test of a join.
     bool JoinInFace(FaceNode* face) {
         for (bool restart = true; restart;) {
             restart = false;
             if (face->firstEdgeUse == face->lastEdgeUse) return true;
+            if (ManyUses(face)) {
+                if (!JoinInLargeFace(face, restart)) return false;
+                continue;
+            }
             for (EdgeUseNode* h : Walk(face->firstEdgeUse, face->lastEdgeUse)) {
                 if (stop_ && stop_()) return false;
                 for (EdgeUseNode* j = h; j != face->lastEdgeUse && !restart;) {
@@ -116,6 +194,23 @@ private:
                 }
                 if (restart) break;
             }
+        }
+        return true;
+    }
+
+    // One scan of a face of many corners; restart set after a join.
+    bool JoinInLargeFace(FaceNode* face, bool& restart) {
+        const FaceEnds ends(face);
+        std::vector<uint32_t> later;
+        uint32_t place = 0;
+        for (EdgeUseNode* h : Walk(face->firstEdgeUse, face->lastEdgeUse)) {
+            if (stop_ && stop_()) return false;
+            ends.Later(place++, h->edge, later);
+            for (const uint32_t j : later)
+                if (TryJoin(face, h->edge, ends.use(j)->edge)) {
+                    restart = true;
+                    return true;
+                }
         }
         return true;
     }

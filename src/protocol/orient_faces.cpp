@@ -84,8 +84,28 @@ Extended FaceWidthAlongLine(const Objektdaten* object, const PointBoxIndex* poin
 
 namespace {
 
+// The point-in-face tests of one face's search. Where a test fails, whether
+// any could pass is asked once: on a face of many short edges every ray may
+// run along some edge, and then the search ends at once rather than after a
+// try beside every edge, each a test over all of them.
+class InsideTries {
+public:
+    explicit InsideTries(FaceNode* face) : face_(face) {}
+    bool Inside(const Vector3& point) {
+        if (PointInFace(1, face_, point) == 1) return true;
+        if (!asked_) hopeless_ = PointInFaceNeverInside(1, face_);
+        asked_ = true;
+        return false;
+    }
+    bool hopeless() const { return hopeless_; }
+
+private:
+    FaceNode* face_;
+    bool asked_ = false, hopeless_ = false;
+};
+
 bool FindPointInsideFace(const Objektdaten* object, const PointBoxIndex* points, FaceNode* face, Vector3& point,
-                         bool flattened) {
+                         bool flattened, InsideTries& tries) {
     for (EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse)) {
         const Vector3& a = use->edge->startPoint->position;
         const Vector3& b = use->edge->endPoint->position;
@@ -99,7 +119,8 @@ bool FindPointInsideFace(const Objektdaten* object, const PointBoxIndex* points,
         if (width <= 0) continue;
         for (const Extended side : {0.5L, -0.5L}) {
             VecLinComb(m, across, point, 1, side * width);
-            if (PointInFace(1, face, point) == 1) return true;
+            if (tries.Inside(point)) return true;
+            if (tries.hopeless()) return false;
         }
         // Room too narrow to stand clear of the boundary: another edge may do.
     }
@@ -109,8 +130,10 @@ bool FindPointInsideFace(const Objektdaten* object, const PointBoxIndex* points,
 // A face whose corners stand a little off its plane (a turn snaps small
 // coordinates) may find its point only with its edges flattened.
 bool FindPointInsideFace(const Objektdaten* object, const PointBoxIndex* points, FaceNode* face, Vector3& point) {
-    return FindPointInsideFace(object, points, face, point, false) ||
-           (VecLength(face->plane.normal) > 0 && FindPointInsideFace(object, points, face, point, true));
+    InsideTries tries(face);
+    return FindPointInsideFace(object, points, face, point, false, tries) ||
+           (!tries.hopeless() && VecLength(face->plane.normal) > 0 &&
+            FindPointInsideFace(object, points, face, point, true, tries));
 }
 
 }  // namespace
@@ -120,6 +143,8 @@ bool PointInsideFace(const Objektdaten* object, FaceNode* face, Vector3& point) 
 }
 
 namespace {
+
+bool SameVector(const Vector3& a, const Vector3& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
 
 Vector3 RandomDirection(std::mt19937& random) {
     std::uniform_real_distribution<double> unit(0.0, 1.0);
@@ -148,6 +173,19 @@ public:
         return !reaches_.empty() && OutsideReach(reaches_[place], hit);
     }
     const PointBoxIndex* points() const { return points_.get(); }
+    // PointInFace(1, face, hit) of the face at the place. A face that answered
+    // 0 is asked once whether every ray runs along one of its edges; then it
+    // answers 0 for every point as long as its plane stays, without a walk.
+    int InFace(size_t place, const Vector3& hit) {
+        FaceNode* face = faces_[place];
+        if (never_.empty()) never_.resize(faces_.size());
+        Never& never = never_[place];
+        const bool known = never.asked && SameVector(never.normal, face->plane.normal);
+        if (known && never.hopeless) return 0;
+        const int inFace = PointInFace(1, face, hit);
+        if (inFace == 0 && !known) never = {true, PointInFaceNeverInside(1, face), face->plane.normal};
+        return inFace;
+    }
     const Vector3& Direction(size_t attempt) {
         while (directions_.size() <= attempt) directions_.push_back(RandomDirection(random_));
         return directions_[attempt];
@@ -195,6 +233,11 @@ private:
     static constexpr size_t KeptRays = 4;
     std::vector<std::unique_ptr<FacesAlongDirection>> rays_;
     std::unique_ptr<FacesAlongDirection> passing_;
+    struct Never {
+        bool asked = false, hopeless = false;
+        Vector3 normal;  // the plane's normal when asked: a turn changes the rays
+    };
+    std::vector<Never> never_;  // per place, sized at the first question
 };
 
 // One ray: the parity of the faces crossed in front of x, or OnSurface,
@@ -214,7 +257,7 @@ int CastRay(SolidRays& solid, size_t attempt, const Vector3& x, std::vector<size
         LinePlaneIntersection(x, direction, face->plane, t, hit, parallel);
         if (parallel != 0) return Undecided;
         if (t < 0 || solid.OutsideReachOf(place, hit)) continue;
-        const int inFace = PointInFace(1, face, hit);
+        const int inFace = solid.InFace(place, hit);
         if (t == 0) {
             if (inFace >= 0) return OnSurface;
         } else if (inFace == 0) {

@@ -356,6 +356,57 @@ TEST_F(BooleanReorganisationTest, OverlappingCollinearEdgesKeepAPointAnotherEdge
         }
 }
 
+// The same joins in faces of many corners, where only the uses whose edges
+// may share an end are paired: short parallel edges far off, some listed
+// before H, some between H and J, neither join nor stop the joining.
+TEST_F(BooleanReorganisationTest, CollinearEdgesJoinAlikeInAFaceOfManyCorners) {
+    struct Case {
+        Extended hs, he, js, je, vanishing;
+        bool removesH;
+    };
+    const Case cases[] = {
+        {0, 1, 1, -1, 0, true}, {0, 1, 1, 0.5, 0.5, false}, {0, 1, 0, -0.5, 0, false},
+        {0, 1, 0, 2, 1, true},  {0, 1, 1, 3, 1, false},     {0, 1, 2, 0, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(static_cast<double>(c.js)) + " " + std::to_string(static_cast<double>(c.je)));
+        ClearModel();
+        ResetBooleanEngineState();
+        FaceNode* f1 = AddFace({0, 0, 1}, 0, 1);
+        FaceNode* f2 = AddFace({0, -1, 0}, 0, 2);
+        const auto fillers = [&](int from, int to) {
+            for (int k = from; k < to; ++k) AddEdge(AddPoint({Extended(k), 5, 0}), AddPoint({Extended(k), 6, 0}), f1, f2);
+        };
+        std::map<Extended, PointNode*> nodes;
+        auto node = [&](Extended x) {
+            PointNode*& p = nodes[x];
+            if (!p) p = AddPoint({x, 0, 0});
+            return p;
+        };
+        fillers(0, 20);
+        EdgeNode* h = AddEdge(node(c.hs), node(c.he), f1, f2);
+        fillers(20, 40);
+        EdgeNode* j = AddEdge(node(c.js), node(c.je), f1, f2);
+        fillers(40, 45);
+        PointNode* x = node(c.vanishing);
+        const int32_t points = model().PointCount, edges = model().EdgeCount;
+        ASSERT_TRUE(JoinCollinearEdges());
+        ModelState& m = model();
+        EXPECT_EQ(ListFaults(), std::vector<std::string>{});
+        EXPECT_EQ(m.PointCount, points - 1);
+        EXPECT_EQ(m.EdgeCount, edges - 1);
+        EXPECT_FALSE(Listed(x, m.PointListHead, m.PointListTail));
+        EXPECT_EQ(Listed(h, m.EdgeListHead, m.EdgeListTail), !c.removesH);
+        EXPECT_EQ(Listed(j, m.EdgeListHead, m.EdgeListTail), c.removesH);
+        EXPECT_EQ(f1->edgeCount, 46);
+        EXPECT_EQ(f2->edgeCount, 46);
+        const EdgeNode* left = c.removesH ? j : h;
+        const Extended a = left->startPoint->position.x, b = left->endPoint->position.x;
+        EXPECT_EQ(std::min(a, b), std::min({c.hs, c.he, c.js, c.je}));
+        EXPECT_EQ(std::max(a, b), std::max({c.hs, c.he, c.js, c.je}));
+    }
+}
+
 // Two loops of one face: apart, each becomes a face; one inside the other
 // stays its hole; two equal loops of separate point records, each seeming to
 // lie inside the other, become two faces.

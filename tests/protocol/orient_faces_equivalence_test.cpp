@@ -259,6 +259,29 @@ TEST_F(OrientFacesEquivalenceTest, ClosedSolidsWithFlippedPlanes) {
     EXPECT_GT(turned, 0);
 }
 
+// Bases of edges so short that every ray of the point-in-face test runs along
+// one of them: the search gives up at once where it gave up after a try beside
+// every edge. Where none is found, the point is no answer.
+TEST_F(OrientFacesEquivalenceTest, FacesWhereEveryRayRunsAlongAnEdge) {
+    int without = 0;
+    for (const char* turn : {"  S(1,1,1)", "  D(10,20,30)"}) {
+        SCOPED_TRACE(turn);
+        InitialiseAll();
+        ASSERT_TRUE(test::RunProtocolLines({"PR60G2 rot,1,Projekt", "  S(0.001,0.001,1)", turn})) << model().ErrorText;
+        Objektdaten* o = model().ObjectListTail;
+        int i = 0;
+        for (FaceNode* f : Walk(o->firstFace, o->lastFace)) {
+            Vector3 expected{7, 7, 7}, found{7, 7, 7};
+            const bool had = reference::PlainPointInsideFace(o, f, expected);
+            EXPECT_EQ(PointInsideFace(o, f, found), had) << "face " << i;
+            if (had) EXPECT_TRUE(SamePoint(found, expected)) << "face " << i;
+            without += had ? 0 : 1;
+            ++i;
+        }
+    }
+    EXPECT_GT(without, 0);
+}
+
 // Many objects at once, as the exports turn them, and a plane that every ray
 // of the sequence runs along: a face with no normal.
 TEST_F(OrientFacesEquivalenceTest, EveryObjectAndAFaceWithoutNormal) {
