@@ -101,6 +101,11 @@ bool OutsideBox(const Vector3& p, const Objektdaten* o, Extended margin) {
            p.z < o->zMin - margin || p.z > o->zMax + margin;
 }
 
+bool BoxMeetsObject(const Vector3& low, const Vector3& high, const Objektdaten* o, Extended margin) {
+    return low.x <= o->xMax + margin && high.x >= o->xMin - margin && low.y <= o->yMax + margin &&
+           high.y >= o->yMin - margin && low.z <= o->zMax + margin && high.z >= o->zMin - margin;
+}
+
 // The faces of the other operand the corner is near but not on.
 void FindRests(Settling& s) {
     const Objektdaten* surface = s.run.operands[s.other];
@@ -121,6 +126,51 @@ void FindRests(Settling& s) {
             found.push_back(plane);
         }
         if (nearest > AlreadyTouching) s.rests[k] = std::move(found);
+    }
+}
+
+// Where two segments come closest, as shares of each; false when they run
+// parallel.
+bool ClosestApproach(const Vector3& a, const Vector3& b, const Vector3& c, const Vector3& d, Extended& along,
+                     Extended& across) {
+    const Vector3 u = b - a, v = d - c, w = a - c;
+    const Extended uu = VecDot(u, u), uv = VecDot(u, v), vv = VecDot(v, v), uw = VecDot(u, w), vw = VecDot(v, w);
+    const Extended det = uu * vv - uv * uv;
+    if (!(det > 1e-12L * uu * vv)) return false;
+    along = (uv * vw - vv * uw) / det;
+    across = (uu * vw - uv * uw) / det;
+    return true;
+}
+
+bool Inside(Extended share) { return share > 0 && share < 1; }
+
+// An edge of the operand that passes within the tolerance of an edge of the
+// other, neither at its ends: its corners come to rest on the plane through
+// the other's edge along its own, where the two meet.
+void FindEdgeCrossings(const Settling& s, std::vector<std::pair<PointNode*, UnitPlane>>& found) {
+    const Objektdaten* surface = s.run.operands[s.other];
+    const Vector3 reach{s.tolerance, s.tolerance, s.tolerance};
+    std::vector<FaceNode*> near;
+    for (const EdgeNode* e : Walk(s.run.operands[s.own]->firstEdge, s.run.operands[s.own]->lastEdge)) {
+        const Vector3 &a = e->startPoint->position, &b = e->endPoint->position;
+        const Vector3 low{std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)};
+        const Vector3 high{std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)};
+        if (!BoxMeetsObject(low, high, surface, s.tolerance)) continue;
+        s.run.faces[s.other].FacesNear(low - reach, high + reach, near);
+        for (FaceNode* face : near)
+            for (const EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse)) {
+                if (use->orientation != UseBoundary) continue;
+                const Vector3 &c = use->edge->startPoint->position, &d = use->edge->endPoint->position;
+                Extended along = 0, across = 0;
+                if (!ClosestApproach(a, b, c, d, along, across) || !Inside(along) || !Inside(across)) continue;
+                const Extended gap = VecLength((a + along * (b - a)) - (c + across * (d - c)));
+                if (gap <= AlreadyTouching || gap >= s.tolerance) continue;
+                const Vector3 normal = Cross(b - a, d - c);
+                const Vector3 unit = (1 / VecLength(normal)) * normal;
+                const UnitPlane plane{face, unit, VecDot(unit, c)};
+                found.push_back({e->startPoint, plane});
+                found.push_back({e->endPoint, plane});
+            }
     }
 }
 
@@ -225,8 +275,12 @@ bool SettleOperand(BooleanRun& run, size_t own, Extended tolerance, OperandBacku
     for (PointNode* p : Walk(o->firstPoint, o->lastPoint)) s.corners.push_back(p);
     s.rests.assign(s.corners.size(), {});
     FindRests(s);
-    if (std::all_of(s.rests.begin(), s.rests.end(), [](const auto& r) { return r.empty(); })) return false;
+    std::vector<std::pair<PointNode*, UnitPlane>> crossings;
+    FindEdgeCrossings(s, crossings);
+    if (crossings.empty() && std::all_of(s.rests.begin(), s.rests.end(), [](const auto& r) { return r.empty(); }))
+        return false;
     for (size_t k = 0; k < s.corners.size(); ++k) s.index[s.corners[k]] = k;
+    for (const auto& [corner, plane] : crossings) s.AddRest(s.index[corner], plane);
     SpreadOverFlushFaces(s);
     std::vector<Vector3> targets(s.corners.size());
     std::vector<bool> moving(s.corners.size(), false);

@@ -89,15 +89,12 @@ Scene BoxScene(const BoxPair& pair, Extended offset) {
 struct EdgeOnBox {
     const char* name;
     Box box;  // its top at z = 1
-    // The edge crosses the top's boundary: the run mishandles that contact
-    // even when it is exact, so only the settling's own part is judged.
-    bool crossesBoundary;
 };
 
 const std::vector<EdgeOnBox> EdgesOnBoxes{
-    {"an edge across the whole top", {{-0.2L, -0.2L, 0}, {0.4L, 0.4L, 1}}, true},
-    {"an edge with one end beyond the top", {{0, -1, 0}, {2, 2, 1}}, true},
-    {"an edge within the top", {{-1, -1, 0}, {2, 2, 1}}, false},
+    {"an edge across the whole top", {{-0.2L, -0.2L, 0}, {0.4L, 0.4L, 1}}},
+    {"an edge with one end beyond the top", {{0, -1, 0}, {2, 2, 1}}},
+    {"an edge within the top", {{-1, -1, 0}, {2, 2, 1}}},
 };
 
 const ObjectLines TurnedCube{"EW blau,1,Projekt", "  T(-0.5,-0.5,-0.5)", "  D(45,0,0)", "  D(0,0,30)"};
@@ -185,24 +182,22 @@ std::string RunOperation(const Scene& s, const Frame& frame, const Operation& op
     return Fault(out, s, op);
 }
 
-// Every scene of the table, in every frame, at every offset; with
-// `crossingEdges`, also the edges across the top's boundary.
-template <class Check> void ForEachCase(bool crossingEdges, Check check) {
+// Every scene of the table, in every frame, at every offset.
+template <class Check> void ForEachCase(Check check) {
     for (const Frame& frame : Frames)
         for (const Extended offset : Offsets) {
             char at[40];
             std::snprintf(at, sizeof at, ", offset %g: ", double(offset));
             const std::string where = frame.name + std::string(at);
             for (const BoxPair& pair : BoxPairs) check(where + pair.name, BoxScene(pair, offset), frame);
-            for (const EdgeOnBox& edge : EdgesOnBoxes)
-                if (crossingEdges || !edge.crossesBoundary) check(where + edge.name, EdgeScene(edge, offset), frame);
+            for (const EdgeOnBox& edge : EdgesOnBoxes) check(where + edge.name, EdgeScene(edge, offset), frame);
         }
 }
 
 TEST_F(BooleanEdgeFaceContacts, ContactsOfEdgesAndFacesGiveClosedSolids) {
     const auto start = std::chrono::steady_clock::now();
     ASSERT_FALSE(std::isnan(double(TurnedCubeBottom())));
-    ForEachCase(false, [](const std::string& name, const Scene& s, const Frame& frame) {
+    ForEachCase([](const std::string& name, const Scene& s, const Frame& frame) {
         for (const Operation& op : Operations) {
             BooleanOutcome out;
             const std::string fault = RunOperation(s, frame, op, true, out);
@@ -215,7 +210,7 @@ TEST_F(BooleanEdgeFaceContacts, ContactsOfEdgesAndFacesGiveClosedSolids) {
 
 TEST_F(BooleanEdgeFaceContacts, SettlingNeverRefusesWhatTheRunBuilds) {
     ASSERT_FALSE(std::isnan(double(TurnedCubeBottom())));
-    ForEachCase(true, [](const std::string& name, const Scene& s, const Frame& frame) {
+    ForEachCase([](const std::string& name, const Scene& s, const Frame& frame) {
         for (const Operation& op : Operations) {
             BooleanOutcome settled;
             // A result thinner than the tolerance is rightly refused.
