@@ -157,7 +157,12 @@ void FindEdgeCrossings(const Settling& s, std::vector<std::pair<PointNode*, Unit
         const Vector3 high{std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)};
         if (!BoxMeetsObject(low, high, surface, s.tolerance)) continue;
         s.run.faces[s.other].FacesNear(low - reach, high + reach, near);
-        for (FaceNode* face : near)
+        for (FaceNode* face : near) {
+            UnitPlane plane;
+            // An edge that keeps off the face's plane keeps off its edges.
+            if (!UnitPlaneOf(face, plane) || std::min(plane.Off(a), plane.Off(b)) >= s.tolerance ||
+                std::max(plane.Off(a), plane.Off(b)) <= -s.tolerance)
+                continue;
             for (const EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse)) {
                 if (use->orientation != UseBoundary) continue;
                 const Vector3 &c = use->edge->startPoint->position, &d = use->edge->endPoint->position;
@@ -167,10 +172,11 @@ void FindEdgeCrossings(const Settling& s, std::vector<std::pair<PointNode*, Unit
                 if (gap <= AlreadyTouching || gap >= s.tolerance) continue;
                 const Vector3 normal = Cross(b - a, d - c);
                 const Vector3 unit = (1 / VecLength(normal)) * normal;
-                const UnitPlane plane{face, unit, VecDot(unit, c)};
-                found.push_back({e->startPoint, plane});
-                found.push_back({e->endPoint, plane});
+                const UnitPlane meeting{face, unit, VecDot(unit, c)};
+                found.push_back({e->startPoint, meeting});
+                found.push_back({e->endPoint, meeting});
             }
+        }
     }
 }
 
