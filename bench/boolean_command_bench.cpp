@@ -11,11 +11,9 @@
 #include <chrono>
 #include <string>
 
+#include "boolean_command.h"
 #include "commands/boolean_commands.h"
-#include "core/list.h"
 #include "core/model_state.h"
-#include "core/object_lists.h"
-#include "display/undo_history.h"
 #include "kernel/boolean_engine.h"
 #include "platform/headless_ui.h"
 #include "sphere_pair.h"
@@ -36,23 +34,6 @@ Outcome<BooleanRunResult> TimedEngine(const BooleanOptions& options, const RunCo
     return run;
 }
 
-// What kivdump's --boolean does around the command's operation.
-bool RunCommand(int operation) {
-    ModelState& m = model();
-    Objektdaten* a = m.ObjectListHead;
-    Objektdaten* b = m.ObjectListTail;
-    SaveUndoSnapshot();
-    ClearSelection();
-    AppendSelectionEntry(a, m.SelectionHead, m.SelectionTail);
-    AppendSelectionEntry(b, m.SelectionHead, m.SelectionTail);
-    const std::string colour = a->colourName;
-    const bool done = ApplyBooleanOperation({operation, colour, a->lineWidth, a->group}, false).ok();
-    FreeSectionLists();
-    ClearSelection();
-    m.BooleanMode = 0;
-    return done;
-}
-
 void WholeCommand(benchmark::State& state, int operation) {
     HeadlessUi headless;
     setUi(&headless);
@@ -65,7 +46,7 @@ void WholeCommand(benchmark::State& state, int operation) {
         if (!bench::BuildSpherePair(state)) break;
         operandFaces = m.ObjectListHead->faceCount;
         const Clock::time_point start = Clock::now();
-        const bool done = RunCommand(operation);
+        const bool done = bench::RunBooleanCommand(operation);
         wholeSeconds += std::chrono::duration<double>(Clock::now() - start).count();
         if (!done || m.ObjectCount != 1) {
             state.SkipWithError(("command failed: " + m.ErrorText).c_str());

@@ -9,11 +9,8 @@
 
 #include <string>
 
-#include "commands/boolean_commands.h"
-#include "core/list.h"
+#include "boolean_command.h"
 #include "core/model_state.h"
-#include "core/object_lists.h"
-#include "display/undo_history.h"
 #include "fresh_protocol_run.h"
 #include "kernel/boolean_engine.h"
 #include "platform/headless_ui.h"
@@ -33,29 +30,13 @@ bool BuildOperands(benchmark::State& state) {
     return built;
 }
 
-bool RunUnion() {
-    ModelState& m = model();
-    Objektdaten* a = m.ObjectListHead;
-    Objektdaten* b = m.ObjectListTail;
-    SaveUndoSnapshot();
-    ClearSelection();
-    AppendSelectionEntry(a, m.SelectionHead, m.SelectionTail);
-    AppendSelectionEntry(b, m.SelectionHead, m.SelectionTail);
-    const std::string colour = a->colourName;
-    const bool done = ApplyBooleanOperation({BooleanUnion, colour, a->lineWidth, a->group}, false).ok();
-    FreeSectionLists();
-    ClearSelection();
-    m.BooleanMode = 0;
-    return done;
-}
-
 void PrismThroughCubeUnion(benchmark::State& state) {
     HeadlessUi headless;
     setUi(&headless);
     int32_t resultFaces = 0;
     for (auto _ : state) {
         if (!BuildOperands(state)) break;
-        if (!RunUnion() || model().ObjectCount != 1) {
+        if (!bench::RunBooleanCommand(BooleanUnion) || model().ObjectCount != 1) {
             state.SkipWithError(("union failed: " + model().ErrorText).c_str());
             break;
         }
