@@ -96,11 +96,6 @@ struct Settling {
     }
 };
 
-bool OutsideBox(const Vector3& p, const Objektdaten* o, Extended margin) {
-    return p.x < o->xMin - margin || p.x > o->xMax + margin || p.y < o->yMin - margin || p.y > o->yMax + margin ||
-           p.z < o->zMin - margin || p.z > o->zMax + margin;
-}
-
 bool BoxMeetsObject(const Vector3& low, const Vector3& high, const Objektdaten* o, Extended margin) {
     return low.x <= o->xMax + margin && high.x >= o->xMin - margin && low.y <= o->yMax + margin &&
            high.y >= o->yMin - margin && low.z <= o->zMax + margin && high.z >= o->zMin - margin;
@@ -113,7 +108,7 @@ void FindRests(Settling& s) {
     std::vector<FaceNode*> near;
     for (size_t k = 0; k < s.corners.size(); ++k) {
         const Vector3& x = s.corners[k]->position;
-        if (OutsideBox(x, surface, s.tolerance)) continue;
+        if (!BoxMeetsObject(x, x, surface, s.tolerance)) continue;
         s.run.faces[s.other].FacesNear(x - reach, x + reach, near);
         std::vector<UnitPlane> found;
         Extended nearest = INFINITY;
