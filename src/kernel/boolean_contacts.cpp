@@ -154,10 +154,10 @@ void FindEdgeCrossings(const Settling& s, std::vector<std::pair<PointNode*, Unit
         s.run.faces[s.other].FacesNear(low - reach, high + reach, near);
         for (FaceNode* face : near) {
             UnitPlane plane;
+            if (!UnitPlaneOf(face, plane)) continue;
             // An edge that keeps off the face's plane keeps off its edges.
-            if (!UnitPlaneOf(face, plane) || std::min(plane.Off(a), plane.Off(b)) >= s.tolerance ||
-                std::max(plane.Off(a), plane.Off(b)) <= -s.tolerance)
-                continue;
+            const Extended offA = plane.Off(a), offB = plane.Off(b);
+            if (std::min(offA, offB) >= s.tolerance || std::max(offA, offB) <= -s.tolerance) continue;
             for (const EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse)) {
                 if (use->orientation != UseBoundary) continue;
                 const Vector3 &c = use->edge->startPoint->position, &d = use->edge->endPoint->position;
@@ -201,11 +201,6 @@ void SpreadOverFlushFaces(Settling& s) {
     }
 }
 
-struct Moves {
-    std::vector<std::pair<PointNode*, Vector3>> corners;  // with where each was
-    std::vector<std::pair<FaceNode*, Plane>> faces;       // with the plane each had
-};
-
 // The plane keeps its normal and lies midway between the face's corners; the
 // spread of the corners across it, before and after.
 void RefitPlane(FaceNode* face, Extended& spreadBefore, Extended& spreadAfter,
@@ -231,11 +226,10 @@ void RefitPlane(FaceNode* face, Extended& spreadBefore, Extended& spreadAfter,
 // Moves the corners; false, with everything as it was, when a face would bend.
 bool Apply(Settling& s, const std::vector<Vector3>& targets, const std::vector<bool>& moving) {
     Objektdaten* o = s.run.operands[s.own];
-    Moves moves;
-    PointerTable<PointNode, Vector3> before;
+    PointerTable<PointNode, Vector3> before;  // where each moved corner was
+    std::vector<std::pair<FaceNode*, Plane>> planesBefore;
     for (size_t k = 0; k < s.corners.size(); ++k)
         if (moving[k]) {
-            moves.corners.push_back({s.corners[k], s.corners[k]->position});
             before[s.corners[k]] = s.corners[k]->position;
             s.corners[k]->position = targets[k];
         }
@@ -245,14 +239,15 @@ bool Apply(Settling& s, const std::vector<Vector3>& targets, const std::vector<b
         for (const EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse))
             touched = touched || before.Contains(use->edge->startPoint) || before.Contains(use->edge->endPoint);
         if (!touched) continue;
-        moves.faces.push_back({face, face->plane});
+        planesBefore.push_back({face, face->plane});
         Extended spreadBefore = 0, spreadAfter = 0;
         RefitPlane(face, spreadBefore, spreadAfter, before);
         if (spreadAfter > spreadBefore + 2 * AllowedBend) bent = true;
     }
     if (!bent) return true;
-    for (const auto& [point, was] : moves.corners) point->position = was;
-    for (const auto& [face, was] : moves.faces) face->plane = was;
+    for (size_t k = 0; k < s.corners.size(); ++k)
+        if (moving[k]) s.corners[k]->position = *before.Find(s.corners[k]);
+    for (const auto& [face, was] : planesBefore) face->plane = was;
     return false;
 }
 

@@ -14,6 +14,14 @@ template <class N> N* Mapped(const PointerTable<N, N*>& copies, const N* node) {
     return found ? *found : nullptr;
 }
 
+// A copy of the node outside every list.
+template <class N> N* Copied(const N& node) {
+    N* copy = NewNode<N>();
+    *copy = node;
+    copy->next = nullptr;
+    return copy;
+}
+
 }  // namespace
 
 void OperandBackup::Discard() {
@@ -30,30 +38,22 @@ void OperandBackup::Take() {
     PointerTable<EdgeNode, EdgeNode*> edges;
     PointerTable<FaceNode, FaceNode*> faces;
     for (PointNode* p : Walk(m.PointListHead, m.PointListTail)) {
-        PointNode* copy = NewNode<PointNode>();
-        *copy = *p;
-        copy->next = nullptr;
+        PointNode* copy = Copied(*p);
         Append(copy, pointsHead_, pointsTail_);
         points[p] = copy;
     }
     for (EdgeNode* e : Walk(m.EdgeListHead, m.EdgeListTail)) {
-        EdgeNode* copy = NewNode<EdgeNode>();
-        *copy = *e;
-        copy->next = nullptr;
+        EdgeNode* copy = Copied(*e);
         copy->startPoint = Mapped(points, e->startPoint);
         copy->endPoint = Mapped(points, e->endPoint);
         Append(copy, edgesHead_, edgesTail_);
         edges[e] = copy;
     }
     for (FaceNode* f : Walk(m.FaceListHead, m.FaceListTail)) {
-        FaceNode* copy = NewNode<FaceNode>();
-        *copy = *f;
-        copy->next = nullptr;
+        FaceNode* copy = Copied(*f);
         copy->firstEdgeUse = copy->lastEdgeUse = nullptr;
         for (const EdgeUseNode* use : Walk(f->firstEdgeUse, f->lastEdgeUse)) {
-            EdgeUseNode* u = NewNode<EdgeUseNode>();
-            *u = *use;
-            u->next = nullptr;
+            EdgeUseNode* u = Copied(*use);
             u->edge = Mapped(edges, use->edge);
             Append(u, copy->firstEdgeUse, copy->lastEdgeUse);
         }
