@@ -3,6 +3,8 @@
 // run: a corner of one operand that lies that close to the other's surface is
 // moved onto it, so that every later step of the run sees a touch.
 
+#include <cstdint>
+
 #include "core/model_records.h"
 
 namespace kiv {
@@ -10,12 +12,21 @@ namespace kiv {
 struct BooleanRun;
 class OperandBackup;
 
+// The ways the settling may move an operand's corners onto the other's
+// surface, as bits of a set: each corner onto its own rest, or the whole
+// operand shifted, or turned a little and shifted.
+enum ContactWay : uint8_t { CornerByCorner = 1, Shifted = 2, Turned = 4 };
+using ContactWays = uint8_t;
+inline constexpr ContactWays EveryContactWay = CornerByCorner | Shifted | Turned;
+
 // Moves each operand's corners that lie near the other operand's surface, but
-// not on it, onto the nearest point that lies on every face of it they are
-// near; a face lying nearly flush on a face of the other moves onto it whole.
-// Where that would bend a face, the operand moves as a whole if its corners
-// moved alike, and not at all otherwise. `unsettled`, when given, takes the
-// operands as they were before the first corner moves.
-void SettleContacts(BooleanRun& run, Extended tolerance, OperandBackup* unsettled);
+// not on all of it they are near, onto the nearest point that lies on every
+// face of it they are near; a face lying nearly flush on a face of the other
+// moves onto it whole. Where that would bend a face, the operand moves as a
+// whole: shifted, or turned a little and shifted, and not at all when neither
+// fits; only the ways allowed are taken. `unsettled`, when given, takes the
+// operands as they were before the first move that stands. Gives the ways
+// taken.
+ContactWays SettleContacts(BooleanRun& run, Extended tolerance, ContactWays allowed, OperandBackup* unsettled);
 
 }  // namespace kiv

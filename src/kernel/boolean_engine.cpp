@@ -1,6 +1,8 @@
 #include "kernel/boolean_engine.h"
 
 #include <new>
+#include <cstdio>
+#include <cstdlib>
 
 #include "core/list.h"
 #include "core/model_bounds.h"
@@ -99,14 +101,15 @@ void ResetBooleanEngineState() {
 
 namespace {
 
-// One run on the scaled operands; the settling fills `unsettled` before it
-// moves a corner.
-Outcome<BooleanRunResult> RunOnce(const BooleanOptions& options, const RunControl& control, bool settle,
-                                  OperandBackup& unsettled) {
+// One run on the scaled operands; the settling fills `unsettled` before a
+// move of it stands.
+Outcome<BooleanRunResult> RunOnce(const BooleanOptions& options, const RunControl& control, ContactWays settling,
+                                  OperandBackup& unsettled, ContactWays& settledBy) {
     BooleanRun run;
     run.control = &control;
     run.scale = options.scale;
-    run.Prepare(options.mode, settle, &unsettled);
+    run.Prepare(options.mode, settling, &unsettled);
+    settledBy = run.settledBy;
     RunPhaseOne(run);
     run.Begin(BooleanBetweenSteps);
     if (run.Cancelled()) return Stop(Fail(Fault::Cancelled));  // Esc outweighs a fault of this phase
@@ -132,12 +135,18 @@ Outcome<BooleanRunResult> RunBooleanEngine(const BooleanOptions& options, const 
     control.begin(BooleanCrossingStep);
     ScaleOperands(options.scale);
     OperandBackup unsettled;
-    Outcome<BooleanRunResult> run = RunOnce(options, control, options.settleContacts, unsettled);
-    if (run || !unsettled.Taken() || !RefusalOfTheSettling(run.failure())) return run;
-    // A contact the settling could not make clean: the run as it goes without it.
-    unsettled.Restore();
-    control.begin(BooleanCrossingStep);
-    return RunOnce(options, control, false, unsettled);
+    ContactWays allowed = options.settleContacts ? EveryContactWay : 0, taken = 0;
+    Outcome<BooleanRunResult> run = RunOnce(options, control, allowed, unsettled, taken);
+    // A contact the settling could not make clean: the run again in the ways
+    // not yet taken, at last as it goes without the settling.
+    while (!run && unsettled.Taken() && RefusalOfTheSettling(run.failure())) {
+        if (getenv("KIV_DEBUG_SETTLE")) fprintf(stderr, "retry after %d, ways %d taken\n", run.failure().message, int(taken));
+        allowed &= static_cast<ContactWays>(~taken);
+        unsettled.Restore();
+        control.begin(BooleanCrossingStep);
+        run = RunOnce(options, control, allowed, unsettled, taken);
+    }
+    return run;
 }
 
 }  // namespace kiv

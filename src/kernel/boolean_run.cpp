@@ -5,7 +5,6 @@
 #include "core/list.h"
 #include "core/model_state.h"
 #include "geometry/solid_predicates.h"
-#include "kernel/boolean_contacts.h"
 #include "kernel/boolean_engine.h"
 
 namespace kiv {
@@ -58,14 +57,15 @@ PointNode* ModelPointLookup::FindOrCreate(const Vector3& position) {
     return p;
 }
 
-void BooleanRun::Prepare(int32_t runMode, bool settle, OperandBackup* unsettled) {
+void BooleanRun::Prepare(int32_t runMode, ContactWays settling, OperandBackup* unsettled) {
     mode = runMode;
     operands.clear();
     for (Objektdaten* o : Walk(model().ObjectListHead, model().ObjectListTail)) operands.push_back(o);
     faces.assign(operands.size(), FaceBoxIndex{});
     faceBounds.assign(operands.size(), {});
     for (size_t k = 0; k < operands.size(); ++k) IndexFaces(k);
-    if (settle && mode != BooleanAllIntersections) SettleContacts(*this, PointTolerance(), unsettled);
+    if (mode != BooleanAllIntersections)
+        settledBy = SettleContacts(*this, PointTolerance(), settling, unsettled);
     points.Build();
     planeTolerance = Epsilon;
     if (mode != BooleanAllIntersections)

@@ -13,6 +13,7 @@
 #include "core/point_grid.h"
 #include "core/pointer_table.h"
 #include "geometry/face_box_index.h"
+#include "kernel/boolean_contacts.h"
 
 namespace kiv {
 
@@ -77,12 +78,13 @@ struct BooleanRun {
 
     int32_t intersectionEdgeCount = 0;
     bool flushContact = false;  // flush faces or touching edges were met
+    ContactWays settledBy = 0;  // the ways the contacts were settled
     std::optional<Failure> failure;  // the first failure; the phases stop at it
 
-    // Takes the mode, collects the operands, settles their contacts (keeping
-    // them as they were in `unsettled` when given and a corner moves) and
-    // files their faces and the model's points.
-    void Prepare(int32_t runMode, bool settle = true, OperandBackup* unsettled = nullptr);
+    // Takes the mode, collects the operands, settles their contacts in the
+    // ways given (keeping them as they were in `unsettled` when given and a
+    // move stands) and files their faces and the model's points.
+    void Prepare(int32_t runMode, ContactWays settling = EveryContactWay, OperandBackup* unsettled = nullptr);
     // Files the operand's faces again (after faces were removed).
     void IndexFaces(size_t operand);
     // True once the control asked the run to stop.
