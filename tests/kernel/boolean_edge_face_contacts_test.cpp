@@ -9,47 +9,24 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cmath>
 #include <string>
 #include <vector>
 
-#include "core/message_catalogue.h"
 #include "core/model_state.h"
 #include "kernel/boolean_engine.h"
 #include "protocol/object_store.h"
 #include "support/boolean_cases.h"
+#include "support/contact_scenes.h"
 #include "support/model_fixture.h"
 #include "support/protocol_lines.h"
-#include "support/solid_check.h"
 
 namespace kiv::test {
 namespace {
 
 using BooleanEdgeFaceContacts = ModelTest;
-
-constexpr Extended Tolerance = Epsilon;  // the program's point tolerance
-
-struct Box {
-    Vector3 low, size;
-    Extended Volume() const { return size.x * size.y * size.z; }
-    Extended Area() const { return 2 * (size.x * size.y + size.y * size.z + size.z * size.x); }
-};
-
-Extended Overlap(Extended lowA, Extended sizeA, Extended lowB, Extended sizeB) {
-    return std::min(lowA + sizeA, lowB + sizeB) - std::max(lowA, lowB);
-}
-
-// A scene at one offset: its operands in the axis-parallel frame at the origin
-// and the volumes each operation leaves.
-struct Scene {
-    ObjectLines first, second;
-    Extended volume1 = 0, volume2 = 0, common = 0;
-    Extended area = 0;
-    bool thinCommon = true;  // the common part is thinner than the tolerance, or empty
-};
 
 // The second box is placed by `place` from the offset: positive pokes in.
 struct BoxPair {
@@ -70,19 +47,6 @@ const std::vector<BoxPair> BoxPairs{
      [](Extended o) { return Box{{1, 1, 2 - o}, {0.999998L, 2, 2}}; }},
     {"corner to corner", {{0, 0, 0}, {2, 2, 2}}, [](Extended o) { return Box{{2 - o, 2 - o, 2 - o}, {1, 1, 1}}; }},
 };
-
-Scene BoxScene(const BoxPair& pair, Extended offset) {
-    const Box a = pair.first, b = pair.place(offset);
-    Scene s{BoxLines(a.low, a.size), BoxLines(b.low, b.size), a.Volume(), b.Volume()};
-    const Extended dx = Overlap(a.low.x, a.size.x, b.low.x, b.size.x);
-    const Extended dy = Overlap(a.low.y, a.size.y, b.low.y, b.size.y);
-    const Extended dz = Overlap(a.low.z, a.size.z, b.low.z, b.size.z);
-    const Extended thinnest = std::min({dx, dy, dz});
-    s.common = thinnest > 0 ? dx * dy * dz : 0;
-    s.thinCommon = thinnest < Tolerance;
-    s.area = a.Area() + b.Area();
-    return s;
-}
 
 // A unit cube turned so that an edge is lowest, that edge `offset` into the
 // top face of a box below.
@@ -119,12 +83,6 @@ Scene EdgeScene(const EdgeOnBox& edge, Extended offset) {
 // Positive: into the other; negative: a gap.
 const std::vector<Extended> Offsets{0, 1e-7L, -1e-7L, 1e-6L, 3e-6L, 6e-6L, 9e-6L};
 
-// The whole scene as seen in a frame: turned or not, at the origin or far away.
-struct Frame {
-    const char* name;
-    ObjectLines lines;
-};
-
 const std::vector<Frame> Frames{
     {"axis-parallel", {}},
     {"turned", {"  D(0,0,30)", "  D(25,0,0)"}},
@@ -132,54 +90,11 @@ const std::vector<Frame> Frames{
     {"turned near 1e4", {"  D(0,0,30)", "  D(25,0,0)", "  T(10000,-10000,10000)"}},
 };
 
-ObjectLines InFrame(ObjectLines lines, const Frame& frame) {
-    lines.insert(lines.end(), frame.lines.begin(), frame.lines.end());
-    return lines;
-}
-
-// One operation of a scene: its operands in order, what it leaves.
-struct Operation {
-    const char* name;
-    bool firstFirst;
-    int mode;
-};
-
-const std::vector<Operation> Operations{{"union", true, BooleanUnion},
-                                        {"intersection", true, BooleanIntersection},
-                                        {"first less second", true, BooleanDifference},
-                                        {"second less first", false, BooleanDifference}};
-
-Extended ExpectedVolume(const Scene& s, const Operation& op) {
-    switch (op.mode) {
-        case BooleanUnion: return s.volume1 + s.volume2 - s.common;
-        case BooleanIntersection: return s.common;
-        default: return (op.firstFirst ? s.volume1 : s.volume2) - s.common;
-    }
-}
-
-// Empty when the outcome is a closed solid of the right volume, or a refusal
-// the scene allows; else what is wrong.
-std::string Fault(BooleanOutcome& out, const Scene& s, const Operation& op) {
-    if (!out.result) {
-        const bool mayBeRefused = op.mode == BooleanIntersection && s.thinCommon;
-        if (!mayBeRefused) return "refused: " + out.errorText;
-        return out.errorText == MessageText(62) ? "" : "refused with the wrong message: " + out.errorText;
-    }
-    // Solids that touch at a corner or along an edge stay two shells there.
-    const SolidShape shape{.planeTolerance = Tolerance, .volumeTolerance = INFINITY, .touchingShells = true};
-    const std::vector<std::string> failures = SolidCheckFailures(*out.result, shape);
-    if (!failures.empty()) return "not a closed solid: " + JoinedFailures(failures);
-    const Extended volume = OrientedLoopVolume(*out.result), expected = ExpectedVolume(s, op);
-    if (!(std::fabs(volume - expected) <= Tolerance * s.area))
-        return "volume " + std::to_string(double(volume)) + " for " + std::to_string(double(expected));
-    return "";
-}
-
 std::string RunOperation(const Scene& s, const Frame& frame, const Operation& op, bool settle, BooleanOutcome& out) {
     const ObjectLines first = InFrame(s.first, frame), second = InFrame(s.second, frame);
     out = op.firstFirst ? RunBooleanCase(first, second, op.mode, settle)
                         : RunBooleanCase(second, first, op.mode, settle);
-    return Fault(out, s, op);
+    return CheckResult(out, ExpectedVolume(s, op), s.area, op.mode == BooleanIntersection && s.thinCommon).text;
 }
 
 // Every scene of the table, in every frame, at every offset.
@@ -189,7 +104,8 @@ template <class Check> void ForEachCase(Check check) {
             char at[40];
             std::snprintf(at, sizeof at, ", offset %g: ", double(offset));
             const std::string where = frame.name + std::string(at);
-            for (const BoxPair& pair : BoxPairs) check(where + pair.name, BoxScene(pair, offset), frame);
+            for (const BoxPair& pair : BoxPairs)
+                check(where + pair.name, BoxScene(pair.first, pair.place(offset)), frame);
             for (const EdgeOnBox& edge : EdgesOnBoxes) check(where + edge.name, EdgeScene(edge, offset), frame);
         }
 }

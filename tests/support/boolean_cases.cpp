@@ -15,6 +15,7 @@
 #include "core/object_operations.h"
 #include "geometry/face_planes.h"
 #include "kernel/boolean_engine.h"
+#include "kernel/boolean_operation.h"
 #include "protocol/object_store.h"
 #include "protocol/orient_faces.h"
 #include "support/protocol_lines.h"
@@ -43,6 +44,49 @@ Objektdaten* Build(const ObjectLines& lines, Extended& volume) {
     return object;
 }
 
+bool NotBuilt(BooleanOutcome& out) {
+    out.errorCode = -1;
+    out.errorText = "operands not built: " + model().ErrorText;
+    return false;
+}
+
+// Both operands built in an empty model; false, with the outcome saying why,
+// when their lines fail.
+bool BuildOperands(const ObjectLines& operand1, const ObjectLines& operand2, BooleanOutcome& out, Objektdaten*& a,
+                   Objektdaten*& b) {
+    StartEmpty();
+    a = Build(operand1, out.volume1);
+    b = Build(operand2, out.volume2);
+    return (a && b && a != b) || NotBuilt(out);
+}
+
+void KeepFailure(const Failure& failure, BooleanOutcome& out) {
+    out.errorCode = BooleanErrorCode(failure);
+    if (failure.fault != Fault::Cancelled) out.errorText = FailureText(failure);
+    out.checkCode = BooleanCheckCodeOf(failure);
+}
+
+BooleanOutcome RunCommandOn(Objektdaten* first, Objektdaten* second, int mode, BooleanOutcome out) {
+    ModelState& m = model();
+    if (const Status chosen = SelectOperands(first, second, static_cast<uint8_t>(mode), {}); !chosen) {
+        KeepFailure(chosen.failure(), out);
+        return out;
+    }
+    const Outcome<BooleanRecord> done =
+        RunBooleanOnSelection({mode, first->colourName, first->lineWidth, first->group}, {});
+    FreeSectionLists();
+    ClearSelection();
+    m.BooleanMode = 0;
+    if (!done) {
+        KeepFailure(done.failure(), out);
+        return out;
+    }
+    out.errorText = done.value().warning;
+    out.flushContact = out.errorText == MessageText(BooleanFlushContactMessage);
+    out.result = done.value().result;
+    return out;
+}
+
 // What reading the stored result back would give: planes from the loops,
 // turned outwards, and the bounds.
 void RefreshResult(Objektdaten* result) {
@@ -65,16 +109,10 @@ ObjectLines BoxLines(const Vector3& low, const Vector3& size) {
 
 BooleanOutcome RunBooleanCase(const ObjectLines& operand1, const ObjectLines& operand2, int mode,
                               bool settleContacts) {
-    StartEmpty();
     BooleanOutcome out;
-    Objektdaten* a = Build(operand1, out.volume1);
-    Objektdaten* b = Build(operand2, out.volume2);
+    Objektdaten *a = nullptr, *b = nullptr;
+    if (!BuildOperands(operand1, operand2, out, a, b)) return out;
     ModelState& m = model();
-    if (!a || !b || a == b) {
-        out.errorCode = -1;
-        out.errorText = "operands not built: " + m.ErrorText;
-        return out;
-    }
     ClearProtocolAndHistory();  // the command takes the operands' lines out
     ClearSelection();
     AppendSelectionEntry(a, m.SelectionHead, m.SelectionTail);
@@ -85,9 +123,7 @@ BooleanOutcome RunBooleanCase(const ObjectLines& operand1, const ObjectLines& op
         out.flushContact = run.value().flushContact;
         if (out.flushContact) out.errorText = MessageText(BooleanFlushContactMessage);
     } else {
-        out.errorCode = BooleanErrorCode(run.failure());
-        if (run.failure().fault != Fault::Cancelled) out.errorText = FailureText(run.failure());
-        out.checkCode = BooleanCheckCodeOf(run.failure());
+        KeepFailure(run.failure(), out);
     }
     if (run) {
         BuildBooleanResultObject(mode);
@@ -97,6 +133,24 @@ BooleanOutcome RunBooleanCase(const ObjectLines& operand1, const ObjectLines& op
     }
     m.BooleanMode = 0;
     return out;
+}
+
+BooleanOutcome RunBooleanCommandCase(const ObjectLines& operand1, const ObjectLines& operand2, int mode) {
+    BooleanOutcome out;
+    Objektdaten *a = nullptr, *b = nullptr;
+    if (!BuildOperands(operand1, operand2, out, a, b)) return out;
+    return RunCommandOn(a, b, mode, out);
+}
+
+BooleanOutcome RunBooleanCommandOnResult(Objektdaten* result, const ObjectLines& other, int mode, bool resultFirst) {
+    BooleanOutcome out;
+    Objektdaten* operand = Build(other, resultFirst ? out.volume2 : out.volume1);
+    if (!operand || operand == result) {
+        NotBuilt(out);
+        return out;
+    }
+    (resultFirst ? out.volume1 : out.volume2) = OrientedLoopVolume(*result);
+    return resultFirst ? RunCommandOn(result, operand, mode, out) : RunCommandOn(operand, result, mode, out);
 }
 
 ShapeCounts CountsOf(const Objektdaten& object) {

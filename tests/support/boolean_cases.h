@@ -36,6 +36,14 @@ struct BooleanOutcome {
 BooleanOutcome RunBooleanCase(const ObjectLines& operand1, const ObjectLines& operand2, int mode,
                               bool settleContacts = true);
 
+// The same as the Boolean command runs it, settling and all: the operation on
+// the selection, its result stored as the command stores it (its text kept,
+// its faces turned outwards), the last object.
+BooleanOutcome RunBooleanCommandCase(const ObjectLines& operand1, const ObjectLines& operand2, int mode);
+// The stored result used again: the command run on it and a further operand
+// built from lines, the result first or second.
+BooleanOutcome RunBooleanCommandOnResult(Objektdaten* result, const ObjectLines& other, int mode, bool resultFirst);
+
 // The result's counts as the solid check traces them.
 struct ShapeCounts {
     long points = 0, edges = 0, faces = 0;

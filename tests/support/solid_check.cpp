@@ -225,23 +225,31 @@ void CheckClosed(const std::vector<TracedFace>& faces, std::vector<std::string>&
     }
 }
 
-// Each face's shell, the faces joined through the edges that bound two faces.
-std::vector<size_t> ShellsOfFaces(const std::vector<TracedFace>& faces, size_t& count) {
+// Each loop's shell (per face, per loop): loops joined through the edges that
+// bound two faces, and the loops of one face, but for a face of outer loops
+// alone: touching shells may leave theirs in one plane as one face.
+std::vector<std::vector<size_t>> ShellsOfLoops(const std::vector<TracedFace>& faces, size_t& count) {
+    std::vector<std::pair<size_t, size_t>> at;  // face, loop
     std::map<const EdgeNode*, std::vector<size_t>> bounded;
-    for (size_t i = 0; i < faces.size(); ++i)
-        for (const Loop& loop : faces[i].loops)
-            for (const Step& s : loop) bounded[s.edge].push_back(i);
-    std::vector<size_t> parent(faces.size());
-    for (size_t i = 0; i < parent.size(); ++i) parent[i] = i;
+    std::vector<size_t> parent;
     const auto root = [&parent](size_t i) {
         while (parent[i] != i) i = parent[i];
         return i;
     };
-    for (const auto& [edge, at] : bounded)
-        if (at.size() == 2) parent[root(at[0])] = root(at[1]);
+    for (size_t i = 0; i < faces.size(); ++i) {
+        const bool apart = faces[i].holes == 0;
+        for (size_t l = 0; l < faces[i].loops.size(); ++l) {
+            parent.push_back(l > 0 && !apart ? parent.size() - l : parent.size());
+            at.push_back({i, l});
+            for (const Step& s : faces[i].loops[l]) bounded[s.edge].push_back(parent.size() - 1);
+        }
+    }
+    for (const auto& [edge, loops] : bounded)
+        if (loops.size() == 2) parent[root(loops[0])] = root(loops[1]);
     std::map<size_t, size_t> numbers;
-    std::vector<size_t> shell(faces.size());
-    for (size_t i = 0; i < faces.size(); ++i) shell[i] = numbers.emplace(root(i), numbers.size()).first->second;
+    std::vector<std::vector<size_t>> shell(faces.size());
+    for (size_t n = 0; n < at.size(); ++n)
+        shell[at[n].first].push_back(numbers.emplace(root(n), numbers.size()).first->second);
     count = numbers.size();
     return shell;
 }
@@ -249,26 +257,30 @@ std::vector<size_t> ShellsOfFaces(const std::vector<TracedFace>& faces, size_t& 
 void CheckEuler(const std::vector<TracedFace>& faces, const SolidShape& expected,
                 std::vector<std::string>& failures) {
     size_t shellCount = static_cast<size_t>(expected.shells);
-    const std::vector<size_t> shell =
-        expected.touchingShells ? ShellsOfFaces(faces, shellCount) : std::vector<size_t>(faces.size(), 0);
+    std::vector<std::vector<size_t>> shell;
+    if (expected.touchingShells) shell = ShellsOfLoops(faces, shellCount);
+    else
+        for (const TracedFace& f : faces) shell.emplace_back(f.loops.size(), 0);
     std::set<std::pair<size_t, const PointNode*>> vertices;
     std::set<std::pair<size_t, const EdgeNode*>> edges;
+    std::set<std::pair<size_t, size_t>> facesInShells;
     long loops = 0, holes = 0, rings = 0;
     for (size_t i = 0; i < faces.size(); ++i) {
         const TracedFace& f = faces[i];
         holes += f.holes;
         rings += f.rings;
-        for (const Loop& loop : f.loops) {
+        for (size_t l = 0; l < f.loops.size(); ++l) {
             ++loops;
-            for (const Step& s : loop) {
-                edges.insert({shell[i], s.edge});
-                vertices.insert({shell[i], From(s)});
+            facesInShells.insert({shell[i][l], i});
+            for (const Step& s : f.loops[l]) {
+                edges.insert({shell[i][l], s.edge});
+                vertices.insert({shell[i][l], From(s)});
             }
         }
     }
-    // A face whose boundary has several outer loops counts as that many faces.
+    // A face whose boundary has several outer loops in one shell counts as that many faces.
     const long v = static_cast<long>(vertices.size()), e = static_cast<long>(edges.size());
-    const long f = static_cast<long>(faces.size()), pieces = loops - holes - f;
+    const long f = static_cast<long>(facesInShells.size()), pieces = loops - holes - f;
     const long shells = static_cast<long>(shellCount);
     const long want = 2L * (shells - expected.genus) + rings - pieces;
     if (v - e + f != want) {
