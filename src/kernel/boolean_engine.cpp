@@ -136,6 +136,7 @@ Outcome<BooleanRunResult> RunBooleanEngine(const BooleanOptions& options, const 
     ScaleOperands(options.scale);
     OperandBackup unsettled;
     ContactWays allowed = options.settleContacts ? EveryContactWay : 0, taken = 0;
+    if (getenv("KIV_SETTLE_WAYS")) allowed = ContactWays(atoi(getenv("KIV_SETTLE_WAYS")));
     Outcome<BooleanRunResult> run = RunOnce(options, control, allowed, unsettled, taken);
     // A contact the settling could not make clean: the run again in the ways
     // not yet taken, at last as it goes without the settling.
