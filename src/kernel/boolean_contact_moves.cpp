@@ -138,7 +138,8 @@ bool ApplyCornerByCorner(const ContactRests& r, const Targets& t, Objektdaten* o
     return Apply(o, moves, nullptr, moved);
 }
 
-// The move every moving corner shares, when they move alike.
+// The move every moving corner shares, when they move alike and it keeps
+// the corners already in contact on their faces.
 bool CommonMove(const ContactRests& r, const Targets& t, Vector3& common) {
     bool first = true;
     for (size_t k = 0; k < r.corners.size(); ++k) {
@@ -147,7 +148,13 @@ bool CommonMove(const ContactRests& r, const Targets& t, Vector3& common) {
         if (first) common = move, first = false;
         else if (VecLength(move - common) > AllowedBend) return false;
     }
-    return !first;
+    if (first) return false;
+    for (size_t k = 0; k < r.corners.size(); ++k) {
+        if (!t.meets[k] || t.moving[k]) continue;
+        for (const UnitPlane& plane : r.rests[k])
+            if (std::fabs(plane.Off(r.corners[k]->position + common)) > AllowedBend) return false;
+    }
+    return true;
 }
 
 // Every corner of the object, moved by the map; false when one would move

@@ -118,10 +118,16 @@ bool ClosestApproach(const Vector3& a, const Vector3& b, const Vector3& c, const
     return true;
 }
 
-// The share lies along the edge farther than the tolerance from both ends:
-// nearer, the contact is one of the end's corner.
-bool Inside(Extended share, Extended length, Extended tolerance) {
-    return share * length > tolerance && (1 - share) * length > tolerance;
+bool Inside(Extended share) { return share > 0 && share < 1; }
+
+// Where the edges come closest within the tolerance of an end of one that
+// itself lies that near the other edge, the contact is the end's corner's,
+// which rests there on its own.
+bool AtCornerContact(const Vector3& a, const Vector3& b, Extended along, const Vector3& c, const Vector3& d,
+                     Extended tolerance) {
+    const Extended length = VecLength(b - a);
+    return (along * length <= tolerance && DistanceToSegment(a, c, d) < tolerance) ||
+           ((1 - along) * length <= tolerance && DistanceToSegment(b, c, d) < tolerance);
 }
 
 // An edge of the operand that passes within the tolerance of an edge of the
@@ -148,8 +154,8 @@ void FindEdgeCrossings(const Search& s, std::vector<std::pair<PointNode*, UnitPl
                 if (use->orientation != UseBoundary) continue;
                 const Vector3 &c = use->edge->startPoint->position, &d = use->edge->endPoint->position;
                 Extended along = 0, across = 0;
-                if (!ClosestApproach(a, b, c, d, along, across) || !Inside(along, VecLength(b - a), s.tolerance) ||
-                    !Inside(across, VecLength(d - c), s.tolerance))
+                if (!ClosestApproach(a, b, c, d, along, across) || !Inside(along) || !Inside(across) ||
+                    AtCornerContact(a, b, along, c, d, s.tolerance) || AtCornerContact(c, d, across, a, b, s.tolerance))
                     continue;
                 const Extended gap = VecLength((a + along * (b - a)) - (c + across * (d - c)));
                 if (gap <= AlreadyTouching || gap >= s.tolerance) continue;

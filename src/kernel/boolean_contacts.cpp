@@ -10,8 +10,15 @@
 
 namespace kiv {
 
-ContactWays SettleContacts(BooleanRun& run, Extended tolerance, ContactWays allowed, OperandBackup* unsettled) {
-    if (run.operands.size() != 2 || allowed == 0) return 0;
+namespace {
+
+// A move brings corners within the tolerance of faces they kept off before
+// (a face resting on one edge comes near with the opposite one): the search
+// is made again on what moved, a few times at most.
+constexpr int SettlingRounds = 3;
+
+// The ways one round took: each operand settled on the other as it now lies.
+ContactWays SettleRound(BooleanRun& run, Extended tolerance, ContactWays allowed, OperandBackup* unsettled) {
     if (ObjectBoxesApart(run.operands[0], run.operands[1], tolerance)) return 0;
     // Wide enough to hold, after the first operand settled, every pair the
     // second operand's search needs.
@@ -35,6 +42,19 @@ ContactWays SettleContacts(BooleanRun& run, Extended tolerance, ContactWays allo
         taken |= way;
         UpdateObjectBounds(o);
         run.IndexFaces(own);
+    }
+    return taken;
+}
+
+}  // namespace
+
+ContactWays SettleContacts(BooleanRun& run, Extended tolerance, ContactWays allowed, OperandBackup* unsettled) {
+    if (run.operands.size() != 2 || allowed == 0) return 0;
+    ContactWays taken = 0;
+    for (int round = 0; round < SettlingRounds; ++round) {
+        const ContactWays now = SettleRound(run, tolerance, allowed, unsettled);
+        if (now == 0) break;
+        taken |= now;
     }
     return taken;
 }

@@ -209,7 +209,7 @@ void RecordPendingPiece(EdgeNode* piece, const Vector3& midpoint) {
     Append(pending, w.PendingPiecesHead, w.PendingPiecesTail);
 }
 
-EdgeNode* AppendPiece(const EdgeUnderWay& e, PointNode* from, PointNode* to, uint8_t mark) {
+EdgeNode* AppendPiece(const BooleanRun& run, const EdgeUnderWay& e, PointNode* from, PointNode* to, uint8_t mark) {
     ModelState& m = model();
     EdgeNode* piece = NewNode<EdgeNode>();
     piece->startPoint = from;
@@ -221,6 +221,8 @@ EdgeNode* AppendPiece(const EdgeUnderWay& e, PointNode* from, PointNode* to, uin
     ++m.EdgeCount;
     if (e.n) AppendEdgeUse(e.n, piece, mark);
     if (e.i) AppendEdgeUse(e.i, piece, mark);
+    if (const auto further = run.furtherFaces.find(e.edge); further != run.furtherFaces.end())
+        for (FaceNode* face : further->second) AppendEdgeUse(face, piece, mark);
     return piece;
 }
 
@@ -244,7 +246,7 @@ void SplitEdgeAtParameter(BooleanRun& run, const EdgeUnderWay& e, EdgeSplitWalk&
     PointNode* start = walk.previous;
     PointNode* x = last ? e.originalEnd : run.points.FindOrCreate(e.p + t * e.k);
     EdgeNode* piece = e.edge;
-    if (!walk.first) piece = AppendPiece(e, start, x, walk.mark);
+    if (!walk.first) piece = AppendPiece(run, e, start, x, walk.mark);
     else if (run.mode == BooleanAllIntersections) RecordDeferredEndPoint(e.edge, x);
     else e.edge->endPoint = x;
     if (run.mode != BooleanAllIntersections) {

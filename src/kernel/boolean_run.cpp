@@ -67,6 +67,7 @@ void BooleanRun::Prepare(int32_t runMode, ContactWays settling, OperandBackup* u
     if (mode != BooleanAllIntersections)
         settledBy = SettleContacts(*this, PointTolerance(), settling, unsettled);
     points.Build();
+    FileFurtherFaces();
     planeTolerance = Epsilon;
     if (mode != BooleanAllIntersections)
         for (const Objektdaten* o : operands)
@@ -80,6 +81,21 @@ void BooleanRun::IndexFaces(size_t operand) {
     const bool meetsLater = operand + 1 < operands.size() && (operand == 0 || mode == BooleanAllIntersections);
     faceBounds[operand].clear();
     faces[operand].Build(o->firstFace, o->lastFace, Epsilon, meetsLater ? &faceBounds[operand] : nullptr);
+}
+
+void BooleanRun::FileFurtherFaces() {
+    furtherFaces.clear();
+    for (const Objektdaten* o : operands) {
+        // Each edge of a closed surface bounds two faces: a walk over the uses
+        // is needed only where the counts say otherwise.
+        long uses = 0;
+        for (const FaceNode* face : Walk(o->firstFace, o->lastFace)) uses += face->edgeCount;
+        if (!o->firstFace || uses == 2L * o->edgeCount) continue;
+        for (FaceNode* face : Walk(o->firstFace, o->lastFace))
+            for (const EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse))
+                if (use->orientation == UseBoundary && face != use->edge->face1 && face != use->edge->face2)
+                    furtherFaces[use->edge].push_back(face);
+    }
 }
 
 bool BooleanRun::EscapeRequested() {

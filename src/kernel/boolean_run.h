@@ -66,6 +66,9 @@ struct BooleanRun {
     // Sides (1 inside, -1 outside) of operand corners against the other
     // operand, learnt from edges that neither cross nor touch it.
     PointerTable<PointNode, int> cornerSides;
+    // The faces beyond its first and second that bound an operand's edge,
+    // where solids touch along it: a piece split off the edge bounds them too.
+    std::unordered_map<const EdgeNode*, std::vector<FaceNode*>> furtherFaces;
 
     // The result's faces may lie as far off their planes as the operands' did:
     // a corner snapped by a transformation, scaled with the operands, is still
@@ -87,6 +90,8 @@ struct BooleanRun {
     void Prepare(int32_t runMode, ContactWays settling = EveryContactWay, OperandBackup* unsettled = nullptr);
     // Files the operand's faces again (after faces were removed).
     void IndexFaces(size_t operand);
+    // Fills furtherFaces for the operands.
+    void FileFurtherFaces();
     // True once the control asked the run to stop.
     bool EscapeRequested();
     bool Cancelled() const { return cancelled_; }
