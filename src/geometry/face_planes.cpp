@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/intersections.h"
 #include "core/list.h"
 #include "core/model_state.h"
 #include "core/point_grid.h"
@@ -34,26 +35,43 @@ bool PlaneThrough(const PointNode* a, const PointNode* b, const PointNode* c, Pl
     return failed == 0;
 }
 
+// A corner within the tolerance of the line AB tilts the plane through it at
+// will; while corners must be clear, such a corner is passed over.
+bool ClearOfLine(const PointNode* c, const PointNode* a, const PointNode* b) {
+    return PointLineDistance(c->position, a->position, b->position) >= Epsilon;
+}
+
 // The corners tried for a face's plane, with its point test made once for all of them.
 class CornerTrial {
 public:
     CornerTrial(FaceNode* face, const PointNode* a, const PointNode* b) : face_(face), a_(a), b_(b) {}
 
+    void RequireClear(bool clear) { clear_ = clear; }
+
     // C must lie beside A on the face: the small step from A towards C does not
-    // leave the face. Triangles need no test.
+    // leave the face. Triangles need no test. The cheap tests go first.
     bool Try(const PointNode* c, Plane& plane) {
         if (SamePoint(c, a_) || SamePoint(c, b_)) return false;
+        Plane through;
+        if (!TryAnywhere(c, through)) return false;
         if (face_->edgeCount > 3) {
             if (!inFace_) inFace_.emplace(face_);
             if (inFace_->Outside(StepTowards(a_->position, c->position))) return false;
         }
-        return PlaneThrough(a_, b_, c, plane);
+        plane = through;
+        return true;
+    }
+
+    // Without the point test.
+    bool TryAnywhere(const PointNode* c, Plane& plane) const {
+        return (!clear_ || ClearOfLine(c, a_, b_)) && PlaneThrough(a_, b_, c, plane);
     }
 
 private:
     FaceNode* face_;
     const PointNode* a_;
     const PointNode* b_;
+    bool clear_ = false;
     std::optional<FacePointTest> inFace_;
 };
 
@@ -98,9 +116,9 @@ PointNode* FarEnd(const EdgeNode* edge, const PointNode* point) {
 // Edge uses carry no direction, so the ring is traced through the shared points
 // of its edges, starting along the first edge. The corners come in ring order;
 // the first one that passes gives a normal that agrees with the tracing direction.
-bool PlaneFromTracedCorner(FaceNode* face, PointNode* a, PointNode* b, CornerTrial& trial, Plane& plane) {
+bool PlaneFromTracedCorner(FaceNode* face, PointNode* a, PointNode* b, const BoundaryUses& boundary,
+                           CornerTrial& trial, Plane& plane) {
     const long uses = Length(face->firstEdgeUse, face->lastEdgeUse);
-    const BoundaryUses boundary(face);
     const EdgeUseNode* current = face->firstEdgeUse;
     const PointNode* at = b;
     for (long step = 0; step < uses; ++step) {
@@ -127,23 +145,29 @@ bool PlaneFromListedCorner(FaceNode* face, PointNode* a, PointNode* b, CornerTri
     return false;
 }
 
-bool PlaneFromConvexCorner(FaceNode* face, Plane& plane) {
+bool PlaneFromAnyCorner(FaceNode* face, const CornerTrial& trial, Plane& plane) {
+    for (EdgeUseNode* use : Walk(face->firstEdgeUse->next, face->lastEdgeUse)) {
+        if (!HasEnds(use->edge)) continue;
+        if (trial.TryAnywhere(use->edge->endPoint, plane) || trial.TryAnywhere(use->edge->startPoint, plane))
+            return true;
+    }
+    return false;
+}
+
+// The first edge with a corner beside it, else with any corner. Only when no
+// corner is clear of the first edge's line does one within the tolerance serve.
+bool PlaneFromFirstEdge(FaceNode* face, Plane& plane) {
     const EdgeUseNode* first = face->firstEdgeUse;
     if (!first || !HasEnds(first->edge)) return false;
     PointNode* a = first->edge->startPoint;
     PointNode* b = first->edge->endPoint;
+    const BoundaryUses boundary(face);
     CornerTrial trial(face, a, b);
-    return PlaneFromTracedCorner(face, a, b, trial, plane) || PlaneFromListedCorner(face, a, b, trial, plane);
-}
-
-bool PlaneFromAnyCorner(FaceNode* face, Plane& plane) {
-    const EdgeUseNode* first = face->firstEdgeUse;
-    if (!first || !HasEnds(first->edge) || first == face->lastEdgeUse) return false;
-    const PointNode* a = first->edge->startPoint;
-    const PointNode* b = first->edge->endPoint;
-    for (EdgeUseNode* use : Walk(first->next, face->lastEdgeUse)) {
-        if (!HasEnds(use->edge)) continue;
-        if (PlaneThrough(a, b, use->edge->endPoint, plane) || PlaneThrough(a, b, use->edge->startPoint, plane))
+    for (const bool clear : {true, false}) {
+        trial.RequireClear(clear);
+        if (PlaneFromTracedCorner(face, a, b, boundary, trial, plane) ||
+            PlaneFromListedCorner(face, a, b, trial, plane) ||
+            (first != face->lastEdgeUse && PlaneFromAnyCorner(face, trial, plane)))
             return true;
     }
     return false;
@@ -160,7 +184,7 @@ bool ComputeObjectFacePlanes(Objektdaten* object) {
     for (FaceNode* face : Walk(object->firstFace, object->lastFace)) {
         const Vector3 oldNormal = face->plane.normal;
         Plane plane;
-        if (!PlaneFromConvexCorner(face, plane) && !PlaneFromAnyCorner(face, plane)) {
+        if (!PlaneFromFirstEdge(face, plane)) {
             state.PlaneFailureObject = object;
             return false;
         }
@@ -206,15 +230,18 @@ void PolygonPlaneFromInnerCorner(int mode, ListEnds<PointNode> chain, int32_t& f
     const PointNode* a = chain.head;
     const PointNode* b = chain.head->next;
     if (b == chain.tail) return;
-    for (PointNode* c : Walk(b->next, chain.tail)) {
-        if (PointsEqual(c->position, a->position) || PointsEqual(c->position, b->position)) continue;
-        const int inside = PointInPolygon(mode, chain, StepTowards(a->position, c->position));
-        if (inside != 1 && !(inside == 0 && mode == 3)) continue;
-        if (PlaneThrough(a, b, c, plane)) {
+    // As for faces: a corner within the tolerance of the line AB only when no other will do.
+    for (const bool clear : {true, false})
+        for (PointNode* c : Walk(b->next, chain.tail)) {
+            if (PointsEqual(c->position, a->position) || PointsEqual(c->position, b->position)) continue;
+            Plane through;
+            if ((clear && !ClearOfLine(c, a, b)) || !PlaneThrough(a, b, c, through)) continue;
+            const int inside = PointInPolygon(mode, chain, StepTowards(a->position, c->position));
+            if (inside != 1 && !(inside == 0 && mode == 3)) continue;
+            plane = through;
             failed = 0;
             return;
         }
-    }
 }
 
 }  // namespace kiv

@@ -21,8 +21,10 @@ struct FacePlaneState {
 FacePlaneState& facePlanes();
 void ResetFacePlaneState();
 
-// Recomputes the face planes of the object, or of every visible object for nil.
-// Nothing while LastKey is Esc. A face without a plane sets PlaneFailureObject
+// Recomputes the face planes of the object, or of every visible object for nil:
+// each through the face's first edge and a later corner, one within the
+// tolerance of that edge's line only when no other will do. Nothing while
+// LastKey is Esc. A face without a plane sets PlaneFailureObject
 // and ends the run with message 219, which the caller shows (modal, centred);
 // later faces keep their planes.
 Status ComputeFacePlanes(Objektdaten* object);
@@ -31,8 +33,9 @@ inline constexpr int32_t PlaneFailedMessage = 219;
 
 // The plane through the polygon's first two points and the first later corner
 // that the polygon lies beside: the point 0.001 from the first point towards it
-// is inside the polygon (or on its boundary with mode 3). failed := 1 and the
-// plane untouched when no corner qualifies.
+// is inside the polygon (or on its boundary with mode 3). A corner within the
+// tolerance of the line through the first two points serves only when no other
+// does. failed := 1 and the plane untouched when no corner qualifies.
 void PolygonPlaneFromInnerCorner(int mode, ListEnds<PointNode> chain, int32_t& failed, Plane& plane);
 
 }  // namespace kiv

@@ -116,17 +116,20 @@ void NextStripEdge(const FaceNode* face, const EdgeNode* previous, EdgeNode*& ed
     }
 }
 
+// A corner within the tolerance of the edge's line turns the face about it at
+// will: it serves only when no corner lies clear of that line.
 bool ThirdPointOfFace(const FaceNode* face, const EdgeNode* edge, Vector3& point) {
     const Vector3& a = edge->startPoint->position;
     const Vector3& b = edge->endPoint->position;
-    for (const EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse)) {
-        if (use->edge == edge) continue;
-        for (const PointNode* p : {use->edge->startPoint, use->edge->endPoint})
-            if (ThirdPointUsable(p->position, a, b)) {
-                point = p->position;
-                return true;
-            }
-    }
+    for (const Extended offLine : {Epsilon, Extended{0}})
+        for (const EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse)) {
+            if (use->edge == edge) continue;
+            for (const PointNode* p : {use->edge->startPoint, use->edge->endPoint})
+                if (DistanceFromLine(p->position, a, b) >= offLine && ThirdPointUsable(p->position, a, b)) {
+                    point = p->position;
+                    return true;
+                }
+        }
     return false;
 }
 

@@ -22,8 +22,9 @@ bool FindStripStartFace(const Objektdaten* object, FaceNode*& start);
 // when there is none.
 void NextStripEdge(const FaceNode* face, const EdgeNode* previous, EdgeNode*& edge, FaceNode*& nextFace);
 
-// The first boundary point of the face, off the edge's line and other than
-// its ends; false when there is none.
+// The first boundary point of the face at least the tolerance off the edge's
+// line, else the first off it at all, other than its ends; false when there is
+// none.
 bool ThirdPointOfFace(const FaceNode* face, const EdgeNode* edge, Vector3& point);
 
 // The face of the edge that is not the given one; nil when it has none.

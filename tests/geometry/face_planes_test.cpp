@@ -2,12 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <sstream>
+#include <string>
 #include <vector>
 
+#include "commands/object_information.h"
 #include "core/model_state.h"
 #include "display/face_test_objects.h"
+#include "kernel/boolean_engine.h"
 #include "platform/headless_ui.h"
+#include "support/boolean_cases.h"
 #include "support/headless_fixture.h"
+#include "support/solid_check.h"
 
 namespace kiv {
 namespace {
@@ -170,6 +177,96 @@ TEST_F(FacePlanesTest, PolygonPlaneFromInnerCorner) {
         }
         FreeList(first, last);
     }
+}
+
+// The side x = 2 of a box less a cube that overlaps it by `notch`: the corner
+// after the first edge lies within the tolerance of that edge's line, and so do
+// all three first corners of the plane z = 0.
+std::vector<Vector3> NotchedSide(Extended size, Extended notch) {
+    const Extended x = 2 * size;
+    return {{x, 0, 0}, {x - notch, 1.5L * size, 0}, {x, x, 0}, {x, x, size}, {x, 0, size}};
+}
+
+// The normal through the first edge and the corner (x, x, size), the first
+// clear of that edge's line.
+Vector3 NotchedSideNormal(Extended size, Extended notch) {
+    const Vector3 n{1.5L * size, notch, -2 * notch};
+    return (1 / VecLength(n)) * n;
+}
+
+// Turned by 30 degrees about z, then by 25 about x, then moved.
+Vector3 Turned(const Vector3& p, const Vector3& shift = {}) {
+    const Extended a = 30 * Pi / 180, b = 25 * Pi / 180;
+    const Vector3 q{p.x * cosl(a) - p.y * sinl(a), p.x * sinl(a) + p.y * cosl(a), p.z};
+    return {q.x + shift.x, q.y * cosl(b) - q.z * sinl(b) + shift.y, q.y * sinl(b) + q.z * cosl(b) + shift.z};
+}
+
+std::vector<Vector3> Turned(std::vector<Vector3> ring, const Vector3& shift = {}) {
+    for (Vector3& p : ring) p = Turned(p, shift);
+    return ring;
+}
+
+// Each corner 4e-6 off the line through the edge before it.
+std::vector<Vector3> RegularPolygon(int n) {
+    std::vector<Vector3> ring;
+    for (int k = 0; k < n; ++k) ring.push_back({cosl(2 * Pi * k / n), sinl(2 * Pi * k / n), 0.5L});
+    return ring;
+}
+
+// The volume as the information text shows it.
+std::string ShownVolume(Objektdaten* object) {
+    const std::string label = "Volumen =";
+    std::istringstream text(ObjectInformationText(object));
+    std::string line, number;
+    while (std::getline(text, line, '\r'))
+        if (line.rfind(label, 0) == 0) std::istringstream(line.substr(label.size())) >> number;
+    return number;
+}
+
+TEST_F(FacePlanesTest, AFacePlaneIgnoresNearlyCollinearCorners) {
+    struct Case {
+        const char* name;
+        std::vector<Vector3> ring;
+        Vector3 normal;  // zero: no plane
+    };
+    const Case cases[] = {
+        {"notched side", NotchedSide(1, 1e-7L), NotchedSideNormal(1, 1e-7L)},
+        {"turned", Turned(NotchedSide(1, 1e-7L)), Turned(NotchedSideNormal(1, 1e-7L))},
+        {"1000 times smaller, notched as deep", NotchedSide(1e-3L, 1e-7L), NotchedSideNormal(1e-3L, 1e-7L)},
+        {"turned, near 1e4", Turned(NotchedSide(1, 1e-7L), {1e4L, -1e4L, 1e4L}),
+         Turned(NotchedSideNormal(1, 1e-7L))},
+        {"regular 3000-gon", RegularPolygon(3000), {0, 0, 1}},
+        {"sliver within the tolerance of a line", {{0, 0, 0}, {2, 0, 0}, {3, 8e-6L, 0}, {1, 8e-6L, 0}}, {0, 0, 1}},
+        {"corners on one line", {{0, 0, 0}, {1, 2, 3}, {2, 4, 6}, {3, 6, 9}}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Objektdaten* object = test::NewTestObject();
+        FaceNode* face = test::AddRingFace(object, c.ring);
+        const Status planed = ComputeFacePlanes(object);
+        if (Length(c.normal) == 0) {
+            ASSERT_FALSE(planed.ok());
+            EXPECT_EQ(planed.failure().message, PlaneFailedMessage);
+            EXPECT_EQ(Length(face->plane.normal), 0);
+            continue;
+        }
+        ASSERT_TRUE(planed.ok());
+        const Plane& plane = face->plane;
+        EXPECT_NEAR(double(plane.normal.x), double(c.normal.x), 1e-12);
+        EXPECT_NEAR(double(plane.normal.y), double(c.normal.y), 1e-12);
+        EXPECT_NEAR(double(plane.normal.z), double(c.normal.z), 1e-12);
+        EXPECT_NEAR(double(plane.d), double(VecDot(c.normal, c.ring.front())), 1e-9);
+    }
+
+    // The box less the cube, its contacts taken as they are: its side x = 2
+    // keeps the cube's corner (1.9999999, 1.5, 0) after its first edge.
+    const test::ObjectLines box{"EW rot,1,Projekt", "  S(2,2,1)"};
+    const test::ObjectLines cube{"EW blau,1,Projekt", "  T(1.9999999,0.5,0)"};
+    const test::BooleanOutcome out = test::RunBooleanCase(box, cube, BooleanDifference, false);
+    ASSERT_NE(out.result, nullptr) << out.errorText;
+    const Extended area = 16 + 6;  // the operands' surfaces
+    EXPECT_NEAR(double(test::OrientedLoopVolume(*out.result)), 4, double(Epsilon * area));
+    EXPECT_EQ(ShownVolume(out.result), "4.00");
 }
 
 }  // namespace

@@ -14,12 +14,14 @@
 #include "core/list.h"
 #include "core/model_state.h"
 #include "geometry/point_in_face.h"
+#include "kernel/boolean_engine.h"
 #include "kernel/net_faces.h"
 #include "kernel/net_objects.h"
 #include "kernel/net_overlap.h"
 #include "kernel/net_source_cleanup.h"
 #include "kernel/net_strip.h"
 #include "kernel/net_whole_object.h"
+#include "support/boolean_cases.h"
 #include "support/def_lines.h"
 #include "support/modelling_fixture.h"
 #include "support/net_checks.h"
@@ -135,6 +137,24 @@ TEST_F(NetUnfolding, ClosedBuiltInSolidsUnfoldWithoutOverlaps) {
             for (const NetSegment& s : laid[start]) EXPECT_GT(s.first.y, yMax);
         }
     }
+}
+
+// The box less a cube that overlaps its side x = 2 by 1e-7: that side keeps a
+// corner within the tolerance of the line of an edge it is laid across.
+TEST_F(NetUnfolding, ACornerNearTheFoldLineDoesNotTurnTheFace) {
+    const BooleanOutcome out = RunBooleanCase({"EW rot,1,Projekt", "  S(2,2,1)"},
+                                              {"EW blau,1,Projekt", "  T(1.9999999,0.5,0)"}, BooleanDifference);
+    ASSERT_NE(out.result, nullptr) << out.errorText;
+    const Extended area = SurfaceArea(*out.result);
+    const WholeNet whole = UnfoldWholeObject(out.result, 2);
+    ASSERT_NE(whole.net, nullptr);
+    EXPECT_EQ(static_cast<int32_t>(whole.order.size()), out.result->faceCount);
+    Extended laidArea = 0;
+    for (const NetPolygon& laid : LaidPolygons(*whole.net, whole.order)) laidArea += ConvexArea(laid);
+    // The side is flat only to 1e-7, and the net's points merge within the tolerance.
+    EXPECT_NEAR(double(laidArea), double(area), double(Epsilon * area));
+    for (const PointNode* p : Walk(whole.net->firstPoint, whole.net->lastPoint))
+        EXPECT_NEAR(double(p->position.x), double(whole.net->firstFace->plane.d), double(Epsilon));
 }
 
 // A strip that would come back over itself is laid as any other object: in
