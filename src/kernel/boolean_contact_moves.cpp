@@ -82,10 +82,11 @@ struct SmallMotion {
     }
 };
 
-// The plane keeps its (possibly turned) normal and lies midway between the
-// face's corners; the spread of the corners across it, before and after.
-void RefitPlane(FaceNode* face, const Plane& was, const PointerTable<PointNode, Vector3>& before,
-                Extended& spreadBefore, Extended& spreadAfter) {
+// The spread of the face's corners across its plane, before the move (on
+// the plane it had) and after it (on its normal now); gives the level midway
+// between the corners after the move.
+Extended Spreads(const FaceNode* face, const Plane& was, const PointerTable<PointNode, Vector3>& before,
+                 Extended& spreadBefore, Extended& spreadAfter) {
     const Extended length = VecLength(face->plane.normal);
     Extended low = INFINITY, high = -INFINITY, lowBefore = INFINITY, highBefore = -INFINITY;
     for (const EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse))
@@ -98,14 +99,17 @@ void RefitPlane(FaceNode* face, const Plane& was, const PointerTable<PointNode, 
             lowBefore = std::min(lowBefore, levelBefore);
             highBefore = std::max(highBefore, levelBefore);
         }
-    if (low > high || length == 0) return;
-    face->plane.d = (low + high) / 2;
+    if (low > high || length == 0) return face->plane.d;
     spreadBefore = (highBefore - lowBefore) / length;
     spreadAfter = (high - low) / length;
+    return (low + high) / 2;
 }
 
-// Moves the corners, turning the face normals with `motion` when given; false,
-// with everything as it was, when a face would bend.
+// Moves the corners; false, with everything as it was, when a face would
+// bend. Moved one by one, a face's plane keeps its normal and lies midway
+// between its corners; moved as a whole by a motion, the plane moves with
+// them, so that the corners on it stay there even on a face that was not
+// quite flat.
 bool Apply(Objektdaten* o, const std::vector<std::pair<PointNode*, Vector3>>& moves, const SmallMotion* motion,
            MovedCorners& moved) {
     PointerTable<PointNode, Vector3> before;  // where each moved corner was
@@ -122,9 +126,13 @@ bool Apply(Objektdaten* o, const std::vector<std::pair<PointNode*, Vector3>>& mo
         if (!touched) continue;
         const Plane was = face->plane;
         moved.Refitted(face, was);
-        if (motion && VecLength(was.normal) > 0) face->plane.normal = motion->Normal(was.normal);
+        const Extended lengthSquared = VecDot(was.normal, was.normal);
+        if (motion && lengthSquared > 0) face->plane.normal = motion->Normal(was.normal);
         Extended spreadBefore = 0, spreadAfter = 0;
-        RefitPlane(face, was, before, spreadBefore, spreadAfter);
+        const Extended midway = Spreads(face, was, before, spreadBefore, spreadAfter);
+        face->plane.d = motion && lengthSquared > 0
+                            ? VecDot(face->plane.normal, (*motion)((was.d / lengthSquared) * was.normal))
+                            : midway;
         if (spreadAfter > spreadBefore + 2 * AllowedBend) bent = true;
     }
     if (bent) moved.Revert();
@@ -285,9 +293,8 @@ ContactWays MoveOntoRests(Objektdaten* o, const ContactRests& rests, Extended to
     std::vector<std::pair<PointNode*, Vector3>> moves;
     Vector3 common;
     if ((allowed & Shifted) && CommonMove(rests, t, common)) {
-        if (WholeMoves(o, [&](const Vector3& x) { return x + common; }, limit, moves) &&
-            Apply(o, moves, nullptr, moved))
-            return moved.Keep(), Shifted;
+        const SmallMotion shift{{0, 0, 0}, common, {0, 0, 0}};
+        if (WholeMoves(o, shift, limit, moves) && Apply(o, moves, &shift, moved)) return moved.Keep(), Shifted;
         moves.clear();
     }
     SmallMotion motion;

@@ -1,6 +1,8 @@
 #include "kernel/boolean_edge_split.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <cmath>
 
 #include "core/edge_face_lists.h"
@@ -68,6 +70,7 @@ void CrossFaces(BooleanRun& run, EdgeUnderWay& e, size_t o, const EdgeBox& box, 
             continue;
         }
         const Extended t = (f->plane.d - VecDot(n, e.p)) / along;
+        if (getenv("KIV_DEBUG_EDGE")) fprintf(stderr, "   face n %.6Lf %.6Lf %.6Lf d %.9Lf t %.9Lf pif %d\n", n.x, n.y, n.z, f->plane.d, t, (t > 0 && t < 1) ? PointInFace(1, f, e.p + t * e.k) : 9);
         const bool atStart = std::fabs(t) * length < Epsilon;
         const bool atEnd = std::fabs(1 - t) * length < Epsilon;
         if (atStart || atEnd) {
@@ -191,6 +194,11 @@ void SplitEdge(BooleanRun& run, EdgeUnderWay& e, EdgeCrossings& crossings) {
 void SplitAndClassifyEdge(BooleanRun& run, EdgeUnderWay& e, std::vector<FaceNode*>& near) {
     EdgeCrossings crossings;
     CollectCrossings(run, e, crossings, near);
+    if (getenv("KIV_DEBUG_EDGE")) {
+        fprintf(stderr, "edge own %zu (%.6Lf %.6Lf %.6Lf)-(%.6Lf %.6Lf %.6Lf) keys", e.own, e.p.x, e.p.y, e.p.z, e.q.x, e.q.y, e.q.z);
+        for (Extended k : crossings.keys) fprintf(stderr, " %.9Lf", k);
+        fprintf(stderr, " bc %d touches %d r %p s %p\n", int(e.boundaryContact), int(e.touches), (void*)e.r, (void*)e.s);
+    }
     if (!crossings.keys.empty()) SplitEdge(run, e, crossings);
     else if (run.mode != BooleanAllIntersections) ClassifyWholeEdge(run, e);
 }
