@@ -246,6 +246,25 @@ bool FitSmallMotion(const ContactRests& r, const Targets& t, Extended size, Smal
     return true;
 }
 
+// Whether some edge of the object rests with both ends on one face of the
+// other: an edge or a face lying along the other's surface. Corners that meet
+// it only here and there, as curved surfaces do by chance, are no reason to
+// turn the whole object and stir every other contact it has.
+bool RestsAlongAFace(const Objektdaten* o, const ContactRests& r, const Targets& t) {
+    PointerTable<PointNode, size_t> index;
+    for (size_t k = 0; k < r.corners.size(); ++k)
+        if (t.meets[k]) index[r.corners[k]] = k;
+    for (const EdgeNode* e : Walk(o->firstEdge, o->lastEdge)) {
+        const size_t* a = index.Find(e->startPoint);
+        const size_t* b = index.Find(e->endPoint);
+        if (!a || !b) continue;
+        for (const UnitPlane& p : r.rests[*a])
+            for (const UnitPlane& q : r.rests[*b])
+                if (p.face == q.face) return true;
+    }
+    return false;
+}
+
 Extended BoxDiagonal(const Objektdaten* o) {
     return VecLength(Vector3{o->xMax - o->xMin, o->yMax - o->yMin, o->zMax - o->zMin});
 }
@@ -298,7 +317,7 @@ ContactWays MoveOntoRests(Objektdaten* o, const ContactRests& rests, Extended to
         moves.clear();
     }
     SmallMotion motion;
-    if ((allowed & Turned) && FitSmallMotion(rests, t, BoxDiagonal(o), motion) &&
+    if ((allowed & Turned) && RestsAlongAFace(o, rests, t) && FitSmallMotion(rests, t, BoxDiagonal(o), motion) &&
         WholeMoves(o, motion, limit, moves) && Apply(o, moves, &motion, moved))
         return moved.Keep(), Turned;
     return 0;
