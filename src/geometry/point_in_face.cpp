@@ -101,16 +101,36 @@ Vector3 SteppedRay(const PlaneBasis& basis, int k, Extended firstU, Extended fir
     return k == 0 ? Combined(basis, firstU, firstV) : RayAtAngle(basis, 2.0L * k);
 }
 
+// The angle between the ray and the edge within the tolerance: the components
+// of r × e, the determinants of the ray's system, held against the tolerance
+// times the edge's length. Held against the bare tolerance, a short edge
+// blocked the rays within 1e-5 / length of its direction, and a face of many
+// short edges every ray.
+bool RunsAlong(const Vector3& r, const Vector3& a, const Vector3& b) {
+    if (PointsEqual(a, b)) return false;
+    const Vector3 e = b - a;
+    const Vector3 c = Cross(r, e);
+    const Extended squared = Epsilon * Epsilon * VecDot(e, e);
+    return c.x * c.x <= squared && c.y * c.y <= squared && c.z * c.z <= squared;
+}
+
+// q within the tolerance of the line of the unit ray from p.
+bool NearRayLine(const Vector3& p, const Vector3& r, const Vector3& q) { return VecLength(Cross(q - p, r)) <= Epsilon; }
+
 // A zero-length edge cannot be crossed; left in, it would stop every ray as
-// parallel and leave the test undecided.
+// parallel and leave the test undecided. An edge that spans no more than the
+// tolerance across the ray leaves the system singular: it is missed unless the
+// ray passes within the tolerance of it, and there, with corners that may lie
+// that far off the plane, no crossing can be placed.
 RayHit MeetRay(const Vector3& p, const Vector3& r, const Vector3& a, const Vector3& b, Extended& t) {
     if (PointsEqual(a, b)) return RayHit::Miss;
+    if (RunsAlong(r, a, b)) return RayHit::Parallel;
     const Vector3 e = b - a;
     Extended s = 0;
     int32_t singular = 0;
     SolveLinear3x2(s, t, singular, r.x, -e.x, a.x - p.x, r.y, -e.y, a.y - p.y, r.z, -e.z, a.z - p.z);
-    if (singular != 0) return RayHit::Parallel;
-    return ClassifyRayHit(s, t);
+    if (singular == 0) return ClassifyRayHit(s, t);
+    return NearRayLine(p, r, a) || NearRayLine(p, r, b) ? RayHit::Parallel : RayHit::Miss;
 }
 
 // 1 or -1 from the parity of the crossings in front, 0 on the boundary, NextRay.
@@ -177,8 +197,7 @@ bool EveryRayParallel(FaceNode* face, const PlaneBasis& basis) {
         const Vector3 r = RayAtAngle(basis, random.next() * 180);
         bool parallel = false;
         FaceEdges{face}([&](const Vector3& a, const Vector3& b) {
-            Extended t = 0;
-            parallel = MeetRay(a, r, a, b, t) == RayHit::Parallel;
+            parallel = RunsAlong(r, a, b);
             return !parallel;
         });
         if (!parallel) return false;

@@ -15,8 +15,9 @@ namespace kiv {
 int PointInFace(int useStoredPlane, FaceNode* face, const Vector3& point);
 
 // PointInFace(useStoredPlane, face, ·) answers 1 for no point: it finds no
-// plane for its rays, or each of its rays runs along some edge (on a face of
-// many short edges every direction may). Independent of the point, so a
+// plane for its rays, or each of its rays runs along some edge (an edge blocks
+// the directions within about 1e-5 of its own, so a face whose edges run in
+// some 10^5 directions blocks every one). Independent of the point, so a
 // search for a point inside can stop at once.
 bool PointInFaceNeverInside(int useStoredPlane, FaceNode* face);
 
