@@ -28,6 +28,16 @@ struct FaceEdges {
     }
 };
 
+struct TakenEdges {
+    const std::vector<EdgeNode*>& edges;
+    template <class Visit> void operator()(Visit&& visit) const {
+        for (const EdgeNode* edge : edges) {
+            if (!HasEnds(edge)) continue;
+            if (!visit(edge->startPoint->position, edge->endPoint->position)) return;
+        }
+    }
+};
+
 struct PolygonSides {
     PointNode* first;
     PointNode* last;
@@ -180,10 +190,10 @@ constexpr int RandomRays = 179;
 constexpr int FixedRays = 179;
 constexpr int RaysToFullTurn = 180;  // the first ray and 2 .. 358 degrees
 
-int AlongRandomRays(FaceNode* face, const PlaneBasis& basis, const Vector3& point) {
+template <class Edges> int AlongRandomRays(const Edges& edges, const PlaneBasis& basis, const Vector3& point) {
     RandomDirections random;
     for (int k = 0; k < RandomRays; ++k) {
-        const int result = ParityAlongRay(FaceEdges{face}, point, RayAtAngle(basis, random.next() * 180));
+        const int result = ParityAlongRay(edges, point, RayAtAngle(basis, random.next() * 180));
         if (result != NextRay) return result;
     }
     return 0;
@@ -210,7 +220,21 @@ bool EveryRayParallel(FaceNode* face, const PlaneBasis& basis) {
 int PointInFace(int useStoredPlane, FaceNode* face, const Vector3& point) {
     PlaneBasis basis;
     if (!FaceBasis(useStoredPlane, face, basis)) return 0;
-    return AlongRandomRays(face, basis, point);
+    return AlongRandomRays(FaceEdges{face}, basis, point);
+}
+
+BoundaryEdges TakeBoundaryEdges(FaceNode* face) {
+    BoundaryEdges taken{face, {}};
+    for (EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse))
+        if (use->orientation == UseBoundary && use->edge) taken.edges.push_back(use->edge);
+    return taken;
+}
+
+int PointInFace(const BoundaryEdges& boundary, const Vector3& point) {
+    const TakenEdges edges{boundary.edges};
+    PlaneBasis basis;
+    if (!BasisFromEdges(edges, &boundary.face->plane.normal, Epsilon * Epsilon, basis)) return 0;
+    return AlongRandomRays(edges, basis, point);
 }
 
 bool PointInFaceNeverInside(int useStoredPlane, FaceNode* face) {
@@ -223,7 +247,7 @@ FacePointTest::FacePointTest(FaceNode* face) : face_(face), hasBasis_(FaceBasis(
 }
 
 bool FacePointTest::Outside(const Vector3& point) const {
-    return hasBasis_ && !everyRayParallel_ && AlongRandomRays(face_, basis_, point) < 0;
+    return hasBasis_ && !everyRayParallel_ && AlongRandomRays(FaceEdges{face_}, basis_, point) < 0;
 }
 
 int PointInFaceBothSides(int useStoredPlane, FaceNode* face, const Vector3& point) {

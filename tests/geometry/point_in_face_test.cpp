@@ -213,6 +213,25 @@ TEST_F(PointInFaceTest, InnerLinesAreSkipped) {
     }
 }
 
+// The boundary taken once answers as the walk over every use, also after a
+// line of another mark came to the face across the U and a corner moved.
+TEST_F(PointInFaceTest, TakenBoundaryAnswersAsTheWalk) {
+    Figure& f = Build({{0, 0}, {3, 0}, {3, 3}, {2, 3}, {2, 1}, {1, 1}, {1, 3}, {0, 3}}, Tilted);
+    Objektdaten* object = model().ObjectListTail;
+    const BoundaryEdges boundary = TakeBoundaryEdges(f.face);
+    test::AddTestUse(f.face, test::AddTestEdge(object, test::PointAt(object, Tilted({0, 2})),
+                                               test::PointAt(object, Tilted({3, 2}))),
+                     UseIntersection);
+    const std::vector<Vector2> points = {{1.5L, 2}, {0.5L, 2}, {2.8L, 3.5L}, {1.5L, 0.5L}, {2, 2}, {4, 1}};
+    for (const bool moved : {false, true}) {
+        if (moved) test::PointAt(object, Tilted({3, 3}))->position = Tilted({3, 4});
+        for (const Vector2& p : points)
+            EXPECT_EQ(PointInFace(boundary, Tilted(p)), PointInFace(1, f.face, Tilted(p)))
+                << static_cast<double>(p.x) << ", " << static_cast<double>(p.y) << (moved ? ", moved" : "");
+    }
+    EXPECT_EQ(PointInFace(boundary, Tilted({2.8L, 3.5L})), 1);  // beside the moved corner, now inside
+}
+
 // A square whose top side is listed twice: crossing it at one place counts once.
 TEST_F(PointInFaceTest, DistinctCrossingsCountOnePlaceOnce) {
     Figure& f = Build({{0, 0}, {1, 0}, {1, 1}, {0, 1}}, Flat);
