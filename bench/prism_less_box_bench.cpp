@@ -8,47 +8,20 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
-#include "boolean_command.h"
-#include "core/model_state.h"
-#include "fresh_protocol_run.h"
+#include "fresh_operands_boolean.h"
 #include "kernel/boolean_engine.h"
 #include "per_face.h"
-#include "platform/headless_ui.h"
-#include "start/start_up.h"
 
 namespace {
 
 using namespace kiv;
 
-bool BuildOperands(benchmark::State& state) {
-    state.PauseTiming();
-    const std::string prism = "PR" + std::to_string(state.range(0)) + "G2 rot,1,Projekt";
-    const bool built = bench::RunFreshProtocol({prism, "  S(1,1,1)", "EW blau,1,Projekt", "  T(-0.5,-0.5,0.5)",
-                                                "  S(3,3,1)"}) &&
-                       model().ObjectCount == 2;
-    state.ResumeTiming();
-    if (!built) state.SkipWithError(model().ErrorText.empty() ? "operands not built" : model().ErrorText.c_str());
-    return built;
-}
-
 void PrismLessBoxDifference(benchmark::State& state) {
-    HeadlessUi headless;
-    setUi(&headless);
-    int32_t resultFaces = 0;
-    for (auto _ : state) {
-        if (!BuildOperands(state)) break;
-        if (!bench::RunBooleanCommand(BooleanDifference) || model().ObjectCount != 1) {
-            state.SkipWithError(("difference failed: " + model().ErrorText).c_str());
-            break;
-        }
-        resultFaces = model().ObjectListTail->faceCount;
-        state.PauseTiming();
-        FinaliseAll();
-        state.ResumeTiming();
-    }
-    setUi(nullptr);
-    CountFaces(state, resultFaces);
+    const std::string prism = "PR" + std::to_string(state.range(0)) + "G2 rot,1,Projekt";
+    const std::vector<std::string> lines{prism, "  S(1,1,1)", "EW blau,1,Projekt", "  T(-0.5,-0.5,0.5)", "  S(3,3,1)"};
+    CountFaces(state, bench::TimeBooleanOnFreshOperands(state, lines, BooleanDifference));
 }
 
 BENCHMARK(PrismLessBoxDifference)
