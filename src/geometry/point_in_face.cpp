@@ -28,6 +28,16 @@ struct FaceEdges {
     }
 };
 
+struct TakenEdges {
+    const std::vector<EdgeNode*>& edges;
+    template <class Visit> void operator()(Visit&& visit) const {
+        for (const EdgeNode* edge : edges) {
+            if (!HasEnds(edge)) continue;
+            if (!visit(edge->startPoint->position, edge->endPoint->position)) return;
+        }
+    }
+};
+
 struct PolygonSides {
     PointNode* first;
     PointNode* last;
@@ -101,16 +111,36 @@ Vector3 SteppedRay(const PlaneBasis& basis, int k, Extended firstU, Extended fir
     return k == 0 ? Combined(basis, firstU, firstV) : RayAtAngle(basis, 2.0L * k);
 }
 
+// The angle between the ray and the edge within the tolerance: the components
+// of r × e, the determinants of the ray's system, held against the tolerance
+// times the edge's length. Held against the bare tolerance, a short edge
+// blocked the rays within 1e-5 / length of its direction, and a face of many
+// short edges every ray.
+bool RunsAlong(const Vector3& r, const Vector3& a, const Vector3& b) {
+    if (PointsEqual(a, b)) return false;
+    const Vector3 e = b - a;
+    const Vector3 c = Cross(r, e);
+    const Extended squared = Epsilon * Epsilon * VecDot(e, e);
+    return c.x * c.x <= squared && c.y * c.y <= squared && c.z * c.z <= squared;
+}
+
+// q within the tolerance of the line of the unit ray from p.
+bool NearRayLine(const Vector3& p, const Vector3& r, const Vector3& q) { return VecLength(Cross(q - p, r)) <= Epsilon; }
+
 // A zero-length edge cannot be crossed; left in, it would stop every ray as
-// parallel and leave the test undecided.
+// parallel and leave the test undecided. An edge that spans no more than the
+// tolerance across the ray leaves the system singular: it is missed unless the
+// ray passes within the tolerance of it, and there, with corners that may lie
+// that far off the plane, no crossing can be placed.
 RayHit MeetRay(const Vector3& p, const Vector3& r, const Vector3& a, const Vector3& b, Extended& t) {
     if (PointsEqual(a, b)) return RayHit::Miss;
+    if (RunsAlong(r, a, b)) return RayHit::Parallel;
     const Vector3 e = b - a;
     Extended s = 0;
     int32_t singular = 0;
     SolveLinear3x2(s, t, singular, r.x, -e.x, a.x - p.x, r.y, -e.y, a.y - p.y, r.z, -e.z, a.z - p.z);
-    if (singular != 0) return RayHit::Parallel;
-    return ClassifyRayHit(s, t);
+    if (singular == 0) return ClassifyRayHit(s, t);
+    return NearRayLine(p, r, a) || NearRayLine(p, r, b) ? RayHit::Parallel : RayHit::Miss;
 }
 
 // 1 or -1 from the parity of the crossings in front, 0 on the boundary, NextRay.
@@ -160,10 +190,10 @@ constexpr int RandomRays = 179;
 constexpr int FixedRays = 179;
 constexpr int RaysToFullTurn = 180;  // the first ray and 2 .. 358 degrees
 
-int AlongRandomRays(FaceNode* face, const PlaneBasis& basis, const Vector3& point) {
+template <class Edges> int AlongRandomRays(const Edges& edges, const PlaneBasis& basis, const Vector3& point) {
     RandomDirections random;
     for (int k = 0; k < RandomRays; ++k) {
-        const int result = ParityAlongRay(FaceEdges{face}, point, RayAtAngle(basis, random.next() * 180));
+        const int result = ParityAlongRay(edges, point, RayAtAngle(basis, random.next() * 180));
         if (result != NextRay) return result;
     }
     return 0;
@@ -177,8 +207,7 @@ bool EveryRayParallel(FaceNode* face, const PlaneBasis& basis) {
         const Vector3 r = RayAtAngle(basis, random.next() * 180);
         bool parallel = false;
         FaceEdges{face}([&](const Vector3& a, const Vector3& b) {
-            Extended t = 0;
-            parallel = MeetRay(a, r, a, b, t) == RayHit::Parallel;
+            parallel = RunsAlong(r, a, b);
             return !parallel;
         });
         if (!parallel) return false;
@@ -191,7 +220,21 @@ bool EveryRayParallel(FaceNode* face, const PlaneBasis& basis) {
 int PointInFace(int useStoredPlane, FaceNode* face, const Vector3& point) {
     PlaneBasis basis;
     if (!FaceBasis(useStoredPlane, face, basis)) return 0;
-    return AlongRandomRays(face, basis, point);
+    return AlongRandomRays(FaceEdges{face}, basis, point);
+}
+
+BoundaryEdges TakeBoundaryEdges(FaceNode* face) {
+    BoundaryEdges taken{face, {}};
+    for (EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse))
+        if (use->orientation == UseBoundary && use->edge) taken.edges.push_back(use->edge);
+    return taken;
+}
+
+int PointInFace(const BoundaryEdges& boundary, const Vector3& point) {
+    const TakenEdges edges{boundary.edges};
+    PlaneBasis basis;
+    if (!BasisFromEdges(edges, &boundary.face->plane.normal, Epsilon * Epsilon, basis)) return 0;
+    return AlongRandomRays(edges, basis, point);
 }
 
 bool PointInFaceNeverInside(int useStoredPlane, FaceNode* face) {
@@ -204,7 +247,7 @@ FacePointTest::FacePointTest(FaceNode* face) : face_(face), hasBasis_(FaceBasis(
 }
 
 bool FacePointTest::Outside(const Vector3& point) const {
-    return hasBasis_ && !everyRayParallel_ && AlongRandomRays(face_, basis_, point) < 0;
+    return hasBasis_ && !everyRayParallel_ && AlongRandomRays(FaceEdges{face_}, basis_, point) < 0;
 }
 
 int PointInFaceBothSides(int useStoredPlane, FaceNode* face, const Vector3& point) {

@@ -5,6 +5,8 @@
 // Results: 1 inside, -1 outside, 0 on the boundary or undecided (out of rays).
 // Only edge uses marked as boundary count; lines drawn inside a face do not.
 
+#include <vector>
+
 #include "core/list.h"
 #include "core/model_records.h"
 
@@ -14,9 +16,22 @@ namespace kiv {
 // otherwise its edges do. Rays in random directions, at most 179.
 int PointInFace(int useStoredPlane, FaceNode* face, const Vector3& point);
 
+// The edges of a face's boundary uses in list order, taken once for many tests
+// while those uses stay: uses of other marks may come, and the edges' ends may
+// move, which each test reads as it goes.
+struct BoundaryEdges {
+    FaceNode* face;
+    std::vector<EdgeNode*> edges;
+};
+BoundaryEdges TakeBoundaryEdges(FaceNode* face);
+// PointInFace(1, boundary.face, point), the same answer without the walk over
+// the face's other uses.
+int PointInFace(const BoundaryEdges& boundary, const Vector3& point);
+
 // PointInFace(useStoredPlane, face, ·) answers 1 for no point: it finds no
-// plane for its rays, or each of its rays runs along some edge (on a face of
-// many short edges every direction may). Independent of the point, so a
+// plane for its rays, or each of its rays runs along some edge (an edge blocks
+// the directions within about 1e-5 of its own, so a face whose edges run in
+// some 10^5 directions blocks every one). Independent of the point, so a
 // search for a point inside can stop at once.
 bool PointInFaceNeverInside(int useStoredPlane, FaceNode* face);
 

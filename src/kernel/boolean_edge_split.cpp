@@ -1,8 +1,6 @@
 #include "kernel/boolean_edge_split.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <cmath>
 
 #include "core/edge_face_lists.h"
@@ -11,8 +9,8 @@
 #include "core/list.h"
 #include "core/model_bounds.h"
 #include "core/model_state.h"
-#include "geometry/point_in_face.h"
 #include "kernel/boolean_engine.h"
+#include "kernel/boolean_face_boundaries.h"
 #include "kernel/boolean_face_predicates.h"
 #include "kernel/boolean_working_lists.h"
 #include "protocol/point_in_solid.h"
@@ -56,8 +54,8 @@ bool BoxApartFromObject(const EdgeBox& b, const Objektdaten* o) {
 
 // The crossings of the edge with the faces of operand o near it; faces it
 // lies in become R (the first) and S (the latest after it).
-void CrossFaces(BooleanRun& run, EdgeUnderWay& e, size_t o, const EdgeBox& box, EdgeCrossings& crossings,
-                std::vector<FaceNode*>& near) {
+void CrossFaces(BooleanRun& run, FaceBoundaries& boundaries, EdgeUnderWay& e, size_t o, const EdgeBox& box,
+                EdgeCrossings& crossings, std::vector<FaceNode*>& near) {
     const Extended length = VecLength(e.k);
     near.clear();
     run.faces[o].FacesNear(box.low, box.high, near);
@@ -70,18 +68,17 @@ void CrossFaces(BooleanRun& run, EdgeUnderWay& e, size_t o, const EdgeBox& box, 
             continue;
         }
         const Extended t = (f->plane.d - VecDot(n, e.p)) / along;
-        if (getenv("KIV_DEBUG_EDGE")) fprintf(stderr, "   face n %.6Lf %.6Lf %.6Lf d %.9Lf t %.9Lf pif %d\n", n.x, n.y, n.z, f->plane.d, t, (t > 0 && t < 1) ? PointInFace(1, f, e.p + t * e.k) : 9);
         const bool atStart = std::fabs(t) * length < Epsilon;
         const bool atEnd = std::fabs(1 - t) * length < Epsilon;
         if (atStart || atEnd) {
-            if (run.mode != BooleanAllIntersections && PointInFace(1, f, atStart ? e.p : e.q) >= 0) {
+            if (run.mode != BooleanAllIntersections && boundaries.PointInFace(f, atStart ? e.p : e.q) >= 0) {
                 run.flushContact = true;
                 e.touches = true;
             }
             continue;
         }
         if (t < 0 || t > 1) continue;
-        const int r = PointInFace(1, f, e.p + t * e.k);
+        const int r = boundaries.PointInFace(f, e.p + t * e.k);
         if (r == 1 && std::find(crossings.keys.begin(), crossings.keys.end(), t) == crossings.keys.end())
             crossings.Insert(t);
         if (r == 0) {
@@ -114,12 +111,13 @@ void CrossEdges(const EdgeUnderWay& e, const Objektdaten* o, const EdgeBox& box,
     }
 }
 
-void CollectCrossings(BooleanRun& run, EdgeUnderWay& e, EdgeCrossings& crossings, std::vector<FaceNode*>& near) {
+void CollectCrossings(BooleanRun& run, FaceBoundaries& boundaries, EdgeUnderWay& e, EdgeCrossings& crossings,
+                      std::vector<FaceNode*>& near) {
     const EdgeBox box = BoxOf(e.p, e.q);
     const auto visit = [&](size_t o) {
         Objektdaten* other = run.operands[o];
         if (other->firstFace) {
-            if (!BoxApartFromObject(box, other)) CrossFaces(run, e, o, box, crossings, near);
+            if (!BoxApartFromObject(box, other)) CrossFaces(run, boundaries, e, o, box, crossings, near);
         } else if (run.mode == BooleanAllIntersections) {
             CrossEdges(e, other, box, crossings);
         }
@@ -191,14 +189,10 @@ void SplitEdge(BooleanRun& run, EdgeUnderWay& e, EdgeCrossings& crossings) {
     if (run.mode != BooleanAllIntersections && e.boundaryContact) ClassifyPendingPieces(run, e);
 }
 
-void SplitAndClassifyEdge(BooleanRun& run, EdgeUnderWay& e, std::vector<FaceNode*>& near) {
+void SplitAndClassifyEdge(BooleanRun& run, FaceBoundaries& boundaries, EdgeUnderWay& e,
+                          std::vector<FaceNode*>& near) {
     EdgeCrossings crossings;
-    CollectCrossings(run, e, crossings, near);
-    if (getenv("KIV_DEBUG_EDGE")) {
-        fprintf(stderr, "edge own %zu (%.6Lf %.6Lf %.6Lf)-(%.6Lf %.6Lf %.6Lf) keys", e.own, e.p.x, e.p.y, e.p.z, e.q.x, e.q.y, e.q.z);
-        for (Extended k : crossings.keys) fprintf(stderr, " %.9Lf", k);
-        fprintf(stderr, " bc %d touches %d r %p s %p\n", int(e.boundaryContact), int(e.touches), (void*)e.r, (void*)e.s);
-    }
+    CollectCrossings(run, boundaries, e, crossings, near);
     if (!crossings.keys.empty()) SplitEdge(run, e, crossings);
     else if (run.mode != BooleanAllIntersections) ClassifyWholeEdge(run, e);
 }
@@ -300,6 +294,9 @@ void SplitAndClassifyEdges(BooleanRun& run) {
     for (size_t j = 0; j < run.operands.size(); ++j) {
         if (run.mode != BooleanAllIntersections && j > 1) break;
         Objektdaten* o = run.operands[j];
+        // Splitting an operand's edges adds boundary uses to its own faces
+        // only; the faces its edges cross keep theirs while it goes on.
+        FaceBoundaries boundaries;
         for (EdgeNode* edge = o->firstEdge; edge; edge = edge == o->lastEdge ? nullptr : edge->next) {
             if (run.EscapeRequested()) return;
             if (done % 256 == 0) ShowProgress(run, done, total);
@@ -314,7 +311,7 @@ void SplitAndClassifyEdges(BooleanRun& run) {
             e.originalEnd = edge->endPoint;
             e.n = edge->face1;
             e.i = edge->face2;
-            SplitAndClassifyEdge(run, e, near);
+            SplitAndClassifyEdge(run, boundaries, e, near);
             if (run.Failed()) return;
         }
     }

@@ -7,8 +7,8 @@
 #include "core/list.h"
 #include "core/model_bounds.h"
 #include "core/model_state.h"
-#include "geometry/point_in_face.h"
 #include "kernel/boolean_engine.h"
+#include "kernel/boolean_face_boundaries.h"
 #include "kernel/boolean_working_lists.h"
 #include "kernel/coplanar_face_overlap.h"
 
@@ -24,12 +24,12 @@ struct Hit {
 // The hits of the first face's boundary edges with the other face's plane
 // that do not lie outside the other face, keyed by signed distance along d
 // from the first hit; a hit within Epsilon of an earlier one is dropped.
-void CollectHits(FaceNode* first, FaceNode* other, const Vector3& d, std::vector<Hit>& hits) {
+void CollectHits(FaceBoundaries& boundaries, FaceNode* first, FaceNode* other, const Vector3& d,
+                 std::vector<Hit>& hits) {
     const Plane& plane = other->plane;
-    for (EdgeUseNode* use : Walk(first->firstEdgeUse, first->lastEdgeUse)) {
-        if (use->orientation != UseBoundary) continue;
-        const Vector3& s = use->edge->startPoint->position;
-        const Vector3 k = use->edge->endPoint->position - s;
+    for (const EdgeNode* edge : boundaries.Of(first).edges) {
+        const Vector3& s = edge->startPoint->position;
+        const Vector3 k = edge->endPoint->position - s;
         const Extended along = VecDot(k, plane.normal);
         const Extended length = VecLength(k);
         if (std::fabs(along) < ZeroEpsilon || length < ZeroEpsilon) continue;
@@ -37,7 +37,7 @@ void CollectHits(FaceNode* first, FaceNode* other, const Vector3& d, std::vector
         if (t * length < -Epsilon || (t - 1) * length > Epsilon) continue;
         t = std::clamp(t, Extended(0), Extended(1));
         const Vector3 x = s + t * k;
-        if (PointInFace(1, other, x) < 0) continue;
+        if (boundaries.PointInFace(other, x) < 0) continue;
         Extended key = 0;
         if (!hits.empty()) {
             const Vector3 off = x - hits.front().position;
@@ -81,13 +81,14 @@ void AddIntersectionEdge(BooleanRun& run, FaceNode* a, FaceNode* b, const Vector
 
 // Consecutive hits V, X in key order: the segment between them is recorded as
 // a section and becomes an edge when its midpoint lies inside both faces.
-void AddIntersectionSegments(BooleanRun& run, FaceNode* a, FaceNode* b, const std::vector<Hit>& hits) {
+void AddIntersectionSegments(BooleanRun& run, FaceBoundaries& boundaries, FaceNode* a, FaceNode* b,
+                             const std::vector<Hit>& hits) {
     for (size_t k = 1; k < hits.size(); ++k) {
         const Vector3& v = hits[k - 1].position;
         const Vector3& x = hits[k].position;
         const Vector3 mid = Midpoint(v, x);
-        const int inA = PointInFace(1, a, mid);
-        const int inB = PointInFace(1, b, mid);
+        const int inA = boundaries.PointInFace(a, mid);
+        const int inB = boundaries.PointInFace(b, mid);
         RecordSection(v, x);
         if (inA == 1 && inB == 1) AddIntersectionEdge(run, a, b, v, x);
         else if (run.mode != BooleanAllIntersections && inA == 0 && inB == 0) run.flushContact = true;
@@ -112,14 +113,14 @@ bool OnlyTouchFromOutside(const FaceNode* a, const FaceNode* b) {
 }
 
 // Face A of operand i, in the box, against the faces of operand j whose boxes meet it.
-void IntersectFaceWithOperand(BooleanRun& run, FaceNode* a, const BoundingBox& box, size_t j,
-                              std::vector<FaceNode*>& near) {
+void IntersectFaceWithOperand(BooleanRun& run, FaceBoundaries& boundaries, FaceNode* a, const BoundingBox& box,
+                              size_t j, std::vector<FaceNode*>& near) {
     near.clear();
     run.faces[j].FacesNear({box.xMin, box.yMin, box.zMin}, {box.xMax, box.yMax, box.zMax}, near);
     for (FaceNode* b : near) {
         const Vector3 c = Cross(a->plane.normal, b->plane.normal);
         const Extended length = VecLength(c);
-        if (length >= Epsilon) IntersectFacePair(run, a, b, (1 / length) * c);
+        if (length >= Epsilon) IntersectFacePair(run, boundaries, a, b, (1 / length) * c);
         else if (run.mode != BooleanAllIntersections && PlanesCoincide(false, a->plane, b->plane) &&
                  !OnlyTouchFromOutside(a, b))
             AppendCoplanarPair(a, b);
@@ -128,13 +129,13 @@ void IntersectFaceWithOperand(BooleanRun& run, FaceNode* a, const BoundingBox& b
 
 }  // namespace
 
-void IntersectFacePair(BooleanRun& run, FaceNode* a, FaceNode* b, const Vector3& d) {
+void IntersectFacePair(BooleanRun& run, FaceBoundaries& boundaries, FaceNode* a, FaceNode* b, const Vector3& d) {
     std::vector<Hit> hits;
-    CollectHits(a, b, d, hits);
-    CollectHits(b, a, d, hits);
+    CollectHits(boundaries, a, b, d, hits);
+    CollectHits(boundaries, b, a, d, hits);
     if (hits.size() < 2) return;
     std::sort(hits.begin(), hits.end(), [](const Hit& p, const Hit& q) { return p.key < q.key; });
-    AddIntersectionSegments(run, a, b, hits);
+    AddIntersectionSegments(run, boundaries, a, b, hits);
 }
 
 void ComputeIntersectionEdges(BooleanRun& run) {
@@ -145,6 +146,8 @@ void ComputeIntersectionEdges(BooleanRun& run) {
     const size_t n = run.operands.size();
     const size_t lastFirst = run.mode == BooleanAllIntersections ? n : std::min<size_t>(n, 1);
     std::vector<FaceNode*> near;
+    // Only intersection uses come to the faces in this phase.
+    FaceBoundaries boundaries;
     for (size_t i = 0; i < lastFirst; ++i)
         for (size_t j = i + 1; j < n; ++j) {
             Objektdaten* oi = run.operands[i];
@@ -153,7 +156,8 @@ void ComputeIntersectionEdges(BooleanRun& run) {
             size_t k = 0;
             for (FaceNode* a : Walk(oi->firstFace, oi->lastFace)) {
                 if (run.EscapeRequested()) return;
-                IntersectFaceWithOperand(run, a, k < bounds.size() ? bounds[k] : GetFaceBounds(a), j, near);
+                IntersectFaceWithOperand(run, boundaries, a, k < bounds.size() ? bounds[k] : GetFaceBounds(a), j,
+                                         near);
                 ++k;
             }
         }

@@ -3,6 +3,7 @@
 // faces of different operands, used by both faces with the mark of the run.
 
 #include "core/model_records.h"
+#include "kernel/boolean_face_boundaries.h"
 #include "kernel/boolean_run.h"
 
 namespace kiv {
@@ -13,7 +14,8 @@ namespace kiv {
 void ComputeIntersectionEdges(BooleanRun& run);
 
 // The pieces of the common line of the two planes (unit direction d) that lie
-// inside both faces become edges of both faces.
-void IntersectFacePair(BooleanRun& run, FaceNode* a, FaceNode* b, const Vector3& d);
+// inside both faces become edges of both faces. The boundaries are those of
+// the phase.
+void IntersectFacePair(BooleanRun& run, FaceBoundaries& boundaries, FaceNode* a, FaceNode* b, const Vector3& d);
 
 }  // namespace kiv

@@ -85,9 +85,9 @@ Extended FaceWidthAlongLine(const Objektdaten* object, const PointBoxIndex* poin
 namespace {
 
 // The point-in-face tests of one face's search. Where a test fails, whether
-// any could pass is asked once: on a face of many short edges every ray may
-// run along some edge, and then the search ends at once rather than after a
-// try beside every edge, each a test over all of them.
+// any could pass is asked once: on a face of edges in some 10^5 directions
+// every ray may run along some edge, and then the search ends at once rather
+// than after a try beside every edge, each a test over all of them.
 class InsideTries {
 public:
     explicit InsideTries(FaceNode* face) : face_(face) {}

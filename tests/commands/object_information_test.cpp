@@ -10,11 +10,15 @@
 
 #include "core/list.h"
 #include "core/model_state.h"
+#include "core/number_format.h"
 #include "core/preferences.h"
 #include "core/stretch.h"
 #include "geometry/conic_type_name.h"
+#include "kernel/boolean_operation.h"
+#include "support/boolean_fixture.h"
 #include "support/model_fixture.h"
 #include "support/protocol_lines.h"
+#include "support/solid_check.h"
 
 namespace kiv::test {
 namespace {
@@ -113,6 +117,29 @@ TEST_F(ObjectInformationTest, ConicKindDoesNotDependOnSize) {
         AddPointToStretch(node, flat);
     }
     EXPECT_EQ(ConicTypeName({flat->firstPoint, flat->lastPoint}), "Kreis");
+}
+
+class ThinRodInformation : public BooleanModelTest {};
+
+// A rod of 243 sides a thirtieth wide, united with a box round its upper half.
+// Each of its bases' edges once blocked the rays of the point-in-face test
+// within 0.01 of its direction, so every ray was blocked, no face found its
+// outer side and the volume was not shown: the box's volume and the rod's
+// below the box.
+TEST_F(ThinRodInformation, ThinRodShowsItsVolume) {
+    ASSERT_TRUE(RunProtocolLines({"PR243G2 rot,1,Projekt", "  S(0.0343,0.0343,31.3854)"}));
+    const Extended rodBelowBox = OrientedLoopVolume(*model().ObjectListTail) * 16 / 31.3854L;
+    ASSERT_TRUE(RunProtocolLines({"EW blau,1,Projekt", "  T(-0.5,-0.5,0)", "  S(0.2,0.2,16)", "  T(0,0,16)"}));
+    SelectAll();
+    const Outcome<BooleanRecord> done = RunBooleanOnSelection({BooleanUnion, "rot", 1, 1}, {});
+    ASSERT_TRUE(done.ok());
+    Objektdaten* rod = done.value().result;
+    const Extended expected = 0.2L * 0.2L * 16 + rodBelowBox;
+    EXPECT_NEAR(SolidVolume(rod), expected, 1e-9L);
+    prefs().CurrentLanguage = 0;
+    EXPECT_NE(ObjectInformationText(rod).find("\rVolume =" + FormatFixed(8, 2, expected) + " cu. u.\r"),
+              std::string::npos)
+        << ObjectInformationText(rod);
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <deque>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -48,15 +50,23 @@ protected:
         ModelTest::TearDown();
     }
 
+    // A ring of distinct corners, each a new point and each side a new edge:
+    // rings of many thousand corners build at once.
     Figure& Build(const std::vector<Vector2>& ring, const Embedding& embed) {
         Objektdaten* object = test::NewTestObject();
         std::vector<Vector3> corners;
-        for (const Vector2& p : ring) corners.push_back(embed(p));
+        std::vector<PointNode*> points;
+        for (const Vector2& p : ring) {
+            corners.push_back(embed(p));
+            points.push_back(test::AddTestPoint(object, corners.back()));
+            points.back()->projected = p;
+        }
         Figure f;
         f.embed = embed;
-        f.face = test::AddRingFace(object, corners);
+        f.face = test::AddTestFace(object);
+        for (size_t i = 0; i < points.size(); ++i)
+            test::AddTestUse(f.face, test::AddTestEdge(object, points[i], points[(i + 1) % points.size()]));
         f.face->plane.normal = Normal(embed);
-        for (size_t i = 0; i < ring.size(); ++i) test::PointAt(object, corners[i])->projected = ring[i];
         test::MakePointChain(corners, f.chainFirst, f.chainLast);
         figures.push_back(f);
         return figures.back();
@@ -89,13 +99,17 @@ const Variant Variants[] = {
     {"PointInFaceImageBridged", [](Figure& f, const Vector2& p) { return PointInFaceImageBridged(f.face, p); }},
 };
 
+// Those that cast their rays in space.
+const std::span<const Variant> SpaceVariants(Variants, 6);
+
 struct Case {
     Vector2 point;
     int expected;
 };
 
-void ExpectEveryVariant(Figure& figure, const std::vector<Case>& cases) {
-    for (const Variant& v : Variants)
+void ExpectEveryVariant(Figure& figure, const std::vector<Case>& cases,
+                        std::span<const Variant> variants = Variants) {
+    for (const Variant& v : variants)
         for (const Case& c : cases)
             EXPECT_EQ(v.test(figure, c.point), c.expected)
                 << v.name << " at (" << static_cast<double>(c.point.x) << ", " << static_cast<double>(c.point.y)
@@ -111,6 +125,50 @@ TEST_F(PointInFaceTest, UnitSquare) {
     for (const Embedding* embed : {&Flat, &Tilted}) {
         SCOPED_TRACE(embed == &Flat ? "flat" : "tilted");
         ExpectEveryVariant(Build({{0, 0}, {1, 0}, {1, 1}, {0, 1}}, *embed), cases);
+    }
+}
+
+// Regular polygons whose corners lie far closer than the rays of the test are
+// apart: each edge of length L once blocked the rays within 1e-5 / L of its
+// direction, and beyond about 1400 √R corners every ray was blocked and every
+// point undecided. Judged by the angle, a ray is blocked by an edge only
+// within 1e-5 of its direction, at any radius, tilt and place.
+TEST_F(PointInFaceTest, PointInFaceDecidesOnFacesOfManyShortEdges) {
+    const Extended pi = 3.14159265358979323846L;
+    for (const Extended radius : {0.01L, 1.0L, 100.0L}) {
+        for (const Extended perRoot : {1300.0L, 5000.0L}) {  // just below the old limit, far above it
+            const int n = static_cast<int>(perRoot * std::sqrt(radius));
+            std::vector<Vector2> ring;
+            for (int k = 0; k < n; ++k) ring.push_back({radius * cosl(2 * pi * k / n), radius * sinl(2 * pi * k / n)});
+            // Toward the middle of side k, at a multiple of the inner radius.
+            const auto towardSide = [&](int k, Extended times) {
+                const Extended a = 2 * pi * (k + 0.5L) / n, r = times * radius * cosl(pi / n);
+                return Vector2{r * cosl(a), r * sinl(a)};
+            };
+            const Vector2 sideMiddle{(ring[0].x + ring[1].x) / 2, (ring[0].y + ring[1].y) / 2};
+            const std::vector<Case> cases = {
+                {{0, 0}, 1},
+                {{0.3L * radius, -0.4L * radius}, 1},
+                {towardSide(n / 3, 0.99L), 1},
+                {towardSide(n / 3, 1.01L), -1},
+                {{1.01L * ring[n / 4].x, 1.01L * ring[n / 4].y}, -1},
+                {{-2 * radius, 3 * radius}, -1},
+                {ring[n / 2], 0},
+                {sideMiddle, 0},
+            };
+            for (const Extended moved : {0.0L, 1000.0L}) {
+                for (const Embedding* embed : {&Flat, &Tilted}) {
+                    SCOPED_TRACE("radius " + std::to_string(double(radius)) + ", " + std::to_string(n) +
+                                 " corners, moved by " + std::to_string(double(moved)) +
+                                 (embed == &Flat ? ", flat" : ", tilted"));
+                    const Embedding placed = [embed, moved](const Vector2& p) {
+                        const Vector3 q = (*embed)(p);
+                        return Vector3{q.x + moved, q.y + moved, q.z + moved};
+                    };
+                    ExpectEveryVariant(Build(ring, placed), cases, SpaceVariants);
+                }
+            }
+        }
     }
 }
 
@@ -153,6 +211,25 @@ TEST_F(PointInFaceTest, InnerLinesAreSkipped) {
             EXPECT_EQ(PointInFaceImage(f.face, onTriangle), 1);
         }
     }
+}
+
+// The boundary taken once answers as the walk over every use, also after a
+// line of another mark came to the face across the U and a corner moved.
+TEST_F(PointInFaceTest, TakenBoundaryAnswersAsTheWalk) {
+    Figure& f = Build({{0, 0}, {3, 0}, {3, 3}, {2, 3}, {2, 1}, {1, 1}, {1, 3}, {0, 3}}, Tilted);
+    Objektdaten* object = model().ObjectListTail;
+    const BoundaryEdges boundary = TakeBoundaryEdges(f.face);
+    test::AddTestUse(f.face, test::AddTestEdge(object, test::PointAt(object, Tilted({0, 2})),
+                                               test::PointAt(object, Tilted({3, 2}))),
+                     UseIntersection);
+    const std::vector<Vector2> points = {{1.5L, 2}, {0.5L, 2}, {2.8L, 3.5L}, {1.5L, 0.5L}, {2, 2}, {4, 1}};
+    for (const bool moved : {false, true}) {
+        if (moved) test::PointAt(object, Tilted({3, 3}))->position = Tilted({3, 4});
+        for (const Vector2& p : points)
+            EXPECT_EQ(PointInFace(boundary, Tilted(p)), PointInFace(1, f.face, Tilted(p)))
+                << static_cast<double>(p.x) << ", " << static_cast<double>(p.y) << (moved ? ", moved" : "");
+    }
+    EXPECT_EQ(PointInFace(boundary, Tilted({2.8L, 3.5L})), 1);  // beside the moved corner, now inside
 }
 
 // A square whose top side is listed twice: crossing it at one place counts once.

@@ -1,10 +1,9 @@
-// A slim prism of many sides standing through the bottom face of a cube: the
-// cube's face keeps a hole of as many corners, and on the prism's base and that
-// face every ray of the point-in-face test runs along some short edge. The
-// search for a point inside such a face once tried a ray test beside every edge
-// and took minutes; the union must come back at once, closed (its volume by
-// the stored normals, NaN where a face does not close), of the volume the
-// regular polygon gives.
+// Prisms of many sides through boxes: the faces they leave have hundreds or
+// thousands of short edges, along one of which every ray of the point-in-face
+// test once ran, and the searches that asked it again and again took minutes
+// or did not end. The results must come back at once, closed (their volume by
+// the stored normals, NaN where a face does not close), of the volumes the
+// regular polygons give.
 
 #include <gtest/gtest.h>
 
@@ -24,27 +23,45 @@
 namespace kiv::test {
 namespace {
 
-class ManySidedPrismThroughCube : public BooleanModelTest {
+using Lines = std::vector<std::string>;
+
+class ManySidedPrism : public BooleanModelTest {
 protected:
-    static Outcome<BooleanRecord> Unite(int sides) {
+    // A new model of the solid.
+    static bool Start(const Lines& solid) {
         ClearModel();
         ClearProtocolAndHistory();
-        ClearSelection();
         ResetBooleanEngineState();
-        if (!RunProtocolLines({"PR" + std::to_string(sides) + "G2 rot,1,Projekt", "  S(0.1,0.1,1)"}) ||
-            !RunProtocolLines({"EW blau,1,Projekt", "  T(-0.5,-0.5,0.5)"}))
-            return Fail(Fault::BadOperands);
+        return RunProtocolLines(solid);
+    }
+    // The operation on the model's objects and one more solid after them.
+    static Outcome<BooleanRecord> RunWith(const Lines& more, int operation) {
+        if (!RunProtocolLines(more)) return Fail(Fault::BadOperands);
         SelectAll();
-        return RunBooleanOnSelection({BooleanUnion, "rot", 1, 1}, {});
+        return RunBooleanOnSelection({operation, "rot", 1, 1}, {});
+    }
+    static Lines Prism(int sides, const std::string& scale) {
+        return {"PR" + std::to_string(sides) + "G2 rot,1,Projekt", "  S(" + scale + ")"};
     }
 };
 
+class ManySidedPrismThroughCube : public ManySidedPrism {
+protected:
+    static Outcome<BooleanRecord> Unite(int sides) {
+        if (!Start(Prism(sides, "0.1,0.1,1"))) return Fail(Fault::BadOperands);
+        return RunWith({"EW blau,1,Projekt", "  T(-0.5,-0.5,0.5)"}, BooleanUnion);
+    }
+};
+
+// The area of the regular polygon of the sides and circumradius.
+Extended PolygonArea(int sides, Extended radius) {
+    const Extended pi = 3.14159265358979323846L;
+    return 0.5L * sides * radius * radius * std::sin(2 * pi / sides);
+}
+
 // The cube, and the prism's half below it: a regular polygon of circumradius
 // 0.1 over a height of 0.5.
-Extended ExpectedVolume(int sides) {
-    const Extended pi = 3.14159265358979323846L;
-    return 1 + 0.5L * 0.5L * sides * 0.01L * std::sin(2 * pi / sides);
-}
+Extended ExpectedVolume(int sides) { return 1 + 0.5L * PolygonArea(sides, 0.1L); }
 
 TEST_F(ManySidedPrismThroughCube, UnionIsClosedAndOfTheRightVolumeAtOnce) {
     for (const int sides : {24, 600}) {
@@ -60,6 +77,41 @@ TEST_F(ManySidedPrismThroughCube, UnionIsClosedAndOfTheRightVolumeAtOnce) {
         // Far above the time the search now takes under the sanitizers, far
         // below the minutes a ray test beside every edge costs.
         EXPECT_LT(seconds, 30.0);
+    }
+}
+
+// A prism of radius 1 and thousands of sides with a box over its upper half,
+// and then a cube from 0.25 to 0.75 high taken away from the result: the faces
+// of n short edges left by the box's bottom face once blocked every ray of the
+// point-in-face test, and the operation did not finish. Under the union the
+// cube is a cavity; under the others it cuts a pocket through that face. The
+// volumes follow from the prism's own (its corners as the catalogue puts them).
+TEST_F(ManySidedPrism, ManySidedPrismLessABoxFinishes) {
+    const Lines box{"EW blau,1,Projekt", "  T(-0.5,-0.5,0.5)", "  S(3,3,1)"};
+    const Lines cube{"EW gelb,1,Projekt", "  T(-0.5,-0.5,0)", "  S(1,1,0.5)", "  T(0,0,0.25)"};
+    const struct {
+        const char* name;
+        int operation;
+        Extended box;  // the volume the box adds to the prism's half
+        Extended pocket;
+        int shells;
+    } operations[] = {{"difference", BooleanDifference, 0, 0.25L, 1},
+                      {"union", BooleanUnion, 9, 0.5L, 2},
+                      {"intersection", BooleanIntersection, 0, 0.25L, 1}};
+    for (const int sides : {3000, 6000}) {
+        for (const auto& o : operations) {
+            SCOPED_TRACE(std::to_string(sides) + " sides, " + o.name);
+            ASSERT_TRUE(Start(Prism(sides, "1,1,1")));
+            const Extended half = OrientedLoopVolume(*model().ObjectListTail) / 2;
+            const Outcome<BooleanRecord> first = RunWith(box, o.operation);
+            ASSERT_TRUE(first.ok());
+            EXPECT_NEAR(OrientedLoopVolume(*first.value().result), half + o.box, 1e-9L);
+            EXPECT_EQ(ShellCount(*first.value().result), 1);
+            const Outcome<BooleanRecord> second = RunWith(cube, BooleanDifference);
+            ASSERT_TRUE(second.ok());
+            EXPECT_NEAR(OrientedLoopVolume(*second.value().result), half + o.box - o.pocket, 1e-9L);
+            EXPECT_EQ(ShellCount(*second.value().result), o.shells);
+        }
     }
 }
 

@@ -259,27 +259,44 @@ TEST_F(OrientFacesEquivalenceTest, ClosedSolidsWithFlippedPlanes) {
     EXPECT_GT(turned, 0);
 }
 
-// Bases of edges so short that every ray of the point-in-face test runs along
-// one of them: the search gives up at once where it gave up after a try beside
-// every edge. Where none is found, the point is no answer.
-TEST_F(OrientFacesEquivalenceTest, FacesWhereEveryRayRunsAlongAnEdge) {
-    int without = 0;
+// Bases of 60 edges a ten-thousandth long. Each once blocked the rays within
+// 0.1 of its direction, so that every ray ran along one of them and neither
+// search found a point; judged by the angle, both find the same one on every face.
+TEST_F(OrientFacesEquivalenceTest, FacesOfShortEdgesFindTheirPoint) {
     for (const char* turn : {"  S(1,1,1)", "  D(10,20,30)"}) {
         SCOPED_TRACE(turn);
         InitialiseAll();
         ASSERT_TRUE(test::RunProtocolLines({"PR60G2 rot,1,Projekt", "  S(0.001,0.001,1)", turn})) << model().ErrorText;
         Objektdaten* o = model().ObjectListTail;
+        ExpectSameInsidePoints(o);
         int i = 0;
         for (FaceNode* f : Walk(o->firstFace, o->lastFace)) {
-            Vector3 expected{7, 7, 7}, found{7, 7, 7};
-            const bool had = reference::PlainPointInsideFace(o, f, expected);
-            EXPECT_EQ(PointInsideFace(o, f, found), had) << "face " << i;
-            if (had) EXPECT_TRUE(SamePoint(found, expected)) << "face " << i;
-            without += had ? 0 : 1;
-            ++i;
+            Vector3 found;
+            EXPECT_TRUE(PointInsideFace(o, f, found)) << "face " << i++;
         }
     }
-    EXPECT_GT(without, 0);
+}
+
+// A face of 100001 edges, each 6e-4 long, in a plane across (1, 1, 1), where
+// an edge blocks the rays within 1.7e-5 of its direction: their directions lie
+// closer together than that, so every ray still runs along one of them. The
+// search gives up at once, where the plain one would try beside every edge,
+// each try a walk of every ray over all of them.
+TEST_F(OrientFacesEquivalenceTest, FaceWhereEveryRayRunsAlongAnEdge) {
+    constexpr int Corners = 100001;
+    const Extended pi = 3.14159265358979323846L;
+    const Vector3 u{1 / std::sqrt(2.0L), -1 / std::sqrt(2.0L), 0};
+    const Vector3 v{1 / std::sqrt(6.0L), 1 / std::sqrt(6.0L), -2 / std::sqrt(6.0L)};
+    Objektdaten* o = NewObject();
+    FaceNode* face = AddFace(o, {1 / std::sqrt(3.0L), 1 / std::sqrt(3.0L), 1 / std::sqrt(3.0L)}, 0);
+    std::vector<PointNode*> corners;
+    for (int k = 0; k < Corners; ++k) {
+        const Vector3 p = (10 * cosl(2 * pi * k / Corners)) * u + (10 * sinl(2 * pi * k / Corners)) * v;
+        corners.push_back(AddPoint(o, p.x, p.y, p.z));
+    }
+    for (int k = 0; k < Corners; ++k) AddEdge(o, corners[k], corners[(k + 1) % Corners], face);
+    Vector3 found{7, 7, 7};
+    EXPECT_FALSE(PointInsideFace(o, face, found));
 }
 
 // Many objects at once, as the exports turn them, and a plane that every ray

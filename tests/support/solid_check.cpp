@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <unordered_map>
 
 #include "commands/object_information.h"
 #include "core/list.h"
@@ -46,6 +47,12 @@ FaceLoops TraceLoops(const FaceNode* face) {
     FaceLoops result;
     std::vector<const EdgeNode*> edges = BoundaryEdges(face);
     std::vector<bool> used(edges.size(), false);
+    // The edges at each point, in their order: a face of thousands of corners traces in linear time.
+    std::unordered_map<const PointNode*, std::vector<size_t>> edgesAt;
+    for (size_t i = 0; i < edges.size(); ++i) {
+        edgesAt[edges[i]->startPoint].push_back(i);
+        if (edges[i]->endPoint != edges[i]->startPoint) edgesAt[edges[i]->endPoint].push_back(i);
+    }
     for (size_t first = 0; first < edges.size(); ++first) {
         if (used[first]) continue;
         used[first] = true;
@@ -54,8 +61,11 @@ FaceLoops TraceLoops(const FaceNode* face) {
         while (To(loop.back()) != start) {
             const PointNode* at = To(loop.back());
             size_t next = edges.size();
-            for (size_t i = 0; i < edges.size() && next == edges.size(); ++i)
-                if (!used[i] && (edges[i]->startPoint == at || edges[i]->endPoint == at)) next = i;
+            for (const size_t i : edgesAt[at])
+                if (!used[i]) {
+                    next = i;
+                    break;
+                }
             if (next == edges.size()) {
                 result.closed = false;
                 break;
