@@ -101,6 +101,48 @@ Vector3 SteppedRay(const PlaneBasis& basis, int k, Extended firstU, Extended fir
     return k == 0 ? Combined(basis, firstU, firstV) : RayAtAngle(basis, 2.0L * k);
 }
 
+// P + s·r = A + t·e in the two coordinates whose determinant is largest: an
+// edge a little off the plane of the rays (a corner within the plane
+// tolerance) is met where its shadow in that plane is, not where the small
+// offset across the plane would put it.
+void SolveAcrossPlane(const Vector3& p, const Vector3& r, const Vector3& a, const Vector3& e, Extended& s,
+                      Extended& t, int32_t& singular) {
+    const Vector3 c = a - p;
+    const Extended det[3] = {-r.x * e.y + r.y * e.x, -r.x * e.z + r.z * e.x, -r.y * e.z + r.z * e.y};
+    int best = 0;
+    for (int k = 1; k < 3; ++k)
+        if (std::fabs(det[k]) > std::fabs(det[best])) best = k;
+    singular = std::fabs(det[best]) > Epsilon ? 0 : 1;
+    if (singular) return;
+    const Extended rc[3] = {r.x, r.y, r.z}, ec[3] = {-e.x, -e.y, -e.z}, cc[3] = {c.x, c.y, c.z};
+    const int i = best == 2 ? 1 : 0, j = best == 0 ? 1 : 2;
+    s = (cc[i] * ec[j] - cc[j] * ec[i]) / det[best];
+    t = (rc[i] * cc[j] - rc[j] * cc[i]) / det[best];
+    SnapToZeroOrUnit(s);
+    SnapToZeroOrUnit(t);
+}
+
+// The sine of the angle between a ray and an edge beyond which the ray runs
+// across the edge, however short the edge.
+constexpr Extended AcrossSine = 0.1L;
+
+// The solver takes a ray for parallel to an edge little longer than its
+// threshold at almost any angle: two such edges at a corner would stop every
+// ray. Across the edge's unit direction the ray is met all the same.
+bool MeetShortEdge(const Vector3& p, const Vector3& r, const Vector3& a, const Vector3& e, Extended& s,
+                   Extended& t) {
+    const Extended length = VecLength(e);
+    const Vector3 u{e.x / length, e.y / length, e.z / length};
+    if (!(VecLength(Cross(r, u)) > AcrossSine * VecLength(r))) return false;
+    int32_t singular = 0;
+    Extended along = 0;
+    SolveAcrossPlane(p, r, a, u, s, along, singular);
+    if (singular != 0) return false;
+    t = along / length;
+    SnapToZeroOrUnit(t);
+    return true;
+}
+
 // A zero-length edge cannot be crossed; left in, it would stop every ray as
 // parallel and leave the test undecided.
 RayHit MeetRay(const Vector3& p, const Vector3& r, const Vector3& a, const Vector3& b, Extended& t) {
@@ -108,8 +150,8 @@ RayHit MeetRay(const Vector3& p, const Vector3& r, const Vector3& a, const Vecto
     const Vector3 e = b - a;
     Extended s = 0;
     int32_t singular = 0;
-    SolveLinear3x2(s, t, singular, r.x, -e.x, a.x - p.x, r.y, -e.y, a.y - p.y, r.z, -e.z, a.z - p.z);
-    if (singular != 0) return RayHit::Parallel;
+    SolveAcrossPlane(p, r, a, e, s, t, singular);
+    if (singular != 0 && !MeetShortEdge(p, r, a, e, s, t)) return RayHit::Parallel;
     return ClassifyRayHit(s, t);
 }
 
