@@ -56,8 +56,12 @@ Extended Perimeter(const FaceNode* face) {
 }
 
 // The divergence theorem over faces with outward unit normals n and a point P
-// of their plane: V = Σ (n·P)·A / 3, exact for every closed polyhedron.
+// of their plane: V = Σ (n·(P - O))·A / 3, exact for every closed polyhedron.
+// O is a corner of the solid: about the origin, a solid far from it sums
+// terms so large that its faces' small departures from their planes
+// outweigh its volume.
 Extended DivergenceSum(Objektdaten* object) {
+    const Vector3 o = object->firstPoint ? object->firstPoint->position : Vector3{};
     Extended sum = 0;
     for (FaceNode* face : Walk(object->firstFace, object->lastFace)) {
         Vector3 n;
@@ -73,7 +77,7 @@ Extended DivergenceSum(Objektdaten* object) {
         // can tell from its boundary.
         if (sign == 0 && area < Epsilon * Perimeter(face)) continue;
         if (sign == 0) return 0;
-        sum += sign * (face->plane.d / length) * area;
+        sum += sign * ((face->plane.d - VecDot(face->plane.normal, o)) / length) * area;
     }
     return sum / 3;
 }

@@ -116,12 +116,16 @@ bool InTriangle(const Flat& a, const Flat& b, const Flat& c, const Flat& p) {
     return Cross(a, b, p) >= 0 && Cross(b, c, p) >= 0 && Cross(c, a, p) >= 0;
 }
 
+// Taken about the ring's first corner: about the origin, a small ring far
+// from it would give its products' rounding, not its area.
 Real SignedArea(const std::vector<Flat>& ring) {
+    if (ring.empty()) return 0;
+    const Flat& o = ring.front();
     Real sum = 0;
     for (size_t i = 0; i < ring.size(); ++i) {
         const Flat& p = ring[i];
         const Flat& q = ring[(i + 1) % ring.size()];
-        sum += p.x * q.y - q.x * p.y;
+        sum += (p.x - o.x) * (q.y - o.y) - (q.x - o.x) * (p.y - o.y);
     }
     return sum / 2;
 }

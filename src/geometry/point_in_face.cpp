@@ -127,6 +127,27 @@ bool RunsAlong(const Vector3& r, const Vector3& a, const Vector3& b) {
 // q within the tolerance of the line of the unit ray from p.
 bool NearRayLine(const Vector3& p, const Vector3& r, const Vector3& q) { return VecLength(Cross(q - p, r)) <= Epsilon; }
 
+// P + s·r = A + t·e in the two coordinates whose determinant is largest: an
+// edge a little off the plane of the rays (a corner within the plane
+// tolerance) is met where its shadow in that plane is, not where the small
+// offset across the plane would put it.
+void SolveAcrossPlane(const Vector3& p, const Vector3& r, const Vector3& a, const Vector3& e, Extended& s,
+                      Extended& t, int32_t& singular) {
+    const Vector3 c = a - p;
+    const Extended det[3] = {-r.x * e.y + r.y * e.x, -r.x * e.z + r.z * e.x, -r.y * e.z + r.z * e.y};
+    int best = 0;
+    for (int k = 1; k < 3; ++k)
+        if (std::fabs(det[k]) > std::fabs(det[best])) best = k;
+    singular = std::fabs(det[best]) > Epsilon ? 0 : 1;
+    if (singular) return;
+    const Extended rc[3] = {r.x, r.y, r.z}, ec[3] = {-e.x, -e.y, -e.z}, cc[3] = {c.x, c.y, c.z};
+    const int i = best == 2 ? 1 : 0, j = best == 0 ? 1 : 2;
+    s = (cc[i] * ec[j] - cc[j] * ec[i]) / det[best];
+    t = (rc[i] * cc[j] - rc[j] * cc[i]) / det[best];
+    SnapToZeroOrUnit(s);
+    SnapToZeroOrUnit(t);
+}
+
 // A zero-length edge cannot be crossed; left in, it would stop every ray as
 // parallel and leave the test undecided. An edge that spans no more than the
 // tolerance across the ray leaves the system singular: it is missed unless the
@@ -138,7 +159,7 @@ RayHit MeetRay(const Vector3& p, const Vector3& r, const Vector3& a, const Vecto
     const Vector3 e = b - a;
     Extended s = 0;
     int32_t singular = 0;
-    SolveLinear3x2(s, t, singular, r.x, -e.x, a.x - p.x, r.y, -e.y, a.y - p.y, r.z, -e.z, a.z - p.z);
+    SolveAcrossPlane(p, r, a, e, s, t, singular);
     if (singular == 0) return ClassifyRayHit(s, t);
     return NearRayLine(p, r, a) || NearRayLine(p, r, b) ? RayHit::Parallel : RayHit::Miss;
 }

@@ -9,6 +9,7 @@
 #include "geometry/face_probe_points.h"
 #include "kernel/boolean_engine.h"
 #include "kernel/boolean_face_predicates.h"
+#include "kernel/boolean_probe_reach.h"
 #include "kernel/boolean_working_lists.h"
 #include "protocol/point_in_solid.h"
 
@@ -113,10 +114,13 @@ void AddToCheck(BooleanRun& run, PointNode* point) {
     AppendPointRef(point, w.PointsToCheckHead, w.PointsToCheckTail);
 }
 
-// A probe point just inside the face beside the piece; false, with the run
-// failed, when there is none.
-bool Probe(BooleanRun& run, FaceNode* face, const Vector3& t, const EdgeNode* piece, Vector3& out) {
-    if (PointInFaceNearEdge(face, t, piece->startPoint->position, piece->endPoint->position, out)) return true;
+// A probe point just inside the face beside the piece, to be judged against
+// operand `against`; false, with the run failed, when there is none.
+bool Probe(BooleanRun& run, FaceNode* face, const Vector3& t, const EdgeNode* piece, size_t against, Vector3& out) {
+    if (PointInFaceNearEdge(face, t, piece->startPoint->position, piece->endPoint->position, out)) {
+        out = ProbeWithinReach(run, against, face, t, out);
+        return true;
+    }
     run.Fail(Fail(Fault::Inconsistent, BooleanNoTestPointMessage));
     return false;
 }
@@ -176,7 +180,7 @@ bool ClassifyEdgeOnTwoFaces(BooleanRun& run, const EdgeUnderWay& e, EdgeNode* pi
 bool DiscardOnSurface(BooleanRun& run, const EdgeUnderWay& e, EdgeNode* piece, const Vector3& t) {
     if (!e.n || !e.i) return false;  // an open edge has no sides to ask
     Vector3 tn, ti;
-    if (!Probe(run, e.n, t, piece, tn) || !Probe(run, e.i, t, piece, ti)) return false;
+    if (!Probe(run, e.n, t, piece, e.other, tn) || !Probe(run, e.i, t, piece, e.other, ti)) return false;
     const int w = SideIn(run, e.other, tn);
     const int y = SideIn(run, e.other, ti);
     const bool samePlace = w == 0 && y == 0;
@@ -198,7 +202,7 @@ bool DiscardOnSurface(BooleanRun& run, const EdgeUnderWay& e, EdgeNode* piece, c
     FaceNode* s = e.s && (FaceHasEdgeBetween(a, b, e.s) || FaceHasCollinearEdge(a, b, e.s)) ? e.s : nullptr;
     if (s && e.r) {
         Vector3 tr, ts;
-        if (!Probe(run, e.r, t, piece, tr) || !Probe(run, s, t, piece, ts)) return false;
+        if (!Probe(run, e.r, t, piece, e.own, tr) || !Probe(run, s, t, piece, e.own, ts)) return false;
         EdgeUnderWay withS = e;
         withS.s = s;
         const int f = SideIn(run, e.own, tr);

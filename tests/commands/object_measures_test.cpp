@@ -185,6 +185,18 @@ TEST_F(ObjectMeasuresTest, SolidsThatAreNotConvexGetTheirExactVolume) {
     }
 }
 
+// Far from the origin, with a corner a little off its faces' planes (as a
+// contact settled within the tolerance leaves one), the volume stays that of
+// the solid, not of the departure times the distance.
+TEST_F(ObjectMeasuresTest, ASolidFarFromTheOriginWithACornerOffItsPlanes) {
+    CacheObjectFile(PrismText("LPRISMA", {{{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}}}, 1));
+    Objektdaten* o = Build({"LPRISMA rot,1,Projekt", "  T(10000,-10000,10000)"});
+    ASSERT_NE(o, nullptr);
+    ASSERT_FALSE(o->convex);
+    o->firstPoint->position.y += 4e-6L;
+    EXPECT_NEAR(static_cast<double>(SolidVolume(o)), 3, 1e-4);
+}
+
 TEST_F(ObjectMeasuresTest, OpenSurfacesHaveAreaButNoVolume) {
     CacheObjectFile(PrismText("OFFEN", {Square(0, 0, 2)}, 1));
     Objektdaten* o = Build({"OFFEN rot,1,Projekt"});

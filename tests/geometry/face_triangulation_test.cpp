@@ -185,6 +185,27 @@ TEST_F(FaceTriangulationTest, ABoundaryThroughOneCornerTwice) {
     ExpectCovers(c, triangles);
 }
 
+// A triangle of sides a little beyond the point tolerance far from the origin,
+// as a corner cut off a solid there leaves, either way round.
+TEST_F(FaceTriangulationTest, ASmallFaceFarFromTheOrigin) {
+    const Extended leg = 3e-5L;
+    const Vector3 corner{10001, -9999, 10002};
+    for (const bool reversed : {false, true}) {
+        FinaliseAll();
+        SetUp();
+        std::vector<PointNode*> points{AddPoint(object, corner.x, corner.y, corner.z),
+                                       AddPoint(object, corner.x + leg, corner.y, corner.z),
+                                       AddPoint(object, corner.x, corner.y + leg, corner.z)};
+        if (reversed) std::swap(points[1], points[2]);
+        for (size_t i = 0; i < points.size(); ++i) AddEdge(object, points[i], points[(i + 1) % 3], face);
+        std::vector<FaceTriangle> triangles;
+        EXPECT_TRUE(BuildFaceTriangles(face, triangles)) << reversed;
+        ASSERT_EQ(triangles.size(), 1u) << reversed;
+        EXPECT_NEAR(static_cast<double>(SpaceTriangleArea(triangles[0].a, triangles[0].b, triangles[0].c)),
+                    static_cast<double>(leg * leg / 2), 1e-18);
+    }
+}
+
 // A face that is only partly covered gives no surface area, rather than the part that was covered.
 TEST_F(FaceTriangulationTest, AFacePartlyCoveredGivesNoSurfaceArea) {
     AddLoop(Square(0, 0, 4));

@@ -185,6 +185,41 @@ TEST_F(PointInFaceTest, ConcavePolygon) {
     }
 }
 
+// A step at a corner of two edges little longer than the point tolerance, as a
+// strip cut off beside the corner leaves: no ray may count as along either.
+TEST_F(PointInFaceTest, AStepOfShortEdgesAtACorner) {
+    const Extended h = 1.2e-5L;
+    const std::vector<Vector2> stepped = {{0, 0}, {1, 0}, {1, 1 - h}, {1 - h, 1 - h}, {1 - h, 1}, {0, 1}};
+    const std::vector<Case> cases = {{{0.5L, 0.5L}, 1}, {{0.2L, 0.9L}, 1}, {{2, 0.5L}, -1}, {{0.5L, 2}, -1}};
+    for (const Embedding* embed : {&Flat, &Tilted}) {
+        SCOPED_TRACE(embed == &Flat ? "flat" : "tilted");
+        Figure& figure = Build(stepped, *embed);
+        // The image tests solve in the plane of the picture, with a threshold of their own.
+        for (const Variant& v : Variants) {
+            if (std::string(v.name).find("Image") != std::string::npos) continue;
+            for (const Case& c : cases)
+                EXPECT_EQ(v.test(figure, c.point), c.expected)
+                    << v.name << " at (" << static_cast<double>(c.point.x) << ", " << static_cast<double>(c.point.y)
+                    << ")";
+        }
+    }
+}
+
+// An upright square with a corner a little off its stored plane, as a corner
+// settled within the plane tolerance leaves it, asked at points as far off.
+TEST_F(PointInFaceTest, ACornerOffThePlane) {
+    const Embedding upright = [](const Vector2& p) { return Vector3{p.x, 0, p.y}; };
+    Figure& f = Build({{0, 0}, {20, 0}, {20, 20}, {0, 20}}, upright);
+    test::PointAt(model().ObjectListTail, upright({20, 20}))->position.y = 4e-5L;
+    const std::vector<Case> cases = {{{10, 10}, 1}, {{19.9L, 19.9L}, 1}, {{10, 25}, -1}, {{-5, 10}, -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(double(c.point.x)) + ", " + std::to_string(double(c.point.y)));
+        const Vector3 p{c.point.x, 2e-5L, c.point.y};
+        EXPECT_EQ(PointInFace(1, f.face, p), c.expected);
+        EXPECT_EQ(PointInFaceBothSides(1, f.face, p), c.expected);
+    }
+}
+
 // A triangle drawn inside a square face is no boundary: a point inside the
 // triangle, or on it, is inside the face.
 TEST_F(PointInFaceTest, InnerLinesAreSkipped) {

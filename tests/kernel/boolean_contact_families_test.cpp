@@ -401,6 +401,16 @@ TEST_F(BooleanContactCases, SideBySideBoxesSharingPlanesUnite) {
     }
 }
 
+// Overlaps just beyond the tolerance leave a strip of the shared side planes
+// narrower than the probes beside an edge step.
+TEST_F(BooleanContactCases, BoxesSharingTheirSidesOverlapJustBeyondTheTolerance) {
+    const Box lower{{0, 0, 0}, {2, 2, 2}};
+    for (const Extended overlap : {1.2e-5L, 2e-5L, 5e-5L}) {
+        SCOPED_TRACE(static_cast<double>(overlap));
+        ExpectSolidsOfTheExactVolume(BoxScene(lower, {{0, 0, 2 - overlap}, {2, 2, 1}}));
+    }
+}
+
 // Its bottom corners 7e-6 apart in height, the lowest 3e-6 into the box.
 TEST_F(BooleanContactCases, ASlightlyTurnedFaceRestsFlush) {
     const ObjectLines cube{"EW blau,1,Projekt", "  T(-0.5,-0.5,-0.5)", "  D(0.0004,0,0)",

@@ -162,11 +162,12 @@ protected:
     }
 };
 
-// A ray whose hit parameter is snapped to 0 or 1 hits beside the plane; the
-// point-in-face test then solves the long edges with x and y, which moves the
-// hit along z by its distance from the plane over the normal's z part: the
-// hit, seen from above the square's top edge (or below its bottom edge), is
-// inside. Such a face is offered to the ray and not left out by its reach.
+// A ray whose hit parameter is snapped to 0 or 1 hits beside the plane. The
+// point-in-face test solved the long edges with x and y, which moved the hit
+// along z by its distance from the plane over the normal's z part, and took a
+// hit above the square's top edge (or below its bottom edge) for inside; it
+// now meets the edges in the plane and finds such a hit outside. The face is
+// still offered to the ray and not left out by its reach.
 TEST_F(SteepFaceTest, HitSnappedOffThePlaneOfASteepFaceIsOffered) {
     InitialiseAll();
     const SteepSquare square = BuildSteepSquare();
@@ -192,7 +193,7 @@ TEST_F(SteepFaceTest, HitSnappedOffThePlaneOfASteepFaceIsOffered) {
         ASSERT_EQ(parallel, 0);
         ASSERT_EQ(t, snapped);
         EXPECT_TRUE(hit.z > 1 + 1e-3L || hit.z < -1e-3L) << hit.z;
-        EXPECT_EQ(PointInFace(1, square.face, hit), 1);
+        EXPECT_EQ(PointInFace(1, square.face, hit), -1);
         EXPECT_FALSE(OutsideReach(reaches[0], hit));
         std::vector<size_t> found;
         along.Candidates(x, found);
