@@ -23,13 +23,17 @@ constexpr Extended NegligibleArea = Epsilon * Epsilon;
 // +1 when the face's stored normal points out of the solid, -1 when into it,
 // 0 when that cannot be told. Where another shell touches the face (solids
 // meeting along an edge or at a corner) material may lie on both sides of the
-// probe's place; the stored normal then stands.
+// probe's place; the stored normal then stands. Where another shell lies that
+// close above the face that the probe there is on its surface, the side below
+// tells.
 int OutwardSign(Objektdaten* object, FaceNode* face, const Vector3& unitNormal) {
     Vector3 inner;
     if (!PointInsideFace(object, face, inner)) return 0;
     const int side = PointInSolid(object, inner + OffFaceStep * unitNormal);
-    if (side == 1 && PointInSolid(object, inner - OffFaceStep * unitNormal) == 1) return 1;
-    return side == -1 ? 1 : side == 1 ? -1 : 0;
+    if (side == -1) return 1;
+    const int below = PointInSolid(object, inner - OffFaceStep * unitNormal);
+    if (side == 1) return below == 1 ? 1 : -1;
+    return below == 1 ? 1 : below == -1 ? -1 : 0;
 }
 
 // The pyramids from the inner point over every face; exact for convex solids.

@@ -1,8 +1,6 @@
 #include "kernel/boolean_contact_moves.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <cmath>
 #include <utility>
 
@@ -299,13 +297,6 @@ void MovedCorners::Revert() {
 ContactWays MoveOntoRests(Objektdaten* o, const ContactRests& rests, Extended tolerance, ContactWays allowed,
                           MovedCorners& moved) {
     const Targets t = TargetsOf(rests, tolerance);
-    if (getenv("KIV_DEBUG_SETTLE"))
-        for (size_t k = 0; k < rests.corners.size(); ++k)
-            if (!rests.rests[k].empty()) {
-                const Vector3 x = rests.corners[k]->position;
-                fprintf(stderr, "  corner %.9Lf %.9Lf %.9Lf rests %zu meets %d moving %d move %.3Le %.3Le %.3Le\n", x.x, x.y, x.z,
-                        rests.rests[k].size(), int(t.meets[k]), int(t.moving[k]), t.at[k].x - x.x, t.at[k].y - x.y, t.at[k].z - x.z);
-            }
     if (!t.any) return 0;
     if ((allowed & CornerByCorner) && ApplyCornerByCorner(rests, t, o, moved)) return moved.Keep(), CornerByCorner;
     const Extended limit = std::sqrt(Extended{3}) * tolerance;

@@ -169,7 +169,7 @@ void FindEdgeCrossings(const Search& s, std::vector<std::pair<PointNode*, UnitPl
     }
 }
 
-bool Parallel(const Vector3& a, const Vector3& b) { return VecLength(Cross(a, b)) < 1e-6L; }
+bool Parallel(const Vector3& a, const Vector3& b) { return VecLength(Cross(a, b)) < 1e-3L; }
 
 // A face of the operand that lies nearly flush on a face of the other comes
 // to rest on it with every corner, not just those near the other's box.

@@ -1,6 +1,4 @@
 #include "kernel/boolean_contacts.h"
-#include <cstdio>
-#include <cstdlib>
 
 #include "core/model_bounds.h"
 #include "kernel/boolean_contact_moves.h"
@@ -31,7 +29,6 @@ ContactWays SettleRound(BooleanRun& run, Extended tolerance, ContactWays allowed
         if (!rests.Any()) continue;
         MovedCorners moved;
         const ContactWays way = MoveOntoRests(o, rests, tolerance, allowed, moved);
-        if (getenv("KIV_DEBUG_SETTLE")) fprintf(stderr, "settle operand %zu way %d\n", own, int(way));
         if (way == 0) continue;
         // The copy is of the operands as they were: only a move that stands costs one.
         if (unsettled && !unsettled->Taken()) {

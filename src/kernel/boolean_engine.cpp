@@ -1,8 +1,6 @@
 #include "kernel/boolean_engine.h"
 
 #include <new>
-#include <cstdio>
-#include <cstdlib>
 
 #include "core/list.h"
 #include "core/model_bounds.h"
@@ -136,12 +134,10 @@ Outcome<BooleanRunResult> RunBooleanEngine(const BooleanOptions& options, const 
     ScaleOperands(options.scale);
     OperandBackup unsettled;
     ContactWays allowed = options.settleContacts ? EveryContactWay : 0, taken = 0;
-    if (getenv("KIV_SETTLE_WAYS")) allowed = ContactWays(atoi(getenv("KIV_SETTLE_WAYS")));
     Outcome<BooleanRunResult> run = RunOnce(options, control, allowed, unsettled, taken);
     // A contact the settling could not make clean: the run again in the ways
     // not yet taken, at last as it goes without the settling.
     while (!run && unsettled.Taken() && RefusalOfTheSettling(run.failure())) {
-        if (getenv("KIV_DEBUG_SETTLE")) fprintf(stderr, "retry after %d, ways %d taken\n", run.failure().message, int(taken));
         allowed &= static_cast<ContactWays>(~taken);
         unsettled.Restore();
         control.begin(BooleanCrossingStep);

@@ -1,5 +1,3 @@
-#include <cstdio>
-#include <cstdlib>
 #include "kernel/boolean_result_check.h"
 
 #include "core/list.h"
@@ -42,21 +40,8 @@ std::string FaceUseCountText(int32_t code, int32_t difference, int language) {
                   : "In a facet are too much edges.\nAbout " + n + ".";
 }
 
-void DebugDump() {
-    const ModelState& m = model();
-    int fi = 0;
-    for (const FaceNode* face : Walk(m.FaceListHead, m.FaceListTail)) {
-        fprintf(stderr, "face %d n %.4Lf %.4Lf %.4Lf d %.6Lf edges %d\n", fi++, face->plane.normal.x, face->plane.normal.y, face->plane.normal.z, face->plane.d, face->edgeCount);
-        for (const EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse)) {
-            const Vector3 a = use->edge->startPoint->position, b = use->edge->endPoint->position;
-            fprintf(stderr, "   %d %p (%.6Lf %.6Lf %.6Lf)-(%.6Lf %.6Lf %.6Lf) f1 %p f2 %p\n", use->orientation, (void*)use->edge, a.x, a.y, a.z, b.x, b.y, b.z, (void*)use->edge->face1, (void*)use->edge->face2);
-        }
-    }
-}
-
 Status CheckBooleanResult(Extended planeTolerance) {
     const ModelState& m = model();
-    if (getenv("KIV_DEBUG_DUMP")) DebugDump();
     if (m.PointCount <= 3) return Refused(62);
     if (m.EdgeCount <= 5) return Refused(63);
     if (m.FaceCount <= 3) return Refused(64);

@@ -1,9 +1,6 @@
 #include "kernel/boolean_run.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 #include "core/list.h"
 #include "core/model_state.h"
@@ -67,15 +64,6 @@ void BooleanRun::Prepare(int32_t runMode, ContactWays settling, OperandBackup* u
     faces.assign(operands.size(), FaceBoxIndex{});
     faceBounds.assign(operands.size(), {});
     for (size_t k = 0; k < operands.size(); ++k) IndexFaces(k);
-    if (getenv("KIV_DEBUG_PLANES"))
-        for (const Objektdaten* o : operands)
-            for (const FaceNode* face : Walk(o->firstFace, o->lastFace)) {
-                Extended worst = 0;
-                for (const EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse))
-                    for (const PointNode* p : {use->edge->startPoint, use->edge->endPoint})
-                        worst = std::max(worst, std::fabs(VecDot(face->plane.normal, p->position) - face->plane.d));
-                fprintf(stderr, "plane n %.9Lf %.9Lf %.9Lf |n| %.9Lf d %.9Lf worst %.3Le\n", face->plane.normal.x, face->plane.normal.y, face->plane.normal.z, VecLength(face->plane.normal), face->plane.d, worst);
-            }
     if (mode != BooleanAllIntersections)
         settledBy = SettleContacts(*this, PointTolerance(), settling, unsettled);
     points.Build();
