@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
 #include <QSize>
 #include <cstdint>
@@ -60,9 +61,13 @@ private:
     void copyChoice(int index);
     void forgetCopyChoices();
     void closedByUser();
+    void belongToShowingWindow();
 
     QButtonGroup* const choiceButtons_;
     std::function<void()> whenClosed_;
+    // The window the message was shown beside, which has the keyboard back when
+    // the user closes a modeless message.
+    QPointer<QWidget> besideWindow_;
 
     QScrollArea* const scroller_;
     QTimer* const hideTimer_;
