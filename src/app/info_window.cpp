@@ -224,19 +224,34 @@ void InfoWindow::showRequest(const MessageRequest& request, const QRect& mainFra
     if (request.mode == MessageMode::Timed) hideTimer_->start();
 }
 
-// A modal window blocks every window but its own: the message beside it is
-// made its transient child, so that the close box and Esc reach the message.
+// A modal window blocks every window but its own: the message belongs to the
+// modal window that is up, as its transient child, so that its close box and
+// Esc still reach it, and gives that window the keyboard back when closed.
 void InfoWindow::belongToShowingWindow() {
+    // Not the message itself, when it has the keyboard.
+    if (QWidget* active = QApplication::activeWindow(); active != this) besideWindow_ = active;
+    if (!joinModalWindow()) belongTo(parentWidget());
+}
+
+bool InfoWindow::joinModalWindow() {
     QWidget* modal = QApplication::activeModalWidget();
-    if (modal == this) modal = nullptr;
-    QWidget* active = QApplication::activeWindow();
-    if (modal) besideWindow_ = modal;
-    else if (active != this) besideWindow_ = active;  // not the message itself, when it has the keyboard
-    const QWidget* owner = modal ? modal : parentWidget();
+    if (!modal || modal == this) return false;
+    besideWindow_ = modal;
+    belongTo(modal);
+    return true;
+}
+
+void InfoWindow::belongTo(const QWidget* owner) {
     QWindow* ownerWindow = owner ? owner->window()->windowHandle() : nullptr;
     if (!ownerWindow) return;
     create();
     windowHandle()->setTransientParent(ownerWindow);
+}
+
+bool InfoWindow::event(QEvent* event) {
+    // A modal window opened while the message is up.
+    if (event->type() == QEvent::WindowBlocked && shownModally == 0) joinModalWindow();
+    return QDialog::event(event);
 }
 
 QSize InfoWindow::fitLabel(const QString& text, QSize largest) {

@@ -49,6 +49,7 @@ public:
     int shownModally = 0;  // 1 while shown modally
 
 protected:
+    bool event(QEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
@@ -62,6 +63,8 @@ private:
     void forgetCopyChoices();
     void closedByUser();
     void belongToShowingWindow();
+    bool joinModalWindow();
+    void belongTo(const QWidget* owner);
 
     QButtonGroup* const choiceButtons_;
     std::function<void()> whenClosed_;

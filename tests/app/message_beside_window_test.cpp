@@ -141,6 +141,21 @@ TEST_F(MessageBesideWindowTest, TheMessageBesideAModalWindowCloses) {
         }
 }
 
+// A message still up when a modal window opens is that window's from then on.
+TEST_F(MessageBesideWindowTest, AMessageUpWhenAModalWindowOpensStillCloses) {
+    for (const Closing how : {Closing::CloseBox, Closing::Escape})
+        for (const Case& c : {Cases[0], Cases[1]}) {
+            ShowMessageNear("shown before", 500, 100);
+            InWindowOf(c, [&](QDialog& dialog, QLineEdit& /*field*/) {
+                ASSERT_TRUE(info().isVisible()) << c.name;
+                Close(how);
+                EXPECT_FALSE(info().isVisible()) << c.name;
+                EXPECT_TRUE(dialog.isVisible()) << c.name;
+                EXPECT_EQ(QApplication::activeWindow(), &dialog) << c.name;
+            });
+        }
+}
+
 // A message shown modally from the modal window still ends with Esc and hands
 // the window back.
 TEST_F(MessageBesideWindowTest, AModalMessageFromAModalWindowStillEnds) {
