@@ -1,5 +1,6 @@
 #include "app/info_window.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QClipboard>
 #include <QFontDatabase>
@@ -15,6 +16,7 @@
 #include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 #include <utility>
 
@@ -106,6 +108,7 @@ void InfoWindow::whenClosed(std::function<void()> step) { whenClosed_ = std::mov
 
 void InfoWindow::closedByUser() {
     forgetCopyChoices();
+    if (shownModally == 0 && besideWindow_ && besideWindow_->isVisible()) besideWindow_->activateWindow();
     if (std::function<void()> step = std::exchange(whenClosed_, nullptr)) step();
 }
 
@@ -207,17 +210,48 @@ void InfoWindow::showRequest(const MessageRequest& request, const QRect& mainFra
     move(KeepOnScreen(MessageWindowPosition(request, size, mainFrame), size + QSize(FrameWidth, FrameHeight), area));
 
     shownModally = request.mode == MessageMode::Modal ? 1 : 0;
+    // The dialog beside a modeless message keeps the keyboard. Set before the
+    // window is made, which is when Qt takes it.
+    setAttribute(Qt::WA_ShowWithoutActivating, shownModally == 0);
+    belongToShowingWindow();
     if (shownModally == 1) {
-        setAttribute(Qt::WA_ShowWithoutActivating, false);
         QTimer::singleShot(0, this, [this] { raise(); });  // in front of the other windows
         exec();
         return;
     }
-    // The dialog beside it keeps the keyboard.
-    setAttribute(Qt::WA_ShowWithoutActivating, true);
     show();
     raise();
     if (request.mode == MessageMode::Timed) hideTimer_->start();
+}
+
+// A modal window blocks every window but its own: the message belongs to the
+// modal window that is up, as its transient child, so that its close box and
+// Esc still reach it, and gives that window the keyboard back when closed.
+void InfoWindow::belongToShowingWindow() {
+    // Not the message itself, when it has the keyboard.
+    if (QWidget* active = QApplication::activeWindow(); active != this) besideWindow_ = active;
+    if (!joinModalWindow()) belongTo(parentWidget());
+}
+
+bool InfoWindow::joinModalWindow() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || modal == this) return false;
+    besideWindow_ = modal;
+    belongTo(modal);
+    return true;
+}
+
+void InfoWindow::belongTo(const QWidget* owner) {
+    QWindow* ownerWindow = owner ? owner->window()->windowHandle() : nullptr;
+    if (!ownerWindow) return;
+    create();
+    windowHandle()->setTransientParent(ownerWindow);
+}
+
+bool InfoWindow::event(QEvent* event) {
+    // A modal window opened while the message is up.
+    if (event->type() == QEvent::WindowBlocked && shownModally == 0) joinModalWindow();
+    return QDialog::event(event);
 }
 
 QSize InfoWindow::fitLabel(const QString& text, QSize largest) {

@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
 #include <QSize>
 #include <cstdint>
@@ -48,6 +49,7 @@ public:
     int shownModally = 0;  // 1 while shown modally
 
 protected:
+    bool event(QEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
@@ -60,9 +62,15 @@ private:
     void copyChoice(int index);
     void forgetCopyChoices();
     void closedByUser();
+    void belongToShowingWindow();
+    bool joinModalWindow();
+    void belongTo(const QWidget* owner);
 
     QButtonGroup* const choiceButtons_;
     std::function<void()> whenClosed_;
+    // The window the message was shown beside, which has the keyboard back when
+    // the user closes a modeless message.
+    QPointer<QWidget> besideWindow_;
 
     QScrollArea* const scroller_;
     QTimer* const hideTimer_;
