@@ -111,57 +111,57 @@ Vector3 SteppedRay(const PlaneBasis& basis, int k, Extended firstU, Extended fir
     return k == 0 ? Combined(basis, firstU, firstV) : RayAtAngle(basis, 2.0L * k);
 }
 
-// The angle between the ray and the edge within the tolerance: the components
-// of r × e, the determinants of the ray's system, held against the tolerance
-// times the edge's length. Held against the bare tolerance, a short edge
-// blocked the rays within 1e-5 / length of its direction, and a face of many
-// short edges every ray.
+// The determinants of the ray's system P + s·r = A + t·e in each pair of
+// coordinates (xy, xz, yz): the components of r × e.
+struct RayEdgeDeterminants {
+    Extended det[3];
+    int best = 0;  // the largest
+    RayEdgeDeterminants(const Vector3& r, const Vector3& e)
+        : det{r.y * e.x - r.x * e.y, r.z * e.x - r.x * e.z, r.z * e.y - r.y * e.z} {
+        for (int k = 1; k < 3; ++k)
+            if (std::fabs(det[k]) > std::fabs(det[best])) best = k;
+    }
+    // The angle between the ray and the edge within the tolerance: the
+    // determinants held against the tolerance times the edge's length. Held
+    // against the bare tolerance, a short edge blocked the rays within
+    // 1e-5 / length of its direction, and a face of many short edges every ray.
+    bool RunAlong(const Vector3& e) const { return det[best] * det[best] <= Epsilon * Epsilon * VecDot(e, e); }
+};
+
 bool RunsAlong(const Vector3& r, const Vector3& a, const Vector3& b) {
     if (PointsEqual(a, b)) return false;
     const Vector3 e = b - a;
-    const Vector3 c = Cross(r, e);
-    const Extended squared = Epsilon * Epsilon * VecDot(e, e);
-    return c.x * c.x <= squared && c.y * c.y <= squared && c.z * c.z <= squared;
+    return RayEdgeDeterminants(r, e).RunAlong(e);
 }
 
 // q within the tolerance of the line of the unit ray from p.
 bool NearRayLine(const Vector3& p, const Vector3& r, const Vector3& q) { return VecLength(Cross(q - p, r)) <= Epsilon; }
 
-// P + s·r = A + t·e in the two coordinates whose determinant is largest: an
-// edge a little off the plane of the rays (a corner within the plane
-// tolerance) is met where its shadow in that plane is, not where the small
-// offset across the plane would put it.
-void SolveAcrossPlane(const Vector3& p, const Vector3& r, const Vector3& a, const Vector3& e, Extended& s,
-                      Extended& t, int32_t& singular) {
-    const Vector3 c = a - p;
-    const Extended det[3] = {-r.x * e.y + r.y * e.x, -r.x * e.z + r.z * e.x, -r.y * e.z + r.z * e.y};
-    int best = 0;
-    for (int k = 1; k < 3; ++k)
-        if (std::fabs(det[k]) > std::fabs(det[best])) best = k;
-    singular = std::fabs(det[best]) > Epsilon ? 0 : 1;
-    if (singular) return;
-    const Extended rc[3] = {r.x, r.y, r.z}, ec[3] = {-e.x, -e.y, -e.z}, cc[3] = {c.x, c.y, c.z};
-    const int i = best == 2 ? 1 : 0, j = best == 0 ? 1 : 2;
-    s = (cc[i] * ec[j] - cc[j] * ec[i]) / det[best];
-    t = (rc[i] * cc[j] - rc[j] * cc[i]) / det[best];
-    SnapToZeroOrUnit(s);
-    SnapToZeroOrUnit(t);
-}
-
 // A zero-length edge cannot be crossed; left in, it would stop every ray as
-// parallel and leave the test undecided. An edge that spans no more than the
-// tolerance across the ray leaves the system singular: it is missed unless the
-// ray passes within the tolerance of it, and there, with corners that may lie
-// that far off the plane, no crossing can be placed.
+// parallel and leave the test undecided. The system is solved in the two
+// coordinates whose determinant is largest: an edge a little off the plane of
+// the rays (a corner within the plane tolerance) is met where its shadow in
+// that plane is, not where the small offset across the plane would put it. An
+// edge that spans no more than the tolerance across the ray is missed unless
+// the ray passes within the tolerance of it, and there, with corners that may
+// lie that far off the plane, no crossing can be placed.
 RayHit MeetRay(const Vector3& p, const Vector3& r, const Vector3& a, const Vector3& b, Extended& t) {
     if (PointsEqual(a, b)) return RayHit::Miss;
-    if (RunsAlong(r, a, b)) return RayHit::Parallel;
     const Vector3 e = b - a;
-    Extended s = 0;
-    int32_t singular = 0;
-    SolveAcrossPlane(p, r, a, e, s, t, singular);
-    if (singular == 0) return ClassifyRayHit(s, t);
-    return NearRayLine(p, r, a) || NearRayLine(p, r, b) ? RayHit::Parallel : RayHit::Miss;
+    const RayEdgeDeterminants d(r, e);
+    if (d.RunAlong(e)) return RayHit::Parallel;
+    const Extended det = d.det[d.best];
+    if (std::fabs(det) <= Epsilon)
+        return NearRayLine(p, r, a) || NearRayLine(p, r, b) ? RayHit::Parallel : RayHit::Miss;
+    const Vector3 c = a - p;
+    const Extended rc[3] = {r.x, r.y, r.z}, ec[3] = {-e.x, -e.y, -e.z}, cc[3] = {c.x, c.y, c.z};
+    const int i = d.best == 2 ? 1 : 0, j = d.best == 0 ? 1 : 2;
+    // Cramer's rule in the pair, whose determinant rc[i]·ec[j] - rc[j]·ec[i] is det.
+    Extended s = (cc[i] * ec[j] - cc[j] * ec[i]) / det;
+    t = (rc[i] * cc[j] - rc[j] * cc[i]) / det;
+    SnapToZeroOrUnit(s);
+    SnapToZeroOrUnit(t);
+    return ClassifyRayHit(s, t);
 }
 
 // 1 or -1 from the parity of the crossings in front, 0 on the boundary, NextRay.

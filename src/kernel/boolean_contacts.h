@@ -23,10 +23,11 @@ inline constexpr ContactWays EveryContactWay = CornerByCorner | Shifted | Turned
 // not on all of it they are near, onto the nearest point that lies on every
 // face of it they are near; a face lying nearly flush on a face of the other
 // moves onto it whole. Where that would bend a face, the operand moves as a
-// whole: shifted, or turned a little and shifted, and not at all when neither
-// fits; only the ways allowed are taken. `unsettled`, when given, takes the
-// operands as they were before the first move that stands. Gives the ways
-// taken.
+// whole: shifted, or, where one of its edges rests along a face of the other,
+// turned a little and shifted; not at all when neither fits. Only the ways
+// allowed are taken. What moved is searched again, a few rounds at most.
+// `unsettled`, when given, takes the operands as they were before the first
+// move that stands. Gives the ways taken.
 ContactWays SettleContacts(BooleanRun& run, Extended tolerance, ContactWays allowed, OperandBackup* unsettled);
 
 }  // namespace kiv
