@@ -125,7 +125,9 @@ struct RayEdgeDeterminants {
     // determinants held against the tolerance times the edge's length. Held
     // against the bare tolerance, a short edge blocked the rays within
     // 1e-5 / length of its direction, and a face of many short edges every ray.
-    bool RunAlong(const Vector3& e) const { return det[best] * det[best] <= Epsilon * Epsilon * VecDot(e, e); }
+    bool RunAlong(const Vector3& e) const {
+        return det[best] * det[best] <= Epsilon * Epsilon * (e.x * e.x + e.y * e.y + e.z * e.z);
+    }
 };
 
 bool RunsAlong(const Vector3& r, const Vector3& a, const Vector3& b) {

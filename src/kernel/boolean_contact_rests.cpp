@@ -77,9 +77,12 @@ void BoxOfFace(const FaceNode* face, Vector3& low, Vector3& high) {
 void MarkNearPlane(Search& s, const FaceNode* face, const FaceNode* other) {
     const Vector3& n = other->plane.normal;
     const Extended reach = 2 * s.tolerance * VecLength(n);
+    // Asked for every face pair: the level is worked out here, not called for.
+    const auto off = [&](const PointNode* p) {
+        return n.x * p->position.x + n.y * p->position.y + n.z * p->position.z - other->plane.d;
+    };
     for (EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse)) {
-        const Extended offA = VecDot(n, use->edge->startPoint->position) - other->plane.d;
-        const Extended offB = VecDot(n, use->edge->endPoint->position) - other->plane.d;
+        const Extended offA = off(use->edge->startPoint), offB = off(use->edge->endPoint);
         if (std::fabs(offA) < reach) s.nearCorners.Insert(use->edge->startPoint, true);
         if (std::fabs(offB) < reach) s.nearCorners.Insert(use->edge->endPoint, true);
         if (std::min(offA, offB) < reach && std::max(offA, offB) > -reach) s.nearEdges.Insert(use->edge, true);
