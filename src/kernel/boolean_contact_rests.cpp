@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/list.h"
+#include "core/model_bounds.h"
 #include "core/pointer_table.h"
 #include "geometry/point_in_face.h"
 #include "kernel/boolean_run.h"
@@ -59,17 +60,6 @@ struct Search {
 bool BoxMeetsObject(const Vector3& low, const Vector3& high, const Objektdaten* o, Extended margin) {
     return low.x <= o->xMax + margin && high.x >= o->xMin - margin && low.y <= o->yMax + margin &&
            high.y >= o->yMin - margin && low.z <= o->zMax + margin && high.z >= o->zMin - margin;
-}
-
-void BoxOfFace(const FaceNode* face, Vector3& low, Vector3& high) {
-    low = {INFINITY, INFINITY, INFINITY};
-    high = -low;
-    for (const EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse))
-        for (const PointNode* p : {use->edge->startPoint, use->edge->endPoint}) {
-            const Vector3& x = p->position;
-            low = {std::min(low.x, x.x), std::min(low.y, x.y), std::min(low.z, x.z)};
-            high = {std::max(high.x, x.x), std::max(high.y, x.y), std::max(high.z, x.z)};
-        }
 }
 
 // The corners and edges of the face that come near the other face's plane.
@@ -207,13 +197,15 @@ bool ContactRests::Any() const {
 FacePairs FindFacePairs(const BooleanRun& run, Extended reach) {
     FacePairs pairs;
     const Objektdaten* second = run.operands[1];
+    const std::vector<BoundingBox>& bounds = run.faceBounds[0];  // the first operand's, kept with its index
     const Vector3 margin{reach, reach, reach};
     std::vector<FaceNode*> near;
+    size_t k = 0;
     for (const FaceNode* face : Walk(run.operands[0]->firstFace, run.operands[0]->lastFace)) {
-        if (!face->firstEdgeUse) continue;
-        Vector3 low, high;
-        BoxOfFace(face, low, high);
-        if (!BoxMeetsObject(low, high, second, reach)) continue;
+        const BoundingBox box = k < bounds.size() ? bounds[k] : GetFaceBounds(face);
+        ++k;
+        const Vector3 low{box.xMin, box.yMin, box.zMin}, high{box.xMax, box.yMax, box.zMax};
+        if (!face->firstEdgeUse || !BoxMeetsObject(low, high, second, reach)) continue;
         run.faces[1].FacesNear(low - margin, high + margin, near);
         for (const FaceNode* other : near) pairs.push_back({face, other});
     }

@@ -19,8 +19,8 @@ constexpr int SettlingRounds = 3;
 ContactWays SettleRound(BooleanRun& run, Extended tolerance, ContactWays allowed, OperandBackup* unsettled) {
     if (ObjectBoxesApart(run.operands[0], run.operands[1], tolerance)) return 0;
     // Wide enough to hold, after the first operand settled, every pair the
-    // second operand's search needs.
-    const FacePairs pairs = FindFacePairs(run, 3 * tolerance);
+    // second operand's search needs, and the face boxes' snapping near zero.
+    const FacePairs pairs = FindFacePairs(run, 3 * tolerance + Epsilon);
     ContactWays taken = 0;
     for (size_t own : {size_t{0}, size_t{1}}) {
         Objektdaten* o = run.operands[own];
