@@ -47,7 +47,9 @@ struct Targets {
     bool any = false;
 };
 
-Targets TargetsOf(const ContactRests& r, Extended tolerance) {
+// A corner whose planes meet farther than the tolerance from where it was
+// built does not settle.
+Targets TargetsOf(const ContactRests& r, Extended tolerance, const CornerOrigins& origins) {
     Targets t;
     const size_t n = r.corners.size();
     t.at.resize(n);
@@ -57,11 +59,9 @@ Targets TargetsOf(const ContactRests& r, Extended tolerance) {
         if (r.rests[k].empty()) continue;
         const Vector3& x = r.corners[k]->position;
         if (!OnEveryPlane(x, r.rests[k], t.at[k])) continue;
-        const Extended distance = VecLength(t.at[k] - x);
-        // Each plane lies within the tolerance, so where three meet lies within √3 of it.
-        if (distance >= std::sqrt(Extended{3}) * tolerance) continue;
+        if (VecLength(t.at[k] - origins.Of(r.corners[k])) > tolerance) continue;
         t.meets[k] = true;
-        if (distance > AlreadyTouching) t.moving[k] = t.any = true;
+        if (VecLength(t.at[k] - x) > AlreadyTouching) t.moving[k] = t.any = true;
     }
     return t;
 }
@@ -103,15 +103,45 @@ Extended Spreads(const FaceNode* face, const Plane& was, const PointerTable<Poin
     return (low + high) / 2;
 }
 
+// The normal, as long as the one given and near it, of the plane that the
+// face's corners lie nearest to: n + a·u + b·v, u and v across n, fitted
+// about the corners' centre.
+Vector3 NearestNormal(const FaceNode* face, const Vector3& normal) {
+    const Extended length = VecLength(normal);
+    const Vector3 n = (1 / length) * normal;
+    const Vector3 helper = std::fabs(n.x) < 0.6L ? Vector3{1, 0, 0} : Vector3{0, 1, 0};
+    const Vector3 u = (1 / VecLength(Cross(n, helper))) * Cross(n, helper), v = Cross(n, u);
+    std::vector<Vector3> corners;
+    Vector3 centre{0, 0, 0};
+    for (const EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse))
+        for (const PointNode* p : {use->edge->startPoint, use->edge->endPoint})
+            corners.push_back(p->position), centre = centre + p->position;
+    if (corners.size() < 3) return normal;
+    centre = (1 / Extended(corners.size())) * centre;
+    // Least squares of n·q + a·u·q + b·v·q over q = p - centre.
+    Extended uu = 0, uv = 0, vv = 0, un = 0, vn = 0;
+    for (const Vector3& p : corners) {
+        const Vector3 q = p - centre;
+        const Extended qu = VecDot(u, q), qv = VecDot(v, q), qn = VecDot(n, q);
+        uu += qu * qu, uv += qu * qv, vv += qv * qv, un += qu * qn, vn += qv * qn;
+    }
+    const Extended det = uu * vv - uv * uv;
+    if (!(det > 0)) return normal;
+    const Extended a = -(vv * un - uv * vn) / det, b = -(uu * vn - uv * un) / det;
+    const Vector3 fitted = n + a * u + b * v;
+    return (length / VecLength(fitted)) * fitted;
+}
+
 // Moves the corners; false, with everything as it was, when a face would
 // bend. Moved one by one, a face's plane keeps its normal and lies midway
 // between its corners; moved as a whole by a motion, the plane moves with
 // them, so that the corners on it stay there even on a face that was not
 // quite flat.
 bool Apply(Objektdaten* o, const std::vector<std::pair<PointNode*, Vector3>>& moves, const SmallMotion* motion,
-           MovedCorners& moved) {
+           MovedCorners& moved, CornerOrigins& origins) {
     PointerTable<PointNode, Vector3> before;  // where each moved corner was
     for (const auto& [corner, to] : moves) {
+        origins.Note(corner);
         before[corner] = corner->position;
         moved.Moved(corner, corner->position);
         corner->position = to;
@@ -127,7 +157,13 @@ bool Apply(Objektdaten* o, const std::vector<std::pair<PointNode*, Vector3>>& mo
         const Extended lengthSquared = VecDot(was.normal, was.normal);
         if (motion && lengthSquared > 0) face->plane.normal = motion->Normal(was.normal);
         Extended spreadBefore = 0, spreadAfter = 0;
-        const Extended midway = Spreads(face, was, before, spreadBefore, spreadAfter);
+        Extended midway = Spreads(face, was, before, spreadBefore, spreadAfter);
+        // Corners moved one by one may leave the face flat but turned a little,
+        // as a face brought flush on a face it lay slightly turned on.
+        if (!motion && lengthSquared > 0 && spreadAfter > spreadBefore + 2 * AllowedBend) {
+            face->plane.normal = NearestNormal(face, was.normal);
+            midway = Spreads(face, was, before, spreadBefore, spreadAfter);
+        }
         face->plane.d = motion && lengthSquared > 0
                             ? VecDot(face->plane.normal, (*motion)((was.d / lengthSquared) * was.normal))
                             : midway;
@@ -137,11 +173,12 @@ bool Apply(Objektdaten* o, const std::vector<std::pair<PointNode*, Vector3>>& mo
     return !bent;
 }
 
-bool ApplyCornerByCorner(const ContactRests& r, const Targets& t, Objektdaten* o, MovedCorners& moved) {
+bool ApplyCornerByCorner(const ContactRests& r, const Targets& t, Objektdaten* o, MovedCorners& moved,
+                         CornerOrigins& origins) {
     std::vector<std::pair<PointNode*, Vector3>> moves;
     for (size_t k = 0; k < r.corners.size(); ++k)
         if (t.moving[k]) moves.push_back({r.corners[k], t.at[k]});
-    return Apply(o, moves, nullptr, moved);
+    return Apply(o, moves, nullptr, moved, origins);
 }
 
 // The move every moving corner shares, when they move alike and it keeps
@@ -163,13 +200,14 @@ bool CommonMove(const ContactRests& r, const Targets& t, Vector3& common) {
     return true;
 }
 
-// Every corner of the object, moved by the map; false when one would move
-// farther than a contact may.
+// Every corner of the object, moved by the map; false when one, resting or
+// free, would end farther than the tolerance from where it was built.
 template <class Map>
-bool WholeMoves(const Objektdaten* o, Map map, Extended limit, std::vector<std::pair<PointNode*, Vector3>>& moves) {
+bool WholeMoves(const Objektdaten* o, Map map, Extended tolerance, const CornerOrigins& origins,
+                std::vector<std::pair<PointNode*, Vector3>>& moves) {
     for (PointNode* p : Walk(o->firstPoint, o->lastPoint)) {
         const Vector3 to = map(p->position);
-        if (VecLength(to - p->position) >= limit) return false;
+        if (VecLength(to - origins.Of(p)) > tolerance) return false;
         moves.push_back({p, to});
     }
     return true;
@@ -199,42 +237,47 @@ template <size_t N> bool SolveSmall(Extended (&a)[N][N], Extended (&b)[N], Exten
     return true;
 }
 
-// A turn costs as much as a shift ten times the distance it carries the
-// object's far side: the fit turns only as far as the contacts need.
-constexpr Extended TurnWeight = 10;
-
-// The small motion that brings every corner in contact onto all its planes,
-// the least one by the weights above; false when no such motion fits them.
-bool FitSmallMotion(const ContactRests& r, const Targets& t, Extended size, SmallMotion& motion) {
+// The small motion that brings every corner in contact onto all its planes
+// and, among those, moves the object's corners least in the sum of their
+// squared moves, so that no free corner swings farther than the contacts
+// need; false when no such motion fits them.
+bool FitSmallMotion(const Objektdaten* o, const ContactRests& r, const Targets& t, SmallMotion& motion) {
     Vector3 centre{0, 0, 0};
     size_t count = 0;
-    for (size_t k = 0; k < r.corners.size(); ++k)
-        if (t.meets[k]) centre = centre + r.corners[k]->position, ++count;
-    if (count == 0 || !(size > 0)) return false;
+    for (const PointNode* p : Walk(o->firstPoint, o->lastPoint)) centre = centre + p->position, ++count;
+    if (count == 0) return false;
     centre = (1 / Extended(count)) * centre;
-    const Extended turnScale = 1 / (TurnWeight * size);
-    // Normal equations of the rows [(r × n)·turnScale, n] · [w, shift] = d - n·x.
+    // About the centre the sum of the squared moves is w·M·w + count·|shift|²,
+    // M = Σ |x - c|² I - (x - c)(x - c)ᵀ.
     Extended m[6][6] = {}, rhs[6] = {}, y[6] = {};
+    for (const PointNode* p : Walk(o->firstPoint, o->lastPoint)) {
+        const Vector3 x = p->position - centre;
+        const Extended c[3] = {x.x, x.y, x.z}, lengthSquared = VecDot(x, x);
+        for (size_t i = 0; i < 3; ++i)
+            for (size_t j = 0; j < 3; ++j) m[i][j] += (i == j ? lengthSquared : 0) - c[i] * c[j];
+    }
+    for (size_t i = 3; i < 6; ++i) m[i][i] = Extended(count);
+    // The contacts, as rows [(x - c) × n, n] · [w, shift] = d - n·x, weigh so
+    // much more that they hold to far below the bend a face may take.
+    const Extended weight = 1e6L * Extended(count);
+    bool any = false;
     for (size_t k = 0; k < r.corners.size(); ++k) {
         if (!t.meets[k]) continue;
         const Vector3& x = r.corners[k]->position;
         for (const UnitPlane& plane : r.rests[k]) {
-            const Vector3 turnPart = turnScale * Cross(x - centre, plane.normal);
+            const Vector3 turnPart = Cross(x - centre, plane.normal);
             const Extended row[6] = {turnPart.x, turnPart.y, turnPart.z, plane.normal.x, plane.normal.y,
                                      plane.normal.z};
             const Extended off = -plane.Off(x);
             for (size_t i = 0; i < 6; ++i) {
-                rhs[i] += row[i] * off;
-                for (size_t j = 0; j < 6; ++j) m[i][j] += row[i] * row[j];
+                rhs[i] += weight * row[i] * off;
+                for (size_t j = 0; j < 6; ++j) m[i][j] += weight * row[i] * row[j];
             }
+            any = true;
         }
     }
-    // A little damping leaves what the contacts do not fix at rest.
-    Extended trace = 0;
-    for (size_t i = 0; i < 6; ++i) trace += m[i][i];
-    for (size_t i = 0; i < 6; ++i) m[i][i] += 1e-12L * trace;
-    if (!SolveSmall(m, rhs, y)) return false;
-    motion = {turnScale * Vector3{y[0], y[1], y[2]}, {y[3], y[4], y[5]}, centre};
+    if (!any || !SolveSmall(m, rhs, y)) return false;
+    motion = {{y[0], y[1], y[2]}, {y[3], y[4], y[5]}, centre};
     for (size_t k = 0; k < r.corners.size(); ++k) {
         if (!t.meets[k]) continue;
         const Vector3 to = motion(r.corners[k]->position);
@@ -263,8 +306,29 @@ bool RestsAlongAFace(const Objektdaten* o, const ContactRests& r, const Targets&
     return false;
 }
 
-Extended BoxDiagonal(const Objektdaten* o) {
-    return VecLength(Vector3{o->xMax - o->xMin, o->yMax - o->yMin, o->zMax - o->zMin});
+// The whole object turned a little and shifted onto its rests, when that
+// keeps every corner within the tolerance of where it was built.
+bool Turn(Objektdaten* o, const ContactRests& r, const Targets& t, Extended tolerance, MovedCorners& moved,
+          CornerOrigins& origins) {
+    SmallMotion motion;
+    std::vector<std::pair<PointNode*, Vector3>> moves;
+    return t.any && RestsAlongAFace(o, r, t) && FitSmallMotion(o, r, t, motion) &&
+           WholeMoves(o, motion, tolerance, origins, moves) && Apply(o, moves, &motion, moved, origins);
+}
+
+// The rests less the planes each corner already lies on: a turn that cannot
+// keep a corner on a face it merely touches, a tilted edge's end on the side
+// of the box it rests across, may still bring the contacts that gape home.
+// Only touches as the protocol built them go: one the settling made stays,
+// or the next round would undo it.
+ContactRests WithoutTouches(const ContactRests& r, const CornerOrigins& origins) {
+    ContactRests loose{r.corners, {}};
+    loose.rests.resize(r.rests.size());
+    for (size_t k = 0; k < r.corners.size(); ++k)
+        for (const UnitPlane& plane : r.rests[k])
+            if (origins.Moved(r.corners[k]) || std::fabs(plane.Off(r.corners[k]->position)) > AlreadyTouching)
+                loose.rests[k].push_back(plane);
+    return loose;
 }
 
 }  // namespace
@@ -295,21 +359,23 @@ void MovedCorners::Revert() {
 }
 
 ContactWays MoveOntoRests(Objektdaten* o, const ContactRests& rests, Extended tolerance, ContactWays allowed,
-                          MovedCorners& moved) {
-    const Targets t = TargetsOf(rests, tolerance);
+                          MovedCorners& moved, CornerOrigins& origins) {
+    const Targets t = TargetsOf(rests, tolerance, origins);
     if (!t.any) return 0;
-    if ((allowed & CornerByCorner) && ApplyCornerByCorner(rests, t, o, moved)) return moved.Keep(), CornerByCorner;
-    const Extended limit = std::sqrt(Extended{3}) * tolerance;
+    if ((allowed & CornerByCorner) && ApplyCornerByCorner(rests, t, o, moved, origins))
+        return moved.Keep(), CornerByCorner;
     std::vector<std::pair<PointNode*, Vector3>> moves;
     Vector3 common;
     if ((allowed & Shifted) && CommonMove(rests, t, common)) {
         const SmallMotion shift{{0, 0, 0}, common, {0, 0, 0}};
-        if (WholeMoves(o, shift, limit, moves) && Apply(o, moves, &shift, moved)) return moved.Keep(), Shifted;
+        if (WholeMoves(o, shift, tolerance, origins, moves) && Apply(o, moves, &shift, moved, origins))
+            return moved.Keep(), Shifted;
         moves.clear();
     }
-    SmallMotion motion;
-    if ((allowed & Turned) && RestsAlongAFace(o, rests, t) && FitSmallMotion(rests, t, BoxDiagonal(o), motion) &&
-        WholeMoves(o, motion, limit, moves) && Apply(o, moves, &motion, moved))
+    if (!(allowed & Turned)) return 0;
+    if (Turn(o, rests, t, tolerance, moved, origins)) return moved.Keep(), Turned;
+    const ContactRests loose = WithoutTouches(rests, origins);
+    if (loose.Any() && Turn(o, loose, TargetsOf(loose, tolerance, origins), tolerance, moved, origins))
         return moved.Keep(), Turned;
     return 0;
 }

@@ -39,11 +39,12 @@ private:
 };
 
 // Moves the object's corners onto their rests in the first allowed way that
-// bends no face beyond what it did: corner by corner, the whole object shifted
+// bends no face beyond what it did and leaves every corner within the
+// tolerance of where it was built: corner by corner, the whole object shifted
 // when its moving corners moved alike, or the whole object turned a little and
 // shifted, fitted to every corner in contact. Gives the way taken; none (0),
 // with everything as it was, when no way fits.
 ContactWays MoveOntoRests(Objektdaten* object, const ContactRests& rests, Extended tolerance, ContactWays allowed,
-                          MovedCorners& moved);
+                          MovedCorners& moved, CornerOrigins& origins);
 
 }  // namespace kiv

@@ -6,7 +6,6 @@
 
 #include "core/list.h"
 #include "core/model_bounds.h"
-#include "core/pointer_table.h"
 #include "geometry/point_in_face.h"
 #include "kernel/boolean_run.h"
 
@@ -40,61 +39,76 @@ Extended DistanceToFace(const Vector3& x, FaceNode* face, const UnitPlane& plane
     return nearest;
 }
 
-struct Search {
-    const BooleanRun& run;
-    size_t own, other;
-    Extended tolerance;
-    ContactRests& found;
-    PointerTable<PointNode, size_t> index;
-    // The corners and edges that come near some face's plane of the other.
-    PointerTable<PointNode, bool> nearCorners;
-    PointerTable<EdgeNode, bool> nearEdges;
-
-    void AddRest(size_t corner, const UnitPlane& plane) {
-        for (const UnitPlane& p : found.rests[corner])
-            if (p.face == plane.face) return;
-        found.rests[corner].push_back(plane);
-    }
-};
-
 bool BoxMeetsObject(const Vector3& low, const Vector3& high, const Objektdaten* o, Extended margin) {
     return low.x <= o->xMax + margin && high.x >= o->xMin - margin && low.y <= o->yMax + margin &&
            high.y >= o->yMin - margin && low.z <= o->zMax + margin && high.z >= o->zMin - margin;
 }
 
-// The corners and edges of the face that come near the other face's plane.
+// The corners and edges of an operand that come near some face's plane of
+// the other, where the faces' boxes meet.
+struct NearParts {
+    PointerTable<PointNode, bool> corners;
+    PointerTable<EdgeNode, bool> edges;
+};
+
 // Twice the tolerance, so that rounding loses none that the searches take.
-void MarkNearPlane(Search& s, const FaceNode* face, const FaceNode* other) {
+void MarkNearPlane(NearParts& near, const FaceNode* face, const FaceNode* other, Extended tolerance) {
     const Vector3& n = other->plane.normal;
-    const Extended reach = 2 * s.tolerance * VecLength(n);
+    const Extended reach = 2 * tolerance * VecLength(n);
     // Asked for every face pair: the level is worked out here, not called for.
     const auto off = [&](const PointNode* p) {
         return n.x * p->position.x + n.y * p->position.y + n.z * p->position.z - other->plane.d;
     };
     for (EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse)) {
         const Extended offA = off(use->edge->startPoint), offB = off(use->edge->endPoint);
-        if (std::fabs(offA) < reach) s.nearCorners.Insert(use->edge->startPoint, true);
-        if (std::fabs(offB) < reach) s.nearCorners.Insert(use->edge->endPoint, true);
-        if (std::min(offA, offB) < reach && std::max(offA, offB) > -reach) s.nearEdges.Insert(use->edge, true);
+        if (std::fabs(offA) < reach) near.corners.Insert(use->edge->startPoint, true);
+        if (std::fabs(offB) < reach) near.corners.Insert(use->edge->endPoint, true);
+        if (std::min(offA, offB) < reach && std::max(offA, offB) > -reach) near.edges.Insert(use->edge, true);
     }
 }
 
-// The faces of the other operand each corner is near. Those it already lies
-// on count too: a corner on one face slides along it onto the next, and a
-// motion of the whole operand keeps it there.
-void FindCornerRests(Search& s) {
-    const Objektdaten* surface = s.run.operands[s.other];
-    const Vector3 reach{s.tolerance, s.tolerance, s.tolerance};
-    std::vector<FaceNode*> near;
-    for (size_t k = 0; k < s.found.corners.size(); ++k) {
-        const Vector3& x = s.found.corners[k]->position;
-        if (!s.nearCorners.Contains(s.found.corners[k]) || !BoxMeetsObject(x, x, surface, s.tolerance)) continue;
-        s.run.faces[s.other].FacesNear(x - reach, x + reach, near);
-        for (FaceNode* face : near) {
-            UnitPlane plane;
-            if (!UnitPlaneOf(face, plane) || std::fabs(plane.Off(x)) >= s.tolerance) continue;
-            if (DistanceToFace(x, face, plane) < s.tolerance) s.found.rests[k].push_back(plane);
+// Both operands' near parts, over the pairs of a face of the first and a
+// face of the second whose boxes come within the tolerance: only there can
+// the operands touch. One walk serves both.
+void MarkNearParts(const BooleanRun& run, Extended tolerance, NearParts (&near)[2]) {
+    const Objektdaten* second = run.operands[1];
+    const std::vector<BoundingBox>& bounds = run.faceBounds[0];  // the first operand's, kept with its index
+    const Vector3 margin{tolerance, tolerance, tolerance};
+    std::vector<FaceNode*> others;
+    size_t k = 0;
+    for (const FaceNode* face : Walk(run.operands[0]->firstFace, run.operands[0]->lastFace)) {
+        const BoundingBox box = k < bounds.size() ? bounds[k] : GetFaceBounds(face);
+        ++k;
+        const Vector3 low{box.xMin, box.yMin, box.zMin}, high{box.xMax, box.yMax, box.zMax};
+        if (!face->firstEdgeUse || !BoxMeetsObject(low, high, second, tolerance)) continue;
+        run.faces[1].FacesNear(low - margin, high + margin, others);
+        for (const FaceNode* other : others) {
+            MarkNearPlane(near[0], face, other, tolerance);
+            MarkNearPlane(near[1], other, face, tolerance);
         }
+    }
+}
+
+// The faces of the other operand each near corner lies within the tolerance
+// of, as a region. Those it already lies on count too: a corner on one face
+// slides along it onto the next, and a motion of the whole operand keeps it
+// there.
+void FindCornerCandidates(const BooleanRun& run, size_t own, Extended tolerance, const NearParts& near,
+                          ContactCandidates& found) {
+    const Objektdaten* surface = run.operands[1 - own];
+    const Vector3 reach{tolerance, tolerance, tolerance};
+    std::vector<FaceNode*> faces;
+    for (PointNode* p : Walk(run.operands[own]->firstPoint, run.operands[own]->lastPoint)) {
+        const Vector3& x = p->position;
+        if (!near.corners.Contains(p) || !BoxMeetsObject(x, x, surface, tolerance)) continue;
+        run.faces[1 - own].FacesNear(x - reach, x + reach, faces);
+        ContactCandidates::Corner corner{p, {}};
+        for (FaceNode* face : faces) {
+            UnitPlane plane;
+            if (!UnitPlaneOf(face, plane) || std::fabs(plane.Off(x)) >= tolerance) continue;
+            if (DistanceToFace(x, face, plane) < tolerance) corner.faces.push_back(face);
+        }
+        if (!corner.faces.empty()) found.corners.push_back(std::move(corner));
     }
 }
 
@@ -123,68 +137,114 @@ bool AtCornerContact(const Vector3& a, const Vector3& b, Extended along, const V
            ((1 - along) * length <= tolerance && DistanceToSegment(b, c, d) < tolerance);
 }
 
-// An edge of the operand that passes within the tolerance of an edge of the
-// other, neither at its ends: its corners come to rest on the plane through
-// the other's edge along its own, where the two meet.
-void FindEdgeCrossings(const Search& s, std::vector<std::pair<PointNode*, UnitPlane>>& found) {
-    const Objektdaten* surface = s.run.operands[s.other];
-    const Vector3 reach{s.tolerance, s.tolerance, s.tolerance};
-    std::vector<FaceNode*> near;
-    for (const EdgeNode* e : Walk(s.run.operands[s.own]->firstEdge, s.run.operands[s.own]->lastEdge)) {
-        if (!s.nearEdges.Contains(e)) continue;
+// How far apart two edges pass, neither at its ends nor at a corner's own
+// contact; infinite where they do not pass so.
+Extended CrossingGap(const EdgeNode* e, const EdgeNode* f, Extended tolerance, Vector3* normal = nullptr) {
+    const Vector3 &a = e->startPoint->position, &b = e->endPoint->position;
+    const Vector3 &c = f->startPoint->position, &d = f->endPoint->position;
+    Extended along = 0, across = 0;
+    if (!ClosestApproach(a, b, c, d, along, across) || !Inside(along) || !Inside(across) ||
+        AtCornerContact(a, b, along, c, d, tolerance) || AtCornerContact(c, d, across, a, b, tolerance))
+        return INFINITY;
+    if (normal) *normal = Cross(b - a, d - c);
+    return VecLength((a + along * (b - a)) - (c + across * (d - c)));
+}
+
+// An edge of the operand that passes within the tolerance of a boundary edge
+// of a face of the other.
+void FindCrossingCandidates(const BooleanRun& run, size_t own, Extended tolerance, const NearParts& near,
+                            ContactCandidates& found) {
+    const Objektdaten* surface = run.operands[1 - own];
+    const Vector3 reach{tolerance, tolerance, tolerance};
+    std::vector<FaceNode*> faces;
+    for (const EdgeNode* e : Walk(run.operands[own]->firstEdge, run.operands[own]->lastEdge)) {
+        if (!near.edges.Contains(e)) continue;
         const Vector3 &a = e->startPoint->position, &b = e->endPoint->position;
         const Vector3 low{std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)};
         const Vector3 high{std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)};
-        if (!BoxMeetsObject(low, high, surface, s.tolerance)) continue;
-        s.run.faces[s.other].FacesNear(low - reach, high + reach, near);
-        for (FaceNode* face : near) {
+        if (!BoxMeetsObject(low, high, surface, tolerance)) continue;
+        run.faces[1 - own].FacesNear(low - reach, high + reach, faces);
+        for (const FaceNode* face : faces) {
             UnitPlane plane;
             if (!UnitPlaneOf(face, plane)) continue;
             // An edge that keeps off the face's plane keeps off its edges.
             const Extended offA = plane.Off(a), offB = plane.Off(b);
-            if (std::min(offA, offB) >= s.tolerance || std::max(offA, offB) <= -s.tolerance) continue;
-            for (const EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse)) {
-                if (use->orientation != UseBoundary) continue;
-                const Vector3 &c = use->edge->startPoint->position, &d = use->edge->endPoint->position;
-                Extended along = 0, across = 0;
-                if (!ClosestApproach(a, b, c, d, along, across) || !Inside(along) || !Inside(across) ||
-                    AtCornerContact(a, b, along, c, d, s.tolerance) || AtCornerContact(c, d, across, a, b, s.tolerance))
-                    continue;
-                const Extended gap = VecLength((a + along * (b - a)) - (c + across * (d - c)));
-                if (gap <= AlreadyTouching || gap >= s.tolerance) continue;
-                const Vector3 normal = Cross(b - a, d - c);
-                const Vector3 unit = (1 / VecLength(normal)) * normal;
-                const UnitPlane meeting{face, unit, VecDot(unit, c)};
-                found.push_back({e->startPoint, meeting});
-                found.push_back({e->endPoint, meeting});
-            }
+            if (std::min(offA, offB) >= tolerance || std::max(offA, offB) <= -tolerance) continue;
+            for (const EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse))
+                if (use->orientation == UseBoundary && CrossingGap(e, use->edge, tolerance) < tolerance)
+                    found.crossings.push_back({e, face, use->edge});
         }
     }
+}
+
+struct RestTable {
+    ContactRests& found;
+    PointerTable<PointNode, size_t> index;
+
+    size_t Slot(PointNode* p) {
+        if (const size_t* k = index.Find(p)) return *k;
+        index[p] = found.corners.size();
+        found.corners.push_back(p);
+        found.rests.emplace_back();
+        return found.corners.size() - 1;
+    }
+    void Add(PointNode* p, const UnitPlane& plane) {
+        std::vector<UnitPlane>& rests = found.rests[Slot(p)];
+        for (const UnitPlane& r : rests)
+            if (r.face == plane.face) return;
+        rests.push_back(plane);
+    }
+};
+
+// Within the tolerance of where the corner lies now and where it was built.
+bool Reaches(const UnitPlane& plane, const PointNode* p, Extended tolerance, const CornerOrigins& origins) {
+    return std::fabs(plane.Off(p->position)) < tolerance && std::fabs(plane.Off(origins.Of(p))) < tolerance;
+}
+
+void AddCrossingRests(const ContactCandidates::Crossing& c, Extended tolerance, const CornerOrigins& origins,
+                      RestTable& table) {
+    Vector3 normal;
+    const Extended gap = CrossingGap(c.edge, c.across, tolerance, &normal);
+    if (gap <= AlreadyTouching || gap >= tolerance) return;
+    const Vector3 unit = (1 / VecLength(normal)) * normal;
+    const UnitPlane meeting{c.face, unit, VecDot(unit, c.across->startPoint->position)};
+    if (!Reaches(meeting, c.edge->startPoint, tolerance, origins) ||
+        !Reaches(meeting, c.edge->endPoint, tolerance, origins))
+        return;
+    table.Add(c.edge->startPoint, meeting);
+    table.Add(c.edge->endPoint, meeting);
 }
 
 bool Parallel(const Vector3& a, const Vector3& b) { return VecLength(Cross(a, b)) < 1e-3L; }
 
 // A face of the operand that lies nearly flush on a face of the other comes
 // to rest on it with every corner, not just those near the other's box.
-void SpreadOverFlushFaces(Search& s) {
-    const Objektdaten* o = s.run.operands[s.own];
+void SpreadOverFlushFaces(const Objektdaten* o, Extended tolerance, const CornerOrigins& origins, RestTable& table) {
+    std::vector<PointNode*> at;
+    std::vector<UnitPlane> flush;
     for (FaceNode* face : Walk(o->firstFace, o->lastFace)) {
         UnitPlane own;
         if (!UnitPlaneOf(face, own)) continue;
-        std::vector<size_t> at;
+        at.clear();
+        bool anyRest = false;
         for (const EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse))
-            for (PointNode* p : {use->edge->startPoint, use->edge->endPoint})
-                if (const size_t* k = s.index.Find(p)) at.push_back(*k);
-        std::vector<UnitPlane> flush;
-        for (const size_t k : at)
-            for (const UnitPlane& rest : s.found.rests[k])
+            for (PointNode* p : {use->edge->startPoint, use->edge->endPoint}) {
+                at.push_back(p);
+                anyRest = anyRest || table.index.Contains(p);
+            }
+        if (!anyRest) continue;
+        flush.clear();
+        for (PointNode* p : at) {
+            const size_t* k = table.index.Find(p);
+            if (!k) continue;
+            for (const UnitPlane& rest : table.found.rests[*k])
                 if (Parallel(rest.normal, own.normal) &&
-                    std::all_of(at.begin(), at.end(), [&](size_t j) {
-                        return std::fabs(rest.Off(s.found.corners[j]->position)) < s.tolerance;
-                    }))
+                    std::all_of(at.begin(), at.end(),
+                                [&](PointNode* q) { return Reaches(rest, q, tolerance, origins); }))
                     flush.push_back(rest);
+        }
         for (const UnitPlane& rest : flush)
-            for (const size_t k : at) s.AddRest(k, rest);
+            for (PointNode* p : at) table.Add(p, rest);
     }
 }
 
@@ -194,41 +254,29 @@ bool ContactRests::Any() const {
     return std::any_of(rests.begin(), rests.end(), [](const auto& r) { return !r.empty(); });
 }
 
-FacePairs FindFacePairs(const BooleanRun& run, Extended reach) {
-    FacePairs pairs;
-    const Objektdaten* second = run.operands[1];
-    const std::vector<BoundingBox>& bounds = run.faceBounds[0];  // the first operand's, kept with its index
-    const Vector3 margin{reach, reach, reach};
-    std::vector<FaceNode*> near;
-    size_t k = 0;
-    for (const FaceNode* face : Walk(run.operands[0]->firstFace, run.operands[0]->lastFace)) {
-        const BoundingBox box = k < bounds.size() ? bounds[k] : GetFaceBounds(face);
-        ++k;
-        const Vector3 low{box.xMin, box.yMin, box.zMin}, high{box.xMax, box.yMax, box.zMax};
-        if (!face->firstEdgeUse || !BoxMeetsObject(low, high, second, reach)) continue;
-        run.faces[1].FacesNear(low - margin, high + margin, near);
-        for (const FaceNode* other : near) pairs.push_back({face, other});
+std::array<ContactCandidates, 2> FindContactCandidates(const BooleanRun& run, Extended tolerance) {
+    std::array<ContactCandidates, 2> found;
+    NearParts near[2];
+    MarkNearParts(run, tolerance, near);
+    for (size_t own : {size_t{0}, size_t{1}}) {
+        if (near[own].corners.Empty() && near[own].edges.Empty()) continue;
+        FindCornerCandidates(run, own, tolerance, near[own], found[own]);
+        FindCrossingCandidates(run, own, tolerance, near[own], found[own]);
     }
-    return pairs;
+    return found;
 }
 
-ContactRests FindContactRests(const BooleanRun& run, size_t own, Extended tolerance, const FacePairs& pairs) {
+ContactRests RestsNow(const Objektdaten* o, const ContactCandidates& candidates, Extended tolerance,
+                      const CornerOrigins& origins) {
     ContactRests found;
-    Search s{run, own, 1 - own, tolerance, found, {}, {}, {}};
-    for (const auto& [first, second] : pairs)
-        own == 0 ? MarkNearPlane(s, first, second) : MarkNearPlane(s, second, first);
-    if (s.nearCorners.Empty() && s.nearEdges.Empty()) return found;
-    const Objektdaten* o = run.operands[own];
-    for (PointNode* p : Walk(o->firstPoint, o->lastPoint)) found.corners.push_back(p);
-    found.rests.assign(found.corners.size(), {});
-    FindCornerRests(s);
-    std::vector<std::pair<PointNode*, UnitPlane>> crossings;
-    FindEdgeCrossings(s, crossings);
-    if (crossings.empty() && !found.Any()) return found;
-    for (size_t k = 0; k < found.corners.size(); ++k) s.index[found.corners[k]] = k;
-    for (const auto& [corner, plane] : crossings)
-        if (const size_t* k = s.index.Find(corner)) s.AddRest(*k, plane);
-    SpreadOverFlushFaces(s);
+    RestTable table{found, {}};
+    for (const ContactCandidates::Corner& c : candidates.corners)
+        for (const FaceNode* face : c.faces) {
+            UnitPlane plane;
+            if (UnitPlaneOf(face, plane) && Reaches(plane, c.corner, tolerance, origins)) table.Add(c.corner, plane);
+        }
+    for (const ContactCandidates::Crossing& c : candidates.crossings) AddCrossingRests(c, tolerance, origins, table);
+    if (found.Any()) SpreadOverFlushFaces(o, tolerance, origins, table);
     return found;
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 // Where an operand's corners come to rest on the other operand before a
-// Boolean run: the planes of the other's faces that each corner lies within
-// the tolerance of, but not yet on all of.
+// Boolean run: the contacts within the tolerance as the operands were built,
+// found once, and the planes of the other's faces that each corner is to lie
+// on as the operands lie now.
 
-#include <utility>
+#include <array>
 #include <vector>
 
 #include "core/model_records.h"
+#include "core/pointer_table.h"
 
 namespace kiv {
 
@@ -24,24 +26,60 @@ struct UnitPlane {
 // last digits of a touch that every step already sees.
 inline constexpr Extended AlreadyTouching = Epsilon * Epsilon;
 
-// The corners of one operand, in list order, and the planes each comes to
-// rest on (none for most).
+// Where each corner the settling moved stood before its first move: all the
+// moves together keep every corner within the tolerance of where the
+// protocol put it.
+class CornerOrigins {
+public:
+    void Note(const PointNode* p) { origins_.Insert(p, p->position); }
+    bool Moved(const PointNode* p) const { return origins_.Contains(p); }
+    Vector3 Of(const PointNode* p) const {
+        const Vector3* at = origins_.Find(p);
+        return at ? *at : p->position;
+    }
+
+private:
+    PointerTable<PointNode, Vector3> origins_;
+};
+
+// What of one operand came within the tolerance of the other as they were
+// built: only these contacts may settle, in every round.
+struct ContactCandidates {
+    // A corner and the faces of the other it lay near, as a region.
+    struct Corner {
+        PointNode* corner;
+        std::vector<FaceNode*> faces;
+    };
+    // An edge that passed near a boundary edge of a face of the other.
+    struct Crossing {
+        const EdgeNode* edge;
+        const FaceNode* face;
+        const EdgeNode* across;
+    };
+    std::vector<Corner> corners;
+    std::vector<Crossing> crossings;
+    bool Empty() const { return corners.empty() && crossings.empty(); }
+};
+
+// The candidates of both operands of the run, in the order of their corners
+// and edges.
+std::array<ContactCandidates, 2> FindContactCandidates(const BooleanRun& run, Extended tolerance);
+
+// The corners of one operand that have rests, and the planes each is to lie
+// on (empty for a corner that only shares a face with one that has).
 struct ContactRests {
     std::vector<PointNode*> corners;
     std::vector<std::vector<UnitPlane>> rests;
     bool Any() const;
 };
 
-// Pairs of a face of the first operand and a face of the second whose boxes
-// come within `reach`: only there can the operands touch.
-using FacePairs = std::vector<std::pair<const FaceNode*, const FaceNode*>>;
-FacePairs FindFacePairs(const BooleanRun& run, Extended reach);
-
-// The rests of operand `own` (0 or 1) on the other operand of the run, among
-// the pairs: a corner near a face of the other rests on every face it is
-// near, so that one already on a face slides along it onto the next; an edge
-// that passes near an edge of the other rests on the plane through both; a
-// face nearly flush on a face of the other rests on it with every corner.
-ContactRests FindContactRests(const BooleanRun& run, size_t own, Extended tolerance, const FacePairs& pairs);
+// The rests of the object's candidates as the operands lie now: a corner near
+// a face of the other rests on every face it is near, so that one already on
+// a face slides along it onto the next; an edge that passes near an edge of
+// the other rests on the plane through both; a face nearly flush on a face of
+// the other rests on it with every corner. Only planes within the tolerance
+// of where the corner now lies and of where it was built count.
+ContactRests RestsNow(const Objektdaten* o, const ContactCandidates& candidates, Extended tolerance,
+                      const CornerOrigins& origins);
 
 }  // namespace kiv

@@ -1,5 +1,7 @@
 #include "kernel/boolean_contacts.h"
 
+#include <array>
+
 #include "core/model_bounds.h"
 #include "kernel/boolean_contact_moves.h"
 #include "kernel/boolean_contact_rests.h"
@@ -11,34 +13,30 @@ namespace kiv {
 namespace {
 
 // A move brings corners within the tolerance of faces they kept off before
-// (a face resting on one edge comes near with the opposite one): the search
-// is made again on what moved, a few times at most.
+// (a face resting on one edge comes near with the opposite one): the rests
+// are taken again of what moved, a few times at most.
 constexpr int SettlingRounds = 3;
 
 // The ways one round took: each operand settled on the other as it now lies.
-ContactWays SettleRound(BooleanRun& run, Extended tolerance, ContactWays allowed, OperandBackup* unsettled) {
-    if (ObjectBoxesApart(run.operands[0], run.operands[1], tolerance)) return 0;
-    // Wide enough to hold, after the first operand settled, every pair the
-    // second operand's search needs, and the face boxes' snapping near zero.
-    const FacePairs pairs = FindFacePairs(run, 3 * tolerance + Epsilon);
+ContactWays SettleRound(BooleanRun& run, const std::array<ContactCandidates, 2>& candidates, Extended tolerance,
+                        ContactWays allowed, OperandBackup* unsettled, CornerOrigins& origins, bool (&moved)[2]) {
     ContactWays taken = 0;
     for (size_t own : {size_t{0}, size_t{1}}) {
+        if (candidates[own].Empty()) continue;
         Objektdaten* o = run.operands[own];
-        if (!run.operands[1 - own]->firstFace) continue;
-        const ContactRests rests = FindContactRests(run, own, tolerance, pairs);
+        const ContactRests rests = RestsNow(o, candidates[own], tolerance, origins);
         if (!rests.Any()) continue;
-        MovedCorners moved;
-        const ContactWays way = MoveOntoRests(o, rests, tolerance, allowed, moved);
+        MovedCorners move;
+        const ContactWays way = MoveOntoRests(o, rests, tolerance, allowed, move, origins);
         if (way == 0) continue;
         // The copy is of the operands as they were: only a move that stands costs one.
         if (unsettled && !unsettled->Taken()) {
-            moved.Undo();
+            move.Undo();
             unsettled->Take();
-            moved.Redo();
+            move.Redo();
         }
         taken |= way;
-        UpdateObjectBounds(o);
-        run.IndexFaces(own);
+        moved[own] = true;
     }
     return taken;
 }
@@ -47,11 +45,24 @@ ContactWays SettleRound(BooleanRun& run, Extended tolerance, ContactWays allowed
 
 ContactWays SettleContacts(BooleanRun& run, Extended tolerance, ContactWays allowed, OperandBackup* unsettled) {
     if (run.operands.size() != 2 || allowed == 0) return 0;
+    if (!run.operands[0]->firstFace || !run.operands[1]->firstFace) return 0;
+    if (ObjectBoxesApart(run.operands[0], run.operands[1], tolerance)) return 0;
+    // Only contacts within the tolerance as the operands were built settle:
+    // the search is made once, and each round takes the rests of what it found.
+    const std::array<ContactCandidates, 2> candidates = FindContactCandidates(run, tolerance);
+    if (candidates[0].Empty() && candidates[1].Empty()) return 0;
+    CornerOrigins origins;
+    bool moved[2] = {false, false};
     ContactWays taken = 0;
     for (int round = 0; round < SettlingRounds; ++round) {
-        const ContactWays now = SettleRound(run, tolerance, allowed, unsettled);
+        const ContactWays now = SettleRound(run, candidates, tolerance, allowed, unsettled, origins, moved);
         if (now == 0) break;
         taken |= now;
+    }
+    for (size_t own : {size_t{0}, size_t{1}}) {
+        if (!moved[own]) continue;
+        UpdateObjectBounds(run.operands[own]);
+        run.IndexFaces(own);
     }
     return taken;
 }

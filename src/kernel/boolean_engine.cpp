@@ -1,6 +1,8 @@
 #include "kernel/boolean_engine.h"
 
 #include <new>
+#include <utility>
+#include <vector>
 
 #include "core/list.h"
 #include "core/model_bounds.h"
@@ -118,6 +120,26 @@ Outcome<BooleanRunResult> RunOnce(const BooleanOptions& options, const RunContro
     return Finish(run);
 }
 
+// The ways a refused run is tried again in, in turn.
+constexpr ContactWays RetriedWays[] = {CornerByCorner,          Shifted, Turned, CornerByCorner | Shifted,
+                                       CornerByCorner | Turned, Shifted | Turned, 0};
+
+// The runs made so far: the ways allowed and the ways taken. Each move takes
+// the first allowed way that fits, so a run allowed the ways it took and no
+// others than one before allowed is that run again.
+class SettlingTries {
+public:
+    void Ran(ContactWays allowed, ContactWays taken) { runs_.push_back({allowed, taken}); }
+    bool SameRunAsOneBefore(ContactWays allowed) const {
+        for (const auto& [before, taken] : runs_)
+            if ((taken & ~allowed) == 0 && (allowed & ~before) == 0) return true;
+        return false;
+    }
+
+private:
+    std::vector<std::pair<ContactWays, ContactWays>> runs_;
+};
+
 // Esc, a lack of memory and a result too thin to be a solid are no fault of
 // the settling.
 bool RefusalOfTheSettling(const Failure& failure) {
@@ -133,15 +155,21 @@ Outcome<BooleanRunResult> RunBooleanEngine(const BooleanOptions& options, const 
     control.begin(BooleanCrossingStep);
     ScaleOperands(options.scale);
     OperandBackup unsettled;
-    ContactWays allowed = options.settleContacts ? EveryContactWay : 0, taken = 0;
-    Outcome<BooleanRunResult> run = RunOnce(options, control, allowed, unsettled, taken);
-    // A contact the settling could not make clean: the run again in the ways
-    // not yet taken, at last as it goes without the settling.
-    while (!run && unsettled.Taken() && RefusalOfTheSettling(run.failure())) {
-        allowed &= static_cast<ContactWays>(~taken);
+    const ContactWays every = options.settleContacts ? EveryContactWay : 0;
+    ContactWays taken = 0;
+    Outcome<BooleanRunResult> run = RunOnce(options, control, every, unsettled, taken);
+    // A contact the settling could not make clean: the run again in each way
+    // on its own, then in each pair of ways, at last without the settling.
+    SettlingTries tries;
+    tries.Ran(every, taken);
+    for (const ContactWays ways : RetriedWays) {
+        if (run || !unsettled.Taken() || !RefusalOfTheSettling(run.failure())) break;
+        if (tries.SameRunAsOneBefore(ways)) continue;
         unsettled.Restore();
+        if (ways != 0) unsettled.Take();  // for the tries after this one
         control.begin(BooleanCrossingStep);
-        run = RunOnce(options, control, allowed, unsettled, taken);
+        run = RunOnce(options, control, ways, unsettled, taken);
+        tries.Ran(ways, taken);
     }
     return run;
 }

@@ -8,69 +8,39 @@ namespace kiv {
 
 namespace {
 
-template <class N> N* Mapped(const PointerTable<N, N*>& copies, const N* node) {
-    if (!node) return nullptr;
-    const auto found = copies.Find(node);
+template <class N> N* Mapped(const PointerTable<N, N*>& made, const N* name) {
+    if (!name) return nullptr;
+    const auto found = made.Find(name);
     return found ? *found : nullptr;
 }
 
-// A copy of the node outside every list.
-template <class N> N* Copied(const N& node) {
-    N* copy = NewNode<N>();
-    *copy = node;
-    copy->next = nullptr;
-    return copy;
+// A record made from a copy, outside every list.
+template <class N> N* Made(const N& copy) {
+    N* record = NewNode<N>();
+    *record = copy;
+    record->next = nullptr;
+    return record;
 }
 
 }  // namespace
 
-void OperandBackup::Discard() {
-    FreeList(facesHead_, facesTail_);
-    FreeList(edgesHead_, edgesTail_);
-    FreeList(pointsHead_, pointsTail_);
-    objects_.clear();
-    taken_ = false;
-}
-
 void OperandBackup::Take() {
     ModelState& m = model();
-    PointerTable<PointNode, PointNode*> points;
-    PointerTable<EdgeNode, EdgeNode*> edges;
-    PointerTable<FaceNode, FaceNode*> faces;
-    for (PointNode* p : Walk(m.PointListHead, m.PointListTail)) {
-        PointNode* copy = Copied(*p);
-        Append(copy, pointsHead_, pointsTail_);
-        points[p] = copy;
-    }
-    for (EdgeNode* e : Walk(m.EdgeListHead, m.EdgeListTail)) {
-        EdgeNode* copy = Copied(*e);
-        copy->startPoint = Mapped(points, e->startPoint);
-        copy->endPoint = Mapped(points, e->endPoint);
-        Append(copy, edgesHead_, edgesTail_);
-        edges[e] = copy;
-    }
-    for (FaceNode* f : Walk(m.FaceListHead, m.FaceListTail)) {
-        FaceNode* copy = Copied(*f);
-        copy->firstEdgeUse = copy->lastEdgeUse = nullptr;
-        for (const EdgeUseNode* use : Walk(f->firstEdgeUse, f->lastEdgeUse)) {
-            EdgeUseNode* u = Copied(*use);
-            u->edge = Mapped(edges, use->edge);
-            Append(u, copy->firstEdgeUse, copy->lastEdgeUse);
-        }
-        Append(copy, facesHead_, facesTail_);
-        faces[f] = copy;
-    }
-    for (EdgeNode* e : Walk(edgesHead_, edgesTail_)) {
-        e->face1 = Mapped(faces, e->face1);
-        e->face2 = Mapped(faces, e->face2);
+    points_.clear(), edges_.clear(), faces_.clear(), uses_.clear(), useCounts_.clear();
+    for (const PointNode* p : Walk(m.PointListHead, m.PointListTail)) points_.push_back({p, *p});
+    for (const EdgeNode* e : Walk(m.EdgeListHead, m.EdgeListTail)) edges_.push_back({e, *e});
+    for (const FaceNode* f : Walk(m.FaceListHead, m.FaceListTail)) {
+        faces_.push_back({f, *f});
+        size_t count = 0;
+        for (const EdgeUseNode* use : Walk(f->firstEdgeUse, f->lastEdgeUse)) uses_.push_back(*use), ++count;
+        useCounts_.push_back(count);
     }
     pointCount_ = m.PointCount;
     edgeCount_ = m.EdgeCount;
     faceCount_ = m.FaceCount;
     objects_.clear();
     for (Objektdaten* o : Walk(m.ObjectListHead, m.ObjectListTail))
-        objects_.push_back({o, Mapped(points, o->firstPoint), Mapped(points, o->lastPoint), Mapped(edges, o->firstEdge),
-                            Mapped(edges, o->lastEdge), Mapped(faces, o->firstFace), Mapped(faces, o->lastFace),
+        objects_.push_back({o, o->firstPoint, o->lastPoint, o->firstEdge, o->lastEdge, o->firstFace, o->lastFace,
                             o->pointCount, o->edgeCount, o->faceCount, o->convex, o->modelled, o->insidePoint,
                             {o->xMin, o->xMax, o->yMin, o->yMax, o->zMin, o->zMax}});
     taken_ = true;
@@ -81,18 +51,43 @@ void OperandBackup::Restore() {
     FreeList(m.FaceListHead, m.FaceListTail);
     FreeList(m.EdgeListHead, m.EdgeListTail);
     FreeList(m.PointListHead, m.PointListTail);
-    m.PointListHead = pointsHead_, m.PointListTail = pointsTail_;
-    m.EdgeListHead = edgesHead_, m.EdgeListTail = edgesTail_;
-    m.FaceListHead = facesHead_, m.FaceListTail = facesTail_;
-    pointsHead_ = pointsTail_ = nullptr;
-    edgesHead_ = edgesTail_ = nullptr;
-    facesHead_ = facesTail_ = nullptr;
+    PointerTable<PointNode, PointNode*> points;
+    PointerTable<EdgeNode, EdgeNode*> edges;
+    PointerTable<FaceNode, FaceNode*> faces;
+    for (const Copy<PointNode>& c : points_) {
+        PointNode* p = Made(c.record);
+        Append(p, m.PointListHead, m.PointListTail);
+        points[c.name] = p;
+    }
+    for (const Copy<EdgeNode>& c : edges_) {
+        EdgeNode* e = Made(c.record);
+        e->startPoint = Mapped(points, c.record.startPoint);
+        e->endPoint = Mapped(points, c.record.endPoint);
+        Append(e, m.EdgeListHead, m.EdgeListTail);
+        edges[c.name] = e;
+    }
+    size_t use = 0;
+    for (size_t k = 0; k < faces_.size(); ++k) {
+        FaceNode* f = Made(faces_[k].record);
+        f->firstEdgeUse = f->lastEdgeUse = nullptr;
+        for (size_t end = use + useCounts_[k]; use < end; ++use) {
+            EdgeUseNode* u = Made(uses_[use]);
+            u->edge = Mapped(edges, uses_[use].edge);
+            Append(u, f->firstEdgeUse, f->lastEdgeUse);
+        }
+        Append(f, m.FaceListHead, m.FaceListTail);
+        faces[faces_[k].name] = f;
+    }
+    for (EdgeNode* e : Walk(m.EdgeListHead, m.EdgeListTail)) {
+        e->face1 = Mapped(faces, e->face1);
+        e->face2 = Mapped(faces, e->face2);
+    }
     m.PointCount = pointCount_, m.EdgeCount = edgeCount_, m.FaceCount = faceCount_;
     for (const ObjectState& s : objects_) {
         Objektdaten* o = s.object;
-        o->firstPoint = s.firstPoint, o->lastPoint = s.lastPoint;
-        o->firstEdge = s.firstEdge, o->lastEdge = s.lastEdge;
-        o->firstFace = s.firstFace, o->lastFace = s.lastFace;
+        o->firstPoint = Mapped(points, s.firstPoint), o->lastPoint = Mapped(points, s.lastPoint);
+        o->firstEdge = Mapped(edges, s.firstEdge), o->lastEdge = Mapped(edges, s.lastEdge);
+        o->firstFace = Mapped(faces, s.firstFace), o->lastFace = Mapped(faces, s.lastFace);
         o->pointCount = s.pointCount, o->edgeCount = s.edgeCount, o->faceCount = s.faceCount;
         o->convex = s.convex, o->modelled = s.modelled;
         o->insidePoint = s.insidePoint;

@@ -13,31 +13,38 @@ public:
     OperandBackup() = default;
     OperandBackup(const OperandBackup&) = delete;
     OperandBackup& operator=(const OperandBackup&) = delete;
-    ~OperandBackup() { Discard(); }
 
     // Copies the model's points, edges and faces and where each object's lie.
+    // The copies keep the records' addresses only as names: taking them is a
+    // plain copy, and the work of linking new records falls to Restore, which
+    // only a refused run needs.
     void Take();
     bool Taken() const { return taken_; }
-    // Frees the copies: the model is as it was when they were taken.
-    void Discard();
-    // Frees what the model's lists hold now and puts the copies in their place.
+    // Frees what the model's lists hold now and puts records made from the
+    // copies in their place.
     void Restore();
 
 private:
     struct ObjectState {
         Objektdaten* object;
-        PointNode *firstPoint, *lastPoint;
-        EdgeNode *firstEdge, *lastEdge;
-        FaceNode *firstFace, *lastFace;
+        const PointNode *firstPoint, *lastPoint;
+        const EdgeNode *firstEdge, *lastEdge;
+        const FaceNode *firstFace, *lastFace;
         int32_t pointCount, edgeCount, faceCount;
         uint8_t convex, modelled;
         Vector3 insidePoint;
         Extended box[6];
     };
+    template <class N> struct Copy {
+        const N* name;
+        N record;
+    };
     bool taken_ = false;
-    PointNode *pointsHead_ = nullptr, *pointsTail_ = nullptr;
-    EdgeNode *edgesHead_ = nullptr, *edgesTail_ = nullptr;
-    FaceNode *facesHead_ = nullptr, *facesTail_ = nullptr;
+    std::vector<Copy<PointNode>> points_;
+    std::vector<Copy<EdgeNode>> edges_;
+    std::vector<Copy<FaceNode>> faces_;
+    std::vector<EdgeUseNode> uses_;  // each face's in turn, as many as its count of copies says
+    std::vector<size_t> useCounts_;  // one per face
     int32_t pointCount_ = 0, edgeCount_ = 0, faceCount_ = 0;
     std::vector<ObjectState> objects_;
 };
