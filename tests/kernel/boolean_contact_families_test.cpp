@@ -28,9 +28,8 @@
 #include "protocol/object_store.h"
 #include "support/boolean_cases.h"
 #include "support/contact_scenes.h"
+#include "support/corner_check.h"
 #include "support/model_fixture.h"
-#include "support/modelling_fixture.h"
-#include "support/protocol_lines.h"
 
 namespace kiv::test {
 namespace {
@@ -72,12 +71,7 @@ FamilyScene TurnedFamily(const Box& a, const ObjectLines& b, Extended volume2, E
 }
 
 // The corners of an object as the protocol builds them.
-std::vector<Vector3> BuiltCorners(const ObjectLines& lines) {
-    ClearModel();
-    ClearProtocolAndHistory();
-    if (!RunProtocolLines(lines) || !model().ObjectListTail) return {};
-    return PointsOf(*model().ObjectListTail);
-}
+std::vector<Vector3> BuiltCorners(const ObjectLines& lines) { return BuildAlone(lines).corners; }
 
 Vector3 MeanOf(const std::vector<Vector3>& points) {
     Vector3 sum;

@@ -64,6 +64,10 @@ struct ResultFault {
     std::string text;  // empty when sound
 };
 
+// A closed solid, its faces flat to `planeTolerance`, or, where `mayBeRefused`,
+// the refusal that nothing is left.
+ResultFault CheckClosed(BooleanOutcome& out, bool mayBeRefused, Extended planeTolerance = PointTolerance);
+
 // A closed solid whose volume is `expected` to the tolerance times `area`, or,
 // where `mayBeRefused`, the refusal that nothing is left.
 ResultFault CheckResult(BooleanOutcome& out, Extended expected, Extended area, bool mayBeRefused);

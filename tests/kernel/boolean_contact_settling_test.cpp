@@ -1,0 +1,209 @@
+// Settling contacts within the point tolerance moves no corner farther than
+// the tolerance and leaves contacts beyond it as they are: boxes overlapping
+// widely whose corners meet a face within the tolerance, a block standing on a
+// box turned by a little more than the tolerance over its width, a cube's face
+// resting a little deeper than the tolerance, a cube's edge resting at a slight
+// tilt, and plates tilted by far less than the tolerance over their width
+// resting on a box under an edge or a corner. Each scene as typed, turned and
+// moved far, through all four operations as the command runs them, judged by
+// the invariants of support/contact_invariants.h and the volumes known by hand.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "support/boolean_cases.h"
+#include "support/contact_invariants.h"
+#include "support/contact_scenes.h"
+#include "support/corner_check.h"
+#include "support/model_fixture.h"
+
+namespace kiv::test {
+namespace {
+
+using BooleanContactSettling = ModelTest;
+
+// A volume known by hand, to `within`, of the operation of that index in `Operations`.
+struct Known {
+    size_t operation;
+    Extended volume, within;
+};
+
+struct SettlingScene {
+    std::string name;
+    ObjectLines first, second;
+    bool thin = false;  // the common part is thinner than the tolerance
+    std::vector<Known> known;
+    bool firstCornerKept = false;  // the first operand's first corner stays a corner of the union
+    Extended planeTolerance = PointTolerance;
+};
+
+const std::vector<Frame> Frames{
+    {"as typed", {}},
+    {"turned", {"  D(0,0,30)", "  D(25,0,0)"}},
+    {"moved far", {"  T(10000,-10000,10000)"}},
+    {"turned and moved far", {"  D(0,0,30)", "  D(25,0,0)", "  T(10000,-10000,10000)"}},
+};
+
+constexpr size_t Union = 0, Common = 1, FirstLess = 2, SecondLess = 3;
+
+// Every operation of the scene in every frame.
+void ExpectSettled(const SettlingScene& scene) {
+    for (const Frame& frame : Frames) {
+        const ObjectLines first = InFrame(scene.first, frame), second = InFrame(scene.second, frame);
+        const std::vector<Vector3> corners = BuildAlone(first).corners;
+        ASSERT_FALSE(corners.empty()) << scene.name;
+        const auto look = [&](size_t op, Objektdaten& result, ContactCase& c) {
+            if (scene.firstCornerKept && op == Union && !HasCornerNear(result, corners[0]))
+                c.Fault(Verdict::FarCorner, "the first operand's first corner is no corner of the union");
+        };
+        const std::array<ContactCase, 4> cases =
+            RunContactCases({first, second, scene.thin, scene.planeTolerance}, look);
+        for (size_t i = 0; i < cases.size(); ++i)
+            EXPECT_EQ(cases[i].text, "") << scene.name << " | " << frame.name << " | " << Operations[i].name;
+        for (const Known& k : scene.known) {
+            if (!cases[k.operation].closed) continue;
+            EXPECT_NEAR(double(cases[k.operation].volume), double(k.volume), double(k.within))
+                << scene.name << " | " << frame.name << " | " << Operations[k.operation].name;
+        }
+    }
+}
+
+const ObjectLines TwoCube{"EW rot,1,Projekt", "  S(2,2,2)"};
+const ObjectLines Box221{"EW rot,1,Projekt", "  S(2,2,1)"};
+
+// Their volumes when they only touch, to the tolerance times their area.
+std::vector<Known> Touching(Extended volume1, Extended volume2, Extended area) {
+    const Extended within = PointTolerance * area;
+    return {{Union, volume1 + volume2, within}, {FirstLess, volume1, within}, {SecondLess, volume2, within}};
+}
+
+// A cube turned by 0.0004 degrees resting on the box, its face 1.3e-5 to
+// 2e-5 deep: the common part is the footprint, 1 exactly, times the mean
+// depth of its lowest corners.
+SettlingScene DeepFaceScene() {
+    SettlingScene s{"a face 1.3e-5 to 2e-5 deep",
+                    Box221,
+                    {"EW blau,1,Projekt", "  T(-0.5,-0.5,-0.5)", "  D(0.0004,0,0)",
+                     "  T(1,1.499996509341,1.499983490659)"},
+                    false,
+                    {}};
+    std::vector<Vector3> corners = BuildAlone(s.second).corners;
+    std::sort(corners.begin(), corners.end(), [](const Vector3& p, const Vector3& q) { return p.z < q.z; });
+    Extended depth = 0;
+    for (size_t i = 0; i < 4 && i < corners.size(); ++i) depth += (1 - corners[i].z) / 4;
+    constexpr Extended Exact = 1e-8L;
+    s.known = {{Union, 5 - depth, Exact}, {Common, depth, Exact}, {FirstLess, 4 - depth, Exact},
+               {SecondLess, 1 - depth, Exact}};
+    return s;
+}
+
+TEST_F(BooleanContactSettling, TheSettlingMovesNoCornerBeyondTheTolerance) {
+    const std::vector<SettlingScene> scenes{
+        {"both operands moved, turned 2 degrees",
+         TwoCube,
+         {"EW blau,1,Projekt", "  S(2,2,2)", "  D(0,0,2)", "  T(0.035139359523216,0,0)"},
+         false,
+         {},
+         true},
+        {"both operands moved, turned 0.7 degrees",
+         TwoCube,
+         {"EW blau,1,Projekt", "  S(2,2,2)", "  D(0,0,0.7)", "  T(0.013,0,0)"},
+         false,
+         {},
+         true},
+        {"a block on a box, turned by a little more than the tolerance over its width",
+         {"EW rot,1,Projekt", "  T(-0.5,-0.5,-0.5)", "  S(4,4,1)"},
+         {"EW blau,1,Projekt", "  T(-0.5,-0.5,0)", "  S(1,1,1.2)", "  T(0,0,0.5)", "  D(10.000687549354158,0,0)",
+          "  D(-10,0,0)", "  T(0.3,0.2,-0.000003)"},
+         true,
+         Touching(16, 1.2L, 48 + 6.8L)},
+        DeepFaceScene(),
+    };
+    for (const SettlingScene& scene : scenes) ExpectSettled(scene);
+}
+
+// A unit cube on its edge, turned by 0.0003 degrees about y, the edge across
+// the box's top, one end 1e-6 into it and the other 4.2e-6 above; lowered by
+// up to 9e-6 more.
+TEST_F(BooleanContactSettling, AnEdgeRestingAtASlightTiltSettles) {
+    for (const Extended lower : {0.0L, 1e-7L, 1e-6L, 3e-6L, 6e-6L, 9e-6L}) {
+        char name[64];
+        std::snprintf(name, sizeof name, "an edge at a slight tilt, %g lower", double(lower));
+        ExpectSettled({name,
+                       Box221,
+                       {"EW blau,1,Projekt", "  T(-0.5,-0.5,-0.5)", "  D(45,0,0)", "  D(0,0.0003,0)",
+                        TransformLine("T", {0.500003702402L, 1, 1.707108399180L - lower})},
+                       true,
+                       Touching(4, 1, 16 + 6)});
+    }
+}
+
+// A plate of width w and thickness 0.5 turned by tiny angles about x and y
+// (radians), its bottom at height 1 over the origin.
+ObjectLines TiltedPlate(Extended w, Extended aboutX, Extended aboutY) {
+    return {"EW blau,1,Projekt",
+            "  T(-0.5,-0.5,-0.5)",
+            TransformLine("S", {w, w, 0.5L}),
+            TransformLine("D", {10 + aboutX * RadToDeg, 0, 0}),
+            "  D(-10,0,0)",
+            TransformLine("D", {0, 10 + aboutY * RadToDeg, 0}),
+            "  D(0,-10,0)",
+            "  T(0,0,1.25)"};
+}
+
+// The height of the plate's bottom over (x, y), from its lowest corners.
+Extended BottomAt(const ObjectLines& plate, Extended x, Extended y) {
+    std::vector<Vector3> c = BuildAlone(plate).corners;
+    if (c.size() < 3) return NAN;
+    std::sort(c.begin(), c.end(), [](const Vector3& p, const Vector3& q) { return p.z < q.z; });
+    const Vector3 n = Cross(c[1] - c[0], c[2] - c[0]);
+    return c[0].z - (n.x * (x - c[0].x) + n.y * (y - c[0].y)) / n.z;
+}
+
+// A box 3 by 3 by 1 centred under (x, y), its top where the plate's bottom is.
+ObjectLines BoxUnder(const ObjectLines& plate, Extended x, Extended y) {
+    return {"EW rot,1,Projekt", "  T(-0.5,-0.5,0)", "  S(3,3,1)", TransformLine("T", {x, y, BottomAt(plate, x, y) - 1})};
+}
+
+// Only the box's top meets the plate: the box less the plate to the tolerance
+// times the box's area (a plate's corner settled on the box moves the plate's
+// large faces), and no face of a result bent by more than a tenth of the
+// tolerance.
+SettlingScene PlateOnBox(const std::string& name, const ObjectLines& box, const ObjectLines& plate, Extended w) {
+    std::vector<Known> known = Touching(9, w * w / 2, 30 + 2 * w * w + 2 * w);
+    for (Known& k : known)
+        if (k.operation == FirstLess) k.within = PointTolerance * 30;
+    return {name, box, plate, true, known, false, PointTolerance / 10};
+}
+
+TEST_F(BooleanContactSettling, ARefusedRunTriesEachWayOnItsOwn) {
+    std::vector<SettlingScene> scenes{PlateOnBox(
+        "a plate 200 wide tilted by 4e-8 and 2.8e-8 on a box under its edge",
+        {"EW rot,1,Projekt", "  T(-0.5,-0.5,0)", "  S(3,3,1)", "  T(99,7,0)"},
+        {"EW blau,1,Projekt", "  T(-0.5,-0.5,-0.5)", "  S(200,200,0.5)", "  D(10.00000229183118,0,0)", "  D(-10,0,0)",
+         "  D(0,10.000001604281826,0)", "  D(0,-10,0)", "  T(0,0,1.25)"},
+        200)};
+    const struct {
+        Extended aboutX, aboutY;
+    } tilts[] = {{1e-8L, 4e-8L}, {4e-8L, -2e-8L}};
+    for (const Extended w : {200.0L, 500.0L})
+        for (const auto& tilt : tilts) {
+            const ObjectLines plate = TiltedPlate(w, tilt.aboutX, tilt.aboutY);
+            char name[96];
+            std::snprintf(name, sizeof name, "a plate %g wide tilted by %g and %g", double(w), double(tilt.aboutX),
+                          double(tilt.aboutY));
+            scenes.push_back(PlateOnBox(name + std::string(" on a box under its edge"),
+                                        BoxUnder(plate, w / 2 - 1, 0.035L * w), plate, w));
+            scenes.push_back(PlateOnBox(name + std::string(" on a box under its corner"),
+                                        BoxUnder(plate, w / 2 - 1, w / 2 - 1), plate, w));
+        }
+    for (const SettlingScene& scene : scenes) ExpectSettled(scene);
+}
+
+}  // namespace
+}  // namespace kiv::test

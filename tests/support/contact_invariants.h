@@ -1,0 +1,48 @@
+#pragma once
+// Two operands in contact judged by what needs no outside answer: all four
+// operations as the command runs them, each result a closed solid with every
+// corner near an edge of the operands as built, a refusal only of a thin
+// intersection, and vol(A u B) + vol(A n B) = vol(A) + vol(B),
+// vol(A - B) = vol(A) - vol(A n B) and vol(B - A) = vol(B) - vol(A n B), each
+// to the tolerance times the operands' area.
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "core/model_records.h"
+#include "support/boolean_cases.h"
+#include "support/contact_scenes.h"
+
+namespace kiv::test {
+
+enum class Verdict { Pass, Refused, WrongMessage, Unsound, Volume, FarCorner, Unbuilt };
+constexpr size_t VerdictCount = 7;
+
+// One word, for files of verdicts.
+const char* VerdictWord(Verdict v);
+// What the failures of a kind are, for a summary.
+const char* VerdictName(Verdict v);
+
+struct ContactCase {
+    Verdict verdict = Verdict::Pass;
+    std::string text;  // every fault found
+    bool closed = false;  // a result that is a closed solid, whose volume counts
+    Extended volume = 0;
+    // Notes a fault; the verdict is the first.
+    void Fault(Verdict v, const std::string& what);
+};
+
+struct ContactPair {
+    ObjectLines first, second;
+    bool thin = true;  // their common part is too thin to be a solid and may be refused
+    Extended planeTolerance = PointTolerance;  // how far a face of a result may be bent
+};
+
+// A look at each result while it stands: the next run clears the model.
+using ResultLook = std::function<void(size_t operation, Objektdaten& result, ContactCase& verdict)>;
+
+// The operations in the order of `Operations`.
+std::array<ContactCase, 4> RunContactCases(const ContactPair& pair, const ResultLook& look = {});
+
+}  // namespace kiv::test

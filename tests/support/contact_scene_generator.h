@@ -1,0 +1,34 @@
+#pragma once
+// Scenes of two solids of the catalogue, the second resting with a corner, an
+// edge or a face on a corner, an edge or a face of the first, within the
+// point tolerance or a little beyond it, seen in a frame: drawn from a seed
+// and an index, the same on every machine and library.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/model_records.h"
+#include "support/boolean_cases.h"
+
+namespace kiv::test {
+
+struct GeneratedScene {
+    std::string id;  // "seed:index"
+    std::string description;
+    ObjectLines first, second;
+    // The corners as the lines build them, worked out here: a check that the
+    // scene is the one described.
+    std::vector<Vector3> corners1, corners2;
+    Extended depth = 0;  // how far their common part reaches across the contact
+    bool thin = true;    // that common part is too thin to be a solid
+    bool drawn = false;  // false when no draw gave lines the protocol builds unchanged
+};
+
+// A common part shallower than this may be refused: settling moves either
+// side by up to the tolerance.
+constexpr Extended ThinContactDepth = 3 * Epsilon;
+
+GeneratedScene GenerateContactScene(uint64_t seed, int index);
+
+}  // namespace kiv::test
