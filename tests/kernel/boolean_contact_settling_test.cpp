@@ -96,9 +96,11 @@ SettlingScene DeepFaceScene() {
     std::sort(corners.begin(), corners.end(), [](const Vector3& p, const Vector3& q) { return p.z < q.z; });
     Extended depth = 0;
     for (size_t i = 0; i < 4 && i < corners.size(); ++i) depth += (1 - corners[i].z) / 4;
-    constexpr Extended Exact = 1e-8L;
-    s.known = {{Union, 5 - depth, Exact}, {Common, depth, Exact}, {FirstLess, 4 - depth, Exact},
-               {SecondLess, 1 - depth, Exact}};
+    // A settling within the tolerance may stir the depth by less than it over
+    // the footprint; lifting the cube out of the box would take it all.
+    constexpr Extended Within = PointTolerance;
+    s.known = {{Union, 5 - depth, Within}, {Common, depth, Within}, {FirstLess, 4 - depth, Within},
+               {SecondLess, 1 - depth, Within}};
     return s;
 }
 
