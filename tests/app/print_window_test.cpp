@@ -15,6 +15,7 @@
 #include <QSpinBox>
 #include <QTimer>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 #include <regex>
 #include <set>
@@ -134,11 +135,11 @@ protected:
     static void Click(QWidget& parent, const char* name) {
         QTest::mouseClick(Child<QAbstractButton>(parent, name), Qt::LeftButton);
     }
-    // Leaves the edit with the text in it.
+    // Ends the entry of the text in the edit with Enter.
     static void Enter(QWidget& parent, const char* name, const QString& text) {
         QLineEdit* edit = Child<QLineEdit>(parent, name);
         edit->setText(text);
-        emit edit->editingFinished();
+        QTest::keyClick(edit, Qt::Key_Return);
     }
     static std::string Read(const std::string& command, const std::string& program) {
         const CommandOutput output = RunCommand(command);
@@ -384,10 +385,15 @@ TEST_F(PrintWindowTest, InvalidScaleAndOffsetEntriesAreNamedAndKeepTheOldValues)
             Enter(w, c.edit, QString::fromUtf8(c.text));
             EXPECT_TRUE(Shown(MessageText(c.message))) << c.edit << " '" << c.text << "'";
         }
+        // The page waits for the entries left refused; the first, the drawing part, is named again.
+        headless.clear();
+        EXPECT_FALSE(w.pageToPrint());
+        EXPECT_TRUE(Shown(MessageText(148)));
         headless.clear();
         Enter(w, "Ezei", "2");
         Enter(w, "Enatur", "4");
         Enter(w, "ox", "-3.5");
+        Enter(w, "oy", "0");
         EXPECT_TRUE(headless.messages().empty());
         const std::optional<PrintedPage> page = w.pageToPrint();
         ASSERT_TRUE(page);
@@ -396,6 +402,92 @@ TEST_F(PrintWindowTest, InvalidScaleAndOffsetEntriesAreNamedAndKeepTheOldValues)
         EXPECT_FLOAT_EQ(page->mapping.offsetY, 0);
     });
     PrintDrawingCommand(*window);
+    EXPECT_FALSE(Printed());
+}
+
+// An offset or scale edit left with an entry that does not read names it and
+// gets the keyboard back, however it is left and however often, its text
+// unchanged since the last message; the preview does not open meanwhile.
+TEST_F(PrintWindowTest, AnOffsetFieldCannotBeLeftEmpty) {
+    struct Entry {
+        const char* name;
+        const char* text;
+        int message;
+        const char* other;  // a field to click
+    };
+    const Entry entries[] = {{"ox", "", 144, "oy"},        {"ox", "x", 143, "oy"},       {"oy", " ", 146, "ox"},
+                             {"oy", "1,5", 145, "ox"},     {"Ezei", "", 148, "Enatur"}, {"Ezei", "0", 147, "Enatur"},
+                             {"Enatur", "", 148, "Ezei"}, {"Enatur", "-2", 147, "Ezei"}};
+    struct Leave {
+        const char* way;
+        std::function<void(DrawingPrintWindow&, QLineEdit&, const char*)> leave;
+    };
+    const Leave leaves[] = {
+        {"Tab", [](DrawingPrintWindow&, QLineEdit& edit, const char*) { QTest::keyClick(&edit, Qt::Key_Tab); }},
+        {"a click on another field",
+         [](DrawingPrintWindow& w, QLineEdit&, const char* other) {
+             QTest::mouseClick(Child<QLineEdit>(w, other), Qt::LeftButton);
+         }},
+        {"Vorschau", [](DrawingPrintWindow& w, QLineEdit&, const char*) { Click(w, "Button4"); }},
+    };
+    // The message, and no other, was shown since the last clear.
+    const auto onlyShown = [this](int message) {
+        const std::vector<MessageRequest>& shown = headless.messages();
+        return !shown.empty() && std::all_of(shown.begin(), shown.end(), [message](const MessageRequest& m) {
+            return m.text.find(MessageText(message)) != std::string::npos;
+        });
+    };
+    int previews = 0;
+    InWindow<DrawingPrintWindow>([&](DrawingPrintWindow& w) {
+        QTimer closer;  // a preview that opened would wait for this
+        QObject::connect(&closer, &QTimer::timeout, [&w, &previews] {
+            QWidget* other = QApplication::activeModalWidget();
+            if (other && other != &w) ++previews, other->close();
+        });
+        closer.start(20);
+        Click(w, "Canp");  // fit off: the scale edits take input
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([&w] { return w.isActiveWindow(); }));
+        for (const Entry& e : entries)
+            for (const Leave& l : leaves) {
+                const std::string what = std::string(e.name) + " '" + e.text + "', " + l.way;
+                QLineEdit* edit = Child<QLineEdit>(w, e.name);
+                edit->setFocus();
+                edit->setText(QString::fromLatin1(e.text));
+                headless.clear();
+                QTest::keyClick(edit, Qt::Key_Return);
+                EXPECT_TRUE(onlyShown(e.message)) << what << ", Enter";
+                for (int time = 1; time <= 2; ++time) {
+                    headless.clear();  // the message closed
+                    l.leave(w, *edit, e.other);
+                    QCoreApplication::processEvents();  // the keyboard comes back
+                    EXPECT_TRUE(onlyShown(e.message)) << what << ", time " << time;
+                    EXPECT_EQ(QApplication::focusWidget(), edit) << what << ", time " << time;
+                }
+                edit->setText("1");
+                QTest::keyClick(edit, Qt::Key_Return);
+            }
+        // Leaving one empty offset for the other, also empty, names only the first.
+        QLineEdit* x = Child<QLineEdit>(w, "ox");
+        QLineEdit* y = Child<QLineEdit>(w, "oy");
+        y->setText("");
+        x->setFocus();
+        x->setText("");
+        headless.clear();
+        QTest::mouseClick(y, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(onlyShown(144));
+        EXPECT_EQ(QApplication::focusWidget(), x);
+        EXPECT_FALSE(w.pageToPrint());
+        x->setText("1");
+        y->setText("2");
+        const std::optional<PrintedPage> page = w.pageToPrint();
+        ASSERT_TRUE(page);
+        EXPECT_FLOAT_EQ(page->mapping.offsetX, 1);
+        EXPECT_FLOAT_EQ(page->mapping.offsetY, 2);
+    });
+    PrintDrawingCommand(*window);
+    EXPECT_EQ(previews, 0);
     EXPECT_FALSE(Printed());
 }
 

@@ -13,7 +13,6 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -24,6 +23,7 @@
 #include "export/printer_page.h"
 #include "i18n/print_dialog_texts.h"
 #include "platform/message_window.h"
+#include "ui/dialogs/entry_leave_checks.h"
 #include "ui/dialogs/window_text.h"
 #include "ui/export/print_jobs.h"
 #include "ui/export/printer_setup.h"
@@ -182,14 +182,11 @@ void DrawingPrintWindow::build() {
     connect(scaleList_, &QComboBox::activated, this, &DrawingPrintWindow::scaleChosen);
     connect(unit_, &QComboBox::activated, this, &DrawingPrintWindow::unitChanged);
     connect(captionChoice_, &QSpinBox::valueChanged, this, &DrawingPrintWindow::captionChosen);
-    for (QLineEdit* edit : {drawingEdit_, natureEdit_}) {
-        connect(edit, &QLineEdit::editingFinished, this, [this, edit] { scaleEditLeft(edit); });
+    for (QLineEdit* edit : {drawingEdit_, natureEdit_})
         connect(edit, &QLineEdit::textEdited, this, [this] { scaleList_->setCurrentIndex(-1); });
-    }
-    connect(offsetXEdit_, &QLineEdit::editingFinished, this,
-            [this] { offsetEditLeft(offsetXEdit_, OffsetXMissing, OffsetXInvalid, offsetX_); });
-    connect(offsetYEdit_, &QLineEdit::editingFinished, this,
-            [this] { offsetEditLeft(offsetYEdit_, OffsetYMissing, OffsetYInvalid, offsetY_); });
+    leaveChecks_ = new EntryLeaveChecks(this);
+    for (const CheckedEntry& entry : checkedEntries())
+        leaveChecks_->watch(entry.edit, [this, entry] { return entryLeft(entry); });
 }
 
 void DrawingPrintWindow::applyLanguage(int32_t language) {
@@ -313,21 +310,34 @@ void DrawingPrintWindow::showTextBeside(const std::string& message) {
     ShowMessageNear(message, f.left() + f.width() + 10, f.top());
 }
 
-void DrawingPrintWindow::scaleEditLeft(QLineEdit* edit) {
-    const EntryRead read = ReadEntry(*edit, true, edit == drawingEdit_ ? drawingPart_ : naturePart_);
-    if (read == EntryRead::Taken) {
-        scaleList_->setCurrentIndex(-1);
-        return;
-    }
-    showMessageBeside(read == EntryRead::Missing ? NumberMissing : NumberInvalid);
-    QTimer::singleShot(0, edit, [edit] { edit->setFocus(); });
+std::array<DrawingPrintWindow::CheckedEntry, 4> DrawingPrintWindow::checkedEntries() {
+    return {{{drawingEdit_, NumberMissing, NumberInvalid, true, &drawingPart_},
+             {natureEdit_, NumberMissing, NumberInvalid, true, &naturePart_},
+             {offsetXEdit_, OffsetXMissing, OffsetXInvalid, false, &offsetX_},
+             {offsetYEdit_, OffsetYMissing, OffsetYInvalid, false, &offsetY_}}};
 }
 
-void DrawingPrintWindow::offsetEditLeft(QLineEdit* edit, int emptyMessage, int invalidMessage, float& offset) {
-    const EntryRead read = ReadEntry(*edit, false, offset);
-    if (read == EntryRead::Taken) return;
-    showMessageBeside(read == EntryRead::Missing ? emptyMessage : invalidMessage);
-    QTimer::singleShot(0, edit, [edit] { edit->setFocus(); });
+bool DrawingPrintWindow::entryLeft(const CheckedEntry& entry) {
+    const EntryRead read = ReadEntry(*entry.edit, entry.scale, *entry.value);
+    if (read == EntryRead::Taken) {
+        if (entry.scale) scaleList_->setCurrentIndex(-1);
+        return true;
+    }
+    showMessageBeside(entry.message(read == EntryRead::Missing));
+    return false;
+}
+
+bool DrawingPrintWindow::entriesStand() {
+    for (const CheckedEntry& entry : checkedEntries()) {
+        if (entry.scale && fit_->isChecked()) continue;  // a fitted page takes no scale
+        float value = 0;
+        const EntryRead read = ReadEntry(*entry.edit, entry.scale, value);
+        if (read == EntryRead::Taken) continue;
+        showMessageBeside(entry.message(read == EntryRead::Missing));
+        leaveChecks_->giveBack(entry.edit);
+        return false;
+    }
+    return true;
 }
 
 void DrawingPrintWindow::takeShownEntries() {
@@ -366,6 +376,7 @@ std::optional<PrintedPage> DrawingPrintWindow::pageToPrint() {
         showTextBeside(text("NoPrintArea"));
         return std::nullopt;
     }
+    if (!entriesStand()) return std::nullopt;
     takeShownEntries();
     const bool fit = fit_->isChecked();
     if (fit) {

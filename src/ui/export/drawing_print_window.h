@@ -23,6 +23,8 @@ class QSpinBox;
 
 namespace kiv {
 
+class EntryLeaveChecks;
+
 class DrawingPrintWindow : public QDialog {
     Q_OBJECT
 public:
@@ -57,10 +59,21 @@ private:
     void fitToggled(bool on);
     void scaleChosen(int index);
     void unitChanged();
-    void scaleEditLeft(QLineEdit* edit);
-    void offsetEditLeft(QLineEdit* edit, int emptyMessage, int invalidMessage, float& offset);
-    // The page takes the scale and offset as the edits show them, however they
-    // were left; an entry that does not read leaves the value in use.
+    // An offset or scale edit, checked whenever it is left.
+    struct CheckedEntry {
+        QLineEdit* edit;
+        int missingMessage, invalidMessage;
+        bool scale;    // a scale part: above 0, and the list's choice goes
+        float* value;  // what the entry gives once it reads
+        int message(bool missing) const { return missing ? missingMessage : invalidMessage; }
+    };
+    std::array<CheckedEntry, 4> checkedEntries();
+    // True when the entry reads; else its message.
+    bool entryLeft(const CheckedEntry& entry);
+    // The entries the page takes read; else the first that does not is named
+    // and gets the keyboard.
+    bool entriesStand();
+    // The page takes the scale and offset as the edits show them, however they were left.
     void takeShownEntries();
     void captionChosen(int position);
     void runPrinterSetup();
@@ -91,6 +104,7 @@ private:
     std::array<QLineEdit*, CaptionCount> captionEdits_{};
     QComboBox* fonts_ = nullptr;
     QSpinBox* copies_ = nullptr;
+    EntryLeaveChecks* leaveChecks_ = nullptr;
 };
 
 }  // namespace kiv

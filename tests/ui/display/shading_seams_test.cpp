@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "app/drawing_area.h"
 #include "commands/boolean_commands.h"
 #include "core/list.h"
 #include "core/model_state.h"
@@ -25,13 +24,9 @@
 #include "display/shading.h"
 #include "display/view_state.h"
 #include "kernel/boolean_engine.h"
-#include "protocol/project_file_reader.h"
-#include "protocol/project_files.h"
-#include "protocol/project_management.h"
 #include "face_outline.h"
-#include "scene_fixture.h"
+#include "shaded_area_fixture.h"
 #include "support/paths.h"
-#include "ui/display/qt_display_services.h"
 #include "ui/display/windows_colour.h"
 
 namespace kiv {
@@ -40,7 +35,7 @@ namespace {
 using test::FaceOutline;
 using test::ImageOfPixel;
 
-constexpr int Width = 640, Height = 480;
+constexpr int Width = test::AreaWidth, Height = test::AreaHeight;
 
 // Which pixel middles the projected faces cover: 1 a filled face (not in the
 // drawing colour), 2 an unfilled one, 3 both.
@@ -114,31 +109,12 @@ struct SeamCase {
     bool unionOfTheTwo;               // the two objects joined first
 };
 
-class ShadingSeamsTest : public test::SceneTest, public ::testing::WithParamInterface<SeamCase> {
+class ShadingSeamsTest : public test::ShadedAreaTest, public ::testing::WithParamInterface<SeamCase> {
 protected:
-    void SetUp() override {
-        SceneTest::SetUp();
-        area.resize(Width, Height);
-        setDisplayServices(&services);
-        prefs().DrawingColour = 0;
-        prefs().CurrentLineWidth = 1;
-    }
-    void TearDown() override {
-        setDisplayServices(nullptr);
-        ClearFillPoints();
-        regenerate().ShadingRequested = 0;
-        SceneTest::TearDown();
-    }
-
     void Load(const SeamCase& scene) {
         if (scene.project) {
-            ResetProjectFileState();
-            ResetProjectManagement();
-            view().HiddenLineMode = 3;
-            ASSERT_TRUE(LoadProjectFile(test::SourcePath(scene.project))) << model().ErrorText;
-            model().ReinterpretPending = 1;
-            RegenerateScene(model().ProtocolHead);
-            ASSERT_EQ(model().ErrorCode, 0) << model().ErrorText;
+            OpenProject(test::SourcePath(scene.project));
+            if (HasFatalFailure()) return;
         } else {
             BuildScene(scene.lines, 3);
         }
@@ -159,23 +135,6 @@ protected:
         RegenerateScene(nullptr);
         ASSERT_EQ(m.ObjectCount - m.HiddenObjectCount, 1);
     }
-
-    QImage Drawn(bool shaded) {
-        ClearFillPoints();
-        regenerate().ShadingRequested = shaded ? 1 : 0;
-        RegenerateScene(nullptr);
-        regenerate().ShadingRequested = 0;
-        return area.drawingImage().convertToFormat(QImage::Format_RGB32);
-    }
-
-    // For a look at the pictures: KIV_SHADING_PICTURES names a folder.
-    static void Save(const QImage& image, const std::string& name) {
-        if (const char* folder = std::getenv("KIV_SHADING_PICTURES"))
-            image.save(QString::fromStdString(std::string(folder) + "/" + name + ".png"));
-    }
-
-    DrawingArea area;
-    QtDisplayServices services{area};
 };
 
 TEST_P(ShadingSeamsTest, ShadingLeavesNoGapAtSeams) {
