@@ -13,8 +13,9 @@
 
 namespace kiv::bench {
 
-// Object texts to cache first, for lines that name them.
-inline bool RunFreshProtocol(const std::vector<std::string>& lines, const std::vector<StringList>& texts = {}) {
+// A fresh start with the lines as the protocol, not yet run; object texts to
+// cache first, for lines that name them.
+inline void StartFreshProtocol(const std::vector<std::string>& lines, const std::vector<StringList>& texts = {}) {
     InitialiseAll();
     for (const StringList& text : texts) CacheObjectFile(text);
     ModelState& m = model();
@@ -22,8 +23,18 @@ inline bool RunFreshProtocol(const std::vector<std::string>& lines, const std::v
         AppendTextLine(line, m.ProtocolHead, m.ProtocolTail);
         ++m.ProtocolLineCount;
     }
+}
+
+// Both passes of the protocol as it stands.
+inline bool RunBothPasses() {
+    ModelState& m = model();
     return RunProtocol("kvp", 0, {m.ProtocolHead, m.ProtocolTail}) &&
            RunProtocol("kvp", 1, {m.ProtocolHead, m.ProtocolTail});
+}
+
+inline bool RunFreshProtocol(const std::vector<std::string>& lines, const std::vector<StringList>& texts = {}) {
+    StartFreshProtocol(lines, texts);
+    return RunBothPasses();
 }
 
 }  // namespace kiv::bench

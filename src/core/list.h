@@ -7,6 +7,7 @@
 // the tail. Nodes are created and freed here and nowhere else.
 
 #include <cstddef>
+#include <cstdint>
 #include <iterator>
 #include <type_traits>
 #include <utility>
@@ -37,10 +38,17 @@ void releaseOwned(Objektdaten* object);
 void releaseOwned(FaceNode* face);
 void releaseOwned(PRhistory* snapshot);
 void releaseOwned(CachedCurve* curve);
+inline constinit thread_local uint64_t recordsMade = 0;
 }  // namespace detail
 
+// The records made on this thread so far: the work that a refusal for size spares.
+inline uint64_t RecordsMade() { return detail::recordsMade; }
+
 // A new record with its start values.
-template <class N> N* NewNode() { return new N{}; }
+template <class N> N* NewNode() {
+    ++detail::recordsMade;
+    return new N{};
+}
 
 // Frees one record together with what it owns (an object's text data, a face's
 // edge uses, a snapshot's lines, a remembered curve's chains, a loop's edges).

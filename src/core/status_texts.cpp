@@ -1,6 +1,5 @@
 #include "core/status_texts.h"
 
-#include <chrono>
 #include <thread>
 
 #include "core/model_state.h"
@@ -33,10 +32,13 @@ std::string NoObjectsStatusText() {
 }
 
 // Measured in hundredths: the wait ends after more than s·100 of them.
-bool WaitSeconds(int seconds) {
-    using namespace std::chrono;
+std::chrono::milliseconds WaitTime(int seconds) {
     const auto hundredths = static_cast<long long>(seconds < 0 ? 0 : seconds) * 100 + 1;
-    std::this_thread::sleep_for(milliseconds(hundredths * 10));
+    return std::chrono::milliseconds(hundredths * 10);
+}
+
+bool WaitSeconds(int seconds) {
+    std::this_thread::sleep_for(WaitTime(seconds));
     return true;
 }
 

@@ -4,6 +4,7 @@
 // compared with LastKey, and the plain wait of a command.
 
 #include <array>
+#include <chrono>
 #include <string>
 #include <string_view>
 
@@ -80,6 +81,8 @@ std::string ModelStatusText();
 // The invitation shown while the model is empty.
 std::string NoObjectsStatusText();
 
+// How long WaitSeconds waits: a hundredth more than the seconds, none below zero.
+std::chrono::milliseconds WaitTime(int seconds);
 // Returns once more than the seconds have passed; always true.
 bool WaitSeconds(int seconds);
 

@@ -16,13 +16,30 @@ constexpr int NextRay = 2;  // the ray met a vertex or ran along an edge
 
 bool HasEnds(const EdgeNode* edge) { return edge && edge->startPoint && edge->endPoint; }
 
+thread_local uint64_t edgesLookedAt = 0;  // of this thread: no thread waits for another
+
+// The edges one walk looked at, added to the count once it ends.
+class WalkTally {
+public:
+    WalkTally() = default;
+    WalkTally(const WalkTally&) = delete;
+    WalkTally& operator=(const WalkTally&) = delete;
+    ~WalkTally() { edgesLookedAt += seen_; }
+    void operator++() { ++seen_; }
+
+private:
+    uint64_t seen_ = 0;
+};
+
 // ----- the edges of a figure, handed to a visitor that returns false to stop
 
 struct FaceEdges {
     FaceNode* face;
     template <class Visit> void operator()(Visit&& visit) const {
+        WalkTally tally;
         for (EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse)) {
             if (use->orientation != UseBoundary || !HasEnds(use->edge)) continue;
+            ++tally;
             if (!visit(use->edge->startPoint->position, use->edge->endPoint->position)) return;
         }
     }
@@ -31,8 +48,10 @@ struct FaceEdges {
 struct TakenEdges {
     const std::vector<EdgeNode*>& edges;
     template <class Visit> void operator()(Visit&& visit) const {
+        WalkTally tally;
         for (const EdgeNode* edge : edges) {
             if (!HasEnds(edge)) continue;
+            ++tally;
             if (!visit(edge->startPoint->position, edge->endPoint->position)) return;
         }
     }
@@ -42,8 +61,10 @@ struct PolygonSides {
     PointNode* first;
     PointNode* last;
     template <class Visit> void operator()(Visit&& visit) const {
+        WalkTally tally;
         for (PointNode* p : Walk(first, last)) {
             const PointNode* following = (p == last || !p->next) ? first : p->next;
+            ++tally;
             if (!visit(p->position, following->position)) return;
         }
     }
@@ -239,6 +260,8 @@ bool EveryRayParallel(FaceNode* face, const PlaneBasis& basis) {
 }
 
 }  // namespace
+
+uint64_t PointInFaceEdgesLookedAt() { return edgesLookedAt; }
 
 int PointInFace(int useStoredPlane, FaceNode* face, const Vector3& point) {
     PlaneBasis basis;

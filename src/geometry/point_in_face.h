@@ -5,6 +5,7 @@
 // Results: 1 inside, -1 outside, 0 on the boundary or undecided (out of rays).
 // Only edge uses marked as boundary count; lines drawn inside a face do not.
 
+#include <cstdint>
 #include <vector>
 
 #include "core/list.h"
@@ -34,6 +35,10 @@ int PointInFace(const BoundaryEdges& boundary, const Vector3& point);
 // some 10^5 directions blocks every one). Independent of the point, so a
 // search for a point inside can stop at once.
 bool PointInFaceNeverInside(int useStoredPlane, FaceNode* face);
+
+// The boundary edges that the tests of the calling thread have looked at so
+// far: their work, for checks that it grows no faster than the faces.
+uint64_t PointInFaceEdgesLookedAt();
 
 // Two unit directions spanning the plane of a test's rays.
 struct PlaneBasis {

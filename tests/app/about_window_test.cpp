@@ -66,22 +66,28 @@ protected:
     bool desktopTakes = true;
 };
 
+// The counter never runs ahead of the clock, read after it, however long a
+// busy machine took to show the window.
 TEST_F(AboutWindowTest, TheCounterAddsTheRunningPeriodAndCountsOnWhileShown) {
-    window->Usage.begin(1000, SecondOfDayNow() - 120);  // two minutes ago
-    int shown = 0, later = 0;
+    const int32_t start = SecondOfDayNow() - 120;  // two minutes ago
+    window->Usage.begin(1000, start);
+    const auto byTheClock = [start] { return 1000 + ElapsedSecondsOfDay(start, SecondOfDayNow()); };
+    int shown = 0, shownAtMost = 0, later = 0, laterAtMost = 0;
     bool ticking = false;
     OpenFromMenu([&] {
         shown = about->counterLabel()->text().toInt();
+        shownAtMost = byTheClock();
         ticking = about->counterTimer()->isActive();
         QTest::qWait(2100);
         later = about->counterLabel()->text().toInt();
+        laterAtMost = byTheClock();
         QTest::keyClick(about, Qt::Key_Escape);
     });
     EXPECT_GE(shown, 1120);
-    EXPECT_LE(shown, 1121);
+    EXPECT_LE(shown, shownAtMost);
     EXPECT_TRUE(ticking);
     EXPECT_GE(later - shown, 1);
-    EXPECT_LE(later - shown, 3);
+    EXPECT_LE(later, laterAtMost);
     EXPECT_FALSE(about->isVisible());
     EXPECT_FALSE(about->counterTimer()->isActive());  // off while hidden
 }

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
@@ -48,11 +49,13 @@ TEST_F(ConfirmationDialogTest, ButtonsAndEnterAnswer) {
     EXPECT_EQ(AskAndDo("Gruppennamen löschen ?", false, [&] { dialog->noButton->click(); }), Answer::No);
     EXPECT_EQ(dialog->result(), YesNoDialog::NoResult);
 
-    // Enter presses the focused default button.
+    // Enter presses the focused default button. The window takes the keyboard
+    // once it is active, which on a busy machine may come after the user's step.
     bool focusedYes = false;
     EXPECT_EQ(AskAndDo("Variable löschen ?", false,
                        [&] {
-                           focusedYes = dialog->yesButton->hasFocus() && dialog->yesButton->isDefault();
+                           focusedYes = QTest::qWaitForWindowActive(dialog, 60000) &&
+                                        dialog->yesButton->hasFocus() && dialog->yesButton->isDefault();
                            Press(Qt::Key_Return);
                        }),
               Answer::Yes);

@@ -105,8 +105,8 @@ protected:
         return edge;
     }
 
-    // A guard against a hang only: long enough for a loaded machine under the sanitizers.
-    static constexpr int WatchdogMilliseconds = 30000;
+    // A guard against a hang only: minutes, far beyond a loaded machine's need under the sanitizers.
+    static constexpr int WatchdogMilliseconds = 5 * 60 * 1000;
     QTimer watchdog;
     bool timedOut = false;
     std::unique_ptr<MainWindow> window;

@@ -196,7 +196,9 @@ TEST_F(VrmlExportWindowTest, TheU3dItemRunsTheConverterTheSettingsName) {
 // window meanwhile.
 TEST_F(VrmlExportWindowTest, StoppingTheConversionKillsTheConverterAndKeepsEverything) {
     steps.window = window.get();
-    steps.conversionTimeoutMs = 30000;  // a stop that fails shows as a time-out, not as a stop
+    // Far beyond a busy machine's need: a stop that fails shows as the
+    // stand-in's own end, not as a stop.
+    steps.conversionTimeoutMs = 600000;
     steps.askOptions = [](bool) {
         VrmlDialogChoice choice;
         choice.u3dCompatible = true;
@@ -221,10 +223,7 @@ TEST_F(VrmlExportWindowTest, StoppingTheConversionKillsTheConverterAndKeepsEvery
         headless.queueAnswer(Answer::No);   // U3D: faces without their contour; VRML: do not show it
         bool modalToWindow = false;
         StopWhenRunning(c.byEsc, modalToWindow);
-        QElapsedTimer clock;
-        clock.start();
         EXPECT_EQ(c.vrmlItem ? ExportModelAsVrml(steps) : ExportModelAsU3d(steps), c.vrmlItem);
-        EXPECT_LT(clock.elapsed(), 20000);
         EXPECT_TRUE(modalToWindow);
         ExpectConverterGone();
         EXPECT_EQ(Bytes(target), "old u3d");
@@ -249,10 +248,7 @@ TEST_F(VrmlExportWindowTest, AConverterThatRunsTooLongIsStopped) {
     answers = {target};
     headless.queueAnswer(Answer::Yes);  // replace it
     headless.queueAnswer(Answer::No);   // faces without their contour
-    QElapsedTimer clock;
-    clock.start();
     EXPECT_FALSE(ExportModelAsU3d(steps));
-    EXPECT_LT(clock.elapsed(), 20000);
     ExpectConverterGone();
     EXPECT_EQ(Bytes(target), "old u3d");
     EXPECT_TRUE(Shown("did not finish"));

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <clocale>
 #include <cmath>
 #include <string>
@@ -18,6 +17,7 @@
 #include "platform/headless_ui.h"
 #include "platform/message_window.h"
 #include "support/model_fixture.h"
+#include "support/time_growth.h"
 
 namespace kiv {
 namespace {
@@ -270,15 +270,23 @@ TEST_F(FormulaTest, NestingIsCapped) {
     EXPECT_FALSE(Evaluate(unbalanced).ok);
 }
 
-TEST_F(FormulaTest, LongFormulas) {
+// A text of n terms "1+...+1".
+std::string SumOfOnes(int terms) {
     std::string sum;
-    for (int i = 0; i < 50000; ++i) sum += "1+";
-    sum += "1";
+    for (int i = 0; i < terms; ++i) sum += "1+";
+    return sum + "1";
+}
+
+// Texts of 100 KB, evaluated in time in proportion to their length: sixteen
+// times the terms take about sixteen times as long, not 256.
+TEST_F(FormulaTest, LongFormulas) {
+    const std::string sum = SumOfOnes(50000);
     ASSERT_GE(sum.size(), 100000u);
-    const auto begin = std::chrono::steady_clock::now();
-    const Result r = Evaluate(sum);
+    Result r;
+    const double growth = test::TimeGrowth([&r](int terms) { r = Evaluate(SumOfOnes(terms)); }, 50000 / 16, 50000);
     ASSERT_TRUE(r.ok);
     EXPECT_EQ(r.value, 50001);
+    EXPECT_LT(growth, 64);
     const Result broken = Evaluate(sum + "+");
     EXPECT_FALSE(broken.ok);
     EXPECT_EQ(broken.position, static_cast<int32_t>(sum.size() + 2));
@@ -287,8 +295,6 @@ TEST_F(FormulaTest, LongFormulas) {
     names += "x";
     const Result unknown = Evaluate(names);
     EXPECT_EQ(unknown.position, static_cast<int32_t>(names.size()));
-    const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-    EXPECT_LT(seconds, 10.0);
 }
 
 TEST_F(FormulaTest, LongTextsOfCalls) {
@@ -309,16 +315,32 @@ TEST_F(FormulaTest, LongTextsOfCalls) {
     EXPECT_EQ(deep.value, 3);
 }
 
+// n calls "if(t<1:1:2)+" and a last "t".
+std::string SumOfCalls(int calls) {
+    std::string text;
+    for (int i = 0; i < calls; ++i) text += "if(t<1:1:2)+";
+    return text + "t";
+}
+
+// n terms "t+" and a last "1".
+std::string SumOfParameters(int terms) {
+    std::string sum;
+    for (int i = 0; i < terms; ++i) sum += "t+";
+    return sum + "1";
+}
+
 // Calls nested two thousand deep and texts of 600 KB, as the protocol of a
-// curve samples them: each evaluation takes time in proportion to the text.
+// curve samples them: each evaluation takes time in proportion to the text, a
+// step at most for each character, and so does the compiling: sixteen times
+// the text take about sixteen times as long, not 256.
 TEST_F(FormulaTest, DeepCallsAndLongTextsAreSampledInLinearTime) {
-    const auto begin = std::chrono::steady_clock::now();
     std::string nested;
     for (int i = 0; i < 2000; ++i) nested += "if(t<2:";
     nested += "t";
     for (int i = 0; i < 2000; ++i) nested += ":0)";
     CompiledFormula deep;
     ASSERT_TRUE(deep.Compile(nested));
+    EXPECT_LE(deep.Cost(), nested.size());
     for (int i = 0; i <= 12; ++i) {
         Extended value = -1;
         ASSERT_TRUE(deep.Evaluate({0, 0, i * 0.25L, 0, 0}, value)) << i;
@@ -338,28 +360,28 @@ TEST_F(FormulaTest, DeepCallsAndLongTextsAreSampledInLinearTime) {
         EXPECT_EQ(value, 0.5L) << depth;
     }
 
-    std::string calls;
-    for (int i = 0; i < 50000; ++i) calls += "if(t<1:1:2)+";
-    calls += "t";
+    const std::string calls = SumOfCalls(50000);
     ASSERT_GE(calls.size(), 600000u);
     CompiledFormula wide;
-    ASSERT_TRUE(wide.Compile(calls));
+    const double callsGrowth =
+        test::TimeGrowth([&wide](int n) { ASSERT_TRUE(wide.Compile(SumOfCalls(n))); }, 50000 / 16, 50000);
+    EXPECT_LT(callsGrowth, 64);
+    EXPECT_LE(wide.Cost(), calls.size());
     for (int i = 0; i < 3; ++i) {
         Extended value = 0;
         ASSERT_TRUE(wide.Evaluate({0, 0, Extended(i), 0, 0}, value)) << i;
         EXPECT_EQ(value, (i < 1 ? 50000 : 100000) + i) << i;
     }
 
-    std::string sum;
-    for (int i = 0; i < 300000; ++i) sum += "t+";
-    sum += "1";
+    const std::string sum = SumOfParameters(300000);
     CompiledFormula parsed;
-    ASSERT_TRUE(parsed.Compile(sum));
+    const double sumGrowth =
+        test::TimeGrowth([&parsed](int n) { ASSERT_TRUE(parsed.Compile(SumOfParameters(n))); }, 300000 / 16, 300000);
+    EXPECT_LT(sumGrowth, 64);
+    EXPECT_LE(parsed.Cost(), sum.size());
     Extended value = 0;
     ASSERT_TRUE(parsed.Evaluate({0, 0, 2, 0, 0}, value));
     EXPECT_EQ(value, 600001);
-    const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-    EXPECT_LT(seconds, 20.0);
 }
 
 TEST_F(FormulaTest, MessagesFollowTheLanguage) {

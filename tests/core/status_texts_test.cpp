@@ -73,12 +73,14 @@ TEST_F(StatusTextsTest, TablesFollowTheCurrentLanguage) {
 }
 
 TEST_F(StatusTextsTest, WaitSecondsWaitsLongerThanAsked) {
+    using std::chrono::milliseconds;
+    EXPECT_EQ(WaitTime(0), milliseconds(10));
+    EXPECT_EQ(WaitTime(-3), milliseconds(10));
+    EXPECT_EQ(WaitTime(2), milliseconds(2010));
     const auto start = std::chrono::steady_clock::now();
     EXPECT_TRUE(WaitSeconds(0));
     EXPECT_TRUE(WaitSeconds(-3));
-    const auto waited = std::chrono::steady_clock::now() - start;
-    EXPECT_GE(waited, std::chrono::milliseconds(20));
-    EXPECT_LT(waited, std::chrono::seconds(1));
+    EXPECT_GE(std::chrono::steady_clock::now() - start, milliseconds(20));
 }
 
 }  // namespace

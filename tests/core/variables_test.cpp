@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
 
 #include "core/message_catalogue.h"
 #include "core/model_state.h"
 #include "support/model_fixture.h"
+#include "support/time_growth.h"
 
 namespace kiv {
 namespace {
@@ -164,16 +164,21 @@ TEST_F(VariablesTest, RangeVariableLookUp) {
     EXPECT_FALSE(NoRangeVariable());
 }
 
+// Sixteen times the text take about sixteen times as long, not 256.
 TEST_F(VariablesTest, LongTextStaysLinear) {
     AddPlain("a", 1);
     std::string text;
-    for (int i = 0; i < 25000; ++i) text += "a+";
-    text += "a";
-    const auto begin = std::chrono::steady_clock::now();
-    ASSERT_TRUE(SubstituteVariables(1, "", text));
-    const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    const double growth = test::TimeGrowth(
+        [&text](int terms) {
+            text.clear();
+            for (int i = 0; i < terms; ++i) text += "a+";
+            text += "a";
+            ASSERT_TRUE(SubstituteVariables(1, "", text));
+        },
+        25000 / 16, 25000);
     EXPECT_EQ(text.find('a'), std::string::npos);
-    EXPECT_LT(seconds, 5.0);
+    EXPECT_GT(text.size(), 50000u);
+    EXPECT_LT(growth, 64);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "protocol/object_store.h"
 #include "support/boolean_cases.h"
 #include "support/contact_scenes.h"
+#include "support/hang_limit.h"
 #include "support/model_fixture.h"
 #include "support/protocol_lines.h"
 
@@ -110,8 +111,10 @@ template <class Check> void ForEachCase(Check check) {
         }
 }
 
+// The table is run under the sanitizers with every other test: only a hang
+// ends it, its time is the contact benchmark's.
 TEST_F(BooleanEdgeFaceContacts, ContactsOfEdgesAndFacesGiveClosedSolids) {
-    const auto start = std::chrono::steady_clock::now();
+    const HangLimit limit(std::chrono::minutes(30));
     ASSERT_FALSE(std::isnan(double(TurnedCubeBottom())));
     ForEachCase([](const std::string& name, const Scene& s, const Frame& frame) {
         for (const Operation& op : Operations) {
@@ -120,8 +123,6 @@ TEST_F(BooleanEdgeFaceContacts, ContactsOfEdgesAndFacesGiveClosedSolids) {
             EXPECT_EQ(fault, "") << name << ", " << op.name;
         }
     });
-    // The table is run under the sanitizers with every other test.
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(120));
 }
 
 TEST_F(BooleanEdgeFaceContacts, SettlingNeverRefusesWhatTheRunBuilds) {

@@ -1,19 +1,20 @@
 // Prisms of many sides through boxes: the faces they leave have hundreds or
 // thousands of short edges, along one of which every ray of the point-in-face
 // test once ran, and the searches that asked it again and again took minutes
-// or did not end. The results must come back at once, closed (their volume by
-// the stored normals, NaN where a face does not close), of the volumes the
-// regular polygons give.
+// or did not end. The results must come back closed (their volume by the
+// stored normals, NaN where a face does not close), of the volumes the regular
+// polygons give, the work of the point-in-face tests growing with the sides.
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "core/model_state.h"
 #include "core/object_lists.h"
+#include "geometry/point_in_face.h"
 #include "kernel/boolean_operation.h"
 #include "protocol/object_store.h"
 #include "support/boolean_fixture.h"
@@ -63,21 +64,25 @@ Extended PolygonArea(int sides, Extended radius) {
 // 0.1 over a height of 0.5.
 Extended ExpectedVolume(int sides) { return 1 + 0.5L * PolygonArea(sides, 0.1L); }
 
+// The edges the point-in-face tests look at, a side: about a hundred at 24
+// sides and at 600 alike; a ray test beside every edge, each over all of them,
+// looked at two thousand times as many at 600 and took minutes.
 TEST_F(ManySidedPrismThroughCube, UnionIsClosedAndOfTheRightVolumeAtOnce) {
-    for (const int sides : {24, 600}) {
+    double edgesASide[2] = {};
+    const int sizes[2] = {24, 600};
+    for (int k = 0; k < 2; ++k) {
+        const int sides = sizes[k];
         SCOPED_TRACE(std::to_string(sides) + " sides");
-        const auto start = std::chrono::steady_clock::now();
+        const uint64_t before = PointInFaceEdgesLookedAt();
         const Outcome<BooleanRecord> done = Unite(sides);
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        edgesASide[k] = double(PointInFaceEdgesLookedAt() - before) / sides;
         ASSERT_TRUE(done.ok());
         Objektdaten& result = *done.value().result;
         EXPECT_EQ(result.faceCount, sides + 7);
         EXPECT_NEAR(OrientedLoopVolume(result), ExpectedVolume(sides), 1e-9L);
         EXPECT_EQ(ShellCount(result), 1);
-        // Far above the time the search now takes under the sanitizers, far
-        // below the minutes a ray test beside every edge costs.
-        EXPECT_LT(seconds, 30.0);
     }
+    EXPECT_LT(edgesASide[1], 4 * edgesASide[0]);
 }
 
 // A prism of radius 1 and thousands of sides with a box over its upper half,

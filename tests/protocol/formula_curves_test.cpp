@@ -2,9 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
-#include <iostream>
 #include <string>
 #include <vector>
 
@@ -450,14 +448,12 @@ TEST_F(FormulaCurves, SampledSurfaceWithGaps) {
         }
 }
 
-TEST_F(FormulaCurves, SampledSphereAndItsTime) {
+// The time of such a grid is bench_formula_bench's.
+TEST_F(FormulaCurves, SampledSphere) {
     FormulaSurface sphere;
     ASSERT_TRUE(sphere.CompileParametric("cos(u)*cos(v)", "sin(u)*cos(v)", "sin(v)"));
     SampledGrid grid;
-    const auto start = std::chrono::steady_clock::now();
     EXPECT_TRUE(SampleFormulaGrid(sphere, {0, 360, 199}, {-90, 90, 199}, grid));
-    const auto elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::cout << "200 x 200 parametric surface sampled in " << elapsed << " s\n";
     ASSERT_EQ(grid.points.size(), 40000u);
     for (const Vector3& p : grid.points) ASSERT_NEAR(double(VecLength(p)), 1, 1e-12);
     EXPECT_NEAR(double(Builtin(VariableU).Value), 360, 1e-12);
@@ -465,10 +461,7 @@ TEST_F(FormulaCurves, SampledSphereAndItsTime) {
     // The check of one coordinate formula over the same grid.
     FormulaGridTexts texts = Grid("cos(u)*cos(v)", {"0", "360", "199"}, {"-90", "90", "199"});
     bool usesUV = false;
-    const auto checkStart = std::chrono::steady_clock::now();
     EXPECT_EQ(ReadFormulaSurface(texts, usesUV).status, 0);
-    const auto checkElapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - checkStart).count();
-    std::cout << "200 x 200 surface formula checked in " << checkElapsed << " s\n";
 }
 
 // ---------------------------------------------------------------- curve objects

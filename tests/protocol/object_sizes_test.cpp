@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -110,6 +110,11 @@ TEST_F(ObjectSizesTest, CountsBeyondTheLimitOrNoNumberDoNotFit) {
     EXPECT_FALSE(CountsFit(ObjectCounts{-1, 0, 0, 0}));
 }
 
+// Records that a refused definition may make: those of its lines and of the
+// curves it reads, some thousands at most. The object's own would pass the
+// limit, twenty times as many.
+constexpr uint64_t RecordsOfARefusal = static_cast<uint64_t>(MaxObjectRecords / 20);
+
 // Each of these would overflow a count or build for minutes; the refusal comes
 // from the definition alone.
 TEST_F(ObjectSizesTest, HugeDefinitionsAreRefusedAtOnce) {
@@ -137,13 +142,11 @@ TEST_F(ObjectSizesTest, HugeDefinitionsAreRefusedAtOnce) {
     };
     for (const std::vector<std::string>& lines : cases) {
         model().ErrorText.clear();
-        const auto begin = std::chrono::steady_clock::now();
+        const uint64_t before = RecordsMade();
         EXPECT_FALSE(test::RunProtocolLines(lines)) << lines.front();
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
         EXPECT_NE(model().ErrorText.find(MessageText(TooLargeMessage)), std::string::npos)
             << lines.front() << ": " << model().ErrorText;
-        // The work itself takes minutes; a refusal is a matter of milliseconds.
-        EXPECT_LT(seconds, 2.0) << lines.front();
+        EXPECT_LT(RecordsMade() - before, RecordsOfARefusal) << lines.front();
         EXPECT_EQ(model().ObjectListHead, nullptr) << lines.front();
     }
 }
@@ -237,14 +240,13 @@ TEST_F(ObjectSizesTest, EveryGeneratorRefusesAnOversizedCountAtOnce) {
     };
     for (const Case& c : cases) {
         model().ErrorText.clear();
-        const auto begin = std::chrono::steady_clock::now();
+        const uint64_t before = RecordsMade();
         EXPECT_FALSE(test::RunProtocolLines(c.lines)) << c.lines.front();
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
         const std::string& text = model().ErrorText;
         EXPECT_NE(text.find(MessageText(TooLargeMessage) + "\n" + c.asked + " asked for, at most "),
                   std::string::npos)
             << c.lines.front() << ": " << text;
-        EXPECT_LT(seconds, 1.0) << c.lines.front();
+        EXPECT_LT(RecordsMade() - before, RecordsOfARefusal) << c.lines.front();
         EXPECT_EQ(model().ObjectListHead, nullptr) << c.lines.front();
     }
 }
@@ -272,9 +274,9 @@ TEST_F(ObjectSizesTest, EachLimitRefusesTheRecordBeyondItAndBuildsBelowIt) {
     };
     for (const auto& c : cases) {
         model().ErrorText.clear();
-        const auto begin = std::chrono::steady_clock::now();
+        const uint64_t before = RecordsMade();
         EXPECT_FALSE(test::RunProtocolLines(c.refused)) << c.refused.front();
-        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count(), 1.0);
+        EXPECT_LT(RecordsMade() - before, RecordsOfARefusal) << c.refused.front();
         // The DEF line's check may add the line with its caret below.
         const std::string said = MessageText(TooLargeMessage) + "\n" + c.asked;
         EXPECT_EQ(model().ErrorText.substr(0, said.size()), said) << c.refused.front();

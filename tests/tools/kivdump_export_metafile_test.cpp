@@ -55,7 +55,8 @@ PngSize ConvertedToPng(const fs::path& file, const fs::path& folder) {
     }
     const fs::path home = folder / "home";
     fs::create_directories(home);
-    const std::string command = "HOME='" + home.string() + "' timeout 240 '" + Converter +
+    // A hang limit only: a first start beside a busy machine takes a minute.
+    const std::string command = "HOME='" + home.string() + "' timeout 900 '" + Converter +
                                 "' --headless --convert-to png --outdir '" + folder.string() + "' '" +
                                 file.string() + "' >/dev/null 2>&1";
     const int status = std::system(command.c_str());

@@ -1,11 +1,11 @@
 // kivdump answers definitions too large to build, and formulas nested deep or
-// hundreds of kilobytes long, at once: a message or a result, never a
-// sanitizer report.
+// hundreds of kilobytes long: a message or a result, never a sanitizer report.
+// That the refusals come before any work and the sampling grows with the text
+// alone, the protocol and formula tests show; the times are benchmarks.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -59,18 +59,15 @@ TEST(KivdumpRefusals, HugeSizesAreRefusedWithTheirMessage) {
     int k = 0;
     for (const std::string& text : protocols) {
         const std::string path = WriteProtocol("size" + std::to_string(++k), text);
-        const auto begin = std::chrono::steady_clock::now();
         const kiv::test::KivdumpRun run = kiv::test::RunKivdumpWith("'" + path + "'");
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
         EXPECT_EQ(run.status, 1) << text;
         EXPECT_NE(run.errors.find("(188)"), std::string::npos) << text << run.errors;
         EXPECT_FALSE(SanitizerSpoke(run.errors)) << text << run.errors;
-        EXPECT_LT(seconds, 30.0) << text;  // the work itself would take minutes
         std::remove(path.c_str());
     }
 }
 
-TEST(KivdumpRefusals, DeepAndLongFormulasAreBuiltInTime) {
+TEST(KivdumpRefusals, DeepAndLongFormulasAreBuiltOrRefused) {
     std::string sum;
     for (int i = 0; i < 20000; ++i) sum += "t+";
     const std::vector<std::string> protocols = {
@@ -82,20 +79,17 @@ TEST(KivdumpRefusals, DeepAndLongFormulasAreBuiltInTime) {
     int k = 0;
     for (const std::string& text : protocols) {
         const std::string path = WriteProtocol("formula" + std::to_string(++k), text);
-        const auto begin = std::chrono::steady_clock::now();
         const kiv::test::KivdumpRun run = kiv::test::RunKivdumpWith("'" + path + "'");
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
         EXPECT_FALSE(SanitizerSpoke(run.errors)) << k << run.errors;
         // Built, or refused with a message.
         EXPECT_TRUE(run.status == 0 || (run.status == 1 && run.errors.find(")") != std::string::npos)) << k;
-        EXPECT_LT(seconds, 30.0) << k;
         std::remove(path.c_str());
     }
 }
 
 // A curve of 600 KB formulas: the text is compiled once and each sample runs
-// the program, so the answer comes in seconds even under the sanitizers.
-TEST(KivdumpRefusals, CurvesOfLongFormulasAreSampledFast) {
+// the program (a minute on a loaded machine before; now a benchmark).
+TEST(KivdumpRefusals, CurvesOfLongFormulasAreSampled) {
     std::string sum, calls;
     for (int i = 0; i < 300000; ++i) sum += "t+";
     for (int i = 0; i < 50000; ++i) calls += "if(t<1:1:2)+";
@@ -112,14 +106,11 @@ TEST(KivdumpRefusals, CurvesOfLongFormulasAreSampledFast) {
         ASSERT_GE(c.formula.size(), 600000u);
         const std::string path =
             WriteProtocol("long" + std::to_string(++k), "KURVE rot,1,Projekt\r\n  DEF(" + c.formula + ",t,0,0,4,40)\r\n");
-        const auto begin = std::chrono::steady_clock::now();
         const kiv::test::KivdumpRun run = kiv::test::RunKivdumpWith("'" + path + "'");
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
         EXPECT_EQ(run.status, 0) << k << run.errors;
         EXPECT_FALSE(SanitizerSpoke(run.errors)) << k << run.errors;
         for (const std::string& point : c.points)
             EXPECT_NE(run.out.find("\n" + point + "\n"), std::string::npos) << k << ": " << point;
-        EXPECT_LT(seconds, 20.0) << k;  // a minute on a loaded machine before
         std::remove(path.c_str());
     }
 }
@@ -128,7 +119,7 @@ TEST(KivdumpRefusals, CurvesOfLongFormulasAreSampledFast) {
 // build all run the compiled program, not the text. Ten times that formula is
 // refused before any grid point is evaluated: no user types it, and sampling it
 // at every point would take many seconds.
-TEST(KivdumpRefusals, SurfacesOfLongFormulasAreBuiltOrRefusedFast) {
+TEST(KivdumpRefusals, SurfacesOfLongFormulasAreBuiltOrRefused) {
     struct Case {
         int terms;
         int status;
@@ -144,9 +135,7 @@ TEST(KivdumpRefusals, SurfacesOfLongFormulasAreBuiltOrRefusedFast) {
         formula += "1";
         const std::string path =
             WriteProtocol("surface", "FLAECHE rot,1,Projekt\r\n  DEF(" + formula + ",-1,1,20,-1,1,20,0)\r\n");
-        const auto begin = std::chrono::steady_clock::now();
         const kiv::test::KivdumpRun run = kiv::test::RunKivdumpWith("'" + path + "'");
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
         EXPECT_EQ(run.status, c.status) << c.terms << run.errors;
         EXPECT_FALSE(SanitizerSpoke(run.errors)) << run.errors;
         if (c.status != 0) {
@@ -154,7 +143,6 @@ TEST(KivdumpRefusals, SurfacesOfLongFormulasAreBuiltOrRefusedFast) {
         }
         for (const std::string& line : c.lines)
             EXPECT_NE(run.out.find("\n" + line + "\n"), std::string::npos) << line;
-        EXPECT_LT(seconds, 10.0) << c.terms;  // about 2 s each in the sanitizer build
         std::remove(path.c_str());
     }
 }

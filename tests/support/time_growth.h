@@ -1,0 +1,17 @@
+#pragma once
+// How much longer some work takes at a larger size than at a smaller one, in
+// one run, by the calling thread's own processor time: other programs on a
+// busy machine take the processor from the thread but add next to nothing to
+// its time, so the ratio stays what the work makes it.
+
+#include <functional>
+
+namespace kiv::test {
+
+// The work's time at `larger` over its time at `smaller`. The smaller runs
+// first, so that what the work leaves behind is of the larger. Work in
+// proportion to its size grows by about larger / smaller, work in proportion
+// to the square by the square of that.
+double TimeGrowth(const std::function<void(int size)>& work, int smaller, int larger);
+
+}  // namespace kiv::test
