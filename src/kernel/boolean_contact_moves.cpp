@@ -141,7 +141,6 @@ bool Apply(Objektdaten* o, const std::vector<std::pair<PointNode*, Vector3>>& mo
            MovedCorners& moved, CornerOrigins& origins) {
     PointerTable<PointNode, Vector3> before;  // where each moved corner was
     for (const auto& [corner, to] : moves) {
-        origins.Note(corner);
         before[corner] = corner->position;
         moved.Moved(corner, corner->position);
         corner->position = to;
@@ -169,8 +168,13 @@ bool Apply(Objektdaten* o, const std::vector<std::pair<PointNode*, Vector3>>& mo
                             : midway;
         if (spreadAfter > spreadBefore + 2 * AllowedBend) bent = true;
     }
-    if (bent) moved.Revert();
-    return !bent;
+    if (bent) {
+        moved.Revert();
+        return false;
+    }
+    // Only a move that stands counts as one: a corner a refused way touched is where it was built.
+    for (const auto& [corner, to] : moves) origins.Note(corner, *before.Find(corner));
+    return true;
 }
 
 bool ApplyCornerByCorner(const ContactRests& r, const Targets& t, Objektdaten* o, MovedCorners& moved,

@@ -31,7 +31,8 @@ inline constexpr Extended AlreadyTouching = Epsilon * Epsilon;
 // protocol put it.
 class CornerOrigins {
 public:
-    void Note(const PointNode* p) { origins_.Insert(p, p->position); }
+    // Keeps the first place noted of each corner.
+    void Note(const PointNode* p, const Vector3& was) { origins_.Insert(p, was); }
     bool Moved(const PointNode* p) const { return origins_.Contains(p); }
     Vector3 Of(const PointNode* p) const {
         const Vector3* at = origins_.Find(p);
