@@ -39,9 +39,13 @@ Extended DistanceToFace(const Vector3& x, FaceNode* face, const UnitPlane& plane
     return nearest;
 }
 
+bool BoxesMeet(const Vector3& low, const Vector3& high, const BoundingBox& box, Extended margin) {
+    return low.x <= box.xMax + margin && high.x >= box.xMin - margin && low.y <= box.yMax + margin &&
+           high.y >= box.yMin - margin && low.z <= box.zMax + margin && high.z >= box.zMin - margin;
+}
+
 bool BoxMeetsObject(const Vector3& low, const Vector3& high, const Objektdaten* o, Extended margin) {
-    return low.x <= o->xMax + margin && high.x >= o->xMin - margin && low.y <= o->yMax + margin &&
-           high.y >= o->yMin - margin && low.z <= o->zMax + margin && high.z >= o->zMin - margin;
+    return BoxesMeet(low, high, {o->xMin, o->xMax, o->yMin, o->yMax, o->zMin, o->zMax}, margin);
 }
 
 // The corners and edges of an operand that come near some face's plane of
@@ -51,19 +55,79 @@ struct NearParts {
     PointerTable<EdgeNode, bool> edges;
 };
 
-// Twice the tolerance, so that rounding loses none that the searches take.
-void MarkNearPlane(NearParts& near, const FaceNode* face, const FaceNode* other, Extended tolerance) {
+// Whether the plane passes within the margin of the box.
+bool PlaneMeetsBox(const Plane& plane, const BoundingBox& box, Extended margin) {
+    const Vector3& n = plane.normal;
+    const Vector3 centre{(box.xMin + box.xMax) / 2, (box.yMin + box.yMax) / 2, (box.zMin + box.zMax) / 2};
+    const Extended spread = std::fabs(n.x) * ((box.xMax - box.xMin) / 2 + margin) +
+                            std::fabs(n.y) * ((box.yMax - box.yMin) / 2 + margin) +
+                            std::fabs(n.z) * ((box.zMax - box.zMin) / 2 + margin);
+    return std::fabs(VecDot(n, centre) - plane.d) <= spread;
+}
+
+// The box of the part of segment ab whose level lies within reach of 0,
+// the levels at its ends given; false when no part does.
+bool PartNearPlane(const Vector3& a, const Vector3& b, Extended offA, Extended offB, Extended reach, Vector3& low,
+                   Vector3& high) {
+    Extended t0 = 0, t1 = 1;
+    const Extended rise = offB - offA;
+    if (rise == 0) {
+        if (std::fabs(offA) >= reach) return false;
+    } else {
+        Extended s0 = (-reach - offA) / rise, s1 = (reach - offA) / rise;
+        if (s0 > s1) std::swap(s0, s1);
+        t0 = std::max(t0, s0);
+        t1 = std::min(t1, s1);
+        if (t0 > t1) return false;
+    }
+    const Vector3 p = a + t0 * (b - a), q = a + t1 * (b - a);
+    low = {std::min(p.x, q.x), std::min(p.y, q.y), std::min(p.z, q.z)};
+    high = {std::max(p.x, q.x), std::max(p.y, q.y), std::max(p.z, q.z)};
+    return true;
+}
+
+bool EdgeNearBox(const EdgeNode* f, const Vector3& low, const Vector3& high, Extended margin) {
+    const Vector3 &c = f->startPoint->position, &d = f->endPoint->position;
+    const BoundingBox edge{std::min(c.x, d.x), std::max(c.x, d.x), std::min(c.y, d.y),
+                           std::max(c.y, d.y), std::min(c.z, d.z), std::max(c.z, d.z)};
+    return BoxesMeet(low, high, edge, margin);
+}
+
+// Whether a boundary edge of the face comes within the margin of the box.
+bool NearABoundaryEdge(const FaceNode* face, const Vector3& low, const Vector3& high, Extended margin) {
+    const Vector3 centre = Extended(0.5) * (low + high);
+    const Extended reach = margin + VecLength(high - low) / 2;
+    for (const EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse))
+        if (use->orientation == UseBoundary && EdgeNearBox(use->edge, low, high, margin) &&
+            DistanceToSegment(centre, use->edge->startPoint->position, use->edge->endPoint->position) <= reach)
+            return true;
+    return false;
+}
+
+// The corners and edges of `face` that come near the other face: near its
+// plane where that plane passes through its box. Twice the tolerance, so
+// that rounding loses none that the searches take.
+void MarkNearFace(NearParts& near, const FaceNode* face, const FaceNode* other, const BoundingBox& otherBox,
+                  Extended tolerance) {
     const Vector3& n = other->plane.normal;
-    const Extended reach = 2 * tolerance * VecLength(n);
+    const Extended reach = 2 * tolerance * VecLength(n), margin = 2 * tolerance;
     // Asked for every face pair: the level is worked out here, not called for.
     const auto off = [&](const PointNode* p) {
         return n.x * p->position.x + n.y * p->position.y + n.z * p->position.z - other->plane.d;
     };
+    Vector3 low, high;
     for (EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse)) {
-        const Extended offA = off(use->edge->startPoint), offB = off(use->edge->endPoint);
-        if (std::fabs(offA) < reach) near.corners.Insert(use->edge->startPoint, true);
-        if (std::fabs(offB) < reach) near.corners.Insert(use->edge->endPoint, true);
-        if (std::min(offA, offB) < reach && std::max(offA, offB) > -reach) near.edges.Insert(use->edge, true);
+        const PointNode *a = use->edge->startPoint, *b = use->edge->endPoint;
+        const Extended offA = off(a), offB = off(b);
+        if (!PartNearPlane(a->position, b->position, offA, offB, reach, low, high) ||
+            !BoxesMeet(low, high, otherBox, margin))
+            continue;
+        // An edge that pierces the face far from its edges crosses none of them.
+        if (NearABoundaryEdge(other, low, high, margin)) near.edges.Insert(use->edge, true);
+        if (std::fabs(offA) < reach && BoxesMeet(a->position, a->position, otherBox, margin))
+            near.corners.Insert(use->edge->startPoint, true);
+        if (std::fabs(offB) < reach && BoxesMeet(b->position, b->position, otherBox, margin))
+            near.corners.Insert(use->edge->endPoint, true);
     }
 }
 
@@ -83,8 +147,10 @@ void MarkNearParts(const BooleanRun& run, Extended tolerance, NearParts (&near)[
         if (!face->firstEdgeUse || !BoxMeetsObject(low, high, second, tolerance)) continue;
         run.faces[1].FacesNear(low - margin, high + margin, others);
         for (const FaceNode* other : others) {
-            MarkNearPlane(near[0], face, other, tolerance);
-            MarkNearPlane(near[1], other, face, tolerance);
+            // Both faces' near parts lie on the other's plane within the first's box.
+            if (!PlaneMeetsBox(other->plane, box, 2 * tolerance)) continue;
+            MarkNearFace(near[0], face, other, GetFaceBounds(other), tolerance);
+            MarkNearFace(near[1], other, face, box, tolerance);
         }
     }
 }
@@ -167,11 +233,12 @@ void FindCrossingCandidates(const BooleanRun& run, size_t own, Extended toleranc
         for (const FaceNode* face : faces) {
             UnitPlane plane;
             if (!UnitPlaneOf(face, plane)) continue;
-            // An edge that keeps off the face's plane keeps off its edges.
-            const Extended offA = plane.Off(a), offB = plane.Off(b);
-            if (std::min(offA, offB) >= tolerance || std::max(offA, offB) <= -tolerance) continue;
+            // Only the part of the edge near the face's plane can come near its edges.
+            Vector3 partLow, partHigh;
+            if (!PartNearPlane(a, b, plane.Off(a), plane.Off(b), tolerance, partLow, partHigh)) continue;
             for (const EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse))
-                if (use->orientation == UseBoundary && CrossingGap(e, use->edge, tolerance) < tolerance)
+                if (use->orientation == UseBoundary && EdgeNearBox(use->edge, partLow, partHigh, tolerance) &&
+                    CrossingGap(e, use->edge, tolerance) < tolerance)
                     found.crossings.push_back({e, face, use->edge});
         }
     }
