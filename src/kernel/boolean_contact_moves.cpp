@@ -27,8 +27,10 @@ bool OnEveryPlane(const Vector3& x, const std::vector<UnitPlane>& planes, Vector
         Extended rest = plane.d - VecDot(plane.normal, x);
         for (size_t j = 0; j < basis.size(); ++j) rest -= shift[j] * VecDot(plane.normal, basis[j]);
         if (length < 1e-6L) {
-            // Parallel to the ones before: it must agree with them.
-            if (std::fabs(rest) > AlreadyTouching) return false;
+            // Parallel to the ones before: it must agree with them, as far as
+            // a face may bend (a crossing of edges in a face nearly flush on
+            // the other's gives a plane of its own a hair off the face's).
+            if (std::fabs(rest) > AllowedBend) return false;
             continue;
         }
         basis.push_back((1 / length) * u);

@@ -192,12 +192,11 @@ ObjectLines BoxUnder(const ObjectLines& plate, Extended x, Extended y) {
 // times the box's area (a plate's corner settled on the box moves the plate's
 // large faces), and no face of a result bent by more than a tenth of the
 // tolerance.
-SettlingScene PlateOnBox(const std::string& name, const ObjectLines& box, const ObjectLines& plate, Extended w,
-                         std::vector<size_t> stillWrong = {}) {
+SettlingScene PlateOnBox(const std::string& name, const ObjectLines& box, const ObjectLines& plate, Extended w) {
     std::vector<Known> known = Touching(9, w * w / 2, 30 + 2 * w * w + 2 * w);
     for (Known& k : known)
         if (k.operation == FirstLess) k.within = PointTolerance * 30;
-    return {name, box, plate, true, known, false, PointTolerance / 10, std::move(stillWrong)};
+    return {name, box, plate, true, known, false, PointTolerance / 10};
 }
 
 TEST_F(BooleanContactSettling, ARefusedRunTriesEachWayOnItsOwn) {
@@ -207,12 +206,9 @@ TEST_F(BooleanContactSettling, ARefusedRunTriesEachWayOnItsOwn) {
         {"EW blau,1,Projekt", "  T(-0.5,-0.5,-0.5)", "  S(200,200,0.5)", "  D(10.00000229183118,0,0)", "  D(-10,0,0)",
          "  D(0,10.000001604281826,0)", "  D(0,-10,0)", "  T(0,0,1.25)"},
         200)};
-    // Under a corner the plates' faces are still bent or the results refused.
     const struct {
         Extended aboutX, aboutY;
-        std::vector<size_t> wrongUnder200, wrongUnder500;
-    } tilts[] = {{1e-8L, 4e-8L, {Union, SecondLess}, {Union, FirstLess, SecondLess}},
-                 {4e-8L, -2e-8L, {Union, Common, FirstLess, SecondLess}, {Union, FirstLess, SecondLess}}};
+    } tilts[] = {{1e-8L, 4e-8L}, {4e-8L, -2e-8L}};
     for (const Extended w : {200.0L, 500.0L})
         for (const auto& tilt : tilts) {
             const ObjectLines plate = TiltedPlate(w, tilt.aboutX, tilt.aboutY);
@@ -222,8 +218,7 @@ TEST_F(BooleanContactSettling, ARefusedRunTriesEachWayOnItsOwn) {
             scenes.push_back(PlateOnBox(name + std::string(" on a box under its edge"),
                                         BoxUnder(plate, w / 2 - 1, 0.035L * w), plate, w));
             scenes.push_back(PlateOnBox(name + std::string(" on a box under its corner"),
-                                        BoxUnder(plate, w / 2 - 1, w / 2 - 1), plate, w,
-                                        w == 200 ? tilt.wrongUnder200 : tilt.wrongUnder500));
+                                        BoxUnder(plate, w / 2 - 1, w / 2 - 1), plate, w));
         }
     for (const SettlingScene& scene : scenes) ExpectSettled(scene);
 }
