@@ -112,6 +112,20 @@ bool OnlyTouchFromOutside(const FaceNode* a, const FaceNode* b) {
     return VecDot(a->plane.normal, b->plane.normal) < 0 && !FacesShareArea(a, b, Epsilon);
 }
 
+// Whether the face has corners farther than the point tolerance on both
+// sides of the plane: faces nearly parallel but wide enough for that cross
+// all the same, where a thinner wedge is a touch.
+bool CrossesPlane(const FaceNode* face, const Plane& plane, Extended tolerance) {
+    bool above = false, below = false;
+    for (const EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse)) {
+        const Extended level = VecDot(plane.normal, use->edge->startPoint->position) - plane.d;
+        above = above || level > tolerance;
+        below = below || level < -tolerance;
+        if (above && below) return true;
+    }
+    return false;
+}
+
 // Face A of operand i, in the box, against the faces of operand j whose boxes meet it.
 void IntersectFaceWithOperand(BooleanRun& run, FaceBoundaries& boundaries, FaceNode* a, const BoundingBox& box,
                               size_t j, std::vector<FaceNode*>& near) {
@@ -124,6 +138,9 @@ void IntersectFaceWithOperand(BooleanRun& run, FaceBoundaries& boundaries, FaceN
         else if (run.mode != BooleanAllIntersections && PlanesCoincide(false, a->plane, b->plane) &&
                  !OnlyTouchFromOutside(a, b))
             AppendCoplanarPair(a, b);
+        else if (length > 0 && CrossesPlane(a, b->plane, run.PointTolerance()) &&
+                 CrossesPlane(b, a->plane, run.PointTolerance()))
+            IntersectFacePair(run, boundaries, a, b, (1 / length) * c);
     }
 }
 

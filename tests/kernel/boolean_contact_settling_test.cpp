@@ -2,9 +2,10 @@
 // the tolerance and leaves contacts beyond it as they are: boxes overlapping
 // widely whose corners meet a face within the tolerance, a block standing on a
 // box turned by a little more than the tolerance over its width, a cube's face
-// resting a little deeper than the tolerance, a cube's edge resting at a slight
-// tilt, and plates tilted by far less than the tolerance over their width
-// resting on a box under an edge or a corner. Each scene as typed, turned and
+// resting a little deeper than the tolerance, a big cube tilted on a box with
+// its lowest edge that deep, a cube's edge resting at a slight tilt, and
+// plates tilted by far less than the tolerance over their width resting on a
+// box under an edge or a corner. Each scene as typed, turned and
 // moved far, through all four operations as the command runs them, judged by
 // the invariants of support/contact_invariants.h and the volumes known by hand.
 
@@ -117,6 +118,36 @@ SettlingScene DeepFaceScene() {
     return s;
 }
 
+// A cube 37 wide turned by 0.0004 degrees on a box 74 by 74 by 37, its
+// lowest edge `deep` into the box and the far one 2.5e-4 above: an ordinary
+// overlap, a wedge whose faces are too nearly parallel to the box's top for
+// their normals alone to tell that they cross.
+SettlingScene BigTiltedCubeScene(Extended deep) {
+    char name[64];
+    std::snprintf(name, sizeof name, "a big cube tilted on a box, %g deep", double(deep));
+    SettlingScene s{name,
+                    {"EW rot,1,Projekt", "  S(74,74,37)"},
+                    {"EW blau,1,Projekt", "  S(37,37,37)", "  T(-18.5,-18.5,-18.5)", "  D(0.0004,0,0)",
+                     TransformLine("T", {37, 55.499870845635L, 55.500117154365L + 1.2e-5L - deep})},
+                    false,
+                    {}};
+    std::vector<Vector3> corners = BuildAlone(s.second).corners;
+    std::sort(corners.begin(), corners.end(), [](const Vector3& p, const Vector3& q) { return p.z < q.z; });
+    if (corners.size() < 4) return s;
+    // The wedge under the box's top: the cube's width times a triangle as deep
+    // as the lowest edge and as long as the bottom takes to rise out.
+    const Extended depth = 37 - corners[0].z, rise = corners[2].z - corners[0].z;
+    const Extended wedge = 37 * depth * (37 * depth / rise) / 2;
+    // To a tenth of the wedge, which the tolerance times its faces' area would
+    // swallow whole: lost or counted twice, it shows.
+    const Extended within = wedge / 10;
+    s.known = {{Union, 202612 + 50653 - wedge, within},
+               {Common, wedge, within},
+               {FirstLess, 202612 - wedge, within},
+               {SecondLess, 50653 - wedge, within}};
+    return s;
+}
+
 TEST_F(BooleanContactSettling, TheSettlingMovesNoCornerBeyondTheTolerance) {
     const std::vector<SettlingScene> scenes{
         {"both operands moved, turned 2 degrees",
@@ -138,6 +169,8 @@ TEST_F(BooleanContactSettling, TheSettlingMovesNoCornerBeyondTheTolerance) {
          true,
          Touching(16, 1.2L, 48 + 6.8L)},
         DeepFaceScene(),
+        BigTiltedCubeScene(1.2e-5L),
+        BigTiltedCubeScene(2e-5L),
     };
     for (const SettlingScene& scene : scenes) ExpectSettled(scene);
 }
