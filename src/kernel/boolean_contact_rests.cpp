@@ -147,8 +147,9 @@ void MarkNearParts(const BooleanRun& run, Extended tolerance, NearParts (&near)[
         if (!face->firstEdgeUse || !BoxMeetsObject(low, high, second, tolerance)) continue;
         run.faces[1].FacesNear(low - margin, high + margin, others);
         for (const FaceNode* other : others) {
-            // Both faces' near parts lie on the other's plane within the first's box.
-            if (!PlaneMeetsBox(other->plane, box, 2 * tolerance)) continue;
+            // Both faces' near parts lie on the other's plane within the first's
+            // box; a third tolerance more for a face a little off its plane.
+            if (!PlaneMeetsBox(other->plane, box, 3 * tolerance)) continue;
             MarkNearFace(near[0], face, other, GetFaceBounds(other), tolerance);
             MarkNearFace(near[1], other, face, box, tolerance);
         }
