@@ -283,6 +283,67 @@ void AddCrossingRests(const ContactCandidates::Crossing& c, Extended tolerance, 
     table.Add(c.edge->endPoint, meeting);
 }
 
+// The face both edges bound, if any.
+const FaceNode* SharedFace(const EdgeNode* a, const EdgeNode* b) {
+    for (const FaceNode* f : {a->face1, a->face2})
+        if (f && (f == b->face1 || f == b->face2)) return f;
+    return nullptr;
+}
+
+// The plane through the edge that lies nearest the face's.
+bool PlaneThroughEdgeNearest(const EdgeNode* e, const FaceNode* face, UnitPlane& out) {
+    UnitPlane own;
+    const Vector3 &a = e->startPoint->position, &b = e->endPoint->position;
+    const Extended length = VecLength(b - a);
+    if (!UnitPlaneOf(face, own) || length == 0) return false;
+    const Vector3 along = (1 / length) * (b - a);
+    const Vector3 n = own.normal - VecDot(own.normal, along) * along;
+    const Extended size = VecLength(n);
+    if (size < Extended(0.5)) return false;
+    out = {face, (1 / size) * n, VecDot((1 / size) * n, a)};
+    return true;
+}
+
+// An edge that crosses two edges of one face passes over it: the planes of
+// its crossings, each through one of them, cannot all be met when the edge
+// is tilted against the face. Edge and face rest on one plane instead: an
+// edge of this operand on the other's face, a face of this operand on the
+// plane through the other's edge nearest its own. Marks the crossings so
+// taken.
+std::vector<bool> AddEdgeOverFaceRests(const std::vector<ContactCandidates::Crossing>& crossings, Extended tolerance,
+                                       const CornerOrigins& origins, RestTable& table) {
+    std::vector<bool> taken(crossings.size(), false);
+    std::vector<PointNode*> corners;
+    for (size_t i = 0; i < crossings.size(); ++i)
+        for (size_t j = i + 1; j < crossings.size(); ++j) {
+            const ContactCandidates::Crossing &c = crossings[i], &d = crossings[j];
+            if (c.edge == d.edge && c.across != d.across) {
+                const FaceNode* face = SharedFace(c.across, d.across);
+                UnitPlane plane;
+                if (!face || !UnitPlaneOf(face, plane)) continue;
+                taken[i] = taken[j] = true;
+                if (!Reaches(plane, c.edge->startPoint, tolerance, origins) ||
+                    !Reaches(plane, c.edge->endPoint, tolerance, origins))
+                    continue;
+                table.Add(c.edge->startPoint, plane);
+                table.Add(c.edge->endPoint, plane);
+            } else if (c.across == d.across && c.edge != d.edge) {
+                const FaceNode* face = SharedFace(c.edge, d.edge);
+                UnitPlane plane;
+                if (!face || !PlaneThroughEdgeNearest(c.across, face, plane)) continue;
+                taken[i] = taken[j] = true;
+                corners.clear();
+                for (const EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse))
+                    corners.push_back(use->edge->startPoint), corners.push_back(use->edge->endPoint);
+                if (!std::all_of(corners.begin(), corners.end(),
+                                 [&](PointNode* p) { return Reaches(plane, p, tolerance, origins); }))
+                    continue;
+                for (PointNode* p : corners) table.Add(p, plane);
+            }
+        }
+    return taken;
+}
+
 bool Parallel(const Vector3& a, const Vector3& b) { return VecLength(Cross(a, b)) < 1e-3L; }
 
 // A face of the operand that lies nearly flush on a face of the other comes
@@ -343,7 +404,9 @@ ContactRests RestsNow(const Objektdaten* o, const ContactCandidates& candidates,
             UnitPlane plane;
             if (UnitPlaneOf(face, plane) && Reaches(plane, c.corner, tolerance, origins)) table.Add(c.corner, plane);
         }
-    for (const ContactCandidates::Crossing& c : candidates.crossings) AddCrossingRests(c, tolerance, origins, table);
+    const std::vector<bool> over = AddEdgeOverFaceRests(candidates.crossings, tolerance, origins, table);
+    for (size_t k = 0; k < candidates.crossings.size(); ++k)
+        if (!over[k]) AddCrossingRests(candidates.crossings[k], tolerance, origins, table);
     if (found.Any()) SpreadOverFlushFaces(o, tolerance, origins, table);
     return found;
 }

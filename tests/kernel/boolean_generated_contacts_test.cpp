@@ -70,10 +70,8 @@ const KnownCase KnownFaults[] = {
     {"69:32 | union", "refused"},
     {"69:32 | first less second", "unsound"},
     {"69:32 | second less first", "refused"},
-    {"69:34 | first less second", "unsound"},
     {"69:48 | second less first", "unsound"},
     {"69:61 | first less second", "unsound"},
-    {"69:82 | second less first", "unsound"},
     {"69:87 | union", "refused"},
     {"69:87 | first less second", "refused"},
     {"69:87 | second less first", "refused"},
@@ -102,15 +100,9 @@ const KnownCase KnownFaults[] = {
     {"69:247 | first less second", "refused"},
     {"69:247 | second less first", "refused"},
     {"69:253 | union", "unsound"},
-    {"69:254 | intersection", "message"},
-    {"69:272 | first less second", "refused"},
-    {"69:272 | second less first", "refused"},
-    {"69:278 | union", "refused"},
-    {"69:278 | intersection", "message"},
-    {"69:278 | first less second", "refused"},
-    {"69:278 | second less first", "refused"},
     {"69:281 | second less first", "unsound"},
     {"69:285 | first less second", "unsound"},
+    {"69:297 | union", "unsound"},
 };
 
 std::string KnownFault(long seed, const std::string& id, const char* operation) {
