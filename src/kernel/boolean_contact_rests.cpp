@@ -304,6 +304,32 @@ bool PlaneThroughEdgeNearest(const EdgeNode* e, const FaceNode* face, UnitPlane&
     return true;
 }
 
+// The edge's ends on the face's plane, where both lie within reach of it.
+void RestEdgeOnFace(const EdgeNode* e, const FaceNode* face, Extended tolerance, const CornerOrigins& origins,
+                    RestTable& table) {
+    UnitPlane plane;
+    if (!UnitPlaneOf(face, plane) || !Reaches(plane, e->startPoint, tolerance, origins) ||
+        !Reaches(plane, e->endPoint, tolerance, origins))
+        return;
+    table.Add(e->startPoint, plane);
+    table.Add(e->endPoint, plane);
+}
+
+// Every corner of the face on the plane through the edge nearest the face's
+// own, where all lie within reach of it.
+void RestFaceOnEdge(const FaceNode* face, const EdgeNode* e, Extended tolerance, const CornerOrigins& origins,
+                    RestTable& table) {
+    UnitPlane plane;
+    if (!PlaneThroughEdgeNearest(e, face, plane)) return;
+    std::vector<PointNode*> corners;
+    for (const EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse))
+        corners.push_back(use->edge->startPoint), corners.push_back(use->edge->endPoint);
+    if (!std::all_of(corners.begin(), corners.end(),
+                     [&](PointNode* p) { return Reaches(plane, p, tolerance, origins); }))
+        return;
+    for (PointNode* p : corners) table.Add(p, plane);
+}
+
 // An edge that crosses two edges of one face passes over it: the planes of
 // its crossings, each through one of them, cannot all be met when the edge
 // is tilted against the face. Edge and face rest on one plane instead: an
@@ -313,32 +339,20 @@ bool PlaneThroughEdgeNearest(const EdgeNode* e, const FaceNode* face, UnitPlane&
 std::vector<bool> AddEdgeOverFaceRests(const std::vector<ContactCandidates::Crossing>& crossings, Extended tolerance,
                                        const CornerOrigins& origins, RestTable& table) {
     std::vector<bool> taken(crossings.size(), false);
-    std::vector<PointNode*> corners;
     for (size_t i = 0; i < crossings.size(); ++i)
         for (size_t j = i + 1; j < crossings.size(); ++j) {
             const ContactCandidates::Crossing &c = crossings[i], &d = crossings[j];
             if (c.edge == d.edge && c.across != d.across) {
                 const FaceNode* face = SharedFace(c.across, d.across);
-                UnitPlane plane;
-                if (!face || !UnitPlaneOf(face, plane)) continue;
+                if (!face || VecLength(face->plane.normal) == 0) continue;
                 taken[i] = taken[j] = true;
-                if (!Reaches(plane, c.edge->startPoint, tolerance, origins) ||
-                    !Reaches(plane, c.edge->endPoint, tolerance, origins))
-                    continue;
-                table.Add(c.edge->startPoint, plane);
-                table.Add(c.edge->endPoint, plane);
+                RestEdgeOnFace(c.edge, face, tolerance, origins, table);
             } else if (c.across == d.across && c.edge != d.edge) {
-                const FaceNode* face = SharedFace(c.edge, d.edge);
                 UnitPlane plane;
+                const FaceNode* face = SharedFace(c.edge, d.edge);
                 if (!face || !PlaneThroughEdgeNearest(c.across, face, plane)) continue;
                 taken[i] = taken[j] = true;
-                corners.clear();
-                for (const EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse))
-                    corners.push_back(use->edge->startPoint), corners.push_back(use->edge->endPoint);
-                if (!std::all_of(corners.begin(), corners.end(),
-                                 [&](PointNode* p) { return Reaches(plane, p, tolerance, origins); }))
-                    continue;
-                for (PointNode* p : corners) table.Add(p, plane);
+                RestFaceOnEdge(face, c.across, tolerance, origins, table);
             }
         }
     return taken;

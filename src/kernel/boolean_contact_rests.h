@@ -77,9 +77,12 @@ struct ContactRests {
 // The rests of the object's candidates as the operands lie now: a corner near
 // a face of the other rests on every face it is near, so that one already on
 // a face slides along it onto the next; an edge that passes near an edge of
-// the other rests on the plane through both; a face nearly flush on a face of
-// the other rests on it with every corner. Only planes within the tolerance
-// of where the corner now lies and of where it was built count.
+// the other rests on the plane through both, but one that passes over a face
+// of the other, near two of its edges, rests on that face, and a face such an
+// edge passes over rests on the plane through the edge nearest its own; a
+// face nearly flush on a face of the other rests on it with every corner.
+// Only planes within the tolerance of where the corner now lies and of where
+// it was built count.
 ContactRests RestsNow(const Objektdaten* o, const ContactCandidates& candidates, Extended tolerance,
                       const CornerOrigins& origins);
 
