@@ -304,26 +304,9 @@ bool PlaneThroughEdgeNearest(const EdgeNode* e, const FaceNode* face, UnitPlane&
     return true;
 }
 
-// The edge's ends on the face's plane, where both lie within reach of it.
-void RestEdgeOnFace(const EdgeNode* e, const FaceNode* face, Extended tolerance, const CornerOrigins& origins,
-                    RestTable& table) {
-    UnitPlane plane;
-    if (!UnitPlaneOf(face, plane) || !Reaches(plane, e->startPoint, tolerance, origins) ||
-        !Reaches(plane, e->endPoint, tolerance, origins))
-        return;
-    table.Add(e->startPoint, plane);
-    table.Add(e->endPoint, plane);
-}
-
-// Every corner of the face on the plane through the edge nearest the face's
-// own, where all lie within reach of it.
-void RestFaceOnEdge(const FaceNode* face, const EdgeNode* e, Extended tolerance, const CornerOrigins& origins,
-                    RestTable& table) {
-    UnitPlane plane;
-    if (!PlaneThroughEdgeNearest(e, face, plane)) return;
-    std::vector<PointNode*> corners;
-    for (const EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse))
-        corners.push_back(use->edge->startPoint), corners.push_back(use->edge->endPoint);
+// Each corner on the plane, where all lie within reach of it.
+void RestAllOn(const std::vector<PointNode*>& corners, const UnitPlane& plane, Extended tolerance,
+               const CornerOrigins& origins, RestTable& table) {
     if (!std::all_of(corners.begin(), corners.end(),
                      [&](PointNode* p) { return Reaches(plane, p, tolerance, origins); }))
         return;
@@ -339,21 +322,26 @@ void RestFaceOnEdge(const FaceNode* face, const EdgeNode* e, Extended tolerance,
 std::vector<bool> AddEdgeOverFaceRests(const std::vector<ContactCandidates::Crossing>& crossings, Extended tolerance,
                                        const CornerOrigins& origins, RestTable& table) {
     std::vector<bool> taken(crossings.size(), false);
+    std::vector<PointNode*> corners;
     for (size_t i = 0; i < crossings.size(); ++i)
         for (size_t j = i + 1; j < crossings.size(); ++j) {
             const ContactCandidates::Crossing &c = crossings[i], &d = crossings[j];
+            UnitPlane plane;
+            corners.clear();
             if (c.edge == d.edge && c.across != d.across) {
                 const FaceNode* face = SharedFace(c.across, d.across);
-                if (!face || VecLength(face->plane.normal) == 0) continue;
-                taken[i] = taken[j] = true;
-                RestEdgeOnFace(c.edge, face, tolerance, origins, table);
+                if (!face || !UnitPlaneOf(face, plane)) continue;
+                corners = {c.edge->startPoint, c.edge->endPoint};
             } else if (c.across == d.across && c.edge != d.edge) {
-                UnitPlane plane;
                 const FaceNode* face = SharedFace(c.edge, d.edge);
                 if (!face || !PlaneThroughEdgeNearest(c.across, face, plane)) continue;
-                taken[i] = taken[j] = true;
-                RestFaceOnEdge(face, c.across, tolerance, origins, table);
+                for (const EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse))
+                    corners.push_back(use->edge->startPoint), corners.push_back(use->edge->endPoint);
+            } else {
+                continue;
             }
+            taken[i] = taken[j] = true;
+            RestAllOn(corners, plane, tolerance, origins, table);
         }
     return taken;
 }
