@@ -1,5 +1,7 @@
 #include "geometry/face_planes.h"
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -173,9 +175,79 @@ bool PlaneFromFirstEdge(FaceNode* face, Plane& plane) {
     return false;
 }
 
+// The corners of the ring the first edge lies in, traced as for the plane;
+// empty when the ring does not close.
+std::vector<const PointNode*> FirstRing(const FaceNode* face, const BoundaryUses& boundary) {
+    const EdgeUseNode* current = face->firstEdgeUse;
+    const PointNode* start = current->edge->startPoint;
+    std::vector<const PointNode*> ring{start};
+    const PointNode* at = current->edge->endPoint;
+    const long uses = Length(face->firstEdgeUse, face->lastEdgeUse);
+    for (long step = 0; step < uses && !SamePoint(at, start); ++step) {
+        ring.push_back(at);
+        EdgeUseNode* next = boundary.NextUseAt(current, at);
+        if (!next) return {};
+        current = next;
+        at = FarEnd(next->edge, at);
+    }
+    if (!SamePoint(at, start)) return {};
+    return ring;
+}
+
+Extended FarthestOff(const FaceNode* face, const Plane& plane) {
+    Extended farthest = 0;
+    for (const EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse)) {
+        if (use->orientation != UseBoundary || !HasEnds(use->edge)) continue;
+        for (const PointNode* p : {use->edge->startPoint, use->edge->endPoint})
+            farthest = std::max(farthest, fabsl(PointPlaneDistance(p->position, plane)));
+    }
+    return farthest;
+}
+
+// Newell's plane of the ring, its normal on the side of `side`: every corner
+// counts, measured from the first one so that far coordinates lose no digits.
+bool RingPlane(const std::vector<const PointNode*>& ring, const Vector3& side, Plane& plane) {
+    if (ring.size() < 3) return false;
+    const Vector3& origin = ring.front()->position;
+    Vector3 normal{0, 0, 0};
+    for (size_t i = 1; i + 1 < ring.size(); ++i)
+        normal = normal + Cross(ring[i]->position - origin, ring[i + 1]->position - origin);
+    const Extended length = VecLength(normal);
+    if (!(length > 0)) return false;
+    normal = (VecDot(normal, side) < 0 ? -1 / length : 1 / length) * normal;
+    Extended d = 0;
+    for (const PointNode* p : ring) d += VecDot(normal, p->position);
+    plane = {normal, d / static_cast<Extended>(ring.size())};
+    return true;
+}
+
+// A corner barely clear of the first edge's line, or a short first edge, tilts
+// the plane through them so that far corners miss it by more than the
+// tolerance; the ring's own plane then serves, on the same side.
+void StraightenTiltedPlane(FaceNode* face, Plane& plane) {
+    const Extended off = FarthestOff(face, plane);
+    if (off <= Epsilon) return;
+    Plane ring;
+    if (RingPlane(FirstRing(face, BoundaryUses(face)), plane.normal, ring) && FarthestOff(face, ring) < off)
+        plane = ring;
+}
+
 void Negate(Plane& plane) {
     plane.normal = {-plane.normal.x, -plane.normal.y, -plane.normal.z};
     plane.d = -plane.d;
+}
+
+// A convex object's inside point lies behind each face. Where it lies within
+// the tolerance of the plane, the side is the corner farthest from it.
+bool FacesAwayFromInside(const Objektdaten* object, const Plane& plane) {
+    const Extended inside = PointPlaneDistance(object->insidePoint, plane);
+    if (fabsl(inside) >= Epsilon) return inside < 0;
+    Extended farthest = inside;
+    for (const PointNode* p : Walk(object->firstPoint, object->lastPoint)) {
+        const Extended off = PointPlaneDistance(p->position, plane);
+        if (fabsl(off) > fabsl(farthest)) farthest = off;
+    }
+    return farthest < 0;
 }
 
 // False when a face had no plane.
@@ -188,12 +260,10 @@ bool ComputeObjectFacePlanes(Objektdaten* object) {
             state.PlaneFailureObject = object;
             return false;
         }
+        StraightenTiltedPlane(face, plane);
         state.PlaneFailureObject = nullptr;
         if (object->convex) {
-            const Vector3& start = face->firstEdgeUse->edge->startPoint->position;
-            const Vector3 outwards{start.x - object->insidePoint.x, start.y - object->insidePoint.y,
-                                   start.z - object->insidePoint.z};
-            if (VecDot(plane.normal, outwards) < 0) Negate(plane);
+            if (!FacesAwayFromInside(object, plane)) Negate(plane);
         } else if (state.KeepFaceOrientation && VecDot(plane.normal, oldNormal) < 0) {
             Negate(plane);
         }

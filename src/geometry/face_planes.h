@@ -1,7 +1,8 @@
 #pragma once
 // The planes of faces and of closed point polygons. A face's normal follows the
 // direction in which its boundary is traced from its first edge; the faces of a
-// convex object are turned to face away from its inside point.
+// convex object are turned to face away from its inside point, or from its
+// farthest corner where that point lies within the tolerance of the plane.
 
 #include <cstdint>
 
@@ -23,7 +24,9 @@ void ResetFacePlaneState();
 
 // Recomputes the face planes of the object, or of every visible object for nil:
 // each through the face's first edge and a later corner, one within the
-// tolerance of that edge's line only when no other will do. Nothing while
+// tolerance of that edge's line only when no other will do; where that plane
+// misses a corner by more than the tolerance, the plane of the first edge's
+// ring, if it misses by less. Nothing while
 // LastKey is Esc. A face without a plane sets PlaneFailureObject
 // and ends the run with message 219, which the caller shows (modal, centred);
 // later faces keep their planes.

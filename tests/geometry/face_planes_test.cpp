@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 #include <string>
@@ -267,6 +268,58 @@ TEST_F(FacePlanesTest, AFacePlaneIgnoresNearlyCollinearCorners) {
     const Extended area = 16 + 6;  // the operands' surfaces
     EXPECT_NEAR(double(test::OrientedLoopVolume(*out.result)), 4, double(Epsilon * area));
     EXPECT_EQ(ShownVolume(out.result), "4.00");
+}
+
+// The farthest corner of the face from its plane.
+Extended FarthestCornerOff(const FaceNode* face) {
+    Extended farthest = 0;
+    for (const EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse))
+        for (const PointNode* p : {use->edge->startPoint, use->edge->endPoint})
+            farthest = std::max(farthest, fabsl(PointPlaneDistance(p->position, face->plane)));
+    return farthest;
+}
+
+// A corner cut off by a nick 2e-5 wide leaves two corners where one was, the
+// second 5e-6 above the face: the plane through the first edge and that
+// corner, clear of the edge's line by 2e-5, tilts 14 degrees.
+std::vector<Vector3> NickedSquare(Extended size) {
+    return {{0, 0, 0}, {size, 0, 0}, {size, 2e-5L, 5e-6L}, {size, size, 0}, {0, size, 0}};
+}
+
+TEST_F(FacePlanesTest, ACornerBarelyClearOfTheFirstEdgeDoesNotTiltThePlane) {
+    struct Case {
+        const char* name;
+        std::vector<Vector3> ring;
+        Vector3 normal;
+    };
+    const Case cases[] = {
+        {"nicked square", NickedSquare(1), {0, 0, 1}},
+        {"a hundred times larger", NickedSquare(100), {0, 0, 1}},
+        {"turned, near 1e4", Turned(NickedSquare(1), {1e4L, -1e4L, 1e4L}), Turned({0, 0, 1})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Objektdaten* object = test::NewTestObject();
+        FaceNode* face = test::AddRingFace(object, c.ring);
+        ASSERT_TRUE(ComputeFacePlanes(object).ok());
+        EXPECT_LE(double(FarthestCornerOff(face)), double(Epsilon));
+        EXPECT_GT(double(VecDot(face->plane.normal, c.normal)), 1 - 1e-9);
+    }
+}
+
+// A convex solid whose inside point lies within the tolerance of a face, a
+// hair on its outer side: the face still faces away from the solid.
+TEST_F(FacePlanesTest, AConvexFaceThroughTheInsidePointFacesAwayFromTheOtherCorners) {
+    Objektdaten* tetrahedron = test::NewTestObject();
+    tetrahedron->convex = 1;
+    tetrahedron->insidePoint = {0.25L, 0.25L, -1e-6L};
+    const Vector3 o{0, 0, 0}, x{1, 0, 0}, y{0, 1, 0}, z{0, 0, 1};
+    for (const std::vector<Vector3>& ring : {std::vector<Vector3>{o, x, y}, {o, y, z}, {o, z, x}, {x, z, y}})
+        test::AddRingFace(tetrahedron, ring);
+    ASSERT_TRUE(ComputeFacePlanes(tetrahedron).ok());
+    for (FaceNode* face : Walk(tetrahedron->firstFace, tetrahedron->lastFace))
+        for (const Vector3& corner : {o, x, y, z})
+            EXPECT_LE(double(PointPlaneDistance(corner, face->plane)), 1e-15);
 }
 
 }  // namespace

@@ -314,7 +314,6 @@ std::string CamelCase(const std::string& words) {
 // than the engine cuts; corners and edges beyond it on a solid made small.
 // Each must stay wrong until it is mended, and then leave this list.
 const std::vector<std::string> StillWrong{
-    "a corner on a corner | 1000 times smaller | +1.2e-05 | first less second | then less a box",
     "a corner on a corner | 1000 times smaller | +2e-05 | second less first | then less a box",
     "an edge along an edge | turned | +1.2e-05 | intersection",
     "a face nearly flush and slightly turned | origin | +9e-06 | first less second",
