@@ -13,6 +13,7 @@
 #include "kernel/boolean_flush_cleanup.h"
 #include "kernel/boolean_reorganisation_edits.h"
 #include "kernel/boolean_reorganisation_regions.h"
+#include "kernel/boolean_result_check.h"
 #include "kernel/boolean_run.h"
 #include "kernel/boolean_short_edges.h"
 #include "kernel/boolean_working_lists.h"
@@ -163,6 +164,8 @@ Status Reorganise(BooleanRun& run) {
     // Whatever step left a point alone, no reader of the result wants it.
     DeleteUnusedPoints();
     Status checked = CheckBooleanResult(run.planeTolerance + std::min(moved, sqrtl(3) * pointTolerance));
+    // A contact settled into a line along a face is tried again in other ways.
+    if (checked && run.settledBy != 0) checked = CheckNoDoubledSeam();
     if (!checked) AbandonRun();
     else FreeBooleanWorkingLists();
     return checked;

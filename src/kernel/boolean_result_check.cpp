@@ -1,5 +1,10 @@
 #include "kernel/boolean_result_check.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <tuple>
+#include <vector>
+
 #include "core/list.h"
 #include "core/model_state.h"
 #include "core/number_format.h"
@@ -38,6 +43,29 @@ std::string FaceUseCountText(int32_t code, int32_t difference, int language) {
                       : "In a facet is (are) missing\n" + n + " Edge(s).";
     return german ? "In einer Seitenfläche ist (sind) um\n" + n + " Kante(n) zuviel."
                   : "In a facet are too much edges.\nAbout " + n + ".";
+}
+
+Status CheckNoDoubledSeam() {
+    // The ends in either order, then the edge: an edge used twice is a bridge.
+    using Seam = std::tuple<std::uintptr_t, std::uintptr_t, std::uintptr_t>;
+    const auto key = [](const void* p) { return reinterpret_cast<std::uintptr_t>(p); };
+    std::vector<Seam> seams;
+    for (const FaceNode* face : Walk(model().FaceListHead, model().FaceListTail)) {
+        seams.clear();
+        for (const EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse)) {
+            const EdgeNode* e = use->edge;
+            if (!e || use->orientation == UseInnerLine) continue;
+            const std::uintptr_t a = key(e->startPoint), b = key(e->endPoint);
+            seams.emplace_back(std::min(a, b), std::max(a, b), key(e));
+        }
+        std::sort(seams.begin(), seams.end());
+        for (size_t i = 1; i < seams.size(); ++i) {
+            const auto& [a, b, edge] = seams[i];
+            const auto& [a0, b0, edge0] = seams[i - 1];
+            if (a == a0 && b == b0 && edge != edge0) return Refused(OpenBoundaryCode);
+        }
+    }
+    return Done{};
 }
 
 Status CheckBooleanResult(Extended planeTolerance) {

@@ -1,11 +1,19 @@
 #pragma once
 // The texts of the result check of a Boolean run whose wording carries a
-// count. CheckBooleanResult is declared in boolean_working_lists.h.
+// count, and the check for doubled seams. CheckBooleanResult is declared in
+// boolean_working_lists.h.
 
 #include <cstdint>
 #include <string>
 
+#include "core/outcome.h"
+
 namespace kiv {
+
+// Refused 67 where a face of the result holds two edges between the same two
+// points: a solid touching it along a line inside it, told from the face's two
+// sides only by the order of its edge uses.
+Status CheckNoDoubledSeam();
 
 // A face whose use list is shorter (code 166) or longer (167) than its edge
 // count by `difference`, in the given language (0 English, 1 German).

@@ -3,11 +3,12 @@
 // widely whose corners meet a face within the tolerance, a block standing on a
 // box turned by a little more than the tolerance over its width, a cube's face
 // resting a little deeper than the tolerance, a big cube tilted on a box with
-// its lowest edge that deep, a cube's edge resting at a slight tilt, and
-// plates tilted by far less than the tolerance over their width resting on a
-// box under an edge or a corner. Each scene as typed, turned and
-// moved far, through all four operations as the command runs them, judged by
-// the invariants of support/contact_invariants.h and the volumes known by hand.
+// its lowest edge that deep, a cube's edge resting at a slight tilt, a prism's
+// edge laid along a box's face, and plates tilted by far less than the
+// tolerance over their width resting on a box under an edge or a corner. Each
+// scene as typed, turned and moved far, through all four operations as the
+// command runs them, judged by the invariants of support/contact_invariants.h
+// and the volumes known by hand.
 
 #include <gtest/gtest.h>
 
@@ -192,6 +193,28 @@ TEST_F(BooleanContactSettling, AnEdgeRestingAtASlightTiltSettles) {
                        PointTolerance,
                        lower == 9e-6L ? std::vector<size_t>{FirstLess} : std::vector<size_t>{}});
     }
+}
+
+// A prism's edge that the settling lays along a box's face, from the face's
+// edge to a corner inside it; the common part is 1e-5 deep. Touching along
+// that line, the union must not split the face by two seams between the same
+// points: which side each belongs to would rest on the order of the face's
+// edge uses alone.
+TEST_F(BooleanContactSettling, AnEdgeLaidAlongAFaceLeavesNoDoubledSeam) {
+    ExpectSettled({"a prism's edge laid into a box's face",
+                   {"PR3G2 rot,1,Projekt", "  S(0.006259919125,0.006261559104,0.007597783408)",
+                    "  T(-0.651892407734,0.557197779469,0.718061043825)",
+                    "  D(140.149389539181,-51.418762089224,31.359654959328)",
+                    "  T(-0.910756399573,-0.570904592425,1.004149173350)"},
+                   {"EW blau,1,Projekt", "  S(0.006276074819,0.009677209409,0.006386878046)",
+                    "  T(-0.883298177716,-0.614184379215,0.685277708291)",
+                    "  D(141.433821311985,64.680999222492,-101.003639467164)",
+                    "  D(-113.575257674065,-13.681323571490,116.717396293203)",
+                    "  T(-0.494577890333,0.007789069546,1.865758554508)",
+                    "  D(140.149389539181,-51.418762089224,31.359654959328)",
+                    "  T(-0.910756399573,-0.570904592425,1.004149173350)"},
+                   true,
+                   {}});
 }
 
 // A plate of width w and thickness 0.5 turned by tiny angles about x and y
