@@ -10,6 +10,7 @@
 #include "core/model_state.h"
 #include "kernel/boolean_collinear_join.h"
 #include "kernel/boolean_engine.h"
+#include "kernel/boolean_flat_flaps.h"
 #include "kernel/boolean_flush_cleanup.h"
 #include "kernel/boolean_reorganisation_edits.h"
 #include "kernel/boolean_reorganisation_regions.h"
@@ -161,6 +162,7 @@ Status Reorganise(BooleanRun& run) {
     // moved; a group spread wider than one point of the program gets no slack.
     const Extended pointTolerance = run.PointTolerance();
     const Extended moved = CollapseShortEdges(pointTolerance);
+    RemoveFlatFlaps(sqrtl(3) * pointTolerance);
     // Whatever step left a point alone, no reader of the result wants it.
     DeleteUnusedPoints();
     Status checked = CheckBooleanResult(run.planeTolerance + std::min(moved, sqrtl(3) * pointTolerance));

@@ -19,6 +19,7 @@
 #include "core/status_texts.h"
 #include "kernel/boolean_collinear_join.h"
 #include "kernel/boolean_engine.h"
+#include "kernel/boolean_flat_flaps.h"
 #include "kernel/boolean_flush_cleanup.h"
 #include "kernel/boolean_reorganisation_regions.h"
 #include "kernel/boolean_run.h"
@@ -636,6 +637,63 @@ TEST_F(BooleanReorganisationTest, TheCheckTakesTheGivenPlaneTolerance) {
     cube.corners[7]->position.z += 0.01L;
     EXPECT_FALSE(CheckBooleanResult(0.005L).ok());
     EXPECT_TRUE(CheckBooleanResult(0.02L).ok());
+}
+
+// A square face with a triangle as long as the square is wide inside it,
+// `wide` across at one end; the triangle's edges bound the face on the other
+// side, or with `twoFaces` one of them bounds a third face instead.
+struct FoldedTriangle {
+    FaceNode* square;
+    FaceNode* triangle;
+};
+
+FoldedTriangle BuildFoldedTriangle(Extended wide, bool twoFaces) {
+    FaceNode* square = AddFace({0, 0, 1}, 0, 1);
+    FaceNode* below = AddFace({0, 0, -1}, 0, 2);
+    FaceNode* triangle = AddFace({0, 0, -1}, 0, 3);
+    std::vector<PointNode*> ring;
+    for (const Vector3& p : std::vector<Vector3>{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}}) ring.push_back(AddPoint(p));
+    for (size_t i = 0; i < ring.size(); ++i) AddEdge(ring[i], ring[(i + 1) % ring.size()], square, below);
+    PointNode* a = AddPoint({0.1L, 0.5L, 0});
+    PointNode* b = AddPoint({0.9L, 0.5L, 0});
+    PointNode* c = AddPoint({0.9L, 0.5L + wide, 0});
+    AddEdge(a, b, twoFaces ? below : square, triangle);
+    AddEdge(b, c, square, triangle);
+    AddEdge(c, a, square, triangle);
+    return {square, triangle};
+}
+
+// A triangle thinner than the width lying in a hole of one face goes with its
+// edges; a wider one, or one that also bounds another face, stays.
+TEST_F(BooleanReorganisationTest, AFlatFlapFoldedIntoAFaceGoes) {
+    struct Case {
+        const char* name;
+        Extended wide;
+        bool twoFaces;
+        bool goes;
+        int32_t squareUses;
+    };
+    const Case cases[] = {
+        {"thinner than the width", 1e-5L, false, true, 4},
+        {"wider", 1e-3L, false, false, 7},
+        {"bounding two faces", 1e-5L, true, false, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearModel();
+        const FoldedTriangle built = BuildFoldedTriangle(c.wide, c.twoFaces);
+        EXPECT_EQ(RemoveFlatFlaps(2e-5L), c.goes);
+        const ModelState& m = model();
+        EXPECT_EQ(m.FaceCount, c.goes ? 2 : 3);
+        EXPECT_EQ(Length(m.FaceListHead, m.FaceListTail), m.FaceCount);
+        EXPECT_EQ(m.EdgeCount, c.goes ? 4 : 7);
+        EXPECT_EQ(Length(m.EdgeListHead, m.EdgeListTail), m.EdgeCount);
+        EXPECT_EQ(built.square->edgeCount, c.squareUses);
+        EXPECT_EQ(Length(built.square->firstEdgeUse, built.square->lastEdgeUse), c.squareUses);
+        if (!c.goes) continue;
+        for (const EdgeNode* e : Walk(m.EdgeListHead, m.EdgeListTail))
+            EXPECT_TRUE(e->face1 != built.triangle && e->face2 != built.triangle);
+    }
 }
 
 // A convex solid from its corners and its faces' rings, each face's plane
