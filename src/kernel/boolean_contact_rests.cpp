@@ -304,13 +304,14 @@ bool PlaneThroughEdgeNearest(const EdgeNode* e, const FaceNode* face, UnitPlane&
     return true;
 }
 
-// Each corner on the plane, where all lie within reach of it.
-void RestAllOn(const std::vector<PointNode*>& corners, const UnitPlane& plane, Extended tolerance,
+// Each corner on the plane, where all lie within reach of it; false when not.
+bool RestAllOn(const std::vector<PointNode*>& corners, const UnitPlane& plane, Extended tolerance,
                const CornerOrigins& origins, RestTable& table) {
     if (!std::all_of(corners.begin(), corners.end(),
                      [&](PointNode* p) { return Reaches(plane, p, tolerance, origins); }))
-        return;
+        return false;
     for (PointNode* p : corners) table.Add(p, plane);
+    return true;
 }
 
 // An edge that crosses two edges of one face passes over it: the planes of
@@ -318,7 +319,7 @@ void RestAllOn(const std::vector<PointNode*>& corners, const UnitPlane& plane, E
 // is tilted against the face. Edge and face rest on one plane instead: an
 // edge of this operand on the other's face, a face of this operand on the
 // plane through the other's edge nearest its own. Marks the crossings so
-// taken.
+// taken; where that plane is out of reach, they keep their own planes.
 std::vector<bool> AddEdgeOverFaceRests(const std::vector<ContactCandidates::Crossing>& crossings, Extended tolerance,
                                        const CornerOrigins& origins, RestTable& table) {
     std::vector<bool> taken(crossings.size(), false);
@@ -340,8 +341,7 @@ std::vector<bool> AddEdgeOverFaceRests(const std::vector<ContactCandidates::Cros
             } else {
                 continue;
             }
-            taken[i] = taken[j] = true;
-            RestAllOn(corners, plane, tolerance, origins, table);
+            if (RestAllOn(corners, plane, tolerance, origins, table)) taken[i] = taken[j] = true;
         }
     return taken;
 }

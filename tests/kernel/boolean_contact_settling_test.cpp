@@ -4,11 +4,11 @@
 // box turned by a little more than the tolerance over its width, a cube's face
 // resting a little deeper than the tolerance, a big cube tilted on a box with
 // its lowest edge that deep, a cube's edge resting at a slight tilt, a prism's
-// edge laid along a box's face, and plates tilted by far less than the
-// tolerance over their width resting on a box under an edge or a corner. Each
-// scene as typed, turned and moved far, through all four operations as the
-// command runs them, judged by the invariants of support/contact_invariants.h
-// and the volumes known by hand.
+// edge laid along a box's face, a pyramid's edge over a face out of its reach,
+// and plates tilted by far less than the tolerance over their width resting
+// on a box under an edge or a corner. Each scene as typed, turned and moved
+// far, through all four operations as the command runs them, judged by the
+// invariants of support/contact_invariants.h and the volumes known by hand.
 
 #include <gtest/gtest.h>
 
@@ -213,6 +213,25 @@ TEST_F(BooleanContactSettling, AnEdgeLaidAlongAFaceLeavesNoDoubledSeam) {
                     "  T(-0.494577890333,0.007789069546,1.865758554508)",
                     "  D(140.149389539181,-51.418762089224,31.359654959328)",
                     "  T(-0.910756399573,-0.570904592425,1.004149173350)"},
+                   true,
+                   {}});
+}
+
+// A pyramid's edge over another pyramid's face, one end 2.7e-6 above it and
+// tilted by twice the tolerance over its length: the face's plane is out of
+// reach of the far end, and the plane through the edge out of reach of the
+// face's far corners, so the edge rests where it crosses the face's edges.
+TEST_F(BooleanContactSettling, AnEdgeOverAFaceOutOfReachRestsWhereItCrosses) {
+    ExpectSettled({"a pyramid's edge over a pyramid's face",
+                   {"PY5G1 rot,1,Projekt", "  S(0.099931340186,0.081879036261,0.063688909123)",
+                    "  T(-0.553943695664,-0.871776452821,-0.887547128122)",
+                    "  D(-90.576135717219,89.544481594585,-63.685854294575)"},
+                   {"PY5G1 blau,1,Projekt", "  S(0.069783064685,0.036822180977,0.070217952198)",
+                    "  T(-0.720754393846,-0.793429239911,1.030013497178)",
+                    "  D(136.408997825130,75.443078953954,-95.875713062211)",
+                    "  D(140.945331766194,-82.970952378882,36.772001669775)",
+                    "  T(-0.785420873899,0.659271793015,-0.953175785596)",
+                    "  D(-90.576135717219,89.544481594585,-63.685854294575)"},
                    true,
                    {}});
 }
