@@ -26,10 +26,9 @@ void ResetFacePlaneState();
 // each through the face's first edge and a later corner, one within the
 // tolerance of that edge's line only when no other will do; where that plane
 // misses a corner by more than the tolerance, the plane of the first edge's
-// ring, if it misses by less. Nothing while
-// LastKey is Esc. A face without a plane sets PlaneFailureObject
-// and ends the run with message 219, which the caller shows (modal, centred);
-// later faces keep their planes.
+// ring, if it misses by less. Nothing while LastKey is Esc. A face without a
+// plane sets PlaneFailureObject and ends the run with message 219, which the
+// caller shows (modal, centred); later faces keep their planes.
 Status ComputeFacePlanes(Objektdaten* object);
 
 inline constexpr int32_t PlaneFailedMessage = 219;

@@ -1,9 +1,9 @@
 #include "kernel/boolean_flat_flaps.h"
 
-#include <vector>
+#include <cmath>
 
-#include "core/intersections.h"
 #include "core/list.h"
+#include "core/model_bounds.h"
 #include "core/model_state.h"
 #include "kernel/boolean_reorganisation_edits.h"
 
@@ -27,41 +27,41 @@ const FaceNode* FoldedOnto(const FaceNode* face) {
     return onto;
 }
 
-std::vector<Vector3> Corners(const FaceNode* face) {
-    std::vector<Vector3> corners;
+// Every corner of the face within `tolerance` of the other face's plane.
+bool LiesIn(const FaceNode* face, const FaceNode* onto, Extended tolerance) {
     for (const EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse))
-        if (use->orientation != UseInnerLine) corners.push_back(use->edge->startPoint->position);
-    return corners;
-}
-
-const Vector3& FarthestFrom(const Vector3& from, const std::vector<Vector3>& corners) {
-    const Vector3* farthest = &corners.front();
-    for (const Vector3& c : corners)
-        if (PointDistance(c, from) > PointDistance(*farthest, from)) farthest = &c;
-    return *farthest;
-}
-
-// Every corner within `width` of the line through two corners far apart.
-bool Needle(const FaceNode* face, Extended width) {
-    const std::vector<Vector3> corners = Corners(face);
-    if (corners.size() < 3) return false;
-    const Vector3& a = FarthestFrom(corners.front(), corners);
-    const Vector3& b = FarthestFrom(a, corners);
-    if (PointsEqual(a, b)) return false;
-    for (const Vector3& c : corners)
-        if (PointLineDistance(c, a, b) > width) return false;
+        for (const PointNode* p : {use->edge->startPoint, use->edge->endPoint})
+            if (fabsl(PointPlaneDistance(p->position, onto->plane)) > tolerance) return false;
     return true;
+}
+
+// The box of the other face's edges that the face does not use holds the
+// face's box: the face covers a hole, not the other face's outer boundary.
+bool CoversAHole(const FaceNode* face, const FaceNode* onto, Extended tolerance) {
+    BoundingBox own, rest;
+    for (const EdgeUseNode* use : Walk(onto->firstEdgeUse, onto->lastEdgeUse)) {
+        const EdgeNode* e = use->edge;
+        if (use->orientation == UseInnerLine || !e) continue;
+        BoundingBox& box = (e->face1 == face || e->face2 == face) ? own : rest;
+        IncludeInBox(box, e->startPoint->position);
+        IncludeInBox(box, e->endPoint->position);
+    }
+    return own.xMin >= rest.xMin - tolerance && own.xMax <= rest.xMax + tolerance &&
+           own.yMin >= rest.yMin - tolerance && own.yMax <= rest.yMax + tolerance &&
+           own.zMin >= rest.zMin - tolerance && own.zMax <= rest.zMax + tolerance;
 }
 
 }  // namespace
 
-bool RemoveFlatFlaps(Extended width) {
+bool RemoveFlatFlaps(Extended planeTolerance) {
     ModelState& m = model();
     FaceSet flaps;
     EdgeSet seams;
     for (FaceNode* face : Walk(m.FaceListHead, m.FaceListTail)) {
         const FaceNode* onto = FoldedOnto(face);
-        if (!onto || flaps.count(onto) || FoldedOnto(onto) == face || !Needle(face, width)) continue;
+        if (!onto || flaps.count(onto) || !LiesIn(face, onto, planeTolerance) ||
+            !CoversAHole(face, onto, planeTolerance))
+            continue;
         flaps.insert(face);
         for (const EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse))
             if (use->orientation != UseInnerLine) seams.insert(use->edge);

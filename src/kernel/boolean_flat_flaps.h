@@ -5,11 +5,12 @@
 
 namespace kiv {
 
-// A face whose every edge it shares with one other face lies in a hole of that
-// face, and the two bound no volume there. Where its corners all lie within
-// `width` of one line, it is what a groove of the tolerance's depth leaves once
-// its short edges are joined: it goes with its edges, closing the hole. True
-// when one went.
-bool RemoveFlatFlaps(Extended width);
+// A face whose every edge it shares with one other face, inside the box of
+// that face's other edges, covers a hole of it; with its corners within
+// `planeTolerance` of that face's plane, the two bound no volume there. It is
+// what a pocket of the tolerance's depth leaves once its short edges are
+// joined, its walls gone: it goes with its edges, closing the hole. True when
+// one went.
+bool RemoveFlatFlaps(Extended planeTolerance);
 
 }  // namespace kiv

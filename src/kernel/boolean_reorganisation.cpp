@@ -162,10 +162,11 @@ Status Reorganise(BooleanRun& run) {
     // moved; a group spread wider than one point of the program gets no slack.
     const Extended pointTolerance = run.PointTolerance();
     const Extended moved = CollapseShortEdges(pointTolerance);
-    RemoveFlatFlaps(sqrtl(3) * pointTolerance);
+    const Extended planeTolerance = run.planeTolerance + std::min(moved, sqrtl(3) * pointTolerance);
+    RemoveFlatFlaps(planeTolerance);
     // Whatever step left a point alone, no reader of the result wants it.
     DeleteUnusedPoints();
-    Status checked = CheckBooleanResult(run.planeTolerance + std::min(moved, sqrtl(3) * pointTolerance));
+    Status checked = CheckBooleanResult(planeTolerance);
     // A contact settled into a line along a face is tried again in other ways.
     if (checked && run.settledBy != 0) checked = CheckNoDoubledSeam();
     if (!checked) AbandonRun();

@@ -640,53 +640,64 @@ TEST_F(BooleanReorganisationTest, TheCheckTakesTheGivenPlaneTolerance) {
 }
 
 // A square face with a triangle as long as the square is wide inside it,
-// `wide` across at one end; the triangle's edges bound the face on the other
-// side, or with `twoFaces` one of them bounds a third face instead.
+// `wide` across at one end, that end's corner `lift` above the face; the
+// triangle's edges bound the face on the other side, or with `twoFaces` one of
+// them bounds a side face instead.
 struct FoldedTriangle {
     FaceNode* square;
     FaceNode* triangle;
 };
 
-FoldedTriangle BuildFoldedTriangle(Extended wide, bool twoFaces) {
+FoldedTriangle BuildFoldedTriangle(Extended wide, bool twoFaces, Extended lift) {
     FaceNode* square = AddFace({0, 0, 1}, 0, 1);
-    FaceNode* below = AddFace({0, 0, -1}, 0, 2);
-    FaceNode* triangle = AddFace({0, 0, -1}, 0, 3);
+    FaceNode* triangle = AddFace({0, 0, -1}, 0, 2);
     std::vector<PointNode*> ring;
-    for (const Vector3& p : std::vector<Vector3>{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}}) ring.push_back(AddPoint(p));
-    for (size_t i = 0; i < ring.size(); ++i) AddEdge(ring[i], ring[(i + 1) % ring.size()], square, below);
+    for (const Vector3& p : std::vector<Vector3>{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}})
+        ring.push_back(AddPoint(p));
+    // The sides meet the square and a face below; their planes play no part.
+    FaceNode* below = AddFace({0, 0, -1}, 1, 3);
+    PointNode* apex = AddPoint({0.5L, 0.5L, -1});
+    FaceNode* side = nullptr;
+    for (size_t i = 0; i < ring.size(); ++i) {
+        side = AddFace({0, 0, 0}, 0, 4);
+        AddEdge(ring[i], ring[(i + 1) % ring.size()], square, side);
+        AddEdge(ring[i], apex, side, below);
+    }
     PointNode* a = AddPoint({0.1L, 0.5L, 0});
     PointNode* b = AddPoint({0.9L, 0.5L, 0});
-    PointNode* c = AddPoint({0.9L, 0.5L + wide, 0});
-    AddEdge(a, b, twoFaces ? below : square, triangle);
+    PointNode* c = AddPoint({0.9L, 0.5L + wide, lift});
+    AddEdge(a, b, twoFaces ? side : square, triangle);
     AddEdge(b, c, square, triangle);
     AddEdge(c, a, square, triangle);
     return {square, triangle};
 }
 
-// A triangle thinner than the width lying in a hole of one face goes with its
-// edges; a wider one, or one that also bounds another face, stays.
+// A triangle lying in a hole of one face goes with its edges, thin or wide; one
+// that also bounds another face, or stands off the face's plane, stays.
 TEST_F(BooleanReorganisationTest, AFlatFlapFoldedIntoAFaceGoes) {
     struct Case {
         const char* name;
         Extended wide;
         bool twoFaces;
+        Extended lift;
         bool goes;
         int32_t squareUses;
     };
     const Case cases[] = {
-        {"thinner than the width", 1e-5L, false, true, 4},
-        {"wider", 1e-3L, false, false, 7},
-        {"bounding two faces", 1e-5L, true, false, 6},
+        {"thin", 1e-5L, false, 0, true, 4},
+        {"wide", 0.4L, false, 1e-5L, true, 4},
+        {"bounding two faces", 1e-5L, true, 0, false, 6},
+        {"off the plane", 0.4L, false, 1e-4L, false, 7},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ClearModel();
-        const FoldedTriangle built = BuildFoldedTriangle(c.wide, c.twoFaces);
+        const FoldedTriangle built = BuildFoldedTriangle(c.wide, c.twoFaces, c.lift);
         EXPECT_EQ(RemoveFlatFlaps(2e-5L), c.goes);
         const ModelState& m = model();
-        EXPECT_EQ(m.FaceCount, c.goes ? 2 : 3);
+        EXPECT_EQ(m.FaceCount, c.goes ? 6 : 7);
         EXPECT_EQ(Length(m.FaceListHead, m.FaceListTail), m.FaceCount);
-        EXPECT_EQ(m.EdgeCount, c.goes ? 4 : 7);
+        EXPECT_EQ(m.EdgeCount, c.goes ? 8 : 11);
         EXPECT_EQ(Length(m.EdgeListHead, m.EdgeListTail), m.EdgeCount);
         EXPECT_EQ(built.square->edgeCount, c.squareUses);
         EXPECT_EQ(Length(built.square->firstEdgeUse, built.square->lastEdgeUse), c.squareUses);
