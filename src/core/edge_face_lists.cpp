@@ -51,6 +51,11 @@ bool ObjectIsClosed(const Objektdaten* object) {
     return true;
 }
 
+FaceNode* OtherFaceOfEdge(const EdgeNode* edge, const FaceNode* face) {
+    FaceNode* other = edge->face1 == face ? edge->face2 : edge->face1;
+    return other == face ? nullptr : other;
+}
+
 FaceNode* OtherFaceWithEdge(const EdgeNode* edge, const FaceNode* faceA, const FaceNode* faceB) {
     ModelState& m = model();
     for (FaceNode* face : Walk(m.FaceListHead, m.FaceListTail))

@@ -10,6 +10,7 @@
 #include "core/model_state.h"
 #include "core/point_grid.h"
 #include "geometry/point_in_face.h"
+#include "geometry/solid_predicates.h"
 
 namespace kiv {
 
@@ -194,16 +195,6 @@ std::vector<const PointNode*> FirstRing(const FaceNode* face, const BoundaryUses
     return ring;
 }
 
-Extended FarthestOff(const FaceNode* face, const Plane& plane) {
-    Extended farthest = 0;
-    for (const EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse)) {
-        if (use->orientation != UseBoundary || !HasEnds(use->edge)) continue;
-        for (const PointNode* p : {use->edge->startPoint, use->edge->endPoint})
-            farthest = std::max(farthest, fabsl(PointPlaneDistance(p->position, plane)));
-    }
-    return farthest;
-}
-
 // Newell's plane of the ring, its normal on the side of `side`: every corner
 // counts, measured from the first one so that far coordinates lose no digits.
 bool RingPlane(const std::vector<const PointNode*>& ring, const Vector3& side, Plane& plane) {
@@ -225,10 +216,10 @@ bool RingPlane(const std::vector<const PointNode*>& ring, const Vector3& side, P
 // the plane through them so that far corners miss it by more than the
 // tolerance; the ring's own plane then serves, on the same side.
 void StraightenTiltedPlane(FaceNode* face, Plane& plane) {
-    const Extended off = FarthestOff(face, plane);
+    const Extended off = FacePlaneDeviation(face, plane);
     if (off <= Epsilon) return;
     Plane ring;
-    if (RingPlane(FirstRing(face, BoundaryUses(face)), plane.normal, ring) && FarthestOff(face, ring) < off)
+    if (RingPlane(FirstRing(face, BoundaryUses(face)), plane.normal, ring) && FacePlaneDeviation(face, ring) < off)
         plane = ring;
 }
 

@@ -85,14 +85,15 @@ bool IsNonStandardSolid(const Objektdaten* object) {
     return HasEdgeOnThirdFace(object);
 }
 
-Extended FacePlaneDeviation(const FaceNode* face) {
+Extended FacePlaneDeviation(const FaceNode* face) { return face ? FacePlaneDeviation(face, face->plane) : 0; }
+
+Extended FacePlaneDeviation(const FaceNode* face, const Plane& plane) {
     Extended largest = 0;
-    if (!face) return largest;
     for (const EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse)) {
         const EdgeNode* edge = use->edge;
         if (!HasEnds(edge)) continue;
-        largest = std::max({largest, OffPlane(edge->startPoint->position, face->plane),
-                            OffPlane(edge->endPoint->position, face->plane)});
+        largest = std::max(
+            {largest, OffPlane(edge->startPoint->position, plane), OffPlane(edge->endPoint->position, plane)});
     }
     return largest;
 }

@@ -22,8 +22,10 @@ bool IsNonStandardSolid(const Objektdaten* object);
 // An end of one of the face's edges lies farther than the tolerance from its plane.
 bool IsFaceNonPlanar(const FaceNode* face, Extended tolerance = Epsilon);
 
-// The largest distance of an end of one of the face's edges from its plane.
+// The largest distance of an end of one of the face's edges from its plane,
+// or from the given plane (of unit normal).
 Extended FacePlaneDeviation(const FaceNode* face);
+Extended FacePlaneDeviation(const FaceNode* face, const Plane& plane);
 
 // No face of the object is non-planar; the test stops at the first that is.
 bool AllFacesPlanar(const Objektdaten* object);

@@ -1,38 +1,26 @@
 #include "kernel/boolean_flat_flaps.h"
 
-#include <cmath>
-
+#include "core/edge_face_lists.h"
 #include "core/list.h"
 #include "core/model_bounds.h"
 #include "core/model_state.h"
+#include "geometry/solid_predicates.h"
 #include "kernel/boolean_reorganisation_edits.h"
 
 namespace kiv {
 
 namespace {
 
-const FaceNode* OtherFace(const EdgeNode* edge, const FaceNode* face) {
-    return edge->face1 == face ? edge->face2 : edge->face1;
-}
-
 // The one face the face shares all its edges with, or nil.
 const FaceNode* FoldedOnto(const FaceNode* face) {
     const FaceNode* onto = nullptr;
     for (const EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse)) {
         if (use->orientation == UseInnerLine) continue;
-        const FaceNode* other = use->edge ? OtherFace(use->edge, face) : nullptr;
-        if (!other || other == face || (onto && other != onto)) return nullptr;
+        const FaceNode* other = use->edge ? OtherFaceOfEdge(use->edge, face) : nullptr;
+        if (!other || (onto && other != onto)) return nullptr;
         onto = other;
     }
     return onto;
-}
-
-// Every corner of the face within `tolerance` of the other face's plane.
-bool LiesIn(const FaceNode* face, const FaceNode* onto, Extended tolerance) {
-    for (const EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse))
-        for (const PointNode* p : {use->edge->startPoint, use->edge->endPoint})
-            if (fabsl(PointPlaneDistance(p->position, onto->plane)) > tolerance) return false;
-    return true;
 }
 
 // The box of the other face's edges that the face does not use holds the
@@ -59,7 +47,7 @@ bool RemoveFlatFlaps(Extended planeTolerance) {
     EdgeSet seams;
     for (FaceNode* face : Walk(m.FaceListHead, m.FaceListTail)) {
         const FaceNode* onto = FoldedOnto(face);
-        if (!onto || flaps.count(onto) || !LiesIn(face, onto, planeTolerance) ||
+        if (!onto || flaps.count(onto) || FacePlaneDeviation(face, onto->plane) > planeTolerance ||
             !CoversAHole(face, onto, planeTolerance))
             continue;
         flaps.insert(face);

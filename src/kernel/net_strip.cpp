@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/edge_face_lists.h"
 #include "core/list.h"
 #include "core/model_bounds.h"
 #include "core/point_lists.h"
@@ -83,11 +84,6 @@ Status LayStripFaces(Objektdaten* source, FaceNode* start, Objektdaten* net) {
 }
 
 }  // namespace
-
-FaceNode* OtherFaceOfEdge(const EdgeNode* edge, const FaceNode* face) {
-    FaceNode* other = edge->face1 == face ? edge->face2 : edge->face1;
-    return other == face ? nullptr : other;
-}
 
 bool FindStripStartFace(const Objektdaten* object, FaceNode*& start) {
     start = nullptr;

@@ -27,9 +27,6 @@ void NextStripEdge(const FaceNode* face, const EdgeNode* previous, EdgeNode*& ed
 // none.
 bool ThirdPointOfFace(const FaceNode* face, const EdgeNode* edge, Vector3& point);
 
-// The face of the edge that is not the given one; nil when it has none.
-FaceNode* OtherFaceOfEdge(const EdgeNode* edge, const FaceNode* face);
-
 // The plane x = b of a net beside the object: a tenth of |xmin| before it,
 // and at least a tenth of its x extent and 1.
 Extended StripNetPlaneX(const Objektdaten* object);

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/edge_face_lists.h"
 #include "core/list.h"
 #include "core/model_bounds.h"
 #include "kernel/net_faces.h"

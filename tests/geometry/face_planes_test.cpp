@@ -11,6 +11,7 @@
 #include "commands/object_information.h"
 #include "core/model_state.h"
 #include "display/face_test_objects.h"
+#include "geometry/solid_predicates.h"
 #include "kernel/boolean_engine.h"
 #include "platform/headless_ui.h"
 #include "support/boolean_cases.h"
@@ -270,15 +271,6 @@ TEST_F(FacePlanesTest, AFacePlaneIgnoresNearlyCollinearCorners) {
     EXPECT_EQ(ShownVolume(out.result), "4.00");
 }
 
-// The farthest corner of the face from its plane.
-Extended FarthestCornerOff(const FaceNode* face) {
-    Extended farthest = 0;
-    for (const EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse))
-        for (const PointNode* p : {use->edge->startPoint, use->edge->endPoint})
-            farthest = std::max(farthest, fabsl(PointPlaneDistance(p->position, face->plane)));
-    return farthest;
-}
-
 // A corner cut off by a nick 2e-5 wide leaves two corners where one was, the
 // second 5e-6 above the face: the plane through the first edge and that
 // corner, clear of the edge's line by 2e-5, tilts 14 degrees.
@@ -302,7 +294,7 @@ TEST_F(FacePlanesTest, ACornerBarelyClearOfTheFirstEdgeDoesNotTiltThePlane) {
         Objektdaten* object = test::NewTestObject();
         FaceNode* face = test::AddRingFace(object, c.ring);
         ASSERT_TRUE(ComputeFacePlanes(object).ok());
-        EXPECT_LE(double(FarthestCornerOff(face)), double(Epsilon));
+        EXPECT_LE(double(FacePlaneDeviation(face)), double(Epsilon));
         EXPECT_GT(double(VecDot(face->plane.normal, c.normal)), 1 - 1e-9);
     }
 }
