@@ -114,15 +114,17 @@ bool OnlyTouchFromOutside(const FaceNode* a, const FaceNode* b) {
 
 // Whether the face has corners farther than the point tolerance on both
 // sides of the plane: faces nearly parallel but wide enough for that cross
-// all the same, where a thinner wedge is a touch.
+// all the same, where a thinner wedge is a touch. Both ends of each edge:
+// uses carry no direction.
 bool CrossesPlane(const FaceNode* face, const Plane& plane, Extended tolerance) {
     bool above = false, below = false;
-    for (const EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse)) {
-        const Extended level = VecDot(plane.normal, use->edge->startPoint->position) - plane.d;
-        above = above || level > tolerance;
-        below = below || level < -tolerance;
-        if (above && below) return true;
-    }
+    for (const EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse))
+        for (const PointNode* p : {use->edge->startPoint, use->edge->endPoint}) {
+            const Extended level = VecDot(plane.normal, p->position) - plane.d;
+            above = above || level > tolerance;
+            below = below || level < -tolerance;
+            if (above && below) return true;
+        }
     return false;
 }
 
