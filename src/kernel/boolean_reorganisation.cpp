@@ -17,6 +17,7 @@
 #include "kernel/boolean_result_check.h"
 #include "kernel/boolean_run.h"
 #include "kernel/boolean_short_edges.h"
+#include "kernel/boolean_touching_seams.h"
 #include "kernel/boolean_working_lists.h"
 
 namespace kiv {
@@ -164,6 +165,7 @@ Status Reorganise(BooleanRun& run) {
     const Extended moved = CollapseShortEdges(pointTolerance);
     const Extended planeTolerance = run.planeTolerance + std::min(moved, sqrtl(3) * pointTolerance);
     RemoveFlatFlaps(planeTolerance);
+    LiftTouchingSeams();
     // Whatever step left a point alone, no reader of the result wants it.
     DeleteUnusedPoints();
     Status checked = CheckBooleanResult(planeTolerance);

@@ -84,7 +84,9 @@ struct EndsHash {
 };
 
 // Edges at a joined point that lost all their faces go; two that join the
-// same points, each left beside one face, become one.
+// same points, each left beside one face, become one. Where that is the same
+// face, the two are a slit without area in it, whose other sides went with a
+// sliver: both go.
 void JoinDoubledEdges(const std::vector<EdgeNode*>& atJoinedPoints) {
     std::unordered_map<std::pair<const PointNode*, const PointNode*>, EdgeNode*, EndsHash> first;
     EdgeSet gone;
@@ -95,7 +97,14 @@ void JoinDoubledEdges(const std::vector<EdgeNode*>& atJoinedPoints) {
         }
         const auto ends = std::minmax<const PointNode*>(edge->startPoint, edge->endPoint);
         const auto [at, fresh] = first.try_emplace(ends, edge);
-        if (!fresh && FoldInto(edge, at->second)) gone.insert(edge);
+        if (fresh) continue;
+        if (LoneFace(edge) && LoneFace(edge) == LoneFace(at->second)) {
+            gone.insert(edge);
+            gone.insert(at->second);
+            first.erase(at);
+        } else if (FoldInto(edge, at->second)) {
+            gone.insert(edge);
+        }
     }
     DeleteEdges(gone);
 }

@@ -43,9 +43,6 @@ struct SettlingScene {
     std::vector<Known> known;
     bool firstCornerKept = false;  // the first operand's first corner stays a corner of the union
     Extended planeTolerance = PointTolerance;
-    // Operations the engine still gets wrong here, in every frame: each must
-    // stay wrong until it is mended, and then leave this list.
-    std::vector<size_t> stillWrong = {};
 };
 
 const std::vector<Frame> Frames{
@@ -69,19 +66,10 @@ void ExpectSettled(const SettlingScene& scene) {
         };
         const std::array<ContactCase, 4> cases =
             RunContactCases({first, second, scene.thin, scene.planeTolerance}, look);
-        const auto stillWrong = [&](size_t op) {
-            return std::find(scene.stillWrong.begin(), scene.stillWrong.end(), op) != scene.stillWrong.end();
-        };
-        for (size_t i = 0; i < cases.size(); ++i) {
-            if (stillWrong(i)) {
-                EXPECT_NE(cases[i].text, "") << scene.name << " | " << frame.name << " | " << Operations[i].name
-                                             << ": right now; take it off the operations still wrong";
-                continue;
-            }
+        for (size_t i = 0; i < cases.size(); ++i)
             EXPECT_EQ(cases[i].text, "") << scene.name << " | " << frame.name << " | " << Operations[i].name;
-        }
         for (const Known& k : scene.known) {
-            if (!cases[k.operation].closed || stillWrong(k.operation)) continue;
+            if (!cases[k.operation].closed) continue;
             EXPECT_NEAR(double(cases[k.operation].volume), double(k.volume), double(k.within))
                 << scene.name << " | " << frame.name << " | " << Operations[k.operation].name;
         }
@@ -190,8 +178,7 @@ TEST_F(BooleanContactSettling, AnEdgeRestingAtASlightTiltSettles) {
                        true,
                        Touching(4, 1, 16 + 6),
                        false,
-                       PointTolerance,
-                       lower == 9e-6L ? std::vector<size_t>{FirstLess} : std::vector<size_t>{}});
+                       PointTolerance});
     }
 }
 
@@ -213,6 +200,28 @@ TEST_F(BooleanContactSettling, AnEdgeLaidAlongAFaceLeavesNoDoubledSeam) {
                     "  T(-0.494577890333,0.007789069546,1.865758554508)",
                     "  D(140.149389539181,-51.418762089224,31.359654959328)",
                     "  T(-0.910756399573,-0.570904592425,1.004149173350)"},
+                   true,
+                   {}});
+}
+
+// A pyramid's edge in a prism's face, tilted into it so that one end lies
+// 3.9e-6 deep. The difference joins the pocket's short edges, which leaves a
+// slit of two edges in the face: it must close. The union touches the face
+// along a line inside it: the line must stay out of the face, the pyramid a
+// shell of its own.
+TEST_F(BooleanContactSettling, AnEdgeInsideAFaceLeavesNoSlitAndNoSeam) {
+    ExpectSettled({"a pyramid's edge into a prism's face",
+                   {"PY4G1 rot,1,Projekt", "  S(0.001631535383,0.001658877433,0.001329622500)",
+                    "  T(-0.441112301502,0.824817597431,0.798123144054)",
+                    "  D(49.981748148793,-62.478432253766,28.961420234686)",
+                    "  T(-0.782624524243,0.439051896990,-0.457679133665)"},
+                   {"PR6G2 blau,1,Projekt", "  S(0.001328436736,0.000865455588,0.000728213945)",
+                    "  T(-0.608388233822,0.705140384245,0.570647510422)",
+                    "  D(-45.003220797600,86.441086318899,-129.764180691142)",
+                    "  D(-22.358360510910,2.838142954609,-141.823495940521)",
+                    "  T(0.329688920773,1.160778572165,0.100262124691)",
+                    "  D(49.981748148793,-62.478432253766,28.961420234686)",
+                    "  T(-0.782624524243,0.439051896990,-0.457679133665)"},
                    true,
                    {}});
 }

@@ -1,0 +1,14 @@
+#pragma once
+// Seams where a solid of a Boolean result touches a face along a line.
+
+namespace kiv {
+
+// A face holding two edges between the same two points, neither end met by
+// another of its edges, is touched there along a line by the faces beyond
+// those edges. The face keeps no seam: the two edges become one between the
+// two faces beyond, which close on their own. Which of the two edges belonged
+// to which side of the face would rest only on the order of its edge uses.
+// True when a seam left a face.
+bool LiftTouchingSeams();
+
+}  // namespace kiv
