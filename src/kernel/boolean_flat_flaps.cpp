@@ -47,10 +47,12 @@ bool RemoveFlatFlaps(Extended planeTolerance) {
     EdgeSet seams;
     for (FaceNode* face : Walk(m.FaceListHead, m.FaceListTail)) {
         const FaceNode* onto = FoldedOnto(face);
-        if (!onto || flaps.count(onto) || FacePlaneDeviation(face, onto->plane) > planeTolerance ||
-            !CoversAHole(face, onto, planeTolerance))
-            continue;
+        if (!onto || flaps.count(onto) || FacePlaneDeviation(face, onto->plane) > planeTolerance) continue;
+        // Folded onto each other, the two are a flat sheet: both go.
+        const bool sheet = FoldedOnto(onto) == face;
+        if (!sheet && !CoversAHole(face, onto, planeTolerance)) continue;
         flaps.insert(face);
+        if (sheet) flaps.insert(onto);
         for (const EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse))
             if (use->orientation != UseInnerLine) seams.insert(use->edge);
     }

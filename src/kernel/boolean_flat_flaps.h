@@ -9,7 +9,8 @@ namespace kiv {
 // that face's other edges, covers a hole of it; with its corners within
 // `planeTolerance` of that face's plane, the two bound no volume there. It is
 // what a pocket of the tolerance's depth leaves once its short edges are
-// joined, its walls gone: it goes with its edges, closing the hole. True when
+// joined, its walls gone: it goes with its edges, closing the hole. Two faces
+// folded so onto each other are a sheet without volume: both go. True when
 // one went.
 bool RemoveFlatFlaps(Extended planeTolerance);
 

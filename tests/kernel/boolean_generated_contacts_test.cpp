@@ -82,7 +82,6 @@ const KnownCase KnownFaults[] = {
     {"69:177 | second less first", "refused"},
     {"69:209 | union", "refused"},
     {"69:209 | first less second", "refused"},
-    {"69:236 | intersection", "message"},
     {"69:247 | union", "refused"},
     {"69:247 | intersection", "message"},
     {"69:247 | first less second", "refused"},

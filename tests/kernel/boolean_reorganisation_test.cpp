@@ -23,6 +23,7 @@
 #include "kernel/boolean_flush_cleanup.h"
 #include "kernel/boolean_reorganisation_regions.h"
 #include "kernel/boolean_run.h"
+#include "kernel/boolean_touching_seams.h"
 #include "kernel/boolean_working_lists.h"
 #include "protocol/object_store.h"
 #include "protocol/orient_faces.h"
@@ -704,6 +705,59 @@ TEST_F(BooleanReorganisationTest, AFlatFlapFoldedIntoAFaceGoes) {
         if (!c.goes) continue;
         for (const EdgeNode* e : Walk(m.EdgeListHead, m.EdgeListTail))
             EXPECT_TRUE(e->face1 != built.triangle && e->face2 != built.triangle);
+    }
+}
+
+// Two triangles on one another, sharing all their edges, bound nothing: they
+// go unless one corner stands off the other's plane.
+TEST_F(BooleanReorganisationTest, TwoFacesFoldedOntoEachOtherGoAsASheet) {
+    for (const Extended lift : {0.0L, 1e-5L, 1e-4L}) {
+        SCOPED_TRACE(double(lift));
+        ClearModel();
+        FaceNode* up = AddFace({0, 0, 1}, 0, 1);
+        FaceNode* down = AddFace({0, 0, -1}, 0, 2);
+        PointNode* a = AddPoint({0, 0, 0});
+        PointNode* b = AddPoint({1, 0, 0});
+        PointNode* c = AddPoint({0, 1, lift});
+        AddEdge(a, b, up, down);
+        AddEdge(b, c, up, down);
+        AddEdge(c, a, up, down);
+        const bool goes = lift < 2e-5L;
+        EXPECT_EQ(RemoveFlatFlaps(2e-5L), goes);
+        EXPECT_EQ(model().FaceCount, goes ? 0 : 2);
+        EXPECT_EQ(model().EdgeCount, goes ? 0 : 3);
+        EXPECT_EQ(Length(model().EdgeListHead, model().EdgeListTail), model().EdgeCount);
+    }
+}
+
+// A square face holding two edges between the same two points, each also
+// bounding a face of a solid touching the square along that line. Inside the
+// square the line leaves it, its two edges one between the solid's faces;
+// from the square's corner it stays.
+TEST_F(BooleanReorganisationTest, ALineWhereASolidTouchesAFaceLeavesIt) {
+    for (const bool fromCorner : {false, true}) {
+        SCOPED_TRACE(fromCorner ? "from a corner" : "inside");
+        ClearModel();
+        FaceNode* square = AddFace({0, 0, 1}, 0, 1);
+        FaceNode* side = AddFace({0, 0, 0}, 0, 2);
+        std::vector<PointNode*> ring;
+        for (const Vector3& p : std::vector<Vector3>{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}})
+            ring.push_back(AddPoint(p));
+        for (size_t i = 0; i < ring.size(); ++i) AddEdge(ring[i], ring[(i + 1) % ring.size()], square, side);
+        PointNode* p = fromCorner ? ring[0] : AddPoint({0.2L, 0.5L, 0});
+        PointNode* q = AddPoint({0.8L, 0.5L, 0});
+        FaceNode* left = AddFace({-1, 0, 1}, 0, 3);
+        FaceNode* right = AddFace({1, 0, 1}, 0, 4);
+        EdgeNode* kept = AddEdge(p, q, square, left);
+        AddEdge(q, p, square, right);
+        EXPECT_EQ(LiftTouchingSeams(), !fromCorner);
+        EXPECT_EQ(square->edgeCount, fromCorner ? 6 : 4);
+        EXPECT_EQ(Length(square->firstEdgeUse, square->lastEdgeUse), square->edgeCount);
+        EXPECT_EQ(model().EdgeCount, fromCorner ? 6 : 5);
+        EXPECT_EQ(Length(model().EdgeListHead, model().EdgeListTail), model().EdgeCount);
+        if (fromCorner) continue;
+        EXPECT_EQ(std::minmax(kept->face1, kept->face2), std::minmax(left, right));
+        EXPECT_TRUE(EdgeUsesContainEdge(kept, {right->firstEdgeUse, right->lastEdgeUse}));
     }
 }
 
