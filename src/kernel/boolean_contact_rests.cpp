@@ -379,6 +379,28 @@ void SpreadOverFlushFaces(const Objektdaten* o, Extended tolerance, const Corner
     }
 }
 
+// A face of the operand rests on the plane through the other's edge nearest
+// its own, the only rest whose face is the operand's. Where a corner of it
+// also rests on a face of the other nearly parallel to that plane, the face
+// lies nearly flush there: tilted, it cannot meet both, and the face is the
+// contact. The plane through the edge goes.
+void PreferFlushFaces(const Objektdaten* o, ContactRests& found) {
+    AddressSet<FaceNode> own;
+    for (const FaceNode* face : Walk(o->firstFace, o->lastFace)) own.insert(face);
+    std::vector<UnitPlane> kept;
+    for (std::vector<UnitPlane>& rests : found.rests) {
+        const auto underFlushFace = [&](const UnitPlane& r) {
+            return own.count(r.face) && std::any_of(rests.begin(), rests.end(), [&](const UnitPlane& q) {
+                       return !own.count(q.face) && Parallel(q.normal, r.normal);
+                   });
+        };
+        kept.clear();
+        for (const UnitPlane& r : rests)
+            if (!underFlushFace(r)) kept.push_back(r);
+        rests.swap(kept);
+    }
+}
+
 }  // namespace
 
 bool ContactRests::Any() const {
@@ -409,7 +431,9 @@ ContactRests RestsNow(const Objektdaten* o, const ContactCandidates& candidates,
     const std::vector<bool> over = AddEdgeOverFaceRests(candidates.crossings, tolerance, origins, table);
     for (size_t k = 0; k < candidates.crossings.size(); ++k)
         if (!over[k]) AddCrossingRests(candidates.crossings[k], tolerance, origins, table);
-    if (found.Any()) SpreadOverFlushFaces(o, tolerance, origins, table);
+    if (!found.Any()) return found;
+    SpreadOverFlushFaces(o, tolerance, origins, table);
+    PreferFlushFaces(o, found);
     return found;
 }
 

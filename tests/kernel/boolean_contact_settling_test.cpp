@@ -226,6 +226,27 @@ TEST_F(BooleanContactSettling, AnEdgeInsideAFaceLeavesNoSlitAndNoSeam) {
                    {}});
 }
 
+// An octahedron's face nearly flush on a pyramid's face, tilted by twice the
+// tolerance over its length, the common part 5.3e-6 deep: each corner rests on
+// the pyramid's face and on the plane through the pyramid's edge it passes
+// over. The face cannot meet both; the pyramid's face is the contact.
+TEST_F(BooleanContactSettling, AFaceNearlyFlushRestsOnTheFaceNotOnAnEdgeBeneath) {
+    ExpectSettled({"an octahedron's face on a pyramid's face",
+                   {"PY4G1 rot,1,Projekt", "  S(25.543223318681,30.892227482440,40.024550394972)",
+                    "  T(42.243197504722,44.914456634691,-53.359754588381)",
+                    "  D(-66.527559053689,49.568406310547,122.336982420750)",
+                    "  T(50.362900397537,42.052025685771,40.401518030142)"},
+                   {"OKTAEDER blau,1,Projekt", "  S(13.872834794381,16.318761397821,10.062679927414)",
+                    "  T(-45.438851403353,-53.097122729519,33.234778733712)",
+                    "  D(88.122994845881,-52.668291132735,115.497776386122)",
+                    "  D(-175.969488678657,16.053812226382,-14.515210486080)",
+                    "  T(16.420034555825,79.873534719611,-78.258962781002)",
+                    "  D(-66.527559053689,49.568406310547,122.336982420750)",
+                    "  T(50.362900397537,42.052025685771,40.401518030142)"},
+                   true,
+                   {}});
+}
+
 // A pyramid's edge over another pyramid's face, one end 2.7e-6 above it and
 // tilted by twice the tolerance over its length: the face's plane is out of
 // reach of the far end, and the plane through the edge out of reach of the
