@@ -349,10 +349,12 @@ std::vector<bool> AddEdgeOverFaceRests(const std::vector<ContactCandidates::Cros
 bool Parallel(const Vector3& a, const Vector3& b) { return VecLength(Cross(a, b)) < 1e-3L; }
 
 // A face of the operand that lies nearly flush on a face of the other comes
-// to rest on it with every corner, not just those near the other's box.
-void SpreadOverFlushFaces(const Objektdaten* o, Extended tolerance, const CornerOrigins& origins, RestTable& table) {
+// to rest on it with every corner, not just those near the other's box. The
+// corners of such faces are noted in `flush`.
+void SpreadOverFlushFaces(const Objektdaten* o, Extended tolerance, const CornerOrigins& origins, RestTable& table,
+                          AddressSet<PointNode>& flush) {
     std::vector<PointNode*> at;
-    std::vector<UnitPlane> flush;
+    std::vector<UnitPlane> onto;
     for (FaceNode* face : Walk(o->firstFace, o->lastFace)) {
         UnitPlane own;
         if (!UnitPlaneOf(face, own)) continue;
@@ -364,7 +366,7 @@ void SpreadOverFlushFaces(const Objektdaten* o, Extended tolerance, const Corner
                 anyRest = anyRest || table.index.Contains(p);
             }
         if (!anyRest) continue;
-        flush.clear();
+        onto.clear();
         for (PointNode* p : at) {
             const size_t* k = table.index.Find(p);
             if (!k) continue;
@@ -372,31 +374,44 @@ void SpreadOverFlushFaces(const Objektdaten* o, Extended tolerance, const Corner
                 if (Parallel(rest.normal, own.normal) &&
                     std::all_of(at.begin(), at.end(),
                                 [&](PointNode* q) { return Reaches(rest, q, tolerance, origins); }))
-                    flush.push_back(rest);
+                    onto.push_back(rest);
         }
-        for (const UnitPlane& rest : flush)
+        for (const UnitPlane& rest : onto)
             for (PointNode* p : at) table.Add(p, rest);
+        if (!onto.empty())
+            for (PointNode* p : at) flush.insert(p);
     }
 }
 
-// A face of the operand rests on the plane through the other's edge nearest
-// its own, the only rest whose face is the operand's. Where a corner of it
-// also rests on a face of the other nearly parallel to that plane, the face
-// lies nearly flush there: tilted, it cannot meet both, and the face is the
-// contact. The plane through the edge goes.
-void PreferFlushFaces(const Objektdaten* o, ContactRests& found) {
+// Whether the rest is the plane of a face of the other, not one through its
+// edges.
+bool OnFaceOfOther(const UnitPlane& rest, const AddressSet<FaceNode>& own) {
+    UnitPlane face;
+    return !own.count(rest.face) && UnitPlaneOf(rest.face, face) && face.d == rest.d &&
+           face.normal.x == rest.normal.x && face.normal.y == rest.normal.y && face.normal.z == rest.normal.z;
+}
+
+// A corner of a face nearly flush on a face of the other may also rest on
+// planes through edges nearly parallel to it: through its crossings with the
+// other's edges, or through the other's edge beneath it. Tilted, it cannot
+// meet them all, and the face is the contact: they go.
+void PreferFlushFaces(const Objektdaten* o, const AddressSet<PointNode>& flush, ContactRests& found) {
     AddressSet<FaceNode> own;
     for (const FaceNode* face : Walk(o->firstFace, o->lastFace)) own.insert(face);
-    std::vector<UnitPlane> kept;
-    for (std::vector<UnitPlane>& rests : found.rests) {
-        const auto underFlushFace = [&](const UnitPlane& r) {
-            return own.count(r.face) && std::any_of(rests.begin(), rests.end(), [&](const UnitPlane& q) {
-                       return !own.count(q.face) && Parallel(q.normal, r.normal);
-                   });
-        };
+    std::vector<UnitPlane> faces, kept;
+    for (size_t k = 0; k < found.corners.size(); ++k) {
+        if (!flush.count(found.corners[k])) continue;
+        std::vector<UnitPlane>& rests = found.rests[k];
+        faces.clear();
         kept.clear();
         for (const UnitPlane& r : rests)
-            if (!underFlushFace(r)) kept.push_back(r);
+            if (OnFaceOfOther(r, own)) faces.push_back(r);
+        const auto alongAFace = [&faces](const UnitPlane& r) {
+            return std::any_of(faces.begin(), faces.end(),
+                               [&r](const UnitPlane& f) { return Parallel(f.normal, r.normal); });
+        };
+        for (const UnitPlane& r : rests)
+            if (OnFaceOfOther(r, own) || !alongAFace(r)) kept.push_back(r);
         rests.swap(kept);
     }
 }
@@ -432,8 +447,9 @@ ContactRests RestsNow(const Objektdaten* o, const ContactCandidates& candidates,
     for (size_t k = 0; k < candidates.crossings.size(); ++k)
         if (!over[k]) AddCrossingRests(candidates.crossings[k], tolerance, origins, table);
     if (!found.Any()) return found;
-    SpreadOverFlushFaces(o, tolerance, origins, table);
-    PreferFlushFaces(o, found);
+    AddressSet<PointNode> flush;
+    SpreadOverFlushFaces(o, tolerance, origins, table, flush);
+    if (!flush.empty()) PreferFlushFaces(o, flush, found);
     return found;
 }
 

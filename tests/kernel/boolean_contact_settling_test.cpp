@@ -226,11 +226,14 @@ TEST_F(BooleanContactSettling, AnEdgeInsideAFaceLeavesNoSlitAndNoSeam) {
                    {}});
 }
 
-// An octahedron's face nearly flush on a pyramid's face, tilted by twice the
-// tolerance over its length, the common part 5.3e-6 deep: each corner rests on
-// the pyramid's face and on the plane through the pyramid's edge it passes
-// over. The face cannot meet both; the pyramid's face is the contact.
-TEST_F(BooleanContactSettling, AFaceNearlyFlushRestsOnTheFaceNotOnAnEdgeBeneath) {
+// A face nearly flush on a face of the other, tilted: its corners rest on that
+// face and on planes through edges nearly parallel to it, which it cannot meet
+// all. The face is the contact. An octahedron's face on a pyramid's face,
+// tilted by twice the tolerance over its length, over the plane through the
+// pyramid's edge beneath it; a twelve-sided prism's face on another's, tilted
+// by a fifth of the tolerance, over the planes where its edges cross the
+// other's.
+TEST_F(BooleanContactSettling, AFaceNearlyFlushRestsOnTheFaceAlone) {
     ExpectSettled({"an octahedron's face on a pyramid's face",
                    {"PY4G1 rot,1,Projekt", "  S(25.543223318681,30.892227482440,40.024550394972)",
                     "  T(42.243197504722,44.914456634691,-53.359754588381)",
@@ -243,6 +246,20 @@ TEST_F(BooleanContactSettling, AFaceNearlyFlushRestsOnTheFaceNotOnAnEdgeBeneath)
                     "  T(16.420034555825,79.873534719611,-78.258962781002)",
                     "  D(-66.527559053689,49.568406310547,122.336982420750)",
                     "  T(50.362900397537,42.052025685771,40.401518030142)"},
+                   true,
+                   {}});
+    ExpectSettled({"a twelve-sided prism's face on another's",
+                   {"PR12G2 rot,1,Projekt", "  S(407.865664393102,371.964324047312,299.435062958620)",
+                    "  T(-508.407973326428,-538.096677560916,-544.669274077024)",
+                    "  D(-52.106296004735,-51.650289134586,-108.365582848653)",
+                    "  T(-321.470155490974,481.200734689490,-234.070790209091)"},
+                   {"PR12G2 blau,1,Projekt", "  S(296.897073414206,339.519783867764,264.047144875863)",
+                    "  T(486.067923209787,-563.450982937778,-360.376288591187)",
+                    "  D(120.087044452282,-25.253132726356,52.932225542110)",
+                    "  D(37.736612315365,55.017476731785,-43.364149666751)",
+                    "  T(-726.197953111865,-313.865450455378,-702.153897453083)",
+                    "  D(-52.106296004735,-51.650289134586,-108.365582848653)",
+                    "  T(-321.470155490974,481.200734689490,-234.070790209091)"},
                    true,
                    {}});
 }
