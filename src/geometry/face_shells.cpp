@@ -39,11 +39,21 @@ struct Use {
     int32_t atStart = -1, atEnd = -1;  // the face's other use at that end
 };
 
+struct Loop {
+    int32_t first;  // its first use
+    Vector3 area;   // as walked
+    Extended along = 0;  // the area along the face's normal
+    bool withBoundary = false;  // walked the way the face's boundary runs
+};
+
 // Reused from face to face.
 struct Scratch {
     std::vector<Use> uses;
     std::vector<std::pair<const PointNode*, int32_t>> ends;
     std::vector<uint8_t> forward;
+    std::vector<int32_t> loopOf;  // per use
+    std::vector<Loop> loops;
+    std::vector<std::vector<const PointNode*>> corners;  // per loop, in walking order
 };
 
 void BoundaryUses(const FaceNode* face, std::vector<Use>& uses) {
@@ -80,43 +90,110 @@ bool LinkCorners(std::vector<Use>& uses, std::vector<std::pair<const PointNode*,
     return true;
 }
 
-// The sides of a face whose boundary is one simple loop, walked
-// counter-clockwise about its normal, appended, with six times the volume of
-// the cone from `apex` over the face so walked; false, nothing appended,
-// otherwise.
-bool AddLoopSides(const FaceNode* face, int32_t place, const Vector3& apex, Scratch& scratch,
-                  std::vector<EdgeSide>& all, Extended& cone) {
-    std::vector<Use>& uses = scratch.uses;
-    if (uses.size() < 3 || !LinkCorners(uses, scratch.ends)) return false;
-    std::vector<uint8_t>& forward = scratch.forward;
-    forward.assign(uses.size(), 2);  // 2: not reached
-    const Vector3& origin = uses[0].start->position;
-    Vector3 area{};
-    int32_t current = 0;
+// One loop of the face's uses from `first`, each use marked with the way it
+// was walked and the loop's number; its corners in walking order and its area
+// vector as walked. False when it does not close where it began.
+bool WalkLoop(const std::vector<Use>& uses, int32_t first, int32_t number, Scratch& scratch, Vector3& area) {
+    std::vector<const PointNode*>& corners = scratch.corners[size_t(number)];
+    corners.clear();
+    area = {};
+    const Vector3& origin = uses[first].start->position;
+    int32_t current = first;
     bool ahead = true;
-    size_t walked = 0;
     do {
-        if (forward[current] != 2) return false;
+        if (scratch.forward[current] != 2) return false;
         const Use& u = uses[current];
-        forward[current] = ahead;
+        scratch.forward[current] = ahead;
+        scratch.loopOf[current] = number;
         const PointNode* from = ahead ? u.start : u.end;
         const PointNode* to = ahead ? u.end : u.start;
+        corners.push_back(from);
         area = area + Cross(from->position - origin, to->position - origin);
         const int32_t next = ahead ? u.atEnd : u.atStart;
         ahead = uses[next].start == to;
         current = next;
-        ++walked;
-    } while (current != 0);
-    if (walked != uses.size() || !ahead) return false;  // more than one loop
+    } while (current != first);
+    return ahead;
+}
+
+// Whether p lies inside the polygon, both seen along the axis the normal is
+// steepest on, and farther than the tolerance from its sides: a loop that
+// touches another is no hole of it.
+bool InsidePolygon(const Vector3& p, const std::vector<const PointNode*>& polygon, const Vector3& n) {
+    const Extended ax = std::fabs(n.x), ay = std::fabs(n.y), az = std::fabs(n.z);
+    const auto flat = [&](const Vector3& v) {
+        if (ax >= ay && ax >= az) return std::pair<Extended, Extended>{v.y, v.z};
+        if (ay >= az) return std::pair<Extended, Extended>{v.z, v.x};
+        return std::pair<Extended, Extended>{v.x, v.y};
+    };
+    const auto [px, py] = flat(p);
+    bool inside = false;
+    for (size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
+        const Vector3& a = polygon[j]->position;
+        const Vector3& b = polygon[i]->position;
+        const Vector3 k = b - a;
+        const Extended lengthSquared = VecDot(k, k);
+        const Extended t = lengthSquared > 0 ? std::clamp(VecDot(p - a, k) / lengthSquared, Extended(0), Extended(1)) : 0;
+        if (VecLength(p - (a + t * k)) <= Epsilon) return false;
+        const auto [xi, yi] = flat(b);
+        const auto [xj, yj] = flat(a);
+        if ((yi > py) != (yj > py) && px < xi + (py - yi) * (xj - xi) / (yj - yi)) inside = !inside;
+    }
+    return inside;
+}
+
+// The face's loops walked, the largest first; false unless each is simple
+// and flat in the face's plane and every other lies inside the largest: the
+// holes of one region.
+bool WalkLoops(const FaceNode* face, Scratch& scratch) {
+    const std::vector<Use>& uses = scratch.uses;
+    if (uses.size() < 3 || !LinkCorners(scratch.uses, scratch.ends)) return false;
+    scratch.forward.assign(uses.size(), 2);  // 2: not reached
+    scratch.loopOf.assign(uses.size(), -1);
+    scratch.loops.clear();
     const Vector3& n = face->plane.normal;
-    const Extended along = VecDot(area, n);
-    // A loop flat in the face's plane has its area vector along the normal.
-    if (!(std::fabs(along) > 0.5L * VecLength(area) * VecLength(n))) return false;
-    cone = (along > 0 ? 1 : -1) * VecDot(area, origin - apex);
+    for (int32_t first = 0; first < int32_t(uses.size()); ++first) {
+        if (scratch.forward[first] != 2) continue;
+        const auto number = int32_t(scratch.loops.size());
+        if (scratch.corners.size() <= size_t(number)) scratch.corners.emplace_back();
+        Loop loop{first, {}, 0};
+        if (!WalkLoop(uses, first, number, scratch, loop.area)) return false;
+        loop.along = VecDot(loop.area, n);
+        // A loop flat in the face's plane has its area vector along the normal.
+        if (!(std::fabs(loop.along) > 0.5L * VecLength(loop.area) * VecLength(n))) return false;
+        scratch.loops.push_back(loop);
+    }
+    size_t outer = 0;
+    for (size_t k = 1; k < scratch.loops.size(); ++k)
+        if (std::fabs(scratch.loops[k].along) > std::fabs(scratch.loops[outer].along)) outer = k;
+    for (size_t k = 0; k < scratch.loops.size(); ++k) {
+        Loop& loop = scratch.loops[k];
+        if (k != outer && !std::all_of(scratch.corners[k].begin(), scratch.corners[k].end(), [&](const PointNode* p) {
+                return InsidePolygon(p->position, scratch.corners[outer], n);
+            }))
+            return false;
+        // Walked as the boundary runs: round the outer loop about the normal, round holes against it.
+        loop.withBoundary = (k == outer) == (loop.along > 0);
+    }
+    return true;
+}
+
+// The sides of a face whose boundary is one simple loop, or one with holes
+// inside it, walked counter-clockwise about its normal round the outer loop
+// and clockwise round the holes, appended, with six times the volume of the
+// cone from `apex` over the face so walked; false, nothing appended,
+// otherwise.
+bool AddLoopSides(const FaceNode* face, int32_t place, const Vector3& apex, Scratch& scratch,
+                  std::vector<EdgeSide>& all, Extended& cone) {
+    if (!WalkLoops(face, scratch)) return false;
+    const std::vector<Use>& uses = scratch.uses;
+    cone = 0;
+    for (const Loop& loop : scratch.loops)
+        cone += (loop.withBoundary ? 1 : -1) * VecDot(loop.area, uses[loop.first].start->position - apex);
     const std::less<const PointNode*> less;
     for (size_t i = 0; i < uses.size(); ++i) {
         const bool lowFirst = less(uses[i].start, uses[i].end);
-        const bool counterClockwise = (forward[i] == 1) == (along > 0);
+        const bool counterClockwise = (scratch.forward[i] == 1) == scratch.loops[scratch.loopOf[i]].withBoundary;
         all.push_back({lowFirst ? uses[i].start : uses[i].end, lowFirst ? uses[i].end : uses[i].start, place,
                        int8_t(counterClockwise == lowFirst ? 1 : -1)});
     }

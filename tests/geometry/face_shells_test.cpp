@@ -1,7 +1,7 @@
 // Faces joined into shells by their shared edges: a closed solid is one
 // shell whatever way its planes face, the turns found tell exactly which
-// planes disagree, and the volume it bounds which way they face; an open one,
-// and a face with a hole, stay alone.
+// planes disagree, and the volume it bounds which way they face; an open one
+// stays alone. A face with holes joins through them.
 
 #include "geometry/face_shells.h"
 
@@ -19,6 +19,41 @@ class FaceShellsTest : public ObjectTest {
 protected:
     static std::vector<FaceNode*> Faces(const Objektdaten* o) { return StretchNodes(o->firstFace, o->lastFace); }
     static void Turn(FaceNode* face) { face->plane = {-face->plane.normal, -face->plane.d}; }
+
+    // A square pocket half the cube deep through a hole in its top: the top's
+    // boundary is two loops, walked the other way round the hole.
+    struct Pocket {
+        Cube cube;
+        FaceNode* walls[4];
+        FaceNode* bottom;
+    };
+
+    static Pocket BuildPocket(bool withWalls) {
+        Pocket p{BuildCube(), {}, nullptr};
+        Objektdaten* o = p.cube.object;
+        PointNode *top[4], *low[4];
+        for (int i = 0; i < 4; ++i) {
+            const Extended x = 0.25L + 0.5L * (i & 1), y = 0.25L + 0.5L * (i >> 1);
+            top[i] = AddPoint(o, x, y, 1);
+            low[i] = AddPoint(o, x, y, 0.5L);
+        }
+        // Round the hole, each wall facing into the pocket.
+        const int ring[4] = {0, 1, 3, 2};
+        const Vector3 normals[4] = {{0, 1, 0}, {-1, 0, 0}, {0, -1, 0}, {1, 0, 0}};
+        const Extended d[4] = {0.25L, -0.75L, -0.75L, 0.25L};
+        if (withWalls) {
+            p.bottom = AddFace(o, {0, 0, 1}, 0.5L);
+            for (int k = 0; k < 4; ++k) p.walls[k] = AddFace(o, normals[k], d[k]);
+        }
+        for (int k = 0; k < 4; ++k) {
+            const int a = ring[k], b = ring[(k + 1) % 4];
+            AddEdge(o, top[a], top[b], p.cube.faces[5], p.walls[k]);
+            if (!withWalls) continue;
+            AddEdge(o, low[a], low[b], p.walls[k], p.bottom);
+            AddEdge(o, top[b], low[b], p.walls[k], p.walls[(k + 1) % 4]);
+        }
+        return p;
+    }
 };
 
 TEST_F(FaceShellsTest, ACubeIsOneShellAndItsTurnedPlanesAreFound) {
@@ -37,24 +72,33 @@ TEST_F(FaceShellsTest, ACubeIsOneShellAndItsTurnedPlanesAreFound) {
     EXPECT_EQ(shells.facesOut[0], turned[0] ? -1 : 1);
 }
 
-TEST_F(FaceShellsTest, AnOpenBoxAndAFaceWithAHoleStayAlone) {
+TEST_F(FaceShellsTest, AnOpenBoxStaysAlone) {
     Cube open = BuildCube();
     FreeList(open.faces[5]->firstEdgeUse, open.faces[5]->lastEdgeUse);  // the lid's boundary gone
     open.faces[5]->edgeCount = 0;
-    FaceShells shells = GroupFacesIntoShells(Faces(open.object));
+    const FaceShells shells = GroupFacesIntoShells(Faces(open.object));
+    EXPECT_EQ(shells.count, 0);
+    for (const int32_t s : shells.shell) EXPECT_EQ(s, -1);
+}
+
+TEST_F(FaceShellsTest, AFaceWithAHoleJoinsTheShellThroughIt) {
+    // The hole's edges bound no other face: the shell is open, every face alone.
+    FaceShells shells = GroupFacesIntoShells(Faces(BuildPocket(false).cube.object));
     EXPECT_EQ(shells.count, 0);
     for (const int32_t s : shells.shell) EXPECT_EQ(s, -1);
 
-    // A second, smaller square inside the bottom face: two loops.
-    const Cube cube = BuildCube();
-    PointNode* inner[4];
-    for (int i = 0; i < 4; ++i) inner[i] = AddPoint(cube.object, 0.25L + 0.5L * (i & 1), 0.25L + 0.5L * (i >> 1), 0);
-    for (const auto& [a, b] : {std::pair{0, 1}, std::pair{1, 3}, std::pair{3, 2}, std::pair{2, 0}})
-        AddUse(cube.faces[4], AddEdge(cube.object, inner[a], inner[b]));
-    shells = GroupFacesIntoShells(Faces(cube.object));
-    EXPECT_EQ(shells.shell[4], -1);
-    EXPECT_EQ(shells.count, 1);  // the other five still meet along their own edges
-    EXPECT_EQ(shells.facesOut[0], 0);  // but bound no volume without the bottom
+    const Pocket pocket = BuildPocket(true);
+    Turn(pocket.walls[1]);
+    Turn(pocket.cube.faces[5]);
+    const std::vector<FaceNode*> faces = Faces(pocket.cube.object);
+    shells = GroupFacesIntoShells(faces);
+    ASSERT_EQ(shells.count, 1);
+    for (size_t f = 0; f < faces.size(); ++f) {
+        EXPECT_EQ(shells.shell[f], 0) << f;
+        const bool turned = faces[f] == pocket.walls[1] || faces[f] == pocket.cube.faces[5];
+        EXPECT_EQ(shells.against[f] != shells.against[0], turned) << f;
+    }
+    EXPECT_EQ(shells.facesOut[0], 1);
 }
 
 }  // namespace

@@ -264,6 +264,27 @@ TEST_F(BooleanContactSettling, AFaceNearlyFlushRestsOnTheFaceAlone) {
                    {}});
 }
 
+// A tetrahedron's corner 1.4e-5 into a box's face: the box less it has a
+// pocket whose walls are narrower than the tolerance, too small to face out
+// by a ray. The box's face holds its mouth as a hole, through which the
+// walls take their side from the box's.
+TEST_F(BooleanContactSettling, APocketNarrowerThanTheToleranceFacesOut) {
+    ExpectSettled({"a tetrahedron's corner in a box's face",
+                   {"EW rot,1,Projekt", "  S(57.539809467262,58.177434013848,48.927122407888)",
+                    "  T(-50.658458709366,-49.337315913517,-93.045103019797)",
+                    "  D(98.682894589141,-32.553865400364,34.046294550298)",
+                    "  T(-53.884089399436,-95.315084416188,-90.254704608758)"},
+                   {"TETRAEDER blau,1,Projekt", "  S(32.042162972543,40.788129724250,22.025696365021)",
+                    "  T(-65.351875791640,78.050866170245,84.823868014365)",
+                    "  D(-167.086752727825,-73.394708250004,-95.358059632237)",
+                    "  D(154.118918772567,-29.709671119734,-170.119308270040)",
+                    "  T(-170.511526581097,58.323265688505,-88.114800117350)",
+                    "  D(98.682894589141,-32.553865400364,34.046294550298)",
+                    "  T(-53.884089399436,-95.315084416188,-90.254704608758)"},
+                   true,
+                   {}});
+}
+
 // A pyramid's edge over another pyramid's face, one end 2.7e-6 above it and
 // tilted by twice the tolerance over its length: the face's plane is out of
 // reach of the far end, and the plane through the edge out of reach of the
