@@ -206,6 +206,33 @@ bool CommonMove(const ContactRests& r, const Targets& t, Vector3& common) {
     return true;
 }
 
+// A face nearly flush on a face of the other but tilted past what its
+// corners may be moved to mend: the shift along the other's normal that
+// leaves its corners in contact on one side, the nearest at rest, so that it
+// no longer crosses that face within the tolerance. Planes through edges
+// parallel to that face are passed over. False unless every other rest is
+// parallel to it and a corner must move.
+bool OneSidedShift(const ContactRests& r, Vector3& shift) {
+    const UnitPlane* face = nullptr;
+    for (const std::vector<UnitPlane>& rests : r.rests)
+        for (const UnitPlane& plane : rests)
+            if (!face && IsFacePlane(plane)) face = &plane;
+    if (!face) return false;
+    const auto same = [face](const UnitPlane& p) {
+        return p.d == face->d && p.normal.x == face->normal.x && p.normal.y == face->normal.y &&
+               p.normal.z == face->normal.z;
+    };
+    Extended lowest = INFINITY;
+    for (size_t k = 0; k < r.corners.size(); ++k)
+        for (const UnitPlane& plane : r.rests[k]) {
+            if (same(plane)) lowest = std::min(lowest, plane.Off(r.corners[k]->position));
+            else if (!(VecLength(Cross(plane.normal, face->normal)) < 1e-3L)) return false;
+        }
+    if (!(std::fabs(lowest) > AlreadyTouching)) return false;
+    shift = -lowest * face->normal;
+    return true;
+}
+
 // Every corner of the object, moved by the map; false when one, resting or
 // free, would end farther than the tolerance from where it was built.
 template <class Map>
@@ -378,11 +405,17 @@ ContactWays MoveOntoRests(Objektdaten* o, const ContactRests& rests, Extended to
             return moved.Keep(), Shifted;
         moves.clear();
     }
-    if (!(allowed & Turned)) return 0;
-    if (Turn(o, rests, t, tolerance, moved, origins)) return moved.Keep(), Turned;
-    const ContactRests loose = WithoutTouches(rests, origins);
-    if (loose.Any() && Turn(o, loose, TargetsOf(loose, tolerance, origins), tolerance, moved, origins))
-        return moved.Keep(), Turned;
+    if (allowed & Turned) {
+        if (Turn(o, rests, t, tolerance, moved, origins)) return moved.Keep(), Turned;
+        const ContactRests loose = WithoutTouches(rests, origins);
+        if (loose.Any() && Turn(o, loose, TargetsOf(loose, tolerance, origins), tolerance, moved, origins))
+            return moved.Keep(), Turned;
+    }
+    if ((allowed & Shifted) && OneSidedShift(rests, common)) {
+        const SmallMotion shift{{0, 0, 0}, common, {0, 0, 0}};
+        if (WholeMoves(o, shift, tolerance, origins, moves) && Apply(o, moves, &shift, moved, origins))
+            return moved.Keep(), Shifted;
+    }
     return 0;
 }
 

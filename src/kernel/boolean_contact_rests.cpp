@@ -383,12 +383,8 @@ void SpreadOverFlushFaces(const Objektdaten* o, Extended tolerance, const Corner
     }
 }
 
-// Whether the rest is the plane of a face of the other, not one through its
-// edges.
 bool OnFaceOfOther(const UnitPlane& rest, const AddressSet<FaceNode>& own) {
-    UnitPlane face;
-    return !own.count(rest.face) && UnitPlaneOf(rest.face, face) && face.d == rest.d &&
-           face.normal.x == rest.normal.x && face.normal.y == rest.normal.y && face.normal.z == rest.normal.z;
+    return !own.count(rest.face) && IsFacePlane(rest);
 }
 
 // A corner of a face nearly flush on a face of the other may also rest on
@@ -417,6 +413,12 @@ void PreferFlushFaces(const Objektdaten* o, const AddressSet<PointNode>& flush, 
 }
 
 }  // namespace
+
+bool IsFacePlane(const UnitPlane& rest) {
+    UnitPlane face;
+    return UnitPlaneOf(rest.face, face) && face.d == rest.d && face.normal.x == rest.normal.x &&
+           face.normal.y == rest.normal.y && face.normal.z == rest.normal.z;
+}
 
 bool ContactRests::Any() const {
     return std::any_of(rests.begin(), rests.end(), [](const auto& r) { return !r.empty(); });

@@ -22,6 +22,9 @@ struct UnitPlane {
     Extended Off(const Vector3& p) const { return VecDot(normal, p) - d; }
 };
 
+// Whether the rest is its face's own plane, not one through edges.
+bool IsFacePlane(const UnitPlane& rest);
+
 // A contact closer than this is left as it is: moving it would only stir the
 // last digits of a touch that every step already sees.
 inline constexpr Extended AlreadyTouching = Epsilon * Epsilon;

@@ -264,6 +264,25 @@ TEST_F(BooleanContactSettling, AFaceNearlyFlushRestsOnTheFaceAlone) {
                    {}});
 }
 
+// A dodecahedron's face on a sphere's face, tilted by 1.9 tolerances over its
+// length and crossing it: no turn within the tolerance lays it flush, and the
+// engine cannot cut faces crossing at so small an angle. Shifted to lie on
+// one side, it rests on its nearest corner.
+TEST_F(BooleanContactSettling, AFaceTiltedPastMendingLiesOnOneSide) {
+    ExpectSettled({"a dodecahedron's face on a sphere's face",
+                   {"KUGEL8 rot,1,Projekt", "  S(34.378437134474,27.328676231301,21.594929925830)",
+                    "  T(20.830712830803,38.790890565502,37.925863783231)",
+                    "  D(131.867678762912,-88.608296996845,33.601818617365)"},
+                   {"DODEKAEDER blau,1,Projekt", "  S(22.772612407910,10.802965546523,19.253251299578)",
+                    "  T(35.183664428046,-32.369825962280,-41.534116161113)",
+                    "  D(-99.597331988971,-77.315386374497,26.493028326617)",
+                    "  D(-139.682011929838,-48.083354098677,48.160814045385)",
+                    "  T(87.133059557148,-18.224713787596,79.715978298702)",
+                    "  D(131.867678762912,-88.608296996845,33.601818617365)"},
+                   true,
+                   {}});
+}
+
 // A tetrahedron's corner 1.4e-5 into a box's face: the box less it has a
 // pocket whose walls are narrower than the tolerance, too small to face out
 // by a ray. The box's face holds its mouth as a hole, through which the

@@ -61,10 +61,6 @@ struct KnownCase {
 };
 
 const KnownCase KnownFaults[] = {
-    {"69:28 | union", "refused"},
-    {"69:28 | intersection", "message"},
-    {"69:28 | first less second", "refused"},
-    {"69:28 | second less first", "refused"},
     {"69:32 | union", "refused"},
     {"69:32 | second less first", "refused"},
     {"69:87 | union", "refused"},
@@ -73,8 +69,6 @@ const KnownCase KnownFaults[] = {
     {"69:111 | union", "unsound"},
     {"69:124 | union", "unsound"},
     {"69:124 | second less first", "unsound"},
-    {"69:209 | union", "refused"},
-    {"69:209 | first less second", "refused"},
     {"69:247 | union", "refused"},
     {"69:247 | intersection", "message"},
     {"69:247 | first less second", "refused"},
