@@ -133,7 +133,8 @@ bool InsidePolygon(const Vector3& p, const std::vector<const PointNode*>& polygo
         const Vector3& b = polygon[i]->position;
         const Vector3 k = b - a;
         const Extended lengthSquared = VecDot(k, k);
-        const Extended t = lengthSquared > 0 ? std::clamp(VecDot(p - a, k) / lengthSquared, Extended(0), Extended(1)) : 0;
+        const Extended t =
+            lengthSquared > 0 ? std::clamp(VecDot(p - a, k) / lengthSquared, Extended(0), Extended(1)) : 0;
         if (VecLength(p - (a + t * k)) <= Epsilon) return false;
         const auto [xi, yi] = flat(b);
         const auto [xj, yj] = flat(a);
@@ -142,8 +143,8 @@ bool InsidePolygon(const Vector3& p, const std::vector<const PointNode*>& polygo
     return inside;
 }
 
-// The face's loops walked, the largest first; false unless each is simple
-// and flat in the face's plane and every other lies inside the largest: the
+// The face's loops walked; false unless each is simple and flat in the
+// face's plane and every other lies inside the largest, clear of it: the
 // holes of one region.
 bool WalkLoops(const FaceNode* face, Scratch& scratch) {
     const std::vector<Use>& uses = scratch.uses;

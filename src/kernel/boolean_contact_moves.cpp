@@ -218,15 +218,11 @@ bool OneSidedShift(const ContactRests& r, Vector3& shift) {
         for (const UnitPlane& plane : rests)
             if (!face && IsFacePlane(plane)) face = &plane;
     if (!face) return false;
-    const auto same = [face](const UnitPlane& p) {
-        return p.d == face->d && p.normal.x == face->normal.x && p.normal.y == face->normal.y &&
-               p.normal.z == face->normal.z;
-    };
     Extended lowest = INFINITY;
     for (size_t k = 0; k < r.corners.size(); ++k)
         for (const UnitPlane& plane : r.rests[k]) {
-            if (same(plane)) lowest = std::min(lowest, plane.Off(r.corners[k]->position));
-            else if (!(VecLength(Cross(plane.normal, face->normal)) < 1e-3L)) return false;
+            if (SamePlane(plane, *face)) lowest = std::min(lowest, plane.Off(r.corners[k]->position));
+            else if (!NearlyParallel(plane.normal, face->normal)) return false;
         }
     if (!(std::fabs(lowest) > AlreadyTouching)) return false;
     shift = -lowest * face->normal;

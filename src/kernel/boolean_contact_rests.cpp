@@ -346,8 +346,6 @@ std::vector<bool> AddEdgeOverFaceRests(const std::vector<ContactCandidates::Cros
     return taken;
 }
 
-bool Parallel(const Vector3& a, const Vector3& b) { return VecLength(Cross(a, b)) < 1e-3L; }
-
 // A face of the operand that lies nearly flush on a face of the other comes
 // to rest on it with every corner, not just those near the other's box. The
 // corners of such faces are noted in `flush`.
@@ -371,7 +369,7 @@ void SpreadOverFlushFaces(const Objektdaten* o, Extended tolerance, const Corner
             const size_t* k = table.index.Find(p);
             if (!k) continue;
             for (const UnitPlane& rest : table.found.rests[*k])
-                if (Parallel(rest.normal, own.normal) &&
+                if (NearlyParallel(rest.normal, own.normal) &&
                     std::all_of(at.begin(), at.end(),
                                 [&](PointNode* q) { return Reaches(rest, q, tolerance, origins); }))
                     onto.push_back(rest);
@@ -404,7 +402,7 @@ void PreferFlushFaces(const Objektdaten* o, const AddressSet<PointNode>& flush, 
             if (OnFaceOfOther(r, own)) faces.push_back(r);
         const auto alongAFace = [&faces](const UnitPlane& r) {
             return std::any_of(faces.begin(), faces.end(),
-                               [&r](const UnitPlane& f) { return Parallel(f.normal, r.normal); });
+                               [&r](const UnitPlane& f) { return NearlyParallel(f.normal, r.normal); });
         };
         for (const UnitPlane& r : rests)
             if (OnFaceOfOther(r, own) || !alongAFace(r)) kept.push_back(r);
@@ -414,11 +412,16 @@ void PreferFlushFaces(const Objektdaten* o, const AddressSet<PointNode>& flush, 
 
 }  // namespace
 
+bool SamePlane(const UnitPlane& a, const UnitPlane& b) {
+    return a.d == b.d && a.normal.x == b.normal.x && a.normal.y == b.normal.y && a.normal.z == b.normal.z;
+}
+
 bool IsFacePlane(const UnitPlane& rest) {
     UnitPlane face;
-    return UnitPlaneOf(rest.face, face) && face.d == rest.d && face.normal.x == rest.normal.x &&
-           face.normal.y == rest.normal.y && face.normal.z == rest.normal.z;
+    return UnitPlaneOf(rest.face, face) && SamePlane(face, rest);
 }
+
+bool NearlyParallel(const Vector3& a, const Vector3& b) { return VecLength(Cross(a, b)) < 1e-3L; }
 
 bool ContactRests::Any() const {
     return std::any_of(rests.begin(), rests.end(), [](const auto& r) { return !r.empty(); });

@@ -22,8 +22,14 @@ struct UnitPlane {
     Extended Off(const Vector3& p) const { return VecDot(normal, p) - d; }
 };
 
+// The same plane to the last digit, as two rests taken from one face are.
+bool SamePlane(const UnitPlane& a, const UnitPlane& b);
+
 // Whether the rest is its face's own plane, not one through edges.
 bool IsFacePlane(const UnitPlane& rest);
+
+// Normals within a thousandth of a radian of one line, either way round.
+bool NearlyParallel(const Vector3& a, const Vector3& b);
 
 // A contact closer than this is left as it is: moving it would only stir the
 // last digits of a touch that every step already sees.
