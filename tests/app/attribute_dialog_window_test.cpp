@@ -98,9 +98,7 @@ TEST_F(AttributeDialogWindowTest, TheEdgeCharacteristicItemTogglesAPickedEdge) {
 
     bool okWasDefault = true;
     int items = 0;
-    WhileWaiting([&] {
-        QWidget* dialog = QApplication::activeModalWidget();
-        if (!dialog || dialog->objectName() != QStringLiteral("TFEL")) return;
+    WhenModalOpens(QStringLiteral("TFEL"), [&](QWidget* dialog) {
         okWasDefault = dialog->findChild<QPushButton*>(QStringLiteral("BOK"))->isDefault();
         items = static_cast<int>(dialog->findChildren<QRadioButton*>().size());
         auto* cancel = dialog->findChild<QPushButton*>(QStringLiteral("Babbr"));
@@ -108,9 +106,9 @@ TEST_F(AttributeDialogWindowTest, TheEdgeCharacteristicItemTogglesAPickedEdge) {
             QKeyEvent enter(type, Qt::Key_Return, Qt::NoModifier);
             QCoreApplication::sendEvent(cancel, &enter);
         }
-        WhileWaiting([&] {
+        WhenPickWaits([&] {
             Click(test::PixelOfPoint({4, 3, 3}), Qt::LeftButton);
-            WhileWaiting([&] { KeyUp(Qt::Key_Escape); });
+            WhenPickWaits([&] { KeyUp(Qt::Key_Escape); });
         });
     });
     item->trigger();

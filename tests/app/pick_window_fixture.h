@@ -3,6 +3,7 @@
 // drawn, and synthetic mouse and key events for its drawing area, so that
 // tests drive real waits for picks.
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -86,6 +87,15 @@ protected:
         QTimer::singleShot(5, window.get(), [this, step] {
             if (window->pickSessions().waiting()) step();
             else WhenPickWaits(step);
+        });
+    }
+    // Runs once the modal window of that name is up, also when it opens late:
+    // a loaded machine may pass events before the window shows.
+    void WhenModalOpens(const QString& name, std::function<void(QWidget*)> step) {
+        QTimer::singleShot(5, window.get(), [this, name, step] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal && modal->objectName() == name) step(modal);
+            else WhenModalOpens(name, step);
         });
     }
 
