@@ -67,7 +67,7 @@ TEST_F(FreeFormDialogWindowTest, TwoChosenPolygonsMakeTheSurface) {
     }
     FreeFormDialog* dialog = OpenDialog();
     ASSERT_TRUE(dialog);
-    WhileWaiting([this] { KeyUp(Qt::Key_Return); });
+    WhenPickWaits([this] { KeyUp(Qt::Key_Return); });
     dialog->findChild<QPushButton*>(QStringLiteral("LP1"))->click();
     test::ProcessEventsFor(50);
     EXPECT_TRUE(dialog->findChild<QLabel*>(QStringLiteral("Lleit"))->text().startsWith(QStringLiteral(" \n2")));
