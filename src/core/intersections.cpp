@@ -1,5 +1,6 @@
 #include "core/intersections.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kiv {
@@ -229,6 +230,14 @@ Extended PointLineDistance(const Vector3& p, const Vector3& a, const Vector3& b)
     Extended distance = 0;
     if (PointLineFoot(p, a, b, foot, distance) != 0) return PointDistance(p, a);
     return distance;
+}
+
+Extended PointSegmentDistance(const Vector3& p, const Vector3& a, const Vector3& b) {
+    const Vector3 k = b - a;
+    const Extended lengthSquared = VecDot(k, k);
+    const Extended t =
+        lengthSquared == 0 ? 0 : std::clamp(VecDot(p - a, k) / lengthSquared, Extended{0}, Extended{1});
+    return VecLength(p - (a + t * k));
 }
 
 int32_t Point2LineDistance(const Vector2& p, const Vector2& b, const Vector2& c, Extended& distance,

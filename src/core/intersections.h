@@ -52,6 +52,8 @@ void CommonPerpendicular(const Vector3& a, const Vector3& b, const Vector3& c, c
 int32_t PointLineFoot(const Vector3& p, const Vector3& a, const Vector3& b, Vector3& foot, Extended& distance);
 // The distance of P from the point A when A and B are closer than Epsilon.
 Extended PointLineDistance(const Vector3& p, const Vector3& a, const Vector3& b);
+// The distance of P from the segment AB, its ends included.
+Extended PointSegmentDistance(const Vector3& p, const Vector3& a, const Vector3& b);
 // Distance and foot of P on line BC in the plane; 1 with the outputs left alone when B and C are closer
 // than Epsilon.
 int32_t Point2LineDistance(const Vector2& p, const Vector2& b, const Vector2& c, Extended& distance,

@@ -7,6 +7,7 @@
 #include <functional>
 #include <utility>
 
+#include "core/intersections.h"
 #include "core/list.h"
 #include "core/vectors.h"
 
@@ -131,11 +132,7 @@ bool InsidePolygon(const Vector3& p, const std::vector<const PointNode*>& polygo
     for (size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
         const Vector3& a = polygon[j]->position;
         const Vector3& b = polygon[i]->position;
-        const Vector3 k = b - a;
-        const Extended lengthSquared = VecDot(k, k);
-        const Extended t =
-            lengthSquared > 0 ? std::clamp(VecDot(p - a, k) / lengthSquared, Extended(0), Extended(1)) : 0;
-        if (VecLength(p - (a + t * k)) <= Epsilon) return false;
+        if (PointSegmentDistance(p, a, b) <= Epsilon) return false;
         const auto [xi, yi] = flat(b);
         const auto [xj, yj] = flat(a);
         if ((yi > py) != (yj > py) && px < xi + (py - yi) * (xj - xi) / (yj - yi)) inside = !inside;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "core/intersections.h"
 #include "core/list.h"
 #include "core/model_bounds.h"
 #include "geometry/point_in_face.h"
@@ -20,13 +21,6 @@ bool UnitPlaneOf(const FaceNode* face, UnitPlane& out) {
     return true;
 }
 
-Extended DistanceToSegment(const Vector3& x, const Vector3& a, const Vector3& b) {
-    const Vector3 k = b - a;
-    const Extended lengthSquared = VecDot(k, k);
-    const Extended t = lengthSquared == 0 ? 0 : std::clamp(VecDot(x - a, k) / lengthSquared, Extended{0}, Extended{1});
-    return VecLength(x - (a + t * k));
-}
-
 // The distance from x to the face as a region of its plane.
 Extended DistanceToFace(const Vector3& x, FaceNode* face, const UnitPlane& plane) {
     const Extended off = plane.Off(x);
@@ -34,7 +28,7 @@ Extended DistanceToFace(const Vector3& x, FaceNode* face, const UnitPlane& plane
     Extended nearest = INFINITY;
     for (const EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse))
         if (use->orientation == UseBoundary)
-            nearest = std::min(nearest, DistanceToSegment(x, use->edge->startPoint->position,
+            nearest = std::min(nearest, PointSegmentDistance(x, use->edge->startPoint->position,
                                                           use->edge->endPoint->position));
     return nearest;
 }
@@ -99,7 +93,7 @@ bool NearABoundaryEdge(const FaceNode* face, const Vector3& low, const Vector3& 
     const Extended reach = margin + VecLength(high - low) / 2;
     for (const EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse))
         if (use->orientation == UseBoundary && EdgeNearBox(use->edge, low, high, margin) &&
-            DistanceToSegment(centre, use->edge->startPoint->position, use->edge->endPoint->position) <= reach)
+            PointSegmentDistance(centre, use->edge->startPoint->position, use->edge->endPoint->position) <= reach)
             return true;
     return false;
 }
@@ -200,8 +194,8 @@ bool Inside(Extended share) { return share > 0 && share < 1; }
 bool AtCornerContact(const Vector3& a, const Vector3& b, Extended along, const Vector3& c, const Vector3& d,
                      Extended tolerance) {
     const Extended length = VecLength(b - a);
-    return (along * length <= tolerance && DistanceToSegment(a, c, d) < tolerance) ||
-           ((1 - along) * length <= tolerance && DistanceToSegment(b, c, d) < tolerance);
+    return (along * length <= tolerance && PointSegmentDistance(a, c, d) < tolerance) ||
+           ((1 - along) * length <= tolerance && PointSegmentDistance(b, c, d) < tolerance);
 }
 
 // How far apart two edges pass, neither at its ends nor at a corner's own

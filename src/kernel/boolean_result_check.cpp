@@ -1,8 +1,6 @@
 #include "kernel/boolean_result_check.h"
 
-#include <algorithm>
 #include <cstdint>
-#include <tuple>
 #include <vector>
 
 #include "core/list.h"
@@ -11,6 +9,7 @@
 #include "core/preferences.h"
 #include "geometry/solid_predicates.h"
 #include "kernel/boolean_closed_boundary.h"
+#include "kernel/boolean_touching_seams.h"
 #include "kernel/boolean_working_lists.h"
 
 namespace kiv {
@@ -46,24 +45,10 @@ std::string FaceUseCountText(int32_t code, int32_t difference, int language) {
 }
 
 Status CheckNoDoubledSeam() {
-    // The ends in either order, then the edge: an edge used twice is a bridge.
-    using Seam = std::tuple<std::uintptr_t, std::uintptr_t, std::uintptr_t>;
-    const auto key = [](const void* p) { return reinterpret_cast<std::uintptr_t>(p); };
-    std::vector<Seam> seams;
+    std::vector<DoubledSeam> seams;
     for (const FaceNode* face : Walk(model().FaceListHead, model().FaceListTail)) {
-        seams.clear();
-        for (const EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse)) {
-            const EdgeNode* e = use->edge;
-            if (!e || use->orientation == UseInnerLine) continue;
-            const std::uintptr_t a = key(e->startPoint), b = key(e->endPoint);
-            seams.emplace_back(std::min(a, b), std::max(a, b), key(e));
-        }
-        std::sort(seams.begin(), seams.end());
-        for (size_t i = 1; i < seams.size(); ++i) {
-            const auto& [a, b, edge] = seams[i];
-            const auto& [a0, b0, edge0] = seams[i - 1];
-            if (a == a0 && b == b0 && edge != edge0) return Refused(OpenBoundaryCode);
-        }
+        FindDoubledSeams(face, seams);
+        if (!seams.empty()) return Refused(OpenBoundaryCode);
     }
     return Done{};
 }

@@ -1,7 +1,20 @@
 #pragma once
 // Seams where a solid of a Boolean result touches a face along a line.
 
+#include <vector>
+
+#include "core/model_records.h"
+
 namespace kiv {
+
+// Two of a face's boundary edges between the same two points.
+struct DoubledSeam {
+    EdgeNode* first;
+    EdgeNode* second;
+};
+
+// The face's doubled seams, into `seams` (emptied first).
+void FindDoubledSeams(const FaceNode* face, std::vector<DoubledSeam>& seams);
 
 // A face holding two edges between the same two points, neither end met by
 // another of its edges, is touched there along a line by the faces beyond
