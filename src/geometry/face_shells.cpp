@@ -55,6 +55,7 @@ struct Scratch {
     std::vector<int32_t> loopOf;  // per use
     std::vector<Loop> loops;
     std::vector<std::vector<const PointNode*>> corners;  // per loop, in walking order
+    Extended tolerance = Epsilon;  // nearer a loop than this, a corner is on it
 };
 
 void BoundaryUses(const FaceNode* face, std::vector<Use>& uses) {
@@ -120,7 +121,8 @@ bool WalkLoop(const std::vector<Use>& uses, int32_t first, int32_t number, Scrat
 // Whether p lies inside the polygon, both seen along the axis the normal is
 // steepest on, and farther than the tolerance from its sides: a loop that
 // touches another is no hole of it.
-bool InsidePolygon(const Vector3& p, const std::vector<const PointNode*>& polygon, const Vector3& n) {
+bool InsidePolygon(const Vector3& p, const std::vector<const PointNode*>& polygon, const Vector3& n,
+                   Extended tolerance) {
     const Extended ax = std::fabs(n.x), ay = std::fabs(n.y), az = std::fabs(n.z);
     const auto flat = [&](const Vector3& v) {
         if (ax >= ay && ax >= az) return std::pair<Extended, Extended>{v.y, v.z};
@@ -132,7 +134,7 @@ bool InsidePolygon(const Vector3& p, const std::vector<const PointNode*>& polygo
     for (size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
         const Vector3& a = polygon[j]->position;
         const Vector3& b = polygon[i]->position;
-        if (PointSegmentDistance(p, a, b) <= Epsilon) return false;
+        if (PointSegmentDistance(p, a, b) <= tolerance) return false;
         const auto [xi, yi] = flat(b);
         const auto [xj, yj] = flat(a);
         if ((yi > py) != (yj > py) && px < xi + (py - yi) * (xj - xi) / (yj - yi)) inside = !inside;
@@ -167,7 +169,7 @@ bool WalkLoops(const FaceNode* face, Scratch& scratch) {
     for (size_t k = 0; k < scratch.loops.size(); ++k) {
         Loop& loop = scratch.loops[k];
         if (k != outer && !std::all_of(scratch.corners[k].begin(), scratch.corners[k].end(), [&](const PointNode* p) {
-                return InsidePolygon(p->position, scratch.corners[outer], n);
+                return InsidePolygon(p->position, scratch.corners[outer], n, scratch.tolerance);
             }))
             return false;
         // Walked as the boundary runs: round the outer loop about the normal, round holes against it.
@@ -235,10 +237,11 @@ struct Sides {
 
 // The cones' common apex near the faces keeps their volumes small beside
 // their sum.
-Sides AllSides(const std::vector<FaceNode*>& faces) {
+Sides AllSides(const std::vector<FaceNode*>& faces, Extended tolerance) {
     Sides sides;
     sides.cone.assign(faces.size(), 0);
     Scratch scratch;
+    scratch.tolerance = tolerance;
     Vector3 apex{};
     bool apexSet = false;
     const std::less<const PointNode*> less;
@@ -344,8 +347,8 @@ int8_t FacesOut(const std::vector<int32_t>& members, const Joins& joins, const s
 
 }  // namespace
 
-FaceShells GroupFacesIntoShells(const std::vector<FaceNode*>& faces) {
-    const Sides sides = AllSides(faces);
+FaceShells GroupFacesIntoShells(const std::vector<FaceNode*>& faces, Extended tolerance) {
+    const Sides sides = AllSides(faces, tolerance);
     const Joins joins = JoinFaces(sides.all, faces.size());
     std::vector<uint8_t> known(faces.size(), 0);
     for (const EdgeSide& s : sides.all)

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/model_records.h"
+#include "core/vectors.h"
 
 namespace kiv {
 
@@ -26,6 +27,7 @@ struct FaceShells {
     int32_t count = 0;
 };
 
-FaceShells GroupFacesIntoShells(const std::vector<FaceNode*>& faces);
+// `tolerance`: the point tolerance at the faces' scale.
+FaceShells GroupFacesIntoShells(const std::vector<FaceNode*>& faces, Extended tolerance = Epsilon);
 
 }  // namespace kiv

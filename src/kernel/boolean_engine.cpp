@@ -101,15 +101,22 @@ void ResetBooleanEngineState() {
 
 namespace {
 
+// What a run tells the tries after it.
+struct RunNotes {
+    ContactWays settledBy = 0;  // the ways its contacts were settled
+    bool loneFace = false;      // its result held a face outside every shell
+};
+
 // One run on the scaled operands; the settling fills `unsettled` before a
 // move of it stands.
 Outcome<BooleanRunResult> RunOnce(const BooleanOptions& options, const RunControl& control, ContactWays settling,
-                                  OperandBackup& unsettled, ContactWays& settledBy) {
+                                  LoneFaceRule loneFaces, OperandBackup& unsettled, RunNotes& notes) {
     BooleanRun run;
     run.control = &control;
     run.scale = options.scale;
+    run.loneFaces = loneFaces;
     run.Prepare(options.mode, settling, &unsettled);
-    settledBy = run.settledBy;
+    notes = {run.settledBy, false};
     RunPhaseOne(run);
     run.Begin(BooleanBetweenSteps);
     if (run.Cancelled()) return Stop(Fail(Fault::Cancelled));  // Esc outweighs a fault of this phase
@@ -117,6 +124,7 @@ Outcome<BooleanRunResult> RunOnce(const BooleanOptions& options, const RunContro
     run.Begin(BooleanSplittingStep);
     run.flushContact = false;  // only what the splitting meets counts
     RunLaterPhases(run);
+    notes.loneFace = run.loneFace;
     return Finish(run);
 }
 
@@ -156,20 +164,29 @@ Outcome<BooleanRunResult> RunBooleanEngine(const BooleanOptions& options, const 
     ScaleOperands(options.scale);
     OperandBackup unsettled;
     const ContactWays every = options.settleContacts ? EveryContactWay : 0;
-    ContactWays taken = 0;
-    Outcome<BooleanRunResult> run = RunOnce(options, control, every, unsettled, taken);
+    RunNotes notes;
+    Outcome<BooleanRunResult> run =
+        RunOnce(options, control, every, LoneFaceRule::RefusedWhenSettled, unsettled, notes);
+    const bool firstLeftALoneFace = notes.loneFace;
     // A contact the settling could not make clean: the run again in each way
     // on its own, then in each pair of ways, at last without the settling.
     SettlingTries tries;
-    tries.Ran(every, taken);
+    tries.Ran(every, notes.settledBy);
     for (const ContactWays ways : RetriedWays) {
         if (run || !unsettled.Taken() || !RefusalOfTheSettling(run.failure())) break;
         if (tries.SameRunAsOneBefore(ways)) continue;
         unsettled.Restore();
         if (ways != 0) unsettled.Take();  // for the tries after this one
         control.begin(BooleanCrossingStep);
-        run = RunOnce(options, control, ways, unsettled, taken);
-        tries.Ran(ways, taken);
+        const LoneFaceRule loneFaces = ways != 0 ? LoneFaceRule::RefusedWhenSettled : LoneFaceRule::Noted;
+        run = RunOnce(options, control, ways, loneFaces, unsettled, notes);
+        tries.Ran(ways, notes.settledBy);
+    }
+    // No way did better than a face outside its shell: the first settling stands.
+    if (firstLeftALoneFace && (run ? notes.loneFace : RefusalOfTheSettling(run.failure()))) {
+        unsettled.Restore();
+        control.begin(BooleanCrossingStep);
+        run = RunOnce(options, control, every, LoneFaceRule::Allowed, unsettled, notes);
     }
     return run;
 }

@@ -141,6 +141,16 @@ void AbandonRun() {
     FreeSectionLists();
 }
 
+// A settled contact can leave a face that joins no shell, its side a guess:
+// such a run is tried again in other ways.
+Status CheckLoneFaces(BooleanRun& run) {
+    const bool looked = run.loneFaces == LoneFaceRule::Noted ||
+                        (run.loneFaces == LoneFaceRule::RefusedWhenSettled && run.settledBy != 0);
+    run.loneFace = looked && !EveryFaceJoinsAShell(run.PointTolerance());
+    if (run.loneFace && run.loneFaces == LoneFaceRule::RefusedWhenSettled) return Fail(Fault::NoResult, 67);
+    return Done{};
+}
+
 Status Reorganise(BooleanRun& run) {
     run.Begin(BooleanSettlingStep);
     ApplyFaceSwitches();
@@ -171,6 +181,7 @@ Status Reorganise(BooleanRun& run) {
     Status checked = CheckBooleanResult(planeTolerance);
     // A contact settled into a line along a face is tried again in other ways.
     if (checked && run.settledBy != 0) checked = CheckNoDoubledSeam();
+    if (checked) checked = CheckLoneFaces(run);
     if (!checked) AbandonRun();
     else FreeBooleanWorkingLists();
     return checked;

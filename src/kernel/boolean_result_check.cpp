@@ -1,5 +1,6 @@
 #include "kernel/boolean_result_check.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "core/model_state.h"
 #include "core/number_format.h"
 #include "core/preferences.h"
+#include "geometry/face_shells.h"
 #include "geometry/solid_predicates.h"
 #include "kernel/boolean_closed_boundary.h"
 #include "kernel/boolean_touching_seams.h"
@@ -51,6 +53,13 @@ Status CheckNoDoubledSeam() {
         if (!seams.empty()) return Refused(OpenBoundaryCode);
     }
     return Done{};
+}
+
+bool EveryFaceJoinsAShell(Extended pointTolerance) {
+    std::vector<FaceNode*> faces;
+    for (FaceNode* face : Walk(model().FaceListHead, model().FaceListTail)) faces.push_back(face);
+    const FaceShells shells = GroupFacesIntoShells(faces, pointTolerance);
+    return std::none_of(shells.shell.begin(), shells.shell.end(), [](int32_t shell) { return shell < 0; });
 }
 
 Status CheckBooleanResult(Extended planeTolerance) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/outcome.h"
+#include "core/vectors.h"
 
 namespace kiv {
 
@@ -14,6 +15,12 @@ namespace kiv {
 // points: a solid touching it along a line inside it, told from the face's two
 // sides only by the order of its edge uses.
 Status CheckNoDoubledSeam();
+
+// Whether every face of the result joins a shell of faces that agree on their
+// sides. One that does not (its boundary meets a corner four times, or a hole
+// runs within the tolerance of its outer loop) faces whichever way a guess
+// turns it.
+bool EveryFaceJoinsAShell(Extended pointTolerance);
 
 // A face whose use list is shorter (code 166) or longer (167) than its edge
 // count by `difference`, in the given language (0 English, 1 German).

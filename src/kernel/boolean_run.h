@@ -53,6 +53,9 @@ private:
 
 class OperandBackup;
 
+// What a run does with a result face that joins no shell.
+enum class LoneFaceRule { RefusedWhenSettled, Noted, Allowed };
+
 struct BooleanRun {
     int32_t mode = 0;
     const RunControl* control = nullptr;  // nil: the run cannot be stopped and reports nothing
@@ -82,6 +85,10 @@ struct BooleanRun {
     int32_t intersectionEdgeCount = 0;
     bool flushContact = false;  // flush faces or touching edges were met
     ContactWays settledBy = 0;  // the ways the contacts were settled
+    // A face outside every shell: whether the result is looked at for one,
+    // and whether one refuses a settled run; whether the result holds one.
+    LoneFaceRule loneFaces = LoneFaceRule::RefusedWhenSettled;
+    bool loneFace = false;
     std::optional<Failure> failure;  // the first failure; the phases stop at it
 
     // Takes the mode, collects the operands, settles their contacts in the

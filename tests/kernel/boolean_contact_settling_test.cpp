@@ -304,6 +304,51 @@ TEST_F(BooleanContactSettling, APocketNarrowerThanTheToleranceFacesOut) {
                    {}});
 }
 
+// Contacts just past the tolerance whose settled result holds a face that
+// joins no shell: its boundary meets a corner four times, and the side it
+// faces is a guess. Another way, or none, gives a sound solid.
+TEST_F(BooleanContactSettling, AFaceLeftOutsideItsShellIsTriedInOtherWays) {
+    ExpectSettled({"an octahedron's face on a box's edge",
+                   {"EW rot,1,Projekt", "  S(656.100520281458,692.457170298968,447.506505604853)",
+                    "  T(-693.811939325211,-602.814069999323,-658.401648397988)",
+                    "  D(148.293835171350,-5.769239412613,-125.442507644296)"},
+                   {"OKTAEDER blau,1,Projekt", "  S(577.226854889073,321.454614066364,307.468670192026)",
+                    "  T(464.110971222455,632.105778702135,502.326058056282)",
+                    "  D(-95.167083483363,-85.524499704971,-54.502890955178)",
+                    "  D(103.564612725787,30.765302806213,-7.193598563394)",
+                    "  T(-1201.673819611332,-44.666336712242,-24.566085782370)",
+                    "  D(148.293835171350,-5.769239412613,-125.442507644296)"},
+                   true,
+                   {}});
+    ExpectSettled({"a six-sided prism's corner on a three-sided prism's",
+                   {"PR3G2 rot,1,Projekt", "  S(0.014161624014,0.015205365823,0.006896960301)",
+                    "  T(0.880094933245,0.488416607446,0.616851535313)"},
+                   {"PR6G2 blau,1,Projekt", "  S(0.013887628491,0.014837837052,0.010797488886)",
+                    "  T(0.522439463338,-0.727862935703,0.711209550483)",
+                    "  D(123.514430079869,87.334510581913,-8.212999806221)",
+                    "  D(-23.439429052501,-28.811471108740,145.555783318043)",
+                    "  T(0.193872372174,0.595432762692,1.552736043532)"},
+                   true,
+                   {}});
+}
+
+// A pyramid's edge 1.8e-5 into another's corner: every way, and none, leaves
+// a face outside its shell, so the first settling stands; its second less
+// first is sound.
+TEST_F(BooleanContactSettling, WhereEveryWayLeavesALoneFaceTheFirstSettlingStands) {
+    const ObjectLines first{"PY4G1 rot,1,Projekt", "  S(0.006486606489,0.004254103156,0.003258587657)",
+                            "  T(-0.994699040264,-0.475945649531,-0.998464921331)",
+                            "  D(37.049349200161,-0.717549201885,159.863098577999)"};
+    const ObjectLines second{"PY4G1 blau,1,Projekt", "  S(0.002535687369,0.003008501159,0.002954854506)",
+                             "  T(-0.423023376125,-0.620517055548,0.625073880036)",
+                             "  D(167.856718403687,75.669463773979,-169.103385584115)",
+                             "  D(-68.687271244625,2.812180591672,63.944097356058)",
+                             "  T(-1.316915105143,-1.342002953308,-1.324712040509)",
+                             "  D(37.049349200161,-0.717549201885,159.863098577999)"};
+    const auto none = [](size_t, Objektdaten&, ContactCase&) {};
+    EXPECT_EQ(RunContactCases({first, second, true, PointTolerance}, none)[SecondLess].text, "");
+}
+
 // A pyramid's edge over another pyramid's face, one end 2.7e-6 above it and
 // tilted by twice the tolerance over its length: the face's plane is out of
 // reach of the far end, and the plane through the edge out of reach of the
