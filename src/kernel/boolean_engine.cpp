@@ -1,6 +1,7 @@
 #include "kernel/boolean_engine.h"
 
 #include <new>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -104,17 +105,17 @@ namespace {
 // What a run tells the tries after it.
 struct RunNotes {
     ContactWays settledBy = 0;  // the ways its contacts were settled
-    bool loneFace = false;      // its result held a face outside every shell
+    bool doubtful = false;      // its result was doubtful (see DoubtRule)
 };
 
 // One run on the scaled operands; the settling fills `unsettled` before a
 // move of it stands.
 Outcome<BooleanRunResult> RunOnce(const BooleanOptions& options, const RunControl& control, ContactWays settling,
-                                  LoneFaceRule loneFaces, OperandBackup& unsettled, RunNotes& notes) {
+                                  DoubtRule doubts, OperandBackup& unsettled, RunNotes& notes) {
     BooleanRun run;
     run.control = &control;
     run.scale = options.scale;
-    run.loneFaces = loneFaces;
+    run.doubts = doubts;
     run.Prepare(options.mode, settling, &unsettled);
     notes = {run.settledBy, false};
     RunPhaseOne(run);
@@ -124,7 +125,7 @@ Outcome<BooleanRunResult> RunOnce(const BooleanOptions& options, const RunContro
     run.Begin(BooleanSplittingStep);
     run.flushContact = false;  // only what the splitting meets counts
     RunLaterPhases(run);
-    notes.loneFace = run.loneFace;
+    notes.doubtful = run.doubtful;
     return Finish(run);
 }
 
@@ -166,8 +167,10 @@ Outcome<BooleanRunResult> RunBooleanEngine(const BooleanOptions& options, const 
     const ContactWays every = options.settleContacts ? EveryContactWay : 0;
     RunNotes notes;
     Outcome<BooleanRunResult> run =
-        RunOnce(options, control, every, LoneFaceRule::RefusedWhenSettled, unsettled, notes);
-    const bool firstLeftALoneFace = notes.loneFace;
+        RunOnce(options, control, every, DoubtRule::RefusedWhenSettled, unsettled, notes);
+    // The first ways whose run was refused for a doubt alone.
+    std::optional<ContactWays> doubtfulWays;
+    if (notes.doubtful) doubtfulWays = every;
     // A contact the settling could not make clean: the run again in each way
     // on its own, then in each pair of ways, at last without the settling.
     SettlingTries tries;
@@ -178,15 +181,16 @@ Outcome<BooleanRunResult> RunBooleanEngine(const BooleanOptions& options, const 
         unsettled.Restore();
         if (ways != 0) unsettled.Take();  // for the tries after this one
         control.begin(BooleanCrossingStep);
-        const LoneFaceRule loneFaces = ways != 0 ? LoneFaceRule::RefusedWhenSettled : LoneFaceRule::Noted;
-        run = RunOnce(options, control, ways, loneFaces, unsettled, notes);
+        const DoubtRule doubts = ways != 0 ? DoubtRule::RefusedWhenSettled : DoubtRule::Noted;
+        run = RunOnce(options, control, ways, doubts, unsettled, notes);
         tries.Ran(ways, notes.settledBy);
+        if (!run && notes.doubtful && !doubtfulWays) doubtfulWays = ways;
     }
-    // No way did better than a face outside its shell: the first settling stands.
-    if (firstLeftALoneFace && (run ? notes.loneFace : RefusalOfTheSettling(run.failure()))) {
+    // No way did better than a doubtful result: the first of those stands.
+    if (doubtfulWays && (run ? notes.doubtful : RefusalOfTheSettling(run.failure()))) {
         unsettled.Restore();
         control.begin(BooleanCrossingStep);
-        run = RunOnce(options, control, every, LoneFaceRule::Allowed, unsettled, notes);
+        run = RunOnce(options, control, *doubtfulWays, DoubtRule::Allowed, unsettled, notes);
     }
     return run;
 }

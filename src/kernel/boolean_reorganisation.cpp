@@ -141,13 +141,14 @@ void AbandonRun() {
     FreeSectionLists();
 }
 
-// A settled contact can leave a face that joins no shell, its side a guess:
-// such a run is tried again in other ways.
-Status CheckLoneFaces(BooleanRun& run) {
-    const bool looked = run.loneFaces == LoneFaceRule::Noted ||
-                        (run.loneFaces == LoneFaceRule::RefusedWhenSettled && run.settledBy != 0);
-    run.loneFace = looked && !EveryFaceJoinsAShell(run.PointTolerance());
-    if (run.loneFace && run.loneFaces == LoneFaceRule::RefusedWhenSettled) return Fail(Fault::NoResult, 67);
+// A settled contact can leave slivers whose short edges join corners farther
+// apart than the tolerance, bending their faces, or a face that joins no
+// shell, its side a guess: such a run is tried again in other ways.
+Status CheckDoubts(BooleanRun& run, Extended moved) {
+    const bool looked = run.doubts == DoubtRule::Noted ||
+                        (run.doubts == DoubtRule::RefusedWhenSettled && run.settledBy != 0);
+    run.doubtful = looked && (moved > run.PointTolerance() || !EveryFaceJoinsAShell(run.PointTolerance()));
+    if (run.doubtful && run.doubts == DoubtRule::RefusedWhenSettled) return Fail(Fault::NoResult, 67);
     return Done{};
 }
 
@@ -181,7 +182,7 @@ Status Reorganise(BooleanRun& run) {
     Status checked = CheckBooleanResult(planeTolerance);
     // A contact settled into a line along a face is tried again in other ways.
     if (checked && run.settledBy != 0) checked = CheckNoDoubledSeam();
-    if (checked) checked = CheckLoneFaces(run);
+    if (checked) checked = CheckDoubts(run, moved);
     if (!checked) AbandonRun();
     else FreeBooleanWorkingLists();
     return checked;

@@ -53,8 +53,9 @@ private:
 
 class OperandBackup;
 
-// What a run does with a result face that joins no shell.
-enum class LoneFaceRule { RefusedWhenSettled, Noted, Allowed };
+// What a run does with a doubtful result: one whose short edges joined corners
+// farther apart than the tolerance, or that holds a face outside every shell.
+enum class DoubtRule { RefusedWhenSettled, Noted, Allowed };
 
 struct BooleanRun {
     int32_t mode = 0;
@@ -85,10 +86,8 @@ struct BooleanRun {
     int32_t intersectionEdgeCount = 0;
     bool flushContact = false;  // flush faces or touching edges were met
     ContactWays settledBy = 0;  // the ways the contacts were settled
-    // A face outside every shell: whether the result is looked at for one,
-    // and whether one refuses a settled run; whether the result holds one.
-    LoneFaceRule loneFaces = LoneFaceRule::RefusedWhenSettled;
-    bool loneFace = false;
+    DoubtRule doubts = DoubtRule::RefusedWhenSettled;
+    bool doubtful = false;  // the result was looked at and found doubtful
     std::optional<Failure> failure;  // the first failure; the phases stop at it
 
     // Takes the mode, collects the operands, settles their contacts in the

@@ -332,6 +332,23 @@ TEST_F(BooleanContactSettling, AFaceLeftOutsideItsShellIsTriedInOtherWays) {
                    {}});
 }
 
+// An octahedron's corner 1.9e-5 into a sphere's: settled, the ring where they
+// cross has edges shorter than the tolerance, joined into one corner 1.1
+// tolerances from some of them, and a face is bent past the tolerance.
+// Without the settling the ring keeps its corners.
+TEST_F(BooleanContactSettling, CornersJoinedFartherThanTheToleranceAreTriedInOtherWays) {
+    ExpectSettled({"an octahedron's corner in a sphere's",
+                   {"OKTAEDER rot,1,Projekt", "  S(0.640065947012,0.705904012747,0.724784235509)",
+                    "  T(1.660362738503,-1.947278964574,-1.432640196757)"},
+                   {"KUGEL12 blau,1,Projekt", "  S(0.365923425386,0.318650390829,0.313925548713)",
+                    "  T(-1.248554432624,0.889798427956,-1.588255353996)",
+                    "  D(-101.195267019915,-56.140279680572,72.332471367904)",
+                    "  D(-132.428628859069,-20.389834827887,-133.120447583033)",
+                    "  T(2.700263569707,-1.534342120781,-2.487453919123)"},
+                   true,
+                   {}});
+}
+
 // A pyramid's edge 1.8e-5 into another's corner: every way, and none, leaves
 // a face outside its shell, so the first settling stands; its second less
 // first is sound.
