@@ -1,7 +1,7 @@
 #pragma once
 // The texts of the result check of a Boolean run whose wording carries a
-// count, and the check for doubled seams. CheckBooleanResult is declared in
-// boolean_working_lists.h.
+// count, the check for doubled seams and the test of the result's shells.
+// CheckBooleanResult is declared in boolean_working_lists.h.
 
 #include <cstdint>
 #include <string>
