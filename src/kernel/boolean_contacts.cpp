@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/list.h"
 #include "core/model_bounds.h"
 #include "kernel/boolean_contact_moves.h"
 #include "kernel/boolean_contact_rests.h"
@@ -59,6 +60,10 @@ ContactWays SettleContacts(BooleanRun& run, Extended tolerance, ContactWays allo
         if (now == 0) break;
         taken |= now;
     }
+    for (size_t own : {size_t{0}, size_t{1}})
+        if (moved[0] || moved[1])
+            for (const EdgeNode* e : Walk(run.operands[own]->firstEdge, run.operands[own]->lastEdge))
+                run.builtEdges.push_back({origins.Of(e->startPoint), origins.Of(e->endPoint)});
     for (size_t own : {size_t{0}, size_t{1}}) {
         if (!moved[own]) continue;
         UpdateObjectBounds(run.operands[own]);

@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "core/edge_face_lists.h"
+#include "core/intersections.h"
+#include "core/list.h"
+#include "core/pointer_table.h"
 #include "core/model_state.h"
 #include "kernel/boolean_collinear_join.h"
 #include "kernel/boolean_engine.h"
@@ -141,13 +144,32 @@ void AbandonRun() {
     FreeSectionLists();
 }
 
+// Whether a point the short edges were joined into, still a corner, lies
+// farther than the tolerance from every edge of the operands as built.
+bool JoinedBeyondBuiltEdges(const BooleanRun& run, const std::vector<PointNode*>& joined) {
+    if (joined.empty() || run.builtEdges.empty()) return false;
+    AddressSet<PointNode> corners;
+    for (const EdgeNode* e : Walk(model().EdgeListHead, model().EdgeListTail)) {
+        corners.insert(e->startPoint);
+        corners.insert(e->endPoint);
+    }
+    const Extended tolerance = run.PointTolerance();
+    return std::any_of(joined.begin(), joined.end(), [&](const PointNode* p) {
+        return corners.count(p) && std::none_of(run.builtEdges.begin(), run.builtEdges.end(), [&](const auto& e) {
+                   return PointSegmentDistance(p->position, e.first, e.second) <= tolerance;
+               });
+    });
+}
+
 // A settled contact can leave slivers whose short edges join corners farther
-// apart than the tolerance, bending their faces, or a face that joins no
+// apart than the tolerance, bending their faces, or join them into a corner
+// beyond the tolerance of the operands as built; or a face that joins no
 // shell, its side a guess: such a run is tried again in other ways.
-Status CheckDoubts(BooleanRun& run, Extended moved) {
+Status CheckDoubts(BooleanRun& run, Extended moved, bool joinedBeyond) {
     const bool looked = run.doubts == DoubtRule::Noted ||
                         (run.doubts == DoubtRule::RefusedWhenSettled && run.settledBy != 0);
-    run.doubtful = looked && (moved > run.PointTolerance() || !EveryFaceJoinsAShell(run.PointTolerance()));
+    run.doubtful = looked && (moved > run.PointTolerance() || joinedBeyond ||
+                              !EveryFaceJoinsAShell(run.PointTolerance()));
     if (run.doubtful && run.doubts == DoubtRule::RefusedWhenSettled) return Fail(Fault::NoResult, 67);
     return Done{};
 }
@@ -173,7 +195,9 @@ Status Reorganise(BooleanRun& run) {
     // A corner joined with its neighbours leaves its faces by no more than it
     // moved; a group spread wider than one point of the program gets no slack.
     const Extended pointTolerance = run.PointTolerance();
-    const Extended moved = CollapseShortEdges(pointTolerance);
+    std::vector<PointNode*> joined;
+    const Extended moved = CollapseShortEdges(pointTolerance, &joined);
+    const bool joinedBeyond = run.settledBy != 0 && JoinedBeyondBuiltEdges(run, joined);
     const Extended planeTolerance = run.planeTolerance + std::min(moved, sqrtl(3) * pointTolerance);
     RemoveFlatFlaps(planeTolerance);
     LiftTouchingSeams();
@@ -182,7 +206,7 @@ Status Reorganise(BooleanRun& run) {
     Status checked = CheckBooleanResult(planeTolerance);
     // A contact settled into a line along a face is tried again in other ways.
     if (checked && run.settledBy != 0) checked = CheckNoDoubledSeam();
-    if (checked) checked = CheckDoubts(run, moved);
+    if (checked) checked = CheckDoubts(run, moved, joinedBeyond);
     if (!checked) AbandonRun();
     else FreeBooleanWorkingLists();
     return checked;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "core/model_records.h"
@@ -88,6 +89,9 @@ struct BooleanRun {
     ContactWays settledBy = 0;  // the ways the contacts were settled
     DoubtRule doubts = DoubtRule::RefusedWhenSettled;
     bool doubtful = false;  // the result was looked at and found doubtful
+    // The operands' edges where the protocol built them, once the settling
+    // moved a corner.
+    std::vector<std::pair<Vector3, Vector3>> builtEdges;
     std::optional<Failure> failure;  // the first failure; the phases stop at it
 
     // Takes the mode, collects the operands, settles their contacts in the

@@ -32,6 +32,11 @@ public:
     }
 
     // Each leader goes to the mean of its group; the farthest any point moved.
+    void Leaders(std::vector<PointNode*>& out) {
+        for (PointNode* point : members_)
+            if (Leader(point) == point) out.push_back(point);
+    }
+
     Extended MoveLeadersToMeans() {
         std::unordered_map<PointNode*, std::pair<Vector3, int>> sums;
         for (PointNode* point : members_) {
@@ -142,7 +147,7 @@ void FreeFacesLeftOpen(const std::vector<FaceNode*>& losing) {
 
 }  // namespace
 
-Extended CollapseShortEdges(Extended tolerance) {
+Extended CollapseShortEdges(Extended tolerance, std::vector<PointNode*>* joined) {
     ModelState& m = model();
     PointGroups groups;
     bool any = false;
@@ -153,6 +158,7 @@ Extended CollapseShortEdges(Extended tolerance) {
         }
     if (!any) return 0;
     const Extended moved = groups.MoveLeadersToMeans();
+    if (joined) groups.Leaders(*joined);
     const RedirectedEdges edges = RedirectEdgeEnds(groups);
     DeleteEdges(edges.vanished);
     FreeFacesLeftOpen(edges.losing);

@@ -1,6 +1,8 @@
 #pragma once
 // Edges of a Boolean result too short for the rest of the program.
 
+#include <vector>
+
 #include "core/model_records.h"
 
 namespace kiv {
@@ -12,6 +14,7 @@ namespace kiv {
 // beside one face, become one; the points joined away are left to the sweep
 // of unused points. Returns the farthest a point moved, 0 when no edge was
 // that short (nothing changed).
-Extended CollapseShortEdges(Extended tolerance);
+// `joined`, when given, receives the point each group of joined points became.
+Extended CollapseShortEdges(Extended tolerance, std::vector<PointNode*>* joined = nullptr);
 
 }  // namespace kiv

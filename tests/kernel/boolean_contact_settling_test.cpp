@@ -349,6 +349,27 @@ TEST_F(BooleanContactSettling, CornersJoinedFartherThanTheToleranceAreTriedInOth
                    {}});
 }
 
+// An icosahedron's face on a small box's face, 1.7e-5 deep and tilted by two
+// tolerances: the box turns, the icosahedron's corners move onto the box, and
+// the short edges where they cross are joined into a corner 1.04 tolerances
+// from every edge the two were built with. Another way keeps it within.
+TEST_F(BooleanContactSettling, ACornerJoinedBeyondTheBuiltEdgesIsTriedInOtherWays) {
+    ExpectSettled({"an icosahedron's face on a small box's face",
+                   {"EW rot,1,Projekt", "  S(0.002185151560,0.002607272944,0.001712726335)",
+                    "  T(0.632894041909,-0.815714639399,-0.960176037546)",
+                    "  D(-164.998509176170,71.695038230639,-108.138836238747)",
+                    "  T(0.709910257734,-0.773930902558,0.682819733390)"},
+                   {"IKOSAEDER blau,1,Projekt", "  S(0.002987440976,0.003069229218,0.002425298072)",
+                    "  T(1.000927836937,0.649606195420,0.981028458245)",
+                    "  D(83.253049632628,41.140784872701,-161.457094691885)",
+                    "  D(-62.426196983662,-46.864388931341,-26.210305260441)",
+                    "  T(1.190257060816,-1.236509524624,0.422422129974)",
+                    "  D(-164.998509176170,71.695038230639,-108.138836238747)",
+                    "  T(0.709910257734,-0.773930902558,0.682819733390)"},
+                   true,
+                   {}});
+}
+
 // A pyramid's edge 1.8e-5 into another's corner: every way, and none, leaves
 // a face outside its shell, so the first settling stands; its second less
 // first is sound.
