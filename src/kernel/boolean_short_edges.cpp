@@ -31,12 +31,13 @@ public:
         return true;
     }
 
-    // Each leader goes to the mean of its group; the farthest any point moved.
+    // The point each group became.
     void Leaders(std::vector<PointNode*>& out) {
         for (PointNode* point : members_)
             if (Leader(point) == point) out.push_back(point);
     }
 
+    // Each leader goes to the mean of its group; the farthest any point moved.
     Extended MoveLeadersToMeans() {
         std::unordered_map<PointNode*, std::pair<Vector3, int>> sums;
         for (PointNode* point : members_) {
