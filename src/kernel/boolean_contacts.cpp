@@ -60,9 +60,9 @@ ContactWays SettleContacts(BooleanRun& run, Extended tolerance, ContactWays allo
         if (now == 0) break;
         taken |= now;
     }
-    for (size_t own : {size_t{0}, size_t{1}})
-        if (moved[0] || moved[1])
-            for (const EdgeNode* e : Walk(run.operands[own]->firstEdge, run.operands[own]->lastEdge))
+    if (moved[0] || moved[1])
+        for (const Objektdaten* o : run.operands)
+            for (const EdgeNode* e : Walk(o->firstEdge, o->lastEdge))
                 run.builtEdges.push_back({origins.Of(e->startPoint), origins.Of(e->endPoint)});
     for (size_t own : {size_t{0}, size_t{1}}) {
         if (!moved[own]) continue;
