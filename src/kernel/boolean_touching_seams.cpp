@@ -32,19 +32,21 @@ struct Seam {
 }  // namespace
 
 void FindDoubledSeams(const FaceNode* face, std::vector<DoubledSeam>& seams) {
-    // The ends in either order, then the edge: an edge used twice is a bridge.
-    using Ends = std::tuple<std::uintptr_t, std::uintptr_t, EdgeNode*>;
+    // The ends in either order, then the use's place in the face, so that the
+    // seam's first edge is the one the face meets first, whatever the
+    // addresses: an edge used twice is a bridge.
+    using Ends = std::tuple<std::uintptr_t, std::uintptr_t, size_t, EdgeNode*>;
     std::vector<Ends> edges;
     for (const EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse)) {
         if (!use->edge || use->orientation == UseInnerLine) continue;
         const std::uintptr_t a = Key(use->edge->startPoint), b = Key(use->edge->endPoint);
-        edges.emplace_back(std::min(a, b), std::max(a, b), use->edge);
+        edges.emplace_back(std::min(a, b), std::max(a, b), edges.size(), use->edge);
     }
     std::sort(edges.begin(), edges.end());
     seams.clear();
     for (size_t i = 1; i < edges.size(); ++i) {
-        const auto& [a, b, edge] = edges[i];
-        const auto& [a0, b0, edge0] = edges[i - 1];
+        const auto& [a, b, place, edge] = edges[i];
+        const auto& [a0, b0, place0, edge0] = edges[i - 1];
         if (a == a0 && b == b0 && edge != edge0) seams.push_back({edge0, edge});
     }
 }
