@@ -167,7 +167,7 @@ Outcome<BooleanRunResult> RunBooleanEngine(const BooleanOptions& options, const 
     const ContactWays every = options.settleContacts ? EveryContactWay : 0;
     RunNotes notes;
     Outcome<BooleanRunResult> run =
-        RunOnce(options, control, every, DoubtRule::RefusedWhenSettled, unsettled, notes);
+        RunOnce(options, control, every, DoubtRule::LookedAtWhenSettled, unsettled, notes);
     // The first ways whose run was refused for a doubt alone.
     std::optional<ContactWays> doubtfulWays;
     if (notes.doubtful) doubtfulWays = every;
@@ -181,8 +181,7 @@ Outcome<BooleanRunResult> RunBooleanEngine(const BooleanOptions& options, const 
         unsettled.Restore();
         if (ways != 0) unsettled.Take();  // for the tries after this one
         control.begin(BooleanCrossingStep);
-        const DoubtRule doubts = ways != 0 ? DoubtRule::RefusedWhenSettled : DoubtRule::Noted;
-        run = RunOnce(options, control, ways, doubts, unsettled, notes);
+        run = RunOnce(options, control, ways, DoubtRule::LookedAt, unsettled, notes);
         tries.Ran(ways, notes.settledBy);
         if (!run && notes.doubtful && !doubtfulWays) doubtfulWays = ways;
     }
@@ -190,7 +189,7 @@ Outcome<BooleanRunResult> RunBooleanEngine(const BooleanOptions& options, const 
     if (doubtfulWays && (run ? notes.doubtful : RefusalOfTheSettling(run.failure()))) {
         unsettled.Restore();
         control.begin(BooleanCrossingStep);
-        run = RunOnce(options, control, *doubtfulWays, DoubtRule::Allowed, unsettled, notes);
+        run = RunOnce(options, control, *doubtfulWays, DoubtRule::Ignored, unsettled, notes);
     }
     return run;
 }

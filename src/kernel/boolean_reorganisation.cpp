@@ -166,11 +166,11 @@ bool JoinedBeyondBuiltEdges(const BooleanRun& run, const std::vector<PointNode*>
 // beyond the tolerance of the operands as built; or a face that joins no
 // shell, its side a guess: such a run is tried again in other ways.
 Status CheckDoubts(BooleanRun& run, Extended moved, bool joinedBeyond) {
-    const bool looked = run.doubts == DoubtRule::Noted ||
-                        (run.doubts == DoubtRule::RefusedWhenSettled && run.settledBy != 0);
-    run.doubtful = looked && (moved > run.PointTolerance() || joinedBeyond ||
-                              !EveryFaceJoinsAShell(run.PointTolerance()));
-    if (run.doubtful && run.doubts == DoubtRule::RefusedWhenSettled) return Fail(Fault::NoResult, 67);
+    const bool settled = run.settledBy != 0;
+    if (run.doubts == DoubtRule::Ignored || (run.doubts == DoubtRule::LookedAtWhenSettled && !settled)) return Done{};
+    run.doubtful = (settled && (moved > run.PointTolerance() || joinedBeyond)) ||
+                   !EveryFaceJoinsAShell(run.PointTolerance());
+    if (run.doubtful && settled) return Fail(Fault::NoResult, 67);
     return Done{};
 }
 

@@ -54,9 +54,12 @@ private:
 
 class OperandBackup;
 
-// What a run does with a doubtful result: one whose short edges joined corners
-// farther apart than the tolerance, or that holds a face outside every shell.
-enum class DoubtRule { RefusedWhenSettled, Noted, Allowed };
+// Whether a run looks for doubts in its result: after it settled contacts, after
+// any run, or not at all. A face outside every shell is a doubt; so, after
+// settling, are short edges joined across more than the tolerance or into a
+// corner beyond the operands as built. A doubtful settled run is refused, any
+// other only noted.
+enum class DoubtRule { LookedAtWhenSettled, LookedAt, Ignored };
 
 struct BooleanRun {
     int32_t mode = 0;
@@ -87,7 +90,7 @@ struct BooleanRun {
     int32_t intersectionEdgeCount = 0;
     bool flushContact = false;  // flush faces or touching edges were met
     ContactWays settledBy = 0;  // the ways the contacts were settled
-    DoubtRule doubts = DoubtRule::RefusedWhenSettled;
+    DoubtRule doubts = DoubtRule::LookedAtWhenSettled;
     bool doubtful = false;  // the result was looked at and found doubtful
     // The operands' edges where the protocol built them, once the settling
     // moved a corner.

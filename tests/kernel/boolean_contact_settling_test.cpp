@@ -387,6 +387,24 @@ TEST_F(BooleanContactSettling, WhereEveryWayLeavesALoneFaceTheFirstSettlingStand
     EXPECT_EQ(RunContactCases({first, second, true, PointTolerance}, none)[SecondLess].text, "");
 }
 
+// A pyramid's corner 1.5e-5 into a sphere's, near 1e4: the first settling
+// joins short edges across more than the tolerance, and the try that settles
+// nothing leaves a face outside its shell: the first settling stands, and its
+// union is sound.
+TEST_F(BooleanContactSettling, ATryWithoutSettlingThatLeavesALoneFaceGivesWayToTheFirst) {
+    const ObjectLines first{"KUGEL8 rot,1,Projekt", "  S(1.528968191889,1.589985003935,1.719430315511)",
+                            "  T(-2.596868068179,-2.987010484249,-3.137860300916)",
+                            "  T(9997.636323978589,-10002.549186168629,9996.186095687191)"};
+    const ObjectLines second{"PY4G1 blau,1,Projekt", "  S(1.638605853469,1.781706421832,1.471509351613)",
+                             "  T(-2.860156279825,2.094548714329,1.674539877908)",
+                             "  D(152.347329751586,85.879604498864,-33.264942188254)",
+                             "  D(140.770530632183,-21.726953303773,-141.473858513157)",
+                             "  T(-4.267432378029,-1.692464873669,3.071884080893)",
+                             "  T(9997.636323978589,-10002.549186168629,9996.186095687191)"};
+    const auto none = [](size_t, Objektdaten&, ContactCase&) {};
+    EXPECT_EQ(RunContactCases({first, second, true, PointTolerance}, none)[Union].text, "");
+}
+
 // A pyramid's edge over another pyramid's face, one end 2.7e-6 above it and
 // tilted by twice the tolerance over its length: the face's plane is out of
 // reach of the far end, and the plane through the edge out of reach of the
