@@ -370,39 +370,42 @@ TEST_F(BooleanContactSettling, ACornerJoinedBeyondTheBuiltEdgesIsTriedInOtherWay
                    {}});
 }
 
+// Where no other try does better than a doubtful first settling, it stands.
 // A pyramid's edge 1.8e-5 into another's corner: every way, and none, leaves
-// a face outside its shell, so the first settling stands; its second less
-// first is sound.
-TEST_F(BooleanContactSettling, WhereEveryWayLeavesALoneFaceTheFirstSettlingStands) {
-    const ObjectLines first{"PY4G1 rot,1,Projekt", "  S(0.006486606489,0.004254103156,0.003258587657)",
-                            "  T(-0.994699040264,-0.475945649531,-0.998464921331)",
-                            "  D(37.049349200161,-0.717549201885,159.863098577999)"};
-    const ObjectLines second{"PY4G1 blau,1,Projekt", "  S(0.002535687369,0.003008501159,0.002954854506)",
-                             "  T(-0.423023376125,-0.620517055548,0.625073880036)",
-                             "  D(167.856718403687,75.669463773979,-169.103385584115)",
-                             "  D(-68.687271244625,2.812180591672,63.944097356058)",
-                             "  T(-1.316915105143,-1.342002953308,-1.324712040509)",
-                             "  D(37.049349200161,-0.717549201885,159.863098577999)"};
+// a face outside its shell. A pyramid's corner 1.5e-5 into a sphere's, near
+// 1e4: the first settling joins short edges across more than the tolerance,
+// and the try that settles nothing leaves a face outside its shell. The
+// operation named is sound only from the first settling.
+TEST_F(BooleanContactSettling, WhereNoTryDoesBetterTheFirstSettlingStands) {
+    const struct {
+        ObjectLines first, second;
+        size_t operation;
+    } cases[] = {
+        {{"PY4G1 rot,1,Projekt", "  S(0.006486606489,0.004254103156,0.003258587657)",
+          "  T(-0.994699040264,-0.475945649531,-0.998464921331)",
+          "  D(37.049349200161,-0.717549201885,159.863098577999)"},
+         {"PY4G1 blau,1,Projekt", "  S(0.002535687369,0.003008501159,0.002954854506)",
+          "  T(-0.423023376125,-0.620517055548,0.625073880036)",
+          "  D(167.856718403687,75.669463773979,-169.103385584115)",
+          "  D(-68.687271244625,2.812180591672,63.944097356058)",
+          "  T(-1.316915105143,-1.342002953308,-1.324712040509)",
+          "  D(37.049349200161,-0.717549201885,159.863098577999)"},
+         SecondLess},
+        {{"KUGEL8 rot,1,Projekt", "  S(1.528968191889,1.589985003935,1.719430315511)",
+          "  T(-2.596868068179,-2.987010484249,-3.137860300916)",
+          "  T(9997.636323978589,-10002.549186168629,9996.186095687191)"},
+         {"PY4G1 blau,1,Projekt", "  S(1.638605853469,1.781706421832,1.471509351613)",
+          "  T(-2.860156279825,2.094548714329,1.674539877908)",
+          "  D(152.347329751586,85.879604498864,-33.264942188254)",
+          "  D(140.770530632183,-21.726953303773,-141.473858513157)",
+          "  T(-4.267432378029,-1.692464873669,3.071884080893)",
+          "  T(9997.636323978589,-10002.549186168629,9996.186095687191)"},
+         Union},
+    };
     const auto none = [](size_t, Objektdaten&, ContactCase&) {};
-    EXPECT_EQ(RunContactCases({first, second, true, PointTolerance}, none)[SecondLess].text, "");
-}
-
-// A pyramid's corner 1.5e-5 into a sphere's, near 1e4: the first settling
-// joins short edges across more than the tolerance, and the try that settles
-// nothing leaves a face outside its shell: the first settling stands, and its
-// union is sound.
-TEST_F(BooleanContactSettling, ATryWithoutSettlingThatLeavesALoneFaceGivesWayToTheFirst) {
-    const ObjectLines first{"KUGEL8 rot,1,Projekt", "  S(1.528968191889,1.589985003935,1.719430315511)",
-                            "  T(-2.596868068179,-2.987010484249,-3.137860300916)",
-                            "  T(9997.636323978589,-10002.549186168629,9996.186095687191)"};
-    const ObjectLines second{"PY4G1 blau,1,Projekt", "  S(1.638605853469,1.781706421832,1.471509351613)",
-                             "  T(-2.860156279825,2.094548714329,1.674539877908)",
-                             "  D(152.347329751586,85.879604498864,-33.264942188254)",
-                             "  D(140.770530632183,-21.726953303773,-141.473858513157)",
-                             "  T(-4.267432378029,-1.692464873669,3.071884080893)",
-                             "  T(9997.636323978589,-10002.549186168629,9996.186095687191)"};
-    const auto none = [](size_t, Objektdaten&, ContactCase&) {};
-    EXPECT_EQ(RunContactCases({first, second, true, PointTolerance}, none)[Union].text, "");
+    for (const auto& c : cases)
+        EXPECT_EQ(RunContactCases({c.first, c.second, true, PointTolerance}, none)[c.operation].text, "")
+            << c.first[0] << " | " << c.second[0] << " | " << Operations[c.operation].name;
 }
 
 // A pyramid's edge over another pyramid's face, one end 2.7e-6 above it and
