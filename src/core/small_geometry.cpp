@@ -9,6 +9,13 @@
 
 namespace kiv {
 
+FacePlanePoint OnFacePlane(const Vector3& p, const Vector3& normal) {
+    const Extended ax = std::fabs(normal.x), ay = std::fabs(normal.y), az = std::fabs(normal.z);
+    if (ax >= ay && ax >= az) return {p.y, p.z};
+    if (ay >= az) return {p.z, p.x};
+    return {p.x, p.y};
+}
+
 namespace {
 
 // The line from the corner through Q against one side of the triangle: -1 when it misses the side,

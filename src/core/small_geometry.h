@@ -14,6 +14,13 @@ void PlaneCoordsOfPoint(const Vector3& o, const Vector3& e1, const Vector3& e2, 
 void PointFromPlaneCoords(const Vector3& o, const Vector3& e1, const Vector3& e2, Extended u, Extended v,
                           Vector3& p);
 
+// Coordinates in a face's plane: the two left when the normal's largest
+// component is dropped, so that no area collapses.
+struct FacePlanePoint {
+    Extended u = 0, v = 0;
+};
+FacePlanePoint OnFacePlane(const Vector3& p, const Vector3& normal);
+
 // Q against the triangle ABC of its plane: 1 inside, 0 on an edge, -1 outside. Q on corner A gives
 // -1, as there is no line from A through Q; on B or C it gives 0.
 int32_t PointInTriangle(const Vector3& q, const Vector3& a, const Vector3& b, const Vector3& c);

@@ -9,6 +9,7 @@
 
 #include "core/intersections.h"
 #include "core/list.h"
+#include "core/small_geometry.h"
 #include "core/vectors.h"
 
 namespace kiv {
@@ -123,21 +124,14 @@ bool WalkLoop(const std::vector<Use>& uses, int32_t first, int32_t number, Scrat
 // touches another is no hole of it.
 bool InsidePolygon(const Vector3& p, const std::vector<const PointNode*>& polygon, const Vector3& n,
                    Extended tolerance) {
-    const Extended ax = std::fabs(n.x), ay = std::fabs(n.y), az = std::fabs(n.z);
-    const auto flat = [&](const Vector3& v) {
-        if (ax >= ay && ax >= az) return std::pair<Extended, Extended>{v.y, v.z};
-        if (ay >= az) return std::pair<Extended, Extended>{v.z, v.x};
-        return std::pair<Extended, Extended>{v.x, v.y};
-    };
-    const auto [px, py] = flat(p);
+    const FacePlanePoint q = OnFacePlane(p, n);
     bool inside = false;
     for (size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
         const Vector3& a = polygon[j]->position;
         const Vector3& b = polygon[i]->position;
         if (PointSegmentDistance(p, a, b) <= tolerance) return false;
-        const auto [xi, yi] = flat(b);
-        const auto [xj, yj] = flat(a);
-        if ((yi > py) != (yj > py) && px < xi + (py - yi) * (xj - xi) / (yj - yi)) inside = !inside;
+        const FacePlanePoint s = OnFacePlane(b, n), t = OnFacePlane(a, n);
+        if ((s.v > q.v) != (t.v > q.v) && q.u < s.u + (q.v - s.v) * (t.u - s.u) / (t.v - s.v)) inside = !inside;
     }
     return inside;
 }

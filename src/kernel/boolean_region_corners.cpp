@@ -63,13 +63,6 @@ bool SortedSpokes(const PointNode* corner, const std::vector<int>& atCorner,
 
 }  // namespace
 
-FacePlanePoint OnFacePlane(const Vector3& p, const Vector3& normal) {
-    const Extended ax = fabsl(normal.x), ay = fabsl(normal.y), az = fabsl(normal.z);
-    if (ax >= ay && ax >= az) return {p.y, p.z};
-    if (ay >= az) return {p.z, p.x};
-    return {p.x, p.y};
-}
-
 bool InsideBoundary(const FacePlanePoint& point, const std::vector<EdgeUseNode*>& uses, const Vector3& normal) {
     bool inside = false;
     for (const EdgeUseNode* use : uses) {

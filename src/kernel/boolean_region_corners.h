@@ -10,15 +10,9 @@
 #include <vector>
 
 #include "core/model_records.h"
+#include "core/small_geometry.h"
 
 namespace kiv {
-
-// Coordinates in the face's plane: the two left when the normal's largest
-// component is dropped, so that no area collapses.
-struct FacePlanePoint {
-    Extended u = 0, v = 0;
-};
-FacePlanePoint OnFacePlane(const Vector3& p, const Vector3& normal);
 
 // Parity of the crossings of a ray from the point with the boundary edges
 // among the uses.

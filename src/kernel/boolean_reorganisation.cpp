@@ -9,7 +9,6 @@
 #include "core/edge_face_lists.h"
 #include "core/intersections.h"
 #include "core/list.h"
-#include "core/pointer_table.h"
 #include "core/model_state.h"
 #include "kernel/boolean_collinear_join.h"
 #include "kernel/boolean_engine.h"
@@ -148,11 +147,7 @@ void AbandonRun() {
 // farther than the tolerance from every edge of the operands as built.
 bool JoinedBeyondBuiltEdges(const BooleanRun& run, const std::vector<PointNode*>& joined) {
     if (joined.empty() || run.builtEdges.empty()) return false;
-    AddressSet<PointNode> corners;
-    for (const EdgeNode* e : Walk(model().EdgeListHead, model().EdgeListTail)) {
-        corners.insert(e->startPoint);
-        corners.insert(e->endPoint);
-    }
+    const PointSet corners = PointsUsedByEdges();
     const Extended tolerance = run.PointTolerance();
     return std::any_of(joined.begin(), joined.end(), [&](const PointNode* p) {
         return corners.count(p) && std::none_of(run.builtEdges.begin(), run.builtEdges.end(), [&](const auto& e) {

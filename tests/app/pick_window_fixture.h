@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "app/drawing_area.h"
 #include "app/main_window.h"
@@ -82,21 +83,25 @@ protected:
     }
     // Runs once the next wait has begun.
     static void WhileWaiting(std::function<void()> step) { QTimer::singleShot(0, std::move(step)); }
+    // Runs once `ready` holds, asked every few milliseconds.
+    void WhenReady(std::function<bool()> ready, std::function<void()> step) {
+        QTimer::singleShot(5, window.get(), [this, ready, step] {
+            if (ready()) step();
+            else WhenReady(ready, step);
+        });
+    }
     // Runs once a command's pick waits, also when the command starts late.
     void WhenPickWaits(std::function<void()> step) {
-        QTimer::singleShot(5, window.get(), [this, step] {
-            if (window->pickSessions().waiting()) step();
-            else WhenPickWaits(step);
-        });
+        WhenReady([this] { return window->pickSessions().waiting(); }, std::move(step));
     }
     // Runs once the modal window of that name is up, also when it opens late:
     // a loaded machine may pass events before the window shows.
     void WhenModalOpens(const QString& name, std::function<void(QWidget*)> step) {
-        QTimer::singleShot(5, window.get(), [this, name, step] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (modal && modal->objectName() == name) step(modal);
-            else WhenModalOpens(name, step);
-        });
+        const auto modal = [name]() -> QWidget* {
+            QWidget* up = QApplication::activeModalWidget();
+            return up && up->objectName() == name ? up : nullptr;
+        };
+        WhenReady([modal] { return modal() != nullptr; }, [modal, step] { step(modal()); });
     }
 
     // The edge the segment information takes for a click there, then Esc.
