@@ -227,6 +227,7 @@ void SortSides(std::vector<EdgeSide>& sides) {
 struct Sides {
     std::vector<EdgeSide> all;  // sorted by Before
     std::vector<Extended> cone;  // per face, 0 where its sides are unknown
+    std::vector<int32_t> loops;  // per face, 0 where its sides are unknown
 };
 
 // The cones' common apex near the faces keeps their volumes small beside
@@ -234,6 +235,7 @@ struct Sides {
 Sides AllSides(const std::vector<FaceNode*>& faces, Extended tolerance) {
     Sides sides;
     sides.cone.assign(faces.size(), 0);
+    sides.loops.assign(faces.size(), 0);
     Scratch scratch;
     scratch.tolerance = tolerance;
     Vector3 apex{};
@@ -245,7 +247,10 @@ Sides AllSides(const std::vector<FaceNode*>& faces, Extended tolerance) {
             apex = scratch.uses[0].start->position;
             apexSet = true;
         }
-        if (AddLoopSides(faces[f], f, apex, scratch, sides.all, sides.cone[f])) continue;
+        if (AddLoopSides(faces[f], f, apex, scratch, sides.all, sides.cone[f])) {
+            sides.loops[f] = int32_t(scratch.loops.size());
+            continue;
+        }
         for (const Use& u : scratch.uses)
             sides.all.push_back({std::min(u.start, u.end, less), std::max(u.start, u.end, less), f, 0});
     }
@@ -350,6 +355,7 @@ FaceShells GroupFacesIntoShells(const std::vector<FaceNode*>& faces, Extended to
     FaceShells shells;
     shells.shell.assign(faces.size(), -1);
     shells.against.assign(faces.size(), 0);
+    shells.loops = sides.loops;
     std::vector<uint8_t> reached(faces.size(), 0);
     std::vector<int32_t> members;
     for (int32_t root = 0; root < int32_t(faces.size()); ++root) {

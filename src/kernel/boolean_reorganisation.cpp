@@ -159,12 +159,13 @@ bool JoinedBeyondBuiltEdges(const BooleanRun& run, const std::vector<PointNode*>
 // A settled contact can leave slivers whose short edges join corners farther
 // apart than the tolerance, bending their faces, or join them into a corner
 // beyond the tolerance of the operands as built; or a face that joins no
-// shell, its side a guess: such a run is tried again in other ways.
+// shell, its side a guess, or a shell folded where its faces still agree:
+// such a run is tried again in other ways.
 Status CheckDoubts(BooleanRun& run, Extended moved, bool joinedBeyond) {
     const bool settled = run.settledBy != 0;
     if (run.doubts == DoubtRule::Ignored || (run.doubts == DoubtRule::LookedAtWhenSettled && !settled)) return Done{};
     run.doubtful = (settled && (moved > run.PointTolerance() || joinedBeyond)) ||
-                   !EveryFaceJoinsAShell(run.PointTolerance());
+                   !EveryFaceJoinsAClosedShell(run.PointTolerance());
     if (run.doubtful && settled) return Fail(Fault::NoResult, 67);
     return Done{};
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "core/list.h"
@@ -55,11 +56,43 @@ Status CheckNoDoubledSeam() {
     return Done{};
 }
 
-bool EveryFaceJoinsAShell(Extended pointTolerance) {
+namespace {
+
+// A closed surface whose faces are regions, each with its holes, counts
+// V - E + F - H = 2 - 2g corners, edges, faces and holes, an even number:
+// an odd count tells of a fold the shells' agreement cannot see. Each shell is
+// counted on its own, so that shells touching at a corner share none.
+bool EveryShellCountsEven(const std::vector<FaceNode*>& faces, const FaceShells& shells) {
+    std::vector<long> count(static_cast<size_t>(shells.count), 0);
+    std::vector<std::pair<int32_t, const PointNode*>> corners;
+    for (size_t f = 0; f < faces.size(); ++f) {
+        const int32_t shell = shells.shell[f];
+        long uses = 0;
+        for (const EdgeUseNode* use : Walk(faces[f]->firstEdgeUse, faces[f]->lastEdgeUse)) {
+            const EdgeNode* e = use->edge;
+            if (use->orientation != UseBoundary || !e || !e->startPoint || !e->endPoint) continue;
+            ++uses;
+            corners.push_back({shell, e->startPoint});
+            corners.push_back({shell, e->endPoint});
+        }
+        // Each edge of a shell bounds two of its faces, so each use counts half.
+        count[static_cast<size_t>(shell)] += 2 * (2 - shells.loops[f]) - uses;
+    }
+    std::sort(corners.begin(), corners.end());
+    corners.erase(std::unique(corners.begin(), corners.end()), corners.end());
+    for (const auto& corner : corners) count[static_cast<size_t>(corner.first)] += 2;
+    // Twice the count, so an odd count shows as a remainder of 2 modulo 4.
+    return std::all_of(count.begin(), count.end(), [](long twice) { return twice % 4 == 0; });
+}
+
+}  // namespace
+
+bool EveryFaceJoinsAClosedShell(Extended pointTolerance) {
     std::vector<FaceNode*> faces;
     for (FaceNode* face : Walk(model().FaceListHead, model().FaceListTail)) faces.push_back(face);
     const FaceShells shells = GroupFacesIntoShells(faces, pointTolerance);
-    return std::none_of(shells.shell.begin(), shells.shell.end(), [](int32_t shell) { return shell < 0; });
+    if (std::any_of(shells.shell.begin(), shells.shell.end(), [](int32_t shell) { return shell < 0; })) return false;
+    return EveryShellCountsEven(faces, shells);
 }
 
 Status CheckBooleanResult(Extended planeTolerance) {

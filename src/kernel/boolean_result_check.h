@@ -17,10 +17,11 @@ namespace kiv {
 Status CheckNoDoubledSeam();
 
 // Whether every face of the result joins a shell of faces that agree on their
-// sides. One that does not (its boundary meets a corner four times, or a hole
-// runs within the tolerance of its outer loop) faces whichever way a guess
-// turns it.
-bool EveryFaceJoinsAShell(Extended pointTolerance);
+// sides, and each shell counts its corners, edges, faces and holes as a closed
+// surface does. A face that joins none (its boundary meets a corner four
+// times, or a hole runs within the tolerance of its outer loop) faces
+// whichever way a guess turns it.
+bool EveryFaceJoinsAClosedShell(Extended pointTolerance);
 
 // A face whose use list is shorter (code 166) or longer (167) than its edge
 // count by `difference`, in the given language (0 English, 1 German).

@@ -97,6 +97,7 @@ TEST_F(FaceShellsTest, AFaceWithAHoleJoinsTheShellThroughIt) {
         EXPECT_EQ(shells.shell[f], 0) << f;
         const bool turned = faces[f] == pocket.walls[1] || faces[f] == pocket.cube.faces[5];
         EXPECT_EQ(shells.against[f] != shells.against[0], turned) << f;
+        EXPECT_EQ(shells.loops[f], faces[f] == pocket.cube.faces[5] ? 2 : 1) << f;
     }
     EXPECT_EQ(shells.facesOut[0], 1);
 }

@@ -370,6 +370,34 @@ TEST_F(BooleanContactSettling, ACornerJoinedBeyondTheBuiltEdgesIsTriedInOtherWay
                    {}});
 }
 
+// A pyramid's face on a twelve-sided prism's face and a three-sided prism's
+// face on a box's, 1.2e-5 to 1.5e-5 deep and tilted by less than the
+// tolerance: the part within it settles, and the union's faces agree on their
+// sides, but its shell counts an odd V - E + F, folded where the slivers
+// cross. Another way gives the union.
+TEST_F(BooleanContactSettling, AFoldedShellIsTriedInOtherWays) {
+    ExpectSettled({"a pyramid's face on a twelve-sided prism's face",
+                   {"PR12G2 rot,1,Projekt", "  S(0.216267760957,0.216735140189,0.417659742814)",
+                    "  T(1.623066736976,1.288867347825,0.901648675231)"},
+                   {"PY4G1 blau,1,Projekt", "  S(0.267238127267,0.510932520250,0.291822369982)",
+                    "  T(-1.521050754931,0.867778476071,0.999373369910)",
+                    "  D(65.895878711012,-35.571864600530,-122.264736007398)",
+                    "  D(160.274909392030,-68.670549088966,116.836806118399)",
+                    "  T(-0.183124635630,0.866484753427,0.773987985846)"},
+                   true,
+                   {}});
+    ExpectSettled({"a three-sided prism's face on a box's face",
+                   {"EW rot,1,Projekt", "  S(0.177808575575,0.121269914466,0.112942182746)",
+                    "  T(-1.059284587696,-0.845595160893,0.623508507890)"},
+                   {"PR3G2 blau,1,Projekt", "  S(0.200836033959,0.194870157539,0.168533170641)",
+                    "  T(-0.544912633348,-1.329678710117,-0.636342075712)",
+                    "  D(-116.533880287798,-26.857446679031,-178.589654772511)",
+                    "  D(-23.124507924715,4.231187129791,70.678775076866)",
+                    "  T(-1.028745024427,-1.938852742539,-0.368369219296)"},
+                   true,
+                   {}});
+}
+
 // Where no other try does better than a doubtful first settling, it stands.
 // A pyramid's edge 1.8e-5 into another's corner: every way, and none, leaves
 // a face outside its shell. A pyramid's corner 1.5e-5 into a sphere's, near
