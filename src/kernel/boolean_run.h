@@ -55,10 +55,11 @@ private:
 class OperandBackup;
 
 // Whether a run looks for doubts in its result: after it settled contacts, after
-// any run, or not at all. A face outside every shell is a doubt; so, after
-// settling, are short edges joined across more than the tolerance or into a
-// corner beyond the operands as built. A doubtful settled run is refused, any
-// other only noted.
+// any run, or not at all. A face outside every shell, or a shell that counts
+// its corners, edges, faces and holes as no closed surface does, is a doubt;
+// so, after settling, are short edges joined across more than the tolerance
+// or into a corner beyond the operands as built. A doubtful settled run is
+// refused, any other only noted.
 enum class DoubtRule { LookedAtWhenSettled, LookedAt, Ignored };
 
 struct BooleanRun {
