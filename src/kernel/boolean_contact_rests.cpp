@@ -29,7 +29,7 @@ Extended DistanceToFace(const Vector3& x, FaceNode* face, const UnitPlane& plane
     for (const EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse))
         if (use->orientation == UseBoundary)
             nearest = std::min(nearest, PointSegmentDistance(x, use->edge->startPoint->position,
-                                                          use->edge->endPoint->position));
+                                                             use->edge->endPoint->position));
     return nearest;
 }
 

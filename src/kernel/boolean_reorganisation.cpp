@@ -144,7 +144,8 @@ void AbandonRun() {
 }
 
 // Whether a point the short edges were joined into, still a corner, lies
-// farther than the tolerance from every edge of the operands as built.
+// farther than the tolerance from every edge of the operands as built; never
+// after a run that settled nothing, which keeps no such edges.
 bool JoinedBeyondBuiltEdges(const BooleanRun& run, const std::vector<PointNode*>& joined) {
     if (joined.empty() || run.builtEdges.empty()) return false;
     const PointSet corners = PointsUsedByEdges();
@@ -193,7 +194,7 @@ Status Reorganise(BooleanRun& run) {
     const Extended pointTolerance = run.PointTolerance();
     std::vector<PointNode*> joined;
     const Extended moved = CollapseShortEdges(pointTolerance, &joined);
-    const bool joinedBeyond = run.settledBy != 0 && JoinedBeyondBuiltEdges(run, joined);
+    const bool joinedBeyond = JoinedBeyondBuiltEdges(run, joined);
     const Extended planeTolerance = run.planeTolerance + std::min(moved, sqrtl(3) * pointTolerance);
     RemoveFlatFlaps(planeTolerance);
     LiftTouchingSeams();
