@@ -53,7 +53,7 @@ bool BoxApartFromObject(const EdgeBox& b, const Objektdaten* o) {
 }
 
 // The crossings of the edge with the faces of operand o near it; faces it
-// lies in become R (the first) and S (the latest after it).
+// lies in become R (the first) and S (the latest after it), and all are kept.
 void CrossFaces(BooleanRun& run, FaceBoundaries& boundaries, EdgeUnderWay& e, size_t o, const EdgeBox& box,
                 EdgeCrossings& crossings, std::vector<FaceNode*>& near) {
     const Extended length = VecLength(e.k);
@@ -63,8 +63,10 @@ void CrossFaces(BooleanRun& run, FaceBoundaries& boundaries, EdgeUnderWay& e, si
         const Vector3& n = f->plane.normal;
         const Extended along = VecDot(e.k, n);
         if (std::fabs(along) < Epsilon) {
-            if (std::fabs(VecDot(n, e.p) - f->plane.d) < Epsilon && SegmentMeetsFace(e.p, e.q, f))
+            if (std::fabs(VecDot(n, e.p) - f->plane.d) < Epsilon && SegmentMeetsFace(e.p, e.q, f)) {
                 (e.r ? e.s : e.r) = f;
+                e.lying.push_back(f);
+            }
             continue;
         }
         const Extended t = (f->plane.d - VecDot(n, e.p)) / along;

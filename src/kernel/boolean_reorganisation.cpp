@@ -4,6 +4,8 @@
 #include <cmath>
 #include <exception>
 #include <new>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "core/edge_face_lists.h"
@@ -78,8 +80,25 @@ void MoveUsesInto(FaceNode* from, FaceNode* into, TurnedMerges& turned) {
     from->edgeCount = 0;
 }
 
+// Two faces with the same boundary bound the result once where the material
+// lies on one side of them: a union or an intersection of faces turned the
+// same way, the first operand of a difference where they face each other.
+bool KeepsOneOfIdenticalFaces(int32_t mode, const FaceNode* fa, const FaceNode* fb) {
+    const bool facing = VecDot(fa->plane.normal, fb->plane.normal) < 0;
+    return mode == BooleanDifference ? facing : !facing;
+}
+
+// A face that gave its uses to another in an earlier pair is found there: a
+// face with an opening may lie against several faces of the other operand,
+// and all of them then take part in one face, whose regions part later.
+FaceNode* Holder(const std::unordered_map<FaceNode*, FaceNode*>& gaveTo, FaceNode* face) {
+    for (auto found = gaveTo.find(face); found != gaveTo.end(); found = gaveTo.find(face)) face = found->second;
+    return face;
+}
+
 void SettleCoincidentFaces(int32_t mode, TurnedMerges& turned) {
     BooleanWorkingLists& lists = booleanLists();
+    std::unordered_map<FaceNode*, FaceNode*> gaveTo;
     for (FaceRefEntry* first = lists.CoplanarFacePairsHead; first && first != lists.CoplanarFacePairsTail;) {
         FaceRefEntry* second = first->next;
         FaceNode* fa = first->face;
@@ -87,9 +106,12 @@ void SettleCoincidentFaces(int32_t mode, TurnedMerges& turned) {
         if (fa && fb && fa != fb) {
             if (FacesIdentical(fa, fb)) {
                 EmptyFace(fb);
-                if (mode == BooleanDifference || (mode == BooleanUnion && ModelOnBothSidesOfFace(fa))) EmptyFace(fa);
-            } else {
-                MoveUsesInto(fb, fa, turned);
+                if (!KeepsOneOfIdenticalFaces(mode, fa, fb)) EmptyFace(fa);
+            } else if (FaceNode* into = Holder(gaveTo, fa), *from = Holder(gaveTo, fb); into != from) {
+                // The face that gave first keeps giving, so each face gives once.
+                if (gaveTo.count(fb)) std::swap(into, from);
+                MoveUsesInto(from, into, turned);
+                gaveTo[from] = into;
             }
         }
         if (second == lists.CoplanarFacePairsTail) break;

@@ -147,23 +147,31 @@ Vector3 Probe(const Region& region, const std::unordered_map<const PointNode*, i
     return region.uses.front()->edge->startPoint->position;
 }
 
+// A loop inside an odd number of others is a hole of the innermost of them;
+// inside an even number it bounds a region of its own, an island in a hole
+// (a lid's underside seen through the hole of the face it rests on).
 void AssignHoles(std::vector<Region>& regions, const Vector3& normal) {
     const std::unordered_map<const PointNode*, int> regionsAt = RegionsAtPoints(regions);
-    for (size_t i = 0; i < regions.size(); ++i) {
+    const size_t n = regions.size();
+    std::vector<std::vector<int>> around(n);
+    for (size_t i = 0; i < n; ++i) {
         const Vector3 probe = Probe(regions[i], regionsAt);
-        for (size_t j = 0; j < regions.size() && regions[i].owner < 0; ++j)
-            if (j != i && Inside(probe, regions[j], normal)) regions[i].owner = static_cast<int>(j);
+        for (size_t j = 0; j < n; ++j)
+            if (j != i && Inside(probe, regions[j], normal)) around[i].push_back(static_cast<int>(j));
     }
-    // A hole's owner that is a hole itself hands it to its own owner.
-    for (Region& region : regions)
-        for (int hops = 0; region.owner >= 0 && regions[region.owner].owner >= 0 && hops < 64; ++hops)
-            region.owner = regions[region.owner].owner;
-    // Owners still owned form a ring (equal loops seem to lie inside each
-    // other): every region of it stands on its own.
-    std::vector<size_t> inRing;
-    for (size_t i = 0; i < regions.size(); ++i)
-        if (regions[i].owner >= 0 && regions[regions[i].owner].owner >= 0) inRing.push_back(i);
-    for (size_t i : inRing) regions[i].owner = -1;
+    // Equal loops seem to lie inside each other: neither holds the other.
+    std::vector<std::vector<int>> holders(n);
+    for (size_t i = 0; i < n; ++i)
+        for (int j : around[i])
+            if (std::find(around[j].begin(), around[j].end(), static_cast<int>(i)) == around[j].end())
+                holders[i].push_back(j);
+    for (size_t i = 0; i < n; ++i) {
+        if (holders[i].size() % 2 == 0) continue;
+        const auto innermost = std::max_element(holders[i].begin(), holders[i].end(), [&](int a, int b) {
+            return holders[a].size() < holders[b].size();
+        });
+        if (holders[*innermost].size() % 2 == 0) regions[i].owner = *innermost;
+    }
 }
 
 FaceNode* NewFaceLike(const FaceNode* face) {

@@ -7,6 +7,7 @@
 #include "core/model_state.h"
 #include "core/object_lists.h"
 #include "geometry/face_probe_points.h"
+#include "geometry/point_in_face.h"
 #include "kernel/boolean_engine.h"
 #include "kernel/boolean_face_predicates.h"
 #include "kernel/boolean_probe_reach.h"
@@ -125,6 +126,15 @@ bool Probe(BooleanRun& run, FaceNode* face, const Vector3& t, const EdgeNode* pi
     return false;
 }
 
+// With both its faces on faces of the other operand, the piece runs along an
+// edge of it where the two solids either fill the same wedge or face each
+// other from both sides; the point between the probes lies in one of them
+// alone only in the second case.
+bool MidpointSplits(BooleanRun& run, const EdgeUnderWay& e, const Vector3& tn, const Vector3& ti) {
+    const Vector3 mid = Midpoint(tn, ti);
+    return SideIn(run, e.own, mid) * SideIn(run, e.other, mid) == -1;
+}
+
 }  // namespace
 
 bool DiscardsBySide(int32_t mode, size_t own, int c) {
@@ -165,10 +175,7 @@ bool ClassifyEdgeOnTwoFaces(BooleanRun& run, const EdgeUnderWay& e, EdgeNode* pi
             case Act::DiscardWhenStayingParallel:
                 if (Parallel(staying, joining)) return true;
                 break;
-            case Act::DiscardWhenMidpointSplits: {
-                const Vector3 mid = Midpoint(tn, ti);
-                return SideIn(run, e.own, mid) * SideIn(run, e.other, mid) == -1;
-            }
+            case Act::DiscardWhenMidpointSplits: return MidpointSplits(run, e, tn, ti);
             case Act::Switch: break;
         }
         RecordFaceSwitch(piece, leaving, joining);
@@ -177,8 +184,26 @@ bool ClassifyEdgeOnTwoFaces(BooleanRun& run, const EdgeUnderWay& e, EdgeNode* pi
     return false;
 }
 
-bool DiscardOnSurface(BooleanRun& run, const EdgeUnderWay& e, EdgeNode* piece, const Vector3& t) {
-    if (!e.n || !e.i) return false;  // an open edge has no sides to ask
+namespace {
+
+// An edge may lie in several faces of the other operand, some beyond an
+// opening it spans: a piece takes R and S among those that hold its test
+// point, in the same order, and keeps the edge's where none does.
+EdgeUnderWay HoldingFaces(const EdgeUnderWay& edge, const Vector3& t) {
+    EdgeUnderWay e = edge;
+    if (e.lying.size() < 2) return e;
+    FaceNode *r = nullptr, *s = nullptr;
+    for (FaceNode* f : e.lying)
+        if (PointInFace(1, f, t) >= 0) (r ? s : r) = f;
+    if (r) e.r = r, e.s = s;
+    return e;
+}
+
+}  // namespace
+
+bool DiscardOnSurface(BooleanRun& run, const EdgeUnderWay& edge, EdgeNode* piece, const Vector3& t) {
+    if (!edge.n || !edge.i) return false;  // an open edge has no sides to ask
+    const EdgeUnderWay e = HoldingFaces(edge, t);
     Vector3 tn, ti;
     if (!Probe(run, e.n, t, piece, e.other, tn) || !Probe(run, e.i, t, piece, e.other, ti)) return false;
     const int w = SideIn(run, e.other, tn);
@@ -189,10 +214,12 @@ bool DiscardOnSurface(BooleanRun& run, const EdgeUnderWay& e, EdgeNode* piece, c
             if (w + y > 0) return true;
             break;
         case BooleanIntersection:
-            if (w + y < 0) return true;
+            if (w + y < 0 || (samePlace && MidpointSplits(run, e, tn, ti))) return true;
             break;
         case BooleanDifference:
-            if (samePlace || (e.own == 0 ? w + y > 0 : w + y < 0)) return true;
+            // The minuend keeps its faces where the subtrahend lies against them from outside.
+            if (samePlace && (e.own == 1 || !MidpointSplits(run, e, tn, ti))) return true;
+            if (e.own == 0 ? w + y > 0 : w + y < 0) return true;
             break;
         default: return false;
     }

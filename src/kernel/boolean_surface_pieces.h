@@ -5,6 +5,7 @@
 // both sides, which may move the piece into a face of the other operand.
 
 #include <cstdint>
+#include <vector>
 
 #include "core/model_records.h"
 #include "kernel/boolean_run.h"
@@ -22,6 +23,7 @@ struct EdgeUnderWay {
     FaceNode* i = nullptr;
     FaceNode* r = nullptr;  // faces of the other operand the edge lies in
     FaceNode* s = nullptr;
+    std::vector<FaceNode*> lying;  // every such face, in the order met
     bool boundaryContact = false;  // a crossing met a face's boundary
     bool touches = false;          // an end lies on the other operand's surface
 };

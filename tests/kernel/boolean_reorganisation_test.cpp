@@ -409,26 +409,33 @@ TEST_F(BooleanReorganisationTest, CollinearEdgesJoinAlikeInAFaceOfManyCorners) {
     }
 }
 
-// Two loops of one face: apart, each becomes a face; one inside the other
-// stays its hole; two equal loops of separate point records, each seeming to
-// lie inside the other, become two faces.
+// Loops of one face: apart, each becomes a face; one inside the other stays
+// its hole; one inside that hole is an island, a face of its own; two equal
+// loops of separate point records, each seeming to lie inside the other,
+// become two faces.
 TEST_F(BooleanReorganisationTest, SeparateLoopsOfAFaceBecomeFaces) {
+    struct Square {
+        Vector3 offset;  // of a unit square, scaled by `size`
+        Extended size;
+    };
     struct Case {
         const char* name;
-        Vector3 offset;  // of the second unit square, scaled by `size`
-        Extended size;
+        std::vector<Square> inner;  // beside the unit square at the origin
         std::vector<int32_t> usesPerFace;
     };
     const Case cases[] = {
-        {"side by side", {2, 0, 0}, 1, {4, 4}},
-        {"hole", {0.25L, 0.25L, 0}, 0.5L, {8}},
-        {"equal loops", {0, 0, 0}, 1, {4, 4}},
+        {"side by side", {{{2, 0, 0}, 1}}, {4, 4}},
+        {"hole", {{{0.25L, 0.25L, 0}, 0.5L}}, {8}},
+        {"island in a hole", {{{0.25L, 0.25L, 0}, 0.5L}, {{0.375L, 0.375L, 0}, 0.25L}}, {8, 4}},
+        {"equal loops", {{{0, 0, 0}, 1}}, {4, 4}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ClearModel();
         FaceNode* f = AddFace({0, 0, 1}, 0, 1);
-        for (const auto& [offset, size] : {std::pair<Vector3, Extended>{{0, 0, 0}, 1}, {c.offset, c.size}}) {
+        std::vector<Square> squares{{{0, 0, 0}, 1}};
+        squares.insert(squares.end(), c.inner.begin(), c.inner.end());
+        for (const auto& [offset, size] : squares) {
             PointNode* p[4];
             for (int i = 0; i < 4; ++i)
                 p[i] = AddPoint(offset + size * Vector3{Extended(i == 1 || i == 2), Extended(i >= 2), 0});
@@ -447,35 +454,37 @@ TEST_F(BooleanReorganisationTest, SeparateLoopsOfAFaceBecomeFaces) {
 }
 
 // Two coincident faces with the same boundary: which of them the operation
-// empties (and step 6 removes).
+// empties (and step 6 removes), by the side their material lies on. Faces
+// turned the same way bound the union and the intersection once and the
+// difference not at all; faces turned against each other are a touch, gone
+// in the union and the intersection, the minuend's face bounding the difference.
 TEST_F(BooleanReorganisationTest, IdenticalCoincidentFacesAreDroppedByTheOperation) {
     struct Case {
         int32_t mode;
-        bool pointsBelow;
+        bool facing;
         std::vector<int32_t> facesLeft;
     };
     const Case cases[] = {
-        {BooleanUnion, false, {1}},
-        {BooleanUnion, true, {}},
-        {BooleanIntersection, false, {1}},
-        {BooleanDifference, false, {}},
+        {BooleanUnion, false, {1}},        {BooleanUnion, true, {}},
+        {BooleanIntersection, false, {1}}, {BooleanIntersection, true, {}},
+        {BooleanDifference, false, {}},    {BooleanDifference, true, {1}},
     };
     for (const Case& c : cases) {
         ClearModel();
         ResetBooleanEngineState();
         model().BooleanMode = c.mode;
         FaceNode* fa = AddFace({0, 0, 1}, 0, 1);
-        FaceNode* fb = AddFace({0, 0, -1}, 0, 2);
+        FaceNode* fb = AddFace({0, 0, c.facing ? -1.0L : 1.0L}, 0, 2);
         PointNode* q[4];
         for (int i = 0; i < 4; ++i) q[i] = AddPoint({Extended(i == 1 || i == 2), Extended(i >= 2), 0});
         for (int i = 0; i < 4; ++i) AddEdge(q[i], q[(i + 1) % 4], fa, fb);
-        AddPoint({0.5, 0.5, 1});
-        if (c.pointsBelow) AddPoint({0.5, 0.5, -1});
+        AddPoint({0.5, 0.5, -1});
+        if (c.facing) AddPoint({0.5, 0.5, 1});
         AppendRef(lists.CoplanarFacePairsHead, lists.CoplanarFacePairsTail, fa);
         AppendRef(lists.CoplanarFacePairsHead, lists.CoplanarFacePairsTail, fb);
         lists.CoplanarFacePairCount = 2;
         const Status done = Reorganise();
-        SCOPED_TRACE("mode " + std::to_string(c.mode) + (c.pointsBelow ? " with points below" : ""));
+        SCOPED_TRACE("mode " + std::to_string(c.mode) + (c.facing ? ", facing" : ", the same way"));
         EXPECT_EQ(FaceColours(), c.facesLeft);
         EXPECT_EQ(ListFaults(), std::vector<std::string>{});
         ASSERT_FALSE(done.ok());
