@@ -112,8 +112,8 @@ Real Cross(const Flat& a, const Flat& b, const Flat& c) {
 
 bool SamePlace(const Flat& a, const Flat& b) { return a.x == b.x && a.y == b.y; }
 
-bool InTriangle(const Flat& a, const Flat& b, const Flat& c, const Flat& p) {
-    return Cross(a, b, p) >= 0 && Cross(b, c, p) >= 0 && Cross(c, a, p) >= 0;
+bool InTriangle(const Flat& a, const Flat& b, const Flat& c, const Flat& p, Real slack = 0) {
+    return Cross(a, b, p) >= -slack && Cross(b, c, p) >= -slack && Cross(c, a, p) >= -slack;
 }
 
 // Taken about the ring's first corner: about the origin, a small ring far
@@ -385,7 +385,9 @@ private:
                     const Node& n = At(k);
                     if (n.removed || k == ia || k == ib || k == ic) continue;
                     if (SamePlace(n.p, a) || SamePlace(n.p, b) || SamePlace(n.p, c)) continue;
-                    if (InTriangle(a, b, c, n.p) && Cross(At(n.prev).p, n.p, At(n.next).p) <= 0) return false;
+                    // A corner on the ear's far side, rounded a hair outside it, would be left
+                    // in the middle of that side: the faces beside it would not meet there.
+                    if (InTriangle(a, b, c, n.p, flat_) && Cross(At(n.prev).p, n.p, At(n.next).p) <= 0) return false;
                 }
         return true;
     }
@@ -433,15 +435,20 @@ private:
 
 namespace {
 
+// Taken from a corner of the face: far from the origin, plane coordinates
+// rounded to double would lose what tells a corner on a line from one beside it.
 std::vector<std::vector<Flat>> FlatRings(const std::vector<Loop>& loops) {
     Vector3 u, v;
     PlaneAxes(loops, u, v);
+    const Vector3 origin = loops.front().front()->position;
     std::vector<std::vector<Flat>> rings;
     for (const Loop& loop : loops) {
         std::vector<Flat> ring;
         ring.reserve(loop.size());
-        for (const PointNode* p : loop)
-            ring.push_back({static_cast<Real>(VecDot(p->position, u)), static_cast<Real>(VecDot(p->position, v))});
+        for (const PointNode* p : loop) {
+            const Vector3 d = p->position - origin;
+            ring.push_back({static_cast<Real>(VecDot(d, u)), static_cast<Real>(VecDot(d, v))});
+        }
         rings.push_back(std::move(ring));
     }
     return rings;

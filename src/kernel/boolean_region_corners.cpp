@@ -11,7 +11,12 @@ namespace {
 struct Spoke {
     int use;
     Extended angle;
+    const EdgeNode* edge;
 };
+
+// Two uses of one edge leave the corner together where two regions of the
+// face meet along it: nothing lies between them.
+bool Seam(const Spoke& a, const Spoke& b) { return a.edge == b.edge; }
 
 Extended DistanceToSegment(const FacePlanePoint& p, const FacePlanePoint& a, const FacePlanePoint& b) {
     const Extended du = b.u - a.u, dv = b.v - a.v;
@@ -43,7 +48,7 @@ Extended ProbeReach(const PointNode* corner, const std::vector<int>& atCorner,
 }
 
 // The corner's boundary edges by their direction around it; false when one
-// is of no length or two leave in one direction.
+// is of no length or two other than a seam leave in one direction.
 bool SortedSpokes(const PointNode* corner, const std::vector<int>& atCorner,
                   const std::vector<EdgeUseNode*>& faceUses, const Vector3& normal, std::vector<Spoke>& spokes) {
     const FacePlanePoint c = OnFacePlane(corner->position, normal);
@@ -52,11 +57,17 @@ bool SortedSpokes(const PointNode* corner, const std::vector<int>& atCorner,
         if (use->orientation != UseBoundary) continue;
         const FacePlanePoint far = OnFacePlane(FarEnd(use->edge, corner)->position, normal);
         if (use->edge->startPoint == use->edge->endPoint || (far.u == c.u && far.v == c.v)) return false;
-        spokes.push_back({i, std::atan2(far.v - c.v, far.u - c.u)});
+        spokes.push_back({i, std::atan2(far.v - c.v, far.u - c.u), use->edge});
     }
-    std::sort(spokes.begin(), spokes.end(), [](const Spoke& a, const Spoke& b) { return a.angle < b.angle; });
+    // The first of two twins meets the sector clockwise of them: the region to
+    // the right of the edge at its start, to the left at its end. Ordered one
+    // way at the start and the other at the end, each use stays with one region.
+    std::sort(spokes.begin(), spokes.end(), [corner](const Spoke& a, const Spoke& b) {
+        if (a.angle != b.angle || !Seam(a, b) || a.use == b.use) return a.angle < b.angle;
+        return (a.edge->startPoint == corner) == (a.use < b.use);
+    });
     for (size_t k = 0; k + 1 < spokes.size(); ++k)
-        if (spokes[k + 1].angle - spokes[k].angle < Epsilon) return false;
+        if (spokes[k + 1].angle - spokes[k].angle < Epsilon && !Seam(spokes[k], spokes[k + 1])) return false;
     return spokes.size() % 2 == 0 &&
            spokes.front().angle + 2 * std::numbers::pi_v<Extended> - spokes.back().angle >= Epsilon;
 }
@@ -87,7 +98,8 @@ bool PairUsesAtCorner(const PointNode* corner, const std::vector<int>& atCorner,
     for (size_t k = 0; k < n; ++k) {
         const Extended next = k + 1 < n ? spokes[k + 1].angle : spokes[0].angle + 2 * std::numbers::pi_v<Extended>;
         const Extended middle = (spokes[k].angle + next) / 2;
-        inside[k] = InsideBoundary({c.u + reach * std::cos(middle), c.v + reach * std::sin(middle)}, faceUses, normal);
+        inside[k] = !Seam(spokes[k], spokes[(k + 1) % n]) &&
+                    InsideBoundary({c.u + reach * std::cos(middle), c.v + reach * std::sin(middle)}, faceUses, normal);
     }
     // Inside and outside take turns around a clear corner.
     for (size_t k = 0; k < n; ++k)
