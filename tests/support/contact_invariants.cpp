@@ -47,10 +47,19 @@ ContactCase RunOne(const ContactPair& pair, const std::vector<Segment>& edges, s
     return c;
 }
 
-// A thin intersection refused, or not closed, counts as empty. When every
-// closed result but the intersection misses its identity, the intersection is
-// the wrong one.
-void JudgeVolumes(std::array<ContactCase, 4>& cases, const Extended (&volumes)[2], Extended area) {
+}  // namespace
+
+const char* VerdictWord(Verdict v) { return Words[static_cast<size_t>(v)]; }
+const char* VerdictName(Verdict v) { return Names[static_cast<size_t>(v)]; }
+
+void ContactCase::Fault(Verdict v, const std::string& what) {
+    if (verdict == Verdict::Pass) verdict = v;
+    text += (text.empty() ? "" : "; ") + what;
+    // One line per case.
+    std::replace(text.begin(), text.end(), '\n', ' ');
+}
+
+void JudgeVolumeIdentities(std::array<ContactCase, 4>& cases, const Extended (&volumes)[2], Extended area) {
     const Extended common = cases[1].closed ? cases[1].volume : 0;
     const Extended want[4] = {volumes[0] + volumes[1] - common, common, volumes[0] - common, volumes[1] - common};
     int closed = 0, missed = 0;
@@ -70,18 +79,6 @@ void JudgeVolumes(std::array<ContactCase, 4>& cases, const Extended (&volumes)[2
         if (off[i]) cases[i].Fault(Verdict::Volume, "volume " + Number(cases[i].volume) + " for " + Number(want[i]));
 }
 
-}  // namespace
-
-const char* VerdictWord(Verdict v) { return Words[static_cast<size_t>(v)]; }
-const char* VerdictName(Verdict v) { return Names[static_cast<size_t>(v)]; }
-
-void ContactCase::Fault(Verdict v, const std::string& what) {
-    if (verdict == Verdict::Pass) verdict = v;
-    text += (text.empty() ? "" : "; ") + what;
-    // One line per case.
-    std::replace(text.begin(), text.end(), '\n', ' ');
-}
-
 std::array<ContactCase, 4> RunContactCases(const ContactPair& pair, const ResultLook& look) {
     std::array<ContactCase, 4> cases;
     const BuiltSolid first = BuildAlone(pair.first), second = BuildAlone(pair.second);
@@ -93,7 +90,7 @@ std::array<ContactCase, 4> RunContactCases(const ContactPair& pair, const Result
     edges.insert(edges.end(), second.edges.begin(), second.edges.end());
     Extended volumes[2] = {0, 0};
     for (size_t i = 0; i < cases.size(); ++i) cases[i] = RunOne(pair, edges, i, volumes, look);
-    JudgeVolumes(cases, volumes, first.area + second.area);
+    JudgeVolumeIdentities(cases, volumes, first.area + second.area);
     return cases;
 }
 
