@@ -59,21 +59,24 @@ Extended ExpectedVolume(const Scene& s, const Operation& op) {
     }
 }
 
-ResultFault CheckClosed(BooleanOutcome& out, bool mayBeRefused, Extended planeTolerance) {
+ResultFault CheckClosed(BooleanOutcome& out, bool mayBeRefused, Extended planeTolerance, std::optional<int> euler) {
     if (!out.result) {
         if (!mayBeRefused) return {FaultKind::ThickRefused, "refused: " + out.errorText};
         if (out.errorText == MessageText(62)) return {};
         return {FaultKind::WrongMessage, "refused with the wrong message: " + out.errorText};
     }
     // Solids that touch at a corner or along an edge stay two shells there.
-    const SolidShape shape{.planeTolerance = planeTolerance, .volumeTolerance = INFINITY, .touchingShells = true};
+    const SolidShape shape{
+        .planeTolerance = planeTolerance, .volumeTolerance = INFINITY, .touchingShells = true, .euler = euler};
     const std::vector<std::string> failures = SolidCheckFailures(*out.result, shape);
     if (!failures.empty()) return {FaultKind::Unsound, "not a closed solid: " + JoinedFailures(failures)};
     return {};
 }
 
-ResultFault CheckResult(BooleanOutcome& out, Extended expected, Extended area, bool mayBeRefused) {
-    if (ResultFault fault = CheckClosed(out, mayBeRefused); fault.kind != FaultKind::None || !out.result)
+ResultFault CheckResult(BooleanOutcome& out, Extended expected, Extended area, bool mayBeRefused,
+                        std::optional<int> euler) {
+    if (ResultFault fault = CheckClosed(out, mayBeRefused, PointTolerance, euler);
+        fault.kind != FaultKind::None || !out.result)
         return fault;
     const Extended volume = OrientedLoopVolume(*out.result);
     if (!(std::fabs(volume - expected) <= PointTolerance * area))

@@ -292,11 +292,14 @@ void CheckEuler(const std::vector<TracedFace>& faces, const SolidShape& expected
     const long v = static_cast<long>(vertices.size()), e = static_cast<long>(edges.size());
     const long f = static_cast<long>(facesInShells.size()), pieces = loops - holes - f;
     const long shells = static_cast<long>(shellCount);
-    const long want = 2L * (shells - expected.genus) + rings - pieces;
+    const long want = 2L * (expected.euler ? *expected.euler : shells - expected.genus) + rings - pieces;
     if (v - e + f != want) {
         std::ostringstream out;
         out << "V - E + F = " << v << " - " << e << " + " << f << " = " << v - e + f << ", expected " << want
-            << " (shells " << shells << ", genus " << expected.genus << ", inner loops " << holes;
+            << " (";
+        if (expected.euler) out << "Euler characteristic of the solid " << *expected.euler;
+        else out << "shells " << shells << ", genus " << expected.genus;
+        out << ", inner loops " << holes;
         if (rings != holes) out << ", of them rings " << rings;
         if (pieces) out << ", further outer loops " << pieces;
         out << ")";

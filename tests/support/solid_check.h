@@ -5,6 +5,7 @@
 // clockwise), then every edge run once each way, the Euler–Poincaré count, flat
 // faces and the enclosed volume.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,10 @@ struct SolidShape {
     // number of faces, run as often each way, and Euler's count is taken per
     // shell (faces joined through edges of two faces); `shells` is not used.
     bool touchingShells = false;
+    // The Euler characteristic of the solid where it is known (a piece counts
+    // 1, less 1 for each hole through it, plus 1 for each void): it stands for
+    // the shells and the genus, which the faces alone do not tell.
+    std::optional<int> euler = std::nullopt;
 };
 
 // What is wrong with the object as a closed solid of the expected shape, one
