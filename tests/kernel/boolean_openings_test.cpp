@@ -11,8 +11,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -121,26 +119,9 @@ std::string StlFault(const Objektdaten* result) {
     return faults;
 }
 
-// The solid check's lines on one, the edges of each fault counted.
-std::string Summarised(const std::string& text) {
-    const std::string lead = "not a closed solid: ";
-    const bool unsound = text.rfind(lead, 0) == 0;
-    std::map<std::string, int> edges;
-    std::string others, line;
-    std::istringstream lines(unsound ? text.substr(lead.size()) : text);
-    while (std::getline(lines, line)) {
-        const size_t number = line.rfind("edge ", 0) == 0 ? line.find(' ', 5) : std::string::npos;
-        if (number != std::string::npos) ++edges[line.substr(number + 1)];
-        else if (!line.empty()) others += (others.empty() ? "" : "; ") + line;
-    }
-    for (const auto& [what, count] : edges)
-        others += (others.empty() ? "" : "; ") + what + " (" + std::to_string(count) + " edges)";
-    return (unsound ? lead : "") + others;
-}
-
 // Everything wrong with one result, on one line; empty when it is right.
 std::string ResultFaults(BooleanOutcome& out, const CellAnswer& want, Extended area, const NamedFrame& frame) {
-    const ResultFault fault = CheckResult(out, want.volume, area, want.volume == 0, want.euler);
+    const ResultFault fault = CheckResult(out, want.volume, area, want.volume == 0, want.boundaryEuler);
     if (!out.result) {
         if (fault.text.empty()) return "";
         std::string text = fault.text + " (code " + std::to_string(out.errorCode) + ")";

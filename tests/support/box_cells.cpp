@@ -54,15 +54,14 @@ public:
                 for (size_t l = 0; l < n_[2]; ++l) Count(boxes, inside, {i, j, l});
     }
     Extended Volume() const { return volume_; }
-    // Minus the alternating count of the corners, edges, faces and cells
-    // inside the solid's interior: for a solid with a boundary, that is its
-    // Euler characteristic.
-    int Euler() const {
+    // The alternating count of the corners, edges, faces and cells on the
+    // surface: some but not all of the cells around them are in.
+    int BoundaryEuler() const {
         long sum = 0;
         for (size_t a = 0; a <= 2 * n_[0]; ++a)
             for (size_t b = 0; b <= 2 * n_[1]; ++b)
                 for (size_t c = 0; c <= 2 * n_[2]; ++c)
-                    if (Interior({a, b, c})) sum += (a % 2 + b % 2 + c % 2) % 2 ? 1 : -1;
+                    if (OnSurface({a, b, c})) sum += (a % 2 + b % 2 + c % 2) % 2 ? -1 : 1;
         return static_cast<int>(sum);
     }
 
@@ -95,19 +94,21 @@ private:
     bool In(size_t i, size_t j, size_t l) const {
         return i < n_[0] && j < n_[1] && l < n_[2] && in_[(i * n_[1] + j) * n_[2] + l];
     }
-    // Every cell around the place is in.
-    bool Interior(const std::array<size_t, 3>& p) const {
+    bool OnSurface(const std::array<size_t, 3>& p) const {
         std::array<std::vector<size_t>, 3> cells;
         for (int k = 0; k < 3; ++k) {
             if (p[k] % 2) cells[k] = {p[k] / 2};
-            else if (p[k] == 0 || p[k] == 2 * n_[k]) return false;
+            else if (p[k] == 0) cells[k] = {0};
+            else if (p[k] == 2 * n_[k]) cells[k] = {n_[k] - 1};
             else cells[k] = {p[k] / 2 - 1, p[k] / 2};
         }
+        // A place on the grid's rim has cells outside it too.
+        bool in = false, out = false;
+        for (int k = 0; k < 3; ++k) out = out || (p[k] % 2 == 0 && (p[k] == 0 || p[k] == 2 * n_[k]));
         for (const size_t i : cells[0])
             for (const size_t j : cells[1])
-                for (const size_t l : cells[2])
-                    if (!In(i, j, l)) return false;
-        return true;
+                for (const size_t l : cells[2]) (In(i, j, l) ? in : out) = true;
+        return in && out;
     }
 
     Axes planes_;
@@ -126,7 +127,7 @@ bool InSolid(const std::vector<bool>& held, size_t from, size_t to) {
 
 CellAnswer Answer(const std::vector<CellBox>& boxes, const Inside& inside) {
     const CellGrid grid(boxes, inside);
-    return {grid.Volume(), grid.Euler()};
+    return {grid.Volume(), grid.BoundaryEuler()};
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // The exact answer for solids made of axis-parallel boxes, each the first box
 // less the further ones: space cut into cells by every box's planes, each cell
 // wholly in or out of every box, and what an operation leaves counted cell by
-// cell, its volume and its Euler characteristic.
+// cell, its volume and the Euler characteristic of its surface.
 
 #include <vector>
 
@@ -23,9 +23,9 @@ using BoxSolid = std::vector<CellBox>;
 struct CellAnswer {
     // NaN where two boxes of a share meet in a cell, or a plane cuts across one.
     Extended volume = 0;
-    // Of the solid with pieces that touch along an edge or at a corner taken
-    // apart; a box of a share counts whole.
-    int euler = 0;
+    // Of its surface, where pieces touch along an edge or at a corner as one;
+    // a box of a share counts whole.
+    int boundaryEuler = 0;
 };
 
 CellAnswer CellsOf(const BoxSolid& solid);

@@ -88,7 +88,7 @@ std::string OperandFault(const CutSolid& solid, const ObjectLines& frame) {
     out.result = BuildCutSolid(solid, frame, why);
     if (!out.result) return why;
     const CellAnswer cells = CellsOf(BoxesOf(solid));
-    return CheckResult(out, cells.volume, AreaOf(solid), false, cells.euler).text;
+    return CheckResult(out, cells.volume, AreaOf(solid), false, cells.boundaryEuler).text;
 }
 
 BooleanOutcome RunCutSolids(const CutSolid& first, const CutSolid& second, const ObjectLines& frame,

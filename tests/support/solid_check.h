@@ -22,10 +22,12 @@ struct SolidShape {
     // number of faces, run as often each way, and Euler's count is taken per
     // shell (faces joined through edges of two faces); `shells` is not used.
     bool touchingShells = false;
-    // The Euler characteristic of the solid where it is known (a piece counts
-    // 1, less 1 for each hole through it, plus 1 for each void): it stands for
-    // the shells and the genus, which the faces alone do not tell.
-    std::optional<int> euler = std::nullopt;
+    // The Euler characteristic of the surface where it is known (2 for each
+    // piece, less 2 for each hole through one, plus 2 for each void; less
+    // where pieces touch along an edge or at a corner, counted once there):
+    // it stands for the shells and the genus, which the faces alone do not
+    // tell, and the corners and edges count by where they lie.
+    std::optional<int> boundaryEuler = std::nullopt;
 };
 
 // What is wrong with the object as a closed solid of the expected shape, one
