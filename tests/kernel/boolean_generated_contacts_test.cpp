@@ -56,22 +56,20 @@ const KnownCase KnownFaults[] = {
 using BooleanGeneratedContacts = ModelTest;
 
 TEST_F(BooleanGeneratedContacts, GeneratedContactScenesKeepTheInvariants) {
-    const long seed = Setting("KIV_CONTACT_SEED", SuiteSeed), first = Setting("KIV_CONTACT_FIRST", 0);
-    const long count = Setting("KIV_CONTACT_SCENES", SuiteScenes);
-    const bool withLines = Setting("KIV_CONTACT_LINES", 0) != 0;
-    VerdictLog log("KIV_CONTACT_VERDICTS", seed == SuiteSeed ? std::span(KnownFaults) : std::span<const KnownCase>());
-    for (long index = first; index < first + count; ++index) {
-        const GeneratedScene s = GenerateContactScene(static_cast<uint64_t>(seed), static_cast<int>(index));
+    const GeneratedRun run = RunSettings("CONTACT", SuiteSeed, SuiteScenes);
+    VerdictLog log("KIV_CONTACT_VERDICTS", run.suite ? std::span(KnownFaults) : std::span<const KnownCase>());
+    for (long index = run.first; index <= run.last(); ++index) {
+        const GeneratedScene s = GenerateContactScene(static_cast<uint64_t>(run.seed), static_cast<int>(index));
         std::array<ContactCase, 4> cases;
         if (AsDrawn(s)) {
             cases = RunContactCases({s.first, s.second, s.thin});
         } else {
             for (ContactCase& c : cases) c.Fault(Verdict::Unbuilt, "the protocol builds other corners than drawn");
         }
-        const std::string lines = withLines ? OneLine(s.first) + " | " + OneLine(s.second) : "";
+        const std::string lines = run.withLines ? OneLine(s.first) + " | " + OneLine(s.second) : "";
         for (size_t i = 0; i < cases.size(); ++i) log.Note(s.id, s.description, Operations[i].name, cases[i], lines);
     }
-    std::printf("%s\n", log.Summary("generated contact scenes", seed, first, first + count - 1).c_str());
+    std::printf("%s\n", log.Summary("generated contact scenes", run.seed, run.first, run.last()).c_str());
 }
 
 }  // namespace

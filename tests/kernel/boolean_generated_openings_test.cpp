@@ -80,18 +80,16 @@ const KnownCase KnownFaults[] = {
 using BooleanGeneratedOpenings = ModelTest;
 
 TEST_F(BooleanGeneratedOpenings, GeneratedOpeningScenesKeepTheInvariants) {
-    const long seed = Setting("KIV_OPENING_SEED", SuiteSeed), first = Setting("KIV_OPENING_FIRST", 0);
-    const long count = Setting("KIV_OPENING_SCENES", SuiteScenes);
-    const bool withLines = Setting("KIV_OPENING_LINES", 0) != 0;
-    VerdictLog log("KIV_OPENING_VERDICTS", seed == SuiteSeed ? std::span(KnownFaults) : std::span<const KnownCase>());
-    for (long index = first; index < first + count; ++index) {
-        const OpeningScene s = GenerateOpeningScene(static_cast<uint64_t>(seed), static_cast<int>(index));
+    const GeneratedRun run = RunSettings("OPENING", SuiteSeed, SuiteScenes);
+    VerdictLog log("KIV_OPENING_VERDICTS", run.suite ? std::span(KnownFaults) : std::span<const KnownCase>());
+    for (long index = run.first; index <= run.last(); ++index) {
+        const OpeningScene s = GenerateOpeningScene(static_cast<uint64_t>(run.seed), static_cast<int>(index));
         const std::array<ContactCase, 6> cases = RunOpeningCases(s);
-        const std::string lines = withLines ? SceneLines(s) : "";
+        const std::string lines = run.withLines ? SceneLines(s) : "";
         for (size_t i = 0; i < cases.size(); ++i)
             log.Note(s.id, s.description, OperationsBothOrders[i].name, cases[i], lines);
     }
-    std::printf("%s\n", log.Summary("generated opening scenes", seed, first, first + count - 1).c_str());
+    std::printf("%s\n", log.Summary("generated opening scenes", run.seed, run.first, run.last()).c_str());
 }
 
 }  // namespace

@@ -132,7 +132,8 @@ std::string ResultFaults(BooleanOutcome& out, const CellAnswer& want, Extended a
     // An unsound result's volume by its faces, as the shading and the exports
     // take it; it depends on where the origin lies.
     const Extended volume = OrientedLoopVolume(*out.result);
-    if (fault.kind == FaultKind::Unsound && frame.atOrigin && !(std::fabs(volume - want.volume) <= PointTolerance * area))
+    const bool off = !(std::fabs(volume - want.volume) <= PointTolerance * area);
+    if (fault.kind == FaultKind::Unsound && frame.atOrigin && off)
         text += "; volume by the faces " + LineNumber(volume) + " for " + LineNumber(want.volume);
     text += StlFault(out.result);
     return text.rfind("; ", 0) == 0 ? text.substr(2) : text;

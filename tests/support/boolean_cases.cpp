@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "commands/boolean_commands.h"
 #include "core/failure_message.h"
 #include "core/list.h"
@@ -99,6 +101,16 @@ void RefreshResult(Objektdaten* result) {
 std::string TransformLine(const std::string& code, const Vector3& v) {
     return "  " + code + "(" + FormatFixed(0, 12, v.x) + "," + FormatFixed(0, 12, v.y) + "," +
            FormatFixed(0, 12, v.z) + ")";
+}
+
+Vector3 TransformValues(const std::string& line) {
+    const char* text = line.c_str() + line.find('(') + 1;
+    char* end = nullptr;
+    Vector3 v;
+    v.x = std::strtold(text, &end);
+    v.y = std::strtold(end + 1, &end);
+    v.z = std::strtold(end + 1, &end);
+    return v;
 }
 
 std::string OneLine(const ObjectLines& lines) {

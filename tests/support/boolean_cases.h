@@ -16,6 +16,8 @@ using ObjectLines = std::vector<std::string>;
 
 // A transformation line such as "  T(1,2,3)".
 std::string TransformLine(const std::string& code, const Vector3& v);
+// Its three values as the protocol reads them.
+Vector3 TransformValues(const std::string& line);
 
 // "line / line / ..." without the indentation: lines on one line.
 std::string OneLine(const ObjectLines& lines);

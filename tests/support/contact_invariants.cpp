@@ -22,12 +22,6 @@ constexpr std::array<const char*, VerdictCount> Names{"passed",
                                                       "corners beyond the tolerance",
                                                       "operands not built"};
 
-std::string Number(Extended x) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.9g", double(x));
-    return text;
-}
-
 ContactCase RunOne(const ContactPair& pair, const std::vector<Segment>& edges, size_t index, Extended (&volumes)[2],
                    const ResultLook& look) {
     const Operation& op = Operations[index];
@@ -48,6 +42,12 @@ ContactCase RunOne(const ContactPair& pair, const std::vector<Segment>& edges, s
 }
 
 }  // namespace
+
+std::string VolumeNumber(Extended x) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.9g", double(x));
+    return text;
+}
 
 const char* VerdictWord(Verdict v) { return Words[static_cast<size_t>(v)]; }
 const char* VerdictName(Verdict v) { return Names[static_cast<size_t>(v)]; }
@@ -71,12 +71,16 @@ void JudgeVolumeIdentities(std::array<ContactCase, 4>& cases, const Extended (&v
         missed += off[i];
     }
     if (cases[1].closed && closed > 1 && missed == closed) {
-        cases[1].Fault(Verdict::Volume, "volume " + Number(common) + " puts every other result off its identity");
+        cases[1].Fault(Verdict::Volume,
+                       "volume " + VolumeNumber(common) + " puts every other result off its identity");
         return;
     }
-    if (cases[1].closed && common < -Epsilon * area) cases[1].Fault(Verdict::Volume, "volume " + Number(common));
+    if (cases[1].closed && common < -Epsilon * area)
+        cases[1].Fault(Verdict::Volume, "volume " + VolumeNumber(common));
     for (const int i : {0, 2, 3})
-        if (off[i]) cases[i].Fault(Verdict::Volume, "volume " + Number(cases[i].volume) + " for " + Number(want[i]));
+        if (off[i])
+            cases[i].Fault(Verdict::Volume,
+                           "volume " + VolumeNumber(cases[i].volume) + " for " + VolumeNumber(want[i]));
 }
 
 std::array<ContactCase, 4> RunContactCases(const ContactPair& pair, const ResultLook& look) {

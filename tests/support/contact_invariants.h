@@ -19,6 +19,9 @@ namespace kiv::test {
 enum class Verdict { Pass, Refused, WrongMessage, Unsound, Volume, FarCorner, Unbuilt };
 constexpr size_t VerdictCount = 7;
 
+// A volume in a fault's text, to nine digits.
+std::string VolumeNumber(Extended x);
+
 // One word, for files of verdicts.
 const char* VerdictWord(Verdict v);
 // What the failures of a kind are, for a summary.

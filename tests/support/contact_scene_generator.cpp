@@ -249,7 +249,7 @@ public:
     // corners and to the points followed besides them.
     void Apply(const std::string& code, const Vector3& v, std::vector<Vector3*> followed = {}) {
         lines_.push_back(TransformLine(code, v));
-        const Vector3 w = WrittenValues(lines_.back());
+        const Vector3 w = TransformValues(lines_.back());
         for (Vector3& p : points_) Move(code, w, p, true);
         for (Vector3* p : followed) Move(code, w, *p, false);
     }
@@ -258,15 +258,6 @@ public:
     bool Exact() const { return exact_; }
 
 private:
-    static Vector3 WrittenValues(const std::string& line) {
-        const char* text = line.c_str() + line.find('(') + 1;
-        char* end = nullptr;
-        Vector3 v;
-        v.x = std::strtold(text, &end);
-        v.y = std::strtold(end + 1, &end);
-        v.z = std::strtold(end + 1, &end);
-        return v;
-    }
     void NoteSnap(Extended x) {
         if ((std::fabs(x) < 1e-6L && x != 0) || (std::fabs(1 - std::fabs(x)) < Epsilon && std::fabs(x) != 1))
             exact_ = false;

@@ -61,15 +61,18 @@ Extended ExpectedVolume(const Scene& s, const Operation& op) {
     }
 }
 
-ResultFault CheckClosed(BooleanOutcome& out, bool mayBeRefused, Extended planeTolerance, std::optional<int> boundaryEuler) {
+ResultFault CheckClosed(BooleanOutcome& out, bool mayBeRefused, Extended planeTolerance,
+                        std::optional<int> boundaryEuler) {
     if (!out.result) {
         if (!mayBeRefused) return {FaultKind::ThickRefused, "refused: " + out.errorText};
         if (out.errorText == MessageText(62)) return {};
         return {FaultKind::WrongMessage, "refused with the wrong message: " + out.errorText};
     }
     // Solids that touch at a corner or along an edge stay two shells there.
-    const SolidShape shape{
-        .planeTolerance = planeTolerance, .volumeTolerance = INFINITY, .touchingShells = true, .boundaryEuler = boundaryEuler};
+    const SolidShape shape{.planeTolerance = planeTolerance,
+                           .volumeTolerance = INFINITY,
+                           .touchingShells = true,
+                           .boundaryEuler = boundaryEuler};
     const std::vector<std::string> failures = SolidCheckFailures(*out.result, shape);
     if (!failures.empty()) return {FaultKind::Unsound, "not a closed solid: " + JoinedFailures(failures)};
     return {};

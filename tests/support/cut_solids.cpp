@@ -1,7 +1,6 @@
 #include "support/cut_solids.h"
 
 #include <charconv>
-#include <cstdlib>
 
 #include "kernel/boolean_engine.h"
 
@@ -22,17 +21,7 @@ std::string LineNumber(Extended x) {
 
 Piece BoxPiece(const char* colour, const Vector3& size, const Vector3& low) {
     Piece p{{std::string("EW ") + colour + ",1,Projekt", LineOf("S", size), LineOf("T", low)}, {}};
-    // The numbers as the protocol reads them back.
-    const auto read = [](const std::string& line) {
-        const char* text = line.c_str() + line.find('(') + 1;
-        char* end = nullptr;
-        Vector3 v;
-        v.x = std::strtold(text, &end);
-        v.y = std::strtold(end + 1, &end);
-        v.z = std::strtold(end + 1, &end);
-        return v;
-    };
-    p.cell.box = {read(p.lines[2]), read(p.lines[1])};
+    p.cell.box = {TransformValues(p.lines[2]), TransformValues(p.lines[1])};
     return p;
 }
 

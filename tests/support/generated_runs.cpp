@@ -12,6 +12,19 @@ long Setting(const char* name, long otherwise) {
     return value && *value ? std::strtol(value, nullptr, 10) : otherwise;
 }
 
+GeneratedRun RunSettings(const std::string& name, long suiteSeed, long suiteScenes) {
+    const auto setting = [&](const char* what, long otherwise) {
+        return Setting(("KIV_" + name + "_" + what).c_str(), otherwise);
+    };
+    GeneratedRun run;
+    run.seed = setting("SEED", suiteSeed);
+    run.first = setting("FIRST", 0);
+    run.count = setting("SCENES", suiteScenes);
+    run.withLines = setting("LINES", 0) != 0;
+    run.suite = run.seed == suiteSeed;
+    return run;
+}
+
 std::string KnownVerdict(std::span<const KnownCase> known, const std::string& key) {
     for (const KnownCase& k : known)
         if (key == k.key) return k.verdict;

@@ -15,6 +15,17 @@ namespace kiv::test {
 // A whole number from the environment; `otherwise` when unset or empty.
 long Setting(const char* name, long otherwise);
 
+// The scenes a run draws, from KIV_<NAME>_SEED, KIV_<NAME>_FIRST,
+// KIV_<NAME>_SCENES and KIV_<NAME>_LINES (1: the scene's lines in each
+// failure), the suite's draw where they are not set.
+struct GeneratedRun {
+    long seed = 0, first = 0, count = 0;
+    bool withLines = false;
+    bool suite = false;  // the suite's seed: its known faults hold
+    long last() const { return first + count - 1; }
+};
+GeneratedRun RunSettings(const std::string& name, long suiteSeed, long suiteScenes);
+
 // A case of the suite's draw that the engine still gets wrong, with its
 // verdict: it must keep that verdict, any other case must pass, so that a
 // change that spoils a case or mends one shows.

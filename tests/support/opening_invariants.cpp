@@ -1,19 +1,12 @@
 #include "support/opening_invariants.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "kernel/boolean_engine.h"
 #include "support/solid_check.h"
 
 namespace kiv::test {
 namespace {
-
-std::string Number(Extended x) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.9g", double(x));
-    return text;
-}
 
 constexpr size_t Union = 0, UnionSwapped = 1, Common = 2, CommonSwapped = 3, FirstLess = 4, SecondLess = 5;
 
@@ -31,7 +24,8 @@ ContactCase RunOne(const OpeningScene& s, const Operation& op, Extended area, Ex
     c.closed = closed.kind == FaultKind::None;
     c.volume = OrientedLoopVolume(*out.result);
     if (c.closed && !(std::fabs(c.volume - want.volume) <= Epsilon * area))
-        c.Fault(Verdict::Volume, "volume " + Number(c.volume) + " for " + Number(want.volume) + " by the cells");
+        c.Fault(Verdict::Volume,
+                "volume " + VolumeNumber(c.volume) + " for " + VolumeNumber(want.volume) + " by the cells");
     return c;
 }
 
@@ -39,7 +33,7 @@ ContactCase RunOne(const OpeningScene& s, const Operation& op, Extended area, Ex
 void JudgeOrders(ContactCase& first, ContactCase& swapped, Extended area) {
     if (first.closed && swapped.closed && !(std::fabs(first.volume - swapped.volume) <= Epsilon * area))
         swapped.Fault(Verdict::Volume,
-                      "volume " + Number(swapped.volume) + ", in the other order " + Number(first.volume));
+                      "volume " + VolumeNumber(swapped.volume) + ", in the other order " + VolumeNumber(first.volume));
 }
 
 // A refused intersection that the cells say is not empty would put the

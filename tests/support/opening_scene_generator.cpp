@@ -168,7 +168,8 @@ GridSolid DrawSecond(Draw& draw, const GridSolid& host, Second kind) {
     switch (kind) {
         case Second::Peg: {
             const Span x = OpeningSpan(host, 0), y = OpeningSpan(host, 1);
-            second.box = Cut(InnerSpan(draw, x[0], x[1]), InnerSpan(draw, y[0], y[1]), SpanAtMarks(draw, Marks(host, 2)));
+            second.box =
+                Cut(InnerSpan(draw, x[0], x[1]), InnerSpan(draw, y[0], y[1]), SpanAtMarks(draw, Marks(host, 2)));
             break;
         }
         case Second::Lid: second.box = OnTop(draw, host, 1 + draw.Below(4)); break;
