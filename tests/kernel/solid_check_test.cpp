@@ -179,5 +179,27 @@ TEST_F(SolidCheckTest, FaceOfTwoPiecesCountsTwice) {
     EXPECT_TRUE(failures.empty()) << JoinedFailures(failures);
 }
 
+// Two unit cubes along one edge, that edge and its ends shared: the surface
+// counts them once, 14 - 23 + 12 = 3, one less than two cubes apart.
+TEST_F(SolidCheckTest, CubesAlongAnEdgeCountTheEdgeOnce) {
+    std::vector<Vector3> corners;
+    for (int i = 0; i < 8; ++i) corners.push_back({Extended(i % 2), Extended(i / 2 % 2), Extended(i / 4)});
+    std::vector<int> second{3, 8, 9, 10, 7, 11, 12, 13};  // its corners (1, 1, 0) and (1, 1, 1) are the first's
+    for (int i = 1; i < 8; ++i)
+        if (i != 4) corners.push_back({Extended(1 + i % 2), Extended(1 + i / 2 % 2), Extended(i / 4)});
+    const auto cube = [](const std::vector<int>& c) {
+        return std::vector<FaceLoopIndices>{{{c[0], c[2], c[3], c[1]}}, {{c[4], c[5], c[7], c[6]}},
+                                            {{c[0], c[1], c[5], c[4]}}, {{c[2], c[6], c[7], c[3]}},
+                                            {{c[0], c[4], c[6], c[2]}}, {{c[1], c[3], c[7], c[5]}}};
+    };
+    std::vector<FaceLoopIndices> faces = cube({0, 1, 2, 3, 4, 5, 6, 7});
+    for (const FaceLoopIndices& f : cube(second)) faces.push_back(f);
+    Objektdaten* o = SolidFromLoops(corners, faces);
+    const std::vector<std::string> failures = SolidCheckFailures(*o, {.touchingShells = true, .boundaryEuler = 3});
+    EXPECT_TRUE(failures.empty()) << JoinedFailures(failures);
+    const std::vector<std::string> apart = SolidCheckFailures(*o, {.touchingShells = true, .boundaryEuler = 4});
+    EXPECT_EQ(Mentioning(apart, "= 3, expected 4"), 1) << JoinedFailures(apart);
+}
+
 }  // namespace
 }  // namespace kiv::test

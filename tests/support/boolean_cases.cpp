@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "commands/boolean_commands.h"
 #include "core/failure_message.h"
 #include "core/list.h"
@@ -101,6 +103,23 @@ std::string TransformLine(const std::string& code, const Vector3& v) {
            FormatFixed(0, 12, v.z) + ")";
 }
 
+Vector3 TransformValues(const std::string& line) {
+    const char* text = line.c_str() + line.find('(') + 1;
+    char* end = nullptr;
+    Vector3 v;
+    v.x = std::strtold(text, &end);
+    v.y = std::strtold(end + 1, &end);
+    v.z = std::strtold(end + 1, &end);
+    return v;
+}
+
+std::string OneLine(const ObjectLines& lines) {
+    std::string text;
+    for (const std::string& line : lines)
+        text += (text.empty() ? "" : " / ") + line.substr(line.find_first_not_of(' '));
+    return text;
+}
+
 ObjectLines BoxLines(const Vector3& low, const Vector3& size) {
     // the cube of the catalogue has its centre at the origin
     const Vector3 centre{low.x + size.x / 2, low.y + size.y / 2, low.z + size.z / 2};
@@ -151,6 +170,20 @@ BooleanOutcome RunBooleanCommandOnResult(Objektdaten* result, const ObjectLines&
     }
     (resultFirst ? out.volume1 : out.volume2) = OrientedLoopVolume(*result);
     return resultFirst ? RunCommandOn(result, operand, mode, out) : RunCommandOn(operand, result, mode, out);
+}
+
+void StartEmptyModel() { StartEmpty(); }
+
+Objektdaten* BuildObject(const ObjectLines& lines) {
+    Extended volume = 0;
+    return Build(lines, volume);
+}
+
+BooleanOutcome RunBooleanCommandOn(Objektdaten* first, Objektdaten* second, int mode) {
+    BooleanOutcome out;
+    out.volume1 = OrientedLoopVolume(*first);
+    out.volume2 = OrientedLoopVolume(*second);
+    return RunCommandOn(first, second, mode, out);
 }
 
 ShapeCounts CountsOf(const Objektdaten& object) {

@@ -16,6 +16,11 @@ using ObjectLines = std::vector<std::string>;
 
 // A transformation line such as "  T(1,2,3)".
 std::string TransformLine(const std::string& code, const Vector3& v);
+// Its three values as the protocol reads them.
+Vector3 TransformValues(const std::string& line);
+
+// "line / line / ..." without the indentation: lines on one line.
+std::string OneLine(const ObjectLines& lines);
 
 // An axis-parallel box with its lowest corner at low.
 ObjectLines BoxLines(const Vector3& low, const Vector3& size);
@@ -43,6 +48,13 @@ BooleanOutcome RunBooleanCommandCase(const ObjectLines& operand1, const ObjectLi
 // The stored result used again: the command run on it and a further operand
 // built from lines, the result first or second.
 BooleanOutcome RunBooleanCommandOnResult(Objektdaten* result, const ObjectLines& other, int mode, bool resultFirst);
+
+// The steps of those runs, for operands made in turn: an empty model, an
+// object built from lines in the model as it stands (nil when they fail), and
+// the command run on two objects standing in it, first less second.
+void StartEmptyModel();
+Objektdaten* BuildObject(const ObjectLines& lines);
+BooleanOutcome RunBooleanCommandOn(Objektdaten* first, Objektdaten* second, int mode);
 
 // The result's counts as the solid check traces them.
 struct ShapeCounts {

@@ -22,12 +22,6 @@ constexpr std::array<const char*, VerdictCount> Names{"passed",
                                                       "corners beyond the tolerance",
                                                       "operands not built"};
 
-std::string Number(Extended x) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.9g", double(x));
-    return text;
-}
-
 ContactCase RunOne(const ContactPair& pair, const std::vector<Segment>& edges, size_t index, Extended (&volumes)[2],
                    const ResultLook& look) {
     const Operation& op = Operations[index];
@@ -47,10 +41,25 @@ ContactCase RunOne(const ContactPair& pair, const std::vector<Segment>& edges, s
     return c;
 }
 
-// A thin intersection refused, or not closed, counts as empty. When every
-// closed result but the intersection misses its identity, the intersection is
-// the wrong one.
-void JudgeVolumes(std::array<ContactCase, 4>& cases, const Extended (&volumes)[2], Extended area) {
+}  // namespace
+
+std::string VolumeNumber(Extended x) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.9g", double(x));
+    return text;
+}
+
+const char* VerdictWord(Verdict v) { return Words[static_cast<size_t>(v)]; }
+const char* VerdictName(Verdict v) { return Names[static_cast<size_t>(v)]; }
+
+void ContactCase::Fault(Verdict v, const std::string& what) {
+    if (verdict == Verdict::Pass) verdict = v;
+    text += (text.empty() ? "" : "; ") + what;
+    // One line per case.
+    std::replace(text.begin(), text.end(), '\n', ' ');
+}
+
+void JudgeVolumeIdentities(std::array<ContactCase, 4>& cases, const Extended (&volumes)[2], Extended area) {
     const Extended common = cases[1].closed ? cases[1].volume : 0;
     const Extended want[4] = {volumes[0] + volumes[1] - common, common, volumes[0] - common, volumes[1] - common};
     int closed = 0, missed = 0;
@@ -62,24 +71,16 @@ void JudgeVolumes(std::array<ContactCase, 4>& cases, const Extended (&volumes)[2
         missed += off[i];
     }
     if (cases[1].closed && closed > 1 && missed == closed) {
-        cases[1].Fault(Verdict::Volume, "volume " + Number(common) + " puts every other result off its identity");
+        cases[1].Fault(Verdict::Volume,
+                       "volume " + VolumeNumber(common) + " puts every other result off its identity");
         return;
     }
-    if (cases[1].closed && common < -Epsilon * area) cases[1].Fault(Verdict::Volume, "volume " + Number(common));
+    if (cases[1].closed && common < -Epsilon * area)
+        cases[1].Fault(Verdict::Volume, "volume " + VolumeNumber(common));
     for (const int i : {0, 2, 3})
-        if (off[i]) cases[i].Fault(Verdict::Volume, "volume " + Number(cases[i].volume) + " for " + Number(want[i]));
-}
-
-}  // namespace
-
-const char* VerdictWord(Verdict v) { return Words[static_cast<size_t>(v)]; }
-const char* VerdictName(Verdict v) { return Names[static_cast<size_t>(v)]; }
-
-void ContactCase::Fault(Verdict v, const std::string& what) {
-    if (verdict == Verdict::Pass) verdict = v;
-    text += (text.empty() ? "" : "; ") + what;
-    // One line per case.
-    std::replace(text.begin(), text.end(), '\n', ' ');
+        if (off[i])
+            cases[i].Fault(Verdict::Volume,
+                           "volume " + VolumeNumber(cases[i].volume) + " for " + VolumeNumber(want[i]));
 }
 
 std::array<ContactCase, 4> RunContactCases(const ContactPair& pair, const ResultLook& look) {
@@ -93,7 +94,7 @@ std::array<ContactCase, 4> RunContactCases(const ContactPair& pair, const Result
     edges.insert(edges.end(), second.edges.begin(), second.edges.end());
     Extended volumes[2] = {0, 0};
     for (size_t i = 0; i < cases.size(); ++i) cases[i] = RunOne(pair, edges, i, volumes, look);
-    JudgeVolumes(cases, volumes, first.area + second.area);
+    JudgeVolumeIdentities(cases, volumes, first.area + second.area);
     return cases;
 }
 

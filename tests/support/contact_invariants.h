@@ -19,6 +19,9 @@ namespace kiv::test {
 enum class Verdict { Pass, Refused, WrongMessage, Unsound, Volume, FarCorner, Unbuilt };
 constexpr size_t VerdictCount = 7;
 
+// A volume in a fault's text, to nine digits.
+std::string VolumeNumber(Extended x);
+
 // One word, for files of verdicts.
 const char* VerdictWord(Verdict v);
 // What the failures of a kind are, for a summary.
@@ -41,6 +44,13 @@ struct ContactPair {
 
 // A look at each result while it stands: the next run clears the model.
 using ResultLook = std::function<void(size_t operation, Objektdaten& result, ContactCase& verdict)>;
+
+// The identities held against the results in the order of `Operations`, of
+// operands of the volumes given: a fault noted on each result off its own.
+// A refused or unsound intersection counts as empty; where every closed
+// result but the intersection misses its identity, the intersection is the
+// wrong one.
+void JudgeVolumeIdentities(std::array<ContactCase, 4>& cases, const Extended (&volumes)[2], Extended area);
 
 // The operations in the order of `Operations`.
 std::array<ContactCase, 4> RunContactCases(const ContactPair& pair, const ResultLook& look = {});

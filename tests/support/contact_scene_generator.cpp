@@ -6,37 +6,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
-#include <random>
 
 #include "core/list.h"
 #include "core/model_state.h"
 #include "protocol/object_store.h"
 #include "support/protocol_lines.h"
+#include "support/seeded_draw.h"
 
 namespace kiv::test {
 namespace {
-
-// Numbers of our own from the engine's raw bits: the standard distributions
-// differ between libraries.
-class Draw {
-public:
-    explicit Draw(uint64_t seed) : gen_(seed) {}
-    Extended Uniform(Extended lo, Extended hi) {
-        return lo + (hi - lo) * static_cast<Extended>(gen_() >> 11) * 0x1p-53L;
-    }
-    int Below(size_t n) { return static_cast<int>(((gen_() >> 32) * n) >> 32); }
-    bool Chance(Extended p) { return Uniform(0, 1) < p; }
-
-private:
-    std::mt19937_64 gen_;
-};
-
-uint64_t Mixed(uint64_t x) {
-    x += 0x9E3779B97F4A7C15ULL;
-    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ULL;
-    x = (x ^ (x >> 27)) * 0x94D049BB133111EBULL;
-    return x ^ (x >> 31);
-}
 
 struct Matrix {
     Extended m[3][3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
@@ -271,7 +249,7 @@ public:
     // corners and to the points followed besides them.
     void Apply(const std::string& code, const Vector3& v, std::vector<Vector3*> followed = {}) {
         lines_.push_back(TransformLine(code, v));
-        const Vector3 w = WrittenValues(lines_.back());
+        const Vector3 w = TransformValues(lines_.back());
         for (Vector3& p : points_) Move(code, w, p, true);
         for (Vector3* p : followed) Move(code, w, *p, false);
     }
@@ -280,15 +258,6 @@ public:
     bool Exact() const { return exact_; }
 
 private:
-    static Vector3 WrittenValues(const std::string& line) {
-        const char* text = line.c_str() + line.find('(') + 1;
-        char* end = nullptr;
-        Vector3 v;
-        v.x = std::strtold(text, &end);
-        v.y = std::strtold(end + 1, &end);
-        v.z = std::strtold(end + 1, &end);
-        return v;
-    }
     void NoteSnap(Extended x) {
         if ((std::fabs(x) < 1e-6L && x != 0) || (std::fabs(1 - std::fabs(x)) < Epsilon && std::fabs(x) != 1))
             exact_ = false;
@@ -452,7 +421,7 @@ GeneratedScene Place(const Design& d, Draw& draw) {
 }  // namespace
 
 GeneratedScene GenerateContactScene(uint64_t seed, int index) {
-    Draw draw(Mixed(seed ^ Mixed(static_cast<uint64_t>(index))));
+    Draw draw = SceneDraw(seed, index);
     const Design design = DrawDesign(draw);
     GeneratedScene scene;
     for (int attempt = 0; attempt < 1000 && !scene.drawn; ++attempt) scene = Place(design, draw);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <map>
+#include <sstream>
 
 #include "core/message_catalogue.h"
 #include "kernel/boolean_engine.h"
@@ -59,21 +61,43 @@ Extended ExpectedVolume(const Scene& s, const Operation& op) {
     }
 }
 
-ResultFault CheckClosed(BooleanOutcome& out, bool mayBeRefused, Extended planeTolerance) {
+ResultFault CheckClosed(BooleanOutcome& out, bool mayBeRefused, Extended planeTolerance,
+                        std::optional<int> boundaryEuler) {
     if (!out.result) {
         if (!mayBeRefused) return {FaultKind::ThickRefused, "refused: " + out.errorText};
         if (out.errorText == MessageText(62)) return {};
         return {FaultKind::WrongMessage, "refused with the wrong message: " + out.errorText};
     }
     // Solids that touch at a corner or along an edge stay two shells there.
-    const SolidShape shape{.planeTolerance = planeTolerance, .volumeTolerance = INFINITY, .touchingShells = true};
+    const SolidShape shape{.planeTolerance = planeTolerance,
+                           .volumeTolerance = INFINITY,
+                           .touchingShells = true,
+                           .boundaryEuler = boundaryEuler};
     const std::vector<std::string> failures = SolidCheckFailures(*out.result, shape);
     if (!failures.empty()) return {FaultKind::Unsound, "not a closed solid: " + JoinedFailures(failures)};
     return {};
 }
 
-ResultFault CheckResult(BooleanOutcome& out, Extended expected, Extended area, bool mayBeRefused) {
-    if (ResultFault fault = CheckClosed(out, mayBeRefused); fault.kind != FaultKind::None || !out.result)
+std::string Summarised(const std::string& text) {
+    const std::string lead = "not a closed solid: ";
+    const bool unsound = text.rfind(lead, 0) == 0;
+    std::map<std::string, int> edges;
+    std::string others, line;
+    std::istringstream lines(unsound ? text.substr(lead.size()) : text);
+    while (std::getline(lines, line)) {
+        const size_t number = line.rfind("edge ", 0) == 0 ? line.find(' ', 5) : std::string::npos;
+        if (number != std::string::npos) ++edges[line.substr(number + 1)];
+        else if (!line.empty()) others += (others.empty() ? "" : "; ") + line;
+    }
+    for (const auto& [what, count] : edges)
+        others += (others.empty() ? "" : "; ") + what + " (" + std::to_string(count) + " edges)";
+    return (unsound ? lead : "") + others;
+}
+
+ResultFault CheckResult(BooleanOutcome& out, Extended expected, Extended area, bool mayBeRefused,
+                        std::optional<int> boundaryEuler) {
+    if (ResultFault fault = CheckClosed(out, mayBeRefused, PointTolerance, boundaryEuler);
+        fault.kind != FaultKind::None || !out.result)
         return fault;
     const Extended volume = OrientedLoopVolume(*out.result);
     if (!(std::fabs(volume - expected) <= PointTolerance * area))

@@ -3,6 +3,7 @@
 // frame, and what each Boolean operation of them must give: the volumes the
 // boxes give exactly, and the check of a result against them.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -65,11 +66,18 @@ struct ResultFault {
 };
 
 // A closed solid, its faces flat to `planeTolerance`, or, where `mayBeRefused`,
-// the refusal that nothing is left.
-ResultFault CheckClosed(BooleanOutcome& out, bool mayBeRefused, Extended planeTolerance = PointTolerance);
+// the refusal that nothing is left; its surface of the Euler characteristic
+// given.
+ResultFault CheckClosed(BooleanOutcome& out, bool mayBeRefused, Extended planeTolerance = PointTolerance,
+                        std::optional<int> boundaryEuler = std::nullopt);
+
+// A fault's text on one line, the edges of each fault of the solid check
+// counted.
+std::string Summarised(const std::string& text);
 
 // A closed solid whose volume is `expected` to the tolerance times `area`, or,
 // where `mayBeRefused`, the refusal that nothing is left.
-ResultFault CheckResult(BooleanOutcome& out, Extended expected, Extended area, bool mayBeRefused);
+ResultFault CheckResult(BooleanOutcome& out, Extended expected, Extended area, bool mayBeRefused,
+                        std::optional<int> boundaryEuler = std::nullopt);
 
 }  // namespace kiv::test

@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <tuple>
 #include <unordered_map>
 
 #include "commands/object_information.h"
@@ -264,6 +265,30 @@ std::vector<std::vector<size_t>> ShellsOfLoops(const std::vector<TracedFace>& fa
     return shell;
 }
 
+// The corners and edges counted by where they lie: where shells touch, or a
+// shell touches itself, a corner or an edge counts once however many nodes
+// stand there.
+std::pair<long, long> GluedCounts(const std::vector<TracedFace>& faces) {
+    std::vector<Vector3> places;
+    std::map<const PointNode*, size_t> placeOf;
+    const auto place = [&](const PointNode* p) {
+        if (const auto found = placeOf.find(p); found != placeOf.end()) return found->second;
+        size_t at = 0;
+        const Extended near = 1e-10L * (1 + VecLength(p->position));
+        while (at < places.size() && !(PointDistance(places[at], p->position) <= near)) ++at;
+        if (at == places.size()) places.push_back(p->position);
+        return placeOf[p] = at;
+    };
+    std::set<std::pair<size_t, size_t>> edges;
+    for (const TracedFace& f : faces)
+        for (const Loop& loop : f.loops)
+            for (const Step& s : loop) {
+                const size_t a = place(From(s)), b = place(To(s));
+                if (a != b) edges.insert({std::min(a, b), std::max(a, b)});
+            }
+    return {static_cast<long>(places.size()), static_cast<long>(edges.size())};
+}
+
 void CheckEuler(const std::vector<TracedFace>& faces, const SolidShape& expected,
                 std::vector<std::string>& failures) {
     size_t shellCount = static_cast<size_t>(expected.shells);
@@ -289,14 +314,22 @@ void CheckEuler(const std::vector<TracedFace>& faces, const SolidShape& expected
         }
     }
     // A face whose boundary has several outer loops in one shell counts as that many faces.
-    const long v = static_cast<long>(vertices.size()), e = static_cast<long>(edges.size());
-    const long f = static_cast<long>(facesInShells.size()), pieces = loops - holes - f;
-    const long shells = static_cast<long>(shellCount);
-    const long want = 2L * (shells - expected.genus) + rings - pieces;
+    long v = static_cast<long>(vertices.size()), e = static_cast<long>(edges.size());
+    long f = static_cast<long>(facesInShells.size());
+    if (expected.boundaryEuler) {
+        std::tie(v, e) = GluedCounts(faces);
+        f = static_cast<long>(faces.size());
+    }
+    const long pieces = loops - holes - f, shells = static_cast<long>(shellCount);
+    const long want = (expected.boundaryEuler ? *expected.boundaryEuler : 2L * (shells - expected.genus)) + rings -
+                      pieces;
     if (v - e + f != want) {
         std::ostringstream out;
         out << "V - E + F = " << v << " - " << e << " + " << f << " = " << v - e + f << ", expected " << want
-            << " (shells " << shells << ", genus " << expected.genus << ", inner loops " << holes;
+            << " (";
+        if (expected.boundaryEuler) out << "Euler characteristic of the surface " << *expected.boundaryEuler;
+        else out << "shells " << shells << ", genus " << expected.genus;
+        out << ", inner loops " << holes;
         if (rings != holes) out << ", of them rings " << rings;
         if (pieces) out << ", further outer loops " << pieces;
         out << ")";

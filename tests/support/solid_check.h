@@ -5,6 +5,7 @@
 // clockwise), then every edge run once each way, the Euler–Poincaré count, flat
 // faces and the enclosed volume.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,12 @@ struct SolidShape {
     // number of faces, run as often each way, and Euler's count is taken per
     // shell (faces joined through edges of two faces); `shells` is not used.
     bool touchingShells = false;
+    // The Euler characteristic of the surface where it is known (2 for each
+    // piece, less 2 for each hole through one, plus 2 for each void; less
+    // where pieces touch along an edge or at a corner, counted once there):
+    // it stands for the shells and the genus, which the faces alone do not
+    // tell, and the corners and edges count by where they lie.
+    std::optional<int> boundaryEuler = std::nullopt;
 };
 
 // What is wrong with the object as a closed solid of the expected shape, one

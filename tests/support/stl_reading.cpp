@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 namespace kiv::test {
@@ -79,6 +80,24 @@ double SignedVolume(const StlRead& stl) {
                a[2] * (double(b[0]) * c[1] - double(b[1]) * c[0]);
     }
     return sum / 6;
+}
+
+FacetEdgeRuns RunsOfFacetEdges(const StlRead& stl) {
+    using Corner = std::array<float, 3>;
+    std::map<std::pair<Corner, Corner>, long> runs;  // forward less backward, lower corner first
+    for (const StlFacetRead& f : stl.facets)
+        for (int i = 0; i < 3; ++i) {
+            const Corner& a = f.corners[i];
+            const Corner& b = f.corners[(i + 1) % 3];
+            if (a < b) ++runs[{a, b}];
+            else if (b < a) --runs[{b, a}];
+        }
+    FacetEdgeRuns counts;
+    for (const auto& [edge, balance] : runs) {
+        if (balance == 1 || balance == -1) ++counts.open;
+        else if (balance != 0) ++counts.turned;
+    }
+    return counts;
 }
 
 AdmeshReport RunAdmesh(const std::string& path) {

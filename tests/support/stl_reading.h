@@ -27,6 +27,15 @@ StlRead ReadStl(const std::string& path);
 // positive when every facet turns outwards.
 double SignedVolume(const StlRead& stl);
 
+// The facets' edges, corner to corner, by how they are run: `turned` run by
+// two facets more one way than the other (a facet turned against its
+// neighbours), `open` once more one way than the other (a gap, as where a
+// facet of no area was left out).
+struct FacetEdgeRuns {
+    long turned = 0, open = 0;
+};
+FacetEdgeRuns RunsOfFacetEdges(const StlRead& stl);
+
 // What admesh reports of the file before it repairs anything.
 struct AdmeshReport {
     bool ran = false;  // admesh was found and read the file

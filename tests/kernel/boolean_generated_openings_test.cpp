@@ -1,0 +1,96 @@
+// Generated scenes of exact contacts around openings (support/
+// opening_scene_generator.h), judged by what needs no outside answer and by
+// the cells of their boxes (support/opening_invariants.h).
+//
+// KIV_OPENING_SEED, KIV_OPENING_FIRST and KIV_OPENING_SCENES choose other
+// scenes; KIV_OPENING_VERDICTS names a file that gets each case's verdict on
+// a line of its own, "seed:index | operation | verdict", for comparing two
+// builds; KIV_OPENING_LINES=1 adds the scene's lines to each failure.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <span>
+#include <string>
+
+#include "support/generated_runs.h"
+#include "support/model_fixture.h"
+#include "support/opening_invariants.h"
+#include "support/opening_scene_generator.h"
+
+namespace kiv::test {
+namespace {
+
+// The suite's draw: each kind of opening and of second solid several times,
+// in each frame.
+constexpr long SuiteSeed = 78, SuiteScenes = 50;
+
+// The suite's cases the engine still gets wrong, with their verdicts.
+const KnownCase KnownFaults[] = {
+    {"78:2 | union", "unsound"},
+    {"78:2 | union, second first", "unsound"},
+    {"78:5 | union", "unsound"},
+    {"78:5 | union, second first", "unsound"},
+    {"78:7 | union", "unsound"},
+    {"78:7 | union, second first", "unsound"},
+    {"78:8 | union", "unsound"},
+    {"78:8 | union, second first", "unsound"},
+    {"78:11 | union", "unsound"},
+    {"78:11 | union, second first", "unsound"},
+    {"78:14 | union", "refused"},
+    {"78:14 | union, second first", "refused"},
+    {"78:14 | first less second", "refused"},
+    {"78:15 | first less second", "refused"},
+    {"78:15 | second less first", "refused"},
+    {"78:18 | first less second", "refused"},
+    {"78:18 | second less first", "refused"},
+    {"78:19 | union", "unsound"},
+    {"78:19 | union, second first", "unsound"},
+    {"78:20 | intersection", "refused"},
+    {"78:20 | intersection, second first", "refused"},
+    {"78:20 | first less second", "refused"},
+    {"78:20 | second less first", "refused"},
+    {"78:21 | intersection", "refused"},
+    {"78:21 | intersection, second first", "refused"},
+    {"78:21 | first less second", "refused"},
+    {"78:21 | second less first", "refused"},
+    {"78:26 | union", "unsound"},
+    {"78:26 | union, second first", "unsound"},
+    {"78:28 | union", "unsound"},
+    {"78:28 | union, second first", "unsound"},
+    {"78:30 | union", "unsound"},
+    {"78:30 | union, second first", "unsound"},
+    {"78:33 | union", "unsound"},
+    {"78:33 | union, second first", "unsound"},
+    {"78:34 | union", "unsound"},
+    {"78:34 | union, second first", "unsound"},
+    {"78:35 | union", "refused"},
+    {"78:35 | union, second first", "refused"},
+    {"78:35 | first less second", "refused"},
+    {"78:35 | second less first", "refused"},
+    {"78:37 | union", "refused"},
+    {"78:37 | union, second first", "refused"},
+    {"78:42 | first less second", "refused"},
+    {"78:46 | union", "refused"},
+    {"78:46 | union, second first", "refused"},
+    {"78:46 | first less second", "refused"},
+};
+
+using BooleanGeneratedOpenings = ModelTest;
+
+TEST_F(BooleanGeneratedOpenings, GeneratedOpeningScenesKeepTheInvariants) {
+    const GeneratedRun run = RunSettings("OPENING", SuiteSeed, SuiteScenes);
+    VerdictLog log("KIV_OPENING_VERDICTS", run.suite ? std::span(KnownFaults) : std::span<const KnownCase>());
+    for (long index = run.first; index <= run.last(); ++index) {
+        const OpeningScene s = GenerateOpeningScene(static_cast<uint64_t>(run.seed), static_cast<int>(index));
+        const std::array<ContactCase, 6> cases = RunOpeningCases(s);
+        const std::string lines = run.withLines ? SceneLines(s) : "";
+        for (size_t i = 0; i < cases.size(); ++i)
+            log.Note(s.id, s.description, OperationsBothOrders[i].name, cases[i], lines);
+    }
+    std::printf("%s\n", log.Summary("generated opening scenes", run.seed, run.first, run.last()).c_str());
+}
+
+}  // namespace
+}  // namespace kiv::test

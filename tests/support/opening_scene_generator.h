@@ -1,0 +1,25 @@
+#pragma once
+// Scenes of exact contacts around openings: a box with a hole, a pocket, a
+// groove, a slot, an inner void, two holes or a notch cut by bars, and a
+// second solid (a peg, a lid, a ring, a slab with an opening of its own, an L
+// or a plain box) flush with its walls, floors and rims, wholly or in part,
+// every coordinate on a grid of 1/8; seen as typed, turned or moved far.
+// Drawn from a seed and an index, the same on every machine and library.
+
+#include <cstdint>
+#include <string>
+
+#include "support/cut_solids.h"
+
+namespace kiv::test {
+
+struct OpeningScene {
+    std::string id;  // "seed:index"
+    std::string description;
+    CutSolid first, second;
+    ObjectLines frame;  // after every piece's own lines
+};
+
+OpeningScene GenerateOpeningScene(uint64_t seed, int index);
+
+}  // namespace kiv::test
