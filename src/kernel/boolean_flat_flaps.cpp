@@ -1,5 +1,8 @@
 #include "kernel/boolean_flat_flaps.h"
 
+#include <unordered_map>
+#include <vector>
+
 #include "core/edge_face_lists.h"
 #include "core/list.h"
 #include "core/model_bounds.h"
@@ -39,21 +42,54 @@ bool CoversAHole(const FaceNode* face, const FaceNode* onto, Extended tolerance)
            own.zMin >= rest.zMin - tolerance && own.zMax <= rest.zMax + tolerance;
 }
 
+struct Flap {
+    FaceNode* face;
+    FaceNode* onto;
+    bool sheet;
+};
+
+// Where walls still meet along the edges of a fold, it bounds volume on
+// their other sides, as a lid over a hole does: only a fold whose edges bound
+// no further face is flat.
+void KeepFoldsAtWalls(std::vector<Flap>& flaps) {
+    EdgeSet seams;
+    for (const Flap& f : flaps)
+        for (const EdgeUseNode* use : Walk(f.face->firstEdgeUse, f.face->lastEdgeUse)) seams.insert(use->edge);
+    std::unordered_map<const EdgeNode*, int> uses;
+    for (const FaceNode* face : Walk(model().FaceListHead, model().FaceListTail))
+        for (const EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse))
+            if (use->orientation != UseInnerLine && seams.count(use->edge)) ++uses[use->edge];
+    std::erase_if(flaps, [&uses](const Flap& f) {
+        for (const EdgeUseNode* use : Walk(f.face->firstEdgeUse, f.face->lastEdgeUse))
+            if (use->orientation != UseInnerLine && uses[use->edge] > 2) return true;
+        return false;
+    });
+}
+
 }  // namespace
 
 bool RemoveFlatFlaps(Extended planeTolerance) {
     ModelState& m = model();
-    FaceSet flaps;
-    EdgeSet seams;
+    std::vector<Flap> found;
+    FaceSet taken;
     for (FaceNode* face : Walk(m.FaceListHead, m.FaceListTail)) {
-        const FaceNode* onto = FoldedOnto(face);
-        if (!onto || flaps.count(onto) || FacePlaneDeviation(face, onto->plane) > planeTolerance) continue;
+        FaceNode* onto = const_cast<FaceNode*>(FoldedOnto(face));
+        if (!onto || taken.count(onto) || FacePlaneDeviation(face, onto->plane) > planeTolerance) continue;
         // Folded onto each other, the two are a flat sheet: both go.
         const bool sheet = FoldedOnto(onto) == face;
         if (!sheet && !CoversAHole(face, onto, planeTolerance)) continue;
-        flaps.insert(face);
-        if (sheet) flaps.insert(onto);
-        for (const EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse))
+        found.push_back({face, onto, sheet});
+        taken.insert(face);
+        if (sheet) taken.insert(onto);
+    }
+    if (found.empty()) return false;
+    KeepFoldsAtWalls(found);
+    FaceSet flaps;
+    EdgeSet seams;
+    for (const Flap& f : found) {
+        flaps.insert(f.face);
+        if (f.sheet) flaps.insert(f.onto);
+        for (const EdgeUseNode* use : Walk(f.face->firstEdgeUse, f.face->lastEdgeUse))
             if (use->orientation != UseInnerLine) seams.insert(use->edge);
     }
     if (flaps.empty()) return false;

@@ -96,6 +96,34 @@ FaceNode* Holder(const std::unordered_map<FaceNode*, FaceNode*>& gaveTo, FaceNod
     return face;
 }
 
+// Two faces that met along an edge, taken into one face, leave that edge
+// inside it: used twice by the face and by no other, it goes. Where two more
+// faces meet along it, the regions on both sides differ and it stays.
+void DropEdgesWithin(const std::unordered_map<FaceNode*, FaceNode*>& gaveTo) {
+    FaceSet looked;
+    EdgeSet twice;
+    for (const auto& [from, into] : gaveTo) {
+        FaceNode* face = Holder(gaveTo, into);
+        if (looked.count(face)) continue;
+        looked.insert(face);
+        EdgeSet once;
+        for (EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse)) {
+            if (once.count(use->edge)) twice.insert(use->edge);
+            else once.insert(use->edge);
+        }
+    }
+    if (twice.empty()) return;
+    std::unordered_map<const EdgeNode*, int> uses;
+    ModelState& m = model();
+    for (FaceNode* face : Walk(m.FaceListHead, m.FaceListTail))
+        for (EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse))
+            if (twice.count(use->edge)) ++uses[use->edge];
+    EdgeSet within;
+    for (const auto& [edge, count] : uses)
+        if (count == 2) within.insert(edge);
+    DeleteEdges(within);
+}
+
 void SettleCoincidentFaces(int32_t mode, TurnedMerges& turned) {
     BooleanWorkingLists& lists = booleanLists();
     std::unordered_map<FaceNode*, FaceNode*> gaveTo;
@@ -117,6 +145,7 @@ void SettleCoincidentFaces(int32_t mode, TurnedMerges& turned) {
         if (second == lists.CoplanarFacePairsTail) break;
         first = second->next;
     }
+    DropEdgesWithin(gaveTo);
 }
 
 void RemoveEmptyFaces() {

@@ -12,6 +12,7 @@ namespace kiv {
 using EdgeSet = AddressSet<EdgeNode>;
 using PointSet = AddressSet<PointNode>;
 using FaceSet = AddressSet<FaceNode>;
+using UseSet = AddressSet<EdgeUseNode>;
 
 // Frees every node of the list for which doomed(node) holds; the tail follows.
 // Returns how many went.

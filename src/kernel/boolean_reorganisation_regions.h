@@ -4,11 +4,9 @@
 // lying against it from outside. Each region apart becomes a face of its own.
 
 #include "core/model_records.h"
-#include "core/pointer_table.h"
+#include "kernel/boolean_reorganisation_edits.h"
 
 namespace kiv {
-
-using UseSet = AddressSet<EdgeUseNode>;
 
 // Splits the face into one face per region that lies inside no other; holes
 // stay with the region around them. `turned` holds the uses that came from

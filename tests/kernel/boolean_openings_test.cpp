@@ -17,6 +17,7 @@
 #include "core/list.h"
 #include "core/model_state.h"
 #include "export/stl_export.h"
+#include "kernel/boolean_engine.h"
 #include "support/cut_solids.h"
 #include "support/headless_fixture.h"
 #include "support/shape_checks.h"
@@ -53,6 +54,10 @@ Piece TwelveSidedBar() {
 struct OpeningCase {
     const char* name;  // led by the item of the list it comes from
     CutSolid first, second;
+    // Corners where a solid of a share touches the outline of a box in one
+    // plane: there the surface meets itself, which the cells cannot see, and
+    // each such corner takes one from its Euler characteristic.
+    int touchingCorners = 0;
 };
 
 const std::vector<OpeningCase> Cases{
@@ -63,7 +68,7 @@ const std::vector<OpeningCase> Cases{
     {"1 pocket under half the lid", WithPocket, HalfLid},
     {"1 lid over two holes", WithTwoHoles, {Other({1.75L, 1, 0.25L}, {0.125L, 0.5L, 2})}},
     {"1 lid over parts of two holes", WithTwoHoles, {Other({1, 1, 0.25L}, {0.5L, 0.5L, 2})}},
-    {"1 lid on a 12-sided hole", {Block, TwelveSidedBar()}, {Other({1, 1, 0.25L}, {0.5L, 0.5L, 2})}},
+    {"1 lid on a 12-sided hole", {Block, TwelveSidedBar()}, {Other({1, 1, 0.25L}, {0.5L, 0.5L, 2})}, 4},
     {"1 rings whose holes meet at an edge", LowerRingWithHole, {UpperRing, Bar({0.5L, 0.5L, 3}, {1, 0.5L, 0})}},
     // A solid flat against the walls of an opening.
     {"2 ring and the peg that fills its hole", Ring, {Other({0.5L, 0.5L, 2}, {0.75L, 0.75L, 0})}},
@@ -131,7 +136,7 @@ std::string ResultFaults(BooleanOutcome& out, const CellAnswer& want, Extended a
     std::string text = Summarised(fault.text);
     // An unsound result's volume by its faces, as the shading and the exports
     // take it; it depends on where the origin lies.
-    const Extended volume = OrientedLoopVolume(*out.result);
+    const Extended volume = OrientedLoopVolume(*out.result, true);
     const bool off = !(std::fabs(volume - want.volume) <= PointTolerance * area);
     if (fault.kind == FaultKind::Unsound && frame.atOrigin && off)
         text += "; volume by the faces " + LineNumber(volume) + " for " + LineNumber(want.volume);
@@ -148,7 +153,9 @@ std::vector<std::string> CaseFaults(const OpeningCase& c, const NamedFrame& fram
     const Extended area = AreaOf(c.first) + AreaOf(c.second);
     for (const Operation& op : OperationsBothOrders) {
         BooleanOutcome out = RunCutSolids(c.first, c.second, frame.frame.lines, op);
-        if (const std::string text = ResultFaults(out, CellsOf(c.first, c.second, op), area, frame); !text.empty())
+        CellAnswer want = CellsOf(c.first, c.second, op);
+        if (op.mode == BooleanUnion) want.boundaryEuler -= c.touchingCorners;
+        if (const std::string text = ResultFaults(out, want, area, frame); !text.empty())
             faults.push_back(std::string(op.name) + ": " + text);
     }
     return faults;

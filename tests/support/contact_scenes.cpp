@@ -69,10 +69,12 @@ ResultFault CheckClosed(BooleanOutcome& out, bool mayBeRefused, Extended planeTo
         return {FaultKind::WrongMessage, "refused with the wrong message: " + out.errorText};
     }
     // Solids that touch at a corner or along an edge stay two shells there.
+    // Where the surface is known, its loops touch exactly, and are cut there.
     const SolidShape shape{.planeTolerance = planeTolerance,
                            .volumeTolerance = INFINITY,
                            .touchingShells = true,
-                           .boundaryEuler = boundaryEuler};
+                           .boundaryEuler = boundaryEuler,
+                           .cutAtTouchingCorners = boundaryEuler.has_value()};
     const std::vector<std::string> failures = SolidCheckFailures(*out.result, shape);
     if (!failures.empty()) return {FaultKind::Unsound, "not a closed solid: " + JoinedFailures(failures)};
     return {};
@@ -99,7 +101,7 @@ ResultFault CheckResult(BooleanOutcome& out, Extended expected, Extended area, b
     if (ResultFault fault = CheckClosed(out, mayBeRefused, PointTolerance, boundaryEuler);
         fault.kind != FaultKind::None || !out.result)
         return fault;
-    const Extended volume = OrientedLoopVolume(*out.result);
+    const Extended volume = OrientedLoopVolume(*out.result, boundaryEuler.has_value());
     if (!(std::fabs(volume - expected) <= PointTolerance * area))
         return {FaultKind::WrongVolume, "volume " + Number(volume) + " for " + Number(expected)};
     return {};

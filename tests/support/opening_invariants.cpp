@@ -22,7 +22,7 @@ ContactCase RunOne(const OpeningScene& s, const Operation& op, Extended area, Ex
     if (closed.kind == FaultKind::Unsound) c.Fault(Verdict::Unsound, Summarised(closed.text));
     if (!out.result) return c;
     c.closed = closed.kind == FaultKind::None;
-    c.volume = OrientedLoopVolume(*out.result);
+    c.volume = OrientedLoopVolume(*out.result, true);
     if (c.closed && !(std::fabs(c.volume - want.volume) <= Epsilon * area))
         c.Fault(Verdict::Volume,
                 "volume " + VolumeNumber(c.volume) + " for " + VolumeNumber(want.volume) + " by the cells");

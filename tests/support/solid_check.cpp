@@ -44,7 +44,29 @@ std::vector<const EdgeNode*> BoundaryEdges(const FaceNode* face) {
     return edges;
 }
 
-FaceLoops TraceLoops(const FaceNode* face) {
+Vector3 NewellNormal(const Loop& loop);
+// A walk that passes a corner twice, where a face's loops touch, is cut there
+// into simple loops: each is then turned on its own, whichever way the walk
+// went on at the corner. A part that encloses nothing (out and back along two
+// edges between the same corners) stays in the walk.
+void AppendSimpleLoops(const Loop& walk, std::vector<Loop>& loops) {
+    Loop stack;
+    std::unordered_map<const PointNode*, size_t> startsAt;
+    for (const Step& s : walk) {
+        const auto seen = startsAt.find(From(s));
+        if (seen != startsAt.end() && VecLength(NewellNormal(Loop(stack.begin() + static_cast<long>(seen->second), stack.end()))) > 0) {
+            const size_t from = seen->second;
+            for (size_t k = from; k < stack.size(); ++k) startsAt.erase(From(stack[k]));
+            loops.emplace_back(stack.begin() + static_cast<long>(from), stack.end());
+            stack.resize(from);
+        }
+        startsAt[From(s)] = stack.size();
+        stack.push_back(s);
+    }
+    if (!stack.empty()) loops.push_back(stack);
+}
+
+FaceLoops TraceLoops(const FaceNode* face, bool cutAtTouchingCorners) {
     FaceLoops result;
     std::vector<const EdgeNode*> edges = BoundaryEdges(face);
     std::vector<bool> used(edges.size(), false);
@@ -59,6 +81,7 @@ FaceLoops TraceLoops(const FaceNode* face) {
         used[first] = true;
         Loop loop{{edges[first], true}};
         const PointNode* start = edges[first]->startPoint;
+        bool closed = true;
         while (To(loop.back()) != start) {
             const PointNode* at = To(loop.back());
             size_t next = edges.size();
@@ -68,13 +91,14 @@ FaceLoops TraceLoops(const FaceNode* face) {
                     break;
                 }
             if (next == edges.size()) {
-                result.closed = false;
+                result.closed = closed = false;
                 break;
             }
             used[next] = true;
             loop.push_back({edges[next], edges[next]->startPoint == at});
         }
-        result.loops.push_back(loop);
+        if (closed && cutAtTouchingCorners) AppendSimpleLoops(loop, result.loops);
+        else result.loops.push_back(loop);
     }
     return result;
 }
@@ -160,8 +184,8 @@ long BoundariesWithoutOuterLoop(const std::vector<Loop>& loops, const std::vecto
     return static_cast<long>(all.size() - holding.size());
 }
 
-TracedFace TraceFace(const FaceNode* face) {
-    FaceLoops found = TraceLoops(face);
+TracedFace TraceFace(const FaceNode* face, bool cutAtTouchingCorners) {
+    FaceLoops found = TraceLoops(face, cutAtTouchingCorners);
     TracedFace traced{face, {}, found.closed, true};
     if (!found.closed) return traced;
     std::vector<bool> outer;
@@ -177,9 +201,10 @@ TracedFace TraceFace(const FaceNode* face) {
     return traced;
 }
 
-std::vector<TracedFace> TraceFaces(const Objektdaten& object) {
+std::vector<TracedFace> TraceFaces(const Objektdaten& object, bool cutAtTouchingCorners) {
     std::vector<TracedFace> faces;
-    for (const FaceNode* face : Walk(object.firstFace, object.lastFace)) faces.push_back(TraceFace(face));
+    for (const FaceNode* face : Walk(object.firstFace, object.lastFace))
+        faces.push_back(TraceFace(face, cutAtTouchingCorners));
     return faces;
 }
 
@@ -386,7 +411,7 @@ void CheckVolume(Objektdaten& object, const std::vector<TracedFace>& faces, cons
 std::vector<std::string> SolidCheckFailures(Objektdaten& object, SolidShape expected) {
     std::vector<std::string> failures;
     if (!object.firstFace) return {"no faces"};
-    const std::vector<TracedFace> faces = TraceFaces(object);
+    const std::vector<TracedFace> faces = TraceFaces(object, expected.cutAtTouchingCorners);
     CheckFaces(faces, expected, failures);
     CheckClosed(faces, failures, object, expected.touchingShells);
     CheckEuler(faces, expected, failures);
@@ -400,7 +425,9 @@ std::string JoinedFailures(const std::vector<std::string>& failures) {
     return text;
 }
 
-Extended OrientedLoopVolume(const Objektdaten& object) { return LoopVolume(TraceFaces(object)); }
+Extended OrientedLoopVolume(const Objektdaten& object, bool cutAtTouchingCorners) {
+    return LoopVolume(TraceFaces(object, cutAtTouchingCorners));
+}
 
 // The shells: faces joined through the edges their boundaries share.
 int ShellCount(const Objektdaten& object) {

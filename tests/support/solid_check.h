@@ -28,6 +28,10 @@ struct SolidShape {
     // it stands for the shells and the genus, which the faces alone do not
     // tell, and the corners and edges count by where they lie.
     std::optional<int> boundaryEuler = std::nullopt;
+    // A face's loops that touch at a corner are traced as loops of their own,
+    // each turned alone; otherwise the walk goes on at such a corner along
+    // the first edge it finds, and may run round a hole the outer loop's way.
+    bool cutAtTouchingCorners = false;
 };
 
 // What is wrong with the object as a closed solid of the expected shape, one
@@ -40,7 +44,7 @@ std::string JoinedFailures(const std::vector<std::string>& failures);
 
 // The volume enclosed by the loops turned by the stored normals (negative when
 // they point inwards); NaN when a face does not close.
-Extended OrientedLoopVolume(const Objektdaten& object);
+Extended OrientedLoopVolume(const Objektdaten& object, bool cutAtTouchingCorners = false);
 
 // The shells: faces joined through the edges their boundaries share.
 int ShellCount(const Objektdaten& object);
