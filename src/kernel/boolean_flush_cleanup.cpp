@@ -105,6 +105,17 @@ void MergeEqualPoints() {
 // into faces outside the pairs are taken out of those faces; edges left with
 // no second face go altogether. The working marks are cleared first, so only
 // this pass's marks delete anything.
+// How many faces use each of the edges, over all faces.
+std::unordered_map<const EdgeNode*, int> UseCounts(const EdgeSet& edges) {
+    std::unordered_map<const EdgeNode*, int> uses;
+    if (edges.empty()) return uses;
+    ModelState& m = model();
+    for (const FaceNode* face : Walk(m.FaceListHead, m.FaceListTail))
+        for (const EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse))
+            if (use->orientation == UseBoundary && edges.count(use->edge)) ++uses[use->edge];
+    return uses;
+}
+
 void TrimCoincidentFaces() {
     ModelState& m = model();
     const std::vector<FaceNode*> firsts = FirstFacesOfPairs();
@@ -112,6 +123,7 @@ void TrimCoincidentFaces() {
     const FaceSet standFirst(firsts.begin(), firsts.end());
     auto inPairs = [&standFirst](const FaceNode* face) { return face && standFirst.count(face) != 0; };
     for (EdgeNode* edge : Walk(m.EdgeListHead, m.EdgeListTail)) edge->mark = 0;
+    std::vector<EdgeUseNode*> elsewhere;
     for (FaceNode* fa : firsts) {
         RemoveDanglingEdgeUses(fa);
         for (EdgeUseNode* use : Walk(fa->firstEdgeUse, fa->lastEdgeUse)) {
@@ -124,9 +136,18 @@ void TrimCoincidentFaces() {
                 edge->mark = 1;
             } else if (!inPairs(edge->face1) && !inPairs(edge->face2)) {
                 use->mark = 1;
+                elsewhere.push_back(use);
             }
         }
     }
+    // An edge where the face meets three others, as where a lid over a groove
+    // lies flush with its wall, has two uses besides those its ends name: it
+    // stays in the face.
+    EdgeSet named;
+    for (const EdgeUseNode* use : elsewhere) named.insert(use->edge);
+    const std::unordered_map<const EdgeNode*, int> uses = UseCounts(named);
+    for (EdgeUseNode* use : elsewhere)
+        if (const int n = uses.at(use->edge); n >= 4 && n % 2 == 0) use->mark = 0;
     for (FaceNode* fa : firsts)
         RemoveFaceUses(fa, [](const EdgeUseNode* use) { return use->mark != 0 && use->orientation == UseBoundary; });
     EdgeSet marked;
