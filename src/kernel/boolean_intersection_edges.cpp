@@ -105,11 +105,13 @@ void AppendCoplanarPair(FaceNode* a, FaceNode* b) {
     }
 }
 
-// Faces turned against each other that meet along an edge or at a corner only
-// (solids standing edge to edge) are no pair: merged, the shared edge would be
-// left with one use in a face that no longer closes.
-bool OnlyTouchFromOutside(const FaceNode* a, const FaceNode* b) {
-    return VecDot(a->plane.normal, b->plane.normal) < 0 && !FacesShareArea(a, b, Epsilon);
+// Faces that will face each other in the result and meet along an edge or at
+// a corner only (solids standing edge to edge, a notch cut against a pocket's
+// floor) are no pair: merged, the shared edge would be left with one use in a
+// face that no longer closes. A difference turns the second operand's faces.
+bool OnlyTouchFromOutside(const FaceNode* a, const FaceNode* b, int32_t mode) {
+    const Extended along = VecDot(a->plane.normal, b->plane.normal);
+    return (mode == BooleanDifference ? along > 0 : along < 0) && !FacesShareArea(a, b, Epsilon);
 }
 
 // Whether the face has corners farther than the point tolerance on both
@@ -138,7 +140,7 @@ void IntersectFaceWithOperand(BooleanRun& run, FaceBoundaries& boundaries, FaceN
         const Extended length = VecLength(c);
         if (length >= Epsilon) IntersectFacePair(run, boundaries, a, b, (1 / length) * c);
         else if (run.mode != BooleanAllIntersections && PlanesCoincide(false, a->plane, b->plane) &&
-                 !OnlyTouchFromOutside(a, b))
+                 !OnlyTouchFromOutside(a, b, run.mode))
             AppendCoplanarPair(a, b);
         else if (length > 0 && CrossesPlane(a, b->plane, run.PointTolerance()) &&
                  CrossesPlane(b, a->plane, run.PointTolerance()))
