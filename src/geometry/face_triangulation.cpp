@@ -17,12 +17,13 @@ namespace {
 using Loop = std::vector<const PointNode*>;
 
 // Each boundary edge once; an edge the face uses twice bridges to a hole and
-// encloses nothing.
-std::vector<const EdgeNode*> BoundaryEdges(const FaceNode* face) {
+// encloses nothing. `asBuilt`: the edges a run under way has added are left out.
+std::vector<const EdgeNode*> BoundaryEdges(const FaceNode* face, bool asBuilt) {
     std::unordered_map<const EdgeNode*, int> uses;
     std::vector<const EdgeNode*> order;
     for (const EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse)) {
         if (use->orientation == UseInnerLine || !use->edge) continue;
+        if (asBuilt && use->orientation != UseBoundary) continue;
         if (uses[use->edge]++ == 0) order.push_back(use->edge);
     }
     std::vector<const EdgeNode*> edges;
@@ -478,14 +479,15 @@ std::vector<int> HoleParents(const std::vector<std::vector<Flat>>& rings) {
 
 FaceBoundary TraceFaceBoundary(const FaceNode* face) {
     FaceBoundary boundary;
-    boundary.closed = TraceLoops(BoundaryEdges(face), boundary.loops);
+    boundary.closed = TraceLoops(BoundaryEdges(face, false), boundary.loops);
     if (!boundary.loops.empty()) boundary.holeOf = HoleParents(FlatRings(boundary.loops));
     return boundary;
 }
 
-bool BuildFaceTriangles(const FaceNode* face, std::vector<FaceTriangle>& triangles, const CancelCheck& cancelled) {
+bool BuildFaceTriangles(const FaceNode* face, std::vector<FaceTriangle>& triangles, const CancelCheck& cancelled,
+                        bool asBuilt) {
     std::vector<Loop> loops;
-    bool complete = TraceLoops(BoundaryEdges(face), loops);
+    bool complete = TraceLoops(BoundaryEdges(face, asBuilt), loops);
     if (loops.empty()) return false;
     const std::vector<std::vector<Flat>> rings = FlatRings(loops);
     const std::vector<int> parent = HoleParents(rings);

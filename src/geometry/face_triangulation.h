@@ -22,9 +22,10 @@ using CancelCheck = std::function<bool()>;
 
 // Appends the face's triangles. False when the face could not be covered
 // completely (stopped, or a loop that would not close or clip); the triangles
-// found are kept.
+// found are kept. `asBuilt`: of the face as it stood before a Boolean run
+// under way added intersection edges to it.
 bool BuildFaceTriangles(const FaceNode* face, std::vector<FaceTriangle>& triangles,
-                        const CancelCheck& cancelled = {});
+                        const CancelCheck& cancelled = {}, bool asBuilt = false);
 
 // The face's closed boundary loops as point chains in tracing order, each
 // starting at the start of its first edge; holeOf names for each loop the loop

@@ -28,7 +28,8 @@ int DominantAxis(const Vector3& n) {
 
 bool Triangles(const FaceNode* face, int dropped, std::vector<Triangle2>& out) {
     std::vector<FaceTriangle> triangles;
-    if (!BuildFaceTriangles(face, triangles) || triangles.empty()) return false;
+    // The intersection edges this run has added so far part no area.
+    if (!BuildFaceTriangles(face, triangles, {}, true) || triangles.empty()) return false;
     for (const FaceTriangle& t : triangles)
         out.push_back({Flatten(t.a, dropped), Flatten(t.b, dropped), Flatten(t.c, dropped)});
     return true;
