@@ -28,6 +28,14 @@ public:
     // The key's value, made V{} first when missing. Valid until the next entry is made.
     V& operator[](const K* key) { return *Place(key).first; }
 
+    // Room for as many more entries made at once: growing entry by entry would
+    // file the entries again and again.
+    void Reserve(size_t more) {
+        size_t slots = slots_.empty() ? 64 : slots_.size();
+        while (2 * (size_ + more + 1) > slots) slots *= 2;
+        if (slots > slots_.size()) Grow(slots);
+    }
+
     // False when the key was there already (its value is kept).
     bool Insert(const K* key, V value) {
         const auto [slot, made] = Place(key);
@@ -52,7 +60,7 @@ private:
             nullMade_ = true;
             return {&nullValue_, made};
         }
-        if (2 * (size_ + 1) > slots_.size()) Grow();
+        if (2 * (size_ + 1) > slots_.size()) Grow(slots_.empty() ? 64 : 2 * slots_.size());
         size_t s = SlotOf(key);
         for (; slots_[s].key; s = (s + 1) & (slots_.size() - 1))
             if (slots_[s].key == key) return {&slots_[s].value, false};
@@ -61,8 +69,8 @@ private:
         return {&slots_[s].value, true};
     }
 
-    void Grow() {
-        std::vector<Slot> old(slots_.empty() ? 64 : 2 * slots_.size());
+    void Grow(size_t slots) {
+        std::vector<Slot> old(slots);
         old.swap(slots_);
         for (const Slot& slot : old) {
             if (!slot.key) continue;

@@ -57,9 +57,31 @@ std::vector<uint32_t>& Scratch() {
 
 }  // namespace
 
+bool FaceBoxIndex::Span(const FaceNode* face, Box& box) {
+    for (int a = 0; a < 3; ++a) box.low[a] = Infinite, box.high[a] = -Infinite;
+    for (const EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse)) {
+        if (!use->edge) continue;
+        for (const PointNode* end : {use->edge->startPoint, use->edge->endPoint})
+            if (end) Widen(box.low, box.high, end->position);
+    }
+    return box.low[0] <= box.high[0];
+}
+
+void FaceBoxIndex::Pad(size_t ordinal, Extended low[3], Extended high[3]) {
+    Box& box = boxes_[ordinal];
+    for (int a = 0; a < 3; ++a) {
+        box.low[a] = spans_[ordinal].low[a] - margin_;
+        box.high[a] = spans_[ordinal].high[a] + margin_;
+        low[a] = std::min(low[a], box.low[a]);
+        high[a] = std::max(high[a], box.high[a]);
+    }
+}
+
 void FaceBoxIndex::Build(FaceNode* first, FaceNode* last, Extended margin, std::vector<BoundingBox>* bounds) {
     faces_.clear();
+    spans_.clear();
     boxes_.clear();
+    margin_ = margin;
     cellStart_.clear();
     cellFaces_.clear();
     for (int a = 0; a < 3; ++a) low_[a] = Infinite, high_[a] = -Infinite;
@@ -67,6 +89,7 @@ void FaceBoxIndex::Build(FaceNode* first, FaceNode* last, Extended margin, std::
     size_t count = 0;
     for (FaceNode* face : Walk(first, last)) count += face != nullptr;
     faces_.reserve(count);
+    spans_.reserve(count);
     boxes_.reserve(count);
     if (bounds) {
         bounds->clear();
@@ -86,6 +109,7 @@ void FaceBoxIndex::Build(FaceNode* first, FaceNode* last, Extended margin, std::
         }
         if (bounds) bounds->push_back(snapped);
         if (box.low[0] > box.high[0]) continue;  // no end points: nothing to find it by
+        spans_.push_back(box);
         for (int a = 0; a < 3; ++a) {
             box.low[a] -= margin;
             box.high[a] += margin;
@@ -96,6 +120,49 @@ void FaceBoxIndex::Build(FaceNode* first, FaceNode* last, Extended margin, std::
         boxes_.push_back(box);
     }
     if (faces_.empty()) return;
+    ChooseCells(faces_.size());
+    FileFaces();
+}
+
+// A span shifted is the span of the shifted corners to the last digit: adding
+// keeps the order of the coordinates it is added to. The grid shifted with
+// the faces files them where it did, to far within its slack; only a face
+// refitted out of its cells, or beyond the grid's bounds, files them anew.
+void FaceBoxIndex::Follow(const std::vector<Vector3>& shifts, const AddressSet<FaceNode>& refitted) {
+    if (faces_.empty()) return;
+    Extended shiftedLow[3] = {low_[0], low_[1], low_[2]};
+    for (const Vector3& by : shifts)
+        for (int a = 0; a < 3; ++a) shiftedLow[a] += Coordinate(by, a);
+    struct Refit {
+        size_t ordinal;
+        int32_t from[3], to[3];  // as filed
+    };
+    std::vector<Refit> refits;
+    Extended low[3] = {Infinite, Infinite, Infinite}, high[3] = {-Infinite, -Infinite, -Infinite};
+    for (size_t k = 0; k < faces_.size(); ++k) {
+        Box& span = spans_[k];
+        for (const Vector3& by : shifts)
+            for (int a = 0; a < 3; ++a) {
+                span.low[a] += Coordinate(by, a);
+                span.high[a] += Coordinate(by, a);
+            }
+        if (!refitted.empty() && refitted.count(faces_[k])) {
+            refits.push_back({k, {}, {}});
+            FiledCells(boxes_[k], refits.back().from, refits.back().to);
+            Span(faces_[k], span);
+        }
+        Pad(k, low, high);
+    }
+    std::copy(low, low + 3, low_);
+    std::copy(high, high + 3, high_);
+    bool asFiled = true;
+    for (int a = 0; a < 3; ++a) asFiled = asFiled && std::fabs(low_[a] - shiftedLow[a]) <= FilingSlack / 4 * cellSize_[a];
+    for (const Refit& r : refits) {
+        int32_t from[3], to[3];
+        FiledCells(boxes_[r.ordinal], from, to);
+        for (int a = 0; a < 3; ++a) asFiled = asFiled && from[a] >= r.from[a] && to[a] <= r.to[a];
+    }
+    if (asFiled) return;
     ChooseCells(faces_.size());
     FileFaces();
 }
@@ -129,6 +196,20 @@ void FaceBoxIndex::ChooseCells(size_t faceCount) {
     }
 }
 
+inline int32_t FaceBoxIndex::CellOf(int axis, Extended value) const {
+    const Extended at = (value - low_[axis]) / cellSize_[axis];
+    if (!(at >= 1)) return 0;  // also for NaN
+    if (at >= cells_[axis]) return cells_[axis] - 1;
+    return static_cast<int32_t>(FloorToInteger(at));
+}
+
+inline void FaceBoxIndex::FiledCells(const Box& box, int32_t from[3], int32_t to[3]) const {
+    for (int a = 0; a < 3; ++a) {
+        from[a] = CellOf(a, box.low[a] - FilingSlack * cellSize_[a]);
+        to[a] = CellOf(a, box.high[a] + FilingSlack * cellSize_[a]);
+    }
+}
+
 void FaceBoxIndex::FileFaces() {
     const size_t cellCount = size_t(cells_[0]) * cells_[1] * cells_[2];
     cellStart_.assign(cellCount + 1, 0);
@@ -141,12 +222,8 @@ void FaceBoxIndex::FileFaces() {
             fill.assign(cellStart_.begin(), cellStart_.end() - 1);
         }
         for (uint32_t ordinal = 0; ordinal < boxes_.size(); ++ordinal) {
-            const Box& box = boxes_[ordinal];
             int32_t from[3], to[3], cell[3];
-            for (int a = 0; a < 3; ++a) {
-                from[a] = CellOf(a, box.low[a] - FilingSlack * cellSize_[a]);
-                to[a] = CellOf(a, box.high[a] + FilingSlack * cellSize_[a]);
-            }
+            FiledCells(boxes_[ordinal], from, to);
             for (cell[0] = from[0]; cell[0] <= to[0]; ++cell[0])
                 for (cell[1] = from[1]; cell[1] <= to[1]; ++cell[1])
                     for (cell[2] = from[2]; cell[2] <= to[2]; ++cell[2]) {
@@ -156,13 +233,6 @@ void FaceBoxIndex::FileFaces() {
                     }
         }
     }
-}
-
-int32_t FaceBoxIndex::CellOf(int axis, Extended value) const {
-    const Extended at = (value - low_[axis]) / cellSize_[axis];
-    if (!(at >= 1)) return 0;  // also for NaN
-    if (at >= cells_[axis]) return cells_[axis] - 1;
-    return static_cast<int32_t>(FloorToInteger(at));
 }
 
 size_t FaceBoxIndex::CellIndex(const int32_t cell[3]) const {

@@ -11,10 +11,6 @@ namespace kiv {
 
 namespace {
 
-// How far a settled face may bend beyond what it did: well within the
-// engine's own tolerance at the run's scale.
-constexpr Extended AllowedBend = Epsilon / 4;
-
 // The point nearest to x on every plane; false when they do not meet near x.
 bool OnEveryPlane(const Vector3& x, const std::vector<UnitPlane>& planes, Vector3& at) {
     // The normals made orthonormal, each plane's condition solved in turn.
@@ -72,7 +68,9 @@ Targets TargetsOf(const ContactRests& r, Extended tolerance, const CornerOrigins
 // x -> x + turn × (x - centre) + shift, under which every plane stays a plane.
 struct SmallMotion {
     Vector3 turn, shift, centre;
-    Vector3 operator()(const Vector3& x) const { return x + Cross(turn, x - centre) + shift; }
+    bool Turns() const { return turn.x != 0 || turn.y != 0 || turn.z != 0; }
+    // A shift alone adds nothing more to the last digit.
+    Vector3 operator()(const Vector3& x) const { return Turns() ? x + Cross(turn, x - centre) + shift : x + shift; }
     // A plane's normal under the map, as long as it was: the rows of the map's
     // cofactor matrix applied to it.
     Vector3 Normal(const Vector3& n) const {
@@ -134,13 +132,32 @@ Vector3 NearestNormal(const FaceNode* face, const Vector3& normal) {
     return (length / VecLength(fitted)) * fitted;
 }
 
-// Moves the corners; false, with everything as it was, when a face would
-// bend. Moved one by one, a face's plane keeps its normal and lies midway
-// between its corners; moved as a whole by a motion, the plane moves with
-// them, so that the corners on it stay there even on a face that was not
-// quite flat.
-bool Apply(Objektdaten* o, const std::vector<std::pair<PointNode*, Vector3>>& moves, const SmallMotion* motion,
-           MovedCorners& moved, CornerOrigins& origins) {
+// Moves every corner by the motion, and each face's plane with them, so that
+// the corners on it stay there even on a face that was not quite flat: a
+// motion bends no face, and stands.
+void ApplyMotion(Objektdaten* o, const std::vector<std::pair<PointNode*, Vector3>>& moves, const SmallMotion& motion,
+                 MovedCorners& moved, CornerOrigins& origins) {
+    moved.BeforeWhole();
+    origins.Reserve(moves.size());
+    for (const auto& [corner, to] : moves) {
+        origins.Note(corner, corner->position);
+        corner->position = to;
+    }
+    for (FaceNode* face : Walk(o->firstFace, o->lastFace)) {
+        const Plane was = face->plane;
+        const Extended lengthSquared = VecDot(was.normal, was.normal);
+        if (lengthSquared == 0) continue;
+        if (motion.Turns()) face->plane.normal = motion.Normal(was.normal);
+        face->plane.d = VecDot(face->plane.normal, motion((was.d / lengthSquared) * was.normal));
+    }
+    if (!motion.Turns()) moved.NoteShift(motion.shift);
+}
+
+// Moves the corners one by one; false, with everything as it was, when a
+// face would bend. A face's plane keeps its normal, or turns as little as
+// fits its corners, and lies midway between them.
+bool ApplyCornerMoves(Objektdaten* o, const std::vector<std::pair<PointNode*, Vector3>>& moves, MovedCorners& moved,
+                      CornerOrigins& origins) {
     PointerTable<PointNode, Vector3> before;  // where each moved corner was
     for (const auto& [corner, to] : moves) {
         before[corner] = corner->position;
@@ -149,25 +166,22 @@ bool Apply(Objektdaten* o, const std::vector<std::pair<PointNode*, Vector3>>& mo
     }
     bool bent = false;
     for (FaceNode* face : Walk(o->firstFace, o->lastFace)) {
-        bool touched = motion != nullptr;
+        bool touched = false;
         for (const EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse))
             touched = touched || before.Contains(use->edge->startPoint) || before.Contains(use->edge->endPoint);
         if (!touched) continue;
         const Plane was = face->plane;
         moved.Refitted(face, was);
         const Extended lengthSquared = VecDot(was.normal, was.normal);
-        if (motion && lengthSquared > 0) face->plane.normal = motion->Normal(was.normal);
         Extended spreadBefore = 0, spreadAfter = 0;
         Extended midway = Spreads(face, was, before, spreadBefore, spreadAfter);
-        // Corners moved one by one may leave the face flat but turned a little,
-        // as a face brought flush on a face it lay slightly turned on.
-        if (!motion && lengthSquared > 0 && spreadAfter > spreadBefore + 2 * AllowedBend) {
+        // The face may stay flat but turn a little, as a face brought flush on
+        // a face it lay slightly turned on.
+        if (lengthSquared > 0 && spreadAfter > spreadBefore + 2 * AllowedBend) {
             face->plane.normal = NearestNormal(face, was.normal);
             midway = Spreads(face, was, before, spreadBefore, spreadAfter);
         }
-        face->plane.d = motion && lengthSquared > 0
-                            ? VecDot(face->plane.normal, (*motion)((was.d / lengthSquared) * was.normal))
-                            : midway;
+        face->plane.d = midway;
         if (spreadAfter > spreadBefore + 2 * AllowedBend) bent = true;
     }
     if (bent) {
@@ -184,7 +198,7 @@ bool ApplyCornerByCorner(const ContactRests& r, const Targets& t, Objektdaten* o
     std::vector<std::pair<PointNode*, Vector3>> moves;
     for (size_t k = 0; k < r.corners.size(); ++k)
         if (t.moving[k]) moves.push_back({r.corners[k], t.at[k]});
-    return Apply(o, moves, nullptr, moved, origins);
+    return ApplyCornerMoves(o, moves, moved, origins);
 }
 
 // The move every moving corner shares, when they move alike and it keeps
@@ -234,6 +248,7 @@ bool OneSidedShift(const ContactRests& r, Vector3& shift) {
 template <class Map>
 bool WholeMoves(const Objektdaten* o, Map map, Extended tolerance, const CornerOrigins& origins,
                 std::vector<std::pair<PointNode*, Vector3>>& moves) {
+    moves.reserve(size_t(std::max(o->pointCount, 0)));
     for (PointNode* p : Walk(o->firstPoint, o->lastPoint)) {
         const Vector3 to = map(p->position);
         if (VecLength(to - origins.Of(p)) > tolerance) return false;
@@ -341,23 +356,11 @@ bool Turn(Objektdaten* o, const ContactRests& r, const Targets& t, Extended tole
           CornerOrigins& origins) {
     SmallMotion motion;
     std::vector<std::pair<PointNode*, Vector3>> moves;
-    return t.any && RestsAlongAFace(o, r, t) && FitSmallMotion(o, r, t, motion) &&
-           WholeMoves(o, motion, tolerance, origins, moves) && Apply(o, moves, &motion, moved, origins);
-}
-
-// The rests less the planes each corner already lies on: a turn that cannot
-// keep a corner on a face it merely touches, a tilted edge's end on the side
-// of the box it rests across, may still bring the contacts that gape home.
-// Only touches as the protocol built them go: one the settling made stays,
-// or the next round would undo it.
-ContactRests WithoutTouches(const ContactRests& r, const CornerOrigins& origins) {
-    ContactRests loose{r.corners, {}};
-    loose.rests.resize(r.rests.size());
-    for (size_t k = 0; k < r.corners.size(); ++k)
-        for (const UnitPlane& plane : r.rests[k])
-            if (origins.Moved(r.corners[k]) || std::fabs(plane.Off(r.corners[k]->position)) > AlreadyTouching)
-                loose.rests[k].push_back(plane);
-    return loose;
+    if (!t.any || !RestsAlongAFace(o, r, t) || !FitSmallMotion(o, r, t, motion) ||
+        !WholeMoves(o, motion, tolerance, origins, moves))
+        return false;
+    ApplyMotion(o, moves, motion, moved, origins);
+    return true;
 }
 
 }  // namespace
@@ -385,32 +388,33 @@ void MovedCorners::Revert() {
     Undo();
     corners_.clear();
     planes_.clear();
+    shift_.reset();
 }
 
 ContactWays MoveOntoRests(Objektdaten* o, const ContactRests& rests, Extended tolerance, ContactWays allowed,
                           MovedCorners& moved, CornerOrigins& origins) {
     const Targets t = TargetsOf(rests, tolerance, origins);
-    if (!t.any) return 0;
-    if ((allowed & CornerByCorner) && ApplyCornerByCorner(rests, t, o, moved, origins))
+    if ((allowed & CornerByCorner) && t.any && ApplyCornerByCorner(rests, t, o, moved, origins))
         return moved.Keep(), CornerByCorner;
     std::vector<std::pair<PointNode*, Vector3>> moves;
     Vector3 common;
-    if ((allowed & Shifted) && CommonMove(rests, t, common)) {
+    if ((allowed & Shifted) && t.any && CommonMove(rests, t, common)) {
         const SmallMotion shift{{0, 0, 0}, common, {0, 0, 0}};
-        if (WholeMoves(o, shift, tolerance, origins, moves) && Apply(o, moves, &shift, moved, origins))
+        if (WholeMoves(o, shift, tolerance, origins, moves)) {
+            ApplyMotion(o, moves, shift, moved, origins);
             return moved.Keep(), Shifted;
+        }
         moves.clear();
     }
-    if (allowed & Turned) {
+    if ((allowed & Turned) && t.any) {
         if (Turn(o, rests, t, tolerance, moved, origins)) return moved.Keep(), Turned;
-        const ContactRests loose = WithoutTouches(rests, origins);
-        if (loose.Any() && Turn(o, loose, TargetsOf(loose, tolerance, origins), tolerance, moved, origins))
-            return moved.Keep(), Turned;
     }
     if ((allowed & Shifted) && OneSidedShift(rests, common)) {
         const SmallMotion shift{{0, 0, 0}, common, {0, 0, 0}};
-        if (WholeMoves(o, shift, tolerance, origins, moves) && Apply(o, moves, &shift, moved, origins))
+        if (WholeMoves(o, shift, tolerance, origins, moves)) {
+            ApplyMotion(o, moves, shift, moved, origins);
             return moved.Keep(), Shifted;
+        }
     }
     return 0;
 }

@@ -4,6 +4,9 @@
 // shifted, whichever first keeps every face flat.
 
 #include <cstdint>
+#include <functional>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "core/model_records.h"
@@ -13,9 +16,15 @@
 namespace kiv {
 
 // The corners and face planes a move changed, as they were and as they are,
-// so that it can be taken back and made again.
+// so that it can be taken back and made again. A motion of the whole object,
+// which always stands, keeps none of them: what must precede a move that
+// stands is called before it instead.
 class MovedCorners {
 public:
+    explicit MovedCorners(std::function<void()> beforeWhole = {}) : beforeWhole_(std::move(beforeWhole)) {}
+    void BeforeWhole() const {
+        if (beforeWhole_) beforeWhole_();
+    }
     void Moved(PointNode* point, const Vector3& was);
     void Refitted(FaceNode* face, const Plane& was);
     // Notes where the corners and planes are now, once the move stands.
@@ -24,6 +33,13 @@ public:
     void Redo() const;
     // Takes the move back for good.
     void Revert();
+    // Notes that the move shifted every corner by `by` and turned none.
+    void NoteShift(const Vector3& by) { shift_ = by; }
+    const std::optional<Vector3>& Shift() const { return shift_; }
+    // Calls f with each face whose plane the move refitted.
+    template <class F> void ForEachFace(F f) const {
+        for (const FacePlane& p : planes_) f(p.face);
+    }
 
 private:
     struct Corner {
@@ -34,8 +50,10 @@ private:
         FaceNode* face;
         Plane was, now;
     };
+    std::function<void()> beforeWhole_;
     std::vector<Corner> corners_;
     std::vector<FacePlane> planes_;
+    std::optional<Vector3> shift_;
 };
 
 // Moves the object's corners onto their rests in the first allowed way that

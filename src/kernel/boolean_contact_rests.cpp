@@ -133,6 +133,7 @@ void MarkNearParts(const BooleanRun& run, Extended tolerance, NearParts (&near)[
     const std::vector<BoundingBox>& bounds = run.faceBounds[0];  // the first operand's, kept with its index
     const Vector3 margin{tolerance, tolerance, tolerance};
     std::vector<FaceNode*> others;
+    PointerTable<FaceNode, BoundingBox> otherBounds;  // each worked out once
     size_t k = 0;
     for (const FaceNode* face : Walk(run.operands[0]->firstFace, run.operands[0]->lastFace)) {
         const BoundingBox box = k < bounds.size() ? bounds[k] : GetFaceBounds(face);
@@ -144,7 +145,9 @@ void MarkNearParts(const BooleanRun& run, Extended tolerance, NearParts (&near)[
             // Both faces' near parts lie on the other's plane within the first's
             // box; a third tolerance more for a face a little off its plane.
             if (!PlaneMeetsBox(other->plane, box, 3 * tolerance)) continue;
-            MarkNearFace(near[0], face, other, GetFaceBounds(other), tolerance);
+            BoundingBox& otherBox = otherBounds[other];
+            if (otherBox.xMin > otherBox.xMax) otherBox = GetFaceBounds(other);
+            MarkNearFace(near[0], face, other, otherBox, tolerance);
             MarkNearFace(near[1], other, face, box, tolerance);
         }
     }
@@ -252,8 +255,10 @@ struct RestTable {
     }
     void Add(PointNode* p, const UnitPlane& plane) {
         std::vector<UnitPlane>& rests = found.rests[Slot(p)];
-        for (const UnitPlane& r : rests)
+        for (UnitPlane& r : rests) {
+            if (SamePlane(r, plane)) r.flush = r.flush || plane.flush;
             if (r.face == plane.face) return;
+        }
         rests.push_back(plane);
     }
 };
@@ -298,26 +303,45 @@ bool PlaneThroughEdgeNearest(const EdgeNode* e, const FaceNode* face, UnitPlane&
     return true;
 }
 
-// Each corner on the plane, where all lie within reach of it; false when not.
-bool RestAllOn(const std::vector<PointNode*>& corners, const UnitPlane& plane, Extended tolerance,
-               const CornerOrigins& origins, RestTable& table) {
-    if (!std::all_of(corners.begin(), corners.end(),
-                     [&](PointNode* p) { return Reaches(plane, p, tolerance, origins); }))
-        return false;
-    for (PointNode* p : corners) table.Add(p, plane);
-    return true;
+bool AllReach(const std::vector<PointNode*>& corners, const UnitPlane& plane, Extended tolerance,
+              const CornerOrigins& origins) {
+    return std::all_of(corners.begin(), corners.end(),
+                       [&](PointNode* p) { return Reaches(plane, p, tolerance, origins); });
+}
+
+// Corners to rest on one plane, shown by two crossings: an edge over a face
+// of the other, or a face over an edge of the other.
+struct RestOver {
+    UnitPlane plane;
+    std::vector<PointNode*> corners;
+    size_t i, j;
+    bool faceOverEdge;
+};
+
+// Another face over an edge, the same face, rests on a plane parallel but
+// apart: the face passes over two edges of the other at different levels, over
+// the other's face between them, and resting on either alone would settle the
+// contact one way only, whichever edge came first.
+bool Contested(const RestOver& f, const std::vector<RestOver>& all) {
+    const Vector3& x = f.corners.front()->position;
+    return f.faceOverEdge && std::any_of(all.begin(), all.end(), [&](const RestOver& g) {
+               return g.faceOverEdge && g.plane.face == f.plane.face && NearlyParallel(g.plane.normal, f.plane.normal) &&
+                      std::fabs(g.plane.Off(x - f.plane.Off(x) * f.plane.normal)) > AllowedBend;
+           });
 }
 
 // An edge that crosses two edges of one face passes over it: the planes of
 // its crossings, each through one of them, cannot all be met when the edge
 // is tilted against the face. Edge and face rest on one plane instead: an
 // edge of this operand on the other's face, a face of this operand on the
-// plane through the other's edge nearest its own. Marks the crossings so
-// taken; where that plane is out of reach, they keep their own planes.
+// plane through the other's edge nearest its own, unless it passes over two
+// such edges at different levels. Marks the crossings so taken; where that
+// plane is out of reach, they keep their own planes.
 std::vector<bool> AddEdgeOverFaceRests(const std::vector<ContactCandidates::Crossing>& crossings, Extended tolerance,
                                        const CornerOrigins& origins, RestTable& table) {
     std::vector<bool> taken(crossings.size(), false);
     std::vector<PointNode*> corners;
+    std::vector<RestOver> over;
     for (size_t i = 0; i < crossings.size(); ++i)
         for (size_t j = i + 1; j < crossings.size(); ++j) {
             const ContactCandidates::Crossing &c = crossings[i], &d = crossings[j];
@@ -335,8 +359,13 @@ std::vector<bool> AddEdgeOverFaceRests(const std::vector<ContactCandidates::Cros
             } else {
                 continue;
             }
-            if (RestAllOn(corners, plane, tolerance, origins, table)) taken[i] = taken[j] = true;
+            if (AllReach(corners, plane, tolerance, origins)) over.push_back({plane, corners, i, j, c.edge != d.edge});
         }
+    for (const RestOver& r : over) {
+        taken[r.i] = taken[r.j] = true;
+        if (!Contested(r, over))
+            for (PointNode* p : r.corners) table.Add(p, r.plane);
+    }
     return taken;
 }
 
@@ -348,16 +377,14 @@ void SpreadOverFlushFaces(const Objektdaten* o, Extended tolerance, const Corner
     std::vector<PointNode*> at;
     std::vector<UnitPlane> onto;
     for (FaceNode* face : Walk(o->firstFace, o->lastFace)) {
-        UnitPlane own;
-        if (!UnitPlaneOf(face, own)) continue;
-        at.clear();
         bool anyRest = false;
         for (const EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse))
-            for (PointNode* p : {use->edge->startPoint, use->edge->endPoint}) {
-                at.push_back(p);
-                anyRest = anyRest || table.index.Contains(p);
-            }
-        if (!anyRest) continue;
+            anyRest = anyRest || table.index.Contains(use->edge->startPoint) || table.index.Contains(use->edge->endPoint);
+        UnitPlane own;
+        if (!anyRest || !UnitPlaneOf(face, own)) continue;
+        at.clear();
+        for (const EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse))
+            at.push_back(use->edge->startPoint), at.push_back(use->edge->endPoint);
         onto.clear();
         for (PointNode* p : at) {
             const size_t* k = table.index.Find(p);
@@ -368,8 +395,10 @@ void SpreadOverFlushFaces(const Objektdaten* o, Extended tolerance, const Corner
                                 [&](PointNode* q) { return Reaches(rest, q, tolerance, origins); }))
                     onto.push_back(rest);
         }
-        for (const UnitPlane& rest : onto)
+        for (UnitPlane& rest : onto) {
+            rest.flush = true;
             for (PointNode* p : at) table.Add(p, rest);
+        }
         if (!onto.empty())
             for (PointNode* p : at) flush.insert(p);
     }
@@ -431,6 +460,19 @@ std::array<ContactCandidates, 2> FindContactCandidates(const BooleanRun& run, Ex
         FindCrossingCandidates(run, own, tolerance, near[own], found[own]);
     }
     return found;
+}
+
+ContactRests Halfway(const ContactRests& rests) {
+    ContactRests half = rests;
+    bool any = false;
+    for (size_t k = 0; k < half.corners.size(); ++k)
+        for (UnitPlane& plane : half.rests[k])
+            if (plane.flush) {
+                plane.d += plane.Off(half.corners[k]->position) / 2;
+                any = true;
+            }
+    if (!any) half.rests.assign(half.corners.size(), {});
+    return half;
 }
 
 ContactRests RestsNow(const Objektdaten* o, const ContactCandidates& candidates, Extended tolerance,

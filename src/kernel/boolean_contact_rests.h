@@ -19,6 +19,8 @@ struct UnitPlane {
     const FaceNode* face;
     Vector3 normal;
     Extended d;
+    // A face of the operand lies nearly flush on it.
+    bool flush = false;
     Extended Off(const Vector3& p) const { return VecDot(normal, p) - d; }
 };
 
@@ -35,6 +37,10 @@ bool NearlyParallel(const Vector3& a, const Vector3& b);
 // last digits of a touch that every step already sees.
 inline constexpr Extended AlreadyTouching = Epsilon * Epsilon;
 
+// How far a settled face may bend beyond what it did: well within the
+// engine's own tolerance at the run's scale.
+inline constexpr Extended AllowedBend = Epsilon / 4;
+
 // Where each corner the settling moved stood before its first move: all the
 // moves together keep every corner within the tolerance of where the
 // protocol put it.
@@ -42,6 +48,8 @@ class CornerOrigins {
 public:
     // Keeps the first place noted of each corner.
     void Note(const PointNode* p, const Vector3& was) { origins_.Insert(p, was); }
+    // Room for as many more corners at once.
+    void Reserve(size_t more) { origins_.Reserve(more); }
     bool Moved(const PointNode* p) const { return origins_.Contains(p); }
     Vector3 Of(const PointNode* p) const {
         const Vector3* at = origins_.Find(p);
@@ -82,6 +90,13 @@ struct ContactRests {
     std::vector<std::vector<UnitPlane>> rests;
     bool Any() const;
 };
+
+// The rests with every plane a face lies flush on moved to halfway between
+// it and the corner: faces flush on two or three faces of the other at once
+// may need their corners moved farther than the tolerance to lie on all, but
+// both operands' faces meeting midway stay within it. Empty when no rest is
+// such a plane.
+ContactRests Halfway(const ContactRests& rests);
 
 // The rests of the object's candidates as the operands lie now: a corner near
 // a face of the other rests on every face it is near, so that one already on

@@ -1,5 +1,6 @@
 #include "kernel/boolean_contacts.h"
 
+#include <algorithm>
 #include <array>
 
 #include "core/list.h"
@@ -18,26 +19,57 @@ namespace {
 // are taken again of what moved, a few times at most.
 constexpr int SettlingRounds = 3;
 
-// The ways one round took: each operand settled on the other as it now lies.
+Extended BoxVolume(const Objektdaten* o) {
+    return (o->xMax - o->xMin) * (o->yMax - o->yMin) * (o->zMax - o->zMin);
+}
+
+// Whichever operand comes first, the one of fewer corners settles first, and
+// of two alike the smaller.
+size_t MovesFirst(const BooleanRun& run) {
+    const Objektdaten *a = run.operands[0], *b = run.operands[1];
+    if (a->pointCount != b->pointCount) return a->pointCount < b->pointCount ? 0 : 1;
+    const Extended va = BoxVolume(a), vb = BoxVolume(b);
+    if (va != vb) return va < vb ? 0 : 1;
+    const Extended ka[] = {a->xMin, a->yMin, a->zMin}, kb[] = {b->xMin, b->yMin, b->zMin};
+    return std::lexicographical_compare(kb, kb + 3, ka, ka + 3) ? 1 : 0;
+}
+
+// What the index of an operand's faces must follow of a move.
+void Follow(const MovedCorners& move, ContactWays way, FaceMoves& faces) {
+    if (move.Shift()) faces.shifts.push_back(*move.Shift());
+    else if (way == Turned) faces.turned = true;
+    else move.ForEachFace([&faces](FaceNode* face) { faces.refitted.insert(face); });
+}
+
+// The ways one round took: each operand settled on the other as it now lies,
+// or, where `halfway`, on planes midway where it cannot.
 ContactWays SettleRound(BooleanRun& run, const std::array<ContactCandidates, 2>& candidates, Extended tolerance,
-                        ContactWays allowed, OperandBackup* unsettled, CornerOrigins& origins, bool (&moved)[2]) {
+                        ContactWays allowed, OperandBackup* unsettled, CornerOrigins& origins, FaceMoves (&moved)[2],
+                        bool halfway) {
     ContactWays taken = 0;
-    for (size_t own : {size_t{0}, size_t{1}}) {
+    const size_t lead = MovesFirst(run) ^ size_t(run.otherFirst);
+    for (size_t own : {lead, 1 - lead}) {
         if (candidates[own].Empty()) continue;
         Objektdaten* o = run.operands[own];
         const ContactRests rests = RestsNow(o, candidates[own], tolerance, origins);
         if (!rests.Any()) continue;
-        MovedCorners move;
-        const ContactWays way = MoveOntoRests(o, rests, tolerance, allowed, move, origins);
-        if (way == 0) continue;
         // The copy is of the operands as they were: only a move that stands costs one.
+        const auto copy = [unsettled] {
+            if (unsettled && !unsettled->Taken()) unsettled->Take();
+        };
+        MovedCorners move(copy);
+        ContactWays way = MoveOntoRests(o, rests, tolerance, allowed, move, origins);
+        if (way == 0 && halfway) way = MoveOntoRests(o, Halfway(rests), tolerance, allowed, move, origins);
+        if (way == 0) continue;
+        // A move of corners one by one stood before it was known to.
         if (unsettled && !unsettled->Taken()) {
             move.Undo();
-            unsettled->Take();
+            copy();
             move.Redo();
         }
         taken |= way;
-        moved[own] = true;
+        Follow(move, way, moved[own]);
+        if (own == lead && !candidates[1 - lead].Empty()) run.firstMatters = true;
     }
     return taken;
 }
@@ -53,21 +85,19 @@ ContactWays SettleContacts(BooleanRun& run, Extended tolerance, ContactWays allo
     const std::array<ContactCandidates, 2> candidates = FindContactCandidates(run, tolerance);
     if (candidates[0].Empty() && candidates[1].Empty()) return 0;
     CornerOrigins origins;
-    bool moved[2] = {false, false};
+    FaceMoves moved[2];
     ContactWays taken = 0;
     for (int round = 0; round < SettlingRounds; ++round) {
-        const ContactWays now = SettleRound(run, candidates, tolerance, allowed, unsettled, origins, moved);
+        ContactWays now = SettleRound(run, candidates, tolerance, allowed, unsettled, origins, moved, false);
+        // Where neither operand can move onto the other, both meet midway.
+        if (now == 0 && taken == 0)
+            now = SettleRound(run, candidates, tolerance, allowed, unsettled, origins, moved, true);
         if (now == 0) break;
         taken |= now;
     }
-    if (moved[0] || moved[1])
-        for (const Objektdaten* o : run.operands)
-            for (const EdgeNode* e : Walk(o->firstEdge, o->lastEdge))
-                run.builtEdges.push_back({origins.Of(e->startPoint), origins.Of(e->endPoint)});
     for (size_t own : {size_t{0}, size_t{1}}) {
-        if (!moved[own]) continue;
-        UpdateObjectBounds(run.operands[own]);
-        run.IndexFaces(own);
+        if (moved[own].shifts.empty() && moved[own].refitted.empty() && !moved[own].turned) continue;
+        run.FollowFaceMoves(own, moved[own]);
     }
     return taken;
 }

@@ -102,22 +102,31 @@ void ResetBooleanEngineState() {
 
 namespace {
 
+// How a run settles: the ways it may take, and whether the operand that
+// settles first by rule settles second.
+struct Try {
+    ContactWays ways;
+    bool otherFirst = false;
+};
+
 // What a run tells the tries after it.
 struct RunNotes {
     ContactWays settledBy = 0;  // the ways its contacts were settled
-    bool doubtful = false;      // its result was doubtful (see DoubtRule)
+    Doubt doubt = Doubt::None;  // how doubtful its result was (see DoubtRule)
+    bool firstMatters = false;  // the other operand settling first might settle otherwise
 };
 
 // One run on the scaled operands; the settling fills `unsettled` before a
 // move of it stands.
-Outcome<BooleanRunResult> RunOnce(const BooleanOptions& options, const RunControl& control, ContactWays settling,
+Outcome<BooleanRunResult> RunOnce(const BooleanOptions& options, const RunControl& control, Try settling,
                                   DoubtRule doubts, OperandBackup& unsettled, RunNotes& notes) {
     BooleanRun run;
     run.control = &control;
     run.scale = options.scale;
     run.doubts = doubts;
-    run.Prepare(options.mode, settling, &unsettled);
-    notes = {run.settledBy, false};
+    run.otherFirst = settling.otherFirst;
+    run.Prepare(options.mode, settling.ways, &unsettled);
+    notes = {run.settledBy, Doubt::None, run.firstMatters};
     RunPhaseOne(run);
     run.Begin(BooleanBetweenSteps);
     if (run.Cancelled()) return Stop(Fail(Fault::Cancelled));  // Esc outweighs a fault of this phase
@@ -125,7 +134,7 @@ Outcome<BooleanRunResult> RunOnce(const BooleanOptions& options, const RunContro
     run.Begin(BooleanSplittingStep);
     run.flushContact = false;  // only what the splitting meets counts
     RunLaterPhases(run);
-    notes.doubtful = run.doubtful;
+    notes.doubt = run.doubt;
     return Finish(run);
 }
 
@@ -135,25 +144,35 @@ constexpr ContactWays RetriedWays[] = {CornerByCorner,          Shifted, Turned,
 
 // The runs made so far: the ways allowed and the ways taken. Each move takes
 // the first allowed way that fits, so a run allowed the ways it took and no
-// others than one before allowed is that run again.
+// others than one before allowed, the same operand first, is that run again;
+// and one that took none is every run allowed fewer ways.
 class SettlingTries {
 public:
-    void Ran(ContactWays allowed, ContactWays taken) { runs_.push_back({allowed, taken}); }
-    bool SameRunAsOneBefore(ContactWays allowed) const {
+    void Ran(Try allowed, ContactWays taken) { runs_.push_back({allowed, taken}); }
+    bool SameRunAsOneBefore(Try allowed) const {
         for (const auto& [before, taken] : runs_)
-            if ((taken & ~allowed) == 0 && (allowed & ~before) == 0) return true;
+            if ((taken & ~allowed.ways) == 0 && (allowed.ways & ~before.ways) == 0 &&
+                (taken == 0 || allowed.otherFirst == before.otherFirst))
+                return true;
         return false;
     }
 
 private:
-    std::vector<std::pair<ContactWays, ContactWays>> runs_;
+    std::vector<std::pair<Try, ContactWays>> runs_;
+};
+
+// A doubtful run that may stand where no other does better.
+struct StandIn {
+    Try settling;
+    Doubt doubt;
 };
 
 // Esc, a lack of memory and a result too thin to be a solid are no fault of
-// the settling.
-bool RefusalOfTheSettling(const Failure& failure) {
+// the settling; but where a doubtful run gave a solid, a try that finds it
+// too thin did no better.
+bool RefusalOfTheSettling(const Failure& failure, bool afterADoubtfulSolid) {
     return failure.fault != Fault::Cancelled && failure.fault != Fault::OutOfMemory &&
-           failure.message != ThinResultMessage;
+           (failure.message != ThinResultMessage || afterADoubtfulSolid);
 }
 
 }  // namespace
@@ -164,32 +183,37 @@ Outcome<BooleanRunResult> RunBooleanEngine(const BooleanOptions& options, const 
     control.begin(BooleanCrossingStep);
     ScaleOperands(options.scale);
     OperandBackup unsettled;
-    const ContactWays every = options.settleContacts ? EveryContactWay : 0;
+    const Try every{options.settleContacts ? EveryContactWay : ContactWays{0}};
     RunNotes notes;
     Outcome<BooleanRunResult> run =
         RunOnce(options, control, every, DoubtRule::LookedAtWhenSettled, unsettled, notes);
-    // The first ways whose run was refused for a doubt alone.
-    std::optional<ContactWays> doubtfulWays;
-    if (notes.doubtful) doubtfulWays = every;
-    // A contact the settling could not make clean: the run again in each way
-    // on its own, then in each pair of ways, at last without the settling.
+    // The first ways whose run was refused for the least doubt alone.
+    std::optional<StandIn> standIn;
+    if (notes.doubt != Doubt::None) standIn = {every, notes.doubt};
+    // A contact the settling could not make clean: the run again with the
+    // other operand settling first, in each way on its own, then in each pair
+    // of ways, at last without the settling.
     SettlingTries tries;
     tries.Ran(every, notes.settledBy);
-    for (const ContactWays ways : RetriedWays) {
-        if (run || !unsettled.Taken() || !RefusalOfTheSettling(run.failure())) break;
-        if (tries.SameRunAsOneBefore(ways)) continue;
+    std::vector<Try> retries;
+    if (notes.firstMatters) retries.push_back({every.ways, true});
+    for (const ContactWays ways : RetriedWays) retries.push_back({ways});
+    for (const Try settling : retries) {
+        if (run || !unsettled.Taken() || !RefusalOfTheSettling(run.failure(), standIn.has_value())) break;
+        if (tries.SameRunAsOneBefore(settling)) continue;
         unsettled.Restore();
-        if (ways != 0) unsettled.Take();  // for the tries after this one
+        if (settling.ways != 0) unsettled.Take();  // for the tries after this one
         control.begin(BooleanCrossingStep);
-        run = RunOnce(options, control, ways, DoubtRule::LookedAt, unsettled, notes);
-        tries.Ran(ways, notes.settledBy);
-        if (!run && notes.doubtful && !doubtfulWays) doubtfulWays = ways;
+        run = RunOnce(options, control, settling, DoubtRule::LookedAt, unsettled, notes);
+        tries.Ran(settling, notes.settledBy);
+        if (!run && notes.doubt != Doubt::None && (!standIn || notes.doubt < standIn->doubt))
+            standIn = {settling, notes.doubt};
     }
-    // No way did better than a doubtful result: the first of those stands.
-    if (doubtfulWays && (run ? notes.doubtful : RefusalOfTheSettling(run.failure()))) {
+    // No way did better than a doubtful result: the first of the least doubt stands.
+    if (standIn && (run ? notes.doubt >= standIn->doubt : RefusalOfTheSettling(run.failure(), true))) {
         unsettled.Restore();
         control.begin(BooleanCrossingStep);
-        run = RunOnce(options, control, *doubtfulWays, DoubtRule::Ignored, unsettled, notes);
+        run = RunOnce(options, control, standIn->settling, DoubtRule::Ignored, unsettled, notes);
     }
     return run;
 }

@@ -1,5 +1,7 @@
 #include "kernel/boolean_operand_backup.h"
 
+#include <algorithm>
+
 #include "core/list.h"
 #include "core/model_state.h"
 #include "core/pointer_table.h"
@@ -27,6 +29,12 @@ template <class N> N* Made(const N& copy) {
 void OperandBackup::Take() {
     ModelState& m = model();
     points_.clear(), edges_.clear(), faces_.clear(), uses_.clear(), useCounts_.clear();
+    // Room made once: most edges bound two faces.
+    points_.reserve(size_t(std::max(m.PointCount, 0)));
+    edges_.reserve(size_t(std::max(m.EdgeCount, 0)));
+    faces_.reserve(size_t(std::max(m.FaceCount, 0)));
+    useCounts_.reserve(faces_.capacity());
+    uses_.reserve(2 * edges_.capacity());
     for (const PointNode* p : Walk(m.PointListHead, m.PointListTail)) points_.push_back({p, *p});
     for (const EdgeNode* e : Walk(m.EdgeListHead, m.EdgeListTail)) edges_.push_back({e, *e});
     for (const FaceNode* f : Walk(m.FaceListHead, m.FaceListTail)) {
@@ -44,6 +52,19 @@ void OperandBackup::Take() {
                             o->pointCount, o->edgeCount, o->faceCount, o->convex, o->modelled, o->insidePoint,
                             {o->xMin, o->xMax, o->yMin, o->yMax, o->zMin, o->zMax}});
     taken_ = true;
+}
+
+std::vector<std::pair<Vector3, Vector3>> OperandBackup::Edges() const {
+    PointerTable<PointNode, Vector3> at;
+    for (const Copy<PointNode>& c : points_) at[c.name] = c.record.position;
+    std::vector<std::pair<Vector3, Vector3>> edges;
+    edges.reserve(edges_.size());
+    for (const Copy<EdgeNode>& c : edges_) {
+        const Vector3* start = at.Find(c.record.startPoint);
+        const Vector3* end = at.Find(c.record.endPoint);
+        if (start && end) edges.push_back({*start, *end});
+    }
+    return edges;
 }
 
 void OperandBackup::Restore() {

@@ -2,6 +2,7 @@
 // The operands of a Boolean run as they stood before their contacts were
 // settled, so that a run the settling spoilt can be made again without it.
 
+#include <utility>
 #include <vector>
 
 #include "core/model_records.h"
@@ -23,6 +24,8 @@ public:
     // Frees what the model's lists hold now and puts records made from the
     // copies in their place.
     void Restore();
+    // The edges as the copies hold them, from end to end.
+    std::vector<std::pair<Vector3, Vector3>> Edges() const;
 
 private:
     struct ObjectState {

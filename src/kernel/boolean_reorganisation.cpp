@@ -16,6 +16,7 @@
 #include "kernel/boolean_engine.h"
 #include "kernel/boolean_flat_flaps.h"
 #include "kernel/boolean_flush_cleanup.h"
+#include "kernel/boolean_operand_backup.h"
 #include "kernel/boolean_reorganisation_edits.h"
 #include "kernel/boolean_reorganisation_regions.h"
 #include "kernel/boolean_result_check.h"
@@ -198,27 +199,38 @@ void AbandonRun() {
 // farther than the tolerance from every edge of the operands as built; never
 // after a run that settled nothing, which keeps no such edges.
 bool JoinedBeyondBuiltEdges(const BooleanRun& run, const std::vector<PointNode*>& joined) {
-    if (joined.empty() || run.builtEdges.empty()) return false;
+    if (joined.empty() || !run.asBuilt) return false;
     const PointSet corners = PointsUsedByEdges();
     const Extended tolerance = run.PointTolerance();
+    const std::vector<std::pair<Vector3, Vector3>> built = run.asBuilt->Edges();
     return std::any_of(joined.begin(), joined.end(), [&](const PointNode* p) {
-        return corners.count(p) && std::none_of(run.builtEdges.begin(), run.builtEdges.end(), [&](const auto& e) {
+        return corners.count(p) && std::none_of(built.begin(), built.end(), [&](const auto& e) {
                    return PointSegmentDistance(p->position, e.first, e.second) <= tolerance;
                });
     });
 }
 
+// What the steps after the cut met that may cast doubt on a settled result:
+// how far joining short edges moved a corner, whether it joined one beyond
+// the operands as built, whether a face kept a doubled seam.
+struct Signs {
+    Extended moved;
+    bool joinedBeyond, seamLeft;
+};
+
 // A settled contact can leave slivers whose short edges join corners farther
 // apart than the tolerance, bending their faces, or join them into a corner
-// beyond the tolerance of the operands as built; or a face that joins no
-// shell, its side a guess, or a shell folded where its faces still agree:
-// such a run is tried again in other ways.
-Status CheckDoubts(BooleanRun& run, Extended moved, bool joinedBeyond) {
+// beyond the tolerance of the operands as built; a line along a face as two
+// seams; or a face that joins no shell, its side a guess, or a shell folded
+// where its faces still agree: such a run is tried again in other ways.
+Status CheckDoubts(BooleanRun& run, const Signs& signs) {
     const bool settled = run.settledBy != 0;
     if (run.doubts == DoubtRule::Ignored || (run.doubts == DoubtRule::LookedAtWhenSettled && !settled)) return Done{};
-    run.doubtful = (settled && (moved > run.PointTolerance() || joinedBeyond)) ||
-                   !EveryFaceJoinsAClosedShell(run.PointTolerance());
-    if (run.doubtful && settled) return Fail(Fault::NoResult, 67);
+    if (settled && signs.seamLeft) run.doubt = Doubt::DoubledSeam;
+    else if ((settled && (signs.moved > run.PointTolerance() || signs.joinedBeyond)) ||
+             !EveryFaceJoinsAClosedShell(run.PointTolerance()))
+        run.doubt = Doubt::Some;
+    if (run.doubt != Doubt::None && settled) return Fail(Fault::NoResult, 67);
     return Done{};
 }
 
@@ -244,17 +256,15 @@ Status Reorganise(BooleanRun& run) {
     // moved; a group spread wider than one point of the program gets no slack.
     const Extended pointTolerance = run.PointTolerance();
     std::vector<PointNode*> joined;
-    const Extended moved = CollapseShortEdges(pointTolerance, &joined);
-    const bool joinedBeyond = JoinedBeyondBuiltEdges(run, joined);
-    const Extended planeTolerance = run.planeTolerance + std::min(moved, sqrtl(3) * pointTolerance);
+    Signs signs{CollapseShortEdges(pointTolerance, &joined), false, false};
+    signs.joinedBeyond = JoinedBeyondBuiltEdges(run, joined);
+    const Extended planeTolerance = run.planeTolerance + std::min(signs.moved, sqrtl(3) * pointTolerance);
     RemoveFlatFlaps(planeTolerance);
-    LiftTouchingSeams();
+    signs.seamLeft = LiftTouchingSeams().left;
     // Whatever step left a point alone, no reader of the result wants it.
     DeleteUnusedPoints();
     Status checked = CheckBooleanResult(planeTolerance);
-    // A contact settled into a line along a face is tried again in other ways.
-    if (checked && run.settledBy != 0) checked = CheckNoDoubledSeam();
-    if (checked) checked = CheckDoubts(run, moved, joinedBeyond);
+    if (checked) checked = CheckDoubts(run, signs);
     if (!checked) AbandonRun();
     else FreeBooleanWorkingLists();
     return checked;

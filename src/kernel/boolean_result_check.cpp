@@ -12,7 +12,6 @@
 #include "geometry/face_shells.h"
 #include "geometry/solid_predicates.h"
 #include "kernel/boolean_closed_boundary.h"
-#include "kernel/boolean_touching_seams.h"
 #include "kernel/boolean_working_lists.h"
 
 namespace kiv {
@@ -45,15 +44,6 @@ std::string FaceUseCountText(int32_t code, int32_t difference, int language) {
                       : "In a facet is (are) missing\n" + n + " Edge(s).";
     return german ? "In einer Seitenfläche ist (sind) um\n" + n + " Kante(n) zuviel."
                   : "In a facet are too much edges.\nAbout " + n + ".";
-}
-
-Status CheckNoDoubledSeam() {
-    std::vector<DoubledSeam> seams;
-    for (const FaceNode* face : Walk(model().FaceListHead, model().FaceListTail)) {
-        FindDoubledSeams(face, seams);
-        if (!seams.empty()) return Refused(OpenBoundaryCode);
-    }
-    return Done{};
 }
 
 namespace {

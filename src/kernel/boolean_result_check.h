@@ -1,6 +1,6 @@
 #pragma once
 // The texts of the result check of a Boolean run whose wording carries a
-// count, the check for doubled seams and the test of the result's shells.
+// count, and the test of the result's shells.
 // CheckBooleanResult is declared in boolean_working_lists.h.
 
 #include <cstdint>
@@ -10,11 +10,6 @@
 #include "core/vectors.h"
 
 namespace kiv {
-
-// Refused 67 where a face of the result holds two edges between the same two
-// points: a solid touching it along a line inside it, told from the face's two
-// sides only by the order of its edge uses.
-Status CheckNoDoubledSeam();
 
 // Whether every face of the result joins a shell of faces that agree on their
 // sides, and each shell counts its corners, edges, faces and holes as a closed

@@ -1,6 +1,7 @@
 #include "kernel/boolean_run.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/list.h"
 #include "core/model_state.h"
@@ -66,6 +67,7 @@ void BooleanRun::Prepare(int32_t runMode, ContactWays settling, OperandBackup* u
     for (size_t k = 0; k < operands.size(); ++k) IndexFaces(k);
     if (mode != BooleanAllIntersections)
         settledBy = SettleContacts(*this, PointTolerance(), settling, unsettled);
+    if (settledBy != 0) asBuilt = unsettled;
     points.Build();
     FileFurtherFaces();
     planeTolerance = Epsilon;
@@ -81,6 +83,48 @@ void BooleanRun::IndexFaces(size_t operand) {
     const bool meetsLater = operand + 1 < operands.size() && (operand == 0 || mode == BooleanAllIntersections);
     faceBounds[operand].clear();
     faces[operand].Build(o->firstFace, o->lastFace, Epsilon, meetsLater ? &faceBounds[operand] : nullptr);
+}
+
+namespace {
+
+// The box shifted as the box of the shifted corners comes out; false where a
+// side lies within the tolerance of zero, which the box snaps to zero.
+bool ShiftBounds(BoundingBox& box, const Vector3& by) {
+    Extended* sides[] = {&box.xMin, &box.xMax, &box.yMin, &box.yMax, &box.zMin, &box.zMax};
+    const Extended along[] = {by.x, by.x, by.y, by.y, by.z, by.z};
+    for (int k = 0; k < 6; ++k) {
+        if (*sides[k] == 0) return false;
+        *sides[k] += along[k];
+        if (std::fabs(*sides[k]) < Epsilon) return false;
+    }
+    return true;
+}
+
+// The object's box after the shifts, as its corners would give it anew.
+void FollowObjectBounds(Objektdaten* o, const FaceMoves& moves) {
+    BoundingBox box{o->xMin, o->xMax, o->yMin, o->yMax, o->zMin, o->zMax};
+    bool exact = !moves.turned && moves.refitted.empty();
+    for (const Vector3& by : moves.shifts) exact = exact && ShiftBounds(box, by);
+    if (!exact) return UpdateObjectBounds(o);
+    o->xMin = box.xMin, o->xMax = box.xMax, o->yMin = box.yMin, o->yMax = box.yMax;
+    o->zMin = box.zMin, o->zMax = box.zMax;
+}
+
+}  // namespace
+
+void BooleanRun::FollowFaceMoves(size_t operand, const FaceMoves& moves) {
+    FollowObjectBounds(operands[operand], moves);
+    if (moves.turned) return IndexFaces(operand);
+    faces[operand].Follow(moves.shifts, moves.refitted);
+    std::vector<BoundingBox>& bounds = faceBounds[operand];
+    if (bounds.empty()) return;
+    size_t k = 0;
+    for (const FaceNode* face : Walk(operands[operand]->firstFace, operands[operand]->lastFace)) {
+        BoundingBox& box = bounds[k++];
+        bool exact = moves.refitted.empty() || !moves.refitted.count(face);
+        for (const Vector3& by : moves.shifts) exact = exact && ShiftBounds(box, by);
+        if (!exact) box = GetFaceBounds(face);
+    }
 }
 
 void BooleanRun::FileFurtherFaces() {

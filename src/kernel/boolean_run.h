@@ -54,13 +54,27 @@ private:
 
 class OperandBackup;
 
+// How an operand's faces moved in the settling: shifted whole by each shift
+// in turn, some then refitted where their corners moved one by one; or
+// turned, and the index of its faces is built anew.
+struct FaceMoves {
+    std::vector<Vector3> shifts;
+    AddressSet<FaceNode> refitted;
+    bool turned = false;
+};
+
 // Whether a run looks for doubts in its result: after it settled contacts, after
 // any run, or not at all. A face outside every shell, or a shell that counts
 // its corners, edges, faces and holes as no closed surface does, is a doubt;
 // so, after settling, are short edges joined across more than the tolerance
-// or into a corner beyond the operands as built. A doubtful settled run is
-// refused, any other only noted.
+// or into a corner beyond the operands as built, and a face holding two edges
+// between the same points, which a reader may trace either way. A doubtful
+// settled run is refused, any other only noted.
 enum class DoubtRule { LookedAtWhenSettled, LookedAt, Ignored };
+
+// How doubtful a result was found, the graver later: a doubled seam outweighs
+// the other doubts.
+enum class Doubt : uint8_t { None, Some, DoubledSeam };
 
 struct BooleanRun {
     int32_t mode = 0;
@@ -91,11 +105,13 @@ struct BooleanRun {
     int32_t intersectionEdgeCount = 0;
     bool flushContact = false;  // flush faces or touching edges were met
     ContactWays settledBy = 0;  // the ways the contacts were settled
+    // The operand that settles first by rule settles second; and whether a
+    // move of the first might have kept the second from one of its own.
+    bool otherFirst = false, firstMatters = false;
     DoubtRule doubts = DoubtRule::LookedAtWhenSettled;
-    bool doubtful = false;  // the result was looked at and found doubtful
-    // The operands' edges where the protocol built them, once the settling
-    // moved a corner.
-    std::vector<std::pair<Vector3, Vector3>> builtEdges;
+    Doubt doubt = Doubt::None;  // as the result was found when looked at
+    // The operands as the protocol built them, once the settling moved a corner.
+    const OperandBackup* asBuilt = nullptr;
     std::optional<Failure> failure;  // the first failure; the phases stop at it
 
     // Takes the mode, collects the operands, settles their contacts in the
@@ -104,6 +120,8 @@ struct BooleanRun {
     void Prepare(int32_t runMode, ContactWays settling = EveryContactWay, OperandBackup* unsettled = nullptr);
     // Files the operand's faces again (after faces were removed).
     void IndexFaces(size_t operand);
+    // The operand's box and the index of its faces after the settling moved them.
+    void FollowFaceMoves(size_t operand, const FaceMoves& moves);
     // Fills furtherFaces for the operands.
     void FileFurtherFaces();
     // True once the control asked the run to stop.

@@ -29,9 +29,33 @@ struct Seam {
     DoubledSeam edges;
 };
 
+bool SameEnds(const EdgeNode* a, const EdgeNode* b) {
+    return (a->startPoint == b->startPoint && a->endPoint == b->endPoint) ||
+           (a->startPoint == b->endPoint && a->endPoint == b->startPoint);
+}
+
+// Whether two of the face's boundary edges run between the same points, asked
+// pair by pair of a face of few edges: most faces have none, and need no sort.
+bool MayHoldSeam(const FaceNode* face) {
+    constexpr int32_t Few = 16;
+    if (face->edgeCount > Few) return true;
+    const EdgeNode* edges[Few];
+    int32_t count = 0;
+    for (const EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse)) {
+        if (!use->edge || use->orientation == UseInnerLine) continue;
+        if (count == Few) return true;
+        for (int32_t k = 0; k < count; ++k)
+            if (edges[k] != use->edge && SameEnds(edges[k], use->edge)) return true;
+        edges[count++] = use->edge;
+    }
+    return false;
+}
+
 }  // namespace
 
 void FindDoubledSeams(const FaceNode* face, std::vector<DoubledSeam>& seams) {
+    seams.clear();
+    if (!MayHoldSeam(face)) return;
     // The ends in either order, then the use's place in the face, so that the
     // seam's first edge is the one the face meets first, whatever the
     // addresses: an edge used twice is a bridge.
@@ -43,7 +67,6 @@ void FindDoubledSeams(const FaceNode* face, std::vector<DoubledSeam>& seams) {
         edges.emplace_back(std::min(a, b), std::max(a, b), edges.size(), use->edge);
     }
     std::sort(edges.begin(), edges.end());
-    seams.clear();
     for (size_t i = 1; i < edges.size(); ++i) {
         const auto& [a, b, place, edge] = edges[i];
         const auto& [a0, b0, place0, edge0] = edges[i - 1];
@@ -51,21 +74,24 @@ void FindDoubledSeams(const FaceNode* face, std::vector<DoubledSeam>& seams) {
     }
 }
 
-bool LiftTouchingSeams() {
+TouchingSeams LiftTouchingSeams() {
     ModelState& m = model();
+    TouchingSeams met;
     std::vector<Seam> lifted;
     std::vector<DoubledSeam> found;
     for (FaceNode* face : Walk(m.FaceListHead, m.FaceListTail)) {
         FindDoubledSeams(face, found);
         for (const DoubledSeam& s : found) {
-            // Two more edges at an end: the seam meets the face's boundary there.
-            if (EdgesAt(face, s.first->startPoint) != 2 || EdgesAt(face, s.first->endPoint) != 2) continue;
             FaceNode* beyond = OtherFaceOfEdge(s.first, face);
             FaceNode* beyond2 = OtherFaceOfEdge(s.second, face);
-            if (beyond && beyond2 && beyond != beyond2) lifted.push_back({face, s});
+            // Two more edges at an end: the seam meets the face's boundary there.
+            const bool free = EdgesAt(face, s.first->startPoint) == 2 && EdgesAt(face, s.first->endPoint) == 2;
+            if (free && beyond && beyond2 && beyond != beyond2) lifted.push_back({face, s});
+            else met.left = true;
         }
     }
     EdgeSet gone;
+    std::vector<FaceNode*> redirected;
     for (const auto& [face, s] : lifted) {
         FaceNode* beyond = OtherFaceOfEdge(s.second, face);
         FreeUsesOfEdge(face, s.first, true);
@@ -74,9 +100,16 @@ bool LiftTouchingSeams() {
         (s.first->face1 == face ? s.first->face1 : s.first->face2) = beyond;
         s.second->face1 = s.second->face2 = nullptr;
         gone.insert(s.second);
+        redirected.push_back(beyond);
     }
     DeleteEdges(gone);
-    return !lifted.empty();
+    // A face beyond took the other edge's place; no face else changed.
+    for (const FaceNode* face : redirected) {
+        FindDoubledSeams(face, found);
+        met.left = met.left || !found.empty();
+    }
+    met.lifted = !lifted.empty();
+    return met;
 }
 
 }  // namespace kiv

@@ -759,7 +759,9 @@ TEST_F(BooleanReorganisationTest, ALineWhereASolidTouchesAFaceLeavesIt) {
         FaceNode* right = AddFace({1, 0, 1}, 0, 4);
         EdgeNode* kept = AddEdge(p, q, square, left);
         AddEdge(q, p, square, right);
-        EXPECT_EQ(LiftTouchingSeams(), !fromCorner);
+        const TouchingSeams met = LiftTouchingSeams();
+        EXPECT_EQ(met.lifted, !fromCorner);
+        EXPECT_EQ(met.left, fromCorner);
         EXPECT_EQ(square->edgeCount, fromCorner ? 6 : 4);
         EXPECT_EQ(Length(square->firstEdgeUse, square->lastEdgeUse), square->edgeCount);
         EXPECT_EQ(model().EdgeCount, fromCorner ? 6 : 5);
