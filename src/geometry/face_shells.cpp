@@ -270,7 +270,7 @@ struct Joins {
     std::vector<uint8_t> unsealed;  // per face: one of its edges is not joined to exactly one other
 };
 
-Joins JoinFaces(const std::vector<EdgeSide>& sides, size_t faceCount) {
+Joins JoinFaces(const std::vector<EdgeSide>& sides, size_t faceCount, size_t context) {
     std::vector<std::pair<int32_t, Link>> pairs;
     Joins joins;
     joins.open.assign(faceCount, 0);
@@ -280,7 +280,7 @@ Joins JoinFaces(const std::vector<EdgeSide>& sides, size_t faceCount) {
         while (end < sides.size() && sides[end].low == sides[k].low && sides[end].high == sides[k].high) ++end;
         bool joined = false;
         if (end - k == 1) {
-            joins.open[sides[k].face] = 1;
+            joins.open[sides[k].face] = size_t(sides[k].face) < context;
         } else if (end - k == 2) {
             const EdgeSide& a = sides[k];
             const EdgeSide& b = sides[k + 1];
@@ -346,9 +346,9 @@ int8_t FacesOut(const std::vector<int32_t>& members, const Joins& joins, const s
 
 }  // namespace
 
-FaceShells GroupFacesIntoShells(const std::vector<FaceNode*>& faces, Extended tolerance) {
+FaceShells GroupFacesIntoShells(const std::vector<FaceNode*>& faces, Extended tolerance, size_t context) {
     const Sides sides = AllSides(faces, tolerance);
-    const Joins joins = JoinFaces(sides.all, faces.size());
+    const Joins joins = JoinFaces(sides.all, faces.size(), context);
     std::vector<uint8_t> known(faces.size(), 0);
     for (const EdgeSide& s : sides.all)
         if (s.sense != 0) known[s.face] = 1;

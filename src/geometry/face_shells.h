@@ -30,7 +30,10 @@ struct FaceShells {
     int32_t count = 0;
 };
 
-// `tolerance`: the point tolerance at the faces' scale.
-FaceShells GroupFacesIntoShells(const std::vector<FaceNode*>& faces, Extended tolerance = Epsilon);
+// `tolerance`: the point tolerance at the faces' scale. The faces from
+// `context` on are only a rim around those before: an edge of theirs that no
+// other face given shares leaves their shell whole.
+FaceShells GroupFacesIntoShells(const std::vector<FaceNode*>& faces, Extended tolerance = Epsilon,
+                                size_t context = SIZE_MAX);
 
 }  // namespace kiv

@@ -462,6 +462,28 @@ std::array<ContactCandidates, 2> FindContactCandidates(const BooleanRun& run, Ex
     return found;
 }
 
+std::vector<BoundingBox> ContactBoxes(const std::array<ContactCandidates, 2>& candidates, Extended margin) {
+    AddressSet<FaceNode> seen;
+    std::vector<BoundingBox> boxes;
+    const auto take = [&](const FaceNode* face) {
+        if (!face || seen.count(face)) return;
+        seen.insert(face);
+        BoundingBox box = GetFaceBounds(face);
+        box.xMin -= margin, box.yMin -= margin, box.zMin -= margin;
+        box.xMax += margin, box.yMax += margin, box.zMax += margin;
+        boxes.push_back(box);
+    };
+    for (const ContactCandidates& found : candidates) {
+        for (const ContactCandidates::Corner& c : found.corners)
+            for (const FaceNode* face : c.faces) take(face);
+        for (const ContactCandidates::Crossing& c : found.crossings)
+            for (const FaceNode* face : std::initializer_list<const FaceNode*>{c.face, c.edge->face1, c.edge->face2,
+                                                                                c.across->face1, c.across->face2})
+                take(face);
+    }
+    return boxes;
+}
+
 ContactRests Halfway(const ContactRests& rests) {
     ContactRests half = rests;
     bool any = false;

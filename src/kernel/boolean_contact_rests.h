@@ -7,6 +7,7 @@
 #include <array>
 #include <vector>
 
+#include "core/model_bounds.h"
 #include "core/model_records.h"
 #include "core/pointer_table.h"
 
@@ -82,6 +83,10 @@ struct ContactCandidates {
 // The candidates of both operands of the run, in the order of their corners
 // and edges.
 std::array<ContactCandidates, 2> FindContactCandidates(const BooleanRun& run, Extended tolerance);
+
+// Where the candidates lie: the boxes of the faces they lie near or on,
+// widened by the margin. A contact settled or not leaves its slivers there.
+std::vector<BoundingBox> ContactBoxes(const std::array<ContactCandidates, 2>& candidates, Extended margin);
 
 // The corners of one operand that have rests, and the planes each is to lie
 // on (empty for a corner that only shares a face with one that has).

@@ -84,6 +84,7 @@ ContactWays SettleContacts(BooleanRun& run, Extended tolerance, ContactWays allo
     // the search is made once, and each round takes the rests of what it found.
     const std::array<ContactCandidates, 2> candidates = FindContactCandidates(run, tolerance);
     if (candidates[0].Empty() && candidates[1].Empty()) return 0;
+    run.contactBoxes = ContactBoxes(candidates, 2 * tolerance);
     CornerOrigins origins;
     FaceMoves moved[2];
     ContactWays taken = 0;

@@ -114,6 +114,8 @@ struct RunNotes {
     ContactWays settledBy = 0;  // the ways its contacts were settled
     Doubt doubt = Doubt::None;  // how doubtful its result was (see DoubtRule)
     bool firstMatters = false;  // the other operand settling first might settle otherwise
+    // Where the contacts lay: a try that settles nothing looks for doubts there too.
+    std::vector<BoundingBox> contactBoxes;
 };
 
 // One run on the scaled operands; the settling fills `unsettled` before a
@@ -126,7 +128,8 @@ Outcome<BooleanRunResult> RunOnce(const BooleanOptions& options, const RunContro
     run.doubts = doubts;
     run.otherFirst = settling.otherFirst;
     run.Prepare(options.mode, settling.ways, &unsettled);
-    notes = {run.settledBy, Doubt::None, run.firstMatters};
+    if (run.contactBoxes.empty()) run.contactBoxes = std::move(notes.contactBoxes);
+    notes = {run.settledBy, Doubt::None, run.firstMatters, run.contactBoxes};
     RunPhaseOne(run);
     run.Begin(BooleanBetweenSteps);
     if (run.Cancelled()) return Stop(Fail(Fault::Cancelled));  // Esc outweighs a fault of this phase

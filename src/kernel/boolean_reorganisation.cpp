@@ -21,6 +21,7 @@
 #include "kernel/boolean_reorganisation_regions.h"
 #include "kernel/boolean_result_check.h"
 #include "kernel/boolean_run.h"
+#include "kernel/boolean_shells_near.h"
 #include "kernel/boolean_short_edges.h"
 #include "kernel/boolean_touching_seams.h"
 #include "kernel/boolean_working_lists.h"
@@ -228,7 +229,7 @@ Status CheckDoubts(BooleanRun& run, const Signs& signs) {
     if (run.doubts == DoubtRule::Ignored || (run.doubts == DoubtRule::LookedAtWhenSettled && !settled)) return Done{};
     if (settled && signs.seamLeft) run.doubt = Doubt::DoubledSeam;
     else if ((settled && (signs.moved > run.PointTolerance() || signs.joinedBeyond)) ||
-             !EveryFaceJoinsAClosedShell(run.PointTolerance()))
+             !FacesNearJoinClosedShells(run.contactBoxes, run.PointTolerance()))
         run.doubt = Doubt::Some;
     if (run.doubt != Doubt::None && settled) return Fail(Fault::NoResult, 67);
     return Done{};

@@ -112,6 +112,9 @@ struct BooleanRun {
     Doubt doubt = Doubt::None;  // as the result was found when looked at
     // The operands as the protocol built them, once the settling moved a corner.
     const OperandBackup* asBuilt = nullptr;
+    // Where the contacts within the tolerance lay, widened by twice it: a
+    // result's doubts are looked for there.
+    std::vector<BoundingBox> contactBoxes;
     std::optional<Failure> failure;  // the first failure; the phases stop at it
 
     // Takes the mode, collects the operands, settles their contacts in the

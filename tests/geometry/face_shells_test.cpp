@@ -1,7 +1,8 @@
 // Faces joined into shells by their shared edges: a closed solid is one
 // shell whatever way its planes face, the turns found tell exactly which
 // planes disagree, and the volume it bounds which way they face; an open one
-// stays alone. A face with holes joins through them.
+// stays alone, unless it is open only at faces given as a rim. A face with
+// holes joins through them.
 
 #include "geometry/face_shells.h"
 
@@ -79,6 +80,22 @@ TEST_F(FaceShellsTest, AnOpenBoxStaysAlone) {
     const FaceShells shells = GroupFacesIntoShells(Faces(open.object));
     EXPECT_EQ(shells.count, 0);
     for (const int32_t s : shells.shell) EXPECT_EQ(s, -1);
+}
+
+// The cube's bottom and its four sides without the lid: open where the sides
+// met the lid, whole where the sides are only a rim around the bottom; a
+// side among the faces looked at opens the shell again.
+TEST_F(FaceShellsTest, FacesOpenOnlyAtTheirRimStayInAShell) {
+    const Cube cube = BuildCube();
+    const std::vector<FaceNode*> faces{cube.faces[4], cube.faces[0], cube.faces[1], cube.faces[2], cube.faces[3]};
+    const struct {
+        size_t lookedAt;
+        bool whole;
+    } cases[] = {{5, false}, {1, true}, {2, false}};
+    for (const auto& c : cases) {
+        const FaceShells shells = GroupFacesIntoShells(faces, Epsilon, c.lookedAt);
+        for (size_t f = 0; f < c.lookedAt; ++f) EXPECT_EQ(shells.shell[f] >= 0, c.whole) << c.lookedAt << " " << f;
+    }
 }
 
 TEST_F(FaceShellsTest, AFaceWithAHoleJoinsTheShellThroughIt) {

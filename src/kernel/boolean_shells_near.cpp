@@ -1,0 +1,154 @@
+#include "kernel/boolean_shells_near.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <numeric>
+#include <optional>
+#include <tuple>
+
+#include "core/list.h"
+#include "core/model_state.h"
+#include "core/pointer_table.h"
+#include "geometry/face_shells.h"
+#include "kernel/boolean_result_check.h"
+
+namespace kiv {
+
+namespace {
+
+bool Meets(const BoundingBox& a, const BoundingBox& b) {
+    return a.xMin <= b.xMax && b.xMin <= a.xMax && a.yMin <= b.yMax && b.yMin <= a.yMax && a.zMin <= b.zMax &&
+           b.zMin <= a.zMax;
+}
+
+void Include(BoundingBox& box, const BoundingBox& other) {
+    box.xMin = std::min(box.xMin, other.xMin), box.xMax = std::max(box.xMax, other.xMax);
+    box.yMin = std::min(box.yMin, other.yMin), box.yMax = std::max(box.yMax, other.yMax);
+    box.zMin = std::min(box.zMin, other.zMin), box.zMax = std::max(box.zMax, other.zMax);
+}
+
+template <class F> void ForEachBoundaryEdge(const FaceNode* face, F f) {
+    for (const EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse)) {
+        const EdgeNode* e = use->edge;
+        if (use->orientation == UseBoundary && e && e->startPoint && e->endPoint) f(e);
+    }
+}
+
+BoundingBox Span(const FaceNode* face) {
+    BoundingBox box;
+    ForEachBoundaryEdge(face, [&box](const EdgeNode* e) {
+        for (const PointNode* p : {e->startPoint, e->endPoint}) {
+            const Vector3& x = p->position;
+            box.xMin = std::min(box.xMin, x.x), box.xMax = std::max(box.xMax, x.x);
+            box.yMin = std::min(box.yMin, x.y), box.yMax = std::max(box.yMax, x.y);
+            box.zMin = std::min(box.zMin, x.z), box.zMax = std::max(box.zMax, x.z);
+        }
+    });
+    return box;
+}
+
+// The faces near the boxes first, then those sharing a corner with them;
+// gives how many are near. Their corners go into `corners`.
+size_t FacesNear(const std::vector<BoundingBox>& near, std::vector<FaceNode*>& faces,
+                 AddressSet<PointNode>& corners) {
+    BoundingBox all;
+    for (const BoundingBox& b : near) Include(all, b);
+    std::vector<std::pair<FaceNode*, BoundingBox>> others;
+    others.reserve(size_t(std::max(model().FaceCount, 0)));
+    BoundingBox reach;  // of the faces near
+    for (FaceNode* face : Walk(model().FaceListHead, model().FaceListTail)) {
+        const BoundingBox span = Span(face);
+        const bool isNear = Meets(span, all) && std::any_of(near.begin(), near.end(), [&span](const BoundingBox& b) {
+                                return Meets(span, b);
+                            });
+        if (!isNear) {
+            others.push_back({face, span});
+            continue;
+        }
+        faces.push_back(face);
+        Include(reach, span);
+        ForEachBoundaryEdge(face, [&corners](const EdgeNode* e) {
+            corners.insert(e->startPoint);
+            corners.insert(e->endPoint);
+        });
+    }
+    const size_t nearCount = faces.size();
+    for (const auto& [face, span] : others) {
+        if (!Meets(span, reach)) continue;
+        bool shares = false;
+        ForEachBoundaryEdge(face, [&](const EdgeNode* e) {
+            shares = shares || corners.count(e->startPoint) || corners.count(e->endPoint);
+        });
+        if (shares) faces.push_back(face);
+    }
+    return nearCount;
+}
+
+int32_t Root(std::vector<int32_t>& parent, int32_t k) {
+    while (parent[k] != k) k = parent[k] = parent[parent[k]];
+    return k;
+}
+
+// Per shell, the fans of its faces round each corner beyond the first, summed:
+// a closed surface whose every edge joins two faces that agree has V - E + F -
+// H odd just when this sum is, for the surface cut apart at those corners
+// counts an even number. Nothing where an edge at a corner bounds other than
+// two of the faces: the sum tells nothing there.
+std::optional<std::vector<long>> ExtraFans(const std::vector<FaceNode*>& faces, const FaceShells& shells,
+                                           const AddressSet<PointNode>& corners) {
+    using Use = std::tuple<std::uintptr_t, std::uintptr_t, int32_t>;  // corner, edge, face
+    std::vector<Use> uses;
+    for (int32_t f = 0; f < int32_t(faces.size()); ++f) {
+        if (shells.shell[f] < 0) continue;
+        ForEachBoundaryEdge(faces[f], [&](const EdgeNode* e) {
+            for (const PointNode* p : {e->startPoint, e->endPoint})
+                if (corners.count(p)) uses.emplace_back(std::uintptr_t(p), std::uintptr_t(e), f);
+        });
+    }
+    std::sort(uses.begin(), uses.end());
+    std::vector<long> extra(size_t(shells.count), 0);
+    std::vector<int32_t> parent(faces.size());
+    std::iota(parent.begin(), parent.end(), 0);
+    for (size_t k = 0; k < uses.size();) {
+        size_t end = k;
+        while (end < uses.size() && std::get<0>(uses[end]) == std::get<0>(uses[k])) ++end;
+        for (size_t i = k; i < end;) {
+            size_t j = i;
+            while (j < end && std::get<1>(uses[j]) == std::get<1>(uses[i])) ++j;
+            if (j - i != 2) return std::nullopt;
+            parent[Root(parent, std::get<2>(uses[i]))] = Root(parent, std::get<2>(uses[i + 1]));
+            i = j;
+        }
+        // Each fan's root once: a fan beyond the first of its shell counts.
+        std::vector<std::pair<int32_t, int32_t>> fans;  // shell, root
+        for (size_t i = k; i < end; ++i) {
+            const int32_t f = std::get<2>(uses[i]);
+            fans.push_back({shells.shell[f], Root(parent, f)});
+        }
+        std::sort(fans.begin(), fans.end());
+        fans.erase(std::unique(fans.begin(), fans.end()), fans.end());
+        for (size_t i = 1; i < fans.size(); ++i)
+            if (fans[i].first == fans[i - 1].first) ++extra[size_t(fans[i].first)];
+        for (size_t i = k; i < end; ++i) parent[std::get<2>(uses[i])] = std::get<2>(uses[i]);
+        k = end;
+    }
+    return extra;
+}
+
+}  // namespace
+
+bool FacesNearJoinClosedShells(const std::vector<BoundingBox>& near, Extended pointTolerance) {
+    std::vector<FaceNode*> faces;
+    AddressSet<PointNode> corners;
+    const size_t nearCount = FacesNear(near, faces, corners);
+    if (nearCount == 0) return true;
+    const FaceShells shells = GroupFacesIntoShells(faces, pointTolerance, nearCount);
+    if (std::any_of(shells.shell.begin(), shells.shell.begin() + nearCount, [](int32_t s) { return s < 0; }))
+        return false;
+    const std::optional<std::vector<long>> extra = ExtraFans(faces, shells, corners);
+    if (!extra) return EveryFaceJoinsAClosedShell(pointTolerance);
+    return std::all_of(extra->begin(), extra->end(), [](long n) { return n % 2 == 0; });
+}
+
+}  // namespace kiv
