@@ -24,57 +24,12 @@
 #include "support/contact_scenes.h"
 #include "support/corner_check.h"
 #include "support/model_fixture.h"
+#include "support/settling_scenes.h"
 
 namespace kiv::test {
 namespace {
 
 using BooleanContactSettling = ModelTest;
-
-// A volume known by hand, to `within`, of the operation of that index in `Operations`.
-struct Known {
-    size_t operation;
-    Extended volume, within;
-};
-
-struct SettlingScene {
-    std::string name;
-    ObjectLines first, second;
-    bool thin = false;  // the common part is thinner than the tolerance
-    std::vector<Known> known;
-    bool firstCornerKept = false;  // the first operand's first corner stays a corner of the union
-    Extended planeTolerance = PointTolerance;
-};
-
-const std::vector<Frame> Frames{
-    {"as typed", {}},
-    {"turned", {"  D(0,0,30)", "  D(25,0,0)"}},
-    {"moved far", {"  T(10000,-10000,10000)"}},
-    {"turned and moved far", {"  D(0,0,30)", "  D(25,0,0)", "  T(10000,-10000,10000)"}},
-};
-
-constexpr size_t Union = 0, Common = 1, FirstLess = 2, SecondLess = 3;
-
-// Every operation of the scene in every frame.
-void ExpectSettled(const SettlingScene& scene) {
-    for (const Frame& frame : Frames) {
-        const ObjectLines first = InFrame(scene.first, frame), second = InFrame(scene.second, frame);
-        const std::vector<Vector3> corners = BuildAlone(first).corners;
-        ASSERT_FALSE(corners.empty()) << scene.name;
-        const auto look = [&](size_t op, Objektdaten& result, ContactCase& c) {
-            if (scene.firstCornerKept && op == Union && !HasCornerNear(result, corners[0]))
-                c.Fault(Verdict::FarCorner, "the first operand's first corner is no corner of the union");
-        };
-        const std::array<ContactCase, 4> cases =
-            RunContactCases({first, second, scene.thin, scene.planeTolerance}, look);
-        for (size_t i = 0; i < cases.size(); ++i)
-            EXPECT_EQ(cases[i].text, "") << scene.name << " | " << frame.name << " | " << Operations[i].name;
-        for (const Known& k : scene.known) {
-            if (!cases[k.operation].closed) continue;
-            EXPECT_NEAR(double(cases[k.operation].volume), double(k.volume), double(k.within))
-                << scene.name << " | " << frame.name << " | " << Operations[k.operation].name;
-        }
-    }
-}
 
 const ObjectLines TwoCube{"EW rot,1,Projekt", "  S(2,2,2)"};
 const ObjectLines Box221{"EW rot,1,Projekt", "  S(2,2,1)"};

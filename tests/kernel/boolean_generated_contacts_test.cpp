@@ -1,22 +1,27 @@
 // Generated scenes of solids of the catalogue resting on one another within
-// the point tolerance or a little beyond it, judged by what needs no outside
-// answer (support/contact_invariants.h): closed results, the volume identities,
-// corners near the operands' edges, and a refusal only of a thin intersection.
+// the point tolerance or a little beyond it, and of boxes touching in two or
+// three places at once, some on the result of an earlier operation, judged by
+// what needs no outside answer (support/contact_invariants.h): closed results,
+// the volume identities, corners near the operands' edges, a refusal only of a
+// thin intersection, and the same solid whichever operand was made first.
 //
-// KIV_CONTACT_SEED, KIV_CONTACT_FIRST and KIV_CONTACT_SCENES choose other
-// scenes; KIV_CONTACT_VERDICTS names a file that gets each case's verdict on
-// a line of its own, for comparing two builds; KIV_CONTACT_LINES=1 adds the
-// scene's lines to each failure.
+// KIV_CONTACT_SEED, KIV_CONTACT_FIRST, KIV_CONTACT_SCENES and
+// KIV_CONTACT_SEVERAL (scenes of several contacts) choose other scenes;
+// KIV_CONTACT_VERDICTS names a file that gets each case's verdict on a line of
+// its own, for comparing two builds; KIV_CONTACT_LINES=1 adds the scene's
+// lines to each failure.
 
 #include <gtest/gtest.h>
 
-#include <array>
+#include <algorithm>
 #include <cstdio>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "support/contact_invariants.h"
 #include "support/contact_scene_generator.h"
+#include "support/contact_scene_several.h"
 #include "support/corner_check.h"
 #include "support/generated_runs.h"
 #include "support/model_fixture.h"
@@ -25,7 +30,7 @@ namespace kiv::test {
 namespace {
 
 // The suite's draw: every kind of contact several times over.
-constexpr long SuiteSeed = 69, SuiteScenes = 300;
+constexpr long SuiteSeed = 69, SuiteScenes = 300, SuiteSeveral = 100;
 
 bool Near(const std::vector<Vector3>& drawn, const std::vector<Vector3>& built) {
     if (drawn.size() != built.size()) return false;
@@ -36,40 +41,70 @@ bool Near(const std::vector<Vector3>& drawn, const std::vector<Vector3>& built) 
 
 // The protocol builds the corners the generator worked out.
 bool AsDrawn(const GeneratedScene& s) {
-    return s.drawn && Near(s.corners1, BuildAlone(s.first).corners) && Near(s.corners2, BuildAlone(s.second).corners);
+    return s.drawn && std::all_of(s.solids.begin(), s.solids.end(), [](const DrawnSolid& solid) {
+               return Near(solid.corners, BuildAlone(solid.lines).corners);
+           });
+}
+
+std::string LinesOf(const GeneratedScene& s) {
+    std::string text;
+    for (const DrawnSolid& solid : s.solids) text += (text.empty() ? "" : " | ") + OneLine(solid.lines);
+    return text;
+}
+
+// Runs the scene's cases in both orders and notes their verdicts.
+void Judge(const GeneratedScene& s, bool withLines, VerdictLog& log) {
+    std::vector<ContactCase> cases(8);
+    if (AsDrawn(s)) {
+        cases = RunContactCases({s.first, s.second, s.thin}, {}, true);
+    } else {
+        for (ContactCase& c : cases) c.Fault(Verdict::Unbuilt, "the protocol builds other corners than drawn");
+    }
+    const std::string lines = withLines ? LinesOf(s) : "";
+    for (size_t i = 0; i < cases.size(); ++i) log.Note(s.id, s.description, CaseName(i).c_str(), cases[i], lines);
 }
 
 const KnownCase KnownFaults[] = {
     {"69:32 | union", "refused"},
     {"69:32 | second less first", "refused"},
+    {"69:32 | union, second first", "refused"},
+    {"69:32 | second less first, second first", "refused"},
     {"69:87 | union", "refused"},
     {"69:87 | first less second", "refused"},
     {"69:87 | second less first", "refused"},
+    {"69:87 | union, second first", "refused"},
+    {"69:87 | intersection, second first", "message"},
+    {"69:87 | first less second, second first", "refused"},
+    {"69:87 | second less first, second first", "refused"},
+    {"69:136 | union, second first", "order"},
+    {"69:179 | union, second first", "order"},
     {"69:247 | union", "refused"},
     {"69:247 | intersection", "message"},
     {"69:247 | first less second", "refused"},
     {"69:247 | second less first", "refused"},
+    {"69:247 | union, second first", "refused"},
+    {"69:247 | intersection, second first", "message"},
+    {"69:247 | first less second, second first", "refused"},
+    {"69:247 | second less first, second first", "refused"},
     {"69:253 | union", "unsound"},
+    {"69:253 | union, second first", "unsound"},
     {"69:297 | union", "unsound"},
+    {"69:297 | union, second first", "unsound"},
 };
 
 using BooleanGeneratedContacts = ModelTest;
 
 TEST_F(BooleanGeneratedContacts, GeneratedContactScenesKeepTheInvariants) {
     const GeneratedRun run = RunSettings("CONTACT", SuiteSeed, SuiteScenes);
+    const long several = Setting("KIV_CONTACT_SEVERAL", SuiteSeveral);
     VerdictLog log("KIV_CONTACT_VERDICTS", run.suite ? std::span(KnownFaults) : std::span<const KnownCase>());
-    for (long index = run.first; index <= run.last(); ++index) {
-        const GeneratedScene s = GenerateContactScene(static_cast<uint64_t>(run.seed), static_cast<int>(index));
-        std::array<ContactCase, 4> cases;
-        if (AsDrawn(s)) {
-            cases = RunContactCases({s.first, s.second, s.thin});
-        } else {
-            for (ContactCase& c : cases) c.Fault(Verdict::Unbuilt, "the protocol builds other corners than drawn");
-        }
-        const std::string lines = run.withLines ? OneLine(s.first) + " | " + OneLine(s.second) : "";
-        for (size_t i = 0; i < cases.size(); ++i) log.Note(s.id, s.description, Operations[i].name, cases[i], lines);
-    }
-    std::printf("%s\n", log.Summary("generated contact scenes", run.seed, run.first, run.last()).c_str());
+    const auto seed = static_cast<uint64_t>(run.seed);
+    for (long index = run.first; index <= run.last(); ++index)
+        Judge(GenerateContactScene(seed, static_cast<int>(index)), run.withLines, log);
+    for (long index = run.first; index < run.first + several; ++index)
+        Judge(GenerateSeveralContactsScene(seed, static_cast<int>(index)), run.withLines, log);
+    const std::string what = "generated contact scenes and " + std::to_string(several) + " of several contacts";
+    std::printf("%s\n", log.Summary(what.c_str(), run.seed, run.first, run.last()).c_str());
 }
 
 }  // namespace

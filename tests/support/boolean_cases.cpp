@@ -52,16 +52,6 @@ bool NotBuilt(BooleanOutcome& out) {
     return false;
 }
 
-// Both operands built in an empty model; false, with the outcome saying why,
-// when their lines fail.
-bool BuildOperands(const ObjectLines& operand1, const ObjectLines& operand2, BooleanOutcome& out, Objektdaten*& a,
-                   Objektdaten*& b) {
-    StartEmpty();
-    a = Build(operand1, out.volume1);
-    b = Build(operand2, out.volume2);
-    return (a && b && a != b) || NotBuilt(out);
-}
-
 void KeepFailure(const Failure& failure, BooleanOutcome& out) {
     out.errorCode = BooleanErrorCode(failure);
     if (failure.fault != Fault::Cancelled) out.errorText = FailureText(failure);
@@ -87,6 +77,38 @@ BooleanOutcome RunCommandOn(Objektdaten* first, Objektdaten* second, int mode, B
     out.flushContact = out.errorText == MessageText(BooleanFlushContactMessage);
     out.result = done.value().result;
     return out;
+}
+
+// Makes the operand beside what the model holds and gives its volume; nil
+// when it cannot be made.
+Objektdaten* Make(const OperandSource& source, Extended& volume) {
+    if (source.mode == 0) return Build(source.lines, volume);
+    Extended unused = 0;
+    Objektdaten* a = Build(source.lines, unused);
+    Objektdaten* b = Build(source.other, unused);
+    if (!a || !b || a == b) return nullptr;
+    const BooleanOutcome earlier = RunCommandOn(a, b, source.mode, {});
+    if (!earlier.result) return nullptr;
+    volume = OrientedLoopVolume(*earlier.result);
+    return earlier.result;
+}
+
+// Both operands made in an empty model, the first first unless
+// `secondFirst`; false, with the outcome saying why, when one cannot be made.
+bool MakeOperands(const OperandSource& operand1, const OperandSource& operand2, bool secondFirst,
+                  BooleanOutcome& out, Objektdaten*& a, Objektdaten*& b) {
+    StartEmpty();
+    if (secondFirst) b = Make(operand2, out.volume2);
+    a = Make(operand1, out.volume1);
+    if (!secondFirst) b = Make(operand2, out.volume2);
+    return (a && b && a != b) || NotBuilt(out);
+}
+
+// Both operands built in an empty model; false, with the outcome saying why,
+// when their lines fail.
+bool BuildOperands(const ObjectLines& operand1, const ObjectLines& operand2, BooleanOutcome& out, Objektdaten*& a,
+                   Objektdaten*& b) {
+    return MakeOperands(operand1, operand2, false, out, a, b);
 }
 
 // What reading the stored result back would give: planes from the loops,
@@ -154,11 +176,18 @@ BooleanOutcome RunBooleanCase(const ObjectLines& operand1, const ObjectLines& op
     return out;
 }
 
-BooleanOutcome RunBooleanCommandCase(const ObjectLines& operand1, const ObjectLines& operand2, int mode) {
+BooleanOutcome RunBooleanCommandCase(const OperandSource& operand1, const OperandSource& operand2, int mode,
+                                     bool secondMadeFirst) {
     BooleanOutcome out;
     Objektdaten *a = nullptr, *b = nullptr;
-    if (!BuildOperands(operand1, operand2, out, a, b)) return out;
+    if (!MakeOperands(operand1, operand2, secondMadeFirst, out, a, b)) return out;
     return RunCommandOn(a, b, mode, out);
+}
+
+Objektdaten* MakeOperandAlone(const OperandSource& source) {
+    StartEmpty();
+    Extended volume = 0;
+    return Make(source, volume);
 }
 
 BooleanOutcome RunBooleanCommandOnResult(Objektdaten* result, const ObjectLines& other, int mode, bool resultFirst) {

@@ -5,6 +5,7 @@
 // traced loops.
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,17 @@
 namespace kiv::test {
 
 using ObjectLines = std::vector<std::string>;
+
+// An operand as the user comes to it: a solid built from its lines or, with
+// a mode, the stored result of that operation on two such solids.
+struct OperandSource {
+    ObjectLines lines, other;
+    int mode = 0;
+    OperandSource(ObjectLines built = {}) : lines(std::move(built)) {}
+    OperandSource(std::initializer_list<std::string> built) : lines(built) {}
+    OperandSource(ObjectLines first, ObjectLines second, int earlierMode)
+        : lines(std::move(first)), other(std::move(second)), mode(earlierMode) {}
+};
 
 // A transformation line such as "  T(1,2,3)".
 std::string TransformLine(const std::string& code, const Vector3& v);
@@ -43,8 +55,12 @@ BooleanOutcome RunBooleanCase(const ObjectLines& operand1, const ObjectLines& op
 
 // The same as the Boolean command runs it, settling and all: the operation on
 // the selection, its result stored as the command stores it (its text kept,
-// its faces turned outwards), the last object.
-BooleanOutcome RunBooleanCommandCase(const ObjectLines& operand1, const ObjectLines& operand2, int mode);
+// its faces turned outwards), the last object. Operand 1 is chosen first; it
+// is also made first unless `secondMadeFirst`.
+BooleanOutcome RunBooleanCommandCase(const OperandSource& operand1, const OperandSource& operand2, int mode,
+                                     bool secondMadeFirst = false);
+// The operand made alone in an empty model; nil when it cannot be made.
+Objektdaten* MakeOperandAlone(const OperandSource& source);
 // The stored result used again: the command run on it and a further operand
 // built from lines, the result first or second.
 BooleanOutcome RunBooleanCommandOnResult(Objektdaten* result, const ObjectLines& other, int mode, bool resultFirst);

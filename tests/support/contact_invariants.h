@@ -4,11 +4,13 @@
 // corner near an edge of the operands as built, a refusal only of a thin
 // intersection, and vol(A u B) + vol(A n B) = vol(A) + vol(B),
 // vol(A - B) = vol(A) - vol(A n B) and vol(B - A) = vol(B) - vol(A n B), each
-// to the tolerance times the operands' area.
+// to the tolerance times the operands' area; and, where asked, the same solid
+// from each operation whichever operand was made first.
 
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/model_records.h"
 #include "support/boolean_cases.h"
@@ -16,8 +18,8 @@
 
 namespace kiv::test {
 
-enum class Verdict { Pass, Refused, WrongMessage, Unsound, Volume, FarCorner, Unbuilt };
-constexpr size_t VerdictCount = 7;
+enum class Verdict { Pass, Refused, WrongMessage, Unsound, Volume, FarCorner, Unbuilt, Order };
+constexpr size_t VerdictCount = 8;
 
 // A volume in a fault's text, to nine digits.
 std::string VolumeNumber(Extended x);
@@ -32,12 +34,15 @@ struct ContactCase {
     std::string text;  // every fault found
     bool closed = false;  // a result that is a closed solid, whose volume counts
     Extended volume = 0;
+    bool made = false;  // a result came out
+    ShapeCounts counts;
+    std::vector<Vector3> corners;
     // Notes a fault; the verdict is the first.
     void Fault(Verdict v, const std::string& what);
 };
 
 struct ContactPair {
-    ObjectLines first, second;
+    OperandSource first, second;
     bool thin = true;  // their common part is too thin to be a solid and may be refused
     Extended planeTolerance = PointTolerance;  // how far a face of a result may be bent
 };
@@ -52,7 +57,11 @@ using ResultLook = std::function<void(size_t operation, Objektdaten& result, Con
 // wrong one.
 void JudgeVolumeIdentities(std::array<ContactCase, 4>& cases, const Extended (&volumes)[2], Extended area);
 
-// The operations in the order of `Operations`.
-std::array<ContactCase, 4> RunContactCases(const ContactPair& pair, const ResultLook& look = {});
+// The operations in the order of `Operations`; with `bothOrders` each again,
+// the other operand made first, which must give the same solid.
+std::vector<ContactCase> RunContactCases(const ContactPair& pair, const ResultLook& look = {},
+                                         bool bothOrders = false);
+// The name of case i of RunContactCases.
+std::string CaseName(size_t i);
 
 }  // namespace kiv::test

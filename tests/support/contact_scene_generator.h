@@ -13,13 +13,18 @@
 
 namespace kiv::test {
 
+// A solid's lines and its corners as they build them, worked out by the
+// generator: a check that the scene is the one described.
+struct DrawnSolid {
+    ObjectLines lines;
+    std::vector<Vector3> corners;
+};
+
 struct GeneratedScene {
     std::string id;  // "seed:index"
     std::string description;
-    ObjectLines first, second;
-    // The corners as the lines build them, worked out here: a check that the
-    // scene is the one described.
-    std::vector<Vector3> corners1, corners2;
+    OperandSource first, second;
+    std::vector<DrawnSolid> solids;  // every solid the operands are made of
     Extended depth = 0;  // how far their common part reaches across the contact
     bool thin = true;    // that common part is too thin to be a solid
     bool drawn = false;  // false when no draw gave lines the protocol builds unchanged

@@ -5,10 +5,7 @@
 #include <cstdio>
 
 #include "core/list.h"
-#include "core/model_state.h"
-#include "protocol/object_store.h"
 #include "support/net_checks.h"
-#include "support/protocol_lines.h"
 
 namespace kiv::test {
 namespace {
@@ -28,11 +25,9 @@ Extended NearestEdge(const Vector3& p, const std::vector<Segment>& edges) {
 
 }  // namespace
 
-BuiltSolid BuildAlone(const ObjectLines& lines) {
-    ClearModel();
-    ClearProtocolAndHistory();
+BuiltSolid BuildAlone(const OperandSource& source) {
     BuiltSolid solid;
-    const Objektdaten* object = RunProtocolLines(lines) ? model().ObjectListTail : nullptr;
+    const Objektdaten* object = MakeOperandAlone(source);
     if (!object || !object->firstPoint || !object->firstEdge) return solid;
     for (const PointNode* p : Walk(object->firstPoint, object->lastPoint)) solid.corners.push_back(p->position);
     for (const EdgeNode* e : Walk(object->firstEdge, object->lastEdge))

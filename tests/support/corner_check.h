@@ -15,15 +15,14 @@ struct Segment {
     Vector3 from, to;
 };
 
-// An object as the lines build it alone in an empty model: nothing when they
-// fail.
+// An object as it is made alone in an empty model: nothing when it cannot be.
 struct BuiltSolid {
     std::vector<Vector3> corners;
     std::vector<Segment> edges;
     Extended area = 0;  // of its faces, each convex
 };
 
-BuiltSolid BuildAlone(const ObjectLines& lines);
+BuiltSolid BuildAlone(const OperandSource& source);
 
 // How far a corner at p may lie from an edge: the tolerance and the rounding
 // of coordinates of p's size.

@@ -1,0 +1,174 @@
+// Contacts within the point tolerance where a solid touches the other in two
+// or three places at once, where the operands' order must not decide, where
+// an exact touch meets a contact to settle, and just beyond the tolerance:
+// every operation in every frame, and where asked in both orders, judged by
+// the invariants of support/contact_invariants.h, the volumes known by hand
+// and the checks of each scene.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "commands/object_information.h"
+#include "core/list.h"
+#include "kernel/boolean_engine.h"
+#include "support/boolean_cases.h"
+#include "support/model_fixture.h"
+#include "support/settling_scenes.h"
+
+namespace kiv::test {
+namespace {
+
+using BooleanSeveralContacts = ModelTest;
+
+// Their volumes when they only touch, to the tolerance times their area.
+std::vector<Known> Touching(Extended volume1, Extended volume2, Extended area) {
+    const Extended within = PointTolerance * area;
+    return {{Union, volume1 + volume2, within}, {FirstLess, volume1, within}, {SecondLess, volume2, within}};
+}
+
+// A cube on a box in its corner, 6e-6 into its top and 7e-6 and 4e-6 off its
+// two sides: each corner of the cube there would move 1.005 tolerances to lie
+// on all three, so both solids meet midway.
+SettlingScene CubeInACorner(Extended size) {
+    char name[64];
+    std::snprintf(name, sizeof name, "a cube in the corner of a box, %g wide", double(size));
+    const Extended s = size;
+    return {name,
+            {"EW rot,1,Projekt", TransformLine("S", {2 * s, 2 * s, s})},
+            {"EW blau,1,Projekt", TransformLine("S", {s, s, s}),
+             TransformLine("T", {s + 7e-6L, s - 4e-6L, s - 6e-6L})},
+            true,
+            Touching(4 * s * s * s, s * s * s, 22 * s * s)};
+}
+
+TEST_F(BooleanSeveralContacts, SeveralContactsAtOnceSettle) {
+    for (const Extended size : {1.0L, 100.0L, 1e3L, 3e3L, 1e4L, 1e5L}) ExpectSettled(CubeInACorner(size));
+    // The result of a difference with a notch, and a box in the notch against
+    // both its walls, 4e-6 into one, its top 3e-6 above the result's.
+    SettlingScene notch{"a box in the notch of an L",
+                        {{"EW rot,1,Projekt", "  S(2,2,2)"},
+                         {"EW blau,1,Projekt", "  S(1,1,3)", "  T(1,1,-0.5)"},
+                         BooleanDifference},
+                        {"EW gelb,1,Projekt", "  S(0.6,0.6,1)", "  T(1.0,0.999996,1.000003)"},
+                        true,
+                        Touching(6, 0.36L, 32 + 3.12L),
+                        false,
+                        PointTolerance,
+                        true};
+    ExpectSettled(notch);
+    // The union of a box and a cube 4e-6 above it, and a box beside the cube,
+    // 3e-6 into the first box and against the cube's side.
+    SettlingScene beside{"a box beside another on a union",
+                         {{"EW rot,1,Projekt", "  S(2,2,1)"},
+                          {"EW blau,1,Projekt", "  T(0.5,0.5,1.000004)"},
+                          BooleanUnion},
+                         {"EW gelb,1,Projekt", "  S(0.5,1,0.5)", "  T(1.5,0.5,0.999997)"},
+                         true,
+                         Touching(5, 0.25L, 20 + 2.5L),
+                         false,
+                         PointTolerance,
+                         true};
+    ExpectSettled(beside);
+}
+
+const ObjectLines Lid{"EW gelb,1,Projekt", "  T(-0.5,-0.5,0)", "  S(0.6,1.6,0.5)", "  T(0.3,0.2,1.5)"};
+// A tower whose top is tilted by 1.2e-5 over its width, 3e-6 into what it stands on.
+const ObjectLines TiltedTower{"EW blau,1,Projekt", "  T(-0.5,-0.5,0)",          "  S(1,1,1.0)",
+                              "  T(0,0,0.5)",      "  D(10.000687549354158,0,0)", "  D(-10,0,0)",
+                              "  T(0.3,0.2,-0.000003)"};
+const ObjectLines Base{"EW rot,1,Projekt", "  T(-0.5,-0.5,-0.5)", "  S(4,4,1)"};
+
+// The union's surface, to the tolerance times its edges' length: a slot left
+// under the lid shows as its walls.
+auto SurfaceOfUnion(Extended area) {
+    return [area](const std::string&, size_t op, Objektdaten& result, ContactCase& c) {
+        const Extended surface = kiv::SurfaceArea(&result);
+        if (op == Union && !(std::fabs(surface - area) <= 1e-4L))
+            c.Fault(Verdict::Unsound, "surface " + std::to_string(double(surface)) + " for " +
+                                          std::to_string(double(area)));
+    };
+}
+
+TEST_F(BooleanSeveralContacts, TheOperandsOrderGivesTheSameSolid) {
+    // The lid lies over both edges of the tower's top, one 9e-6 below it and
+    // one 3e-6 above: it rests on neither, and the tower's top settles on it.
+    SettlingScene lid{"a lid on a slightly tilted tower", Lid, TiltedTower, true, Touching(0.48L, 1, 4.12L + 6),
+                      false, PointTolerance, true};
+    lid.look = SurfaceOfUnion(8.92L);
+    ExpectSettled(lid);
+    // The tower stands on a base, united with it first.
+    SettlingScene chain{"a lid on a tower united with its base",
+                        {Base, TiltedTower, BooleanUnion},
+                        Lid,
+                        true,
+                        Touching(17, 0.48L, 48 + 6 + 4.12L),
+                        false,
+                        PointTolerance,
+                        true};
+    chain.look = SurfaceOfUnion(48 + 6 - 2 + 4.12L - 1.2L);
+    ExpectSettled(chain);
+}
+
+// A box standing exactly on the base, and 6e-6 from the side of a tower
+// tilted by 6e-6 that the base was united with. Its footprint must stay in
+// the base's top: the turn that would lay it against the tower pressed it in.
+TEST_F(BooleanSeveralContacts, AnExactContactStaysExact) {
+    const std::vector<Frame> frames{SettlingFrames[0], SettlingFrames[2]};
+    SettlingScene scene{"a box on a base against a tilted tower",
+                        {Base,
+                         {"EW blau,1,Projekt", "  T(-0.5,-0.5,0)", "  S(1,1,1.0)", "  T(0,0,0.5)",
+                          "  D(10.000343774677079,0,0)", "  D(-10,0,0)", "  T(0.3,0.2,-0.000003)"},
+                         BooleanUnion},
+                        {"EW gelb,1,Projekt", "  T(-0.5,-1,0)", "  S(0.6,0.5,1)", "  T(0.3,-0.300006,0.5)"},
+                        true,
+                        Touching(17, 0.3L, 54 + 2.2L),
+                        false,
+                        PointTolerance,
+                        true};
+    scene.look = [](const std::string& frame, size_t, Objektdaten& result, ContactCase& c) {
+        const Extended top = frame == SettlingFrames[2].name ? 10000.5L : 0.5L;
+        for (const PointNode* p : Walk(result.firstPoint, result.lastPoint)) {
+            const Extended off = std::fabs(p->position.z - top);
+            if (off < PointTolerance && off > 1e-9L * top)
+                c.Fault(Verdict::FarCorner, "a corner " + std::to_string(double(off)) + " off the base's top");
+        }
+    };
+    ExpectSettled(scene, frames);
+}
+
+// Contacts just beyond the tolerance that the build before the settling's
+// bound got right without moving a corner off the operands. A cube on its edge
+// across a box's top, turned by 0.0003 degrees, one end 1.2e-5 deep, also in
+// a frame turned and moved; and a cube standing on its corner on a box's
+// corner 1000 times larger, 1.2e-5 deep.
+TEST_F(BooleanSeveralContacts, JustBeyondTheToleranceAsBefore) {
+    std::vector<Frame> frames = SettlingFrames;
+    frames.push_back({"turned and moved a little", {"  D(61.1,-7.3,104.9)", "  T(0.37,-0.21,0.53)"}});
+    ExpectSettled({"an edge 1.2e-5 deep at a slight tilt",
+                   {"EW rot,1,Projekt", "  S(2.0,2.0,1.0)"},
+                   {"EW blau,1,Projekt", "  T(-0.5,-0.5,-0.5)", "  D(45,0,0)", "  D(0,0.0003,0)",
+                    "  T(0.500003702402,1,1.707097399180)"},
+                   true,
+                   Touching(4, 1, 16 + 6),
+                   false,
+                   PointTolerance,
+                   true},
+                  frames);
+    SettlingScene corner{"a cube on its corner on a box's corner, 1.2e-5 deep",
+                         {"EW rot,1,Projekt", "  S(2000,2000,1000)"},
+                         {"EW blau,1,Projekt", "  S(1000,1000,1000)", "  T(-500,-500,-500)", "  D(45,0,0)",
+                          "  D(0,35.26438968275466,0)", "  T(0,0,1866.025391784439080)"},
+                         true,
+                         Touching(4e9L, 1e9L, 3.4e7L)};
+    for (const Frame& frame : SettlingFrames)
+        for (const char* op : {"union", "first less second", "second less first"})
+            corner.stillWrong.push_back(std::string(frame.name) + " | " + op);
+    ExpectSettled(corner, {SettlingFrames[0], SettlingFrames[2]});
+}
+
+}  // namespace
+}  // namespace kiv::test
