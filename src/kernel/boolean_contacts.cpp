@@ -69,7 +69,6 @@ ContactWays SettleRound(BooleanRun& run, const std::array<ContactCandidates, 2>&
         }
         taken |= way;
         Follow(move, way, moved[own]);
-        if (own == lead && !candidates[1 - lead].Empty()) run.firstMatters = true;
     }
     return taken;
 }
@@ -84,6 +83,7 @@ ContactWays SettleContacts(BooleanRun& run, Extended tolerance, ContactWays allo
     // the search is made once, and each round takes the rests of what it found.
     const std::array<ContactCandidates, 2> candidates = FindContactCandidates(run, tolerance);
     if (candidates[0].Empty() && candidates[1].Empty()) return 0;
+    run.firstMatters = !candidates[0].Empty() && !candidates[1].Empty();
     run.contactBoxes = ContactBoxes(candidates, 2 * tolerance);
     CornerOrigins origins;
     FaceMoves moved[2];

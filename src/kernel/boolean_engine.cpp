@@ -195,12 +195,17 @@ Outcome<BooleanRunResult> RunBooleanEngine(const BooleanOptions& options, const 
     if (notes.doubt != Doubt::None) standIn = {every, notes.doubt};
     // A contact the settling could not make clean: the run again with the
     // other operand settling first, in each way on its own, then in each pair
-    // of ways, at last without the settling.
+    // of ways, each with either operand first where both have contacts, at
+    // last without the settling.
     SettlingTries tries;
     tries.Ran(every, notes.settledBy);
     std::vector<Try> retries;
-    if (notes.firstMatters) retries.push_back({every.ways, true});
-    for (const ContactWays ways : RetriedWays) retries.push_back({ways});
+    const bool eitherFirst = notes.firstMatters;
+    if (eitherFirst) retries.push_back({every.ways, true});
+    for (const ContactWays ways : RetriedWays) {
+        retries.push_back({ways});
+        if (eitherFirst && ways != 0) retries.push_back({ways, true});
+    }
     for (const Try settling : retries) {
         if (run || !unsettled.Taken() || !RefusalOfTheSettling(run.failure(), standIn.has_value())) break;
         if (tries.SameRunAsOneBefore(settling)) continue;

@@ -105,8 +105,8 @@ struct BooleanRun {
     int32_t intersectionEdgeCount = 0;
     bool flushContact = false;  // flush faces or touching edges were met
     ContactWays settledBy = 0;  // the ways the contacts were settled
-    // The operand that settles first by rule settles second; and whether a
-    // move of the first might have kept the second from one of its own.
+    // The operand that settles first by rule settles second; and whether
+    // both have contacts to settle, so that which goes first may matter.
     bool otherFirst = false, firstMatters = false;
     DoubtRule doubts = DoubtRule::LookedAtWhenSettled;
     Doubt doubt = Doubt::None;  // as the result was found when looked at
