@@ -47,32 +47,33 @@ SettlingScene CubeInACorner(Extended size) {
 
 TEST_F(BooleanSeveralContacts, SeveralContactsAtOnceSettle) {
     for (const Extended size : {1.0L, 100.0L, 1e3L, 3e3L, 1e4L, 1e5L}) ExpectSettled(CubeInACorner(size));
-    // The result of a difference with a notch, and a box in the notch against
-    // both its walls, 4e-6 into one, its top 3e-6 above the result's.
-    SettlingScene notch{"a box in the notch of an L",
-                        {{"EW rot,1,Projekt", "  S(2,2,2)"},
-                         {"EW blau,1,Projekt", "  S(1,1,3)", "  T(1,1,-0.5)"},
-                         BooleanDifference},
-                        {"EW gelb,1,Projekt", "  S(0.6,0.6,1)", "  T(1.0,0.999996,1.000003)"},
-                        true,
-                        Touching(6, 0.36L, 32 + 3.12L),
-                        false,
-                        PointTolerance,
-                        true};
-    ExpectSettled(notch);
-    // The union of a box and a cube 4e-6 above it, and a box beside the cube,
-    // 3e-6 into the first box and against the cube's side.
-    SettlingScene beside{"a box beside another on a union",
-                         {{"EW rot,1,Projekt", "  S(2,2,1)"},
-                          {"EW blau,1,Projekt", "  T(0.5,0.5,1.000004)"},
-                          BooleanUnion},
-                         {"EW gelb,1,Projekt", "  S(0.5,1,0.5)", "  T(1.5,0.5,0.999997)"},
-                         true,
-                         Touching(5, 0.25L, 20 + 2.5L),
-                         false,
-                         PointTolerance,
-                         true};
-    ExpectSettled(beside);
+    // On the results of earlier operations, in both orders: the result of a
+    // difference with a notch, and a box in the notch against both its walls,
+    // 4e-6 into one, its top 3e-6 above the result's; the union of a box and a
+    // cube 4e-6 above it, and a box beside the cube, 3e-6 into the first box
+    // and against the cube's side.
+    const struct {
+        const char* name;
+        OperandSource result;
+        ObjectLines box;
+        Extended volume, boxVolume, area;
+    } chains[] = {{"a box in the notch of an L",
+                   {{"EW rot,1,Projekt", "  S(2,2,2)"},
+                    {"EW blau,1,Projekt", "  S(1,1,3)", "  T(1,1,-0.5)"},
+                    BooleanDifference},
+                   {"EW gelb,1,Projekt", "  S(0.6,0.6,1)", "  T(1.0,0.999996,1.000003)"},
+                   6,
+                   0.36L,
+                   22 + 3.12L},
+                  {"a box beside another on a union",
+                   {{"EW rot,1,Projekt", "  S(2,2,1)"}, {"EW blau,1,Projekt", "  T(0.5,0.5,1.000004)"}, BooleanUnion},
+                   {"EW gelb,1,Projekt", "  S(0.5,1,0.5)", "  T(1.5,0.5,0.999997)"},
+                   5,
+                   0.25L,
+                   20 + 2.5L}};
+    for (const auto& c : chains)
+        ExpectSettled({c.name, c.result, c.box, true, Touching(c.volume, c.boxVolume, c.area), false, PointTolerance,
+                       true});
 }
 
 const ObjectLines Lid{"EW gelb,1,Projekt", "  T(-0.5,-0.5,0)", "  S(0.6,1.6,0.5)", "  T(0.3,0.2,1.5)"};

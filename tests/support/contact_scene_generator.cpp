@@ -279,10 +279,7 @@ GeneratedScene Place(const Design& d, Draw& draw) {
 GeneratedScene GenerateContactScene(uint64_t seed, int index) {
     Draw draw = SceneDraw(seed, index);
     const Design design = DrawDesign(draw);
-    GeneratedScene scene;
-    for (int attempt = 0; attempt < 1000 && !scene.drawn; ++attempt) scene = Place(design, draw);
-    scene.id = std::to_string(seed) + ":" + std::to_string(index);
-    return scene;
+    return DrawnScene([&] { return Place(design, draw); }, seed, std::to_string(index));
 }
 
 }  // namespace kiv::test

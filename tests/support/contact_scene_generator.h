@@ -36,4 +36,13 @@ constexpr Extended ThinContactDepth = 3 * Epsilon;
 
 GeneratedScene GenerateContactScene(uint64_t seed, int index);
 
+// The scene `place` draws, drawn again until the protocol builds it as drawn
+// (a thousand tries at most), named "seed:" and the name given.
+template <class Place> GeneratedScene DrawnScene(Place place, uint64_t seed, const std::string& name) {
+    GeneratedScene scene;
+    for (int attempt = 0; attempt < 1000 && !scene.drawn; ++attempt) scene = place();
+    scene.id = std::to_string(seed) + ":" + name;
+    return scene;
+}
+
 }  // namespace kiv::test

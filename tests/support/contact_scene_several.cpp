@@ -182,10 +182,7 @@ GeneratedScene GenerateSeveralContactsScene(uint64_t seed, int index) {
     // Apart from the single contacts' draws of the same seed and index.
     Draw draw(Mixed(Mixed(seed) ^ Mixed(static_cast<uint64_t>(index) + 0x5E7E4A1ULL)));
     const Design design = DrawDesign(draw);
-    GeneratedScene scene;
-    for (int attempt = 0; attempt < 1000 && !scene.drawn; ++attempt) scene = Place(design, draw);
-    scene.id = std::to_string(seed) + ":s" + std::to_string(index);
-    return scene;
+    return DrawnScene([&] { return Place(design, draw); }, seed, "s" + std::to_string(index));
 }
 
 }  // namespace kiv::test
