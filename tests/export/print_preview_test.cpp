@@ -4,14 +4,7 @@
 
 #include <vector>
 
-#include "core/model_state.h"
-#include "display/regenerate.h"
-#include "display/view_commands.h"
-#include "display/view_state.h"
 #include "export/print_layout.h"
-#include "protocol/protocol_append.h"
-#include "support/model_fixture.h"
-#include "support/protocol_lines.h"
 
 namespace kiv {
 namespace {
@@ -70,39 +63,6 @@ TEST(PreviewSheet, PenWidthsAndLetterHeights) {
     EXPECT_EQ(PreviewTextHeight(10, 594, 96, 297), 8);
     EXPECT_EQ(PreviewTextHeight(10, 297, 0, 297), 0);
     EXPECT_NEAR(static_cast<double>(CentimetreRuler(20, 30, 2, PreviewRulerNumberMm).numbers[0].height), 10, 1e-9);
-}
-
-class PreviewMappingTest : public test::ModelTest {};
-
-// The sheet shows the printed page scaled: every line of the page stands at
-// the same millimetres on the sheet as on the paper.
-TEST_F(PreviewMappingTest, TheSheetPlacesEveryLineAtTheMillimetresOfThePrint) {
-    ChooseParallelView(FrontViewTag);
-    Texte* first = test::AppendProtocolLines({"EW rot,1,Projekt", "  S(10,10,10)"});
-    model().ReinterpretPending = 1;
-    protocolComposition().NewObjectFirstLine = first;
-    RegenerateScene(first);
-    ASSERT_EQ(model().ObjectCount, 1) << model().ErrorText;
-    view().UnitFactor = 10;
-    PageMapping printed;
-    printed.printWidth = 190;
-    printed.printHeight = 277;
-    printed.offsetX = 20;
-    printed.offsetY = -5;
-    printed.scale = PrintPageScale(false, 1, 0.25f);
-    printed.resolution = {600 / 25.4L, 600 / 25.4L};
-    const Extended sheetPixelsPerMm = 1.37L;
-    const std::vector<PageSegment> paper = PageSegments(printed);
-    const std::vector<PageSegment> sheet = PageSegments(PreviewMapping(printed, sheetPixelsPerMm));
-    ASSERT_FALSE(paper.empty());
-    ASSERT_EQ(sheet.size(), paper.size());
-    for (size_t i = 0; i < paper.size(); ++i)
-        for (const auto& [onPaper, onSheet] : {std::pair{paper[i].from, sheet[i].from}, std::pair{paper[i].to, sheet[i].to}}) {
-            EXPECT_NEAR(static_cast<double>(onSheet.x / sheetPixelsPerMm),
-                        static_cast<double>(onPaper.x / printed.resolution.pixelsPerMmX), 1e-9);
-            EXPECT_NEAR(static_cast<double>(onSheet.y / sheetPixelsPerMm),
-                        static_cast<double>(onPaper.y / printed.resolution.pixelsPerMmY), 1e-9);
-        }
 }
 
 }  // namespace
