@@ -223,10 +223,7 @@ TEST_F(PrintWindowTest, PreviewUsesTheRatioShown) {
     const std::vector<Case> cases = {
         {"fit unticked, the button", nullptr, button},
         {"typed, the button's key", "0.2",
-         [](DrawingPrintWindow& w) {
-             QTest::keyClick(&w, Qt::Key_V, Qt::AltModifier);
-             QTest::qWait(300);  // the key clicks the button a moment later
-         }},
+         [](DrawingPrintWindow& w) { QTest::keyClick(&w, Qt::Key_V, Qt::AltModifier); }},
         {"typed, Enter, the button", "0.25", [button](DrawingPrintWindow& w) {
              QTest::keyClick(Child<QLineEdit>(w, "Enatur"), Qt::Key_Return);
              button(w);
@@ -249,7 +246,14 @@ TEST_F(PrintWindowTest, PreviewUsesTheRatioShown) {
             shownRatio = Child<QLineEdit>(w, "Ezei")->text().toDouble() / nature->text().toDouble();
             if (!c.preview) return;
             const int setupsBefore = setups;
+            bool pressed = false;
+            const QMetaObject::Connection press = QObject::connect(Child<QPushButton>(w, "Button4"),
+                                                                   &QPushButton::clicked, [&pressed] { pressed = true; });
             c.preview(w);
+            // The key clicks the button a moment later.
+            const bool previewed = ProcessEventsUntil([&pressed] { return pressed; });
+            QObject::disconnect(press);
+            ASSERT_TRUE(previewed) << c.path;
             EXPECT_EQ(setups, setupsBefore) << c.path;  // Enter in an edit sets no printer up
             ASSERT_TRUE(w.shownPreview()) << c.path;
             edgeOnSheet = LongestLineMm(*w.shownPreview());
