@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "app/command_runner.h"
 #include "app/cube_corners.h"
 #include "app/dialog_items.h"
 #include "app/pick_window_fixture.h"
@@ -37,16 +36,16 @@ struct CancelledPick {
 };
 
 const CancelledPick CancelledPicks[] = {
-    {"FVerschieben", "", 0, "TLSV", 0},   // a vector from two points
+    {"FVerschieben", "", 0, "TLSV", 0},      // a vector from two points
     {"FVerschieben", "", 0, "TLSV", 1},
-    {"FSpiegeln", "Keb", 3, "Label11", 0},  // a plane
+    {"FSpiegeln", "Keb", 3, "Label11", 0},   // a plane
     {"FSpiegeln", "Keb", 3, "Label11", 1},
-    {"TFstrecke", "", 0, "LP2", 0},       // a point into the edits
-    {"TFskalxy", "", 0, "TLz", 0},        // a length
-    {"FSpline", "KEb", 3, "Label11", 1},  // the plane of a plane curve
-    {"TFkonoid", "Keb", 3, "Label22", 1},   // a director plane
-    {"TFallgzyl", "modell", 4, "TLSV", 1},  // a direction
-    {"TFtrennen", "Keb", 3, "Label11", 1},  // the cutting plane
+    {"TFstrecke", "", 0, "LP2", 0},          // a point into the edits
+    {"TFskalxy", "", 0, "TLz", 0},           // a length
+    {"FSpline", "KEb", 3, "Label11", 1},     // the plane of a plane curve
+    {"TFkonoid", "Keb", 3, "Label22", 1},    // a director plane
+    {"TFallgzyl", "modell", 4, "TLSV", 1},   // a direction
+    {"TFtrennen", "Keb", 3, "Label11", 1},   // the cutting plane
 };
 
 class CancelledDialogPickTest : public test::PickWindowTest {
@@ -60,14 +59,13 @@ protected:
         window->menuItem(row->id)->trigger();
         return test::ProcessEventsUntil([dialog] { return dialog->isVisible(); }) ? dialog : nullptr;
     }
-    bool Idle() const { return !window->commands().busy() && !window->commands().unwinding(); }
     // The pick started by the label, answered by a click on each corner asked for and then Esc.
     void PickThenEsc(QPushButton* label, int corners) {
         waits = 0;
         const std::vector<Vector3> clear = test::ClearCubeCorners();
         WhenPickWaits([this, clear, corners] { AnswerWait(clear, corners); });
         label->click();
-        ASSERT_TRUE(test::ProcessEventsUntil([this] { return Idle(); }));
+        ASSERT_TRUE(test::ProcessEventsUntil([this] { return CommandsIdle(); }));
         EXPECT_EQ(waits, corners + 1);
     }
     void AnswerWait(std::vector<Vector3> corners, int left) {
@@ -114,8 +112,10 @@ TEST_F(CancelledDialogPickTest, ACancelledPickLeavesTheToolDialogAsItWas) {
         SCOPED_TRACE(std::string(c.dialog) + " " + c.label + " after " + std::to_string(c.cornersBeforeEsc));
         QDialog* dialog = Open(c.dialog);
         ASSERT_TRUE(dialog);
-        if (*c.group)
-            dialog->findChild<QWidget*>(QString::fromLatin1(c.group))->findChildren<QRadioButton*>().at(c.item)->click();
+        if (*c.group) {
+            const QWidget* group = dialog->findChild<QWidget*>(QString::fromLatin1(c.group));
+            group->findChildren<QRadioButton*>().at(c.item)->click();
+        }
         auto* label = dialog->findChild<QPushButton*>(QString::fromLatin1(c.label));
         ASSERT_TRUE(label && label->isVisible());
         const std::vector<std::string> before = State(*dialog);

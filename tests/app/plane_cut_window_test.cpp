@@ -11,10 +11,9 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <algorithm>
-#include <climits>
+#include <cstdint>
 #include <string>
 
-#include "app/command_runner.h"
 #include "app/cube_corners.h"
 #include "app/pick_window_fixture.h"
 #include "app/plane_cut_window.h"
@@ -116,7 +115,6 @@ protected:
     }
     PlaneCutWindow* Dialog() const { return window->findChild<PlaneCutWindow*>(QStringLiteral("TFtrennen")); }
     QPushButton* Button(const char* name) const { return Dialog()->findChild<QPushButton*>(QString::fromLatin1(name)); }
-    bool Idle() const { return !window->commands().busy() && !window->commands().unwinding(); }
     // The middle of the outline edge that lies farthest from every corner on the screen.
     static QPoint ClearEdgePixel() {
         const Objektdaten* cylinder = model().ObjectListHead;
@@ -168,13 +166,13 @@ TEST_P(CancelledPlanePickTest, ACancelledPlanePickKeepsTheEdits) {
     const std::string status = GetStatusText();
     WhenPickWaits([this, cancel] { CancelThePick(cancel); });
     Button("Label11")->click();
-    ASSERT_TRUE(test::ProcessEventsUntil([this] { return Idle(); }));
+    ASSERT_TRUE(test::ProcessEventsUntil([this] { return CommandsIdle(); }));
     if (cancel != Cancel::OkWhileWaiting) {
         for (int i = 0; i < 4; ++i) EXPECT_EQ(Dialog()->edit(i)->text(), QString::fromLatin1(Plane[i])) << i;
         EXPECT_EQ(GetStatusText(), status);
         ASSERT_TRUE(m.SelectionHead && m.SelectionHead->object == m.ObjectListHead);
         Button("BOK")->click();
-        ASSERT_TRUE(test::ProcessEventsUntil([this] { return Idle(); }));
+        ASSERT_TRUE(test::ProcessEventsUntil([this] { return CommandsIdle(); }));
     }
     EXPECT_FALSE(Dialog()->isVisible());
     EXPECT_EQ(modalsClosed, 0);

@@ -247,8 +247,9 @@ TEST_F(PrintWindowTest, PreviewUsesTheRatioShown) {
             if (!c.preview) return;
             const int setupsBefore = setups;
             bool pressed = false;
-            const QMetaObject::Connection press = QObject::connect(Child<QPushButton>(w, "Button4"),
-                                                                   &QPushButton::clicked, [&pressed] { pressed = true; });
+            QPushButton* previewButton = Child<QPushButton>(w, "Button4");
+            const QMetaObject::Connection press =
+                QObject::connect(previewButton, &QPushButton::clicked, [&pressed] { pressed = true; });
             c.preview(w);
             // The key clicks the button a moment later.
             const bool previewed = ProcessEventsUntil([&pressed] { return pressed; });

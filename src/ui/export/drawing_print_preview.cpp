@@ -80,7 +80,8 @@ void DrawingPrintWindow::placeButtons(const PixelRect& sheet) {
     closeButton_->move(previewButton_->geometry().right() + 1 + ButtonSpacing, buttonsTop);
     printButton_->move(sheet.right() - printButton_->width(), buttonsTop);
     // Its label ends at the sheet's right edge at the most.
-    const int copiesLeft = std::min(printButton_->x(), sheet.right() - copiesLabel_->width() - ButtonSpacing - copies_->width());
+    const int copiesRoom = copiesLabel_->width() + ButtonSpacing + copies_->width();
+    const int copiesLeft = std::min(printButton_->x(), sheet.right() - copiesRoom);
     copies_->move(copiesLeft, buttonsTop - ButtonGap - copies_->height());
     copiesLabel_->move(copies_->geometry().right() + 1 + ButtonSpacing,
                        copies_->y() + (copies_->height() - copiesLabel_->height()) / 2);

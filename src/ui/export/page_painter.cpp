@@ -50,7 +50,8 @@ void DrawTexts(QPainter& painter, const PrintedPage& page) {
             continue;
         }
         const SheetScreen& screen = *page.sheet;
-        DrawPlacedText(painter, text, PreviewTextHeight(text.size, pageHeight, screen.pixelsPerInch, screen.paperHeight));
+        const int32_t height = PreviewTextHeight(text.size, pageHeight, screen.pixelsPerInch, screen.paperHeight);
+        DrawPlacedText(painter, text, height);
     }
 }
 
