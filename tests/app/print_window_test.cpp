@@ -354,7 +354,8 @@ TEST_F(PrintWindowTest, AnEmptyDrawingIsRefusedWithAMessageAndNothingPrinted) {
     bool stillOpen = false;
     InWindow<DrawingPrintWindow>([&stillOpen](DrawingPrintWindow& w) {
         Click(w, "Button2");
-        Click(w, "Button4");  // the preview refuses too
+        Click(w, "Button4");  // the sheet stays blank
+        EXPECT_FALSE(w.shownPreview());
         stillOpen = w.isVisible();
     });
     PrintDrawingCommand(*window);
