@@ -2,7 +2,6 @@
 
 #include <QToolButton>
 
-#include "app/command_runner.h"
 #include "app/dialog_items.h"
 #include "app/group_commands.h"
 #include "app/text_object_dialog_commands.h"
@@ -56,7 +55,7 @@ QPoint LeftOf(const QWidget& panel, const QWidget& dialog) {
 void ConnectSegmentLength(MainWindow& window) {
     auto* dialog = new SegmentLengthWindow(&window);
     MarkDialogItem(dialog, LengthItem);
-    dialog->runCommand = [&window](std::function<void()> command) { window.commands().run(std::move(command)); };
+    dialog->runCommand = DialogSteps(window);
     for (CommandId name : {LengthItem, LengthPopupItem})
         window.connectCommand(name, [&window, dialog, name] {
             dialog->prepareToShow();
@@ -68,7 +67,7 @@ void ConnectSegmentLength(MainWindow& window) {
 void ConnectColourWindow(MainWindow& window) {
     auto* dialog = new ColourWindow(&window);
     MarkDialogItem(dialog, ColourItem);
-    dialog->runCommand = [&window](std::function<void()> command) { window.commands().run(std::move(command)); };
+    dialog->runCommand = DialogSteps(window);
     dialog->colourApplied = [&window](int32_t rgb) {
         for (const char* name : {"AF16", "ZF"})
             if (auto* field = window.findChild<QToolButton*>(QString::fromLatin1(name)))

@@ -23,10 +23,14 @@ CommandRunner::CommandRunner(PickSessions& sessions, QObject* parent) : QObject(
 
 bool CommandRunner::busy() const { return depth_ > 0 || sessions_.waiting(); }
 
-void CommandRunner::run(Command command) {
+void CommandRunner::run(Command command) { request(std::move(command), false); }
+
+void CommandRunner::runDialogStep(Command command) { request(std::move(command), true); }
+
+void CommandRunner::request(Command command, bool keepChoice) {
     if (!busy() && !unwinding()) return execute(command);
     if (!last_) pending_ = std::move(command);
-    cancelWaitingPick();
+    endWaitingPick(keepChoice);
     scheduleWhenIdle();
 }
 
@@ -37,8 +41,11 @@ void CommandRunner::runLast(Command step) {
     scheduleWhenIdle();
 }
 
-void CommandRunner::cancelWaitingPick() {
-    if (pick().PickActive) CancelRunningCommand();  // the notice, Esc as the last key, the selection cleared
+void CommandRunner::cancelWaitingPick() { endWaitingPick(false); }
+
+void CommandRunner::endWaitingPick(bool keepChoice) {
+    if (keepChoice) EndWaitingPick();  // the notice, Esc as the last key
+    else if (pick().PickActive) CancelRunningCommand();  // and the selection cleared
     sessions_.cancel();
 }
 
@@ -49,7 +56,11 @@ void CommandRunner::execute(const Command& command) {
     ++depth_;
     command();
     --depth_;
-    if (depth_ == 0) scheduleWhenIdle();
+    if (depth_ > 0) return;
+    // Nor anything after it outside the commands: a dialog's OK after a pick
+    // that Esc cancelled would find its runs stopped before they began.
+    if (model().LastKey == EscKey) model().LastKey = 0;
+    scheduleWhenIdle();
 }
 
 // From the event loop, so that the caller's frame has gone when it starts.

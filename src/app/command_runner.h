@@ -21,6 +21,9 @@ public:
     // At once when nothing runs or waits; otherwise after the unwinding. Of the
     // commands asked for meanwhile only the last starts.
     void run(Command command);
+    // A step of the open tool dialog (a pick, its OK): as run, but a waiting
+    // pick that it ends keeps what the dialog has chosen.
+    void runDialogStep(Command command);
     // The last step of the program (the close): runs after the unwinding, and
     // nothing asked for later replaces it.
     void runLast(Command step);
@@ -33,6 +36,8 @@ public:
     bool unwinding() const { return static_cast<bool>(pending_) || static_cast<bool>(last_); }
 
 private:
+    void request(Command command, bool keepChoice);
+    void endWaitingPick(bool keepChoice);
     void execute(const Command& command);
     void scheduleWhenIdle();
     void startWhenIdle();

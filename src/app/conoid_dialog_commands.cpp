@@ -1,6 +1,5 @@
 #include "app/conoid_dialog_commands.h"
 
-#include "app/command_runner.h"
 #include "app/dialog_items.h"
 #include "dialogs/director_surface_dialogs.h"
 #include "ui/dialogs/connecting_torse_window.h"
@@ -16,7 +15,7 @@ void ConnectConoidDialogs(MainWindow& window) {
         FormDialog* dialog = description == &ConoidDialog() ? static_cast<FormDialog*>(new ConoidWindow(&window))
                                                             : new ConnectingTorseWindow(&window);
         MarkDialogItem(dialog, description->menuItem);
-        dialog->runCommand = [&window](std::function<void()> command) { window.commands().run(std::move(command)); };
+        dialog->runCommand = DialogSteps(window);
         item->setEnabled(true);  // a surface can always be added
         OpenDialogFromItem(window, item, dialog);
     }

@@ -1,9 +1,7 @@
 #include "app/corner_edge_commands.h"
 
-#include <functional>
 #include <string>
 
-#include "app/command_runner.h"
 #include "app/dialog_items.h"
 #include "app/main_window.h"
 #include "app/tool_dialogs.h"
@@ -34,7 +32,7 @@ void CmdShowCornerEdgeDialog(MainWindow& window, CornerEdgeWindow& dialog, Corne
 void ConnectCornerEdgeCommands(MainWindow& window) {
     auto* dialog = new CornerEdgeWindow(&window);
     MarkDialogItem(dialog, CornerItem);
-    dialog->runCommand = [&window](std::function<void()> command) { window.commands().run(std::move(command)); };
+    dialog->runCommand = DialogSteps(window);
     CornerEdgeDialogState& s = cornerEdgeDialog();
     s.actions.cutOneCorner = CutOneCorner;
     s.askAllCornersDistance = [dialog](std::string& text) { return dialog->askDistance(text); };

@@ -1,6 +1,5 @@
 #include "app/curve_split_commands.h"
 
-#include "app/command_runner.h"
 #include "app/dialog_items.h"
 #include "commands/command_id.h"
 #include "dialogs/curve_split_dialog.h"
@@ -11,7 +10,7 @@ namespace kiv {
 void ConnectCurveSplitCommands(MainWindow& window) {
     // Made once, hidden, and shown again by every item.
     auto* dialog = new CurveSplitWindow(&window);
-    dialog->runCommand = [&window](std::function<void()> command) { window.commands().run(std::move(command)); };
+    dialog->runCommand = DialogSteps(window);
     MarkDialogItem(dialog, CurveSplitDialog().menuItem);
     OpenDialogFromItems(window, dialog,
                         {DescribedItem(CurveSplitDialog().menuItem), CommandId::SolidPopupCutAlongCurve,

@@ -1,6 +1,5 @@
 #include "app/curve_surface_dialog_commands.h"
 
-#include "app/command_runner.h"
 #include "app/dialog_items.h"
 #include "dialogs/curve_surface_dialogs.h"
 #include "ui/dialogs/cylinder_dialog.h"
@@ -27,7 +26,7 @@ void ConnectCurveSurfaceDialogs(MainWindow& window) {
             dialog = new FormDialog(*description, &window);
         }
         MarkDialogItem(dialog, description->menuItem);
-        dialog->runCommand = [&window](std::function<void()> command) { window.commands().run(std::move(command)); };
+        dialog->runCommand = DialogSteps(window);
         item->setEnabled(true);  // a surface can always be added
         OpenDialogFromItem(window, item, dialog);
     }

@@ -9,9 +9,11 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/command_controls.h"
+#include "app/command_runner.h"
 #include "app/main_window.h"
 #include "app/tool_dialogs.h"
 
@@ -39,6 +41,12 @@ void MarkDialogItem(Dialog* dialog, const char* control) {
 template <class Dialog>
 void MarkDialogItem(Dialog* dialog, const std::string& control) {
     dialog->setProperty(DialogItemProperty, QString::fromStdString(control));
+}
+
+// A tool dialog's picks (and an OK that runs a command) go through the command
+// runner as the dialog's steps: a waiting pick that one ends keeps its choice.
+inline std::function<void(std::function<void()>)> DialogSteps(MainWindow& window) {
+    return [&window](std::function<void()> step) { window.commands().runDialogStep(std::move(step)); };
 }
 
 // The item shows the dialog, prepared, through the command runner.

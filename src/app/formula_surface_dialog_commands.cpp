@@ -1,6 +1,5 @@
 #include "app/formula_surface_dialog_commands.h"
 
-#include "app/command_runner.h"
 #include "app/dialog_items.h"
 #include "dialogs/formula_surface_dialogs.h"
 #include "dialogs/hyperbolic_paraboloid_dialog.h"
@@ -19,7 +18,7 @@ void Connect(MainWindow& window, const DialogDescription& description, FormDialo
         return;
     }
     MarkDialogItem(dialog, description.menuItem);
-    dialog->runCommand = [&window](std::function<void()> command) { window.commands().run(std::move(command)); };
+    dialog->runCommand = DialogSteps(window);
     item->setEnabled(true);  // no rule: these surfaces can always be added
     OpenDialogFromItem(window, item, dialog);
 }

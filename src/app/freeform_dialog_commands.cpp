@@ -1,6 +1,5 @@
 #include "app/freeform_dialog_commands.h"
 
-#include "app/command_runner.h"
 #include "app/dialog_items.h"
 #include "app/main_window.h"
 #include "dialogs/freeform_dialog_description.h"
@@ -14,7 +13,7 @@ void ConnectFreeFormDialog(MainWindow& window) {
     if (!item) return;
     auto* dialog = new FreeFormDialog(&window);
     MarkDialogItem(dialog, name);
-    dialog->runCommand = [&window](std::function<void()> command) { window.commands().run(std::move(command)); };
+    dialog->runCommand = DialogSteps(window);
     OpenDialogFromItem(window, item, dialog);
 }
 

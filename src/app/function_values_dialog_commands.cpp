@@ -1,6 +1,5 @@
 #include "app/function_values_dialog_commands.h"
 
-#include "app/command_runner.h"
 #include "app/dialog_items.h"
 #include "commands/command_id.h"
 #include "ui/dialogs/function_values_dialog.h"
@@ -19,7 +18,7 @@ void ConnectFunctionValuesDialog(MainWindow& window) {
     // Made once, hidden, and shown again by every use of its item.
     auto* dialog = new FunctionValuesDialog(&window);
     MarkDialogItem(dialog, FunctionValuesItem);
-    dialog->runCommand = [&window](std::function<void()> command) { window.commands().run(std::move(command)); };
+    dialog->runCommand = DialogSteps(window);
     OpenDialogFromItem(window, item, dialog);
 }
 

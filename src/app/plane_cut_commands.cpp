@@ -1,9 +1,5 @@
 #include "app/plane_cut_commands.h"
 
-#include <functional>
-#include <utility>
-
-#include "app/command_runner.h"
 #include "app/dialog_items.h"
 #include "app/plane_cut_window.h"
 #include "commands/command_id.h"
@@ -14,7 +10,7 @@ void ConnectPlaneCutCommands(MainWindow& window) {
     // Made once, hidden, and shown again by every use of its items.
     auto* dialog = new PlaneCutWindow(&window);
     MarkDialogItem(dialog, CommandId::CutByPlane);
-    dialog->runCommand = [&window](std::function<void()> command) { window.commands().run(std::move(command)); };
+    dialog->runCommand = DialogSteps(window);
     OpenDialogFromItems(window, dialog,
                         {CommandId::CutByPlane, CommandId::SolidPopupCutByPlane, CommandId::SegmentPopupCutByPlane,
                          CommandId::FacedObjectPopupCutByPlane, CommandId::PolylinePopupCutByPlane});

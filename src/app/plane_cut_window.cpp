@@ -117,7 +117,7 @@ PlaneCutWindow::PlaneCutWindow(QWidget* parent) : QDialog(parent) {
         buttons->addWidget(*button);
     }
     layout->addLayout(buttons);
-    connect(ok_, &QPushButton::clicked, this, &PlaneCutWindow::confirm);
+    connect(ok_, &QPushButton::clicked, this, [this] { runCommand([this] { confirm(); }); });
     connect(cancel_, &QPushButton::clicked, this, [this] {
         close();
         RegenerateScene(nullptr);
@@ -313,7 +313,7 @@ void PlaneCutWindow::confirm() {
 
 void PlaneCutWindow::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::RightButton) {
-        confirm();
+        ok_->click();
         return;
     }
     QDialog::mouseReleaseEvent(event);

@@ -29,7 +29,7 @@ public:
     void chooseObject(int item);
     void choosePlaneKind(int kind);
     QLineEdit* edit(int index) const { return edits_[static_cast<size_t>(index)]; }
-    // Picks run as commands through it, never inside a click handler.
+    // Picks and the cut run as commands through it, never inside a click handler.
     std::function<void(std::function<void()>)> runCommand = [](std::function<void()> command) { command(); };
 
 protected:

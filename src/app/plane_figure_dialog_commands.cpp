@@ -1,6 +1,5 @@
 #include "app/plane_figure_dialog_commands.h"
 
-#include "app/command_runner.h"
 #include "app/dialog_items.h"
 #include "dialogs/plane_figure_dialogs.h"
 #include "ui/dialogs/form_dialog.h"
@@ -14,7 +13,7 @@ void ConnectPlaneFigureDialogs(MainWindow& window) {
         // Made once, hidden, and shown again by every use of its item.
         auto* dialog = new FormDialog(*description, &window);
         MarkDialogItem(dialog, description->menuItem);
-        dialog->runCommand = [&window](std::function<void()> command) { window.commands().run(std::move(command)); };
+        dialog->runCommand = DialogSteps(window);
         item->setEnabled(true);  // no rule: a figure can always be added
         OpenDialogFromItem(window, item, dialog);
     }

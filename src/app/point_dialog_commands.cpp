@@ -4,7 +4,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/command_runner.h"
 #include "app/dialog_items.h"
 #include "commands/command_framework.h"
 #include "commands/command_id.h"
@@ -25,7 +24,7 @@ FormDialog* ToolDialog(MainWindow& window, const DialogDescription& description,
     if (!item) return nullptr;
     auto* dialog = new FormDialog(description, &window);
     MarkDialogItem(dialog, description.menuItem);
-    dialog->runCommand = [&window](std::function<void()> command) { window.commands().run(std::move(command)); };
+    dialog->runCommand = DialogSteps(window);
     item->setEnabled(true);  // no rule but the window's own: these objects can always be added
     popupItems.insert(popupItems.begin(), DescribedItem(description.menuItem));
     OpenDialogFromItems(window, dialog, popupItems);

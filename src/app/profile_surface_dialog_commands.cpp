@@ -1,6 +1,5 @@
 #include "app/profile_surface_dialog_commands.h"
 
-#include "app/command_runner.h"
 #include "app/dialog_items.h"
 #include "dialogs/profile_surface_dialog.h"
 #include "ui/dialogs/profile_surface_window.h"
@@ -14,7 +13,7 @@ void ConnectProfileSurfaceDialog(MainWindow& window) {
     // Made once, hidden, and shown again by every use of its item.
     auto* dialog = new ProfileSurfaceWindow(&window);
     MarkDialogItem(dialog, name);
-    dialog->runCommand = [&window](std::function<void()> command) { window.commands().run(std::move(command)); };
+    dialog->runCommand = DialogSteps(window);
     item->setEnabled(true);  // a surface can always be added
     OpenDialogFromItem(window, item, dialog);
 }

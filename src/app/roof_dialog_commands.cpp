@@ -1,6 +1,5 @@
 #include "app/roof_dialog_commands.h"
 
-#include "app/command_runner.h"
 #include "app/dialog_items.h"
 #include "dialogs/roof_dialog.h"
 #include "ui/dialogs/form_dialog.h"
@@ -13,7 +12,7 @@ void ConnectRoofDialog(MainWindow& window) {
     if (!item) return;
     auto* dialog = new FormDialog(description, &window);
     MarkDialogItem(dialog, description.menuItem);
-    dialog->runCommand = [&window](std::function<void()> command) { window.commands().run(std::move(command)); };
+    dialog->runCommand = DialogSteps(window);
     item->setEnabled(true);  // a roof can always be added
     OpenDialogFromItem(window, item, dialog);
 }

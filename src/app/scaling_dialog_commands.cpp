@@ -1,6 +1,5 @@
 #include "app/scaling_dialog_commands.h"
 
-#include "app/command_runner.h"
 #include "app/dialog_items.h"
 #include "commands/command_id.h"
 #include "dialogs/scaling_dialogs.h"
@@ -33,7 +32,7 @@ std::vector<CommandId> ItemsOf(const DialogDescription& d) {
 }  // namespace
 
 void ConnectScalingDialogs(MainWindow& window) {
-    auto run = [&window](std::function<void()> command) { window.commands().run(std::move(command)); };
+    auto run = DialogSteps(window);
     for (const DialogDescription* description : ScalingDialogs()) {
         // Made once, hidden, and shown again by every use of its items.
         auto* dialog = new ObjectChangeDialog(*description, run, &window);

@@ -1,6 +1,5 @@
 #include "app/solid_dialog_commands.h"
 
-#include "app/command_runner.h"
 #include "app/dialog_items.h"
 #include "dialogs/solid_dialogs.h"
 #include "ui/dialogs/form_dialog.h"
@@ -14,7 +13,7 @@ void ConnectSolidDialogs(MainWindow& window) {
         // Made once, hidden, and shown again by every use of its item.
         auto* dialog = new FormDialog(*description, &window);
         MarkDialogItem(dialog, description->menuItem);
-        dialog->runCommand = [&window](std::function<void()> command) { window.commands().run(std::move(command)); };
+        dialog->runCommand = DialogSteps(window);
         item->setEnabled(true);  // no rule: a solid can always be added
         OpenDialogFromItem(window, item, dialog);
     }

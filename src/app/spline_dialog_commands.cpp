@@ -1,6 +1,5 @@
 #include "app/spline_dialog_commands.h"
 
-#include "app/command_runner.h"
 #include "app/dialog_items.h"
 #include "dialogs/spline_dialog_description.h"
 #include "ui/dialogs/spline_dialog.h"
@@ -13,7 +12,7 @@ void ConnectSplineDialog(MainWindow& window) {
     if (!item) return;
     auto* dialog = new SplineDialog(&window);
     MarkDialogItem(dialog, name);
-    dialog->runCommand = [&window](std::function<void()> command) { window.commands().run(std::move(command)); };
+    dialog->runCommand = DialogSteps(window);
     OpenDialogFromItem(window, item, dialog);
 }
 

@@ -1,6 +1,5 @@
 #include "app/text_object_dialog_commands.h"
 
-#include "app/command_runner.h"
 #include "app/dialog_items.h"
 #include "commands/command_id.h"
 #include "display/axes.h"
@@ -20,7 +19,7 @@ void ConnectTextObjectDialog(MainWindow& window) {
     // Made once, hidden, and shown again by every use of its items.
     auto* dialog = new TextObjectWindow(&window);
     MarkDialogItem(dialog, NewItem);
-    dialog->runCommand = [&window](std::function<void()> command) { window.commands().run(std::move(command)); };
+    dialog->runCommand = DialogSteps(window);
     ConnectItems(window, {NewItem, CommandId::TextPopupNewTextObject}, [&window, dialog](CommandId sender) {
         if (IsMultiViewLayout()) return;  // a text has no one place in several views
         ResetPickState();

@@ -1,11 +1,9 @@
 #include "app/transform_dialog_commands.h"
 
-#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "app/command_runner.h"
 #include "app/dialog_items.h"
 #include "commands/command_id.h"
 #include "dialogs/transform_dialogs.h"
@@ -60,7 +58,7 @@ void ConnectTransformDialogs(MainWindow& window) {
         // Made once, hidden, and shown again by every use of its items.
         auto* dialog = new TransformDialog(entry.dialog, &window);
         MarkDialogItem(dialog, entry.dialog.form.menuItem);
-        dialog->runCommand = [&window](std::function<void()> command) { window.commands().run(std::move(command)); };
+        dialog->runCommand = DialogSteps(window);
         if (QAction* item = window.menuItem(entry.items.front()))
             item->setEnabled(true);  // the menu's own rule asks for an object
         OpenDialogFromItems(window, dialog, entry.items);

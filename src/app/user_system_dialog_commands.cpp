@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QComboBox>
 
-#include "app/command_runner.h"
 #include "app/dialog_items.h"
 #include "app/main_window.h"
 #include "app/tool_dialogs.h"
@@ -18,7 +17,7 @@ void ConnectUserSystemDialogs(MainWindow& window) {
     if (!item) return;
     auto* management = new UserSystemWindow(&window);
     auto* definition = new UserSystemDialog(&window);
-    definition->runCommand = [&window](std::function<void()> command) { window.commands().run(std::move(command)); };
+    definition->runCommand = DialogSteps(window);
     management->afterChange = [&window] { window.updateMenuState(); };
     management->defineNew = [&window, definition] {
         definition->prepareToShow();

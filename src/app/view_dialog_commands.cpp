@@ -5,7 +5,7 @@
 #include <array>
 #include <utility>
 
-#include "app/command_runner.h"
+#include "app/dialog_items.h"
 #include "app/drawing_area.h"
 #include "app/main_window.h"
 #include "app/tool_dialogs.h"
@@ -51,7 +51,7 @@ void ConnectViewDialogs(MainWindow& window) {
     }};
     for (const auto& [item, kind] : angleDialogs) OpenOnItem(window, item, new ViewAngleDialog(&window, kind));
     auto* central = new CentralProjectionDialog(&window);
-    central->runCommand = [&window](std::function<void()> command) { window.commands().run(std::move(command)); };
+    central->runCommand = DialogSteps(window);
     OpenOnItem(window, CommandId::PerspectiveSettings, central);
 
     const std::array<std::pair<CommandId, void (*)()>, 3> sideViews = {{

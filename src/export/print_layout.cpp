@@ -13,7 +13,6 @@ namespace {
 
 constexpr std::array<int32_t, 5> PrinterPenWidths = {2, 8, 14, 20, 26};
 constexpr Extended TenthsPerMm = 10;
-constexpr Extended RulerNumberMm = 3;
 
 int32_t Magnitude(int32_t colour) { return colour == INT32_MIN ? INT32_MAX : std::abs(colour); }
 
@@ -114,11 +113,11 @@ std::vector<TextPlacement> PageTexts(const PageMapping& mapping) {
     return texts;
 }
 
-Ruler CentimetreRuler(int32_t printWidth, int32_t printHeight, Extended pixelsPerMm) {
+Ruler CentimetreRuler(int32_t printWidth, int32_t printHeight, Extended pixelsPerMm, Extended numberMm) {
     Ruler ruler;
     const Extended s = pixelsPerMm / TenthsPerMm;
     const int32_t wp = 10 * printWidth, hp = 10 * printHeight;
-    const Extended fontHeight = RoundHalfEven(RulerNumberMm * pixelsPerMm);
+    const Extended fontHeight = RoundHalfEven(numberMm * pixelsPerMm);
     for (int32_t p = 1; p <= wp; p += 50) {
         const bool centimetre = (p - 1) % 100 == 0;
         ruler.ticks.push_back({{p * s, hp * s}, {p * s, (hp - (centimetre ? 50 : 30)) * s}});

@@ -69,8 +69,10 @@ struct Ruler {
     std::vector<PageText> numbers;
 };
 // Ticks every 5 mm along the bottom and left edges of the printable area,
-// longer at every centimetre, numbered from 1 cm on.
-Ruler CentimetreRuler(int32_t printWidth, int32_t printHeight, Extended pixelsPerMm);
+// longer at every centimetre, numbered from 1 cm on in figures of the height.
+inline constexpr Extended PrinterRulerNumberMm = 3, PreviewRulerNumberMm = 5;
+Ruler CentimetreRuler(int32_t printWidth, int32_t printHeight, Extended pixelsPerMm,
+                      Extended numberMm = PrinterRulerNumberMm);
 // Position 0 to 5: top left, top centre, top right, bottom left, bottom centre,
 // bottom right. Nothing for an empty text or another position.
 std::optional<PageText> PageCaption(const std::string& text, int32_t position, int32_t printWidth,

@@ -16,7 +16,7 @@ struct PrintTextRow {
 constexpr std::string_view Z = DrawingPrintWindowName;
 constexpr std::string_view P = ProtocolPrintWindowName;
 
-constexpr std::array<PrintTextRow, 45> Rows = {{
+constexpr std::array<PrintTextRow, 46> Rows = {{
     {Z, Z, "Print ...", "Drucken ..."},
     {Z, "Label1", "Printer:", "Drucker:"},
     {Z, "Label4", "Paper:", "Papier:"},
@@ -25,6 +25,7 @@ constexpr std::array<PrintTextRow, 45> Rows = {{
     {Z, "Button3", "&close", "&schließen"},
     {Z, "Button2", "&Print", "&Drucken"},
     {Z, "UDlabel", "&Copies", "&Kopien"},
+    {Z, "LDV", "print preview", "Druckvorschau"},
     {Z, "Label9", "&DRAWING UNIT", "&ZEICHENEINHEIT"},
     {Z, "GroupBox1", "SC&ALE", "M&ASSTAB"},
     {Z, "CanpOff", "&adjust", "an&passen"},

@@ -108,10 +108,13 @@ void AppendCoplanarPair(FaceNode* a, FaceNode* b) {
 // Faces that will face each other in the result and meet along an edge or at
 // a corner only (solids standing edge to edge, a notch cut against a pocket's
 // floor) are no pair: merged, the shared edge would be left with one use in a
-// face that no longer closes. A difference turns the second operand's faces.
+// face that no longer closes. A difference turns the second operand's faces;
+// there a sliver of common area thinner than the tolerance is still common,
+// for the faces bound the same material.
 bool OnlyTouchFromOutside(const FaceNode* a, const FaceNode* b, int32_t mode) {
     const Extended along = VecDot(a->plane.normal, b->plane.normal);
-    return (mode == BooleanDifference ? along > 0 : along < 0) && !FacesShareArea(a, b, Epsilon);
+    if (mode == BooleanDifference) return along > 0 && !FacesShareArea(a, b, Epsilon * 1e-3L);
+    return along < 0 && !FacesShareArea(a, b, Epsilon);
 }
 
 // Whether the face has corners farther than the point tolerance on both

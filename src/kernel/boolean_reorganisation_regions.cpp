@@ -123,27 +123,42 @@ bool Inside(const Vector3& point, const Region& region, const Vector3& normal) {
     return InsideBoundary(OnFacePlane(point, normal), region.uses, normal);
 }
 
-// How many regions each point node bounds.
-std::unordered_map<const PointNode*, int> RegionsAtPoints(const std::vector<Region>& regions) {
-    std::unordered_map<const PointNode*, int> count;
+// How many regions each point node and each edge bound.
+struct RegionCounts {
+    std::unordered_map<const PointNode*, int> atPoint;
+    std::unordered_map<const EdgeNode*, int> alongEdge;
+};
+
+RegionCounts CountRegions(const std::vector<Region>& regions) {
+    RegionCounts count;
     for (const Region& region : regions) {
         std::unordered_set<const PointNode*> own;
-        for (const EdgeUseNode* use : region.uses)
+        for (const EdgeUseNode* use : region.uses) {
+            ++count.alongEdge[use->edge];
             for (const PointNode* p : {use->edge->startPoint, use->edge->endPoint})
-                if (own.insert(p).second) ++count[p];
+                if (own.insert(p).second) ++count.atPoint[p];
+        }
     }
     return count;
 }
 
+Vector3 EdgeMiddle(const EdgeUseNode* use) { return Midpoint(use->edge->startPoint->position, use->edge->endPoint->position); }
+
 // A point of the region that no other region shares, so that it lies inside
 // or outside each of them; for a region touching others at all its corners,
-// the middle of its first boundary edge.
-Vector3 Probe(const Region& region, const std::unordered_map<const PointNode*, int>& regionsAt) {
+// the middle of a boundary edge of its own, not of one along which it meets
+// another region; else of its first boundary edge.
+Vector3 Probe(const Region& region, const RegionCounts& regions) {
     for (const EdgeUseNode* use : region.uses)
         for (const PointNode* p : {use->edge->startPoint, use->edge->endPoint})
-            if (regionsAt.at(p) == 1) return p->position;
-    for (const EdgeUseNode* use : region.uses)
-        if (use->orientation == UseBoundary) return Midpoint(use->edge->startPoint->position, use->edge->endPoint->position);
+            if (regions.atPoint.at(p) == 1) return p->position;
+    const EdgeUseNode* first = nullptr;
+    for (const EdgeUseNode* use : region.uses) {
+        if (use->orientation != UseBoundary) continue;
+        if (regions.alongEdge.at(use->edge) == 1) return EdgeMiddle(use);
+        if (!first) first = use;
+    }
+    if (first) return EdgeMiddle(first);
     return region.uses.front()->edge->startPoint->position;
 }
 
@@ -151,11 +166,11 @@ Vector3 Probe(const Region& region, const std::unordered_map<const PointNode*, i
 // inside an even number it bounds a region of its own, an island in a hole
 // (a lid's underside seen through the hole of the face it rests on).
 void AssignHoles(std::vector<Region>& regions, const Vector3& normal) {
-    const std::unordered_map<const PointNode*, int> regionsAt = RegionsAtPoints(regions);
+    const RegionCounts counts = CountRegions(regions);
     const size_t n = regions.size();
     std::vector<std::vector<int>> around(n);
     for (size_t i = 0; i < n; ++i) {
-        const Vector3 probe = Probe(regions[i], regionsAt);
+        const Vector3 probe = Probe(regions[i], counts);
         for (size_t j = 0; j < n; ++j)
             if (j != i && Inside(probe, regions[j], normal)) around[i].push_back(static_cast<int>(j));
     }

@@ -50,11 +50,17 @@ constexpr std::array<TwoFaceRow, 9> UnionRows{{
     {0, 0, 0, 0, Act::DiscardWhenMidpointSplits, Own::N, Join::R},
 }};
 
-constexpr std::array<TwoFaceRow, 4> IntersectionRows{{
+// The rows with a face on the other's surface mirror the union's: what lies
+// outside one solid in a union lies inside it in an intersection.
+constexpr std::array<TwoFaceRow, 8> IntersectionRows{{
     {-1, 1, 1, -1, Act::Switch, Own::N, Join::R},
     {-1, 1, -1, 1, Act::Switch, Own::N, Join::S},
     {1, -1, 1, -1, Act::Switch, Own::I, Join::R},
     {1, -1, -1, 1, Act::Switch, Own::I, Join::S},
+    {0, 1, 0, 1, Act::DiscardWhenStayingParallel, Own::N, Join::S},
+    {0, 1, 1, 0, Act::DiscardWhenStayingParallel, Own::N, Join::R},
+    {1, 0, 0, 1, Act::DiscardWhenStayingParallel, Own::I, Join::S},
+    {1, 0, 1, 0, Act::DiscardWhenStayingParallel, Own::I, Join::R},
 }};
 
 constexpr std::array<TwoFaceRow, 8> MinuendRows{{

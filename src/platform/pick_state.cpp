@@ -33,15 +33,20 @@ void ResetPickState() {
 
 // The waiting pick returns Esc and its command unwinds; nothing new starts
 // inside it (the window queues the next command until it has returned).
-void CancelRunningCommand() {
+bool EndWaitingPick() {
     PickState& p = pick();
-    if (p.PickActive) {
-        ShowMessageNear(CurrentText(CommandClosedText), TimedCentred, MessageTop);
-        p.PickActive = 0;
-        p.CommandCancelled = 1;
-        model().LastKey = EscKey;
-        ui().cancelPick();
-    } else {
+    if (!p.PickActive) return false;
+    ShowMessageNear(CurrentText(CommandClosedText), TimedCentred, MessageTop);
+    p.PickActive = 0;
+    p.CommandCancelled = 1;
+    model().LastKey = EscKey;
+    ui().cancelPick();
+    return true;
+}
+
+void CancelRunningCommand() {
+    if (!EndWaitingPick()) {
+        PickState& p = pick();
         p.ReportMouseMoves = 0;
         p.CommandCancelled = 0;
     }

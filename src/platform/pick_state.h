@@ -59,5 +59,7 @@ void ResetPickState();
 // timed notice; with none waiting, forgets the command's marks. Either way the
 // selection is cleared.
 void CancelRunningCommand();
+// The waiting pick alone ended so; the selection stays. False when none waits.
+bool EndWaitingPick();
 
 }  // namespace kiv

@@ -12,6 +12,7 @@
 #include <memory>
 #include <utility>
 
+#include "app/command_runner.h"
 #include "app/drawing_area.h"
 #include "app/main_window.h"
 #include "app/pick_sessions.h"
@@ -67,6 +68,8 @@ protected:
     }
 
     QWidget* area() const { return window->drawingArea; }
+    // No command runs or waits, and none waits to start.
+    bool CommandsIdle() const { return !window->commands().busy() && !window->commands().unwinding(); }
 
     void Mouse(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
         QMouseEvent event(type, QPointF(at), QPointF(area()->mapToGlobal(at)), button, held, Qt::NoModifier);

@@ -9,13 +9,13 @@
 #include <QLineEdit>
 #include <QPageLayout>
 #include <QPageSize>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTimer>
 #include <QTest>
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <regex>
 #include <set>
@@ -24,11 +24,13 @@
 #include "app/export_window_fixture.h"
 #include "app/print_commands.h"
 #include "core/message_catalogue.h"
+#include "export/print_layout.h"
 #include "export/printer_page.h"
 #include "i18n/print_dialog_texts.h"
 #include "support/command_output.h"
 #include "support/protocol_lines.h"
 #include "ui/export/drawing_print_window.h"
+#include "ui/export/print_preview_sheet.h"
 #include "ui/export/protocol_print_window.h"
 
 namespace kiv::test {
@@ -108,8 +110,7 @@ protected:
             if (!confirmSetup) return false;
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(QString::fromStdString(pdf));
-            printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                              QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
+            printer.setPageLayout(paper);
             return true;
         };
     }
@@ -152,23 +153,29 @@ protected:
         Read("pdftocairo -svg '" + pdf + "' '" + svg + "'", "pdftocairo");
         return SvgLines(Bytes(svg));
     }
-    // The preview, once it opens, paints its page into the PDF too.
-    static void PrintThePreview(QWidget& w) {
-        auto* poll = new QTimer(&w);
-        QObject::connect(poll, &QTimer::timeout, [&w, poll] {
-            auto* preview = w.findChild<QPrintPreviewDialog*>();
-            if (!preview || !preview->isVisible()) return;
-            poll->deleteLater();
-            emit preview->paintRequested(preview->printer());
-            preview->reject();
-        });
-        poll->start(10);
+    // The page the sheet shows and the page the print gets, whose mapping it shares.
+    static std::pair<PrintedPage, PrintedPage> SheetAndPrint(DrawingPrintWindow& w) {
+        const std::optional<PrintedPage>& shown = w.shownPreview();
+        const std::optional<PrintedPage> printed = w.pageToPrint();
+        EXPECT_TRUE(shown && printed);
+        return {shown.value_or(PrintedPage{}), printed.value_or(PrintedPage{})};
     }
 
     std::string pdf;
     int setups = 0;
     bool confirmSetup = true;
+    QPageLayout paper{QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
+                      QPageLayout::Millimeter};
 };
+
+// The longest line of a page, in millimetres.
+double LongestLineMm(const PrintedPage& page) {
+    double longest = 0;
+    for (const PageSegment& s : PageSegments(page.mapping))
+        longest = std::max(longest, static_cast<double>(std::hypot(s.to.x - s.from.x, s.to.y - s.from.y) /
+                                                        page.mapping.resolution.pixelsPerMmX));
+    return longest;
+}
 
 TEST_F(PrintWindowTest, AFrontViewAtOneToOnePrintsTheCubeEdgeAtItsTrueLength) {
     window->showFront();
@@ -202,8 +209,9 @@ TEST_F(PrintWindowTest, AFrontViewAtOneToOnePrintsTheCubeEdgeAtItsTrueLength) {
     EXPECT_NEAR(bottom, 297 - 15, 0.5);
 }
 
-// However the scale edits were left, the preview shows the drawing at the
-// ratio they show: the unit cube's edge, in cm, is 10 mm times that ratio.
+// However the scale edits were left, the preview on the sheet shows the
+// drawing at the ratio they show: the unit cube's edge, in cm, is 10 mm times
+// that ratio.
 TEST_F(PrintWindowTest, PreviewUsesTheRatioShown) {
     window->showFront();
     struct Case {
@@ -215,10 +223,7 @@ TEST_F(PrintWindowTest, PreviewUsesTheRatioShown) {
     const std::vector<Case> cases = {
         {"fit unticked, the button", nullptr, button},
         {"typed, the button's key", "0.2",
-         [](DrawingPrintWindow& w) {
-             QTest::keyClick(&w, Qt::Key_V, Qt::AltModifier);
-             QTest::qWait(300);  // the key clicks the button a moment later
-         }},
+         [](DrawingPrintWindow& w) { QTest::keyClick(&w, Qt::Key_V, Qt::AltModifier); }},
         {"typed, Enter, the button", "0.25", [button](DrawingPrintWindow& w) {
              QTest::keyClick(Child<QLineEdit>(w, "Enatur"), Qt::Key_Return);
              button(w);
@@ -227,8 +232,7 @@ TEST_F(PrintWindowTest, PreviewUsesTheRatioShown) {
         {"shown again, the button", nullptr, button},
     };
     for (const Case& c : cases) {
-        QFile::remove(QString::fromStdString(pdf));
-        double shownRatio = 0;
+        double shownRatio = 0, edgeOnSheet = 0;
         InWindow<DrawingPrintWindow>([&](DrawingPrintWindow& w) {
             if (Child<QCheckBox>(w, "Canp")->isChecked()) Click(w, "Canp");
             QLineEdit* nature = Child<QLineEdit>(w, "Enatur");
@@ -241,18 +245,25 @@ TEST_F(PrintWindowTest, PreviewUsesTheRatioShown) {
             }
             shownRatio = Child<QLineEdit>(w, "Ezei")->text().toDouble() / nature->text().toDouble();
             if (!c.preview) return;
-            PrintThePreview(w);
             const int setupsBefore = setups;
+            bool pressed = false;
+            QPushButton* previewButton = Child<QPushButton>(w, "Button4");
+            const QMetaObject::Connection press =
+                QObject::connect(previewButton, &QPushButton::clicked, [&pressed] { pressed = true; });
             c.preview(w);
+            // The key clicks the button a moment later.
+            const bool previewed = ProcessEventsUntil([&pressed] { return pressed; });
+            QObject::disconnect(press);
+            ASSERT_TRUE(previewed) << c.path;
             EXPECT_EQ(setups, setupsBefore) << c.path;  // Enter in an edit sets no printer up
+            ASSERT_TRUE(w.shownPreview()) << c.path;
+            edgeOnSheet = LongestLineMm(*w.shownPreview());
         });
         PrintDrawingCommand(*window);
         if (!c.preview) continue;
-        ASSERT_TRUE(Printed()) << c.path;
-        double longest = 0;
-        for (const Line& line : PrintedLines()) longest = std::max(longest, line.length());
-        EXPECT_NEAR(longest, 10 * shownRatio, 0.5) << c.path;
+        EXPECT_NEAR(edgeOnSheet, 10 * shownRatio, 0.5) << c.path;
     }
+    EXPECT_FALSE(Printed());
 }
 
 // Enter means something only in the offset, scale and caption edits, which
@@ -343,7 +354,8 @@ TEST_F(PrintWindowTest, AnEmptyDrawingIsRefusedWithAMessageAndNothingPrinted) {
     bool stillOpen = false;
     InWindow<DrawingPrintWindow>([&stillOpen](DrawingPrintWindow& w) {
         Click(w, "Button2");
-        Click(w, "Button4");  // the preview refuses too
+        Click(w, "Button4");  // the sheet stays blank
+        EXPECT_FALSE(w.shownPreview());
         stillOpen = w.isVisible();
     });
     PrintDrawingCommand(*window);
@@ -516,6 +528,141 @@ TEST_F(PrintWindowTest, TheWindowShowsThePrinterAndTheCaptionsPrintAtTheirPositi
 }
 
 // "Maßstab:" names the scale list: it shows only with the list, the list at its right on the same line.
+// Where a page's red lines lie on the sheet, in its pixels.
+struct PixelBox {
+    int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
+    void take(int x, int y) {
+        left = std::min(left, x), right = std::max(right, x);
+        top = std::min(top, y), bottom = std::max(bottom, y);
+    }
+    int width() const { return right - left; }
+};
+
+// The red pixels of the printable area drawn, inside its frame.
+PixelBox DrawnBox(const QImage& image) {
+    PixelBox box;
+    for (int y = 1; y + 1 < image.height(); ++y)
+        for (int x = 1; x + 1 < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() > 150 && c.green() < 100 && c.blue() < 100) box.take(x, y);
+        }
+    return box;
+}
+
+// The lines of the printed page at the sheet's pixels per millimetre.
+PixelBox MappedBox(const PrintedPage& printed, double pixelsPerMm) {
+    PixelBox box;
+    const double scale = pixelsPerMm / static_cast<double>(printed.mapping.resolution.pixelsPerMmX);
+    for (const PageSegment& s : PageSegments(printed.mapping))
+        for (const Vector2& end : {s.from, s.to})
+            box.take(static_cast<int>(std::lround(static_cast<double>(end.x) * scale)),
+                     static_cast<int>(std::lround(static_cast<double>(end.y) * scale)));
+    return box;
+}
+
+// Black ticks along the bottom and the left edge of the printable area.
+bool RulerDrawn(const QImage& image, double pixelsPerMm) {
+    const int strip = static_cast<int>(std::lround(5 * pixelsPerMm));
+    int bottom = 0, left = 0;
+    for (int y = 1; y + 1 < image.height(); ++y)
+        for (int x = 1; x + 1 < image.width(); ++x) {
+            if (image.pixelColor(x, y).lightness() > 60) continue;
+            bottom += y >= image.height() - strip;
+            left += x < strip;
+        }
+    return bottom > 10 && left > 10;
+}
+
+// The sheet has the paper's proportions and shows the page as the print
+// mapping places it, after each change that moves the page: the drawing's
+// box on the sheet moves with the offsets and scales with the ratio.
+TEST_F(PrintWindowTest, ThePrintWindowDrawsItsPreview) {
+    window->showFront();
+    InWindow<DrawingPrintWindow>([this](DrawingPrintWindow& w) {
+        double k = 0;  // sheet pixels per millimetre
+        QImage area;
+        const auto sheetShows = [&w, &k, &area](const char* change) {
+            SCOPED_TRACE(change);
+            const QWidget* paper = Child<QWidget>(w, "Shape1");
+            auto* printable = Child<PreviewPage>(w, "panelx");
+            const PrinterPageData& d = printerPage();
+            EXPECT_NEAR(paper->width(), paper->height() * d.PaperWidth / double(d.PaperHeight), 1);
+            const auto [shown, printed] = SheetAndPrint(w);
+            k = static_cast<double>(shown.mapping.resolution.pixelsPerMmX);
+            EXPECT_EQ(shown.mapping.resolution.pixelsPerMmY, shown.mapping.resolution.pixelsPerMmX);
+            EXPECT_NEAR(printable->x() - paper->x(), d.PrintOffsetX * k, 1);
+            EXPECT_NEAR(printable->y() - paper->y(), d.PrintOffsetY * k, 1);
+            EXPECT_NEAR(printable->width(), d.PrintAreaWidth * k, 1);
+            EXPECT_NEAR(printable->height(), d.PrintAreaHeight * k, 1);
+            EXPECT_EQ(shown.mapping.scale, printed.mapping.scale);
+            EXPECT_EQ(shown.mapping.offsetX, printed.mapping.offsetX);
+            EXPECT_EQ(shown.mapping.offsetY, printed.mapping.offsetY);
+            EXPECT_EQ(shown.mapping.printHeight, printed.mapping.printHeight);
+            area = printable->grab().toImage();
+            const PixelBox drawn = DrawnBox(area), mapped = MappedBox(printed, k);
+            EXPECT_NEAR(drawn.left, mapped.left, 2);
+            EXPECT_NEAR(drawn.right, mapped.right, 2);
+            EXPECT_NEAR(drawn.top, mapped.top, 2);
+            EXPECT_NEAR(drawn.bottom, mapped.bottom, 2);
+            return drawn;
+        };
+        // Drawn a while after the window was painted.
+        ASSERT_TRUE(ProcessEventsUntil([&w] { return w.shownPreview().has_value(); }));
+        const PixelBox fitted = sheetShows("shown");
+        EXPECT_FALSE(RulerDrawn(area, k));
+        Choose(w, "einh", 2);  // dm: the unit cube is 100 mm wide at 1 : 1
+        sheetShows("the drawing unit");
+        Choose(w, "Cozeich", 1);
+        const PixelBox half = sheetShows("1 : 2");
+        EXPECT_NEAR(half.width(), 50 * k, 2);
+        Enter(w, "Enatur", "1");
+        const PixelBox whole = sheetShows("Enatur left");
+        EXPECT_NEAR(whole.width(), 100 * k, 2);
+        // Measured from the lower-left corner of the printable area, where the drawing's starts.
+        const int areaHeight = area.height();
+        EXPECT_NEAR(whole.left, 2 * half.left, 1);
+        EXPECT_NEAR(areaHeight - whole.bottom, 2 * (areaHeight - half.bottom), 1);
+        Enter(w, "Ezei", "0.5");
+        const PixelBox shrunk = sheetShows("Ezei left");
+        EXPECT_NEAR(shrunk.width(), half.width(), 1);
+        Enter(w, "ox", "20");
+        const PixelBox right = sheetShows("ox left");
+        EXPECT_NEAR(right.left - shrunk.left, 20 * k, 1);
+        EXPECT_EQ(right.bottom, shrunk.bottom);
+        Enter(w, "oy", "30");
+        const PixelBox up = sheetShows("oy left");
+        EXPECT_NEAR(right.bottom - up.bottom, 30 * k, 1);
+        EXPECT_EQ(up.left, right.left);
+        // Typed and not yet left, an offset shows once the window was painted again.
+        Child<QLineEdit>(w, "ox")->setText("25");
+        w.update();
+        ASSERT_TRUE(ProcessEventsUntil([&w] { return w.shownPreview()->mapping.offsetX == 25; }));
+        EXPECT_NEAR(sheetShows("a repaint").left - up.left, 5 * k, 1);
+        Child<QCheckBox>(w, "Cmm")->click();
+        sheetShows("cm-Skala");
+        EXPECT_TRUE(RulerDrawn(area, k));
+        Click(w, "Canp");  // fitted again, the offsets back at 0
+        const PixelBox refitted = sheetShows("fit");
+        EXPECT_NEAR(refitted.left, fitted.left, 1);
+        EXPECT_NEAR(refitted.width(), fitted.width(), 1);
+        EXPECT_NEAR(refitted.bottom, fitted.bottom, 1);
+        // Another paper, turned: the sheet follows it a while after the set-up.
+        paper = QPageLayout(QPageSize(QPageSize::A5), QPageLayout::Landscape, QMarginsF(5, 5, 5, 5),
+                            QPageLayout::Millimeter);
+        Click(w, "Button1");
+        ASSERT_TRUE(ProcessEventsUntil([&w] {
+            return w.shownPreview() && w.shownPreview()->mapping.printWidth == printerPage().PrintAreaWidth;
+        }));
+        EXPECT_GT(printerPage().PaperWidth, printerPage().PaperHeight);
+        sheetShows("printer set-up");
+        Click(w, "Button4");
+        sheetShows("Vorschau");
+    });
+    PrintDrawingCommand(*window);
+    EXPECT_EQ(setups, 2);
+    EXPECT_FALSE(Printed());
+}
+
 TEST_F(PrintWindowTest, TheScaleLabelStandsBesideItsList) {
     InWindow<DrawingPrintWindow>([](DrawingPrintWindow& w) {
         const QLabel* label = Child<QLabel>(w, "Label10");

@@ -11,6 +11,7 @@
 #include <QEventLoop>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <functional>
 #include <memory>
 
 namespace kiv::test {
@@ -54,6 +55,17 @@ inline void ProcessEventsFor(int milliseconds) {
     QEventLoop loop;
     QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
     loop.exec();
+}
+
+// Runs the event loop until `done` holds, asked every few milliseconds; false
+// when it still does not after minutes, which only a hang takes.
+inline bool ProcessEventsUntil(const std::function<bool()>& done) {
+    constexpr int StepMilliseconds = 5, LimitMilliseconds = 5 * 60 * 1000;
+    for (int waited = 0; !done(); waited += StepMilliseconds) {
+        if (waited >= LimitMilliseconds) return false;
+        ProcessEventsFor(StepMilliseconds);
+    }
+    return true;
 }
 
 }  // namespace kiv::test

@@ -7,6 +7,7 @@
 #include "core/preferences.h"
 #include "display/view_state.h"
 #include "export/print_layout.h"
+#include "export/print_preview.h"
 #include "export/printer_page.h"
 #include "export/text_print_layout.h"
 #include "core/model_state.h"
@@ -137,16 +138,22 @@ TEST(TextPrint, LinesStandOneAndAFifthHeightsApartAndBreakWithoutABlankPage) {
     EXPECT_EQ(TextLinePlaces(4, 35, 30).back().page, 0);
 }
 
-class PageLinesTest : public ModelTest {};
+// A cube of edge 10 in the front view, drawn in centimetres.
+class PageLinesTest : public ModelTest {
+protected:
+    void SetUp() override {
+        ModelTest::SetUp();
+        ChooseParallelView(FrontViewTag);
+        Texte* first = AppendProtocolLines({"EW rot,1,Projekt", "  S(10,10,10)"});
+        model().ReinterpretPending = 1;
+        protocolComposition().NewObjectFirstLine = first;
+        RegenerateScene(first);
+        ASSERT_EQ(model().ObjectCount, 1) << model().ErrorText;
+        view().UnitFactor = 10;
+    }
+};
 
 TEST_F(PageLinesTest, AtOneToTenInCentimetresTenUnitsPrintTenMillimetresLong) {
-    ChooseParallelView(FrontViewTag);
-    Texte* first = AppendProtocolLines({"EW rot,1,Projekt", "  S(10,10,10)"});
-    model().ReinterpretPending = 1;
-    protocolComposition().NewObjectFirstLine = first;
-    RegenerateScene(first);
-    ASSERT_EQ(model().ObjectCount, 1) << model().ErrorText;
-    view().UnitFactor = 10;
     PageMapping mapping;
     mapping.printWidth = 200;
     mapping.printHeight = 287;
@@ -169,6 +176,32 @@ TEST_F(PageLinesTest, AtOneToTenInCentimetresTenUnitsPrintTenMillimetresLong) {
     // and its lower edge 0.5 mm above the bottom edge of the printable area.
     EXPECT_NEAR(static_cast<double>(minX), 205, 1e-4);
     EXPECT_NEAR(static_cast<double>(maxY), 2865, 1e-4);
+}
+
+// The sheet shows the printed page scaled: every line of the page stands at
+// the same millimetres on the sheet as on the paper.
+TEST_F(PageLinesTest, TheSheetPlacesEveryLineAtTheMillimetresOfThePrint) {
+    PageMapping printed;
+    printed.printWidth = 190;
+    printed.printHeight = 277;
+    printed.offsetX = 20;
+    printed.offsetY = -5;
+    printed.scale = PrintPageScale(false, 1, 0.25f);
+    printed.resolution = {600 / 25.4L, 600 / 25.4L};
+    const Extended sheetPixelsPerMm = 1.37L;
+    const std::vector<PageSegment> paper = PageSegments(printed);
+    const std::vector<PageSegment> sheet = PageSegments(PreviewMapping(printed, sheetPixelsPerMm));
+    ASSERT_FALSE(paper.empty());
+    ASSERT_EQ(sheet.size(), paper.size());
+    const Extended printerPixelsPerMm = printed.resolution.pixelsPerMmX;
+    const auto mm = [](Extended pixels, Extended pixelsPerMm) { return static_cast<double>(pixels / pixelsPerMm); };
+    for (size_t i = 0; i < paper.size(); ++i) {
+        const Vector2 onPaper[2] = {paper[i].from, paper[i].to}, onSheet[2] = {sheet[i].from, sheet[i].to};
+        for (int end = 0; end < 2; ++end) {
+            EXPECT_NEAR(mm(onSheet[end].x, sheetPixelsPerMm), mm(onPaper[end].x, printerPixelsPerMm), 1e-9);
+            EXPECT_NEAR(mm(onSheet[end].y, sheetPixelsPerMm), mm(onPaper[end].y, printerPixelsPerMm), 1e-9);
+        }
+    }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "support/generated_runs.h"
 #include "support/model_fixture.h"
@@ -26,11 +27,9 @@ namespace {
 // in each frame.
 constexpr long SuiteSeed = 78, SuiteScenes = 50;
 
-// The suite's cases the engine still gets wrong, with their verdicts.
-const KnownCase KnownFaults[] = {
-    {"78:33 | union", "unsound"},
-    {"78:33 | union, second first", "unsound"},
-};
+// The suite's cases the engine still gets wrong, with their verdicts: none
+// now; a case that goes wrong shows as a failure, to be mended or listed here.
+const std::vector<KnownCase> KnownFaults{};
 
 using BooleanGeneratedOpenings = ModelTest;
 

@@ -105,9 +105,10 @@ const std::vector<NamedFrame> Frames{
 
 // What a reader of the result's STL file finds turned wrong, each fault led
 // by "; "; empty when nothing. The result alone is shown, as after the command.
-std::string StlFault(const Objektdaten* result) {
+// A file of the frame's own: the frames run side by side.
+std::string StlFault(const Objektdaten* result, const NamedFrame& frame) {
     for (Objektdaten* o : Walk(model().ObjectListHead, model().ObjectListTail)) o->visible = o == result ? 1 : 0;
-    const std::string path = ::testing::TempDir() + "boolean_openings.stl";
+    const std::string path = ::testing::TempDir() + "boolean_openings_" + frame.id + ".stl";
     if (ExportStl(path) != StlExportResult::Written) return "; the STL export failed";
     const StlRead stl = ReadStl(path);
     const AdmeshReport admesh = RunAdmesh(path);
@@ -140,7 +141,7 @@ std::string ResultFaults(BooleanOutcome& out, const CellAnswer& want, Extended a
     const bool off = !(std::fabs(volume - want.volume) <= PointTolerance * area);
     if (fault.kind == FaultKind::Unsound && frame.atOrigin && off)
         text += "; volume by the faces " + LineNumber(volume) + " for " + LineNumber(want.volume);
-    text += StlFault(out.result);
+    text += StlFault(out.result, frame);
     return text.rfind("; ", 0) == 0 ? text.substr(2) : text;
 }
 

@@ -131,8 +131,12 @@ bool DrawDisplayListOnCanvas(QPainter& painter, int32_t width, int32_t height) {
 }
 
 void DrawPlacedText(QPainter& painter, const TextPlacement& placement) {
+    DrawPlacedText(painter, placement, PixelSizeOfPoints(painter, placement.size));
+}
+
+void DrawPlacedText(QPainter& painter, const TextPlacement& placement, int pixelSize) {
     QFont font(QString::fromStdString(placement.fontName));
-    font.setPixelSize(PixelSizeOfPoints(painter, placement.size));
+    font.setPixelSize(pixelSize < 1 ? 1 : pixelSize);
     font.setBold(placement.bold);
     font.setItalic(placement.italic);
     font.setUnderline(placement.underline);

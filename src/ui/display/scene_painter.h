@@ -36,5 +36,7 @@ void DrawTextObjects(QPainter& painter);
 
 // A text with its top-left corner at the placement's pixel.
 void DrawPlacedText(QPainter& painter, const TextPlacement& placement);
+// The same with letters so many pixels high, whatever the placement's size.
+void DrawPlacedText(QPainter& painter, const TextPlacement& placement, int pixelSize);
 
 }  // namespace kiv

@@ -8,13 +8,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
+#include <utility>
 
 #include "core/model_state.h"
 #include "core/number_format.h"
@@ -82,7 +81,12 @@ std::string DrawingPrintWindow::text(const char* control, int32_t language) cons
 }
 
 void DrawingPrintWindow::build() {
-    auto* grid = new QGridLayout(this);
+    auto* outer = new QHBoxLayout(this);
+    auto* grid = new QGridLayout;
+    outer->addLayout(grid);
+    // The free area of the preview sheet.
+    outer->addSpacerItem(new QSpacerItem(PreviewAreaWidth, PreviewAreaHeight, QSizePolicy::MinimumExpanding,
+                                         QSizePolicy::MinimumExpanding));
     int row = 0;
     grid->addWidget(NamedLabel(this, "Label1"), row, 0);
     grid->addWidget(printerName_ = NamedLabel(this, "DRname"), row++, 1, 1, 3);
@@ -116,6 +120,12 @@ void DrawingPrintWindow::build() {
     for (int32_t n : ScaleListValues) scaleList_->addItem(Q(ScaleListItem(n)));
     scaleList_->setCurrentIndex(-1);
     scaleGrid->addWidget(scaleList_, 1, 2);
+    // Hidden while the page is fitted, the list keeps its room: the sheet beside stays where it is.
+    for (QWidget* widget : {static_cast<QWidget*>(scaleListLabel_), static_cast<QWidget*>(scaleList_)}) {
+        QSizePolicy policy = widget->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        widget->setSizePolicy(policy);
+    }
     grid->addWidget(scaleBox, row++, 0, 1, 4);
 
     auto* offsetBox = Named<QGroupBox>(this, "GroupBox2");
@@ -151,20 +161,16 @@ void DrawingPrintWindow::build() {
         grid->addWidget(captionEdits_[static_cast<size_t>(k)], row, 1, 1, 3);
     }
     ++row;
+    grid->setRowStretch(row, 1);  // the controls keep to the top
 
-    auto* buttons = new QHBoxLayout;
-    QPushButton* previewButton = NamedButton(this, "Button4");
-    QPushButton* close = NamedButton(this, "Button3");
-    QPushButton* printButton = NamedButton(this, "Button2");
+    // Placed above the preview sheet.
+    previewButton_ = NamedButton(this, "Button4");
+    closeButton_ = NamedButton(this, "Button3");
+    printButton_ = NamedButton(this, "Button2");
     copies_ = Named<QSpinBox>(this, "UD1");
     copies_->setMinimum(1);
-    buttons->addWidget(previewButton);
-    buttons->addWidget(close);
-    buttons->addStretch();
-    buttons->addWidget(copies_);
-    buttons->addWidget(NamedLabel(this, "UDlabel"));
-    buttons->addWidget(printButton);
-    grid->addLayout(buttons, row++, 0, 1, 4);
+    copiesLabel_ = NamedLabel(this, "UDlabel");
+    buildPreview();
     // No button is the dialog's default, so that no control passes Enter on to one.
     for (QPushButton* button : findChildren<QPushButton*>()) button->setAutoDefault(false);
     captionChosen(FirstCaptionShown);
@@ -175,10 +181,11 @@ void DrawingPrintWindow::build() {
         if (auto* label = findChild<QLabel*>(QString::fromLatin1(name))) label->setBuddy(buddy);
 
     connect(setup, &QPushButton::clicked, this, &DrawingPrintWindow::runPrinterSetup);
-    connect(previewButton, &QPushButton::clicked, this, &DrawingPrintWindow::preview);
-    connect(close, &QPushButton::clicked, this, &QDialog::reject);
-    connect(printButton, &QPushButton::clicked, this, &DrawingPrintWindow::print);
-    connect(fit_, &QCheckBox::clicked, this, &DrawingPrintWindow::fitToggled);
+    connect(previewButton_, &QPushButton::clicked, this, &DrawingPrintWindow::preview);
+    connect(closeButton_, &QPushButton::clicked, this, &QDialog::reject);
+    connect(printButton_, &QPushButton::clicked, this, &DrawingPrintWindow::print);
+    connect(fit_, &QCheckBox::clicked, this, &DrawingPrintWindow::fitClicked);
+    connect(ruler_, &QCheckBox::clicked, this, &DrawingPrintWindow::preview);
     connect(scaleList_, &QComboBox::activated, this, &DrawingPrintWindow::scaleChosen);
     connect(unit_, &QComboBox::activated, this, &DrawingPrintWindow::unitChanged);
     connect(captionChoice_, &QSpinBox::valueChanged, this, &DrawingPrintWindow::captionChosen);
@@ -192,7 +199,8 @@ void DrawingPrintWindow::build() {
 void DrawingPrintWindow::applyLanguage(int32_t language) {
     const auto in = [this, language](const char* control) { return Q(text(control, language)); };
     setWindowTitle(in(DrawingPrintWindowName.data()));
-    for (const char* name : {"Label1", "Label4", "Label9", "Label10", "Label11", "Label12", "UDlabel", "Ratio", "mm"})
+    for (const char* name :
+         {"Label1", "Label4", "Label9", "Label10", "Label11", "Label12", "UDlabel", "Ratio", "mm", "LDV"})
         if (auto* label = findChild<QLabel*>(name)) label->setText(in(name));
     for (const char* name : {"Button1", "Button2", "Button3", "Button4"})
         if (auto* button = findChild<QPushButton*>(name)) button->setText(in(name));
@@ -261,8 +269,10 @@ void DrawingPrintWindow::setFitRatio() {
     fitRatio_ = *ratio;
     drawingPart_ = 1;
     naturePart_ = *ratio;
-    drawingEdit_->setText("1");
-    natureEdit_->setText(Q(FormatNumber(3, *ratio)));
+    // An unchanged text is not written again: that would paint the window and draw the sheet anew.
+    for (const auto& [edit, shown] : {std::pair{drawingEdit_, QStringLiteral("1")},
+                                      std::pair{natureEdit_, Q(FormatNumber(3, *ratio))}})
+        if (edit->text() != shown) edit->setText(shown);
 }
 
 void DrawingPrintWindow::fitToggled(bool on) {
@@ -281,6 +291,11 @@ void DrawingPrintWindow::fitToggled(bool on) {
     offsetYEdit_->setText("0");
 }
 
+void DrawingPrintWindow::fitClicked(bool on) {
+    fitToggled(on);
+    preview();
+}
+
 void DrawingPrintWindow::scaleChosen(int index) {
     if (index < 0 || index >= static_cast<int>(ScaleListValues.size())) return;
     const int32_t n = ScaleListValues[static_cast<size_t>(index)];
@@ -291,6 +306,7 @@ void DrawingPrintWindow::scaleChosen(int index) {
     fit_->setChecked(false);
     fitToggled(false);
     scaleList_->setCurrentIndex(index);
+    preview();
 }
 
 void DrawingPrintWindow::unitChanged() {
@@ -298,6 +314,7 @@ void DrawingPrintWindow::unitChanged() {
     fitToggled(true);
     applyDrawingUnit();
     setFitRatio();
+    preview();
 }
 
 void DrawingPrintWindow::showMessageBeside(int number) {
@@ -321,6 +338,7 @@ bool DrawingPrintWindow::entryLeft(const CheckedEntry& entry) {
     const EntryRead read = ReadEntry(*entry.edit, entry.scale, *entry.value);
     if (read == EntryRead::Taken) {
         if (entry.scale) scaleList_->setCurrentIndex(-1);
+        preview();
         return true;
     }
     showMessageBeside(entry.message(read == EntryRead::Missing));
@@ -364,6 +382,8 @@ void DrawingPrintWindow::runPrinterSetup() {
     if (!RunPrinterSetup(device_, choose_)) return;
     showPrinter();
     if (fit_->isChecked()) setFitRatio();
+    layoutPreviewSheet();
+    previewTimer_->start();
 }
 
 std::optional<PrintedPage> DrawingPrintWindow::pageToPrint() {
@@ -377,15 +397,19 @@ std::optional<PrintedPage> DrawingPrintWindow::pageToPrint() {
         return std::nullopt;
     }
     if (!entriesStand()) return std::nullopt;
+    std::optional<PrintedPage> page = currentPage();
+    if (!page) showTextBeside(text("EmptyDrawing"));
+    return page;
+}
+
+std::optional<PrintedPage> DrawingPrintWindow::currentPage() {
+    const PrinterPageData& data = printerPage();
     takeShownEntries();
     const bool fit = fit_->isChecked();
     if (fit) {
         const std::optional<float> ratio = FitRatio(view().ImageWidth, view().ImageHeight, data.PrintAreaWidth,
                                                     data.PrintAreaHeight, view().UnitFactor);
-        if (!ratio) {
-            showTextBeside(text("EmptyDrawing"));
-            return std::nullopt;
-        }
+        if (!ratio) return std::nullopt;
         fitRatio_ = *ratio;
     }
     PrintedPage page;
@@ -402,17 +426,6 @@ std::optional<PrintedPage> DrawingPrintWindow::pageToPrint() {
             captionEdits_[static_cast<size_t>(k)]->text().toStdString();
     page.fontName = fonts_->currentIndex() >= 0 ? fonts_->currentText().toStdString() : prefs().UserFontName;
     return page;
-}
-
-void DrawingPrintWindow::preview() {
-    const std::optional<PrintedPage> page = pageToPrint();
-    if (!page) return;
-    QPrintPreviewDialog dialog(&device_.printer(), this);
-    connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [&page](QPrinter* printer) {
-        QPainter painter(printer);
-        DrawPrintedPage(painter, *page);
-    });
-    dialog.exec();
 }
 
 void DrawingPrintWindow::print() {

@@ -1,9 +1,9 @@
 #pragma once
 // The print window of the drawing: the printer and its paper, the drawing
 // unit, the scale (fitted to the page or drawing : nature), the offset, the
-// centimetre ruler, six captions and their font, the number of copies; a
-// preview of the page and the print, one job per copy. It keeps its entries
-// between uses.
+// centimetre ruler, six captions and their font, the number of copies; the
+// page previewed on a sheet beside them, and the print, one job per copy. It
+// keeps its entries between uses.
 
 #include <QDialog>
 #include <array>
@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "export/print_preview.h"
 #include "ui/export/page_painter.h"
 #include "ui/export/printer_device.h"
 
@@ -20,10 +21,13 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
+class QTimer;
 
 namespace kiv {
 
 class EntryLeaveChecks;
+class PreviewPage;
+class PreviewPaper;
 
 class DrawingPrintWindow : public QDialog {
     Q_OBJECT
@@ -39,24 +43,35 @@ public:
     void showPrinter();
     // The page as the entries give it; nothing, with a message, when there is nothing to print.
     std::optional<PrintedPage> pageToPrint();
+    // The page drawn on the sheet as the entries give it, without a message.
     void preview();
     void print();
+    // The page the sheet shows, at its pixels; none while it is blank.
+    const std::optional<PrintedPage>& shownPreview() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // A while after each painting the sheet is drawn again.
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     // Enter ends the entry in an edit and presses no button, wherever the focus is.
     void keyPressEvent(QKeyEvent* event) override;
     // However the window ends, its messages go with it.
     void done(int result) override;
 
 private:
+    // Room for the sheet beside the controls.
+    static constexpr int PreviewAreaWidth = 320, PreviewAreaHeight = 480;
+
     void build();
+    void buildPreview();
     // The printer's name and paper in the language.
     void showPrinterTexts(int32_t language);
     void firstShow();
     void applyDrawingUnit();
     void setFitRatio();
     void fitToggled(bool on);
+    void fitClicked(bool on);
     void scaleChosen(int index);
     void unitChanged();
     // An offset or scale edit, checked whenever it is left.
@@ -75,6 +90,12 @@ private:
     bool entriesStand();
     // The page takes the scale and offset as the edits show them, however they were left.
     void takeShownEntries();
+    // The page as the entries give it, at the printer's pixels; nothing when
+    // the drawing has no size to fit.
+    std::optional<PrintedPage> currentPage();
+    // The sheet in the free area beside the controls, the buttons above it.
+    void layoutPreviewSheet();
+    void placeButtons(const PixelRect& sheet);
     void captionChosen(int position);
     void runPrinterSetup();
     void showMessageBeside(int number);
@@ -104,7 +125,16 @@ private:
     std::array<QLineEdit*, CaptionCount> captionEdits_{};
     QComboBox* fonts_ = nullptr;
     QSpinBox* copies_ = nullptr;
+    QLabel* copiesLabel_ = nullptr;
+    QPushButton* previewButton_ = nullptr;
+    QPushButton* closeButton_ = nullptr;
+    QPushButton* printButton_ = nullptr;
     EntryLeaveChecks* leaveChecks_ = nullptr;
+    std::optional<PreviewSheet> sheet_;
+    PreviewPaper* paper_ = nullptr;
+    PreviewPage* page_ = nullptr;
+    QLabel* previewLabel_ = nullptr;
+    QTimer* previewTimer_ = nullptr;
 };
 
 }  // namespace kiv

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <cmath>
 
+#include "export/print_preview.h"
 #include "ui/display/plot_painter.h"
 #include "ui/display/scene_painter.h"
 #include "ui/display/windows_colour.h"
@@ -29,12 +30,28 @@ void DrawLines(QPainter& painter, const PrintedPage& page) {
         if (!s.hidden) continue;
         DrawDeviceSegment(painter, ColourFromWindowsValue(s.colour), ToPoint(s.from), ToPoint(s.to));
     }
+    int32_t sheetWidth = 1;
     for (const PageSegment& s : segments) {
         if (s.hidden) continue;
         const QColor colour = ColourFromWindowsValue(s.colour);
-        painter.setPen(QPen(colour, PrinterPenWidth(s.lineWidth, page.penFactor), Qt::SolidLine, Qt::RoundCap,
-                            Qt::RoundJoin));
+        sheetWidth = PreviewPenWidth(s.lineWidth, sheetWidth);
+        const int32_t width = page.sheet ? sheetWidth : PrinterPenWidth(s.lineWidth, page.penFactor);
+        painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         DrawDeviceSegment(painter, colour, ToPoint(s.from), ToPoint(s.to));
+    }
+}
+
+void DrawTexts(QPainter& painter, const PrintedPage& page) {
+    const int32_t pageHeight = static_cast<int32_t>(
+        std::lround(static_cast<double>(page.mapping.printHeight * page.mapping.resolution.pixelsPerMmY)));
+    for (const TextPlacement& text : PageTexts(page.mapping)) {
+        if (!page.sheet) {
+            DrawPlacedText(painter, text);
+            continue;
+        }
+        const SheetScreen& screen = *page.sheet;
+        const int32_t height = PreviewTextHeight(text.size, pageHeight, screen.pixelsPerInch, screen.paperHeight);
+        DrawPlacedText(painter, text, height);
     }
 }
 
@@ -55,7 +72,8 @@ void DrawText(QPainter& painter, const std::string& fontName, const PageText& te
 
 void DrawRuler(QPainter& painter, const PrintedPage& page) {
     const Ruler ruler = CentimetreRuler(page.mapping.printWidth, page.mapping.printHeight,
-                                        page.mapping.resolution.pixelsPerMmX);
+                                        page.mapping.resolution.pixelsPerMmX,
+                                        page.sheet ? PreviewRulerNumberMm : PrinterRulerNumberMm);
     painter.setPen(QPen(Qt::black, 1));
     for (const PageLine& tick : ruler.ticks) painter.drawLine(Rounded(tick.from), Rounded(tick.to));
     for (const PageText& number : ruler.numbers) DrawText(painter, page.fontName, number);
@@ -78,7 +96,7 @@ void DrawPrintedPage(QPainter& painter, const PrintedPage& page) {
     painter.setRenderHint(QPainter::Antialiasing, false);
     DrawLines(painter, page);
     painter.setBackgroundMode(Qt::TransparentMode);
-    for (const TextPlacement& text : PageTexts(page.mapping)) DrawPlacedText(painter, text);
+    DrawTexts(painter, page);
     if (page.ruler) DrawRuler(painter, page);
     DrawCaptions(painter, page);
     painter.restore();
