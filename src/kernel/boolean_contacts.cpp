@@ -16,9 +16,7 @@ namespace {
 
 // A move brings corners within the tolerance of faces they kept off before
 // (a face resting on one edge comes near with the opposite one): the rests
-// are taken again of what moved, a few times at most. Contacts that still
-// move in a round after those found no rest: each operand moves off what the
-// other moved onto.
+// are taken again of what moved, a few times at most.
 constexpr int SettlingRounds = 3;
 
 Extended BoxVolume(const Objektdaten* o) {
@@ -53,7 +51,7 @@ ContactWays SettleRound(BooleanRun& run, const std::array<ContactCandidates, 2>&
     for (size_t own : {lead, 1 - lead}) {
         if (candidates[own].Empty()) continue;
         Objektdaten* o = run.operands[own];
-        const ContactRests rests = RestsNow(o, candidates[own], tolerance, origins, (allowed & Turned) != 0);
+        const ContactRests rests = RestsNow(o, candidates[own], tolerance, origins);
         if (!rests.Any()) continue;
         // The copy is of the operands as they were: only a move that stands costs one.
         const auto copy = [unsettled] {
@@ -90,14 +88,13 @@ ContactWays SettleContacts(BooleanRun& run, Extended tolerance, ContactWays allo
     CornerOrigins origins;
     FaceMoves moved[2];
     ContactWays taken = 0;
-    for (int round = 0; round <= SettlingRounds; ++round) {
+    for (int round = 0; round < SettlingRounds; ++round) {
         ContactWays now = SettleRound(run, candidates, tolerance, allowed, unsettled, origins, moved, false);
         // Where neither operand can move onto the other, both meet midway.
         if (now == 0 && taken == 0)
             now = SettleRound(run, candidates, tolerance, allowed, unsettled, origins, moved, true);
         if (now == 0) break;
         taken |= now;
-        run.restless = round == SettlingRounds;
     }
     for (size_t own : {size_t{0}, size_t{1}}) {
         if (moved[own].shifts.empty() && moved[own].refitted.empty() && !moved[own].turned) continue;

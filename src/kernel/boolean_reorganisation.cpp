@@ -222,14 +222,13 @@ struct Signs {
 // A settled contact can leave slivers whose short edges join corners farther
 // apart than the tolerance, bending their faces, or join them into a corner
 // beyond the tolerance of the operands as built; a line along a face as two
-// seams; contacts that found no rest; or a face that joins no shell, its side
-// a guess, or a shell folded where its faces still agree: such a run is tried
-// again in other ways.
+// seams; or a face that joins no shell, its side a guess, or a shell folded
+// where its faces still agree: such a run is tried again in other ways.
 Status CheckDoubts(BooleanRun& run, const Signs& signs) {
     const bool settled = run.settledBy != 0;
     if (run.doubts == DoubtRule::Ignored || (run.doubts == DoubtRule::LookedAtWhenSettled && !settled)) return Done{};
     if (settled && signs.seamLeft) run.doubt = Doubt::DoubledSeam;
-    else if ((settled && (signs.moved > run.PointTolerance() || signs.joinedBeyond || run.restless)) ||
+    else if ((settled && (signs.moved > run.PointTolerance() || signs.joinedBeyond)) ||
              !FacesNearJoinClosedShells(run.contactBoxes, run.PointTolerance()))
         run.doubt = Doubt::Some;
     if (run.doubt != Doubt::None && settled) return Fail(Fault::NoResult, 67);

@@ -67,10 +67,9 @@ struct FaceMoves {
 // any run, or not at all. A face outside every shell, or a shell that counts
 // its corners, edges, faces and holes as no closed surface does, is a doubt;
 // so, after settling, are short edges joined across more than the tolerance
-// or into a corner beyond the operands as built, contacts the settling left
-// still moving, and a face holding two edges between the same points, which a
-// reader may trace either way. A doubtful settled run is refused, any other
-// only noted.
+// or into a corner beyond the operands as built, and a face holding two edges
+// between the same points, which a reader may trace either way. A doubtful
+// settled run is refused, any other only noted.
 enum class DoubtRule { LookedAtWhenSettled, LookedAt, Ignored };
 
 // How doubtful a result was found, the graver later: a doubled seam outweighs
@@ -109,7 +108,6 @@ struct BooleanRun {
     // The operand that settles first by rule settles second; and whether
     // both have contacts to settle, so that which goes first may matter.
     bool otherFirst = false, firstMatters = false;
-    bool restless = false;  // the settling's contacts still moved when it stopped
     DoubtRule doubts = DoubtRule::LookedAtWhenSettled;
     Doubt doubt = Doubt::None;  // as the result was found when looked at
     // The operands as the protocol built them, once the settling moved a corner.

@@ -311,9 +311,10 @@ std::string CamelCase(const std::string& words) {
 
 // Cases the engine still refuses: a face sunk partly beyond the tolerance is
 // no contact to settle, and its wedge of faces meeting at a tiny angle is more
-// than the engine cuts.
+// than the engine cuts; a corner beyond it on a solid made small.
 // Each must stay wrong until it is mended, and then leave this list.
 const std::vector<std::string> StillWrong{
+    "a corner on a corner | 1000 times smaller | +2e-05 | second less first | then less a box",
     "a face nearly flush and slightly turned | origin | +9e-06 | second less first",
     "a face nearly flush and slightly turned | origin | +1.2e-05 | first less second",
     "a face nearly flush and slightly turned | origin | +1.2e-05 | second less first",

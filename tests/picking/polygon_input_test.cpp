@@ -378,7 +378,9 @@ TEST_F(PolygonInputTest, DraggedPointsSnapToVerticesOrFollowTheirGuideLine) {
         EXPECT_EQ(display.spaceLinesOnPicture, 0) << what;
         ASSERT_GE(display.overlays.size(), 3u) << what;
         const size_t guides = c.mode == 1 ? 0 : 1;
-        if (guides == 1) EXPECT_EQ(display.overlays.front().lines.size(), 1u) << what;
+        if (guides == 1) {
+            EXPECT_EQ(display.overlays.front().lines.size(), 1u) << what;
+        }
         const std::vector<OverlayLine>& moved = display.overlays[display.overlays.size() - 2].lines;
         EXPECT_EQ(moved.size(), 2 + guides) << what;
         ExpectLoopEnded(what);
