@@ -335,10 +335,11 @@ bool Contested(const RestOver& f, const std::vector<RestOver>& all) {
 // is tilted against the face. Edge and face rest on one plane instead: an
 // edge of this operand on the other's face, a face of this operand on the
 // plane through the other's edge nearest its own, unless it passes over two
-// such edges at different levels. Marks the crossings so taken; where that
-// plane is out of reach, they keep their own planes.
+// such edges at different levels and the other may turn to meet it; else on
+// the first. Marks the crossings so taken; where that plane is out of reach,
+// they keep their own planes.
 std::vector<bool> AddEdgeOverFaceRests(const std::vector<ContactCandidates::Crossing>& crossings, Extended tolerance,
-                                       const CornerOrigins& origins, RestTable& table) {
+                                       const CornerOrigins& origins, bool otherMayTurn, RestTable& table) {
     std::vector<bool> taken(crossings.size(), false);
     std::vector<PointNode*> corners;
     std::vector<RestOver> over;
@@ -363,7 +364,7 @@ std::vector<bool> AddEdgeOverFaceRests(const std::vector<ContactCandidates::Cros
         }
     for (const RestOver& r : over) {
         taken[r.i] = taken[r.j] = true;
-        if (!Contested(r, over))
+        if (!otherMayTurn || !Contested(r, over))
             for (PointNode* p : r.corners) table.Add(p, r.plane);
     }
     return taken;
@@ -498,7 +499,7 @@ ContactRests Halfway(const ContactRests& rests) {
 }
 
 ContactRests RestsNow(const Objektdaten* o, const ContactCandidates& candidates, Extended tolerance,
-                      const CornerOrigins& origins) {
+                      const CornerOrigins& origins, bool otherMayTurn) {
     ContactRests found;
     RestTable table{found, {}};
     for (const ContactCandidates::Corner& c : candidates.corners)
@@ -506,7 +507,7 @@ ContactRests RestsNow(const Objektdaten* o, const ContactCandidates& candidates,
             UnitPlane plane;
             if (UnitPlaneOf(face, plane) && Reaches(plane, c.corner, tolerance, origins)) table.Add(c.corner, plane);
         }
-    const std::vector<bool> over = AddEdgeOverFaceRests(candidates.crossings, tolerance, origins, table);
+    const std::vector<bool> over = AddEdgeOverFaceRests(candidates.crossings, tolerance, origins, otherMayTurn, table);
     for (size_t k = 0; k < candidates.crossings.size(); ++k)
         if (!over[k]) AddCrossingRests(candidates.crossings[k], tolerance, origins, table);
     if (!found.Any()) return found;

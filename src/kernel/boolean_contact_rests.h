@@ -111,8 +111,9 @@ ContactRests Halfway(const ContactRests& rests);
 // edge passes over rests on the plane through the edge nearest its own; a
 // face nearly flush on a face of the other rests on it with every corner.
 // Only planes within the tolerance of where the corner now lies and of where
-// it was built count.
+// it was built count. A face over two edges of the other at different levels
+// rests on neither where `otherMayTurn`.
 ContactRests RestsNow(const Objektdaten* o, const ContactCandidates& candidates, Extended tolerance,
-                      const CornerOrigins& origins);
+                      const CornerOrigins& origins, bool otherMayTurn);
 
 }  // namespace kiv

@@ -51,7 +51,7 @@ ContactWays SettleRound(BooleanRun& run, const std::array<ContactCandidates, 2>&
     for (size_t own : {lead, 1 - lead}) {
         if (candidates[own].Empty()) continue;
         Objektdaten* o = run.operands[own];
-        const ContactRests rests = RestsNow(o, candidates[own], tolerance, origins);
+        const ContactRests rests = RestsNow(o, candidates[own], tolerance, origins, (allowed & Turned) != 0);
         if (!rests.Any()) continue;
         // The copy is of the operands as they were: only a move that stands costs one.
         const auto copy = [unsettled] {
