@@ -81,24 +81,30 @@ struct SmallMotion {
 };
 
 // The spread of the face's corners across its plane, before the move (on
-// the plane it had) and after it (on its normal now); gives the level midway
-// between the corners after the move.
+// the plane it had, and no more than its corners as built spread there:
+// rounds of moves must not add up to a bend) and after it (on its normal
+// now); gives the level midway between the corners after the move.
 Extended Spreads(const FaceNode* face, const Plane& was, const PointerTable<PointNode, Vector3>& before,
-                 Extended& spreadBefore, Extended& spreadAfter) {
+                 const CornerOrigins& origins, Extended& spreadBefore, Extended& spreadAfter) {
     const Extended length = VecLength(face->plane.normal);
     Extended low = INFINITY, high = -INFINITY, lowBefore = INFINITY, highBefore = -INFINITY;
+    Extended lowBuilt = INFINITY, highBuilt = -INFINITY;
     for (const EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse))
         for (const PointNode* p : {use->edge->startPoint, use->edge->endPoint}) {
             const Extended level = VecDot(face->plane.normal, p->position);
             low = std::min(low, level);
             high = std::max(high, level);
             const Vector3* at = before.Find(p);
-            const Extended levelBefore = VecDot(was.normal, at ? *at : p->position);
+            const Vector3 wasAt = at ? *at : p->position;
+            const Extended levelBefore = VecDot(was.normal, wasAt);
             lowBefore = std::min(lowBefore, levelBefore);
             highBefore = std::max(highBefore, levelBefore);
+            const Extended levelBuilt = VecDot(was.normal, origins.Moved(p) ? origins.Of(p) : wasAt);
+            lowBuilt = std::min(lowBuilt, levelBuilt);
+            highBuilt = std::max(highBuilt, levelBuilt);
         }
     if (low > high || length == 0) return face->plane.d;
-    spreadBefore = (highBefore - lowBefore) / length;
+    spreadBefore = std::min(highBefore - lowBefore, highBuilt - lowBuilt) / length;
     spreadAfter = (high - low) / length;
     return (low + high) / 2;
 }
@@ -174,12 +180,12 @@ bool ApplyCornerMoves(Objektdaten* o, const std::vector<std::pair<PointNode*, Ve
         moved.Refitted(face, was);
         const Extended lengthSquared = VecDot(was.normal, was.normal);
         Extended spreadBefore = 0, spreadAfter = 0;
-        Extended midway = Spreads(face, was, before, spreadBefore, spreadAfter);
+        Extended midway = Spreads(face, was, before, origins, spreadBefore, spreadAfter);
         // The face may stay flat but turn a little, as a face brought flush on
         // a face it lay slightly turned on.
         if (lengthSquared > 0 && spreadAfter > spreadBefore + 2 * AllowedBend) {
             face->plane.normal = NearestNormal(face, was.normal);
-            midway = Spreads(face, was, before, spreadBefore, spreadAfter);
+            midway = Spreads(face, was, before, origins, spreadBefore, spreadAfter);
         }
         face->plane.d = midway;
         if (spreadAfter > spreadBefore + 2 * AllowedBend) bent = true;

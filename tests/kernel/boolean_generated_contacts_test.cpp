@@ -77,7 +77,6 @@ const KnownCase KnownFaults[] = {
     {"69:87 | first less second, second first", "refused"},
     {"69:87 | second less first, second first", "refused"},
     {"69:136 | union, second first", "order"},
-    {"69:179 | union, second first", "order"},
     {"69:247 | union", "refused"},
     {"69:247 | intersection", "message"},
     {"69:247 | first less second", "refused"},
