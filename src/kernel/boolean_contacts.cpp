@@ -96,6 +96,8 @@ ContactWays SettleContacts(BooleanRun& run, Extended tolerance, ContactWays allo
         if (now == 0) break;
         taken |= now;
     }
+    // Contacts that none of the moves reached: a refused run may be tried farther.
+    if (taken == 0 && unsettled && !unsettled->Taken()) unsettled->Take();
     for (size_t own : {size_t{0}, size_t{1}}) {
         if (moved[own].shifts.empty() && moved[own].refitted.empty() && !moved[own].turned) continue;
         run.FollowFaceMoves(own, moved[own]);

@@ -1,5 +1,6 @@
 #include "kernel/boolean_engine.h"
 
+#include <algorithm>
 #include <new>
 #include <optional>
 #include <utility>
@@ -107,6 +108,7 @@ namespace {
 struct Try {
     ContactWays ways;
     bool otherFirst = false;
+    Extended reach = 1;  // BooleanRun::settlingReach
 };
 
 // What a run tells the tries after it.
@@ -127,6 +129,7 @@ Outcome<BooleanRunResult> RunOnce(const BooleanOptions& options, const RunContro
     run.scale = options.scale;
     run.doubts = doubts;
     run.otherFirst = settling.otherFirst;
+    run.settlingReach = settling.reach;
     run.Prepare(options.mode, settling.ways, &unsettled);
     if (run.contactBoxes.empty()) run.contactBoxes = std::move(notes.contactBoxes);
     notes = {run.settledBy, Doubt::None, run.firstMatters, run.contactBoxes};
@@ -170,12 +173,52 @@ struct StandIn {
     Doubt doubt;
 };
 
+// Esc or a lack of memory: no other try can help.
+bool Stopped(const Failure& failure) {
+    return failure.fault == Fault::Cancelled || failure.fault == Fault::OutOfMemory;
+}
+
 // Esc, a lack of memory and a result too thin to be a solid are no fault of
 // the settling; but where a doubtful run gave a solid, a try that finds it
 // too thin did no better.
 bool RefusalOfTheSettling(const Failure& failure, bool afterADoubtfulSolid) {
-    return failure.fault != Fault::Cancelled && failure.fault != Fault::OutOfMemory &&
-           (failure.message != ThinResultMessage || afterADoubtfulSolid);
+    return !Stopped(failure) && (failure.message != ThinResultMessage || afterADoubtfulSolid);
+}
+
+// Contacts a little beyond the tolerance, a corner poking into the other's
+// corner, may leave slivers no run can cut: a last try lets the settling reach
+// and move twice as far. It stands only where every corner of its result lies
+// within the tolerance of a corner as the protocol built it, so that what moved
+// farther left nothing of itself behind.
+constexpr Extended FartherReach = 2;
+
+bool CornersAsBuilt(std::vector<Vector3> built, Extended tolerance) {
+    std::sort(built.begin(), built.end(), [](const Vector3& a, const Vector3& b) { return a.x < b.x; });
+    const ModelState& m = model();
+    for (const PointNode* p : Walk(m.PointListHead, m.PointListTail)) {
+        auto k = std::lower_bound(built.begin(), built.end(), p->position.x - tolerance,
+                                  [](const Vector3& a, Extended x) { return a.x < x; });
+        while (k != built.end() && k->x <= p->position.x + tolerance && !(PointDistance(*k, p->position) <= tolerance))
+            ++k;
+        if (k == built.end() || k->x > p->position.x + tolerance) return false;
+    }
+    return true;
+}
+
+// Either operand may be the one that moves and leaves nothing of itself;
+// nothing where neither try stands.
+std::optional<Outcome<BooleanRunResult>> TryFarther(const BooleanOptions& options, const RunControl& control,
+                                                    OperandBackup& unsettled, RunNotes& notes) {
+    const std::vector<Vector3> built = unsettled.Corners();
+    for (const bool otherFirst : {false, true}) {
+        unsettled.Restore();
+        unsettled.Take();
+        control.begin(BooleanCrossingStep);
+        Outcome<BooleanRunResult> run = RunOnce(options, control, {EveryContactWay, otherFirst, FartherReach},
+                                                DoubtRule::LookedAt, unsettled, notes);
+        if (run ? CornersAsBuilt(built, Epsilon * options.scale) : Stopped(run.failure())) return run;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -210,12 +253,17 @@ Outcome<BooleanRunResult> RunBooleanEngine(const BooleanOptions& options, const 
         if (run || !unsettled.Taken() || !RefusalOfTheSettling(run.failure(), standIn.has_value())) break;
         if (tries.SameRunAsOneBefore(settling)) continue;
         unsettled.Restore();
-        if (settling.ways != 0) unsettled.Take();  // for the tries after this one
+        unsettled.Take();  // for the tries after this one
         control.begin(BooleanCrossingStep);
         run = RunOnce(options, control, settling, DoubtRule::LookedAt, unsettled, notes);
         tries.Ran(settling, notes.settledBy);
         if (!run && notes.doubt != Doubt::None && (!standIn || notes.doubt < standIn->doubt))
             standIn = {settling, notes.doubt};
+    }
+    if (!run && !standIn && options.settleContacts && unsettled.Taken() &&
+        RefusalOfTheSettling(run.failure(), false)) {
+        if (std::optional<Outcome<BooleanRunResult>> farther = TryFarther(options, control, unsettled, notes))
+            return std::move(*farther);
     }
     // No way did better than a doubtful result: the first of the least doubt stands.
     if (standIn && (run ? notes.doubt >= standIn->doubt : RefusalOfTheSettling(run.failure(), true))) {

@@ -54,6 +54,13 @@ void OperandBackup::Take() {
     taken_ = true;
 }
 
+std::vector<Vector3> OperandBackup::Corners() const {
+    std::vector<Vector3> corners;
+    corners.reserve(points_.size());
+    for (const Copy<PointNode>& c : points_) corners.push_back(c.record.position);
+    return corners;
+}
+
 std::vector<std::pair<Vector3, Vector3>> OperandBackup::Edges() const {
     PointerTable<PointNode, Vector3> at;
     for (const Copy<PointNode>& c : points_) at[c.name] = c.record.position;

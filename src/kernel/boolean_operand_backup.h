@@ -26,6 +26,8 @@ public:
     void Restore();
     // The edges as the copies hold them, from end to end.
     std::vector<std::pair<Vector3, Vector3>> Edges() const;
+    // The corners as the copies hold them.
+    std::vector<Vector3> Corners() const;
 
 private:
     struct ObjectState {

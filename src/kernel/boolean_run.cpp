@@ -66,7 +66,7 @@ void BooleanRun::Prepare(int32_t runMode, ContactWays settling, OperandBackup* u
     faceBounds.assign(operands.size(), {});
     for (size_t k = 0; k < operands.size(); ++k) IndexFaces(k);
     if (mode != BooleanAllIntersections)
-        settledBy = SettleContacts(*this, PointTolerance(), settling, unsettled);
+        settledBy = SettleContacts(*this, settlingReach * PointTolerance(), settling, unsettled);
     if (settledBy != 0) asBuilt = unsettled;
     points.Build();
     FileFurtherFaces();

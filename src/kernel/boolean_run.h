@@ -108,6 +108,8 @@ struct BooleanRun {
     // The operand that settles first by rule settles second; and whether
     // both have contacts to settle, so that which goes first may matter.
     bool otherFirst = false, firstMatters = false;
+    // How many tolerances a contact may lie and a corner move: one, but for a last try.
+    Extended settlingReach = 1;
     DoubtRule doubts = DoubtRule::LookedAtWhenSettled;
     Doubt doubt = Doubt::None;  // as the result was found when looked at
     // The operands as the protocol built them, once the settling moved a corner.

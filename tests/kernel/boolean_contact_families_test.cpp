@@ -316,13 +316,10 @@ std::string CamelCase(const std::string& words) {
 const std::vector<std::string> StillWrong{
     "a corner on a corner | 1000 times smaller | +2e-05 | second less first | then less a box",
     "a face nearly flush and slightly turned | origin | +9e-06 | second less first",
-    "a face nearly flush and slightly turned | origin | +1.2e-05 | first less second",
     "a face nearly flush and slightly turned | origin | +1.2e-05 | second less first",
     "a face nearly flush and slightly turned | turned | +9e-06 | second less first",
-    "a face nearly flush and slightly turned | turned | +1.2e-05 | first less second",
     "a face nearly flush and slightly turned | turned | +1.2e-05 | second less first",
     "a face nearly flush and slightly turned | near 1e4 | +9e-06 | second less first",
-    "a face nearly flush and slightly turned | near 1e4 | +1.2e-05 | first less second",
     "a face nearly flush and slightly turned | near 1e4 | +1.2e-05 | second less first",
 };
 

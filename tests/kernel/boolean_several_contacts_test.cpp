@@ -145,7 +145,8 @@ TEST_F(BooleanSeveralContacts, AnExactContactStaysExact) {
 // bound got right without moving a corner off the operands. A cube on its edge
 // across a box's top, turned by 0.0003 degrees, one end 1.2e-5 deep, also in
 // a frame turned and moved; and a cube standing on its corner on a box's
-// corner 1000 times larger, 1.2e-5 deep.
+// corner 1000 times larger, 1.2e-5 deep: both differences, where the operand
+// that moves leaves nothing of itself; the union would need the sliver cut.
 TEST_F(BooleanSeveralContacts, JustBeyondTheToleranceAsBefore) {
     std::vector<Frame> frames = SettlingFrames;
     frames.push_back({"turned and moved a little", {"  D(61.1,-7.3,104.9)", "  T(0.37,-0.21,0.53)"}});
@@ -165,9 +166,7 @@ TEST_F(BooleanSeveralContacts, JustBeyondTheToleranceAsBefore) {
                           "  D(0,35.26438968275466,0)", "  T(0,0,1866.025391784439080)"},
                          true,
                          Touching(4e9L, 1e9L, 3.4e7L)};
-    for (const Frame& frame : SettlingFrames)
-        for (const char* op : {"union", "first less second", "second less first"})
-            corner.stillWrong.push_back(std::string(frame.name) + " | " + op);
+    for (const Frame& frame : SettlingFrames) corner.stillWrong.push_back(std::string(frame.name) + " | union");
     ExpectSettled(corner, {SettlingFrames[0], SettlingFrames[2]});
 }
 
