@@ -109,15 +109,10 @@ void FaceBoxIndex::Build(FaceNode* first, FaceNode* last, Extended margin, std::
         }
         if (bounds) bounds->push_back(snapped);
         if (box.low[0] > box.high[0]) continue;  // no end points: nothing to find it by
-        spans_.push_back(box);
-        for (int a = 0; a < 3; ++a) {
-            box.low[a] -= margin;
-            box.high[a] += margin;
-            low_[a] = std::min(low_[a], box.low[a]);
-            high_[a] = std::max(high_[a], box.high[a]);
-        }
         faces_.push_back(face);
-        boxes_.push_back(box);
+        spans_.push_back(box);
+        boxes_.emplace_back();
+        Pad(boxes_.size() - 1, low_, high_);
     }
     if (faces_.empty()) return;
     ChooseCells(faces_.size());

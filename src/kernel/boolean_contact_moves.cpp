@@ -249,20 +249,6 @@ bool OneSidedShift(const ContactRests& r, Vector3& shift) {
     return true;
 }
 
-// Every corner of the object, moved by the map; false when one, resting or
-// free, would end farther than the tolerance from where it was built.
-template <class Map>
-bool WholeMoves(const Objektdaten* o, Map map, Extended tolerance, const CornerOrigins& origins,
-                std::vector<std::pair<PointNode*, Vector3>>& moves) {
-    moves.reserve(size_t(std::max(o->pointCount, 0)));
-    for (PointNode* p : Walk(o->firstPoint, o->lastPoint)) {
-        const Vector3 to = map(p->position);
-        if (VecLength(to - origins.Of(p)) > tolerance) return false;
-        moves.push_back({p, to});
-    }
-    return true;
-}
-
 // Solves the n × n system in place by elimination with row pivoting; false
 // when it is singular.
 template <size_t N> bool SolveSmall(Extended (&a)[N][N], Extended (&b)[N], Extended (&x)[N]) {
@@ -356,17 +342,27 @@ bool RestsAlongAFace(const Objektdaten* o, const ContactRests& r, const Targets&
     return false;
 }
 
-// The whole object turned a little and shifted onto its rests, when that
-// keeps every corner within the tolerance of where it was built.
+// The whole object moved by the motion; false, with nothing moved, when a
+// corner, resting or free, would end farther than the tolerance from where it
+// was built.
+bool MoveWhole(Objektdaten* o, const SmallMotion& motion, Extended tolerance, MovedCorners& moved,
+               CornerOrigins& origins) {
+    std::vector<std::pair<PointNode*, Vector3>> moves;
+    moves.reserve(size_t(std::max(o->pointCount, 0)));
+    for (PointNode* p : Walk(o->firstPoint, o->lastPoint)) {
+        const Vector3 to = motion(p->position);
+        if (VecLength(to - origins.Of(p)) > tolerance) return false;
+        moves.push_back({p, to});
+    }
+    ApplyMotion(o, moves, motion, moved, origins);
+    return true;
+}
+
+// The whole object turned a little and shifted onto its rests.
 bool Turn(Objektdaten* o, const ContactRests& r, const Targets& t, Extended tolerance, MovedCorners& moved,
           CornerOrigins& origins) {
     SmallMotion motion;
-    std::vector<std::pair<PointNode*, Vector3>> moves;
-    if (!t.any || !RestsAlongAFace(o, r, t) || !FitSmallMotion(o, r, t, motion) ||
-        !WholeMoves(o, motion, tolerance, origins, moves))
-        return false;
-    ApplyMotion(o, moves, motion, moved, origins);
-    return true;
+    return RestsAlongAFace(o, r, t) && FitSmallMotion(o, r, t, motion) && MoveWhole(o, motion, tolerance, moved, origins);
 }
 
 }  // namespace
@@ -402,26 +398,14 @@ ContactWays MoveOntoRests(Objektdaten* o, const ContactRests& rests, Extended to
     const Targets t = TargetsOf(rests, tolerance, origins);
     if ((allowed & CornerByCorner) && t.any && ApplyCornerByCorner(rests, t, o, moved, origins))
         return moved.Keep(), CornerByCorner;
-    std::vector<std::pair<PointNode*, Vector3>> moves;
     Vector3 common;
-    if ((allowed & Shifted) && t.any && CommonMove(rests, t, common)) {
-        const SmallMotion shift{{0, 0, 0}, common, {0, 0, 0}};
-        if (WholeMoves(o, shift, tolerance, origins, moves)) {
-            ApplyMotion(o, moves, shift, moved, origins);
-            return moved.Keep(), Shifted;
-        }
-        moves.clear();
-    }
-    if ((allowed & Turned) && t.any) {
-        if (Turn(o, rests, t, tolerance, moved, origins)) return moved.Keep(), Turned;
-    }
-    if ((allowed & Shifted) && OneSidedShift(rests, common)) {
-        const SmallMotion shift{{0, 0, 0}, common, {0, 0, 0}};
-        if (WholeMoves(o, shift, tolerance, origins, moves)) {
-            ApplyMotion(o, moves, shift, moved, origins);
-            return moved.Keep(), Shifted;
-        }
-    }
+    if ((allowed & Shifted) && t.any && CommonMove(rests, t, common) &&
+        MoveWhole(o, {{0, 0, 0}, common, {0, 0, 0}}, tolerance, moved, origins))
+        return moved.Keep(), Shifted;
+    if ((allowed & Turned) && t.any && Turn(o, rests, t, tolerance, moved, origins)) return moved.Keep(), Turned;
+    if ((allowed & Shifted) && OneSidedShift(rests, common) &&
+        MoveWhole(o, {{0, 0, 0}, common, {0, 0, 0}}, tolerance, moved, origins))
+        return moved.Keep(), Shifted;
     return 0;
 }
 

@@ -55,10 +55,8 @@ void KeepFoldsAtWalls(std::vector<Flap>& flaps) {
     EdgeSet seams;
     for (const Flap& f : flaps)
         for (const EdgeUseNode* use : Walk(f.face->firstEdgeUse, f.face->lastEdgeUse)) seams.insert(use->edge);
-    std::unordered_map<const EdgeNode*, int> uses;
-    for (const FaceNode* face : Walk(model().FaceListHead, model().FaceListTail))
-        for (const EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse))
-            if (use->orientation != UseInnerLine && seams.count(use->edge)) ++uses[use->edge];
+    std::unordered_map<const EdgeNode*, int> uses =
+        CountEdgeUses(seams, [](const EdgeUseNode* use) { return use->orientation != UseInnerLine; });
     std::erase_if(flaps, [&uses](const Flap& f) {
         for (const EdgeUseNode* use : Walk(f.face->firstEdgeUse, f.face->lastEdgeUse))
             if (use->orientation != UseInnerLine && uses[use->edge] > 2) return true;

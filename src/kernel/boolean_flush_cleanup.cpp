@@ -105,17 +105,6 @@ void MergeEqualPoints() {
 // into faces outside the pairs are taken out of those faces; edges left with
 // no second face go altogether. The working marks are cleared first, so only
 // this pass's marks delete anything.
-// How many faces use each of the edges, over all faces.
-std::unordered_map<const EdgeNode*, int> UseCounts(const EdgeSet& edges) {
-    std::unordered_map<const EdgeNode*, int> uses;
-    if (edges.empty()) return uses;
-    ModelState& m = model();
-    for (const FaceNode* face : Walk(m.FaceListHead, m.FaceListTail))
-        for (const EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse))
-            if (use->orientation == UseBoundary && edges.count(use->edge)) ++uses[use->edge];
-    return uses;
-}
-
 void TrimCoincidentFaces() {
     ModelState& m = model();
     const std::vector<FaceNode*> firsts = FirstFacesOfPairs();
@@ -145,7 +134,8 @@ void TrimCoincidentFaces() {
     // stays in the face.
     EdgeSet named;
     for (const EdgeUseNode* use : elsewhere) named.insert(use->edge);
-    const std::unordered_map<const EdgeNode*, int> uses = UseCounts(named);
+    const std::unordered_map<const EdgeNode*, int> uses =
+        CountEdgeUses(named, [](const EdgeUseNode* use) { return use->orientation == UseBoundary; });
     for (EdgeUseNode* use : elsewhere)
         if (const int n = uses.at(use->edge); n >= 4 && n % 2 == 0) use->mark = 0;
     for (FaceNode* fa : firsts)

@@ -115,13 +115,8 @@ void DropEdgesWithin(const std::unordered_map<FaceNode*, FaceNode*>& gaveTo) {
         }
     }
     if (twice.empty()) return;
-    std::unordered_map<const EdgeNode*, int> uses;
-    ModelState& m = model();
-    for (FaceNode* face : Walk(m.FaceListHead, m.FaceListTail))
-        for (EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse))
-            if (twice.count(use->edge)) ++uses[use->edge];
     EdgeSet within;
-    for (const auto& [edge, count] : uses)
+    for (const auto& [edge, count] : CountEdgeUses(twice, [](const EdgeUseNode*) { return true; }))
         if (count == 2) within.insert(edge);
     DeleteEdges(within);
 }

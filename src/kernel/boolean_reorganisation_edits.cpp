@@ -5,6 +5,16 @@
 
 namespace kiv {
 
+std::unordered_map<const EdgeNode*, int> CountEdgeUses(const EdgeSet& edges, bool (*counted)(const EdgeUseNode*)) {
+    std::unordered_map<const EdgeNode*, int> uses;
+    if (edges.empty()) return uses;
+    ModelState& m = model();
+    for (const FaceNode* face : Walk(m.FaceListHead, m.FaceListTail))
+        for (const EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse))
+            if (edges.count(use->edge) && counted(use)) ++uses[use->edge];
+    return uses;
+}
+
 void MoveEdgeUse(EdgeUseNode* use, FaceNode* from, FaceNode* into) {
     Unlink(use, from->firstEdgeUse, from->lastEdgeUse);
     --from->edgeCount;

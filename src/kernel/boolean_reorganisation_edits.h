@@ -4,6 +4,8 @@
 // batch costs one pass instead of one list walk per record; nothing is left
 // pointing at a freed record.
 
+#include <unordered_map>
+
 #include "core/list.h"
 #include "core/pointer_table.h"
 
@@ -46,6 +48,10 @@ template <class Pred> int32_t RemoveFaceUses(FaceNode* face, Pred doomed) {
 // The use leaves one face for another, and the edge names the new face in
 // place of the old.
 void MoveEdgeUse(EdgeUseNode* use, FaceNode* from, FaceNode* into);
+
+// How many uses of each of the edges the faces of the global list hold,
+// counting those `counted` takes.
+std::unordered_map<const EdgeNode*, int> CountEdgeUses(const EdgeSet& edges, bool (*counted)(const EdgeUseNode*));
 
 // Every use of the edges leaves every face of the global list.
 void RemoveEdgesFromAllFaces(const EdgeSet& edges);

@@ -33,9 +33,9 @@ struct SettlingScene {
     bool bothOrders = false;
     // "frame | case" (CaseName) of cases still wrong for a fault outside the
     // settling: each must stay wrong, so that a mend shows.
-    std::vector<std::string> stillWrong;
+    std::vector<std::string> stillWrong{};
     // A further look at each result, given the frame's name and the operation.
-    std::function<void(const std::string& frame, size_t operation, Objektdaten& result, ContactCase& c)> look;
+    std::function<void(const std::string& frame, size_t operation, Objektdaten& result, ContactCase& c)> look{};
 };
 
 // As typed, turned, moved far, turned and moved far.
