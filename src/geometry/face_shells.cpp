@@ -175,15 +175,20 @@ bool WalkLoops(const FaceNode* face, Scratch& scratch) {
 // The sides of a face whose boundary is one simple loop, or one with holes
 // inside it, walked counter-clockwise about its normal round the outer loop
 // and clockwise round the holes, appended, with six times the volume of the
-// cone from `apex` over the face so walked; false, nothing appended,
-// otherwise.
+// cone from `apex` over the face so walked and twice its area; false, nothing
+// appended, otherwise.
 bool AddLoopSides(const FaceNode* face, int32_t place, const Vector3& apex, Scratch& scratch,
-                  std::vector<EdgeSide>& all, Extended& cone) {
+                  std::vector<EdgeSide>& all, Extended& cone, Extended& area) {
     if (!WalkLoops(face, scratch)) return false;
     const std::vector<Use>& uses = scratch.uses;
     cone = 0;
-    for (const Loop& loop : scratch.loops)
-        cone += (loop.withBoundary ? 1 : -1) * VecDot(loop.area, uses[loop.first].start->position - apex);
+    Vector3 walked{};
+    for (const Loop& loop : scratch.loops) {
+        const Extended sense = loop.withBoundary ? 1 : -1;
+        cone += sense * VecDot(loop.area, uses[loop.first].start->position - apex);
+        walked = walked + sense * loop.area;
+    }
+    area = VecLength(walked);
     const std::less<const PointNode*> less;
     for (size_t i = 0; i < uses.size(); ++i) {
         const bool lowFirst = less(uses[i].start, uses[i].end);
@@ -227,6 +232,7 @@ void SortSides(std::vector<EdgeSide>& sides) {
 struct Sides {
     std::vector<EdgeSide> all;  // sorted by Before
     std::vector<Extended> cone;  // per face, 0 where its sides are unknown
+    std::vector<Extended> area;  // per face, twice its area; 0 where its sides are unknown
     std::vector<int32_t> loops;  // per face, 0 where its sides are unknown
 };
 
@@ -235,6 +241,7 @@ struct Sides {
 Sides AllSides(const std::vector<FaceNode*>& faces, Extended tolerance) {
     Sides sides;
     sides.cone.assign(faces.size(), 0);
+    sides.area.assign(faces.size(), 0);
     sides.loops.assign(faces.size(), 0);
     Scratch scratch;
     scratch.tolerance = tolerance;
@@ -247,7 +254,7 @@ Sides AllSides(const std::vector<FaceNode*>& faces, Extended tolerance) {
             apex = scratch.uses[0].start->position;
             apexSet = true;
         }
-        if (AddLoopSides(faces[f], f, apex, scratch, sides.all, sides.cone[f])) {
+        if (AddLoopSides(faces[f], f, apex, scratch, sides.all, sides.cone[f], sides.area[f])) {
             sides.loops[f] = int32_t(scratch.loops.size());
             continue;
         }
@@ -368,6 +375,12 @@ FaceShells GroupFacesIntoShells(const std::vector<FaceNode*>& faces, Extended to
         }
         if (!whole) continue;
         shells.facesOut.push_back(FacesOut(members, joins, sides.cone, shells.against));
+        Extended volume = 0, area = 0;
+        for (const int32_t f : members) {
+            volume += shells.against[f] ? -sides.cone[f] : sides.cone[f];
+            area += sides.area[f];
+        }
+        shells.thickness.push_back(area > 0 ? std::fabs(volume) / (3 * area) : 0);
         ++shells.count;
     }
     return shells;

@@ -24,6 +24,8 @@ struct FaceShells {
     // volume it bounds, -1 when into it, 0 when that cannot be told: an edge
     // is not shared by exactly two of its faces, or the volume is too thin.
     std::vector<int8_t> facesOut;
+    // Per shell: the volume it bounds over its area, a measure of how thick it is.
+    std::vector<Extended> thickness;
     // Per face: the loops of its boundary, the outer one and its holes; 0 where
     // the boundary could not be walked.
     std::vector<int32_t> loops;

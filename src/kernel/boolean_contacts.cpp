@@ -23,17 +23,6 @@ Extended BoxVolume(const Objektdaten* o) {
     return (o->xMax - o->xMin) * (o->yMax - o->yMin) * (o->zMax - o->zMin);
 }
 
-// Whichever operand comes first, the one of fewer corners settles first, and
-// of two alike the smaller.
-size_t MovesFirst(const BooleanRun& run) {
-    const Objektdaten *a = run.operands[0], *b = run.operands[1];
-    if (a->pointCount != b->pointCount) return a->pointCount < b->pointCount ? 0 : 1;
-    const Extended va = BoxVolume(a), vb = BoxVolume(b);
-    if (va != vb) return va < vb ? 0 : 1;
-    const Extended ka[] = {a->xMin, a->yMin, a->zMin}, kb[] = {b->xMin, b->yMin, b->zMin};
-    return std::lexicographical_compare(kb, kb + 3, ka, ka + 3) ? 1 : 0;
-}
-
 // What the index of an operand's faces must follow of a move.
 void Follow(const MovedCorners& move, ContactWays way, FaceMoves& faces) {
     if (move.Shift()) faces.shifts.push_back(*move.Shift());
@@ -47,7 +36,7 @@ ContactWays SettleRound(BooleanRun& run, const std::array<ContactCandidates, 2>&
                         ContactWays allowed, OperandBackup* unsettled, CornerOrigins& origins, FaceMoves (&moved)[2],
                         bool halfway) {
     ContactWays taken = 0;
-    const size_t lead = MovesFirst(run) ^ size_t(run.otherFirst);
+    const size_t lead = SettlesFirst(run.operands[0], run.operands[1]) ^ size_t(run.otherFirst);
     for (size_t own : {lead, 1 - lead}) {
         if (candidates[own].Empty()) continue;
         Objektdaten* o = run.operands[own];
@@ -74,6 +63,18 @@ ContactWays SettleRound(BooleanRun& run, const std::array<ContactCandidates, 2>&
 }
 
 }  // namespace
+
+int CompareSizes(const Objektdaten* a, const Objektdaten* b) {
+    if (a->pointCount != b->pointCount) return a->pointCount < b->pointCount ? -1 : 1;
+    const Extended va = BoxVolume(a), vb = BoxVolume(b);
+    return va < vb ? -1 : va > vb ? 1 : 0;
+}
+
+size_t SettlesFirst(const Objektdaten* a, const Objektdaten* b) {
+    if (const int sizes = CompareSizes(a, b)) return sizes < 0 ? 0 : 1;
+    const Extended ka[] = {a->xMin, a->yMin, a->zMin}, kb[] = {b->xMin, b->yMin, b->zMin};
+    return std::lexicographical_compare(kb, kb + 3, ka, ka + 3) ? 1 : 0;
+}
 
 ContactWays SettleContacts(BooleanRun& run, Extended tolerance, ContactWays allowed, OperandBackup* unsettled) {
     if (run.operands.size() != 2 || allowed == 0) return 0;

@@ -3,6 +3,7 @@
 // run: a corner of one operand that lies that close to the other's surface is
 // moved onto it, so that every later step of the run sees a touch.
 
+#include <cstddef>
 #include <cstdint>
 
 #include "core/model_records.h"
@@ -18,6 +19,14 @@ class OperandBackup;
 enum ContactWay : uint8_t { CornerByCorner = 1, Shifted = 2, Turned = 4 };
 using ContactWays = uint8_t;
 inline constexpr ContactWays EveryContactWay = CornerByCorner | Shifted | Turned;
+
+// -1 where a is the smaller of two operands, 1 where b is, 0 where they are
+// alike: the one of fewer corners, of as many the one of the smaller box.
+int CompareSizes(const Objektdaten* a, const Objektdaten* b);
+
+// Of two operands, 0 or 1: the one that settles first, whichever comes first:
+// the smaller, of two alike the one lower in x, then y, then z.
+size_t SettlesFirst(const Objektdaten* a, const Objektdaten* b);
 
 // Moves each operand's corners that lie near the other operand's surface, but
 // not on all of it they are near, onto the nearest point that lies on every

@@ -8,11 +8,14 @@
 
 #include "core/list.h"
 #include "core/model_bounds.h"
+#include "core/model_chains.h"
 #include "core/model_state.h"
 #include "core/object_operations.h"
+#include "kernel/boolean_contacts.h"
 #include "kernel/boolean_edge_split.h"
 #include "kernel/boolean_intersection_edges.h"
 #include "kernel/boolean_operand_backup.h"
+#include "kernel/boolean_result_check.h"
 #include "kernel/boolean_run.h"
 #include "kernel/boolean_working_lists.h"
 
@@ -41,9 +44,6 @@ bool OperandsFitMode(int32_t mode) {
     return mode >= BooleanUnion && mode <= BooleanDifference && Length(m.ObjectListHead, m.ObjectListTail) == 2 &&
            Length(m.SelectionHead, m.SelectionTail) == 2;
 }
-
-// A result thinner than the tolerance is no solid, settled or not.
-constexpr int32_t ThinResultMessage = 62;
 
 Failure EngineFault() { return Fail(Fault::Inconsistent, BooleanFaultMessage); }
 
@@ -124,6 +124,7 @@ struct RunNotes {
 // move of it stands.
 Outcome<BooleanRunResult> RunOnce(const BooleanOptions& options, const RunControl& control, Try settling,
                                   DoubtRule doubts, OperandBackup& unsettled, RunNotes& notes) {
+    FreeSectionLists();  // each run records its own
     BooleanRun run;
     run.control = &control;
     run.scale = options.scale;
@@ -171,6 +172,11 @@ private:
 struct StandIn {
     Try settling;
     Doubt doubt;
+    bool moved;  // whether the run settled contacts that a run as built may do without
+    // Of two alike in doubt, the run on the operands as built.
+    bool OutdoneBy(Doubt other, bool otherMoved) const {
+        return other < doubt || (other == doubt && moved && !otherMoved);
+    }
 };
 
 // Esc or a lack of memory: no other try can help.
@@ -221,21 +227,28 @@ std::optional<Outcome<BooleanRunResult>> TryFarther(const BooleanOptions& option
     return std::nullopt;
 }
 
-}  // namespace
+// What stands of the runs of one order of the operands, and its doubt.
+struct Standing {
+    Outcome<BooleanRunResult> run;
+    Doubt doubt = Doubt::None;
+    bool bent = false;  // corners moved one by one, not the operand whole
+    bool Clean() const { return run && doubt == Doubt::None; }
+};
 
-Outcome<BooleanRunResult> RunBooleanEngine(const BooleanOptions& options, const RunControl& control) {
-    FreeBooleanWorkingLists();
-    if (!OperandsFitMode(options.mode)) return Fail(Fault::BadOperands, BooleanFaultMessage);
-    control.begin(BooleanCrossingStep);
-    ScaleOperands(options.scale);
+// The runs of one order of the operands: settled, tried again where refused
+// or doubtful.
+Standing RunInOrder(const BooleanOptions& options, const RunControl& control) {
     OperandBackup unsettled;
     const Try every{options.settleContacts ? EveryContactWay : ContactWays{0}};
     RunNotes notes;
     Outcome<BooleanRunResult> run =
         RunOnce(options, control, every, DoubtRule::LookedAtWhenSettled, unsettled, notes);
-    // The first ways whose run was refused for the least doubt alone.
+    // The first ways whose run was refused, or made, with the least doubt.
     std::optional<StandIn> standIn;
-    if (notes.doubt != Doubt::None) standIn = {every, notes.doubt};
+    // A union cuts nothing away: a contact it leaves as built leaves no sliver
+    // behind, so of two of its runs alike in doubt the one that moved nothing stands.
+    const auto moved = [&notes, &options] { return options.mode == BooleanUnion && notes.settledBy != 0; };
+    if (notes.doubt != Doubt::None) standIn = {every, notes.doubt, moved()};
     // A contact the settling could not make clean: the run again with the
     // other operand settling first, in each way on its own, then in each pair
     // of ways, each with either operand first where both have contacts, at
@@ -250,28 +263,97 @@ Outcome<BooleanRunResult> RunBooleanEngine(const BooleanOptions& options, const 
         if (eitherFirst && ways != 0) retries.push_back({ways, true});
     }
     for (const Try settling : retries) {
-        if (run || !unsettled.Taken() || !RefusalOfTheSettling(run.failure(), standIn.has_value())) break;
+        const bool clean = run && notes.doubt == Doubt::None;
+        if (clean || !unsettled.Taken() || (!run && !RefusalOfTheSettling(run.failure(), standIn.has_value())))
+            break;
         if (tries.SameRunAsOneBefore(settling)) continue;
         unsettled.Restore();
         unsettled.Take();  // for the tries after this one
         control.begin(BooleanCrossingStep);
         run = RunOnce(options, control, settling, DoubtRule::LookedAt, unsettled, notes);
         tries.Ran(settling, notes.settledBy);
-        if (!run && notes.doubt != Doubt::None && (!standIn || notes.doubt < standIn->doubt))
-            standIn = {settling, notes.doubt};
+        if (notes.doubt != Doubt::None && (!standIn || standIn->OutdoneBy(notes.doubt, moved())))
+            standIn = {settling, notes.doubt, moved()};
     }
     if (!run && !standIn && options.settleContacts && unsettled.Taken() &&
         RefusalOfTheSettling(run.failure(), false)) {
         if (std::optional<Outcome<BooleanRunResult>> farther = TryFarther(options, control, unsettled, notes))
-            return std::move(*farther);
+            return {std::move(*farther)};
     }
     // No way did better than a doubtful result: the first of the least doubt stands.
     if (standIn && (run ? notes.doubt >= standIn->doubt : RefusalOfTheSettling(run.failure(), true))) {
         unsettled.Restore();
         control.begin(BooleanCrossingStep);
         run = RunOnce(options, control, standIn->settling, DoubtRule::Ignored, unsettled, notes);
+        return {std::move(run), standIn->doubt, (notes.settledBy & CornerByCorner) != 0};
     }
-    return run;
+    const Doubt doubt = run ? notes.doubt : Doubt::None;
+    return {std::move(run), doubt, (notes.settledBy & CornerByCorner) != 0};
+}
+
+// A union or an intersection is the same whichever operand was chosen first:
+// the operands take one order, the other only where that one is refused or
+// doubtful.
+bool EitherOrder(int32_t mode) { return mode == BooleanUnion || mode == BooleanIntersection; }
+
+// The larger operand is taken first: a solid is mostly drawn before what is
+// put on it, and such a result keeps its records' order. Of two alike, the
+// one that settles first.
+bool TakenSecond(const Objektdaten* a, const Objektdaten* b) {
+    const int sizes = CompareSizes(a, b);
+    return sizes != 0 ? sizes < 0 : SettlesFirst(a, b) == 1;
+}
+
+// The operands as they were taken, `first` before `second`, the other way
+// round where `swapped`.
+void RestoreOperands(OperandBackup& operands, Objektdaten* first, Objektdaten* second, bool swapped) {
+    operands.Restore();
+    operands.Take();
+    ModelState& m = model();
+    m.ObjectListHead = first;
+    first->next = second;
+    second->next = nullptr;
+    m.ObjectListTail = second;
+    if (swapped) SwapObjectOrder(first, second);
+}
+
+// Whether the other order did better: a clean result before a doubtful one,
+// the less doubtful first, of two alike one whose faces no corner move bent,
+// any result before a refusal, and a common part too thin to be a solid
+// before another refusal.
+bool DidBetter(const Standing& other, const Standing& first) {
+    if (other.run && first.run)
+        return other.doubt < first.doubt || (other.doubt == first.doubt && first.bent && !other.bent);
+    if (other.run || first.run) return bool(other.run);
+    return other.run.failure().message == ThinResultMessage && first.run.failure().message != ThinResultMessage;
+}
+
+}  // namespace
+
+Outcome<BooleanRunResult> RunBooleanEngine(const BooleanOptions& options, const RunControl& control) {
+    FreeBooleanWorkingLists();
+    if (!OperandsFitMode(options.mode)) return Fail(Fault::BadOperands, BooleanFaultMessage);
+    ModelState& m = model();
+    const bool eitherOrder = EitherOrder(options.mode);
+    if (eitherOrder && TakenSecond(m.ObjectListHead, m.ObjectListTail))
+        SwapObjectOrder(m.ObjectListHead, m.ObjectListTail);
+    Objektdaten *first = m.ObjectListHead, *second = m.ObjectListTail;
+    control.begin(BooleanCrossingStep);
+    ScaleOperands(options.scale);
+    OperandBackup chosen;
+    if (eitherOrder) chosen.Take();
+    Standing run = RunInOrder(options, control);
+    if (!eitherOrder || run.Clean() || (!run.run && !RefusalOfTheSettling(run.run.failure(), false)))
+        return std::move(run.run);
+    RestoreOperands(chosen, first, second, true);
+    control.begin(BooleanCrossingStep);
+    Standing other = RunInOrder(options, control);
+    if (DidBetter(other, run) || (!other.run && Stopped(other.run.failure()))) return std::move(other.run);
+    // The first order stands: a result is made again, a refusal given again.
+    RestoreOperands(chosen, first, second, false);
+    if (!run.run) return std::move(run.run);
+    control.begin(BooleanCrossingStep);
+    return std::move(RunInOrder(options, control).run);
 }
 
 }  // namespace kiv

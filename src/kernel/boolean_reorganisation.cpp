@@ -12,6 +12,7 @@
 #include "core/intersections.h"
 #include "core/list.h"
 #include "core/model_state.h"
+#include "geometry/solid_predicates.h"
 #include "kernel/boolean_collinear_join.h"
 #include "kernel/boolean_engine.h"
 #include "kernel/boolean_flat_flaps.h"
@@ -214,17 +215,26 @@ struct Signs {
     bool joinedBeyond, seamLeft;
 };
 
+bool SomeFaceBent(Extended tolerance) {
+    const ModelState& m = model();
+    for (const FaceNode* face : Walk(m.FaceListHead, m.FaceListTail))
+        if (FacePlaneDeviation(face) > tolerance) return true;
+    return false;
+}
+
 // A settled contact can leave slivers whose short edges join corners farther
 // apart than the tolerance, bending their faces, or join them into a corner
-// beyond the tolerance of the operands as built; a line along a face as two
-// seams; or a face that joins no shell, its side a guess, or a shell folded
-// where its faces still agree: such a run is tried again in other ways.
+// beyond the tolerance of the operands as built; a face bent further than the
+// settling bends any, by moves that did not fit together; a line along a face
+// as two seams; or a face that joins no shell, its side a guess, or a shell
+// folded where its faces still agree: such a run is tried again in other ways.
 Status CheckDoubts(BooleanRun& run, const Signs& signs) {
     const bool settled = run.settledBy != 0;
+    const Extended tolerance = run.PointTolerance();
     if (run.doubts == DoubtRule::Ignored || (run.doubts == DoubtRule::LookedAtWhenSettled && !settled)) return Done{};
     if (settled && signs.seamLeft) run.doubt = Doubt::DoubledSeam;
-    else if ((settled && (signs.moved > run.PointTolerance() || signs.joinedBeyond)) ||
-             !FacesNearJoinClosedShells(run.contactBoxes, run.PointTolerance()))
+    else if ((settled && (signs.moved > tolerance || signs.joinedBeyond || SomeFaceBent(tolerance))) ||
+             !FacesNearJoinClosedShells(run.contactBoxes, tolerance))
         run.doubt = Doubt::Some;
     if (run.doubt != Doubt::None && settled) return Fail(Fault::NoResult, 67);
     return Done{};
@@ -260,6 +270,9 @@ Status Reorganise(BooleanRun& run) {
     // Whatever step left a point alone, no reader of the result wants it.
     DeleteUnusedPoints();
     Status checked = CheckBooleanResult(planeTolerance);
+    // Contacts leave a common part as thin as they are, down to nothing at all.
+    if (checked && run.mode == BooleanIntersection && ResultIsFlat(pointTolerance))
+        checked = Fail(Fault::NoResult, ThinResultMessage);
     if (checked) checked = CheckDoubts(run, signs);
     if (!checked) AbandonRun();
     else FreeBooleanWorkingLists();

@@ -85,9 +85,24 @@ bool EveryFaceJoinsAClosedShell(Extended pointTolerance) {
     return EveryShellCountsEven(faces, shells);
 }
 
+// Far below any thickness the tolerance lets a solid keep, far above the
+// rounding of faces that fold onto each other.
+constexpr Extended FlatThickness = 1e-3L * Epsilon;
+
+bool ResultIsFlat(Extended pointTolerance) {
+    std::vector<FaceNode*> faces;
+    for (FaceNode* face : Walk(model().FaceListHead, model().FaceListTail)) faces.push_back(face);
+    const FaceShells shells = GroupFacesIntoShells(faces, pointTolerance);
+    // A face left to itself leaves the volume untold.
+    if (shells.count == 0 || std::any_of(shells.shell.begin(), shells.shell.end(), [](int32_t s) { return s < 0; }))
+        return false;
+    return std::all_of(shells.thickness.begin(), shells.thickness.end(),
+                       [](Extended thickness) { return thickness <= FlatThickness; });
+}
+
 Status CheckBooleanResult(Extended planeTolerance) {
     const ModelState& m = model();
-    if (m.PointCount <= 3) return Refused(62);
+    if (m.PointCount <= 3) return Refused(ThinResultMessage);
     if (m.EdgeCount <= 5) return Refused(63);
     if (m.FaceCount <= 3) return Refused(64);
     for (const FaceNode* face : Walk(m.FaceListHead, m.FaceListTail))

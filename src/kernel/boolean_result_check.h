@@ -18,6 +18,13 @@ namespace kiv {
 // whichever way a guess turns it.
 bool EveryFaceJoinsAClosedShell(Extended pointTolerance);
 
+// Whether the result's faces, every one in a closed shell, fold flat onto each
+// other, so that no shell bounds a volume.
+bool ResultIsFlat(Extended pointTolerance);
+
+// The message of a result too thin to be a solid.
+inline constexpr int32_t ThinResultMessage = 62;
+
 // A face whose use list is shorter (code 166) or longer (167) than its edge
 // count by `difference`, in the given language (0 English, 1 German).
 std::string FaceUseCountText(int32_t code, int32_t difference, int language);

@@ -1,8 +1,8 @@
 // Faces joined into shells by their shared edges: a closed solid is one
 // shell whatever way its planes face, the turns found tell exactly which
-// planes disagree, and the volume it bounds which way they face; an open one
-// stays alone, unless it is open only at faces given as a rim. A face with
-// holes joins through them.
+// planes disagree, and the volume it bounds which way they face and how thick
+// it is; an open one stays alone, unless it is open only at faces given as a
+// rim. A face with holes joins through them.
 
 #include "geometry/face_shells.h"
 
@@ -71,6 +71,8 @@ TEST_F(FaceShellsTest, ACubeIsOneShellAndItsTurnedPlanesAreFound) {
     // The cube's own planes face out; the first face, which the others are
     // told against, was turned in.
     EXPECT_EQ(shells.facesOut[0], turned[0] ? -1 : 1);
+    // Its volume over its area, whichever way its planes face.
+    EXPECT_NEAR(double(shells.thickness[0]), 1.0 / 6, 1e-15);
 }
 
 TEST_F(FaceShellsTest, AnOpenBoxStaysAlone) {
@@ -117,6 +119,9 @@ TEST_F(FaceShellsTest, AFaceWithAHoleJoinsTheShellThroughIt) {
         EXPECT_EQ(shells.loops[f], faces[f] == pocket.cube.faces[5] ? 2 : 1) << f;
     }
     EXPECT_EQ(shells.facesOut[0], 1);
+    // The cube less the pocket's eighth, over the cube's area with the hole's
+    // quarter off and the pocket's walls and bottom on.
+    EXPECT_NEAR(double(shells.thickness[0]), 0.875 / 7, 1e-15);
 }
 
 }  // namespace

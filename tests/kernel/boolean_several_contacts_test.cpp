@@ -112,6 +112,46 @@ TEST_F(BooleanSeveralContacts, TheOperandsOrderGivesTheSameSolid) {
                         true};
     chain.look = SurfaceOfUnion(48 + 6 - 2 + 4.12L - 1.2L);
     ExpectSettled(chain);
+    // Faces lying on a box's face near 1e4, where edges of the two pass a
+    // hair apart: the union had a corner more in one order than in the other.
+    // They only touch, so their common part is too thin to be a solid.
+    const std::vector<Frame> asTyped{SettlingFrames[0]};
+    ExpectSettled({"a sphere's face on a box's face near 1e4",
+                   {"EW rot,1,Projekt", "  S(362.988670421642,460.070777604344,273.576747004369)",
+                    "  T(-566.280764147916,590.907645229420,-368.696020350366)",
+                    "  D(26.761623305702,61.801782844421,30.810392681322)",
+                    "  T(10282.921369953614,-9476.849448896390,9732.153383117083)"},
+                   {"KUGEL8 blau,1,Projekt", "  S(325.485478909878,602.860413912316,582.477040044751)",
+                    "  T(283.860268015585,-410.411607096983,-302.824593628504)",
+                    "  D(-26.572304416206,84.440262488196,-95.864453040506)",
+                    "  D(-47.828089186471,-9.457577962599,109.987752115458)",
+                    "  T(-897.490729839506,1268.214126347484,-478.009707173589)",
+                    "  D(26.761623305702,61.801782844421,30.810392681322)",
+                    "  T(10282.921369953614,-9476.849448896390,9732.153383117083)"},
+                   true,
+                   {},
+                   false,
+                   PointTolerance,
+                   true},
+                  asTyped);
+    ExpectSettled({"an octahedron's face on a box's face near 1e4",
+                   {"EW rot,1,Projekt", "  S(1044.744837331717,1468.509113363805,1475.086677002180)",
+                    "  T(1306.716401468490,-1906.220836496962,-1610.677071066170)",
+                    "  D(-153.063742550151,20.393426004308,-32.325803756765)",
+                    "  T(10910.171187660054,-8241.991207020118,11309.442320644910)"},
+                   {"OKTAEDER blau,1,Projekt", "  S(1498.991804607585,2119.611960264124,1996.710115402461)",
+                    "  T(-1461.604331293319,-1017.069380947339,1570.314311248098)",
+                    "  D(-109.264078605546,8.528908598923,105.235778569436)",
+                    "  D(70.802061228409,55.587810324368,22.938239887796)",
+                    "  T(3696.971302885908,676.348601472158,-2652.394534390081)",
+                    "  D(-153.063742550151,20.393426004308,-32.325803756765)",
+                    "  T(10910.171187660054,-8241.991207020118,11309.442320644910)"},
+                   true,
+                   {},
+                   false,
+                   PointTolerance,
+                   true},
+                  asTyped);
 }
 
 // A box standing exactly on the base, and 6e-6 from the side of a tower
@@ -168,6 +208,26 @@ TEST_F(BooleanSeveralContacts, JustBeyondTheToleranceAsBefore) {
                          Touching(4e9L, 1e9L, 3.4e7L)};
     for (const Frame& frame : SettlingFrames) corner.stillWrong.push_back(std::string(frame.name) + " | union");
     ExpectSettled(corner, {SettlingFrames[0], SettlingFrames[2]});
+    // A tetrahedron's edge 1.3e-5 into a sphere's corner: their common part
+    // came out as faces folded flat onto each other, a solid of no volume.
+    ExpectSettled({"a tetrahedron's edge 1.3e-5 into a sphere's corner",
+                   {"KUGEL12 rot,1,Projekt", "  S(0.280840255319,0.262990499538,0.411750558005)",
+                    "  T(-1.293659620085,-1.361351120433,1.083872145304)",
+                    "  D(-81.599113989953,-48.782275508586,-33.222830192851)",
+                    "  T(9998.510628936948,-9998.597693653453,10000.725123438742)"},
+                   {"TETRAEDER blau,1,Projekt", "  S(0.317870787464,0.289931735960,0.335470520485)",
+                    "  T(-0.652258452490,0.679833701750,1.144698728144)",
+                    "  D(-110.237286072677,-44.251671119783,106.425210894621)",
+                    "  D(158.697860008876,33.901119489702,-39.928641252920)",
+                    "  T(-1.432906000265,-2.165331787990,-0.424483924329)",
+                    "  D(-81.599113989953,-48.782275508586,-33.222830192851)",
+                    "  T(9998.510628936948,-9998.597693653453,10000.725123438742)"},
+                   true,
+                   {},
+                   false,
+                   PointTolerance,
+                   true},
+                  {SettlingFrames[0]});
 }
 
 }  // namespace
