@@ -57,12 +57,15 @@ std::vector<uint32_t>& Scratch() {
 
 }  // namespace
 
-bool FaceBoxIndex::Span(const FaceNode* face, Box& box) {
+bool FaceBoxIndex::Span(const FaceNode* face, Box& box, BoundingBox* snapped) {
     for (int a = 0; a < 3; ++a) box.low[a] = Infinite, box.high[a] = -Infinite;
     for (const EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse)) {
         if (!use->edge) continue;
-        for (const PointNode* end : {use->edge->startPoint, use->edge->endPoint})
-            if (end) Widen(box.low, box.high, end->position);
+        for (const PointNode* end : {use->edge->startPoint, use->edge->endPoint}) {
+            if (!end) continue;
+            Widen(box.low, box.high, end->position);
+            if (snapped) IncludeInBox(*snapped, end->position);
+        }
     }
     return box.low[0] <= box.high[0];
 }
@@ -98,17 +101,9 @@ void FaceBoxIndex::Build(FaceNode* first, FaceNode* last, Extended margin, std::
     for (FaceNode* face : Walk(first, last)) {
         Box box;
         BoundingBox snapped;
-        for (int a = 0; a < 3; ++a) box.low[a] = Infinite, box.high[a] = -Infinite;
-        for (EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse)) {
-            if (!use->edge) continue;
-            for (const PointNode* end : {use->edge->startPoint, use->edge->endPoint}) {
-                if (!end) continue;
-                Widen(box.low, box.high, end->position);
-                if (bounds) IncludeInBox(snapped, end->position);
-            }
-        }
+        const bool spans = Span(face, box, bounds ? &snapped : nullptr);
         if (bounds) bounds->push_back(snapped);
-        if (box.low[0] > box.high[0]) continue;  // no end points: nothing to find it by
+        if (!spans) continue;  // no end points: nothing to find it by
         faces_.push_back(face);
         spans_.push_back(box);
         boxes_.emplace_back();
@@ -151,7 +146,8 @@ void FaceBoxIndex::Follow(const std::vector<Vector3>& shifts, const AddressSet<F
     std::copy(low, low + 3, low_);
     std::copy(high, high + 3, high_);
     bool asFiled = true;
-    for (int a = 0; a < 3; ++a) asFiled = asFiled && std::fabs(low_[a] - shiftedLow[a]) <= FilingSlack / 4 * cellSize_[a];
+    for (int a = 0; a < 3; ++a)
+        asFiled = asFiled && std::fabs(low_[a] - shiftedLow[a]) <= FilingSlack / 4 * cellSize_[a];
     for (const Refit& r : refits) {
         int32_t from[3], to[3];
         FiledCells(boxes_[r.ordinal], from, to);

@@ -37,8 +37,9 @@ private:
     struct Box {
         Extended low[3], high[3];
     };
-    // The box of the face's boundary edges' end points; false when it has none.
-    static bool Span(const FaceNode* face, Box& box);
+    // The box of the face's boundary edges' end points, and where given the
+    // same as GetFaceBounds gives it; false when it has none.
+    static bool Span(const FaceNode* face, Box& box, BoundingBox* snapped = nullptr);
     // The face's box from its span, and the bounds widened to it.
     void Pad(size_t ordinal, Extended low[3], Extended high[3]);
     int32_t CellOf(int axis, Extended value) const;

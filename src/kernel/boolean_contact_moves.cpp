@@ -362,7 +362,8 @@ bool MoveWhole(Objektdaten* o, const SmallMotion& motion, Extended tolerance, Mo
 bool Turn(Objektdaten* o, const ContactRests& r, const Targets& t, Extended tolerance, MovedCorners& moved,
           CornerOrigins& origins) {
     SmallMotion motion;
-    return RestsAlongAFace(o, r, t) && FitSmallMotion(o, r, t, motion) && MoveWhole(o, motion, tolerance, moved, origins);
+    return RestsAlongAFace(o, r, t) && FitSmallMotion(o, r, t, motion) &&
+           MoveWhole(o, motion, tolerance, moved, origins);
 }
 
 }  // namespace

@@ -325,7 +325,8 @@ struct RestOver {
 bool Contested(const RestOver& f, const std::vector<RestOver>& all) {
     const Vector3& x = f.corners.front()->position;
     return f.faceOverEdge && std::any_of(all.begin(), all.end(), [&](const RestOver& g) {
-               return g.faceOverEdge && g.plane.face == f.plane.face && NearlyParallel(g.plane.normal, f.plane.normal) &&
+               return g.faceOverEdge && g.plane.face == f.plane.face &&
+                      NearlyParallel(g.plane.normal, f.plane.normal) &&
                       std::fabs(g.plane.Off(x - f.plane.Off(x) * f.plane.normal)) > AllowedBend;
            });
 }
@@ -380,7 +381,8 @@ void SpreadOverFlushFaces(const Objektdaten* o, Extended tolerance, const Corner
     for (FaceNode* face : Walk(o->firstFace, o->lastFace)) {
         bool anyRest = false;
         for (const EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse))
-            anyRest = anyRest || table.index.Contains(use->edge->startPoint) || table.index.Contains(use->edge->endPoint);
+            for (const PointNode* p : {use->edge->startPoint, use->edge->endPoint})
+                anyRest = anyRest || table.index.Contains(p);
         UnitPlane own;
         if (!anyRest || !UnitPlaneOf(face, own)) continue;
         at.clear();

@@ -218,7 +218,6 @@ std::optional<Outcome<BooleanRunResult>> TryFarther(const BooleanOptions& option
     const std::vector<Vector3> built = unsettled.Corners();
     for (const bool otherFirst : {false, true}) {
         unsettled.Restore();
-        unsettled.Take();
         control.begin(BooleanCrossingStep);
         Outcome<BooleanRunResult> run = RunOnce(options, control, {EveryContactWay, otherFirst, FartherReach},
                                                 DoubtRule::LookedAt, unsettled, notes);
@@ -268,7 +267,6 @@ Standing RunInOrder(const BooleanOptions& options, const RunControl& control) {
             break;
         if (tries.SameRunAsOneBefore(settling)) continue;
         unsettled.Restore();
-        unsettled.Take();  // for the tries after this one
         control.begin(BooleanCrossingStep);
         run = RunOnce(options, control, settling, DoubtRule::LookedAt, unsettled, notes);
         tries.Ran(settling, notes.settledBy);
@@ -308,7 +306,6 @@ bool TakenSecond(const Objektdaten* a, const Objektdaten* b) {
 // round where `swapped`.
 void RestoreOperands(OperandBackup& operands, Objektdaten* first, Objektdaten* second, bool swapped) {
     operands.Restore();
-    operands.Take();
     ModelState& m = model();
     m.ObjectListHead = first;
     first->next = second;

@@ -122,7 +122,6 @@ void OperandBackup::Restore() {
         o->xMin = s.box[0], o->xMax = s.box[1], o->yMin = s.box[2];
         o->yMax = s.box[3], o->zMin = s.box[4], o->zMax = s.box[5];
     }
-    taken_ = false;
 }
 
 }  // namespace kiv

@@ -22,7 +22,7 @@ public:
     void Take();
     bool Taken() const { return taken_; }
     // Frees what the model's lists hold now and puts records made from the
-    // copies in their place.
+    // copies in their place. The copies stay, for the next restore.
     void Restore();
     // The edges as the copies hold them, from end to end.
     std::vector<std::pair<Vector3, Vector3>> Edges() const;

@@ -142,7 +142,9 @@ RegionCounts CountRegions(const std::vector<Region>& regions) {
     return count;
 }
 
-Vector3 EdgeMiddle(const EdgeUseNode* use) { return Midpoint(use->edge->startPoint->position, use->edge->endPoint->position); }
+Vector3 EdgeMiddle(const EdgeUseNode* use) {
+    return Midpoint(use->edge->startPoint->position, use->edge->endPoint->position);
+}
 
 // A point of the region that no other region shares, so that it lies inside
 // or outside each of them; for a region touching others at all its corners,

@@ -98,7 +98,8 @@ Layout Notch(const Design& d, Draw& draw, const Block& a) {
     c.low.y = n.low.y + d.offset[1];
     if (through) {
         c.size.z = a.size.z * draw.Uniform(0.3L, 0.8L);
-        c.low.z = d.three ? a.High().z + d.offset[2] - c.size.z : Within(draw, a.low.z, a.size.z - c.size.z, 0.2L, 0.8L);
+        c.low.z = d.three ? a.High().z + d.offset[2] - c.size.z
+                          : Within(draw, a.low.z, a.size.z - c.size.z, 0.2L, 0.8L);
     } else {
         c.size.z = room.z * draw.Uniform(0.3L, 1.5L);
         c.low.z = d.three ? n.low.z + d.offset[2] : n.low.z + room.z * draw.Uniform(0.1L, 0.3L);
