@@ -96,6 +96,11 @@ void FreeUsesOfEdge(FaceNode* face, const EdgeNode* edge, bool everyUse) {
     }
 }
 
+bool SameEnds(const EdgeNode* a, const EdgeNode* b) {
+    return (a->startPoint == b->startPoint && a->endPoint == b->endPoint) ||
+           (a->startPoint == b->endPoint && a->endPoint == b->startPoint);
+}
+
 bool RedirectEdgeUses(FaceNode* face, const EdgeNode* from, EdgeNode* to) {
     bool used = false;
     for (EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse))

@@ -18,6 +18,8 @@ Objektdaten* FindSegmentObject(const EdgeNode* edge);
 // Every edge of the object lies between two different faces; false for an
 // object without edges.
 bool ObjectIsClosed(const Objektdaten* object);
+// The two edges join the same two point nodes, in either direction.
+bool SameEnds(const EdgeNode* a, const EdgeNode* b);
 // The face of the edge that is not the given one; nil when it has none.
 FaceNode* OtherFaceOfEdge(const EdgeNode* edge, const FaceNode* face);
 // The first face of the model other than faceA and faceB whose boundary uses the edge.

@@ -18,7 +18,10 @@ struct Meetings {
 
 struct EdgeUses {
     int32_t bounding = 0;
-    bool drawn = false;  // a line drawn inside some face
+    int32_t faces = 0;     // the faces it bounds, each once
+    const FaceNode* last = nullptr;
+    bool drawn = false;    // a line drawn inside some face
+    bool unnamed = false;  // bounds a face it does not name
 };
 
 bool Bounds(const EdgeUseNode* use) { return use->orientation != UseInnerLine; }
@@ -51,14 +54,23 @@ bool ResultBoundaryCloses() {
         if (!FaceCloses(face, meetings)) return false;
         for (const EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse)) {
             EdgeUses& edge = uses[use->edge];
-            if (Bounds(use)) ++edge.bounding;
-            else edge.drawn = true;
+            if (Bounds(use)) {
+                ++edge.bounding;
+                // A face's uses come together: a face other than the last is a face more.
+                if (edge.last != face) ++edge.faces, edge.last = face;
+                edge.unnamed = edge.unnamed || (use->edge->face1 != face && use->edge->face2 != face);
+            } else {
+                edge.drawn = true;
+            }
         }
     }
     for (const EdgeNode* edge : Walk(m.EdgeListHead, m.EdgeListTail)) {
         const EdgeUses* found = uses.Find(edge);
         const int32_t bounding = found ? found->bounding : 0;
         if (bounding % 2 != 0 || (bounding == 0 && !(found && found->drawn))) return false;
+        // Where shells touch along an edge, an even number of faces meet
+        // there, and it can name but two of them.
+        if (found && found->unnamed && (found->faces <= 2 || found->faces % 2 != 0)) return false;
     }
     return true;
 }

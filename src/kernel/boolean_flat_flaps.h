@@ -14,4 +14,11 @@ namespace kiv {
 // one went.
 bool RemoveFlatFlaps(Extended planeTolerance);
 
+// Two faces over the same corners within `planeTolerance` of each other's
+// plane, sharing all their edges but one each, those two between the same
+// corners, bound no volume: a fold standing in the seam of the faces beyond
+// those edges. Both go with the edges they share, and the two edges left
+// become one. True when one went.
+bool RemoveFoldsInSeams(Extended planeTolerance);
+
 }  // namespace kiv

@@ -233,8 +233,8 @@ Status CheckDoubts(BooleanRun& run, const Signs& signs) {
     const Extended tolerance = run.PointTolerance();
     if (run.doubts == DoubtRule::Ignored || (run.doubts == DoubtRule::LookedAtWhenSettled && !settled)) return Done{};
     if (settled && signs.seamLeft) run.doubt = Doubt::DoubledSeam;
-    else if ((settled && (signs.moved > tolerance || signs.joinedBeyond || SomeFaceBent(tolerance))) ||
-             !FacesNearJoinClosedShells(run.contactBoxes, tolerance))
+    else if (!FacesNearJoinClosedShells(run.contactBoxes, tolerance)) run.doubt = Doubt::Open;
+    else if (settled && (signs.moved > tolerance || signs.joinedBeyond || SomeFaceBent(tolerance)))
         run.doubt = Doubt::Some;
     if (run.doubt != Doubt::None && settled) return Fail(Fault::NoResult, 67);
     return Done{};
@@ -266,6 +266,9 @@ Status Reorganise(BooleanRun& run) {
     signs.joinedBeyond = JoinedBeyondBuiltEdges(run, joined);
     const Extended planeTolerance = run.planeTolerance + std::min(signs.moved, sqrtl(3) * pointTolerance);
     RemoveFlatFlaps(planeTolerance);
+    // What a contact leaves of a common part may be folds alone: taken away,
+    // they would leave less than a solid where the thin check should speak.
+    if (run.mode != BooleanIntersection) RemoveFoldsInSeams(planeTolerance);
     signs.seamLeft = LiftTouchingSeams().left;
     // Whatever step left a point alone, no reader of the result wants it.
     DeleteUnusedPoints();

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/edge_face_lists.h"
 #include "core/list.h"
 #include "core/model_state.h"
 #include "core/number_format.h"
@@ -98,6 +99,41 @@ bool ResultIsFlat(Extended pointTolerance) {
         return false;
     return std::all_of(shells.thickness.begin(), shells.thickness.end(),
                        [](Extended thickness) { return thickness <= FlatThickness; });
+}
+
+namespace {
+
+// The corners of the face's boundary, each once, in order of address.
+std::vector<const PointNode*> CornersOf(const FaceNode* face) {
+    std::vector<const PointNode*> corners;
+    for (const EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse)) {
+        const EdgeNode* e = use->edge;
+        if (use->orientation != UseBoundary || !e || !e->startPoint || !e->endPoint) continue;
+        corners.push_back(e->startPoint);
+        corners.push_back(e->endPoint);
+    }
+    std::sort(corners.begin(), corners.end());
+    corners.erase(std::unique(corners.begin(), corners.end()), corners.end());
+    return corners;
+}
+
+bool SharesEveryEdge(const FaceNode* face, const FaceNode* other) {
+    for (const EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse))
+        if (use->orientation == UseBoundary && use->edge && OtherFaceOfEdge(use->edge, face) != other) return false;
+    return true;
+}
+
+}  // namespace
+
+bool TwoFacesFoldedInASeam(const std::vector<FaceNode*>& faces) {
+    std::vector<std::pair<std::vector<const PointNode*>, const FaceNode*>> spans;
+    spans.reserve(faces.size());
+    for (const FaceNode* face : faces) spans.push_back({CornersOf(face), face});
+    std::sort(spans.begin(), spans.end());
+    for (size_t i = 1; i < spans.size(); ++i)
+        if (spans[i].first == spans[i - 1].first && !SharesEveryEdge(spans[i].second, spans[i - 1].second))
+            return true;
+    return false;
 }
 
 Status CheckBooleanResult(Extended planeTolerance) {

@@ -5,7 +5,9 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "core/model_records.h"
 #include "core/outcome.h"
 #include "core/vectors.h"
 
@@ -17,6 +19,10 @@ namespace kiv {
 // times, or a hole runs within the tolerance of its outer loop) faces
 // whichever way a guess turns it.
 bool EveryFaceJoinsAClosedShell(Extended pointTolerance);
+
+// Whether two of the faces span the same corners without sharing all their
+// edges: a fold left standing in a seam, bounding nothing.
+bool TwoFacesFoldedInASeam(const std::vector<FaceNode*>& faces);
 
 // Whether the result's faces, every one in a closed shell, fold flat onto each
 // other, so that no shell bounds a volume.

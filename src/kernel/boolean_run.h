@@ -72,9 +72,10 @@ struct FaceMoves {
 // settled run is refused, any other only noted.
 enum class DoubtRule { LookedAtWhenSettled, LookedAt, Ignored };
 
-// How doubtful a result was found, the graver later: a doubled seam outweighs
-// the other doubts.
-enum class Doubt : uint8_t { None, Some, DoubledSeam };
+// How doubtful a result was found, the graver later: faces near the contacts
+// that join no closed shell outweigh a corner moved or a face bent a little
+// too far, and a doubled seam outweighs both.
+enum class Doubt : uint8_t { None, Some, Open, DoubledSeam };
 
 struct BooleanRun {
     int32_t mode = 0;

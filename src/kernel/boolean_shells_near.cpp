@@ -143,6 +143,7 @@ bool FacesNearJoinClosedShells(const std::vector<BoundingBox>& near, Extended po
     AddressSet<PointNode> corners;
     const size_t nearCount = FacesNear(near, faces, corners);
     if (nearCount == 0) return true;
+    if (TwoFacesFoldedInASeam(faces)) return false;
     const FaceShells shells = GroupFacesIntoShells(faces, pointTolerance, nearCount);
     if (std::any_of(shells.shell.begin(), shells.shell.begin() + nearCount, [](int32_t s) { return s < 0; }))
         return false;

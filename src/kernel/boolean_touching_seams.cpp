@@ -29,11 +29,6 @@ struct Seam {
     DoubledSeam edges;
 };
 
-bool SameEnds(const EdgeNode* a, const EdgeNode* b) {
-    return (a->startPoint == b->startPoint && a->endPoint == b->endPoint) ||
-           (a->startPoint == b->endPoint && a->endPoint == b->startPoint);
-}
-
 // Whether two of the face's boundary edges run between the same points, asked
 // pair by pair of a face of few edges: most faces have none, and need no sort.
 bool MayHoldSeam(const FaceNode* face) {

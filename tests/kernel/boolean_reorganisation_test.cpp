@@ -618,6 +618,8 @@ TEST_F(BooleanReorganisationTest, ResultCheckNamesTheFirstFault) {
         {"face closed round another face's edge", [](Cube& c) {
              RedirectEdgeUses(c.faces[5], c.edges.at({5, 7}), c.edges.at({4, 5}));
          }, 67},
+        // Both faces still use it, but it names the top in place of one.
+        {"edge naming a face it does not bound", [](Cube& c) { c.edges.at({0, 1})->face2 = c.faces[5]; }, 67},
     };
     const std::map<int32_t, std::vector<std::string>> texts = {
         {166, {"In a facet is (are) missing\n2 Edge(s).", "In einer Seitenfläche fehlt (fehlen)\n2 Kanten."}},
@@ -769,6 +771,55 @@ TEST_F(BooleanReorganisationTest, ALineWhereASolidTouchesAFaceLeavesIt) {
         if (fromCorner) continue;
         EXPECT_EQ(std::minmax(kept->face1, kept->face2), std::minmax(left, right));
         EXPECT_TRUE(EdgeUsesContainEdge(kept, {right->firstEdgeUse, right->lastEdgeUse}));
+    }
+}
+
+// Two triangles over the same corners stand in the seam where two faces meet
+// along p-q, each holding one of two edges between p and q. The fold goes and
+// the two faces share one edge; it stays where a wall meets its edge, where
+// one face lies beyond both edges, or where a corner stands off the plane.
+TEST_F(BooleanReorganisationTest, AFoldStandingInASeamGoes) {
+    struct Case {
+        const char* name;
+        bool wall, oneFaceBeyond;
+        Extended lift;
+        bool goes;
+    };
+    const Case cases[] = {
+        {"in a seam", false, false, 0, true},
+        {"a wall at its edge", true, false, 0, false},
+        {"one face beyond both edges", false, true, 0, false},
+        {"off the plane", false, false, 1e-4L, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearModel();
+        FaceNode* left = AddFace({0, 1, 0}, 0, 1);
+        FaceNode* right = c.oneFaceBeyond ? left : AddFace({0, 0, 1}, 0, 2);
+        FaceNode* up = AddFace({0, 0, 1}, 0, 3);
+        FaceNode* down = AddFace({0, 0, -1}, 0, 4);
+        PointNode* p = AddPoint({0, 0, 0});
+        PointNode* q = AddPoint({1e-5L, 0, 0});
+        PointNode* r = AddPoint({0.5e-5L, 1e-5L, c.lift});
+        EdgeNode* kept = AddEdge(p, q, up, left);
+        AddEdge(q, p, down, right);
+        EdgeNode* wallEdge = AddEdge(q, r, up, down);
+        AddEdge(r, p, up, down);
+        if (c.wall) AddUse(AddFace({1, 0, 0}, 0, 5), wallEdge);
+        EXPECT_EQ(RemoveFoldsInSeams(2e-5L), c.goes);
+        const ModelState& m = model();
+        EXPECT_EQ(Length(m.FaceListHead, m.FaceListTail), m.FaceCount);
+        EXPECT_EQ(Length(m.EdgeListHead, m.EdgeListTail), m.EdgeCount);
+        if (!c.goes) {
+            EXPECT_EQ(m.EdgeCount, 4);
+            continue;
+        }
+        EXPECT_EQ(m.FaceCount, 2);
+        EXPECT_EQ(m.EdgeCount, 1);
+        EXPECT_EQ(m.EdgeListHead, kept);
+        EXPECT_EQ(std::minmax(kept->face1, kept->face2), std::minmax(left, right));
+        EXPECT_TRUE(EdgeUsesContainEdge(kept, {right->firstEdgeUse, right->lastEdgeUse}));
+        EXPECT_EQ(right->edgeCount, 1);
     }
 }
 

@@ -230,5 +230,49 @@ TEST_F(BooleanSeveralContacts, JustBeyondTheToleranceAsBefore) {
                   {SettlingFrames[0]});
 }
 
+// Generated single contacts whose results came out open. A prism's corner on a
+// sphere's corner: the union as built leaves faces that join no closed shell,
+// the settled union a corner moved a little beyond the tolerance; the open one
+// stood, as the run that moved nothing. A sphere's edge on a tetrahedron's
+// corner: the difference kept two triangles over the same three corners
+// standing in the seam between two faces.
+TEST_F(BooleanSeveralContacts, NoOpenShellAndNoFoldInASeamIsLeft) {
+    const std::vector<Frame> asTyped{SettlingFrames[0]};
+    ExpectSettled({"a prism's corner on a sphere's corner",
+                   {"KUGEL12 rot,1,Projekt", "  S(0.941548278281,1.075391108086,1.869141235799)",
+                    "  T(3.051939326956,-2.702401407995,2.250185399672)",
+                    "  D(-54.788316412841,-73.657979140670,31.162380683887)",
+                    "  T(3.344828705835,-2.840551815921,1.529724859732)"},
+                   {"PR3G2 blau,1,Projekt", "  S(0.451970009322,0.981148608269,1.015573498629)",
+                    "  T(-1.705671039969,2.778812563429,-1.493258573669)",
+                    "  D(127.774896826607,-11.674744722512,-155.913249787614)",
+                    "  D(-10.236711330291,61.911678627902,98.271674057900)",
+                    "  T(5.162745650003,-3.245627470975,4.210041246966)",
+                    "  D(-54.788316412841,-73.657979140670,31.162380683887)",
+                    "  T(3.344828705835,-2.840551815921,1.529724859732)"},
+                   true,
+                   {},
+                   false,
+                   PointTolerance,
+                   true},
+                  asTyped);
+    ExpectSettled({"a sphere's edge on a tetrahedron's corner",
+                   {"TETRAEDER rot,1,Projekt", "  S(329.858246771477,262.893689783984,160.135011775044)",
+                    "  T(328.469894073678,364.023037939737,-308.295946030178)",
+                    "  T(-393.628407862318,432.692951624209,187.968026478983)"},
+                   {"KUGEL12 blau,1,Projekt", "  S(146.540787674548,114.587533704502,170.892655392783)",
+                    "  T(405.520532285759,-194.110669585376,215.763658366722)",
+                    "  D(113.219721217964,-77.018115586012,8.197274426965)",
+                    "  D(-145.871312446495,-13.005134578736,171.687815958664)",
+                    "  T(586.746977615812,285.895837286119,-111.877811351044)",
+                    "  T(-393.628407862318,432.692951624209,187.968026478983)"},
+                   true,
+                   {},
+                   false,
+                   PointTolerance,
+                   true},
+                  asTyped);
+}
+
 }  // namespace
 }  // namespace kiv::test
