@@ -57,7 +57,10 @@ bool ResultBoundaryCloses() {
             if (Bounds(use)) {
                 ++edge.bounding;
                 // A face's uses come together: a face other than the last is a face more.
-                if (edge.last != face) ++edge.faces, edge.last = face;
+                if (edge.last != face) {
+                    ++edge.faces;
+                    edge.last = face;
+                }
                 edge.unnamed = edge.unnamed || (use->edge->face1 != face && use->edge->face2 != face);
             } else {
                 edge.drawn = true;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -112,7 +113,7 @@ std::vector<const PointNode*> CornersOf(const FaceNode* face) {
         corners.push_back(e->startPoint);
         corners.push_back(e->endPoint);
     }
-    std::sort(corners.begin(), corners.end());
+    std::sort(corners.begin(), corners.end(), std::less<const PointNode*>());
     corners.erase(std::unique(corners.begin(), corners.end()), corners.end());
     return corners;
 }
@@ -129,7 +130,10 @@ bool TwoFacesFoldedInASeam(const std::vector<FaceNode*>& faces) {
     std::vector<std::pair<std::vector<const PointNode*>, const FaceNode*>> spans;
     spans.reserve(faces.size());
     for (const FaceNode* face : faces) spans.push_back({CornersOf(face), face});
-    std::sort(spans.begin(), spans.end());
+    std::sort(spans.begin(), spans.end(), [](const auto& a, const auto& b) {
+        return std::lexicographical_compare(a.first.begin(), a.first.end(), b.first.begin(), b.first.end(),
+                                            std::less<const PointNode*>());
+    });
     for (size_t i = 1; i < spans.size(); ++i)
         if (spans[i].first == spans[i - 1].first && !SharesEveryEdge(spans[i].second, spans[i - 1].second))
             return true;
