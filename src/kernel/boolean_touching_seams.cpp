@@ -74,6 +74,9 @@ TouchingSeams LiftTouchingSeams() {
     TouchingSeams met;
     std::vector<Seam> lifted;
     std::vector<DoubledSeam> found;
+    // An edge in two seams, of this face and of the face beyond, is lifted
+    // with the first: the second would find it gone.
+    EdgeSet taken;
     for (FaceNode* face : Walk(m.FaceListHead, m.FaceListTail)) {
         FindDoubledSeams(face, found);
         for (const DoubledSeam& s : found) {
@@ -81,8 +84,13 @@ TouchingSeams LiftTouchingSeams() {
             FaceNode* beyond2 = OtherFaceOfEdge(s.second, face);
             // Two more edges at an end: the seam meets the face's boundary there.
             const bool free = EdgesAt(face, s.first->startPoint) == 2 && EdgesAt(face, s.first->endPoint) == 2;
-            if (free && beyond && beyond2 && beyond != beyond2) lifted.push_back({face, s});
-            else met.left = true;
+            if (free && beyond && beyond2 && beyond != beyond2 && !taken.count(s.first) && !taken.count(s.second)) {
+                lifted.push_back({face, s});
+                taken.insert(s.first);
+                taken.insert(s.second);
+            } else {
+                met.left = true;
+            }
         }
     }
     EdgeSet gone;

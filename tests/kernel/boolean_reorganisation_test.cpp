@@ -774,6 +774,35 @@ TEST_F(BooleanReorganisationTest, ALineWhereASolidTouchesAFaceLeavesIt) {
     }
 }
 
+// The square's line p-q as two edges; the face beyond the second holds that
+// one doubled too, with an edge of its own. The square's seam is lifted; the
+// other seam, whose edge that lift took, is left: lifted as well, it found no
+// face beyond that edge, and the run broke off.
+TEST_F(BooleanReorganisationTest, ASeamWhoseEdgeAnotherLiftTookIsLeft) {
+    FaceNode* square = AddFace({0, 0, 1}, 0, 1);
+    FaceNode* right = AddFace({1, 0, 1}, 0, 2);
+    FaceNode* side = AddFace({0, 0, 0}, 0, 3);
+    FaceNode* left = AddFace({-1, 0, 1}, 0, 4);
+    FaceNode* under = AddFace({0, 0, -1}, 0, 5);
+    std::vector<PointNode*> ring;
+    for (const Vector3& p : std::vector<Vector3>{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}})
+        ring.push_back(AddPoint(p));
+    for (size_t i = 0; i < ring.size(); ++i) AddEdge(ring[i], ring[(i + 1) % ring.size()], square, side);
+    PointNode* p = AddPoint({0.2L, 0.5L, 0});
+    PointNode* q = AddPoint({0.8L, 0.5L, 0});
+    AddEdge(p, q, right, under);  // the face beyond meets its own doubled edge first
+    EdgeNode* kept = AddEdge(p, q, square, left);
+    AddEdge(q, p, square, right);
+    const TouchingSeams met = LiftTouchingSeams();
+    EXPECT_TRUE(met.lifted);
+    EXPECT_TRUE(met.left);
+    EXPECT_EQ(square->edgeCount, 4);
+    EXPECT_EQ(model().EdgeCount, 6);
+    EXPECT_EQ(Length(model().EdgeListHead, model().EdgeListTail), model().EdgeCount);
+    EXPECT_EQ(std::minmax(kept->face1, kept->face2), std::minmax(left, right));
+    EXPECT_EQ(right->edgeCount, 2);
+}
+
 // Two triangles over the same corners stand in the seam where two faces meet
 // along p-q, each holding one of two edges between p and q. The fold goes and
 // the two faces share one edge; it stays where a wall meets its edge, where
