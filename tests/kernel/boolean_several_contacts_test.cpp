@@ -235,7 +235,9 @@ TEST_F(BooleanSeveralContacts, JustBeyondTheToleranceAsBefore) {
 // the settled union a corner moved a little beyond the tolerance; the open one
 // stood, as the run that moved nothing. A sphere's edge on a tetrahedron's
 // corner: the difference kept two triangles over the same three corners
-// standing in the seam between two faces.
+// standing in the seam between two faces. A prism's edge on a prism's face
+// near 1e4: the union as built had an edge bounding three faces, one of them
+// not named by it, and stood.
 TEST_F(BooleanSeveralContacts, NoOpenShellAndNoFoldInASeamIsLeft) {
     const std::vector<Frame> asTyped{SettlingFrames[0]};
     ExpectSettled({"a prism's corner on a sphere's corner",
@@ -266,6 +268,22 @@ TEST_F(BooleanSeveralContacts, NoOpenShellAndNoFoldInASeamIsLeft) {
                     "  D(-145.871312446495,-13.005134578736,171.687815958664)",
                     "  T(586.746977615812,285.895837286119,-111.877811351044)",
                     "  T(-393.628407862318,432.692951624209,187.968026478983)"},
+                   true,
+                   {},
+                   false,
+                   PointTolerance,
+                   true},
+                  asTyped);
+    ExpectSettled({"a prism's edge on a prism's face near 1e4",
+                   {"PR3G2 rot,1,Projekt", "  S(0.012827909324,0.008620624058,0.008484508522)",
+                    "  T(-0.414168188504,0.463093352677,0.985819774038)",
+                    "  T(10000.793847157881,-9999.410353495425,10000.529917063683)"},
+                   {"PR3G2 blau,1,Projekt", "  S(0.006629103452,0.007082017693,0.006672241315)",
+                    "  T(0.969959193977,0.954989171292,0.669898791804)",
+                    "  D(5.024342848636,-44.592475789903,92.206590467752)",
+                    "  D(-88.149802830035,84.298792154588,1.561849216159)",
+                    "  T(-0.215994238220,-0.750573166971,0.101760209163)",
+                    "  T(10000.793847157881,-9999.410353495425,10000.529917063683)"},
                    true,
                    {},
                    false,
