@@ -335,20 +335,32 @@ bool ReachShell(int32_t root, const Joins& joins, std::vector<uint8_t>& reached,
     return whole;
 }
 
-// A sealed shell bounds a volume; the sign of that volume, its faces turned as
-// `against` says, tells which way they face. Sums this close to zero against
-// the cones' sizes tell nothing.
-int8_t FacesOut(const std::vector<int32_t>& members, const Joins& joins, const std::vector<Extended>& cone,
-                const std::vector<uint8_t>& against) {
-    constexpr Extended Flat = 1e-9L;
-    Extended volume = 0, size = 0;
+// What a shell's faces, turned as `against` says, add up to.
+struct ShellSums {
+    Extended volume = 0;  // six times the volume bounded
+    Extended size = 0;    // the cones' sizes, whichever way they face
+    Extended area = 0;    // twice the area
+    bool sealed = true;   // every edge joined to exactly one other face
+};
+
+ShellSums SumShell(const std::vector<int32_t>& members, const Joins& joins, const Sides& sides,
+                   const std::vector<uint8_t>& against) {
+    ShellSums sums;
     for (const int32_t f : members) {
-        if (joins.unsealed[f]) return 0;
-        volume += against[f] ? -cone[f] : cone[f];
-        size += std::fabs(cone[f]);
+        sums.sealed = sums.sealed && !joins.unsealed[f];
+        sums.volume += against[f] ? -sides.cone[f] : sides.cone[f];
+        sums.size += std::fabs(sides.cone[f]);
+        sums.area += sides.area[f];
     }
-    if (!(std::fabs(volume) > Flat * size)) return 0;
-    return volume > 0 ? 1 : -1;
+    return sums;
+}
+
+// A sealed shell bounds a volume; the sign of that volume tells which way its
+// faces face. Sums this close to zero against the cones' sizes tell nothing.
+int8_t FacesOut(const ShellSums& sums) {
+    constexpr Extended Flat = 1e-9L;
+    if (!sums.sealed || !(std::fabs(sums.volume) > Flat * sums.size)) return 0;
+    return sums.volume > 0 ? 1 : -1;
 }
 
 }  // namespace
@@ -374,13 +386,9 @@ FaceShells GroupFacesIntoShells(const std::vector<FaceNode*>& faces, Extended to
             else shells.against[f] = 0;
         }
         if (!whole) continue;
-        shells.facesOut.push_back(FacesOut(members, joins, sides.cone, shells.against));
-        Extended volume = 0, area = 0;
-        for (const int32_t f : members) {
-            volume += shells.against[f] ? -sides.cone[f] : sides.cone[f];
-            area += sides.area[f];
-        }
-        shells.thickness.push_back(area > 0 ? std::fabs(volume) / (3 * area) : 0);
+        const ShellSums sums = SumShell(members, joins, sides, shells.against);
+        shells.facesOut.push_back(FacesOut(sums));
+        shells.thickness.push_back(sums.area > 0 ? std::fabs(sums.volume) / (3 * sums.area) : 0);
         ++shells.count;
     }
     return shells;

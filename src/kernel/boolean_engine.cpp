@@ -211,28 +211,30 @@ bool CornersAsBuilt(std::vector<Vector3> built, Extended tolerance) {
     return true;
 }
 
-// Either operand may be the one that moves and leaves nothing of itself;
-// nothing where neither try stands.
-std::optional<Outcome<BooleanRunResult>> TryFarther(const BooleanOptions& options, const RunControl& control,
-                                                    OperandBackup& unsettled, RunNotes& notes) {
-    const std::vector<Vector3> built = unsettled.Corners();
-    for (const bool otherFirst : {false, true}) {
-        unsettled.Restore();
-        control.begin(BooleanCrossingStep);
-        Outcome<BooleanRunResult> run = RunOnce(options, control, {EveryContactWay, otherFirst, FartherReach},
-                                                DoubtRule::LookedAt, unsettled, notes);
-        if (run ? CornersAsBuilt(built, Epsilon * options.scale) : Stopped(run.failure())) return run;
-    }
-    return std::nullopt;
-}
-
 // What stands of the runs of one order of the operands, and its doubt.
 struct Standing {
     Outcome<BooleanRunResult> run;
+    Try made;  // the try whose run stands
     Doubt doubt = Doubt::None;
     bool bent = false;  // corners moved one by one, not the operand whole
     bool Clean() const { return run && doubt == Doubt::None; }
 };
+
+// Either operand may be the one that moves and leaves nothing of itself;
+// nothing where neither try stands.
+std::optional<Standing> TryFarther(const BooleanOptions& options, const RunControl& control,
+                                   OperandBackup& unsettled, RunNotes& notes) {
+    const std::vector<Vector3> built = unsettled.Corners();
+    for (const bool otherFirst : {false, true}) {
+        unsettled.Restore();
+        control.begin(BooleanCrossingStep);
+        const Try farther{EveryContactWay, otherFirst, FartherReach};
+        Outcome<BooleanRunResult> run = RunOnce(options, control, farther, DoubtRule::LookedAt, unsettled, notes);
+        if (run ? CornersAsBuilt(built, Epsilon * options.scale) : Stopped(run.failure()))
+            return Standing{std::move(run), farther};
+    }
+    return std::nullopt;
+}
 
 // The runs of one order of the operands: settled, tried again where refused
 // or doubtful.
@@ -261,6 +263,7 @@ Standing RunInOrder(const BooleanOptions& options, const RunControl& control) {
         retries.push_back({ways});
         if (eitherFirst && ways != 0) retries.push_back({ways, true});
     }
+    Try last = every;
     for (const Try settling : retries) {
         const bool clean = run && notes.doubt == Doubt::None;
         if (clean || !unsettled.Taken() || (!run && !RefusalOfTheSettling(run.failure(), standIn.has_value())))
@@ -269,24 +272,34 @@ Standing RunInOrder(const BooleanOptions& options, const RunControl& control) {
         unsettled.Restore();
         control.begin(BooleanCrossingStep);
         run = RunOnce(options, control, settling, DoubtRule::LookedAt, unsettled, notes);
+        last = settling;
         tries.Ran(settling, notes.settledBy);
         if (notes.doubt != Doubt::None && (!standIn || standIn->OutdoneBy(notes.doubt, moved())))
             standIn = {settling, notes.doubt, moved()};
     }
     if (!run && !standIn && options.settleContacts && unsettled.Taken() &&
         RefusalOfTheSettling(run.failure(), false)) {
-        if (std::optional<Outcome<BooleanRunResult>> farther = TryFarther(options, control, unsettled, notes))
-            return {std::move(*farther)};
+        if (std::optional<Standing> farther = TryFarther(options, control, unsettled, notes))
+            return std::move(*farther);
     }
     // No way did better than a doubtful result: the first of the least doubt stands.
     if (standIn && (run ? notes.doubt >= standIn->doubt : RefusalOfTheSettling(run.failure(), true))) {
         unsettled.Restore();
         control.begin(BooleanCrossingStep);
         run = RunOnce(options, control, standIn->settling, DoubtRule::Ignored, unsettled, notes);
-        return {std::move(run), standIn->doubt, (notes.settledBy & CornerByCorner) != 0};
+        return {std::move(run), standIn->settling, standIn->doubt, (notes.settledBy & CornerByCorner) != 0};
     }
     const Doubt doubt = run ? notes.doubt : Doubt::None;
-    return {std::move(run), doubt, (notes.settledBy & CornerByCorner) != 0};
+    return {std::move(run), last, doubt, (notes.settledBy & CornerByCorner) != 0};
+}
+
+// The run of the try that stood, made again on the operands as taken: the
+// tries that led to it need not run again.
+Outcome<BooleanRunResult> MakeAgain(const BooleanOptions& options, const RunControl& control, Try made) {
+    OperandBackup unsettled;
+    RunNotes notes;
+    control.begin(BooleanCrossingStep);
+    return RunOnce(options, control, made, DoubtRule::Ignored, unsettled, notes);
 }
 
 // A union or an intersection is the same whichever operand was chosen first:
@@ -346,11 +359,10 @@ Outcome<BooleanRunResult> RunBooleanEngine(const BooleanOptions& options, const 
     control.begin(BooleanCrossingStep);
     Standing other = RunInOrder(options, control);
     if (DidBetter(other, run) || (!other.run && Stopped(other.run.failure()))) return std::move(other.run);
-    // The first order stands: a result is made again, a refusal given again.
+    // The first order stands: its result is made again, a refusal given again.
     RestoreOperands(chosen, first, second, false);
     if (!run.run) return std::move(run.run);
-    control.begin(BooleanCrossingStep);
-    return std::move(RunInOrder(options, control).run);
+    return MakeAgain(options, control, run.made);
 }
 
 }  // namespace kiv

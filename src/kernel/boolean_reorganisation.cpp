@@ -12,7 +12,6 @@
 #include "core/intersections.h"
 #include "core/list.h"
 #include "core/model_state.h"
-#include "geometry/solid_predicates.h"
 #include "kernel/boolean_collinear_join.h"
 #include "kernel/boolean_engine.h"
 #include "kernel/boolean_flat_flaps.h"
@@ -213,14 +212,8 @@ bool JoinedBeyondBuiltEdges(const BooleanRun& run, const std::vector<PointNode*>
 struct Signs {
     Extended moved;
     bool joinedBeyond, seamLeft;
+    Extended bend = 0;  // the farthest a corner lies from its face's plane
 };
-
-bool SomeFaceBent(Extended tolerance) {
-    const ModelState& m = model();
-    for (const FaceNode* face : Walk(m.FaceListHead, m.FaceListTail))
-        if (FacePlaneDeviation(face) > tolerance) return true;
-    return false;
-}
 
 // A settled contact can leave slivers whose short edges join corners farther
 // apart than the tolerance, bending their faces, or join them into a corner
@@ -234,7 +227,7 @@ Status CheckDoubts(BooleanRun& run, const Signs& signs) {
     if (run.doubts == DoubtRule::Ignored || (run.doubts == DoubtRule::LookedAtWhenSettled && !settled)) return Done{};
     if (settled && signs.seamLeft) run.doubt = Doubt::DoubledSeam;
     else if (!FacesNearJoinClosedShells(run.contactBoxes, tolerance)) run.doubt = Doubt::Open;
-    else if (settled && (signs.moved > tolerance || signs.joinedBeyond || SomeFaceBent(tolerance)))
+    else if (settled && (signs.moved > tolerance || signs.joinedBeyond || signs.bend > tolerance))
         run.doubt = Doubt::Some;
     if (run.doubt != Doubt::None && settled) return Fail(Fault::NoResult, 67);
     return Done{};
@@ -272,7 +265,7 @@ Status Reorganise(BooleanRun& run) {
     signs.seamLeft = LiftTouchingSeams().left;
     // Whatever step left a point alone, no reader of the result wants it.
     DeleteUnusedPoints();
-    Status checked = CheckBooleanResult(planeTolerance);
+    Status checked = CheckBooleanResult(planeTolerance, &signs.bend);
     // Contacts leave a common part as thin as they are, down to nothing at all.
     if (checked && run.mode == BooleanIntersection && ResultIsFlat(pointTolerance))
         checked = Fail(Fault::NoResult, ThinResultMessage);

@@ -26,9 +26,12 @@ constexpr int32_t OpenBoundaryCode = 67;
 
 Failure Refused(int32_t code, std::string text = {}) { return Fail(Fault::NoResult, code, std::move(text)); }
 
-Status CheckFace(const FaceNode* face, Extended planeTolerance) {
+// `bend`: the largest distance of a corner from its face's plane so far.
+Status CheckFace(const FaceNode* face, Extended planeTolerance, Extended& bend) {
     if (face->edgeCount < 3) return Refused(65);
-    if (IsFaceNonPlanar(face, planeTolerance)) return Refused(66);
+    const Extended off = FacePlaneDeviation(face);
+    if (off > planeTolerance) return Refused(66);
+    bend = std::max(bend, off);
     const int32_t listed = static_cast<int32_t>(Length(face->firstEdgeUse, face->lastEdgeUse));
     const int32_t code = listed < face->edgeCount ? MissingUsesCode : SurplusUsesCode;
     if (listed == face->edgeCount) return Done{};
@@ -140,13 +143,15 @@ bool TwoFacesFoldedInASeam(const std::vector<FaceNode*>& faces) {
     return false;
 }
 
-Status CheckBooleanResult(Extended planeTolerance) {
+Status CheckBooleanResult(Extended planeTolerance, Extended* largestBend) {
     const ModelState& m = model();
     if (m.PointCount <= 3) return Refused(ThinResultMessage);
     if (m.EdgeCount <= 5) return Refused(63);
     if (m.FaceCount <= 3) return Refused(64);
+    Extended bend = 0;
     for (const FaceNode* face : Walk(m.FaceListHead, m.FaceListTail))
-        if (Status checked = CheckFace(face, planeTolerance); !checked) return checked;
+        if (Status checked = CheckFace(face, planeTolerance, bend); !checked) return checked;
+    if (largestBend) *largestBend = bend;
     for (const EdgeNode* edge : Walk(m.EdgeListHead, m.EdgeListTail))
         if (!edge->face1 || !edge->face2) return Refused(OpenBoundaryCode);
     // The plane slack lets through faces that no longer fit together.

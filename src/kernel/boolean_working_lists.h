@@ -82,8 +82,9 @@ void SettleAllIntersections();
 // The check of the result in the global lists: NoResult naming the message
 // (62 to 67; 166 and 167 with the text formed) when it fails; 67 too when the
 // faces do not close around a solid (ResultBoundaryCloses). A face is flat
-// when no corner lies farther than planeTolerance from its plane.
-Status CheckBooleanResult(Extended planeTolerance = Epsilon);
+// when no corner lies farther than planeTolerance from its plane; where given,
+// `largestBend` gets the farthest any corner lies from its face's plane.
+Status CheckBooleanResult(Extended planeTolerance = Epsilon, Extended* largestBend = nullptr);
 
 // Removes every use of the edge from every face of the global face list.
 void RemoveEdgeFromAllFaces(EdgeNode* edge);
