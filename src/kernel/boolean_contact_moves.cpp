@@ -366,6 +366,20 @@ bool Turn(Objektdaten* o, const ContactRests& r, const Targets& t, Extended tole
            MoveWhole(o, motion, tolerance, moved, origins);
 }
 
+// The rests less the planes each corner already lies on as built: a turn
+// that cannot keep a corner on a face it merely touches, a tilted edge's end
+// on the side of the box it rests across, may still bring the contacts that
+// gape home. A touch the settling made stays, or the next round would undo it.
+ContactRests WithoutTouches(const ContactRests& r, const CornerOrigins& origins) {
+    ContactRests loose{r.corners, {}};
+    loose.rests.resize(r.rests.size());
+    for (size_t k = 0; k < r.corners.size(); ++k)
+        for (const UnitPlane& plane : r.rests[k])
+            if (origins.Moved(r.corners[k]) || std::fabs(plane.Off(r.corners[k]->position)) > AlreadyTouching)
+                loose.rests[k].push_back(plane);
+    return loose;
+}
+
 }  // namespace
 
 void MovedCorners::Moved(PointNode* point, const Vector3& was) { corners_.push_back({point, was, {}}); }
@@ -395,7 +409,7 @@ void MovedCorners::Revert() {
 }
 
 ContactWays MoveOntoRests(Objektdaten* o, const ContactRests& rests, Extended tolerance, ContactWays allowed,
-                          MovedCorners& moved, CornerOrigins& origins) {
+                          bool letGoTouches, MovedCorners& moved, CornerOrigins& origins) {
     const Targets t = TargetsOf(rests, tolerance, origins);
     if ((allowed & CornerByCorner) && t.any && ApplyCornerByCorner(rests, t, o, moved, origins))
         return moved.Keep(), CornerByCorner;
@@ -404,6 +418,11 @@ ContactWays MoveOntoRests(Objektdaten* o, const ContactRests& rests, Extended to
         MoveWhole(o, {{0, 0, 0}, common, {0, 0, 0}}, tolerance, moved, origins))
         return moved.Keep(), Shifted;
     if ((allowed & Turned) && t.any && Turn(o, rests, t, tolerance, moved, origins)) return moved.Keep(), Turned;
+    if ((allowed & Turned) && letGoTouches) {
+        const ContactRests loose = WithoutTouches(rests, origins);
+        if (loose.Any() && Turn(o, loose, TargetsOf(loose, tolerance, origins), tolerance, moved, origins))
+            return moved.Keep(), Turned;
+    }
     if ((allowed & Shifted) && OneSidedShift(rests, common) &&
         MoveWhole(o, {{0, 0, 0}, common, {0, 0, 0}}, tolerance, moved, origins))
         return moved.Keep(), Shifted;

@@ -60,9 +60,10 @@ private:
 // bends no face beyond what it did and leaves every corner within the
 // tolerance of where it was built: corner by corner, the whole object shifted
 // when its moving corners moved alike, or the whole object turned a little and
-// shifted, fitted to every corner in contact. Gives the way taken; none (0),
-// with everything as it was, when no way fits.
+// shifted, fitted to every corner in contact; where `letGoTouches` and no
+// turn keeps the touches as built, turned to meet the other rests alone.
+// Gives the way taken; none (0), with everything as it was, when no way fits.
 ContactWays MoveOntoRests(Objektdaten* object, const ContactRests& rests, Extended tolerance, ContactWays allowed,
-                          MovedCorners& moved, CornerOrigins& origins);
+                          bool letGoTouches, MovedCorners& moved, CornerOrigins& origins);
 
 }  // namespace kiv

@@ -40,15 +40,16 @@ ContactWays SettleRound(BooleanRun& run, const std::array<ContactCandidates, 2>&
     for (size_t own : {lead, 1 - lead}) {
         if (candidates[own].Empty()) continue;
         Objektdaten* o = run.operands[own];
-        const ContactRests rests = RestsNow(o, candidates[own], tolerance, origins, (allowed & Turned) != 0);
+        const bool loose = run.looseSettling;
+        const ContactRests rests = RestsNow(o, candidates[own], tolerance, origins, (allowed & Turned) != 0 && !loose);
         if (!rests.Any()) continue;
         // The copy is of the operands as they were: only a move that stands costs one.
         const auto copy = [unsettled] {
             if (unsettled && !unsettled->Taken()) unsettled->Take();
         };
         MovedCorners move(copy);
-        ContactWays way = MoveOntoRests(o, rests, tolerance, allowed, move, origins);
-        if (way == 0 && halfway) way = MoveOntoRests(o, Halfway(rests), tolerance, allowed, move, origins);
+        ContactWays way = MoveOntoRests(o, rests, tolerance, allowed, loose, move, origins);
+        if (way == 0 && halfway) way = MoveOntoRests(o, Halfway(rests), tolerance, allowed, loose, move, origins);
         if (way == 0) continue;
         // A move of corners one by one stood before it was known to.
         if (unsettled && !unsettled->Taken()) {

@@ -109,6 +109,7 @@ struct Try {
     ContactWays ways;
     bool otherFirst = false;
     Extended reach = 1;  // BooleanRun::settlingReach
+    bool loose = false;  // BooleanRun::looseSettling
 };
 
 // What a run tells the tries after it.
@@ -131,6 +132,7 @@ Outcome<BooleanRunResult> RunOnce(const BooleanOptions& options, const RunContro
     run.doubts = doubts;
     run.otherFirst = settling.otherFirst;
     run.settlingReach = settling.reach;
+    run.looseSettling = settling.loose;
     run.Prepare(options.mode, settling.ways, &unsettled);
     if (run.contactBoxes.empty()) run.contactBoxes = std::move(notes.contactBoxes);
     notes = {run.settledBy, Doubt::None, run.firstMatters, run.contactBoxes};
@@ -220,20 +222,37 @@ struct Standing {
     bool Clean() const { return run && doubt == Doubt::None; }
 };
 
-// Either operand may be the one that moves and leaves nothing of itself;
-// nothing where neither try stands.
-std::optional<Standing> TryFarther(const BooleanOptions& options, const RunControl& control,
-                                   OperandBackup& unsettled, RunNotes& notes) {
-    const std::vector<Vector3> built = unsettled.Corners();
+// A last try with either operand settling first, the run, made or refused,
+// standing where it `stands`; nothing where neither does.
+template <class Stands>
+std::optional<Standing> TryEitherFirst(const BooleanOptions& options, const RunControl& control, Try last,
+                                       OperandBackup& unsettled, RunNotes& notes, Stands stands) {
     for (const bool otherFirst : {false, true}) {
         unsettled.Restore();
         control.begin(BooleanCrossingStep);
-        const Try farther{EveryContactWay, otherFirst, FartherReach};
-        Outcome<BooleanRunResult> run = RunOnce(options, control, farther, DoubtRule::LookedAt, unsettled, notes);
-        if (run ? CornersAsBuilt(built, Epsilon * options.scale) : Stopped(run.failure()))
-            return Standing{std::move(run), farther};
+        last.otherFirst = otherFirst;
+        Outcome<BooleanRunResult> run = RunOnce(options, control, last, DoubtRule::LookedAt, unsettled, notes);
+        if (stands(run, notes) || (!run && Stopped(run.failure()))) return Standing{std::move(run), last};
     }
     return std::nullopt;
+}
+
+// Contacts a little beyond the tolerance: either operand may be the one that
+// moves and leaves nothing of itself. Contacts the strict rests settle in no
+// way: the looser ones, where the result is clean.
+std::optional<Standing> TryLast(const BooleanOptions& options, const RunControl& control, OperandBackup& unsettled,
+                                RunNotes& notes) {
+    const std::vector<Vector3> built = unsettled.Corners();
+    const auto asBuilt = [&](const Outcome<BooleanRunResult>& run, const RunNotes&) {
+        return run && CornersAsBuilt(built, Epsilon * options.scale);
+    };
+    const Try farther{EveryContactWay, false, FartherReach};
+    if (auto stands = TryEitherFirst(options, control, farther, unsettled, notes, asBuilt)) return stands;
+    // A common part too thin to be a solid is no fault of the settling.
+    const auto clean = [](const Outcome<BooleanRunResult>& run, const RunNotes& n) {
+        return run ? n.doubt == Doubt::None : run.failure().message == ThinResultMessage;
+    };
+    return TryEitherFirst(options, control, {EveryContactWay, false, 1, true}, unsettled, notes, clean);
 }
 
 // The runs of one order of the operands: settled, tried again where refused
@@ -279,8 +298,7 @@ Standing RunInOrder(const BooleanOptions& options, const RunControl& control) {
     }
     if (!run && !standIn && options.settleContacts && unsettled.Taken() &&
         RefusalOfTheSettling(run.failure(), false)) {
-        if (std::optional<Standing> farther = TryFarther(options, control, unsettled, notes))
-            return std::move(*farther);
+        if (std::optional<Standing> last = TryLast(options, control, unsettled, notes)) return std::move(*last);
     }
     // No way did better than a doubtful result: the first of the least doubt stands.
     if (standIn && (run ? notes.doubt >= standIn->doubt : RefusalOfTheSettling(run.failure(), true))) {
