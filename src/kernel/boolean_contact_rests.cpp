@@ -245,6 +245,7 @@ void FindCrossingCandidates(const BooleanRun& run, size_t own, Extended toleranc
 struct RestTable {
     ContactRests& found;
     PointerTable<PointNode, size_t> index;
+    bool facePlanes = false;  // RestRules::facePlanes
 
     size_t Slot(PointNode* p) {
         if (const size_t* k = index.Find(p)) return *k;
@@ -257,7 +258,13 @@ struct RestTable {
         std::vector<UnitPlane>& rests = found.rests[Slot(p)];
         for (UnitPlane& r : rests) {
             if (SamePlane(r, plane)) r.flush = r.flush || plane.flush;
-            if (r.face == plane.face) return;
+            if (r.face != plane.face) continue;
+            if (facePlanes && !IsFacePlane(r) && IsFacePlane(plane)) {
+                const bool flush = r.flush || plane.flush;
+                r = plane;
+                r.flush = flush;
+            }
+            return;
         }
         rests.push_back(plane);
     }
@@ -501,15 +508,16 @@ ContactRests Halfway(const ContactRests& rests) {
 }
 
 ContactRests RestsNow(const Objektdaten* o, const ContactCandidates& candidates, Extended tolerance,
-                      const CornerOrigins& origins, bool otherMayTurn) {
+                      const CornerOrigins& origins, RestRules rules) {
     ContactRests found;
-    RestTable table{found, {}};
+    RestTable table{found, {}, rules.facePlanes};
     for (const ContactCandidates::Corner& c : candidates.corners)
         for (const FaceNode* face : c.faces) {
             UnitPlane plane;
             if (UnitPlaneOf(face, plane) && Reaches(plane, c.corner, tolerance, origins)) table.Add(c.corner, plane);
         }
-    const std::vector<bool> over = AddEdgeOverFaceRests(candidates.crossings, tolerance, origins, otherMayTurn, table);
+    const std::vector<bool> over =
+        AddEdgeOverFaceRests(candidates.crossings, tolerance, origins, rules.otherMayTurn, table);
     for (size_t k = 0; k < candidates.crossings.size(); ++k)
         if (!over[k]) AddCrossingRests(candidates.crossings[k], tolerance, origins, table);
     if (!found.Any()) return found;

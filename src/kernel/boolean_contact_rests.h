@@ -103,6 +103,17 @@ struct ContactRests {
 // such a plane.
 ContactRests Halfway(const ContactRests& rests);
 
+// How strictly the rests are taken.
+struct RestRules {
+    // A face over two edges of the other at different levels rests on
+    // neither, the other turning to meet it; else on the first.
+    bool otherMayTurn = true;
+    // A plane of the other's face takes the place of one through its edge that
+    // a corner rested on first, so that a face lying flush on that face rests
+    // on its plane with every corner; else the first plane of a face stays.
+    bool facePlanes = false;
+};
+
 // The rests of the object's candidates as the operands lie now: a corner near
 // a face of the other rests on every face it is near, so that one already on
 // a face slides along it onto the next; an edge that passes near an edge of
@@ -111,9 +122,8 @@ ContactRests Halfway(const ContactRests& rests);
 // edge passes over rests on the plane through the edge nearest its own; a
 // face nearly flush on a face of the other rests on it with every corner.
 // Only planes within the tolerance of where the corner now lies and of where
-// it was built count. A face over two edges of the other at different levels
-// rests on neither where `otherMayTurn`.
+// it was built count.
 ContactRests RestsNow(const Objektdaten* o, const ContactCandidates& candidates, Extended tolerance,
-                      const CornerOrigins& origins, bool otherMayTurn);
+                      const CornerOrigins& origins, RestRules rules);
 
 }  // namespace kiv

@@ -41,7 +41,8 @@ ContactWays SettleRound(BooleanRun& run, const std::array<ContactCandidates, 2>&
         if (candidates[own].Empty()) continue;
         Objektdaten* o = run.operands[own];
         const bool loose = run.looseSettling;
-        const ContactRests rests = RestsNow(o, candidates[own], tolerance, origins, (allowed & Turned) != 0 && !loose);
+        const RestRules rules{(allowed & Turned) != 0 && !loose, run.facePlanesFirst};
+        const ContactRests rests = RestsNow(o, candidates[own], tolerance, origins, rules);
         if (!rests.Any()) continue;
         // The copy is of the operands as they were: only a move that stands costs one.
         const auto copy = [unsettled] {

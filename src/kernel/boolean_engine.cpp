@@ -109,7 +109,8 @@ struct Try {
     ContactWays ways;
     bool otherFirst = false;
     Extended reach = 1;  // BooleanRun::settlingReach
-    bool loose = false;  // BooleanRun::looseSettling
+    bool loose = false;       // BooleanRun::looseSettling
+    bool facePlanes = false;  // BooleanRun::facePlanesFirst
 };
 
 // What a run tells the tries after it.
@@ -133,6 +134,7 @@ Outcome<BooleanRunResult> RunOnce(const BooleanOptions& options, const RunContro
     run.otherFirst = settling.otherFirst;
     run.settlingReach = settling.reach;
     run.looseSettling = settling.loose;
+    run.facePlanesFirst = settling.facePlanes;
     run.Prepare(options.mode, settling.ways, &unsettled);
     if (run.contactBoxes.empty()) run.contactBoxes = std::move(notes.contactBoxes);
     notes = {run.settledBy, Doubt::None, run.firstMatters, run.contactBoxes};
@@ -239,7 +241,8 @@ std::optional<Standing> TryEitherFirst(const BooleanOptions& options, const RunC
 
 // Contacts a little beyond the tolerance: either operand may be the one that
 // moves and leaves nothing of itself. Contacts the strict rests settle in no
-// way: the looser ones, where the result is clean.
+// way: the looser ones, then with the planes of faces the other lies flush
+// on before those through their edges, where the result is clean.
 std::optional<Standing> TryLast(const BooleanOptions& options, const RunControl& control, OperandBackup& unsettled,
                                 RunNotes& notes) {
     const std::vector<Vector3> built = unsettled.Corners();
@@ -252,7 +255,10 @@ std::optional<Standing> TryLast(const BooleanOptions& options, const RunControl&
     const auto clean = [](const Outcome<BooleanRunResult>& run, const RunNotes& n) {
         return run ? n.doubt == Doubt::None : run.failure().message == ThinResultMessage;
     };
-    return TryEitherFirst(options, control, {EveryContactWay, false, 1, true}, unsettled, notes, clean);
+    Try loose{EveryContactWay, false, 1, true};
+    if (auto stands = TryEitherFirst(options, control, loose, unsettled, notes, clean)) return stands;
+    loose.facePlanes = true;
+    return TryEitherFirst(options, control, loose, unsettled, notes, clean);
 }
 
 // The runs of one order of the operands: settled, tried again where refused

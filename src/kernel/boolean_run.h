@@ -112,8 +112,9 @@ struct BooleanRun {
     // How many tolerances a contact may lie and a corner move: one, but for a last try.
     Extended settlingReach = 1;
     // A last try settles more loosely: a face over two edges of the other at
-    // different levels rests on the first, and a turn may let go of touches.
-    bool looseSettling = false;
+    // different levels rests on the first, and a turn may let go of touches;
+    // the very last, a face flush on a face of the other rests on its plane.
+    bool looseSettling = false, facePlanesFirst = false;
     DoubtRule doubts = DoubtRule::LookedAtWhenSettled;
     Doubt doubt = Doubt::None;  // as the result was found when looked at
     // The operands as the protocol built them, once the settling moved a corner.

@@ -292,5 +292,34 @@ TEST_F(BooleanSeveralContacts, WhatNoStrictRestSettlesSettlesLoosely) {
                      "  T(31.124616306382,-25.835406700204,23.002325535631)"});
 }
 
+// Generated faces lying flush within the tolerance on a face of the other
+// and partly over its edges: a corner took the plane through one of those
+// edges before the face's own, and the planes, tilted against each other by
+// a few millionths, were met in no way. Every run was refused.
+TEST_F(BooleanSeveralContacts, AFaceFlushOnAFaceRestsOnItsPlane) {
+    ExpectGenerated("a three-sided prism's face on a box's face near 1e4",
+                    {"EW rot,1,Projekt", "  S(0.020371332748,0.020015682533,0.009822815150)",
+                     "  T(-0.541211540539,-0.660190137494,-0.942107928737)",
+                     "  T(9999.435511620602,-9999.343313463141,9999.538598605531)"},
+                    {"PR3G2 blau,1,Projekt", "  S(0.015760244221,0.017760523398,0.015859983596)",
+                     "  T(-0.834626186360,-0.884650116090,0.728593320956)",
+                     "  D(85.009733241607,-24.004099290252,131.148991554517)",
+                     "  D(-120.599213445733,-36.950906209360,-75.420688609942)",
+                     "  T(0.359603913308,0.091576435344,-1.784621987790)",
+                     "  T(9999.435511620602,-9999.343313463141,9999.538598605531)"});
+    ExpectGenerated("a six-sided prism's face on an octahedron's face",
+                    {"OKTAEDER rot,1,Projekt", "  S(0.358866147028,0.363238560924,0.431747762034)",
+                     "  T(0.993975600617,0.798121421295,-1.168493934322)",
+                     "  D(38.985003594925,7.958914981296,-9.853188186403)",
+                     "  T(1.344049981493,1.568483092211,-1.492803183650)"},
+                    {"PR6G2 blau,1,Projekt", "  S(0.269543336761,0.356091734941,0.352551296014)",
+                     "  T(0.822337022591,-1.095041753906,-1.518127278176)",
+                     "  D(-149.298284415337,-67.522617455392,-177.750189846883)",
+                     "  D(43.077253252680,-22.643445436322,-154.968149045528)",
+                     "  T(2.495656492855,0.293006612853,-2.203134592016)",
+                     "  D(38.985003594925,7.958914981296,-9.853188186403)",
+                     "  T(1.344049981493,1.568483092211,-1.492803183650)"});
+}
+
 }  // namespace
 }  // namespace kiv::test
