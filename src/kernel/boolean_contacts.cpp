@@ -37,11 +37,11 @@ ContactWays SettleRound(BooleanRun& run, const std::array<ContactCandidates, 2>&
                         bool halfway) {
     ContactWays taken = 0;
     const size_t lead = SettlesFirst(run.operands[0], run.operands[1]) ^ size_t(run.otherFirst);
+    const bool loose = run.looseSettling;
+    const RestRules rules{(allowed & Turned) != 0 && !loose, run.facePlanesFirst};
     for (size_t own : {lead, 1 - lead}) {
         if (candidates[own].Empty()) continue;
         Objektdaten* o = run.operands[own];
-        const bool loose = run.looseSettling;
-        const RestRules rules{(allowed & Turned) != 0 && !loose, run.facePlanesFirst};
         const ContactRests rests = RestsNow(o, candidates[own], tolerance, origins, rules);
         if (!rests.Any()) continue;
         // The copy is of the operands as they were: only a move that stands costs one.

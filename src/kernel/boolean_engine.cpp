@@ -249,13 +249,13 @@ std::optional<Standing> TryLast(const BooleanOptions& options, const RunControl&
     const auto asBuilt = [&](const Outcome<BooleanRunResult>& run, const RunNotes&) {
         return run && CornersAsBuilt(built, Epsilon * options.scale);
     };
-    const Try farther{EveryContactWay, false, FartherReach};
+    const Try farther{.ways = EveryContactWay, .reach = FartherReach};
     if (auto stands = TryEitherFirst(options, control, farther, unsettled, notes, asBuilt)) return stands;
     // A common part too thin to be a solid is no fault of the settling.
     const auto clean = [](const Outcome<BooleanRunResult>& run, const RunNotes& n) {
         return run ? n.doubt == Doubt::None : run.failure().message == ThinResultMessage;
     };
-    Try loose{EveryContactWay, false, 1, true};
+    Try loose{.ways = EveryContactWay, .loose = true};
     if (auto stands = TryEitherFirst(options, control, loose, unsettled, notes, clean)) return stands;
     loose.facePlanes = true;
     return TryEitherFirst(options, control, loose, unsettled, notes, clean);
