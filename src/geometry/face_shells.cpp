@@ -11,6 +11,7 @@
 #include "core/list.h"
 #include "core/small_geometry.h"
 #include "core/vectors.h"
+#include "geometry/face_corner_pairs.h"
 
 namespace kiv {
 
@@ -52,6 +53,8 @@ struct Loop {
 struct Scratch {
     std::vector<Use> uses;
     std::vector<std::pair<const PointNode*, int32_t>> ends;
+    std::vector<EdgeUseNode*> nodes;  // the face's uses, where a corner joins more than two
+    UseEndLinks links;
     std::vector<uint8_t> forward;
     std::vector<int32_t> loopOf;  // per use
     std::vector<Loop> loops;
@@ -59,18 +62,36 @@ struct Scratch {
     Extended tolerance = Epsilon;  // nearer a loop than this, a corner is on it
 };
 
-void BoundaryUses(const FaceNode* face, std::vector<Use>& uses) {
-    uses.clear();
-    for (const EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse)) {
-        const EdgeNode* e = use->edge;
-        if (use->orientation == UseBoundary && e && e->startPoint && e->endPoint)
-            uses.push_back({e->startPoint, e->endPoint});
-    }
+bool Bounds(const EdgeUseNode* use) {
+    const EdgeNode* e = use->edge;
+    return use->orientation == UseBoundary && e && e->startPoint && e->endPoint;
 }
 
-// Links each use to the other use at each of its ends; false unless every
-// corner joins exactly two uses.
-bool LinkCorners(std::vector<Use>& uses, std::vector<std::pair<const PointNode*, int32_t>>& ends) {
+void BoundaryUses(const FaceNode* face, std::vector<Use>& uses) {
+    uses.clear();
+    for (const EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse))
+        if (Bounds(use)) uses.push_back({use->edge->startPoint, use->edge->endPoint});
+}
+
+// Where the boundary passes a corner more than once, each use is linked to
+// the use bounding the same corner of the face.
+bool LinkCornersPassedTwice(const FaceNode* face, Scratch& scratch) {
+    scratch.nodes.clear();
+    for (EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse))
+        if (Bounds(use)) scratch.nodes.push_back(use);
+    if (!LinkUseEnds(face, scratch.nodes, scratch.links)) return false;
+    for (size_t i = 0; i < scratch.uses.size(); ++i) {
+        scratch.uses[i].atStart = scratch.links.onward[2 * i] / 2;
+        scratch.uses[i].atEnd = scratch.links.onward[2 * i + 1] / 2;
+    }
+    return true;
+}
+
+// Links each use to the other use at each of its ends; false where a corner
+// joins an odd number of uses, or more than two and is not clear.
+bool LinkCorners(const FaceNode* face, Scratch& scratch) {
+    std::vector<Use>& uses = scratch.uses;
+    std::vector<std::pair<const PointNode*, int32_t>>& ends = scratch.ends;
     ends.clear();
     for (int32_t i = 0; i < int32_t(uses.size()); ++i) {
         if (uses[i].start == uses[i].end) return false;
@@ -82,7 +103,7 @@ bool LinkCorners(std::vector<Use>& uses, std::vector<std::pair<const PointNode*,
     });
     for (size_t k = 0; k < ends.size(); k += 2) {
         if (ends[k + 1].first != ends[k].first) return false;
-        if (k + 2 < ends.size() && ends[k + 2].first == ends[k].first) return false;
+        if (k + 2 < ends.size() && ends[k + 2].first == ends[k].first) return LinkCornersPassedTwice(face, scratch);
         const auto link = [&](int32_t from, int32_t to) {
             Use& u = uses[from];
             (u.start == ends[k].first ? u.atStart : u.atEnd) = to;
@@ -141,7 +162,7 @@ bool InsidePolygon(const Vector3& p, const std::vector<const PointNode*>& polygo
 // holes of one region.
 bool WalkLoops(const FaceNode* face, Scratch& scratch) {
     const std::vector<Use>& uses = scratch.uses;
-    if (uses.size() < 3 || !LinkCorners(scratch.uses, scratch.ends)) return false;
+    if (uses.size() < 3 || !LinkCorners(face, scratch)) return false;
     scratch.forward.assign(uses.size(), 2);  // 2: not reached
     scratch.loopOf.assign(uses.size(), -1);
     scratch.loops.clear();

@@ -15,8 +15,10 @@ namespace kiv {
 
 struct FaceShells {
     // Per face: its shell, or -1 for a face left to itself: a plane without a
-    // normal, a boundary that is not one simple loop, or a shell that is open
-    // (an edge only one face uses) or cannot agree with itself.
+    // normal, a boundary that is not one loop with holes clear inside it (a
+    // loop may pass a corner more than once where the order of its edges
+    // round the corner is clear), or a shell that is open (an edge only one
+    // face uses) or cannot agree with itself.
     std::vector<int32_t> shell;
     // Per face: 1 when its plane must be turned to agree with its shell.
     std::vector<uint8_t> against;

@@ -10,7 +10,7 @@
 
 #include "core/list.h"
 #include "core/model_state.h"
-#include "kernel/boolean_region_corners.h"
+#include "geometry/face_corner_pairs.h"
 #include "kernel/boolean_reorganisation_edits.h"
 
 namespace kiv {

@@ -2,7 +2,8 @@
 // shell whatever way its planes face, the turns found tell exactly which
 // planes disagree, and the volume it bounds which way they face and how thick
 // it is; an open one stays alone, unless it is open only at faces given as a
-// rim. A face with holes joins through them.
+// rim. A face with holes joins through them, and so does one whose boundary
+// passes a corner twice.
 
 #include "geometry/face_shells.h"
 
@@ -122,6 +123,56 @@ TEST_F(FaceShellsTest, AFaceWithAHoleJoinsTheShellThroughIt) {
     // The cube less the pocket's eighth, over the cube's area with the hole's
     // quarter off and the pocket's walls and bottom on.
     EXPECT_NEAR(double(shells.thickness[0]), 0.875 / 7, 1e-15);
+}
+
+// A groove under the cube's top, cut in from the middle up to a corner M on
+// the top's right edge: the top's boundary passes M twice, along the top's
+// edge and along the groove's sides, which leave M 0.2 radians apart.
+TEST_F(FaceShellsTest, AFaceWhoseBoundaryPassesACornerTwiceJoinsTheShell) {
+    Cube cube = BuildCube();
+    Objektdaten* o = cube.object;
+    FaceNode* top = cube.faces[5];
+    PointNode* m = AddPoint(o, 1, 0.5L, 1);
+    PointNode* a = AddPoint(o, 0.5L, 0.45L, 1);
+    PointNode* b = AddPoint(o, 0.5L, 0.55L, 1);
+    PointNode* d = AddPoint(o, 0.5L, 0.5L, 0.9L);
+    // The top's right edge, from point 5 to point 7, runs through M.
+    for (EdgeNode* e : cube.edges)
+        if (e->startPoint == cube.points[5] && e->endPoint == cube.points[7]) e->endPoint = m;
+    AddEdge(o, m, cube.points[7], cube.faces[1], top);
+    const Vector3 inGroove = 0.25L * (m->position + a->position + b->position + d->position);
+    Extended wallArea = 0;
+    const auto wall = [&](PointNode* p, PointNode* q, PointNode* r) {
+        const Vector3 c = Cross(q->position - p->position, r->position - p->position);
+        wallArea += VecLength(c) / 2;
+        Vector3 n = Unit(c);
+        if (VecDot(n, inGroove - p->position) < 0) n = -n;
+        return AddFace(o, n, VecDot(n, p->position));
+    };
+    FaceNode* ma = wall(m, a, d);
+    FaceNode* mb = wall(m, b, d);
+    FaceNode* ab = wall(a, b, d);
+    AddEdge(o, m, a, top, ma);
+    AddEdge(o, m, b, top, mb);
+    AddEdge(o, a, b, top, ab);
+    AddEdge(o, m, d, ma, mb);
+    AddEdge(o, a, d, ma, ab);
+    AddEdge(o, b, d, mb, ab);
+    Turn(top);
+    Turn(ma);
+    const std::vector<FaceNode*> faces = Faces(o);
+    const FaceShells shells = GroupFacesIntoShells(faces);
+    ASSERT_EQ(shells.count, 1);
+    for (size_t f = 0; f < faces.size(); ++f) {
+        EXPECT_EQ(shells.shell[f], 0) << f;
+        EXPECT_EQ(shells.against[f] != shells.against[0], faces[f] == top || faces[f] == ma) << f;
+        EXPECT_EQ(shells.loops[f], 1) << f;
+    }
+    EXPECT_EQ(shells.facesOut[0], 1);
+    // The cube less the groove, a tetrahedron 0.1 deep under the triangle MAB
+    // of 0.025, over the cube's area less that triangle and with the walls.
+    const Extended volume = 1 - 0.025L * 0.1L / 3, area = 6 - 0.025L + wallArea;
+    EXPECT_NEAR(double(shells.thickness[0]), double(volume / area), 1e-15);
 }
 
 }  // namespace

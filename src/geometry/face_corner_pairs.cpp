@@ -1,7 +1,8 @@
-#include "kernel/boolean_region_corners.h"
+#include "geometry/face_corner_pairs.h"
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 namespace kiv {
@@ -47,6 +48,13 @@ Extended ProbeReach(const PointNode* corner, const std::vector<int>& atCorner,
     return nearest / 4;
 }
 
+// Closer than this, the rounding of their far ends may have parted two edges
+// that leave in one direction.
+constexpr Extended OneDirection = 1e-12L;
+// A sector at least this wide is probed; a thinner one, a sliver cut up to
+// the corner, takes the other side of its neighbours.
+constexpr Extended ProbedSector = Epsilon;
+
 // The corner's boundary edges by their direction around it; false when one
 // is of no length or two other than a seam leave in one direction.
 bool SortedSpokes(const PointNode* corner, const std::vector<int>& atCorner,
@@ -67,9 +75,9 @@ bool SortedSpokes(const PointNode* corner, const std::vector<int>& atCorner,
         return (a.edge->startPoint == corner) == (a.use < b.use);
     });
     for (size_t k = 0; k + 1 < spokes.size(); ++k)
-        if (spokes[k + 1].angle - spokes[k].angle < Epsilon && !Seam(spokes[k], spokes[k + 1])) return false;
+        if (spokes[k + 1].angle - spokes[k].angle < OneDirection && !Seam(spokes[k], spokes[k + 1])) return false;
     return spokes.size() % 2 == 0 &&
-           spokes.front().angle + 2 * std::numbers::pi_v<Extended> - spokes.back().angle >= Epsilon;
+           spokes.front().angle + 2 * std::numbers::pi_v<Extended> - spokes.back().angle >= OneDirection;
 }
 
 }  // namespace
@@ -94,18 +102,87 @@ bool PairUsesAtCorner(const PointNode* corner, const std::vector<int>& atCorner,
     const Extended reach = ProbeReach(corner, atCorner, faceUses, normal);
     const FacePlanePoint c = OnFacePlane(corner->position, normal);
     const size_t n = spokes.size();
-    std::vector<bool> inside(n);
+    // Per sector: 1 inside, 0 outside, -1 too thin to probe.
+    std::vector<int> side(n, -1);
     for (size_t k = 0; k < n; ++k) {
         const Extended next = k + 1 < n ? spokes[k + 1].angle : spokes[0].angle + 2 * std::numbers::pi_v<Extended>;
         const Extended middle = (spokes[k].angle + next) / 2;
-        inside[k] = !Seam(spokes[k], spokes[(k + 1) % n]) &&
-                    InsideBoundary({c.u + reach * std::cos(middle), c.v + reach * std::sin(middle)}, faceUses, normal);
+        if (Seam(spokes[k], spokes[(k + 1) % n])) side[k] = 0;
+        else if (next - spokes[k].angle >= ProbedSector)
+            side[k] = InsideBoundary({c.u + reach * std::cos(middle), c.v + reach * std::sin(middle)}, faceUses,
+                                     normal);
     }
-    // Inside and outside take turns around a clear corner.
-    for (size_t k = 0; k < n; ++k)
-        if (inside[k] == inside[(k + 1) % n]) return false;
+    // Inside and outside take turns around a clear corner: one sector known
+    // tells the others, and those probed must agree with it. A sector too
+    // thin to probe is a sliver cut into the face; where the face itself is
+    // that thin, which sliver goes on into which is not clear.
+    const auto known = std::find_if(side.begin(), side.end(), [](int s) { return s >= 0; });
+    if (known == side.end()) return false;
+    const size_t k0 = static_cast<size_t>(known - side.begin());
+    std::vector<bool> inside(n);
+    for (size_t k = 0; k < n; ++k) {
+        inside[k] = (side[k0] == 1) != ((k + n - k0) % 2 == 1);
+        if (side[k] >= 0 ? inside[k] != (side[k] == 1) : inside[k]) return false;
+    }
     for (size_t k = 0; k < n; ++k)
         if (inside[k]) pairs.emplace_back(spokes[k].use, spokes[(k + 1) % n].use);
+    return true;
+}
+
+namespace {
+
+// The ends at a corner passed more than once, ends[from] to ends[to - 1],
+// linked in the pairs that bound one corner of the face; false where two of
+// them are one edge's or the corner is not clear.
+bool LinkCornerPassedTwice(const FaceNode* face, const std::vector<EdgeUseNode*>& uses, int from, int to,
+                           UseEndLinks& links) {
+    const PointNode* corner = links.ends[from].first;
+    links.atCorner.clear();
+    links.edges.clear();
+    for (int e = from; e < to; ++e) {
+        links.atCorner.push_back(links.ends[e].second / 2);
+        links.edges.push_back(uses[links.ends[e].second / 2]->edge);
+    }
+    std::sort(links.edges.begin(), links.edges.end(), std::less<const EdgeNode*>());
+    if (std::adjacent_find(links.edges.begin(), links.edges.end()) != links.edges.end()) return false;
+    links.pairs.clear();
+    if (!PairUsesAtCorner(corner, links.atCorner, uses, face->plane.normal, links.pairs)) return false;
+    const auto endAt = [&](int use) { return 2 * use + (uses[use]->edge->startPoint == corner ? 0 : 1); };
+    for (const auto& [a, b] : links.pairs) {
+        links.onward[endAt(a)] = endAt(b);
+        links.onward[endAt(b)] = endAt(a);
+    }
+    return true;
+}
+
+}  // namespace
+
+bool LinkUseEnds(const FaceNode* face, const std::vector<EdgeUseNode*>& uses, UseEndLinks& links) {
+    const int n = static_cast<int>(uses.size());
+    links.ends.clear();
+    for (int k = 0; k < 2 * n; ++k) {
+        const EdgeNode* e = uses[k / 2]->edge;
+        if (e->startPoint == e->endPoint) return false;
+        links.ends.push_back({k % 2 == 0 ? e->startPoint : e->endPoint, k});
+    }
+    std::sort(links.ends.begin(), links.ends.end(), [](const auto& a, const auto& b) {
+        return a.first != b.first ? std::less<const PointNode*>()(a.first, b.first) : a.second < b.second;
+    });
+    links.onward.assign(2 * n, -1);
+    links.passedTwice = false;
+    for (int from = 0; from < 2 * n;) {
+        int to = from + 1;
+        while (to < 2 * n && links.ends[to].first == links.ends[from].first) ++to;
+        if ((to - from) % 2 != 0) return false;
+        if (to - from == 2) {
+            links.onward[links.ends[from].second] = links.ends[from + 1].second;
+            links.onward[links.ends[from + 1].second] = links.ends[from].second;
+        } else {
+            links.passedTwice = true;
+            if (!LinkCornerPassedTwice(face, uses, from, to, links)) return false;
+        }
+        from = to;
+    }
     return true;
 }
 
