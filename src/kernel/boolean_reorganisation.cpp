@@ -12,6 +12,7 @@
 #include "core/intersections.h"
 #include "core/list.h"
 #include "core/model_state.h"
+#include "kernel/boolean_boundary_order.h"
 #include "kernel/boolean_collinear_join.h"
 #include "kernel/boolean_engine.h"
 #include "kernel/boolean_flat_flaps.h"
@@ -265,6 +266,8 @@ Status Reorganise(BooleanRun& run) {
     signs.seamLeft = LiftTouchingSeams().left;
     // Whatever step left a point alone, no reader of the result wants it.
     DeleteUnusedPoints();
+    // Joining short edges may have joined regions of a face at a corner.
+    SettleCornersPassedTwice();
     Status checked = CheckBooleanResult(planeTolerance, &signs.bend);
     // Contacts leave a common part as thin as they are, down to nothing at all.
     if (checked && run.mode == BooleanIntersection && ResultIsFlat(pointTolerance))
