@@ -56,9 +56,7 @@ void ListInOrder(FaceNode* face, Scratch& s) {
     s.drawn.clear();
     for (EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse))
         (use->orientation == UseBoundary ? s.uses : s.drawn).push_back(use);
-    if (static_cast<int32_t>(s.uses.size()) < FewestToPassTwice || !LinkUseEnds(face, s.uses, s.links) || !s.links.passedTwice ||
-        !WalkInOrder(s) || s.order == s.uses)
-        return;
+    if (!LinkUseEnds(face, s.uses, s.links) || !s.links.passedTwice || !WalkInOrder(s) || s.order == s.uses) return;
     face->firstEdgeUse = face->lastEdgeUse = nullptr;
     for (EdgeUseNode* use : s.order) Append(use, face->firstEdgeUse, face->lastEdgeUse);
     for (EdgeUseNode* use : s.drawn) Append(use, face->firstEdgeUse, face->lastEdgeUse);

@@ -90,11 +90,21 @@ int32_t Root(std::vector<int32_t>& parent, int32_t k) {
     return k;
 }
 
+// Whether a face stands three times or more among them: its boundary passes
+// the corner more than once.
+bool SomeFaceThrice(std::vector<int32_t>& faces) {
+    std::sort(faces.begin(), faces.end());
+    for (size_t i = 2; i < faces.size(); ++i)
+        if (faces[i] == faces[i - 2]) return true;
+    return false;
+}
+
 // Per shell, the fans of its faces round each corner beyond the first, summed:
 // a closed surface whose every edge joins two faces that agree has V - E + F -
 // H odd just when this sum is, for the surface cut apart at those corners
 // counts an even number. Nothing where an edge at a corner bounds other than
-// two of the faces: the sum tells nothing there.
+// two of the faces, or a face's boundary passes the corner more than once and
+// may stand in two fans: the sum tells nothing there.
 std::optional<std::vector<long>> ExtraFans(const std::vector<FaceNode*>& faces, const FaceShells& shells,
                                            const AddressSet<PointNode>& corners) {
     using Use = std::tuple<std::uintptr_t, std::uintptr_t, int32_t>;  // corner, edge, face
@@ -110,9 +120,13 @@ std::optional<std::vector<long>> ExtraFans(const std::vector<FaceNode*>& faces, 
     std::vector<long> extra(size_t(shells.count), 0);
     std::vector<int32_t> parent(faces.size());
     std::iota(parent.begin(), parent.end(), 0);
+    std::vector<int32_t> facesAt;
     for (size_t k = 0; k < uses.size();) {
         size_t end = k;
         while (end < uses.size() && std::get<0>(uses[end]) == std::get<0>(uses[k])) ++end;
+        facesAt.clear();
+        for (size_t i = k; i < end; ++i) facesAt.push_back(std::get<2>(uses[i]));
+        if (SomeFaceThrice(facesAt)) return std::nullopt;
         for (size_t i = k; i < end;) {
             size_t j = i;
             while (j < end && std::get<1>(uses[j]) == std::get<1>(uses[i])) ++j;
