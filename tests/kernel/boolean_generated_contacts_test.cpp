@@ -1,12 +1,14 @@
 // Generated scenes of solids of the catalogue resting on one another within
 // the point tolerance or a little beyond it, and of boxes touching in two or
-// three places at once, some on the result of an earlier operation, judged by
+// three places at once, some on the result of an earlier operation, and of an
+// edge lying across a face from its outline, judged by
 // what needs no outside answer (support/contact_invariants.h): closed results,
 // the volume identities, corners near the operands' edges, a refusal only of a
 // thin intersection, and the same solid whichever operand was made first.
 //
 // KIV_CONTACT_SEED, KIV_CONTACT_FIRST, KIV_CONTACT_SCENES and
-// KIV_CONTACT_SEVERAL (scenes of several contacts) choose other scenes;
+// KIV_CONTACT_SEVERAL (scenes of several contacts) and KIV_CONTACT_OUTLINE
+// (scenes of an edge across a face from its outline) choose other scenes;
 // KIV_CONTACT_VERDICTS names a file that gets each case's verdict on a line of
 // its own, for comparing two builds; KIV_CONTACT_LINES=1 adds the scene's
 // lines to each failure.
@@ -30,7 +32,7 @@ namespace kiv::test {
 namespace {
 
 // The suite's draw: every kind of contact several times over.
-constexpr long SuiteSeed = 69, SuiteScenes = 300, SuiteSeveral = 100;
+constexpr long SuiteSeed = 69, SuiteScenes = 300, SuiteSeveral = 100, SuiteOutline = 60;
 
 bool Near(const std::vector<Vector3>& drawn, const std::vector<Vector3>& built) {
     if (drawn.size() != built.size()) return false;
@@ -83,10 +85,20 @@ const KnownCase KnownFaults[] = {
     {"69:247 | intersection, second first", "message"},
     {"69:247 | first less second, second first", "refused"},
     {"69:247 | second less first, second first", "refused"},
-    {"69:253 | union", "unsound"},
-    {"69:253 | union, second first", "unsound"},
     {"69:297 | union", "unsound"},
     {"69:297 | union, second first", "unsound"},
+    {"69:o27 | union", "refused"},
+    {"69:o27 | intersection", "message"},
+    {"69:o27 | second less first", "refused"},
+    {"69:o27 | union, second first", "refused"},
+    {"69:o27 | intersection, second first", "message"},
+    {"69:o27 | second less first, second first", "refused"},
+    {"69:o41 | intersection", "message"},
+    {"69:o41 | intersection, second first", "message"},
+    {"69:o42 | union", "refused"},
+    {"69:o42 | second less first", "refused"},
+    {"69:o42 | union, second first", "refused"},
+    {"69:o42 | second less first, second first", "refused"},
 };
 
 using BooleanGeneratedContacts = ModelTest;
@@ -94,13 +106,17 @@ using BooleanGeneratedContacts = ModelTest;
 TEST_F(BooleanGeneratedContacts, GeneratedContactScenesKeepTheInvariants) {
     const GeneratedRun run = RunSettings("CONTACT", SuiteSeed, SuiteScenes);
     const long several = Setting("KIV_CONTACT_SEVERAL", SuiteSeveral);
+    const long outline = Setting("KIV_CONTACT_OUTLINE", SuiteOutline);
     VerdictLog log("KIV_CONTACT_VERDICTS", run.suite ? std::span(KnownFaults) : std::span<const KnownCase>());
     const auto seed = static_cast<uint64_t>(run.seed);
     for (long index = run.first; index <= run.last(); ++index)
         Judge(GenerateContactScene(seed, static_cast<int>(index)), run.withLines, log);
     for (long index = run.first; index < run.first + several; ++index)
         Judge(GenerateSeveralContactsScene(seed, static_cast<int>(index)), run.withLines, log);
-    const std::string what = "generated contact scenes and " + std::to_string(several) + " of several contacts";
+    for (long index = run.first; index < run.first + outline; ++index)
+        Judge(GenerateOutlineContactScene(seed, static_cast<int>(index)), run.withLines, log);
+    const std::string what = "generated contact scenes, " + std::to_string(several) + " of several contacts and " +
+                             std::to_string(outline) + " of an edge across a face from its outline";
     std::printf("%s\n", log.Summary(what.c_str(), run.seed, run.first, run.last()).c_str());
 }
 

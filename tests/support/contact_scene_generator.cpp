@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
+#include <utility>
 
 #include "support/contact_scene_drawing.h"
 
@@ -182,6 +184,12 @@ struct Design {
     bool aligned, turned, far;
 };
 
+// A box's sides about s, each on its own.
+Vector3 DrawSize(Draw& draw, Extended s) {
+    const Extended x = s * draw.Uniform(0.6L, 1.6L), y = s * draw.Uniform(0.6L, 1.6L), z = s * draw.Uniform(0.6L, 1.6L);
+    return {x, y, z};
+}
+
 Design DrawDesign(Draw& draw) {
     Design d;
     d.lower = draw.Chance(0.5L) ? &Catalogue[0] : &Catalogue[draw.Below(Catalogue.size())];
@@ -191,26 +199,28 @@ Design DrawDesign(Draw& draw) {
     d.scale = std::pow(10.0L, draw.Uniform(-3, 3));
     d.offset = draw.Chance(0.125L) ? 0 : draw.Uniform(-2e-5L, 2e-5L);
     d.tilt = draw.Chance(0.5L) ? draw.Uniform(0.05L, 0.95L) : draw.Uniform(1.1L, 2.5L);
-    const auto size = [&](Extended s) {
-        return Vector3{s * draw.Uniform(0.6L, 1.6L), s * draw.Uniform(0.6L, 1.6L), s * draw.Uniform(0.6L, 1.6L)};
-    };
-    d.sizeA = size(d.scale);
-    d.sizeB = size(d.scale * draw.Uniform(0.4L, 1.5L));
+    d.sizeA = DrawSize(draw, d.scale);
+    d.sizeB = DrawSize(draw, d.scale * draw.Uniform(0.4L, 1.5L));
     d.aligned = d.on == d.resting && d.on != Kind::Corner && draw.Chance(1 / 3.0L);
     d.turned = draw.Chance(0.75L);
     d.far = draw.Chance(0.5L);
     return d;
 }
 
+// "scale s, turned near 1e4, common part d deep"
+std::string Placing(Extended scale, bool turned, bool far, Extended depth) {
+    char text[96];
+    std::snprintf(text, sizeof text, "scale %.3g, %s%s, common part %.2g deep", double(scale),
+                  turned ? "turned" : "axis-parallel", far ? " near 1e4" : " near the origin", double(depth));
+    return text;
+}
+
 std::string Describe(const Design& d, Extended depth) {
     char text[320];
-    std::snprintf(text, sizeof text,
-                  "%s %s %s on %s %s%s, offset %+.2e, tilt %.2f tolerances over its length, scale %.3g, %s%s, "
-                  "common part %.2g deep",
+    std::snprintf(text, sizeof text, "%s %s %s on %s %s%s, offset %+.2e, tilt %.2f tolerances over its length, %s",
                   d.upper->keyword, d.upper->name, KindNames[int(d.resting)], d.lower->keyword,
                   KindNames[int(d.on)], d.aligned ? " (aligned)" : "", double(d.offset), double(d.tilt),
-                  double(d.scale), d.turned ? "turned" : "axis-parallel", d.far ? " near 1e4" : " near the origin",
-                  double(depth));
+                  Placing(d.scale, d.turned, d.far, depth).c_str());
     return text;
 }
 
@@ -246,31 +256,150 @@ Extended Rest(const Design& d, Draw& draw, const Solid& lower, Operand& b) {
     return CommonDepth(lower, placed, on.normal, 1 + 3 * d.scale);
 }
 
-GeneratedScene Place(const Design& d, Draw& draw) {
-    Operand a(d.lower->keyword, "rot"), b(d.upper->keyword, "blau");
-    a.Apply("S", d.sizeA);
-    a.Apply("T", AwayFromZero(draw, d.scale));
-    b.Apply("S", d.sizeB);
-    b.Apply("T", AwayFromZero(draw, d.scale));
-    // A turn in no special direction first: the turn onto the contact alone
-    // may be about an axis by a tiny angle, which the protocol would snap.
+// Both solids sized and put apart, the upper turned in no special direction:
+// the turn onto the contact alone may be about an axis by a tiny angle, which
+// the protocol would snap.
+void SizeAndSpread(Operand& a, Operand& b, const Vector3& sizeA, const Vector3& sizeB, Extended scale, Draw& draw) {
+    a.Apply("S", sizeA);
+    a.Apply("T", AwayFromZero(draw, scale));
+    b.Apply("S", sizeB);
+    b.Apply("T", AwayFromZero(draw, scale));
     b.Apply("D", {draw.Uniform(-180, 180), draw.Uniform(-90, 90), draw.Uniform(-180, 180)});
-    GeneratedScene scene;
-    scene.depth = Rest(d, draw, Solid(CatalogueShape(d.lower->keyword), a.Points()), b);
-    scene.thin = scene.depth < ThinContactDepth;
-    if (d.turned) {
+}
+
+// The scene seen turned or not, near the origin or near 1e4: its lines.
+void SeeInFrame(Operand& a, Operand& b, bool turned, bool far, Extended scale, Draw& draw, GeneratedScene& scene) {
+    if (turned) {
         const Vector3 frame{draw.Uniform(-180, 180), draw.Uniform(-90, 90), draw.Uniform(-180, 180)};
         a.Apply("D", frame);
         b.Apply("D", frame);
     }
-    const Vector3 shift = (d.far ? Vector3{1e4L, -1e4L, 1e4L} : Vector3{}) + AwayFromZero(draw, d.scale);
+    const Vector3 shift = (far ? Vector3{1e4L, -1e4L, 1e4L} : Vector3{}) + AwayFromZero(draw, scale);
     a.Apply("T", shift);
     b.Apply("T", shift);
     scene.first = a.Lines();
     scene.second = b.Lines();
     scene.solids = {{a.Lines(), a.Points()}, {b.Lines(), b.Points()}};
-    scene.description = Describe(d, scene.depth);
     scene.drawn = a.Exact() && b.Exact();
+}
+
+GeneratedScene Place(const Design& d, Draw& draw) {
+    Operand a(d.lower->keyword, "rot"), b(d.upper->keyword, "blau");
+    SizeAndSpread(a, b, d.sizeA, d.sizeB, d.scale, draw);
+    GeneratedScene scene;
+    scene.depth = Rest(d, draw, Solid(CatalogueShape(d.lower->keyword), a.Points()), b);
+    scene.thin = scene.depth < ThinContactDepth;
+    SeeInFrame(a, b, d.turned, d.far, d.scale, draw, scene);
+    scene.description = Describe(d, scene.depth);
+    return scene;
+}
+
+// An edge of the upper solid lying across a face of the lower with one end at
+// the face's outline: on an edge of its rim, a little inside or beyond it;
+// that end within the tolerance, the other deeper, mostly beyond it.
+struct OutlineDesign {
+    const Entry *lower, *upper;
+    Extended scale;
+    Extended nearDepth, farDepth;  // below the face, of the end at the outline and of the other
+    Extended beyond;               // of the near end past the rim, negative inside
+    Vector3 sizeA, sizeB;
+    bool turned, far;
+};
+
+OutlineDesign DrawOutlineDesign(Draw& draw) {
+    OutlineDesign d;
+    d.lower = draw.Chance(0.5L) ? &Catalogue[0] : &Catalogue[draw.Below(Catalogue.size())];
+    d.upper = draw.Chance(0.25L) ? &Catalogue[0] : &Catalogue[draw.Below(Catalogue.size())];
+    d.scale = std::pow(10.0L, draw.Uniform(-2, 2));
+    d.nearDepth = draw.Uniform(0.1L, 1) * Epsilon;
+    d.farDepth = draw.Uniform(0.6L, 2.3L) * Epsilon;
+    d.beyond = draw.Chance(1 / 3.0L) ? 0 : draw.Uniform(-0.4L, 0.4L) * Epsilon;
+    d.sizeA = DrawSize(draw, d.scale);
+    d.sizeB = DrawSize(draw, d.scale * draw.Uniform(0.3L, 1));
+    d.turned = draw.Chance(0.75L);
+    d.far = draw.Chance(0.5L);
+    return d;
+}
+
+std::string DescribeOutline(const OutlineDesign& d, Extended depth) {
+    char text[320];
+    std::snprintf(text, sizeof text,
+                  "%s %s edge across %s face from its outline, that end %.2e deep and %+.2e beyond the outline, "
+                  "the other %.2e deep, %s",
+                  d.upper->keyword, d.upper->name, d.lower->keyword, double(d.nearDepth), double(d.beyond),
+                  double(d.farDepth), Placing(d.scale, d.turned, d.far, depth).c_str());
+    return text;
+}
+
+// A point of an edge of the face's rim away from its ends, and the direction
+// across the rim into the face.
+std::pair<Vector3, Vector3> PointOnRim(const Solid& solid, int face, Draw& draw) {
+    const Shape& shape = *solid.shape;
+    std::vector<std::array<int, 2>> rim;
+    for (const auto& e : shape.edges)
+        if (Holds(shape.faces[face], {e[0], e[1]})) rim.push_back(e);
+    const auto& e = rim[draw.Below(rim.size())];
+    const Vector3 p = solid.points[e[0]], q = solid.points[e[1]];
+    const Vector3 at = p + draw.Uniform(0.25L, 0.75L) * (q - p);
+    Vector3 inward = Unit(Cross(solid.normal[face], q - p));
+    if (VecDot(inward, MeanOf(solid.points, shape.faces[face]) - at) < 0) inward = -inward;
+    return {at, inward};
+}
+
+// How far the face reaches from the point on its rim in the direction given.
+Extended ReachInFace(const Solid& solid, int face, const Vector3& from, const Vector3& along) {
+    Extended reach = INFINITY;
+    for (size_t g = 0; g < solid.normal.size(); ++g) {
+        const Extended towards = VecDot(solid.normal[g], along);
+        if (int(g) != face && towards > 0)
+            reach = std::min(reach, (solid.level[g] - VecDot(solid.normal[g], from)) / towards);
+    }
+    return reach;
+}
+
+// Lays an edge of the upper solid from the rim of a face across it, the near
+// end the depth and the offset given, the upper made smaller or larger so
+// that the other end lies inside the face, clear of its rim; the face's
+// normal, none when that end would not lie there after all.
+std::optional<Vector3> LayAcross(const OutlineDesign& d, Draw& draw, const Solid& lower, Operand& b) {
+    const int face = draw.Below(lower.normal.size());
+    const Vector3 n = lower.normal[face];
+    const auto [at, inward] = PointOnRim(lower, face, draw);
+    const Solid upper(CatalogueShape(d.upper->keyword), b.Points());
+    const Feature resting = FeatureOf(upper, Kind::Edge, draw.Below(upper.shape->edges.size()));
+    Vector3 nearEnd = upper.points[resting.corners[0]], farEnd = upper.points[resting.corners[1]];
+    // Across the rim at up to 60 degrees from straight in.
+    const Extended slant = draw.Uniform(-Pi / 3, Pi / 3);
+    const Vector3 along = std::cos(slant) * inward + std::sin(slant) * Cross(n, inward);
+    const Extended reach = ReachInFace(lower, face, at, along);
+    const Extended k = draw.Uniform(0.3L, 0.8L) * reach / PointDistance(nearEnd, farEnd);
+    b.Apply("S", {k, k, k}, {&nearEnd, &farEnd});
+    const Extended length = PointDistance(nearEnd, farEnd);
+    const Matrix facing = Turning(resting.normal, -n);
+    const Vector3 mine = Unit(facing(farEnd - nearEnd));
+    const Matrix spun = AxisTurn(n, std::atan2(VecDot(n, Cross(mine, along)), VecDot(mine, along))) * facing;
+    const Extended dip = std::asin((d.farDepth - d.nearDepth) / length);
+    b.Apply("D", LineAngles(AxisTurn(Unit(Cross(n, along)), dip) * spun), {&nearEnd, &farEnd});
+    b.Apply("T", at + d.beyond * -inward - d.nearDepth * n - nearEnd);
+    const Vector3 reached = farEnd + (at + d.beyond * -inward - d.nearDepth * n - nearEnd);
+    const Extended margin = 0.02L * d.scale;
+    for (size_t g = 0; g < lower.normal.size(); ++g)
+        if (int(g) != face && VecDot(lower.normal[g], reached) > lower.level[g] - margin) return std::nullopt;
+    return n;
+}
+
+GeneratedScene PlaceAcrossOutline(const OutlineDesign& d, Draw& draw) {
+    Operand a(d.lower->keyword, "rot"), b(d.upper->keyword, "blau");
+    SizeAndSpread(a, b, d.sizeA, d.sizeB, d.scale, draw);
+    const Solid lower(CatalogueShape(d.lower->keyword), a.Points());
+    GeneratedScene scene;
+    const std::optional<Vector3> across = LayAcross(d, draw, lower, b);
+    const Solid placed(CatalogueShape(d.upper->keyword), b.Points());
+    scene.depth = across ? CommonDepth(lower, placed, *across, 1 + 3 * d.scale) : 0;
+    scene.thin = scene.depth < ThinContactDepth;
+    SeeInFrame(a, b, d.turned, d.far, d.scale, draw, scene);
+    scene.drawn = scene.drawn && across;
+    scene.description = DescribeOutline(d, scene.depth);
     return scene;
 }
 
@@ -280,6 +409,13 @@ GeneratedScene GenerateContactScene(uint64_t seed, int index) {
     Draw draw = SceneDraw(seed, index);
     const Design design = DrawDesign(draw);
     return DrawnScene([&] { return Place(design, draw); }, seed, std::to_string(index));
+}
+
+GeneratedScene GenerateOutlineContactScene(uint64_t seed, int index) {
+    // Apart from the other scenes' draws of the same seed and index.
+    Draw draw(Mixed(Mixed(seed) ^ Mixed(static_cast<uint64_t>(index) + 0x0E7A1111ULL)));
+    const OutlineDesign design = DrawOutlineDesign(draw);
+    return DrawnScene([&] { return PlaceAcrossOutline(design, draw); }, seed, "o" + std::to_string(index));
 }
 
 }  // namespace kiv::test

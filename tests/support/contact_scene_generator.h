@@ -35,6 +35,10 @@ struct GeneratedScene {
 constexpr Extended ThinContactDepth = 3 * Epsilon;
 
 GeneratedScene GenerateContactScene(uint64_t seed, int index);
+// An edge of the upper solid across a face of the lower from the face's
+// outline, its end there within the tolerance and mostly beyond it elsewhere:
+// the sliver it cuts meets the outline at a corner.
+GeneratedScene GenerateOutlineContactScene(uint64_t seed, int index);
 
 // The scene `place` draws, drawn again until the protocol builds it as drawn
 // (a thousand tries at most), named "seed:" and the name given.
