@@ -380,8 +380,9 @@ std::optional<Vector3> LayAcross(const OutlineDesign& d, Draw& draw, const Solid
     const Matrix spun = AxisTurn(n, std::atan2(VecDot(n, Cross(mine, along)), VecDot(mine, along))) * facing;
     const Extended dip = std::asin((d.farDepth - d.nearDepth) / length);
     b.Apply("D", LineAngles(AxisTurn(Unit(Cross(n, along)), dip) * spun), {&nearEnd, &farEnd});
-    b.Apply("T", at + d.beyond * -inward - d.nearDepth * n - nearEnd);
-    const Vector3 reached = farEnd + (at + d.beyond * -inward - d.nearDepth * n - nearEnd);
+    const Vector3 shift = at - d.beyond * inward - d.nearDepth * n - nearEnd;
+    b.Apply("T", shift);
+    const Vector3 reached = farEnd + shift;
     const Extended margin = 0.02L * d.scale;
     for (size_t g = 0; g < lower.normal.size(); ++g)
         if (int(g) != face && VecDot(lower.normal[g], reached) > lower.level[g] - margin) return std::nullopt;
