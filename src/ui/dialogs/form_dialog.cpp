@@ -22,6 +22,7 @@
 #include "display/regenerate.h"
 #include "picking/picked_length.h"
 #include "platform/message_window.h"
+#include "platform/pick_state.h"
 #include "platform/ui.h"
 #include "ui/dialogs/dialog_parts.h"
 #include "ui/dialogs/sketch_view.h"
@@ -92,7 +93,7 @@ FormDialog::FormDialog(const DialogDescription& description, QWidget* parent)
     if (info_) connect(info_, &QPushButton::clicked, this, &FormDialog::showInfo);
     addButtons(row2);
     layout->addLayout(row2);
-    connect(ok_, &QPushButton::clicked, this, &FormDialog::confirm);
+    connect(ok_, &QPushButton::clicked, this, &FormDialog::confirmAsStep);
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
     applyLanguage(prefs().CurrentLanguage);
 }
@@ -206,7 +207,7 @@ void FormDialog::showEvent(QShowEvent* event) {
 void FormDialog::mouseReleaseEvent(QMouseEvent* event) {
     // A right click on the window's free area confirms, with the same checks.
     if (event->button() == Qt::RightButton && childAt(event->position().toPoint()) == nullptr) {
-        confirm();
+        confirmAsStep();
         return;
     }
     QDialog::mouseReleaseEvent(event);
@@ -310,12 +311,30 @@ bool FormDialog::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
+// A waiting pick ends before the checks begin, never with them inside it.
+void FormDialog::confirmAsStep() {
+    runStep([this] { confirm(); });
+}
+
+void FormDialog::runStep(std::function<void()> step) {
+    const int ends = ends_;
+    runCommand([this, ends, step = std::move(step)] {
+        if (ends != ends_) return;
+        stepBeganAt_ = ends;
+        ++stepsUnderWay_;
+        step();
+        --stepsUnderWay_;
+    });
+}
+
 void FormDialog::appendPickedLength(size_t index) {
     if (parentWidget()) parentWidget()->activateWindow();  // the drawing takes the clicks
-    runCommand([this, index] {
+    runStep([this, index] {
         QLineEdit* edit = edits_[index];
         std::string text = edit->text().toStdString();
-        if (AppendPickedLength(text)) edit->setText(Text(text));
+        const bool taken = AppendPickedLength(text);
+        if (endedDuringStep()) return;
+        if (taken) edit->setText(Text(text));
         show();
         raise();
         activateWindow();
@@ -324,6 +343,13 @@ void FormDialog::appendPickedLength(size_t index) {
 }
 
 void FormDialog::done(int result) {
+    ++ends_;
+    if (stepsUnderWay_ > 0) {
+        // As by Esc; the Esc is the pick's alone, the redraw below must not stop on it.
+        const int32_t key = model().LastKey;
+        EndWaitingPick();
+        model().LastKey = key;
+    }
     HideMessageWindow();
     const bool toolDialog = !isModal();
     QDialog::done(result);

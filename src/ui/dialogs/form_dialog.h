@@ -46,7 +46,7 @@ public:
     void pickPoint(size_t pick);
     // Takes a guide curve from the drawing into the fields of the curve group.
     void pickCurve(size_t group);
-    // Runs a pick in the drawing as a command; by default at once.
+    // Runs a command, by default at once; the main window's runs it when no other runs or waits.
     std::function<void(std::function<void()>)> runCommand = [](std::function<void()> command) { command(); };
 
 protected:
@@ -57,6 +57,13 @@ protected:
     // The object dialogs write a new object; others change chosen ones.
     virtual bool writeConfirmed(std::vector<FormField>& fields, const std::vector<int>& chosen);
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // A step of the dialog that may wait for picks (OK too), run through
+    // runCommand; one asked for before the dialog ended does not begin after.
+    // However the dialog ends, the pick its step waits for ends first.
+    void runStep(std::function<void()> step);
+    // The dialog ended while the running step waited: nothing the step took
+    // may reach the dialog, and the step must not show it again.
+    bool endedDuringStep() const { return ends_ != stepBeganAt_; }
     // Closes as OK does, without the redraw of a cancel.
     void closeConfirmed();
     QLineEdit* edit(const std::string& name) const;
@@ -75,6 +82,7 @@ protected:
 private:
     std::vector<FormField> formFields() const;
     std::vector<int> choices() const;
+    void confirmAsStep();
     void showInfo();
     // The labels and the sketch that follow the chosen items.
     void followChoices(int32_t language);
@@ -114,6 +122,9 @@ private:
     QCheckBox* extendedSnap_ = nullptr;
     std::vector<QPushButton*> buttons2_;
     bool confirmed_ = false;
+    int ends_ = 0;         // how often the dialog has ended
+    int stepBeganAt_ = 0;  // ends_ when the running step began
+    int stepsUnderWay_ = 0;
     struct CurvePick {
         QPushButton* pick = nullptr;
         QLabel* label = nullptr;  // the curve taken as an object; its text decides the way of OK

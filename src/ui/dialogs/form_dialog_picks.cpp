@@ -122,7 +122,7 @@ void FormDialog::pickPoint(size_t k) {
     // Taken in the user system unless the world-system box says otherwise.
     const bool inUserSystem = worldSystem_->isVisible() && !worldSystem_->isChecked();
     if (parentWidget()) parentWidget()->activateWindow();  // the drawing takes the clicks
-    runCommand([this, k, inUserSystem] {
+    runStep([this, k, inUserSystem] {
         const PointPickSpec& pick = description_.pointPicks[k];
         const std::string prompt = pick.prompt.in(prefs().CurrentLanguage) + PromptText(CancelPrompt);
         bool taken = false;

@@ -126,7 +126,7 @@ void HyperbolicParaboloidWindow::pickDirectrix(int which) {
     const auto* world = findChild<QCheckBox*>(QStringLiteral("CBKS"));
     const bool inUserSystem = world->isVisible() && !world->isChecked();
     if (parentWidget()) parentWidget()->activateWindow();  // the drawing takes the clicks
-    runCommand([this, which, inUserSystem] {
+    runStep([this, which, inUserSystem] {
         const DirectrixPick& p = DirectrixPickOf(which);
         picking_ = true;
         hide();
