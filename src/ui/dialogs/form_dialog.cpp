@@ -22,7 +22,6 @@
 #include "display/regenerate.h"
 #include "picking/picked_length.h"
 #include "platform/message_window.h"
-#include "platform/pick_state.h"
 #include "platform/ui.h"
 #include "ui/dialogs/dialog_parts.h"
 #include "ui/dialogs/sketch_view.h"
@@ -316,17 +315,6 @@ void FormDialog::confirmAsStep() {
     runStep([this] { confirm(); });
 }
 
-void FormDialog::runStep(std::function<void()> step) {
-    const int ends = ends_;
-    runCommand([this, ends, step = std::move(step)] {
-        if (ends != ends_) return;
-        stepBeganAt_ = ends;
-        ++stepsUnderWay_;
-        step();
-        --stepsUnderWay_;
-    });
-}
-
 void FormDialog::appendPickedLength(size_t index) {
     if (parentWidget()) parentWidget()->activateWindow();  // the drawing takes the clicks
     runStep([this, index] {
@@ -343,13 +331,7 @@ void FormDialog::appendPickedLength(size_t index) {
 }
 
 void FormDialog::done(int result) {
-    ++ends_;
-    if (stepsUnderWay_ > 0) {
-        // As by Esc; the Esc is the pick's alone, the redraw below must not stop on it.
-        const int32_t key = model().LastKey;
-        EndWaitingPick();
-        model().LastKey = key;
-    }
+    steps_.dialogEnds();
     HideMessageWindow();
     const bool toolDialog = !isModal();
     QDialog::done(result);

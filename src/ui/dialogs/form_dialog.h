@@ -6,11 +6,13 @@
 #include <QDialog>
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "dialogs/curve_group.h"
 #include "dialogs/dialog_description.h"
 #include "dialogs/form_services.h"
+#include "ui/dialogs/dialog_step_runner.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -57,13 +59,9 @@ protected:
     // The object dialogs write a new object; others change chosen ones.
     virtual bool writeConfirmed(std::vector<FormField>& fields, const std::vector<int>& chosen);
     bool eventFilter(QObject* watched, QEvent* event) override;
-    // A step of the dialog that may wait for picks (OK too), run through
-    // runCommand; one asked for before the dialog ended does not begin after.
-    // However the dialog ends, the pick its step waits for ends first.
-    void runStep(std::function<void()> step);
-    // The dialog ended while the running step waited: nothing the step took
-    // may reach the dialog, and the step must not show it again.
-    bool endedDuringStep() const { return ends_ != stepBeganAt_; }
+    // A step of the dialog that may wait for picks (OK too), run through runCommand.
+    void runStep(std::function<void()> step) { steps_.run(runCommand, std::move(step)); }
+    bool endedDuringStep() const { return steps_.endedDuringStep(); }
     // Closes as OK does, without the redraw of a cancel.
     void closeConfirmed();
     QLineEdit* edit(const std::string& name) const;
@@ -122,9 +120,7 @@ private:
     QCheckBox* extendedSnap_ = nullptr;
     std::vector<QPushButton*> buttons2_;
     bool confirmed_ = false;
-    int ends_ = 0;         // how often the dialog has ended
-    int stepBeganAt_ = 0;  // ends_ when the running step began
-    int stepsUnderWay_ = 0;
+    DialogStepRunner steps_;
     struct CurvePick {
         QPushButton* pick = nullptr;
         QLabel* label = nullptr;  // the curve taken as an object; its text decides the way of OK

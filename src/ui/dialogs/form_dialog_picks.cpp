@@ -128,9 +128,10 @@ void FormDialog::pickPoint(size_t k) {
         bool taken = false;
         WithDialogSnap(extendedSnap_, [&] {
             const std::string asked = AskSnapModeForPoint(prompt, pick.promptEndsWithSnapDialog);
-            taken = PickPointIntoDialogEdits(*this, asked, inUserSystem, edit(pick.fields[0]),
+            taken = PickPointIntoDialogEdits(*this, steps_, asked, inUserSystem, edit(pick.fields[0]),
                                              edit(pick.fields[1]), edit(pick.fields[2]));
         });
+        if (endedDuringStep()) return;
         QWidget* focus = taken ? (pick.focusAfter.empty() ? static_cast<QWidget*>(ok_) : edit(pick.focusAfter))
                                : edit(pick.fields[0]);
         focus->setFocus();

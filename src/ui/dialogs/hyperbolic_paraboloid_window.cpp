@@ -132,6 +132,10 @@ void HyperbolicParaboloidWindow::pickDirectrix(int which) {
         hide();
         PickedSegment picked;
         WithDialogSnap(extendedSnap_, [&] { picked = PickSegmentFromDrawing(p.prompt.in(prefs().CurrentLanguage)); });
+        if (endedDuringStep()) {
+            picking_ = false;
+            return;
+        }
         if (picked.taken) {
             displayServices().drawEdgeInAllViews(picked.start, picked.end, HighlightStyle, false);
             Vector3 ends[2] = {picked.start, picked.end};

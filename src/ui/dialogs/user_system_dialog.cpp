@@ -107,6 +107,7 @@ void UserSystemDialog::pickPoints() {
                 }
             }
         });
+        if (endedDuringStep()) return;
         show();
         raise();
         activateWindow();
