@@ -134,9 +134,14 @@ void ConnectMixedColourField(MainWindow& window) {
     auto* dialog = DialogOfItem<ColourWindow>(window, ColourItem);
     auto* field = window.findChild<QToolButton*>(QString::fromLatin1(ColourItem));
     if (!dialog || !field) return;
+    // Beside the open tool dialog, not in its place (the text dialog takes the mix): a top
+    // menu still closes that one and ends its pick, and the item to repeat stays.
     QObject::connect(field, &QToolButton::clicked, &window, [&window, dialog, field] {
         dialog->picker = false;
-        ShowToolDialog(*dialog, window, CommandId::None);  // a field, not an item: nothing to repeat
+        FitFormToControls(*dialog);
+        CentreDialogOnMainForm(*dialog, window);
+        dialog->setModal(false);
+        dialog->show();
         dialog->move(LeftOf(*field->parentWidget(), *dialog));
     });
 }

@@ -98,7 +98,7 @@ PlaneCutWindow::PlaneCutWindow(QWidget* parent) : QDialog(parent) {
     pick_->setObjectName(QStringLiteral("Label11"));
     pick_->setAutoDefault(false);
     layout->addWidget(pick_);
-    connect(pick_, &QPushButton::clicked, this, [this] { runCommand([this] { pickPlane(); }); });
+    connect(pick_, &QPushButton::clicked, this, [this] { runStep([this] { pickPlane(); }); });
     extendedSnap_ = addBox("CHpf");
     sectionFigure_ = addBox("CHpoly");
     cuttingPlane_ = addBox("CHseb");
@@ -117,7 +117,7 @@ PlaneCutWindow::PlaneCutWindow(QWidget* parent) : QDialog(parent) {
         buttons->addWidget(*button);
     }
     layout->addLayout(buttons);
-    connect(ok_, &QPushButton::clicked, this, [this] { runCommand([this] { confirm(); }); });
+    connect(ok_, &QPushButton::clicked, this, [this] { runStep([this] { confirm(); }); });
     connect(cancel_, &QPushButton::clicked, this, [this] {
         close();
         RegenerateScene(nullptr);
@@ -214,8 +214,9 @@ void PlaneCutWindow::chooseObject(int item) {
     window.caption = windowTitle().toStdString();
     window.focusMainWindow = [this] { if (parentWidget()) parentWidget()->activateWindow(); };
     window.focusDialog = [this] { activateWindow(); };
-    runCommand([this, window] {
+    runStep([this, window] {
         ApplySingleObjectChoice(window, objects_);
+        if (steps_.endedDuringStep()) return;
         showCount();
         followSelectedObject();
     });
@@ -319,7 +320,10 @@ void PlaneCutWindow::mouseReleaseEvent(QMouseEvent* event) {
     QDialog::mouseReleaseEvent(event);
 }
 
+void PlaneCutWindow::runStep(std::function<void()> step) { steps_.run(runCommand, std::move(step)); }
+
 void PlaneCutWindow::done(int result) {
+    steps_.dialogEnds();
     HideMessageWindow();
     prefs().SelectionPreset = 0;
     pick().PickedObject = nullptr;

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "commands/transform_object_choice.h"
+#include "ui/dialogs/dialog_step_runner.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -43,6 +44,7 @@ private:
     void followSelectedObject();
     bool offerExactCrossings();
     void pickPlane();
+    void runStep(std::function<void()> step);
     void showBeside(const std::string& text);
 
     ObjectChoiceState objects_;
@@ -65,6 +67,7 @@ private:
     QPushButton* ok_ = nullptr;
     QPushButton* cancel_ = nullptr;
     QPushButton* info_ = nullptr;
+    DialogStepRunner steps_;
 };
 
 }  // namespace kiv

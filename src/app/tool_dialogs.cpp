@@ -15,9 +15,20 @@ namespace {
 
 constexpr int ControlMargin = 8;
 
+// The open tool dialog, shown or hidden while it picks; nil once it has ended.
 QPointer<QDialog>& openDialog() {
     static QPointer<QDialog> dialog;
     return dialog;
+}
+
+QMetaObject::Connection& endOfOpenDialog() {
+    static QMetaObject::Connection connection;
+    return connection;
+}
+
+void ForgetOpenDialog() {
+    QObject::disconnect(endOfOpenDialog());
+    openDialog() = nullptr;
 }
 
 QMargins FrameAround(const QWidget& window) {
@@ -71,11 +82,20 @@ void CentreDialogOnMainForm(QWidget& form, const QWidget& mainWindow) {
     form.setGeometry(OnScreen(centred, mainWindow.screen()).marginsRemoved(margins));
 }
 
+// A modal run of the window is a question of its own, not the tool dialog's end.
+void RememberToolDialog(QDialog& dialog) {
+    ForgetOpenDialog();
+    openDialog() = &dialog;
+    endOfOpenDialog() = QObject::connect(&dialog, &QDialog::finished, [&dialog] {
+        if (!dialog.isModal()) ForgetOpenDialog();
+    });
+}
+
 void ShowToolDialog(QDialog& dialog, const QWidget& mainWindow, CommandId sender) {
     FitFormToControls(dialog);
     CentreDialogOnMainForm(dialog, mainWindow);
     lastCommand().LastMenuItem = sender;
-    openDialog() = &dialog;
+    RememberToolDialog(dialog);
     dialog.setModal(false);
     dialog.show();
 }
@@ -86,8 +106,12 @@ QDialog* OpenToolDialog() {
 }
 
 void CloseOpenToolDialog() {
-    if (QDialog* dialog = OpenToolDialog()) dialog->close();
-    openDialog() = nullptr;
+    QDialog* dialog = openDialog();
+    ForgetOpenDialog();
+    if (!dialog) return;
+    // Hidden while it picks it is still open, but close() would not reach its end.
+    if (dialog->isVisible()) dialog->close();
+    else dialog->reject();
 }
 
 }  // namespace kiv

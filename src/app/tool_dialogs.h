@@ -19,10 +19,13 @@ void CentreDialogOnMainForm(QWidget& form, const QWidget& mainWindow);
 // Fitted (before the dialog's own show changes what is visible), centred,
 // remembered with its item for the repeat, and shown without blocking.
 void ShowToolDialog(QDialog& dialog, const QWidget& mainWindow, CommandId sender);
+// The open tool dialog from now until it ends.
+void RememberToolDialog(QDialog& dialog);
 
 // The tool dialog shown last while it is visible; nil otherwise.
 QDialog* OpenToolDialog();
-// Closes the open tool dialog as its close button would.
+// Closes the open tool dialog as its close button would, also while it is
+// hidden for a pick; one that has ended already is left alone.
 void CloseOpenToolDialog();
 
 }  // namespace kiv

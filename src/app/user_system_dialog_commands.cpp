@@ -22,6 +22,7 @@ void ConnectUserSystemDialogs(MainWindow& window) {
     management->defineNew = [&window, definition] {
         definition->prepareToShow();
         CentreDialogOnMainForm(*definition, window);
+        RememberToolDialog(*definition);  // a dialog of the frame: the next top menu closes it
         definition->show();
     };
     definition->afterDefinition = [&window, management] {

@@ -57,6 +57,7 @@ protected:
         watchdog.start(WatchdogMilliseconds);
     }
     void TearDown() override {
+        modalGuard.stop();
         watchdog.stop();
         EXPECT_FALSE(timedOut) << "a wait was never answered";
         setUi(&headless);
@@ -123,10 +124,25 @@ protected:
         return edge;
     }
 
+    // From now on a message that waits for an answer fails the case instead of
+    // holding it: it is closed and counted in modalsClosed.
+    void CloseModalsAsTheyOpen() {
+        QObject::connect(&modalGuard, &QTimer::timeout, [this] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                ++modalsClosed;
+                modal->close();
+            }
+        });
+        modalGuard.start(ModalGuardMilliseconds);
+    }
+
     // A guard against a hang only: minutes, far beyond a loaded machine's need under the sanitizers.
     static constexpr int WatchdogMilliseconds = 5 * 60 * 1000;
     QTimer watchdog;
     bool timedOut = false;
+    static constexpr int ModalGuardMilliseconds = 20;
+    QTimer modalGuard;
+    int modalsClosed = 0;
     std::unique_ptr<MainWindow> window;
     std::unique_ptr<WindowDisplayServices> services;
     std::unique_ptr<QtUi> qtUi;

@@ -5,11 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -100,18 +98,7 @@ protected:
         ASSERT_TRUE(test::ProcessEventsUntil([this] { return Dialog()->isVisible(); }));
         Dialog()->findChild<QWidget*>(QStringLiteral("Keb"))->findChildren<QRadioButton*>().at(3)->click();
         for (int i = 0; i < 4; ++i) Dialog()->edit(i)->setText(QString::fromLatin1(Plane[i]));
-        // A message that waits for an answer fails the case instead of holding it.
-        QObject::connect(&modalGuard, &QTimer::timeout, [this] {
-            if (QWidget* modal = QApplication::activeModalWidget()) {
-                ++modalsClosed;
-                modal->close();
-            }
-        });
-        modalGuard.start(ModalGuardMilliseconds);
-    }
-    void TearDown() override {
-        modalGuard.stop();
-        PickWindowTest::TearDown();
+        CloseModalsAsTheyOpen();
     }
     PlaneCutWindow* Dialog() const { return window->findChild<PlaneCutWindow*>(QStringLiteral("TFtrennen")); }
     QPushButton* Button(const char* name) const { return Dialog()->findChild<QPushButton*>(QString::fromLatin1(name)); }
@@ -152,9 +139,6 @@ protected:
         }
     }
     static constexpr const char* Plane[4] = {"0", "0", "1", "2"};
-    static constexpr int ModalGuardMilliseconds = 20;
-    QTimer modalGuard;
-    int modalsClosed = 0;
 };
 
 // However the pick of the plane ends without a plane (Esc at once or after an

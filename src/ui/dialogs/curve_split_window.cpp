@@ -193,7 +193,7 @@ void CurveSplitWindow::chooseDirection(int item) {
 
 void CurveSplitWindow::chooseObject(int item) {
     objects_.itemIndex = item;
-    runCommand([this] {
+    runStep([this] {
         ObjectChoiceWindow w;
         w.caption = windowTitle().toStdString();
         w.focusMainWindow = [this] { focusMainWindow(); };
@@ -210,7 +210,7 @@ void CurveSplitWindow::chooseObject(int item) {
 
 void CurveSplitWindow::pickGuide() {
     focusMainWindow();
-    runCommand([this] {
+    runStep([this] {
         guide_ = PickSplitGuideCurve([this] {
             guide_ = nullptr;
             showGuide(false);
@@ -225,7 +225,7 @@ void CurveSplitWindow::pickGuide() {
 void CurveSplitWindow::pickDirection() {
     focusMainWindow();
     const int item = direction();
-    runCommand([this, item] {
+    runStep([this, item] {
         Vector3 d;
         bool taken = false;
         if (item == SplitAnyDirection) {

@@ -127,7 +127,7 @@ void CylinderDialog::pickDirection() {
     const auto* world = findChild<QCheckBox*>(QStringLiteral("CBKS"));
     const bool inUserSystem = world && world->isVisible() && !world->isChecked();
     if (parentWidget()) parentWidget()->activateWindow();  // the drawing takes the clicks
-    runCommand([this, item, inUserSystem] {
+    runStep([this, item, inUserSystem] {
         WithDialogSnap(snap_, [&] { item == AnyDirection ? pickVector(inUserSystem) : pickPlaneNormal(inUserSystem); });
         if (!isVisible()) {  // closed meanwhile: the pick's marks go
             CancelRunningCommand();

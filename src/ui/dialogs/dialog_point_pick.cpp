@@ -9,6 +9,7 @@
 #include "platform/message_window.h"
 #include "platform/pick_state.h"
 #include "platform/ui.h"
+#include "ui/dialogs/dialog_step_runner.h"
 
 namespace kiv {
 
@@ -30,11 +31,12 @@ std::string AskSnapModeForPoint(const std::string& prompt, bool alwaysEmpty) {
     return choice.ok || alwaysEmpty ? std::string() : prompt;
 }
 
-bool PickPointIntoDialogEdits(QDialog& dialog, const std::string& prompt, bool inUserSystem, QLineEdit* x,
-                              QLineEdit* y, QLineEdit* z) {
+bool PickPointIntoDialogEdits(QDialog& dialog, const DialogStepRunner& steps, const std::string& prompt,
+                              bool inUserSystem, QLineEdit* x, QLineEdit* y, QLineEdit* z) {
     dialog.hide();
     std::string xText, yText, zText;
     const bool taken = PickPointIntoEdits(prompt, -1, inUserSystem, xText, yText, zText);
+    if (steps.endedDuringStep()) return false;
     dialog.show();
     dialog.raise();
     dialog.activateWindow();

@@ -12,6 +12,8 @@ class QLineEdit;
 
 namespace kiv {
 
+class DialogStepRunner;
+
 // Runs the pick with ExtendedSnap following the box (when there is one) and
 // restores it afterwards.
 void WithDialogSnap(const QCheckBox* box, const std::function<void()>& pick);
@@ -22,8 +24,9 @@ void WithDialogSnap(const QCheckBox* box, const std::function<void()>& pick);
 std::string AskSnapModeForPoint(const std::string& prompt, bool alwaysEmpty = false);
 
 // Hides the dialog, picks one point into the three edits (as numbers written
-// without the locale) and shows the dialog again; true when a point was taken.
-bool PickPointIntoDialogEdits(QDialog& dialog, const std::string& prompt, bool inUserSystem, QLineEdit* x,
-                              QLineEdit* y, QLineEdit* z);
+// without the locale) and shows the dialog again unless it ended meanwhile;
+// true when a point was taken.
+bool PickPointIntoDialogEdits(QDialog& dialog, const DialogStepRunner& steps, const std::string& prompt,
+                              bool inUserSystem, QLineEdit* x, QLineEdit* y, QLineEdit* z);
 
 }  // namespace kiv

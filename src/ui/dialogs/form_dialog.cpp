@@ -92,7 +92,7 @@ FormDialog::FormDialog(const DialogDescription& description, QWidget* parent)
     if (info_) connect(info_, &QPushButton::clicked, this, &FormDialog::showInfo);
     addButtons(row2);
     layout->addLayout(row2);
-    connect(ok_, &QPushButton::clicked, this, &FormDialog::confirm);
+    connect(ok_, &QPushButton::clicked, this, &FormDialog::confirmAsStep);
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
     applyLanguage(prefs().CurrentLanguage);
 }
@@ -206,7 +206,7 @@ void FormDialog::showEvent(QShowEvent* event) {
 void FormDialog::mouseReleaseEvent(QMouseEvent* event) {
     // A right click on the window's free area confirms, with the same checks.
     if (event->button() == Qt::RightButton && childAt(event->position().toPoint()) == nullptr) {
-        confirm();
+        confirmAsStep();
         return;
     }
     QDialog::mouseReleaseEvent(event);
@@ -310,12 +310,19 @@ bool FormDialog::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
+// A waiting pick ends before the checks begin, never with them inside it.
+void FormDialog::confirmAsStep() {
+    runStep([this] { confirm(); });
+}
+
 void FormDialog::appendPickedLength(size_t index) {
     if (parentWidget()) parentWidget()->activateWindow();  // the drawing takes the clicks
-    runCommand([this, index] {
+    runStep([this, index] {
         QLineEdit* edit = edits_[index];
         std::string text = edit->text().toStdString();
-        if (AppendPickedLength(text)) edit->setText(Text(text));
+        const bool taken = AppendPickedLength(text);
+        if (endedDuringStep()) return;
+        if (taken) edit->setText(Text(text));
         show();
         raise();
         activateWindow();
@@ -324,6 +331,7 @@ void FormDialog::appendPickedLength(size_t index) {
 }
 
 void FormDialog::done(int result) {
+    steps_.dialogEnds();
     HideMessageWindow();
     const bool toolDialog = !isModal();
     QDialog::done(result);

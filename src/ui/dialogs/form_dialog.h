@@ -6,11 +6,13 @@
 #include <QDialog>
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "dialogs/curve_group.h"
 #include "dialogs/dialog_description.h"
 #include "dialogs/form_services.h"
+#include "ui/dialogs/dialog_step_runner.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -46,7 +48,7 @@ public:
     void pickPoint(size_t pick);
     // Takes a guide curve from the drawing into the fields of the curve group.
     void pickCurve(size_t group);
-    // Runs a pick in the drawing as a command; by default at once.
+    // Runs a command, by default at once; the main window's runs it when no other runs or waits.
     std::function<void(std::function<void()>)> runCommand = [](std::function<void()> command) { command(); };
 
 protected:
@@ -57,6 +59,9 @@ protected:
     // The object dialogs write a new object; others change chosen ones.
     virtual bool writeConfirmed(std::vector<FormField>& fields, const std::vector<int>& chosen);
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // A step of the dialog that may wait for picks (OK too), run through runCommand.
+    void runStep(std::function<void()> step) { steps_.run(runCommand, std::move(step)); }
+    bool endedDuringStep() const { return steps_.endedDuringStep(); }
     // Closes as OK does, without the redraw of a cancel.
     void closeConfirmed();
     QLineEdit* edit(const std::string& name) const;
@@ -75,6 +80,7 @@ protected:
 private:
     std::vector<FormField> formFields() const;
     std::vector<int> choices() const;
+    void confirmAsStep();
     void showInfo();
     // The labels and the sketch that follow the chosen items.
     void followChoices(int32_t language);
@@ -114,6 +120,7 @@ private:
     QCheckBox* extendedSnap_ = nullptr;
     std::vector<QPushButton*> buttons2_;
     bool confirmed_ = false;
+    DialogStepRunner steps_;
     struct CurvePick {
         QPushButton* pick = nullptr;
         QLabel* label = nullptr;  // the curve taken as an object; its text decides the way of OK

@@ -144,7 +144,7 @@ void FormDialog::replaceCurveObject(size_t g, Objektdaten* object) {
 
 void FormDialog::pickCurve(size_t g) {
     if (parentWidget()) parentWidget()->activateWindow();  // the drawing takes the clicks
-    runCommand([this, g] {
+    runStep([this, g] {
         const CurveGroupSpec& curveSpec = description_.curveGroups[g];
         CurvePick& c = curves_[g];
         GuideCurveFields f;
@@ -169,6 +169,7 @@ void FormDialog::pickCurve(size_t g) {
             return;
         }
         prefs().NegativeGroupsPickable = 0;
+        if (endedDuringStep()) return;
         if (!taken.taken) {
             cancel_->setFocus();
             return;

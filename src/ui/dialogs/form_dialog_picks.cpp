@@ -122,15 +122,16 @@ void FormDialog::pickPoint(size_t k) {
     // Taken in the user system unless the world-system box says otherwise.
     const bool inUserSystem = worldSystem_->isVisible() && !worldSystem_->isChecked();
     if (parentWidget()) parentWidget()->activateWindow();  // the drawing takes the clicks
-    runCommand([this, k, inUserSystem] {
+    runStep([this, k, inUserSystem] {
         const PointPickSpec& pick = description_.pointPicks[k];
         const std::string prompt = pick.prompt.in(prefs().CurrentLanguage) + PromptText(CancelPrompt);
         bool taken = false;
         WithDialogSnap(extendedSnap_, [&] {
             const std::string asked = AskSnapModeForPoint(prompt, pick.promptEndsWithSnapDialog);
-            taken = PickPointIntoDialogEdits(*this, asked, inUserSystem, edit(pick.fields[0]),
+            taken = PickPointIntoDialogEdits(*this, steps_, asked, inUserSystem, edit(pick.fields[0]),
                                              edit(pick.fields[1]), edit(pick.fields[2]));
         });
+        if (endedDuringStep()) return;
         QWidget* focus = taken ? (pick.focusAfter.empty() ? static_cast<QWidget*>(ok_) : edit(pick.focusAfter))
                                : edit(pick.fields[0]);
         focus->setFocus();

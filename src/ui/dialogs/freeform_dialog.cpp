@@ -57,10 +57,10 @@ FreeFormDialog::FreeFormDialog(QWidget* parent) : FormDialog(FreeFormDialogDescr
     auto* row = new QHBoxLayout;
     for (QPushButton* label : {change_, offset_, boundary_}) row->addWidget(label);
     column->insertLayout(column->count() - 1, row);
-    connect(choose_, &QPushButton::clicked, this, [this] { runCommand([this] { chooseSupports(); }); });
-    connect(change_, &QPushButton::clicked, this, [this] { runCommand([this] { changeSurface(); }); });
-    connect(offset_, &QPushButton::clicked, this, [this] { runCommand([this] { makeOffset(); }); });
-    connect(boundary_, &QPushButton::clicked, this, [this] { runCommand([this] { makeBoundary(); }); });
+    connect(choose_, &QPushButton::clicked, this, [this] { runStep([this] { chooseSupports(); }); });
+    connect(change_, &QPushButton::clicked, this, [this] { runStep([this] { changeSurface(); }); });
+    connect(offset_, &QPushButton::clicked, this, [this] { runStep([this] { makeOffset(); }); });
+    connect(boundary_, &QPushButton::clicked, this, [this] { runStep([this] { makeBoundary(); }); });
     applyLanguage(prefs().CurrentLanguage);
 }
 

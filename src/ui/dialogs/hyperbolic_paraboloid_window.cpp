@@ -126,12 +126,16 @@ void HyperbolicParaboloidWindow::pickDirectrix(int which) {
     const auto* world = findChild<QCheckBox*>(QStringLiteral("CBKS"));
     const bool inUserSystem = world->isVisible() && !world->isChecked();
     if (parentWidget()) parentWidget()->activateWindow();  // the drawing takes the clicks
-    runCommand([this, which, inUserSystem] {
+    runStep([this, which, inUserSystem] {
         const DirectrixPick& p = DirectrixPickOf(which);
         picking_ = true;
         hide();
         PickedSegment picked;
         WithDialogSnap(extendedSnap_, [&] { picked = PickSegmentFromDrawing(p.prompt.in(prefs().CurrentLanguage)); });
+        if (endedDuringStep()) {
+            picking_ = false;
+            return;
+        }
         if (picked.taken) {
             displayServices().drawEdgeInAllViews(picked.start, picked.end, HighlightStyle, false);
             Vector3 ends[2] = {picked.start, picked.end};

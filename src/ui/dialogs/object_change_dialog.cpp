@@ -42,7 +42,8 @@ void Insert(QWidget* dialog, QWidget* widget) {
 }  // namespace
 
 ObjectChangeDialog::ObjectChangeDialog(const DialogDescription& description, CommandRun runCommand, QWidget* parent)
-    : FormDialog(description, parent), change_(ChangeOfDialog(description)), runCommand_(std::move(runCommand)) {
+    : FormDialog(description, parent), change_(ChangeOfDialog(description)) {
+    FormDialog::runCommand = std::move(runCommand);
     objects_ = new QGroupBox(this);
     objects_->setObjectName(QStringLiteral("RGOBJ"));
     auto* row = new QHBoxLayout(objects_);
@@ -117,7 +118,7 @@ void ObjectChangeDialog::showChoice() {
 
 void ObjectChangeDialog::chooseObject(int item) {
     state_.itemIndex = item;
-    runCommand_([this] {
+    runStep([this] {
         ObjectChoiceWindow w;
         w.caption = windowTitle().toStdString();
         w.focusMainWindow = [this] { if (parentWidget()) parentWidget()->activateWindow(); };
@@ -145,7 +146,7 @@ bool ObjectChangeDialog::eventFilter(QObject* watched, QEvent* event) {
 void ObjectChangeDialog::pickHeight() {
     // z for the xy scaling; for the shear the axis across its fixed plane.
     const int32_t which = change_ == ObjectChange::Shear ? plane() : 0;  // 0 z, 1 x, 2 y into the z text
-    runCommand_([this, which] {
+    runStep([this, which] {
         pick().SnapDialogConfirmed = 0;
         std::string x, y, z;
         const bool taken = PickPointIntoEdits(PointPrompt.in(prefs().CurrentLanguage), which, false, x, y, z);

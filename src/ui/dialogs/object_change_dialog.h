@@ -41,7 +41,6 @@ private:
     int plane() const;
 
     ObjectChange change_;
-    CommandRun runCommand_;
     ObjectChoiceState state_;
     QGroupBox* objects_ = nullptr;
     QButtonGroup* items_ = nullptr;

@@ -47,11 +47,11 @@ SegmentLengthWindow::SegmentLengthWindow(QWidget* parent) : FormDialog(SegmentLe
     column->insertWidget(column->count() - 1, targetLabel_);
     connect(segmentLabel_, &QPushButton::clicked, this, [this] {
         if (parentWidget()) parentWidget()->activateWindow();
-        runCommand([this] { pickSegment(); });
+        runStep([this] { pickSegment(); });
     });
     connect(targetLabel_, &QPushButton::clicked, this, [this] {
         if (parentWidget()) parentWidget()->activateWindow();
-        runCommand([this] { pickTarget(); });
+        runStep([this] { pickTarget(); });
     });
     for (int i = 0; i < 3; ++i)
         if (auto* item = findChild<QRadioButton*>(QStringLiteral("OPTl%1").arg(i)))

@@ -88,14 +88,14 @@ void SplineDialog::addOwnControls() {
 
     connect(draw_, &QPushButton::clicked, this, [this] {
         if (parentWidget()) parentWidget()->activateWindow();  // the drawing takes the clicks
-        runCommand([this] { drawPolygon(); });
+        runStep([this] { drawPolygon(); });
     });
     connect(change_, &QPushButton::clicked, this, [this] {
-        if (changePolygon) runCommand(changePolygon);
+        if (changePolygon) runStep(changePolygon);
     });
     connect(pick_, &QPushButton::clicked, this, [this] {
         if (parentWidget()) parentWidget()->activateWindow();
-        runCommand([this] { pickPlane(); });
+        runStep([this] { pickPlane(); });
     });
     connect(info_, &QPushButton::clicked, this, &SplineDialog::showInfo);
     connect(points_, &QPlainTextEdit::textChanged, this, [this] {

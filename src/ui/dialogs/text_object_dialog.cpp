@@ -210,7 +210,7 @@ void TextObjectWindow::editColour() {
 void TextObjectWindow::pickPosition() {
     if (parentWidget()) parentWidget()->activateWindow();  // the drawing takes the clicks
     const bool onPlane = findChild<QRadioButton*>(QStringLiteral("RGtyp1"))->isChecked();
-    runCommand([this, onPlane] {
+    runStep([this, onPlane] {
         const int32_t language = prefs().CurrentLanguage;
         const auto saved = prefs().ExtendedSnap;
         prefs().ExtendedSnap = box("CHpf")->isChecked() ? 1 : 0;
@@ -232,7 +232,7 @@ void TextObjectWindow::pickPosition() {
 
 void TextObjectWindow::pickTextObject() {
     if (parentWidget()) parentWidget()->activateWindow();
-    runCommand([this] {
+    runStep([this] {
         const std::string status = GetStatusText();
         SetStatusText(TextObjectPrompt.in(prefs().CurrentLanguage));
         BeginPickMode();

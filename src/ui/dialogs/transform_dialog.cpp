@@ -115,7 +115,7 @@ TransformDialog::TransformDialog(const TransformDescription& description, QWidge
             ShowNumberedMessageNear(description_.form.infoMessage, f.right() + 1 + 10, f.top());
         });
     layout->addLayout(buttons.row);
-    connect(ok_, &QPushButton::clicked, this, &TransformDialog::confirm);
+    connect(ok_, &QPushButton::clicked, this, &TransformDialog::confirmAsStep);
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
     applyLanguage(prefs().CurrentLanguage);
 }
@@ -228,11 +228,14 @@ void TransformDialog::chooseObjects(int item) {
     window.caption = windowTitle().toStdString();
     window.focusMainWindow = [this] { if (parentWidget()) parentWidget()->activateWindow(); };
     window.focusDialog = [this] { activateWindow(); };
-    prefs().TextObjectsPickable = 1;
-    ApplyObjectChoice(window, objects_);
-    prefs().TextObjectsPickable = 0;
-    showChoice();
-    HighlightSelection();
+    runStep([this, window] {
+        prefs().TextObjectsPickable = 1;
+        ApplyObjectChoice(window, objects_);
+        prefs().TextObjectsPickable = 0;
+        if (steps_.endedDuringStep()) return;
+        showChoice();
+        HighlightSelection();
+    });
 }
 
 void TransformDialog::choosePlane(int item) {
@@ -290,7 +293,7 @@ void TransformDialog::showEvent(QShowEvent* event) {
 
 void TransformDialog::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::RightButton && childAt(event->position().toPoint()) == nullptr) {
-        confirm();
+        confirmAsStep();
         return;
     }
     QDialog::mouseReleaseEvent(event);
@@ -366,7 +369,13 @@ void TransformDialog::confirm() {
     if (animated_) animated_->setChecked(false);
 }
 
+// A waiting pick ends before the checks begin, never with them inside it.
+void TransformDialog::confirmAsStep() {
+    runStep([this] { confirm(); });
+}
+
 void TransformDialog::done(int result) {
+    steps_.dialogEnds();
     HideMessageWindow();
     QDialog::done(result);
     FreePickMarks();  // the segments its picks marked are not drawn again by later picks

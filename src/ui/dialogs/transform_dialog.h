@@ -8,10 +8,12 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "commands/transform_object_choice.h"
 #include "dialogs/transform_dialogs.h"
+#include "ui/dialogs/dialog_step_runner.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -39,7 +41,7 @@ public:
     QLabel* countLabel() const { return count_; }
     void chooseObjects(int item);
     void choosePlane(int item);
-    // Picks run as commands through it, never inside a click handler.
+    // Picks, the object choice and OK run as commands through it, never inside a click handler.
     std::function<void(std::function<void()>)> runCommand = [](std::function<void()> command) { command(); };
     QPushButton* pickLabel() const { return pick_; }
 
@@ -67,6 +69,8 @@ private:
     void watchLengthEdits();
     void appendPickedLength(QLineEdit* edit);
     void runPick(std::function<void()> pick);
+    void runStep(std::function<void()> step) { steps_.run(runCommand, std::move(step)); }
+    void confirmAsStep();
     void setEdit(const char* name, const std::string& text);
     QLineEdit* edit(const char* name) const;
     bool pickInWorld() const;
@@ -97,6 +101,7 @@ private:
     QPushButton* pick_ = nullptr;
     QCheckBox* extendedSnap_ = nullptr;
     bool confirmed_ = false;
+    DialogStepRunner steps_;
 };
 
 }  // namespace kiv

@@ -103,7 +103,7 @@ void TransformDialog::startPick() {
 }
 
 void TransformDialog::runPick(std::function<void()> pick) {
-    runCommand([this, pick = std::move(pick)] { WithDialogSnap(extendedSnap_, pick); });
+    runStep([this, pick = std::move(pick)] { WithDialogSnap(extendedSnap_, pick); });
 }
 
 void TransformDialog::watchLengthEdits() {
@@ -180,8 +180,10 @@ void TransformDialog::pickAxis() {
 void TransformDialog::pickCentre() {
     // How the centre is obtained is asked before it is picked.
     const std::string prompt = AskSnapModeForPoint(CentrePrompt.in(prefs().CurrentLanguage));
-    const bool taken = PickPointIntoDialogEdits(*this, prompt, !pickInWorld(), edit("tx"), edit("ty"), edit("tz"));
+    const bool taken =
+        PickPointIntoDialogEdits(*this, steps_, prompt, !pickInWorld(), edit("tx"), edit("ty"), edit("tz"));
     pick().SnapDialogConfirmed = 0;
+    if (steps_.endedDuringStep()) return;
     edit(taken ? "tf" : "tx")->setFocus();
 }
 

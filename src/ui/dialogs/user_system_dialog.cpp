@@ -89,7 +89,7 @@ bool UserSystemDialog::pickStep(int step) {
 void UserSystemDialog::pickPoints() {
     if (model().PointCount <= 2) return;
     if (parentWidget()) parentWidget()->activateWindow();  // the drawing takes the clicks
-    runCommand([this] {
+    runStep([this] {
         hide();
         bool last = false;
         WithDialogSnap(extendedSnap_->isVisible() ? extendedSnap_ : nullptr, [&] {
@@ -107,6 +107,7 @@ void UserSystemDialog::pickPoints() {
                 }
             }
         });
+        if (endedDuringStep()) return;
         show();
         raise();
         activateWindow();
