@@ -27,7 +27,6 @@
 #include "picking/pickers.h"
 #include "picking/polygon_input.h"
 #include "platform/display_services.h"
-#include "platform/failure_window.h"
 #include "platform/message_window.h"
 #include "platform/pick_state.h"
 #include "platform/ui.h"
@@ -133,7 +132,6 @@ void DrillHoleCommand(int32_t kind, int32_t colourIndex, const CornerCountQuesti
     SetWaitCursor(HourglassCursor);
     const Outcome<Objektdaten*> drilled = DrillHole(solid, section, view().ViewDirection, convex != 0, cylinder,
                                                     colours[entry], BooleanWindowCalls(true));
-    if (!drilled && drilled.failure().fault == Fault::BadOperands) ShowFailureNear(drilled.failure(), 0, 0);
     ok = drilled ? 1 : 0;
     SetWaitCursor(ArrowCursor);
     EndBoring();

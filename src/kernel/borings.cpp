@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "core/list.h"
 #include "core/model_bounds.h"
 #include "core/model_state.h"
 #include "core/object_lists.h"
+#include "core/preferences.h"
 #include "geometry/face_planes.h"
 #include "geometry/object_plane_range.h"
 #include "kernel/boolean_engine.h"
@@ -19,6 +21,13 @@
 namespace kiv {
 
 namespace {
+
+constexpr int32_t FaceWithoutPlaneMessage = 219;
+
+std::string CrossingSidesText() {
+    return prefs().CurrentLanguage == 0 ? "The sides of the cross-section cross each other."
+                                        : "Die Seiten des Querschnitts schneiden sich.";
+}
 
 // Two unit vectors across the unit vector u, u first in right-handed order.
 void AxesAcross(const Vector3& u, Vector3& e1, Vector3& e2) {
@@ -68,17 +77,42 @@ bool SidesMeet(const Vector3& a, const Vector3& b, const Vector3& c, const Vecto
     return ((abc <= 0 && abd >= 0) || (abc >= 0 && abd <= 0)) && ((cda <= 0 && cdb >= 0) || (cda >= 0 && cdb <= 0));
 }
 
-// A section whose sides cross, or that encloses nothing, would give a cutter
-// turned inside out where it crosses.
-bool SimpleSection(const std::vector<Vector3>& section, const Vector3& u) {
+bool SidesCross(const std::vector<Vector3>& section, const Vector3& u) {
     const size_t n = section.size();
-    if (std::fabs(VecDot(AreaVector(section), u)) < Epsilon) return false;
     for (size_t i = 0; i < n; ++i)
         for (size_t j = i + 2; j < n; ++j) {
             if (i == 0 && j == n - 1) continue;  // neighbours through the closing side
-            if (SidesMeet(section[i], section[(i + 1) % n], section[j], section[(j + 1) % n], u)) return false;
+            if (SidesMeet(section[i], section[(i + 1) % n], section[j], section[(j + 1) % n], u)) return true;
         }
-    return true;
+    return false;
+}
+
+struct SideLengths {
+    Extended shortest, longest;
+};
+
+SideLengths SideLengthsOf(const std::vector<Vector3>& section) {
+    SideLengths sides{VecLength(section[1] - section[0]), 0};
+    for (size_t k = 0; k < section.size(); ++k) {
+        const Extended side = VecLength(section[(k + 1) % section.size()] - section[k]);
+        sides.shortest = std::min(sides.shortest, side);
+        sides.longest = std::max(sides.longest, side);
+    }
+    return sides;
+}
+
+// A side shorter than the tolerance, or a section narrower than it, leaves a
+// face of the cutter without a plane; sides that cross would turn the cutter
+// inside out where they cross. Size is judged by lengths alone, so that a
+// small section in a small solid drills as a large one does.
+std::optional<Failure> SectionFault(const std::vector<Vector3>& section, const Vector3& u) {
+    const SideLengths sides = SideLengthsOf(section);
+    if (sides.shortest < Epsilon) return Fail(Fault::BadOperands, FaceWithoutPlaneMessage);
+    if (SidesCross(section, u)) return Fail(Fault::BadOperands, 0, CrossingSidesText());
+    // Twice the area over the longest side: about the width across it.
+    if (std::fabs(VecDot(AreaVector(section), u)) < Epsilon * sides.longest)
+        return Fail(Fault::BadOperands, FaceWithoutPlaneMessage);
+    return std::nullopt;
 }
 
 // Every turn of an anticlockwise section goes the same way.
@@ -87,6 +121,13 @@ bool ConvexSection(const std::vector<Vector3>& section, const Vector3& u) {
     for (size_t i = 0; i < n; ++i)
         if (Turn(section[i], section[(i + 1) % n], section[(i + 2) % n], u) < -Epsilon) return false;
     return true;
+}
+
+// A refusal before the difference: nothing chosen, and the user told why.
+Failure Refused(const Failure& failure, const BooleanCalls& calls) {
+    ClearSelection();
+    if (calls.tell) calls.tell(failure);
+    return failure;
 }
 
 }  // namespace
@@ -104,20 +145,20 @@ std::vector<Vector3> RegularSectionCorners(const Vector3& centre, const Vector3&
     return corners;
 }
 
-Objektdaten* BuildDrillingPrism(std::vector<Vector3> section, const Vector3& direction, Extended nearest,
-                                Extended farthest, bool convex, bool cylinder, const std::string& colourName,
-                                int32_t group, const Tell& tell) {
-    ModelState& m = model();
+Outcome<Objektdaten*> BuildDrillingPrism(std::vector<Vector3> section, const Vector3& direction, Extended nearest,
+                                         Extended farthest, bool convex, bool cylinder, const std::string& colourName,
+                                         int32_t group, const Tell& tell) {
     const size_t n = section.size();
-    if (n < 3 || (cylinder && n != CylinderBoringCorners) || VecLength(direction) < Epsilon) return nullptr;
+    if (n < 3 || (cylinder && n != CylinderBoringCorners) || VecLength(direction) < Epsilon)
+        return Fail(Fault::BadOperands);
     const Vector3 u = Unit(direction);
     for (Vector3& corner : section) corner = corner - VecDot(corner, u) * u;
     if (VecDot(AreaVector(section), u) < 0) std::reverse(section.begin(), section.end());
-    if (!SimpleSection(section, u)) return nullptr;
+    if (std::optional<Failure> fault = SectionFault(section, u)) return *fault;
     const std::string name = TemplateName(n, cylinder);
-    Objektdaten* before = m.ObjectListTail;
-    if (!BuildNewObject(nullptr, 1, name + ".DAT", colourName) || m.ObjectListTail == before) return nullptr;
-    Objektdaten* cutter = m.ObjectListTail;
+    const Outcome<Objektdaten*> built = BuildNewObject(nullptr, 1, name + ".DAT", colourName);
+    if (!built) return built.failure();
+    Objektdaten* cutter = built.value();
     PlaceCorners(cutter, section, u, nearest, farthest);
     cutter->visible = 1;
     cutter->modelled = 1;
@@ -137,22 +178,19 @@ Outcome<Objektdaten*> DrillHole(Objektdaten* solid, const std::vector<Vector3>& 
     ModelState& m = model();
     if (!solid || section.size() < 3 || VecLength(direction) < Epsilon) return Fail(Fault::BadOperands);
     ClearSelection();
-    if (const int32_t refusal = AppendOperand(solid, BooleanDifference)) return Fail(Fault::BadOperands, refusal);
+    if (const int32_t refusal = AppendOperand(solid, BooleanDifference))
+        return Refused(Fail(Fault::BadOperands, refusal), calls);
     // A failed run goes back to the last snapshot: there must be one of the state before the cutter.
     if (calls.snapshotBefore) calls.snapshotBefore();
     const Vector3 u = Unit(direction);
     Extended nearest = 0, farthest = 0;
     ObjectPlaneDistanceRange(solid, Plane{u, 0}, nearest, farthest);
-    Objektdaten* cutter = BuildDrillingPrism(section, u, nearest, farthest, convex, cylinder, cutterColour,
-                                             solid->group, calls.tell);
-    int32_t refusal = 0;
-    if (cutter && (refusal = AppendOperand(cutter, BooleanDifference)) != 0) {
-        DeleteObject(1, cutter);
-        cutter = nullptr;
-    }
-    if (!cutter) {
-        ClearSelection();
-        return Fail(Fault::BadOperands, refusal);
+    const Outcome<Objektdaten*> cutter = BuildDrillingPrism(section, u, nearest, farthest, convex, cylinder,
+                                                            cutterColour, solid->group, calls.tell);
+    if (!cutter) return Refused(cutter.failure(), calls);
+    if (const int32_t refusal = AppendOperand(cutter.value(), BooleanDifference)) {
+        DeleteObject(1, cutter.value());
+        return Refused(Fail(Fault::BadOperands, refusal), calls);
     }
     const Outcome<BooleanRecord> drilled =
         RunBooleanOnSelection({BooleanDifference, solid->colourName, solid->lineWidth, solid->group}, calls);

@@ -29,20 +29,23 @@ std::vector<Vector3> RegularSectionCorners(const Vector3& centre, const Vector3&
 // moved across to the plane through the origin, then set at the smallest and
 // at the largest reach along direction. A section traced clockwise about
 // direction is taken the other way round, so that a non-convex cutter's
-// faces still face outwards. Nil for fewer than 3 corners (or any other count
-// than 40 for the cylinder), a zero direction, or a failed build. A face
-// without a plane is told at once.
-Objektdaten* BuildDrillingPrism(std::vector<Vector3> section, const Vector3& direction, Extended nearest,
-                                Extended farthest, bool convex, bool cylinder, const std::string& colourName,
-                                int32_t group, const Tell& tell = {});
+// faces still face outwards. BadOperands for a section the cutter cannot take:
+// message 219 (a face without a plane) for a side shorter than the point
+// tolerance or a section narrower than it, its own text for sides that cross,
+// none for fewer than 3 corners (or any other count than 40 for the cylinder)
+// or a zero direction; the builder's failure when the template is not built.
+// A face without a plane is told at once.
+Outcome<Objektdaten*> BuildDrillingPrism(std::vector<Vector3> section, const Vector3& direction, Extended nearest,
+                                         Extended farthest, bool convex, bool cylinder, const std::string& colourName,
+                                         int32_t group, const Tell& tell = {});
 
 // Drills the solid: the cutter reaches a tenth beyond the solid's extent along
 // direction on either side and is subtracted with the solid's colour, width
 // and group. The result (the object list's last) when the difference ran.
-// BadOperands with the model unchanged when the solid or the cutter is refused
-// as an operand (the message refusing it; 0 when the section builds no
-// cutter); the difference's failure after calls.failed has put back the state
-// before it.
+// With the model unchanged, the failure refusing the solid or the cutter as
+// an operand, or the cutter's own (BuildDrillingPrism), told through
+// calls.tell; the difference's failure after calls.failed has put back the
+// state before it.
 Outcome<Objektdaten*> DrillHole(Objektdaten* solid, const std::vector<Vector3>& section, const Vector3& direction,
                                 bool convex, bool cylinder, const std::string& cutterColour,
                                 const BooleanCalls& calls);

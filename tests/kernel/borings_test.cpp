@@ -16,6 +16,7 @@
 #include "commands/borings_command.h"
 #include "commands/object_information.h"
 #include "core/list.h"
+#include "core/message_catalogue.h"
 #include "core/model_state.h"
 #include "core/object_lists.h"
 #include "core/preferences.h"
@@ -59,11 +60,12 @@ Drilled DrillFirstObject(const std::vector<Vector3>& section, const Vector3& dir
     return out;
 }
 
-void ExpectSoundResult(Objektdaten& result, Extended volume, ShapeCounts counts, int genus) {
+void ExpectSoundResult(Objektdaten& result, Extended volume, ShapeCounts counts, int genus,
+                       Extended tolerance = 1e-5L) {
     SolidShape shape;
     shape.genus = genus;
     EXPECT_EQ(JoinedFailures(SolidCheckFailures(result, shape)), "");
-    EXPECT_NEAR(SolidVolume(&result), volume, 1e-5L);
+    EXPECT_NEAR(SolidVolume(&result), volume, tolerance);
     if (counts.points < 0) return;
     const ShapeCounts got = CountsOf(result);
     EXPECT_EQ(got.points, counts.points);
@@ -133,8 +135,10 @@ TEST_F(Borings, TheCutterReachesFromEndToEndAndFacesOutwards) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Objektdaten* cutter = BuildDrillingPrism(c.section, {-2, 0, 0}, -1, 11, c.convex, c.cylinder, "gelb", 1);
-        ASSERT_NE(cutter, nullptr);
+        const Outcome<Objektdaten*> built =
+            BuildDrillingPrism(c.section, {-2, 0, 0}, -1, 11, c.convex, c.cylinder, "gelb", 1);
+        ASSERT_TRUE(built.ok());
+        Objektdaten* cutter = built.value();
         EXPECT_EQ(cutter->firstLine->line, c.line);
         EXPECT_EQ(cutter->firstLine, model().ProtocolTail);
         EXPECT_NEAR(OrientedLoopVolume(*cutter), 12 * c.area, 1e-9L);
@@ -147,23 +151,34 @@ TEST_F(Borings, TheCutterReachesFromEndToEndAndFacesOutwards) {
         EXPECT_EQ(i, 2 * n);
         StartAfresh();
     }
-    EXPECT_EQ(BuildDrillingPrism(RegularSectionCorners({}, {0, 0, 1}, 1, 6), {0, 0, 1}, 0, 1, true, true, "rot", 1),
-              nullptr);  // a cylinder is drilled with 40 sides only
+    EXPECT_FALSE(BuildDrillingPrism(RegularSectionCorners({}, {0, 0, 1}, 1, 6), {0, 0, 1}, 0, 1, true, true, "rot", 1)
+                     .ok());  // a cylinder is drilled with 40 sides only
 }
 
+// A refused section leaves the box and the protocol as they were and says why:
+// a face of the cutter without a plane, or sides that cross.
 TEST_F(Borings, SectionsThatDrillNothing) {
+    prefs().CurrentLanguage = 0;
+    const std::string noPlane = MessageText(219);
+    const std::string crossing = "The sides of the cross-section cross each other.";
     struct Case {
         const char* name;
         std::vector<Vector3> section;
         bool drilled;
+        std::string told;
     };
     const Case cases[] = {
-        {"a hexagon beside the box", RegularSectionCorners({20, 20, 0}, {0, 0, 1}, 1, 6), true},
-        {"two points", {{0, 2, 2}, {0, 3, 3}}, false},
-        {"nothing", {}, false},
-        {"a bow tie", {{1, 1, 0}, {3, 3, 0}, {3, 1, 0}, {1, 3, 0}}, false},
-        {"a pentagram", {{2, 3.5L, 0}, {2.9L, 0.8L, 0}, {0.6L, 2.5L, 0}, {3.4L, 2.5L, 0}, {1.1L, 0.8L, 0}}, false},
-        {"all on one line", {{1, 1, 0}, {2, 2, 0}, {3, 3, 0}}, false},
+        {"a hexagon beside the box", RegularSectionCorners({20, 20, 0}, {0, 0, 1}, 1, 6), true, ""},
+        {"two points", {{0, 2, 2}, {0, 3, 3}}, false, ""},
+        {"nothing", {}, false, ""},
+        {"a bow tie", {{1, 1, 0}, {3, 3, 0}, {3, 1, 0}, {1, 3, 0}}, false, crossing},
+        {"a pentagram", {{2, 3.5L, 0}, {2.9L, 0.8L, 0}, {0.6L, 2.5L, 0}, {3.4L, 2.5L, 0}, {1.1L, 0.8L, 0}}, false,
+         crossing},
+        {"all on one line", {{1, 1, 0}, {2, 2, 0}, {3, 3, 0}}, false, noPlane},
+        {"narrower than the tolerance", {{1, 1, 0}, {3, 1, 0}, {2, 1 + 5e-6L, 0}}, false, noPlane},
+        {"a side shorter than the tolerance", {{1, 1, 0}, {3, 1, 0}, {3, 3, 0}, {3 - 5e-6L, 3, 0}}, false, noPlane},
+        {"a 40-gon of sides 0.8 tolerances", RegularSectionCorners({2, 2, 0}, {0, 0, 1}, 5e-5L, 40), false,
+         noPlane},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -171,15 +186,47 @@ TEST_F(Borings, SectionsThatDrillNothing) {
         const ModelState& m = model();
         const uint32_t lines = m.ProtocolLineCount;
         Objektdaten* box = m.ObjectListHead;
-        const Drilled drilled = DrillFirstObject(c.section, {0, 0, 1}, true, false);
+        ui.clear();
+        const Drilled drilled = DrillFirstObject(c.section, {0, 0, 1}, true, c.section.size() == 40);
         EXPECT_EQ(drilled.done, c.drilled);
         ASSERT_EQ(m.ObjectCount, 1);
         if (c.drilled) ExpectSoundResult(*drilled.result, 64, {8, 12, 6}, 0);
         if (!c.drilled) {
             EXPECT_EQ(m.ObjectListHead, box);
             EXPECT_EQ(m.ProtocolLineCount, lines);
+            EXPECT_EQ(m.SelectionHead, nullptr);
         }
+        std::vector<std::string> told;
+        for (const MessageRequest& message : ui.messages()) told.push_back(message.text);
+        EXPECT_EQ(told, c.told.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.told});
         StartAfresh();
+    }
+}
+
+// A small solid drills as a large one: a box of side 2s with a square and a
+// 40-sided hole of circumradius s/2 along z through its middle, s down to
+// 1e-3 (the 40-gon's sides are then 7.8 tolerances long). What is left is the
+// box less the section's area times the depth, to a millionth.
+TEST_F(Borings, SmallBoringsDrill) {
+    struct Hole {
+        const char* name;
+        int corners;
+        bool cylinder;
+        ShapeCounts counts;
+    };
+    const Hole holes[] = {{"square", 4, false, {16, 24, 10}}, {"cylinder", 40, true, {88, 132, 46}}};
+    for (const Extended s : {1.0L, 0.1L, 0.01L, 0.002L, 0.001L}) {
+        for (const Hole& hole : holes) {
+            SCOPED_TRACE(std::string(hole.name) + " at scale " + std::to_string(static_cast<double>(s)));
+            Build(BoxLines({0, 0, 0}, {2 * s, 2 * s, 2 * s}));
+            const Extended r = s / 2;
+            const Drilled drilled = DrillFirstObject(RegularSectionCorners({s, s, 0}, {0, 0, 1}, r, hole.corners),
+                                                     {0, 0, 1}, true, hole.cylinder);
+            ASSERT_TRUE(drilled.done) << model().ErrorText;
+            const Extended volume = 8 * s * s * s - 2 * s * RegularArea(hole.corners, r);
+            ExpectSoundResult(*drilled.result, volume, hole.counts, 1, 1e-6L * volume);
+            StartAfresh();
+        }
     }
 }
 

@@ -493,6 +493,27 @@ TEST(Kivdump, BoringsThroughABox) {
     }
 }
 
+// A box of side 0.002 takes a square hole of circumradius 0.0005 (sides 70
+// tolerances long) as a large box does; a 40-gon of sides 0.8 tolerances is
+// refused, and the message says that a face of the cutter has no plane.
+TEST(Kivdump, ABoringInASmallSolidDrillsAndARefusalSaysWhy) {
+    const std::string project = ::testing::TempDir() + "kivdump_small_box.txt";
+    std::ofstream(project) << "EW rot\n  S(0.002,0.002,0.002)\n";
+    const Result drilled = RunKivdump("'" + project + "' --bore 1 regular 4 0.001 0.001 0 0 0 1 0.0005 --info 1",
+                                      "/dev/null");
+    EXPECT_EQ(drilled.status, 0);
+    for (const char* line : {" 16 Punkte\n", " 24 Kanten\n", " 10 Flächen\n"})
+        EXPECT_NE(drilled.out.find(line), std::string::npos) << line << drilled.out;
+    const std::string errors = ::testing::TempDir() + "kivdump_bore_errors.txt";
+    const Result refused =
+        RunKivdump("'" + project + "' --bore 1 cylindrical 40 0.001 0.001 0 0 0 1 0.00005", errors);
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_NE(ReadFile(errors).find("(219)\nkivdump: the boring failed"), std::string::npos) << ReadFile(errors);
+    std::remove(errors.c_str());
+    std::remove(project.c_str());
+}
+
 }  // namespace
 
 // The unit cube cut at z = 0.3: the lower part first, then the upper; a plane
