@@ -17,6 +17,19 @@ namespace kiv {
 // among the uses.
 bool InsideBoundary(const FacePlanePoint& point, const std::vector<EdgeUseNode*>& uses, const Vector3& normal);
 
+// A stretch of a face's boundary from start to end: an edge, or the part of
+// one up to a corner of the face lying on it.
+struct BoundarySide {
+    const PointNode* start;
+    const PointNode* end;
+    const EdgeNode* edge;
+};
+
+// As PairUsesAtCorner, for the sides of a boundary.
+bool PairSidesAtCorner(const PointNode* corner, const std::vector<int>& atCorner,
+                       const std::vector<BoundarySide>& sides, const Vector3& normal,
+                       std::vector<std::pair<int, int>>& pairs);
+
 // The uses ending at the corner (indices into faceUses) in pairs that bound
 // one region together; a sliver cut into the face between two of them, too
 // thin to probe, lies outside it as its neighbours lie inside. False when the

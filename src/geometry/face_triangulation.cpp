@@ -8,17 +8,19 @@
 
 #include "core/list.h"
 #include "core/vectors.h"
+#include "geometry/corners_on_sides.h"
+#include "geometry/face_loop_tracing.h"
 #include "geometry/point_in_ring.h"
 
 namespace kiv {
 
 namespace {
 
-using Loop = std::vector<const PointNode*>;
+using Loop = BoundaryLoop;
 
 // Each boundary edge once; an edge the face uses twice bridges to a hole and
 // encloses nothing. `asBuilt`: the edges a run under way has added are left out.
-std::vector<const EdgeNode*> BoundaryEdges(const FaceNode* face, bool asBuilt) {
+std::vector<BoundarySide> BoundarySides(const FaceNode* face, bool asBuilt) {
     std::unordered_map<const EdgeNode*, int> uses;
     std::vector<const EdgeNode*> order;
     for (const EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse)) {
@@ -26,44 +28,19 @@ std::vector<const EdgeNode*> BoundaryEdges(const FaceNode* face, bool asBuilt) {
         if (asBuilt && use->orientation != UseBoundary) continue;
         if (uses[use->edge]++ == 0) order.push_back(use->edge);
     }
-    std::vector<const EdgeNode*> edges;
+    std::vector<BoundarySide> sides;
     for (const EdgeNode* e : order)
-        if (uses[e] % 2 == 1 && e->startPoint != e->endPoint) edges.push_back(e);
-    return edges;
+        if (uses[e] % 2 == 1 && e->startPoint != e->endPoint) sides.push_back({e->startPoint, e->endPoint, e});
+    return sides;
 }
 
-// Loops through shared point nodes; false when some chain stays open.
-bool TraceLoops(const std::vector<const EdgeNode*>& edges, std::vector<Loop>& loops) {
-    std::unordered_map<const PointNode*, std::vector<size_t>> at;
-    for (size_t i = 0; i < edges.size(); ++i) {
-        at[edges[i]->startPoint].push_back(i);
-        at[edges[i]->endPoint].push_back(i);
-    }
-    std::vector<char> used(edges.size(), 0);
-    bool closed = true;
-    for (size_t first = 0; first < edges.size(); ++first) {
-        if (used[first]) continue;
-        used[first] = 1;
-        const PointNode* start = edges[first]->startPoint;
-        const PointNode* current = edges[first]->endPoint;
-        Loop loop{start};
-        while (current != start) {
-            loop.push_back(current);
-            size_t next = edges.size();
-            for (const size_t k : at[current])
-                if (!used[k]) {
-                    next = k;
-                    break;
-                }
-            if (next == edges.size()) {
-                closed = false;
-                loop.clear();
-                break;
-            }
-            used[next] = 1;
-            current = edges[next]->startPoint == current ? edges[next]->endPoint : edges[next]->startPoint;
-        }
-        if (loop.size() >= 3) loops.push_back(std::move(loop));
+// Loops that touch may meet inside a side of one of them: split there, they
+// meet at a corner and are traced apart. A single loop is left as it is.
+bool TraceLoops(std::vector<BoundarySide> sides, std::vector<Loop>& loops) {
+    bool closed = TraceBoundaryLoops(sides, loops);
+    if (loops.size() > 1 && SplitSidesAtCorners(sides)) {
+        loops.clear();
+        closed = TraceBoundaryLoops(sides, loops);
     }
     return closed;
 }
@@ -479,7 +456,7 @@ std::vector<int> HoleParents(const std::vector<std::vector<Flat>>& rings) {
 
 FaceBoundary TraceFaceBoundary(const FaceNode* face) {
     FaceBoundary boundary;
-    boundary.closed = TraceLoops(BoundaryEdges(face, false), boundary.loops);
+    boundary.closed = TraceLoops(BoundarySides(face, false), boundary.loops);
     if (!boundary.loops.empty()) boundary.holeOf = HoleParents(FlatRings(boundary.loops));
     return boundary;
 }
@@ -487,7 +464,7 @@ FaceBoundary TraceFaceBoundary(const FaceNode* face) {
 bool BuildFaceTriangles(const FaceNode* face, std::vector<FaceTriangle>& triangles, const CancelCheck& cancelled,
                         bool asBuilt) {
     std::vector<Loop> loops;
-    bool complete = TraceLoops(BoundaryEdges(face, asBuilt), loops);
+    bool complete = TraceLoops(BoundarySides(face, asBuilt), loops);
     if (loops.empty()) return false;
     const std::vector<std::vector<Flat>> rings = FlatRings(loops);
     const std::vector<int> parent = HoleParents(rings);

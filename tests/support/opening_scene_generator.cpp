@@ -247,7 +247,41 @@ bool Proper(const GridSolid& solid) {
     return CellsOf(BoxesOf(solid.Pieces("gelb"))).volume > 0;
 }
 
+// Two openings meeting at the corner (cx, cy) alone, each through the host or
+// a pocket from its top.
+GridSolid DrawCornerHost(Draw& draw, bool notch) {
+    const int X = 8 + draw.Below(13), Y = 8 + draw.Below(13), Z = 6 + draw.Below(11);
+    GridSolid host{{{0, 0, 0}, {X, Y, Z}}, {}};
+    const int cx = 2 + draw.Below(X - 3), cy = 2 + draw.Below(Y - 3);
+    const Span x{1 + draw.Below(cx - 1), cx}, y{1 + draw.Below(cy - 1), cy};
+    const auto depth = [&] { return draw.Chance(0.5L) ? Span{-4, Z + 4} : Span{1 + draw.Below(Z - 2), Z + 4}; };
+    const Span beyondX{cx, notch ? X + 4 : cx + 1 + draw.Below(X - 1 - cx)};
+    const Span beyondY{cy, notch ? Y + 4 : cy + 1 + draw.Below(Y - 1 - cy)};
+    host.cuts = {Cut(x, y, depth()), Cut(beyondX, beyondY, depth())};
+    return host;
+}
+
 }  // namespace
+
+OpeningScene GenerateCornerOpeningScene(uint64_t seed, int index) {
+    Draw draw = SceneDraw(seed, 1000000 + index);
+    const bool notch = draw.Chance(0.3L);
+    const auto kind = static_cast<Second>(draw.Below(6));
+    const GridSolid host = DrawCornerHost(draw, notch);
+    OpeningScene scene;
+    scene.id = std::to_string(seed) + ":c" + std::to_string(index);
+    scene.first = host.Pieces("rot");
+    GridSolid second = DrawSecond(draw, host, kind);
+    for (int attempt = 0; attempt < 100 && !Proper(second); ++attempt) second = DrawSecond(draw, host, kind);
+    scene.second = second.Pieces("gelb");
+    const DrawnFrame frame = DrawFrame(draw);
+    scene.frame = frame.lines;
+    const auto size = [&](int axis) { return LineNumber(Step * host.box.hi[axis]); };
+    scene.description = "box " + size(0) + " x " + size(1) + " x " + size(2) +
+                        (notch ? " with a hole at a notch's corner, " : " with two openings meeting at a corner, ") +
+                        SecondNames[int(kind)] + ", " + frame.name;
+    return scene;
+}
 
 OpeningScene GenerateOpeningScene(uint64_t seed, int index) {
     Draw draw = SceneDraw(seed, index);

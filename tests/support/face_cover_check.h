@@ -1,0 +1,25 @@
+#pragma once
+// What the users of a solid's face triangles see: the triangles of each face
+// cover it once, the STL file read back is closed, turned outwards and
+// encloses the solid's volume, and the information gives its area and volume.
+
+#include <string>
+
+#include "core/model_records.h"
+
+namespace kiv::test {
+
+// Every fault found, each led by "; "; empty when the triangles of every face
+// cover it (all inside it, no two overlapping) and their areas sum to `area`.
+std::string TriangleFaults(const Objektdaten& solid, Extended area);
+
+// The faults of the STL file of the solid alone (the model's other objects
+// hidden), written to `path` and read back by our reader and by admesh where
+// `admesh` is set. The volume is held to what the file's floats can keep.
+std::string StlFaults(const Objektdaten& solid, Extended volume, Extended area, const std::string& path,
+                      bool admesh);
+
+// The faults of the information's surface area and volume.
+std::string InformationFaults(Objektdaten& solid, Extended volume, Extended area);
+
+}  // namespace kiv::test
