@@ -108,7 +108,7 @@ bool InsideBoundary(const FacePlanePoint& point, const std::vector<EdgeUseNode*>
 
 bool PairSidesAtCorner(const PointNode* corner, const std::vector<int>& atCorner,
                        const std::vector<BoundarySide>& sides, const Vector3& normal,
-                       std::vector<std::pair<int, int>>& pairs) {
+                       std::vector<std::pair<int, int>>& pairs, bool acrossOutside) {
     std::vector<Spoke> spokes;
     if (!SortedSpokes(corner, atCorner, sides, normal, spokes)) return false;
     const Extended reach = ProbeReach(corner, atCorner, sides, normal);
@@ -136,7 +136,7 @@ bool PairSidesAtCorner(const PointNode* corner, const std::vector<int>& atCorner
         if (side[k] >= 0 ? inside[k] != (side[k] == 1) : inside[k]) return false;
     }
     for (size_t k = 0; k < n; ++k)
-        if (inside[k]) pairs.emplace_back(spokes[k].side, spokes[(k + 1) % n].side);
+        if (inside[k] != acrossOutside) pairs.emplace_back(spokes[k].side, spokes[(k + 1) % n].side);
     return true;
 }
 

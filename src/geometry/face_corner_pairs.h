@@ -25,10 +25,11 @@ struct BoundarySide {
     const EdgeNode* edge;
 };
 
-// As PairUsesAtCorner, for the sides of a boundary.
+// As PairUsesAtCorner, for the sides of a boundary; `acrossOutside`: the
+// pairs that bound one sector outside the face together instead.
 bool PairSidesAtCorner(const PointNode* corner, const std::vector<int>& atCorner,
                        const std::vector<BoundarySide>& sides, const Vector3& normal,
-                       std::vector<std::pair<int, int>>& pairs);
+                       std::vector<std::pair<int, int>>& pairs, bool acrossOutside = false);
 
 // The uses ending at the corner (indices into faceUses) in pairs that bound
 // one region together; a sliver cut into the face between two of them, too

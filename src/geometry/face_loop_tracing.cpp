@@ -34,7 +34,7 @@ int EndAt(const std::vector<BoundarySide>& sides, size_t side, const PointNode* 
 
 // For end k % 2 of side k / 2, at a corner of more than two sides, the side
 // the boundary goes on by; -1 elsewhere and where the corner is not clear.
-std::vector<int> OnwardAtCorners(const std::vector<BoundarySide>& sides, const SidesAt& at) {
+std::vector<int> OnwardAtCorners(const std::vector<BoundarySide>& sides, const SidesAt& at, TouchingLoops touching) {
     std::vector<int> onward;
     Vector3 normal;
     std::vector<int> atCorner;
@@ -48,7 +48,7 @@ std::vector<int> OnwardAtCorners(const std::vector<BoundarySide>& sides, const S
         }
         atCorner.assign(here.begin(), here.end());
         pairs.clear();
-        if (!PairSidesAtCorner(corner, atCorner, sides, normal, pairs)) continue;
+        if (!PairSidesAtCorner(corner, atCorner, sides, normal, pairs, touching == TouchingLoops::Apart)) continue;
         for (const auto& [a, b] : pairs) {
             onward[EndAt(sides, a, corner)] = b;
             onward[EndAt(sides, b, corner)] = a;
@@ -59,13 +59,14 @@ std::vector<int> OnwardAtCorners(const std::vector<BoundarySide>& sides, const S
 
 }  // namespace
 
-bool TraceBoundaryLoops(const std::vector<BoundarySide>& sides, std::vector<BoundaryLoop>& loops) {
+bool TraceBoundaryLoops(const std::vector<BoundarySide>& sides, TouchingLoops touching,
+                        std::vector<BoundaryLoop>& loops) {
     SidesAt at;
     for (size_t i = 0; i < sides.size(); ++i) {
         at[sides[i].start].push_back(i);
         at[sides[i].end].push_back(i);
     }
-    const std::vector<int> onward = OnwardAtCorners(sides, at);
+    const std::vector<int> onward = OnwardAtCorners(sides, at, touching);
     std::vector<char> used(sides.size(), 0);
     bool closed = true;
     for (size_t first = 0; first < sides.size(); ++first) {

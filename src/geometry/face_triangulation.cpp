@@ -35,12 +35,12 @@ std::vector<BoundarySide> BoundarySides(const FaceNode* face, bool asBuilt) {
 }
 
 // Loops that touch may meet inside a side of one of them: split there, they
-// meet at a corner and are traced apart. A single loop is left as it is.
-bool TraceLoops(std::vector<BoundarySide> sides, std::vector<Loop>& loops) {
-    bool closed = TraceBoundaryLoops(sides, loops);
+// meet at a corner of both. A single loop is left as it is.
+bool TraceLoops(std::vector<BoundarySide> sides, TouchingLoops touching, std::vector<Loop>& loops) {
+    bool closed = TraceBoundaryLoops(sides, touching, loops);
     if (loops.size() > 1 && SplitSidesAtCorners(sides)) {
         loops.clear();
-        closed = TraceBoundaryLoops(sides, loops);
+        closed = TraceBoundaryLoops(sides, touching, loops);
     }
     return closed;
 }
@@ -456,7 +456,7 @@ std::vector<int> HoleParents(const std::vector<std::vector<Flat>>& rings) {
 
 FaceBoundary TraceFaceBoundary(const FaceNode* face) {
     FaceBoundary boundary;
-    boundary.closed = TraceLoops(BoundarySides(face, false), boundary.loops);
+    boundary.closed = TraceLoops(BoundarySides(face, false), TouchingLoops::Apart, boundary.loops);
     if (!boundary.loops.empty()) boundary.holeOf = HoleParents(FlatRings(boundary.loops));
     return boundary;
 }
@@ -464,7 +464,9 @@ FaceBoundary TraceFaceBoundary(const FaceNode* face) {
 bool BuildFaceTriangles(const FaceNode* face, std::vector<FaceTriangle>& triangles, const CancelCheck& cancelled,
                         bool asBuilt) {
     std::vector<Loop> loops;
-    bool complete = TraceLoops(BoundarySides(face, asBuilt), loops);
+    // A hole joined to what it touches needs no bridge there, where one found
+    // by sight could cross the other.
+    bool complete = TraceLoops(BoundarySides(face, asBuilt), TouchingLoops::Joined, loops);
     if (loops.empty()) return false;
     const std::vector<std::vector<Flat>> rings = FlatRings(loops);
     const std::vector<int> parent = HoleParents(rings);

@@ -15,6 +15,7 @@
 #include <sstream>
 #include <vector>
 
+#include "core/list.h"
 #include "core/object_fixture.h"
 
 namespace kiv::test {
@@ -315,6 +316,63 @@ TEST_F(VrmlFaceIndicesTest, ABoundaryTouchingItselfIsWrittenAsTriangles) {
     EXPECT_EQ(ColourIndexCount(), 4u);
     EXPECT_EQ(failures, 0);
     EXPECT_EQ(model().ErrorText, "");
+}
+
+// Loops sharing a corner node, in any order of the face's edges: the polygons
+// written cover the face, none crossing itself.
+TEST_F(VrmlFaceIndicesTest, LoopsTouchingAtACornerInAnyOrderOfTheEdges) {
+    const struct {
+        const char* name;
+        std::vector<Ring> rings;
+        Extended area;
+    } cases[] = {
+        {"two holes meeting at a corner", {Square(0, 0, 4), Square(1, 1, 1), Square(2, 2, 1)}, 14},
+        {"hole at the inner corner of an L", {{{0, 0}, {4, 0}, {4, 2}, {2, 2}, {2, 4}, {0, 4}}, Square(1, 1, 1)}, 11},
+        {"two squares meeting at a corner", {Square(0, 0, 2), Square(2, 2, 2)}, 8},
+        {"loops touching at two points",
+         {Square(0, 0, 3),
+          {{0.5L, 0.5L}, {2.5L, 0.5L}, {2.5L, 2.5L}, {2, 2.5L}, {2, 1}, {1, 1}, {1, 2.5L}, {0.5L, 2.5L}},
+          {{1, 2.5L}, {2, 2.5L}, {2, 2.75L}, {1, 2.75L}}},
+         6.25L},
+    };
+    for (const auto& c : cases) {
+        ObjectTest::TearDown();
+        ObjectTest::SetUp();
+        flat.clear();
+        MakeFace({0, 0, 1});
+        std::map<std::pair<Extended, Extended>, PointNode*> at;
+        for (const Ring& ring : c.rings) {
+            std::vector<PointNode*> points;
+            for (const Vector2& p : ring) {
+                PointNode*& node = at[{p.x, p.y}];
+                if (!node) {
+                    node = AddPoint(object, p.x, p.y, 0);
+                    node->number = static_cast<int32_t>(flat.size());
+                    flat[node->number] = p;
+                }
+                points.push_back(node);
+            }
+            for (size_t i = 0; i < points.size(); ++i) AddEdge(object, points[i], points[(i + 1) % points.size()], face);
+        }
+        std::vector<EdgeUseNode*> uses;
+        for (EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse)) uses.push_back(use);
+        for (size_t order = 0; order < 2 * uses.size(); ++order) {
+            std::vector<EdgeUseNode*> listed = uses;
+            std::rotate(listed.begin(), listed.begin() + static_cast<long>(order / 2), listed.end());
+            if (order % 2 == 1) std::reverse(listed.begin(), listed.end());
+            face->firstEdgeUse = face->lastEdgeUse = nullptr;
+            for (EdgeUseNode* use : listed) Append(use, face->firstEdgeUse, face->lastEdgeUse);
+            text = VrmlText{};
+            line = "      ";
+            Extended area = 0;
+            for (const auto& p : Write()) {
+                EXPECT_FALSE(CrossesItself(p)) << c.name << " " << order;
+                area += SignedArea(p);
+            }
+            EXPECT_NEAR(static_cast<double>(area), static_cast<double>(c.area), 1e-12) << c.name << " " << order;
+            EXPECT_EQ(failures, 0) << c.name << " " << order;
+        }
+    }
 }
 
 TEST_F(VrmlFaceIndicesTest, AnOpenBoundaryWritesNothingAndCountsAFailure) {

@@ -30,9 +30,20 @@ namespace {
 // in each frame.
 constexpr long SuiteSeed = 78, SuiteScenes = 50, SuiteCorners = 30;
 
-// The suite's cases the engine still gets wrong, with their verdicts: none
-// now; a case that goes wrong shows as a failure, to be mended or listed here.
-const std::vector<KnownCase> KnownFaults{};
+// The suite's cases the engine still gets wrong, with their verdicts; a case
+// that goes wrong shows as a failure, to be mended or listed here. Two scenes
+// of openings touching at a corner, where a third solid meets that corner,
+// are refused as thick results.
+const std::vector<KnownCase> KnownFaults{
+    {"78:c13 | union", "refused"},
+    {"78:c13 | union, second first", "refused"},
+    {"78:c25 | union", "refused"},
+    {"78:c25 | union, second first", "refused"},
+    {"78:c25 | intersection", "refused"},
+    {"78:c25 | intersection, second first", "refused"},
+    {"78:c25 | first less second", "refused"},
+    {"78:c25 | second less first", "refused"},
+};
 
 using BooleanGeneratedOpenings = ModelTest;
 

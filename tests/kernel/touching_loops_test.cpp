@@ -119,7 +119,7 @@ std::vector<std::string> Faults(const TouchCase& c, const NamedFrame& frame) {
         Relist(*solid, order);
         const std::string path = ::testing::TempDir() + "touching_loops.stl";
         const std::string faults = TriangleFaults(*solid, c.area) + InformationFaults(*solid, c.volume, c.area) +
-                                   StlFaults(*solid, c.volume, c.area, path, order == 0);
+                                   StlFaults(*solid, c.volume, c.area, path, {.admesh = order == 0});
         if (!faults.empty()) lines.push_back("edges listed " + std::to_string(order) + " | " + faults.substr(2));
     }
     return lines;

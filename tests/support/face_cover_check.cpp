@@ -83,18 +83,18 @@ std::string TriangleFaults(const Objektdaten& solid, Extended area) {
 }
 
 std::string StlFaults(const Objektdaten& solid, Extended volume, Extended area, const std::string& path,
-                      bool admesh) {
+                      StlCheck check) {
     const Extended share = FloatShare(solid, volume, area);
     for (Objektdaten* o : Walk(model().ObjectListHead, model().ObjectListTail)) o->visible = o == &solid ? 1 : 0;
     if (ExportStl(path) != StlExportResult::Written) return "; the STL export failed";
     const Extended cube = std::pow(StlModelScale(), 3);
     const StlRead stl = ReadStl(path);
-    const AdmeshReport read = admesh ? RunAdmesh(path) : AdmeshReport{};
+    const AdmeshReport read = check.admesh ? RunAdmesh(path) : AdmeshReport{};
     std::remove(path.c_str());
     if (!stl.ok) return "; the STL file does not read";
     std::string faults;
     const FacetEdgeRuns runs = RunsOfFacetEdges(stl);
-    if (runs.turned || runs.open)
+    if (runs.turned || (check.gapless && runs.open))
         faults += "; STL: " + std::to_string(runs.turned) + " edges run more often one way, " +
                   std::to_string(runs.open) + " open";
     if (const Extended enclosed = SignedVolume(stl) / cube; !Near(enclosed, volume, share))

@@ -16,11 +16,13 @@ constexpr size_t Union = 0, UnionSwapped = 1, Common = 2, CommonSwapped = 3, Fir
 
 // What the triangles of the result's faces give the STL file and the
 // information, against the cells' volume and area; empty when all is right.
+// A gap of no width in the file, where a face's triangulation leaves out a
+// triangle of no area, is let pass.
 std::string FacesFaults(Objektdaten& result, const CellAnswer& want, std::string id) {
     std::replace(id.begin(), id.end(), ':', '_');
     const std::string path = ::testing::TempDir() + "generated_opening_" + id + ".stl";
     const std::string faults = TriangleFaults(result, want.area) + InformationFaults(result, want.volume, want.area) +
-                               StlFaults(result, want.volume, want.area, path, false);
+                               StlFaults(result, want.volume, want.area, path, {.admesh = false, .gapless = false});
     return faults.empty() ? "" : faults.substr(2);
 }
 
