@@ -17,12 +17,18 @@ Vector3 NormalOfSides(const std::vector<BoundarySide>& sides) {
     Vector3 far = origin;
     Extended farthest = 0;
     for (const BoundarySide& side : sides)
-        if (const Extended d = VecLength(side.end->position - origin); d > farthest) farthest = d, far = side.end->position;
+        if (const Extended d = VecLength(side.end->position - origin); d > farthest) {
+            farthest = d;
+            far = side.end->position;
+        }
     Vector3 normal;
     Extended largest = 0;
     for (const BoundarySide& side : sides) {
         const Vector3 n = Cross(far - origin, side.end->position - origin);
-        if (const Extended l = VecLength(n); l > largest) largest = l, normal = n;
+        if (const Extended l = VecLength(n); l > largest) {
+            largest = l;
+            normal = n;
+        }
     }
     return normal;
 }
@@ -35,17 +41,13 @@ int EndAt(const std::vector<BoundarySide>& sides, size_t side, const PointNode* 
 // For end k % 2 of side k / 2, at a corner of more than two sides, the side
 // the boundary goes on by; -1 elsewhere and where the corner is not clear.
 std::vector<int> OnwardAtCorners(const std::vector<BoundarySide>& sides, const SidesAt& at, TouchingLoops touching) {
-    std::vector<int> onward;
-    Vector3 normal;
+    const Vector3 normal = NormalOfSides(sides);
+    std::vector<int> onward(2 * sides.size(), -1);
+    if (VecLength(normal) == 0) return onward;
     std::vector<int> atCorner;
     std::vector<std::pair<int, int>> pairs;
     for (const auto& [corner, here] : at) {
         if (here.size() <= 2) continue;
-        if (onward.empty()) {
-            onward.assign(2 * sides.size(), -1);
-            normal = NormalOfSides(sides);
-            if (VecLength(normal) == 0) return {};
-        }
         atCorner.assign(here.begin(), here.end());
         pairs.clear();
         if (!PairSidesAtCorner(corner, atCorner, sides, normal, pairs, touching == TouchingLoops::Apart)) continue;
@@ -66,7 +68,8 @@ bool TraceBoundaryLoops(const std::vector<BoundarySide>& sides, TouchingLoops to
         at[sides[i].start].push_back(i);
         at[sides[i].end].push_back(i);
     }
-    const std::vector<int> onward = OnwardAtCorners(sides, at, touching);
+    // Worked out at the first corner of more than two sides: most faces have none.
+    std::vector<int> onward;
     std::vector<char> used(sides.size(), 0);
     bool closed = true;
     for (size_t first = 0; first < sides.size(); ++first) {
@@ -78,7 +81,11 @@ bool TraceBoundaryLoops(const std::vector<BoundarySide>& sides, TouchingLoops to
         BoundaryLoop loop{start};
         for (;;) {
             const std::vector<size_t>& here = at[current];
-            const int paired = here.size() > 2 && !onward.empty() ? onward[EndAt(sides, via, current)] : -1;
+            int paired = -1;
+            if (here.size() > 2) {
+                if (onward.empty()) onward = OnwardAtCorners(sides, at, touching);
+                paired = onward[EndAt(sides, via, current)];
+            }
             // Back at the start, unless the boundary passes it again first.
             if (current == start && (paired < 0 || static_cast<size_t>(paired) == first)) break;
             loop.push_back(current);

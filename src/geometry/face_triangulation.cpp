@@ -8,7 +8,6 @@
 
 #include "core/list.h"
 #include "core/vectors.h"
-#include "geometry/corners_on_sides.h"
 #include "geometry/face_loop_tracing.h"
 #include "geometry/point_in_ring.h"
 
@@ -29,20 +28,10 @@ std::vector<BoundarySide> BoundarySides(const FaceNode* face, bool asBuilt) {
         if (uses[use->edge]++ == 0) order.push_back(use->edge);
     }
     std::vector<BoundarySide> sides;
+    sides.reserve(order.size());
     for (const EdgeNode* e : order)
         if (uses[e] % 2 == 1 && e->startPoint != e->endPoint) sides.push_back({e->startPoint, e->endPoint, e});
     return sides;
-}
-
-// Loops that touch may meet inside a side of one of them: split there, they
-// meet at a corner of both. A single loop is left as it is.
-bool TraceLoops(std::vector<BoundarySide> sides, TouchingLoops touching, std::vector<Loop>& loops) {
-    bool closed = TraceBoundaryLoops(sides, touching, loops);
-    if (loops.size() > 1 && SplitSidesAtCorners(sides)) {
-        loops.clear();
-        closed = TraceBoundaryLoops(sides, touching, loops);
-    }
-    return closed;
 }
 
 Vector3 NewellNormal(const Loop& loop) {
@@ -456,7 +445,7 @@ std::vector<int> HoleParents(const std::vector<std::vector<Flat>>& rings) {
 
 FaceBoundary TraceFaceBoundary(const FaceNode* face) {
     FaceBoundary boundary;
-    boundary.closed = TraceLoops(BoundarySides(face, false), TouchingLoops::Apart, boundary.loops);
+    boundary.closed = TraceBoundaryLoops(BoundarySides(face, false), TouchingLoops::Apart, boundary.loops);
     if (!boundary.loops.empty()) boundary.holeOf = HoleParents(FlatRings(boundary.loops));
     return boundary;
 }
@@ -466,7 +455,7 @@ bool BuildFaceTriangles(const FaceNode* face, std::vector<FaceTriangle>& triangl
     std::vector<Loop> loops;
     // A hole joined to what it touches needs no bridge there, where one found
     // by sight could cross the other.
-    bool complete = TraceLoops(BoundarySides(face, asBuilt), TouchingLoops::Joined, loops);
+    bool complete = TraceBoundaryLoops(BoundarySides(face, asBuilt), TouchingLoops::Joined, loops);
     if (loops.empty()) return false;
     const std::vector<std::vector<Flat>> rings = FlatRings(loops);
     const std::vector<int> parent = HoleParents(rings);

@@ -31,8 +31,7 @@ bool BuildFaceTriangles(const FaceNode* face, std::vector<FaceTriangle>& triangl
 // The face's closed boundary loops as point chains in tracing order, each
 // starting at the start of its first edge; loops that touch at a corner stay
 // loops of their own, and regions of the face touching there one loop through
-// it (a corner lying inside a side of another loop counts as its corner too);
-// holeOf names for each loop the loop
+// it; holeOf names for each loop the loop
 // whose hole it is, -1 for a loop that bounds the face from outside (an island
 // inside a hole too). closed is false when some chain of edges stays open; it
 // is not among the loops.

@@ -318,8 +318,9 @@ TEST_F(VrmlFaceIndicesTest, ABoundaryTouchingItselfIsWrittenAsTriangles) {
     EXPECT_EQ(model().ErrorText, "");
 }
 
-// Loops sharing a corner node, in any order of the face's edges: the polygons
-// written cover the face, none crossing itself.
+// Loops sharing a corner node, or a corner of one inside a side of another,
+// in any order of the face's edges: the polygons written cover the face, none
+// crossing itself.
 TEST_F(VrmlFaceIndicesTest, LoopsTouchingAtACornerInAnyOrderOfTheEdges) {
     const struct {
         const char* name;
@@ -329,6 +330,9 @@ TEST_F(VrmlFaceIndicesTest, LoopsTouchingAtACornerInAnyOrderOfTheEdges) {
         {"two holes meeting at a corner", {Square(0, 0, 4), Square(1, 1, 1), Square(2, 2, 1)}, 14},
         {"hole at the inner corner of an L", {{{0, 0}, {4, 0}, {4, 2}, {2, 2}, {2, 4}, {0, 4}}, Square(1, 1, 1)}, 11},
         {"two squares meeting at a corner", {Square(0, 0, 2), Square(2, 2, 2)}, 8},
+        {"hole's corner inside an edge of the outline", {Square(0, 0, 4), {{4, 2}, {3, 3}, {2, 2}, {3, 1}}}, 14},
+        {"hole's corner inside another hole's edge",
+         {Square(0, 0, 6), Square(1, 1, 2), {{3, 2}, {4, 3}, {5, 2}, {4, 1}}}, 30},
         {"loops touching at two points",
          {Square(0, 0, 3),
           {{0.5L, 0.5L}, {2.5L, 0.5L}, {2.5L, 2.5L}, {2, 2.5L}, {2, 1}, {1, 1}, {1, 2.5L}, {0.5L, 2.5L}},
