@@ -15,8 +15,8 @@
 #include <sstream>
 #include <vector>
 
-#include "core/list.h"
 #include "core/object_fixture.h"
+#include "support/edge_use_orders.h"
 
 namespace kiv::test {
 namespace {
@@ -358,14 +358,9 @@ TEST_F(VrmlFaceIndicesTest, LoopsTouchingAtACornerInAnyOrderOfTheEdges) {
             }
             for (size_t i = 0; i < points.size(); ++i) AddEdge(object, points[i], points[(i + 1) % points.size()], face);
         }
-        std::vector<EdgeUseNode*> uses;
-        for (EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse)) uses.push_back(use);
+        const std::vector<EdgeUseNode*> uses = ListedUses(face);
         for (size_t order = 0; order < 2 * uses.size(); ++order) {
-            std::vector<EdgeUseNode*> listed = uses;
-            std::rotate(listed.begin(), listed.begin() + static_cast<long>(order / 2), listed.end());
-            if (order % 2 == 1) std::reverse(listed.begin(), listed.end());
-            face->firstEdgeUse = face->lastEdgeUse = nullptr;
-            for (EdgeUseNode* use : listed) Append(use, face->firstEdgeUse, face->lastEdgeUse);
+            ListUsesInOrder(face, uses, order);
             text = VrmlText{};
             line = "      ";
             Extended area = 0;

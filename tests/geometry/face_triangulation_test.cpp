@@ -12,8 +12,8 @@
 #include <map>
 #include <vector>
 
-#include "core/list.h"
 #include "core/object_fixture.h"
+#include "support/edge_use_orders.h"
 
 namespace kiv::test {
 namespace {
@@ -221,14 +221,9 @@ TEST_F(FaceTriangulationTest, LoopsTouchingAtAPointInAnyOrderOfTheEdges) {
             }
             for (size_t i = 0; i < points.size(); ++i) AddEdge(object, points[i], points[(i + 1) % points.size()], face);
         }
-        std::vector<EdgeUseNode*> uses;
-        for (EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse)) uses.push_back(use);
+        const std::vector<EdgeUseNode*> uses = ListedUses(face);
         for (size_t order = 0; order < 2 * uses.size(); ++order) {
-            std::vector<EdgeUseNode*> listed = uses;
-            std::rotate(listed.begin(), listed.begin() + static_cast<long>(order / 2), listed.end());
-            if (order % 2 == 1) std::reverse(listed.begin(), listed.end());
-            face->firstEdgeUse = face->lastEdgeUse = nullptr;
-            for (EdgeUseNode* use : listed) Append(use, face->firstEdgeUse, face->lastEdgeUse);
+            ListUsesInOrder(face, uses, order);
             std::vector<FaceTriangle> triangles;
             EXPECT_TRUE(BuildFaceTriangles(face, triangles)) << c.name << " " << order;
             ExpectCovers(c, triangles);

@@ -13,6 +13,7 @@
 
 #include "core/list.h"
 #include "support/cut_solids.h"
+#include "support/edge_use_orders.h"
 #include "support/face_cover_check.h"
 #include "support/headless_fixture.h"
 
@@ -94,32 +95,28 @@ Objektdaten* Build(const TouchCase& c, const ObjectLines& frame, std::string& wh
     return BuildCutSolid(c.first, frame, why);
 }
 
-// Each face's edges listed in another order, as another operation or an
-// older file may list them: the loops must come out alike. Turned k places
-// along the list and reversed where k is odd.
-void Relist(Objektdaten& solid, int k) {
-    for (FaceNode* face : Walk(solid.firstFace, solid.lastFace)) {
-        std::vector<EdgeUseNode*> uses;
-        for (EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse)) uses.push_back(use);
-        std::rotate(uses.begin(), uses.begin() + static_cast<long>(k % uses.size()), uses.end());
-        if (k % 2 == 1) std::reverse(uses.begin(), uses.end());
-        face->firstEdgeUse = face->lastEdgeUse = nullptr;
-        for (EdgeUseNode* use : uses) Append(use, face->firstEdgeUse, face->lastEdgeUse);
-    }
-}
-
-// The faults of the solid as built and with its edges listed in seven other
-// orders, one line each.
+// The faults of the solid as built and with each face's edges listed in every
+// other order, as another operation or an older file may list them, the STL
+// file and the information in the first eight; one line each.
 std::vector<std::string> Faults(const TouchCase& c, const NamedFrame& frame) {
     std::string why;
     Objektdaten* solid = Build(c, frame.lines, why);
     if (!solid) return {"not built: " + why};
+    std::vector<std::vector<EdgeUseNode*>> uses;
+    size_t orders = 8;
+    for (const FaceNode* face : Walk(solid->firstFace, solid->lastFace)) {
+        uses.push_back(ListedUses(face));
+        orders = std::max(orders, 2 * uses.back().size());
+    }
     std::vector<std::string> lines;
-    for (int order = 0; order < 8; ++order) {
-        Relist(*solid, order);
-        const std::string path = ::testing::TempDir() + "touching_loops.stl";
-        const std::string faults = TriangleFaults(*solid, c.area) + InformationFaults(*solid, c.volume, c.area) +
-                                   StlFaults(*solid, c.volume, c.area, path, {.admesh = order == 0});
+    for (size_t order = 0; order < orders; ++order) {
+        size_t k = 0;
+        for (FaceNode* face : Walk(solid->firstFace, solid->lastFace)) ListUsesInOrder(face, uses[k++], order);
+        std::string faults = TriangleFaults(*solid, c.area);
+        if (order < 8)
+            faults += InformationFaults(*solid, c.volume, c.area) +
+                      StlFaults(*solid, c.volume, c.area, ::testing::TempDir() + "touching_loops.stl",
+                                {.admesh = order == 0});
         if (!faults.empty()) lines.push_back("edges listed " + std::to_string(order) + " | " + faults.substr(2));
     }
     return lines;

@@ -231,9 +231,9 @@ DrawnFrame DrawFrame(Draw& draw) {
     return frame;
 }
 
-std::string Describe(const GridSolid& host, Opening opening, Second second, const DrawnFrame& frame) {
+std::string Describe(const GridSolid& host, const std::string& opening, Second second, const DrawnFrame& frame) {
     const auto size = [&](int axis) { return LineNumber(Step * host.box.hi[axis]); };
-    return "box " + size(0) + " x " + size(1) + " x " + size(2) + " with " + OpeningNames[int(opening)] + ", " +
+    return "box " + size(0) + " x " + size(1) + " x " + size(2) + " with " + opening + ", " +
            SecondNames[int(second)] + ", " + frame.name;
 }
 
@@ -261,35 +261,11 @@ GridSolid DrawCornerHost(Draw& draw, bool notch) {
     return host;
 }
 
-}  // namespace
-
-OpeningScene GenerateCornerOpeningScene(uint64_t seed, int index) {
-    Draw draw = SceneDraw(seed, 1000000 + index);
-    const bool notch = draw.Chance(0.3L);
-    const auto kind = static_cast<Second>(draw.Below(6));
-    const GridSolid host = DrawCornerHost(draw, notch);
+// The host, a second solid of the kind drawn against it, and the frame.
+OpeningScene SceneAround(Draw& draw, const GridSolid& host, Second kind, const std::string& id,
+                         const std::string& opening) {
     OpeningScene scene;
-    scene.id = std::to_string(seed) + ":c" + std::to_string(index);
-    scene.first = host.Pieces("rot");
-    GridSolid second = DrawSecond(draw, host, kind);
-    for (int attempt = 0; attempt < 100 && !Proper(second); ++attempt) second = DrawSecond(draw, host, kind);
-    scene.second = second.Pieces("gelb");
-    const DrawnFrame frame = DrawFrame(draw);
-    scene.frame = frame.lines;
-    const auto size = [&](int axis) { return LineNumber(Step * host.box.hi[axis]); };
-    scene.description = "box " + size(0) + " x " + size(1) + " x " + size(2) +
-                        (notch ? " with a hole at a notch's corner, " : " with two openings meeting at a corner, ") +
-                        SecondNames[int(kind)] + ", " + frame.name;
-    return scene;
-}
-
-OpeningScene GenerateOpeningScene(uint64_t seed, int index) {
-    Draw draw = SceneDraw(seed, index);
-    const auto opening = static_cast<Opening>(draw.Below(7));
-    const auto kind = static_cast<Second>(draw.Below(6));
-    const GridSolid host = DrawHost(draw, opening);
-    OpeningScene scene;
-    scene.id = std::to_string(seed) + ":" + std::to_string(index);
+    scene.id = id;
     scene.first = host.Pieces("rot");
     GridSolid second = DrawSecond(draw, host, kind);
     for (int attempt = 0; attempt < 100 && !Proper(second); ++attempt) second = DrawSecond(draw, host, kind);
@@ -298,6 +274,26 @@ OpeningScene GenerateOpeningScene(uint64_t seed, int index) {
     scene.frame = frame.lines;
     scene.description = Describe(host, opening, kind, frame);
     return scene;
+}
+
+}  // namespace
+
+OpeningScene GenerateCornerOpeningScene(uint64_t seed, int index) {
+    Draw draw = SceneDraw(seed, 1000000 + index);
+    const bool notch = draw.Chance(0.3L);
+    const auto kind = static_cast<Second>(draw.Below(6));
+    const GridSolid host = DrawCornerHost(draw, notch);
+    return SceneAround(draw, host, kind, std::to_string(seed) + ":c" + std::to_string(index),
+                       notch ? "a hole at a notch's corner" : "two openings meeting at a corner");
+}
+
+OpeningScene GenerateOpeningScene(uint64_t seed, int index) {
+    Draw draw = SceneDraw(seed, index);
+    const auto opening = static_cast<Opening>(draw.Below(7));
+    const auto kind = static_cast<Second>(draw.Below(6));
+    const GridSolid host = DrawHost(draw, opening);
+    return SceneAround(draw, host, kind, std::to_string(seed) + ":" + std::to_string(index),
+                       OpeningNames[int(opening)]);
 }
 
 }  // namespace kiv::test
