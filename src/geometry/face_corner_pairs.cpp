@@ -10,16 +10,14 @@ namespace kiv {
 namespace {
 
 struct Spoke {
-    int side;
+    int use;  // the index of the use or edge
     Extended angle;
     const EdgeNode* edge;
-    const PointNode* far;
 };
 
 // Two uses of one edge leave the corner together where two regions of the
-// face meet along it: nothing lies between them. The two parts of an edge
-// that a corner lies on leave it apart.
-bool Seam(const Spoke& a, const Spoke& b) { return a.edge == b.edge && a.far == b.far; }
+// face meet along it: nothing lies between them.
+bool Seam(const Spoke& a, const Spoke& b) { return a.edge == b.edge; }
 
 Extended DistanceToSegment(const FacePlanePoint& p, const FacePlanePoint& a, const FacePlanePoint& b) {
     const Extended du = b.u - a.u, dv = b.v - a.v;
@@ -29,19 +27,19 @@ Extended DistanceToSegment(const FacePlanePoint& p, const FacePlanePoint& a, con
     return std::hypot(p.u - (a.u + t * du), p.v - (a.v + t * dv));
 }
 
-const PointNode* FarEnd(const BoundarySide& side, const PointNode* corner) {
-    return side.start == corner ? side.end : side.start;
+const PointNode* FarEnd(const EdgeNode* edge, const PointNode* corner) {
+    return edge->startPoint == corner ? edge->endPoint : edge->startPoint;
 }
 
-// How far from the corner a probe may go and still meet no side but the
+// How far from the corner a probe may go and still meet no edge but the
 // corner's own: a quarter of the nearest of everything else.
-Extended ProbeReach(const PointNode* corner, const std::vector<int>& atCorner, const std::vector<BoundarySide>& sides,
-                    const Vector3& normal) {
+Extended ProbeReach(const PointNode* corner, const std::vector<int>& atCorner,
+                    const std::vector<const EdgeNode*>& edges, const Vector3& normal) {
     const FacePlanePoint c = OnFacePlane(corner->position, normal);
     Extended nearest = INFINITY;
-    for (int i = 0; i < static_cast<int>(sides.size()); ++i) {
-        const FacePlanePoint a = OnFacePlane(sides[i].start->position, normal);
-        const FacePlanePoint b = OnFacePlane(sides[i].end->position, normal);
+    for (int i = 0; i < static_cast<int>(edges.size()); ++i) {
+        const FacePlanePoint a = OnFacePlane(edges[i]->startPoint->position, normal);
+        const FacePlanePoint b = OnFacePlane(edges[i]->endPoint->position, normal);
         const bool own = std::find(atCorner.begin(), atCorner.end(), i) != atCorner.end();
         nearest = std::min(nearest, own ? std::hypot(b.u - a.u, b.v - a.v) : DistanceToSegment(c, a, b));
     }
@@ -55,24 +53,23 @@ constexpr Extended OneDirection = 1e-12L;
 // the corner, takes the other side of its neighbours.
 constexpr Extended ProbedSector = Epsilon;
 
-// The corner's sides by their direction around it; false when one is of no
-// length or two other than a seam leave in one direction.
-bool SortedSpokes(const PointNode* corner, const std::vector<int>& atCorner, const std::vector<BoundarySide>& sides,
-                  const Vector3& normal, std::vector<Spoke>& spokes) {
+// The corner's boundary edges by their direction around it; false when one
+// is of no length or two other than a seam leave in one direction.
+bool SortedSpokes(const PointNode* corner, const std::vector<int>& atCorner,
+                  const std::vector<const EdgeNode*>& edges, const Vector3& normal, std::vector<Spoke>& spokes) {
     const FacePlanePoint c = OnFacePlane(corner->position, normal);
     for (int i : atCorner) {
-        const BoundarySide& side = sides[i];
-        const PointNode* farEnd = FarEnd(side, corner);
-        const FacePlanePoint far = OnFacePlane(farEnd->position, normal);
-        if (side.start == side.end || (far.u == c.u && far.v == c.v)) return false;
-        spokes.push_back({i, std::atan2(far.v - c.v, far.u - c.u), side.edge, farEnd});
+        const EdgeNode* edge = edges[i];
+        const FacePlanePoint far = OnFacePlane(FarEnd(edge, corner)->position, normal);
+        if (edge->startPoint == edge->endPoint || (far.u == c.u && far.v == c.v)) return false;
+        spokes.push_back({i, std::atan2(far.v - c.v, far.u - c.u), edge});
     }
     // The first of two twins meets the sector clockwise of them: the region to
     // the right of the edge at its start, to the left at its end. Ordered one
     // way at the start and the other at the end, each use stays with one region.
-    std::sort(spokes.begin(), spokes.end(), [corner, &sides](const Spoke& a, const Spoke& b) {
-        if (a.angle != b.angle || !Seam(a, b) || a.side == b.side) return a.angle < b.angle;
-        return (sides[a.side].start == corner) == (a.side < b.side);
+    std::sort(spokes.begin(), spokes.end(), [corner](const Spoke& a, const Spoke& b) {
+        if (a.angle != b.angle || !Seam(a, b) || a.use == b.use) return a.angle < b.angle;
+        return (a.edge->startPoint == corner) == (a.use < b.use);
     });
     for (size_t k = 0; k + 1 < spokes.size(); ++k)
         if (spokes[k + 1].angle - spokes[k].angle < OneDirection && !Seam(spokes[k], spokes[k + 1])) return false;
@@ -80,15 +77,15 @@ bool SortedSpokes(const PointNode* corner, const std::vector<int>& atCorner, con
            spokes.front().angle + 2 * std::numbers::pi_v<Extended> - spokes.back().angle >= OneDirection;
 }
 
-// The side from a to b meets the ray from the point towards rising u.
+// The edge from a to b meets the ray from the point towards rising u.
 bool CrossesRay(const FacePlanePoint& point, const FacePlanePoint& a, const FacePlanePoint& b) {
     return (a.v > point.v) != (b.v > point.v) && point.u < a.u + (point.v - a.v) * (b.u - a.u) / (b.v - a.v);
 }
 
-bool InsideSides(const FacePlanePoint& point, const std::vector<BoundarySide>& sides, const Vector3& normal) {
+bool InsideEdges(const FacePlanePoint& point, const std::vector<const EdgeNode*>& edges, const Vector3& normal) {
     bool inside = false;
-    for (const BoundarySide& side : sides)
-        if (CrossesRay(point, OnFacePlane(side.start->position, normal), OnFacePlane(side.end->position, normal)))
+    for (const EdgeNode* e : edges)
+        if (CrossesRay(point, OnFacePlane(e->startPoint->position, normal), OnFacePlane(e->endPoint->position, normal)))
             inside = !inside;
     return inside;
 }
@@ -106,12 +103,12 @@ bool InsideBoundary(const FacePlanePoint& point, const std::vector<EdgeUseNode*>
     return inside;
 }
 
-bool PairSidesAtCorner(const PointNode* corner, const std::vector<int>& atCorner,
-                       const std::vector<BoundarySide>& sides, const Vector3& normal,
+bool PairEdgesAtCorner(const PointNode* corner, const std::vector<int>& atCorner,
+                       const std::vector<const EdgeNode*>& edges, const Vector3& normal,
                        std::vector<std::pair<int, int>>& pairs, bool acrossOutside) {
     std::vector<Spoke> spokes;
-    if (!SortedSpokes(corner, atCorner, sides, normal, spokes)) return false;
-    const Extended reach = ProbeReach(corner, atCorner, sides, normal);
+    if (!SortedSpokes(corner, atCorner, edges, normal, spokes)) return false;
+    const Extended reach = ProbeReach(corner, atCorner, edges, normal);
     const FacePlanePoint c = OnFacePlane(corner->position, normal);
     const size_t n = spokes.size();
     // Per sector: 1 inside, 0 outside, -1 too thin to probe.
@@ -121,7 +118,7 @@ bool PairSidesAtCorner(const PointNode* corner, const std::vector<int>& atCorner
         const Extended middle = (spokes[k].angle + next) / 2;
         if (Seam(spokes[k], spokes[(k + 1) % n])) side[k] = 0;
         else if (next - spokes[k].angle >= ProbedSector)
-            side[k] = InsideSides({c.u + reach * std::cos(middle), c.v + reach * std::sin(middle)}, sides, normal);
+            side[k] = InsideEdges({c.u + reach * std::cos(middle), c.v + reach * std::sin(middle)}, edges, normal);
     }
     // Inside and outside take turns around a clear corner: one sector known
     // tells the others, and those probed must agree with it. A sector too
@@ -136,28 +133,27 @@ bool PairSidesAtCorner(const PointNode* corner, const std::vector<int>& atCorner
         if (side[k] >= 0 ? inside[k] != (side[k] == 1) : inside[k]) return false;
     }
     for (size_t k = 0; k < n; ++k)
-        if (inside[k] != acrossOutside) pairs.emplace_back(spokes[k].side, spokes[(k + 1) % n].side);
+        if (inside[k] != acrossOutside) pairs.emplace_back(spokes[k].use, spokes[(k + 1) % n].use);
     return true;
 }
 
 bool PairUsesAtCorner(const PointNode* corner, const std::vector<int>& atCorner,
                       const std::vector<EdgeUseNode*>& faceUses, const Vector3& normal,
                       std::vector<std::pair<int, int>>& pairs) {
-    // The boundary uses as sides, numbered in the same order.
-    std::vector<BoundarySide> sides;
-    std::vector<int> sideOf(faceUses.size(), -1), useOf;
+    // The boundary uses' edges, in the same order.
+    std::vector<const EdgeNode*> edges;
+    std::vector<int> edgeOf(faceUses.size(), -1), useOf;
     for (int i = 0; i < static_cast<int>(faceUses.size()); ++i) {
-        const EdgeUseNode* use = faceUses[i];
-        if (use->orientation != UseBoundary) continue;
-        sideOf[i] = static_cast<int>(sides.size());
+        if (faceUses[i]->orientation != UseBoundary) continue;
+        edgeOf[i] = static_cast<int>(edges.size());
         useOf.push_back(i);
-        sides.push_back({use->edge->startPoint, use->edge->endPoint, use->edge});
+        edges.push_back(faceUses[i]->edge);
     }
-    std::vector<int> sidesAtCorner;
+    std::vector<int> edgesAtCorner;
     for (int i : atCorner)
-        if (sideOf[i] >= 0) sidesAtCorner.push_back(sideOf[i]);
+        if (edgeOf[i] >= 0) edgesAtCorner.push_back(edgeOf[i]);
     const size_t before = pairs.size();
-    if (!PairSidesAtCorner(corner, sidesAtCorner, sides, normal, pairs)) return false;
+    if (!PairEdgesAtCorner(corner, edgesAtCorner, edges, normal, pairs)) return false;
     for (size_t k = before; k < pairs.size(); ++k) pairs[k] = {useOf[pairs[k].first], useOf[pairs[k].second]};
     return true;
 }

@@ -17,18 +17,11 @@ namespace kiv {
 // among the uses.
 bool InsideBoundary(const FacePlanePoint& point, const std::vector<EdgeUseNode*>& uses, const Vector3& normal);
 
-// A stretch of a face's boundary from start to end: an edge, or the part of
-// one up to a corner of the face lying on it.
-struct BoundarySide {
-    const PointNode* start;
-    const PointNode* end;
-    const EdgeNode* edge;
-};
-
-// As PairUsesAtCorner, for the sides of a boundary; `acrossOutside`: the
-// pairs that bound one sector outside the face together instead.
-bool PairSidesAtCorner(const PointNode* corner, const std::vector<int>& atCorner,
-                       const std::vector<BoundarySide>& sides, const Vector3& normal,
+// As PairUsesAtCorner, for a face's boundary edges each listed once (indices
+// into edges); `acrossOutside`: the pairs that bound one sector outside the
+// face together instead.
+bool PairEdgesAtCorner(const PointNode* corner, const std::vector<int>& atCorner,
+                       const std::vector<const EdgeNode*>& edges, const Vector3& normal,
                        std::vector<std::pair<int, int>>& pairs, bool acrossOutside = false);
 
 // The uses ending at the corner (indices into faceUses) in pairs that bound

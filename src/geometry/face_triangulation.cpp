@@ -19,7 +19,7 @@ using Loop = BoundaryLoop;
 
 // Each boundary edge once; an edge the face uses twice bridges to a hole and
 // encloses nothing. `asBuilt`: the edges a run under way has added are left out.
-std::vector<BoundarySide> BoundarySides(const FaceNode* face, bool asBuilt) {
+std::vector<const EdgeNode*> BoundaryEdges(const FaceNode* face, bool asBuilt) {
     std::unordered_map<const EdgeNode*, int> uses;
     std::vector<const EdgeNode*> order;
     for (const EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse)) {
@@ -27,11 +27,10 @@ std::vector<BoundarySide> BoundarySides(const FaceNode* face, bool asBuilt) {
         if (asBuilt && use->orientation != UseBoundary) continue;
         if (uses[use->edge]++ == 0) order.push_back(use->edge);
     }
-    std::vector<BoundarySide> sides;
-    sides.reserve(order.size());
+    std::vector<const EdgeNode*> edges;
     for (const EdgeNode* e : order)
-        if (uses[e] % 2 == 1 && e->startPoint != e->endPoint) sides.push_back({e->startPoint, e->endPoint, e});
-    return sides;
+        if (uses[e] % 2 == 1 && e->startPoint != e->endPoint) edges.push_back(e);
+    return edges;
 }
 
 Vector3 NewellNormal(const Loop& loop) {
@@ -445,7 +444,7 @@ std::vector<int> HoleParents(const std::vector<std::vector<Flat>>& rings) {
 
 FaceBoundary TraceFaceBoundary(const FaceNode* face) {
     FaceBoundary boundary;
-    boundary.closed = TraceBoundaryLoops(BoundarySides(face, false), TouchingLoops::Apart, boundary.loops);
+    boundary.closed = TraceBoundaryLoops(BoundaryEdges(face, false), TouchingLoops::Apart, boundary.loops);
     if (!boundary.loops.empty()) boundary.holeOf = HoleParents(FlatRings(boundary.loops));
     return boundary;
 }
@@ -455,7 +454,7 @@ bool BuildFaceTriangles(const FaceNode* face, std::vector<FaceTriangle>& triangl
     std::vector<Loop> loops;
     // A hole joined to what it touches needs no bridge there, where one found
     // by sight could cross the other.
-    bool complete = TraceBoundaryLoops(BoundarySides(face, asBuilt), TouchingLoops::Joined, loops);
+    bool complete = TraceBoundaryLoops(BoundaryEdges(face, asBuilt), TouchingLoops::Joined, loops);
     if (loops.empty()) return false;
     const std::vector<std::vector<Flat>> rings = FlatRings(loops);
     const std::vector<int> parent = HoleParents(rings);
