@@ -41,7 +41,7 @@ struct TouchCase {
     Extended volume, area;   // by hand
 };
 
-constexpr int Union = 0, FirstLess = 4, SecondLess = 5;
+constexpr int Union = 0, FirstLess = 4;
 
 const std::vector<TouchCase>& Cases() {
     static const CutSolid holed{Block, Bar({0.5L, 0.5L, 4}, {0.75L, 0.75L, -1})};
@@ -52,8 +52,8 @@ const std::vector<TouchCase>& Cases() {
         // A prism whose corner lies on the hole's wall.
         {"prism's corner on the hole's wall", holed, {Diamond("gelb", 0.25L, 1.5L, 1, 3, -0.5L)}, Union,
          7.5L + 0.125L, 27.5L + Root2},
-        {"prism less the box it touches", holed, {Diamond("gelb", 0.25L, 1.5L, 1, 3, -0.5L)}, SecondLess,
-         0.125L, 0.5L + Root2},
+        {"box less the prism touching its hole", holed, {Diamond("gelb", 0.25L, 1.5L, 1, 3, -0.5L)}, FirstLess,
+         7.5L - 0.25L, 27.5L - 0.25L + 2 * Root2},
         // Two holes and a prism between them whose corners lie on both holes' walls.
         {"prism between two holes",
          {Block, Bar({0.5L, 0.5L, 4}, {0.25L, 0.75L, -1}), Bar({0.5L, 0.5L, 4}, {1.25L, 0.75L, -1})},
