@@ -10,7 +10,7 @@ namespace kiv {
 namespace {
 
 struct Spoke {
-    int use;
+    int use;  // the index of the use or edge
     Extended angle;
     const EdgeNode* edge;
 };
@@ -34,14 +34,12 @@ const PointNode* FarEnd(const EdgeNode* edge, const PointNode* corner) {
 // How far from the corner a probe may go and still meet no edge but the
 // corner's own: a quarter of the nearest of everything else.
 Extended ProbeReach(const PointNode* corner, const std::vector<int>& atCorner,
-                    const std::vector<EdgeUseNode*>& faceUses, const Vector3& normal) {
+                    const std::vector<const EdgeNode*>& edges, const Vector3& normal) {
     const FacePlanePoint c = OnFacePlane(corner->position, normal);
     Extended nearest = INFINITY;
-    for (int i = 0; i < static_cast<int>(faceUses.size()); ++i) {
-        const EdgeNode* edge = faceUses[i]->edge;
-        if (faceUses[i]->orientation != UseBoundary) continue;
-        const FacePlanePoint a = OnFacePlane(edge->startPoint->position, normal);
-        const FacePlanePoint b = OnFacePlane(edge->endPoint->position, normal);
+    for (int i = 0; i < static_cast<int>(edges.size()); ++i) {
+        const FacePlanePoint a = OnFacePlane(edges[i]->startPoint->position, normal);
+        const FacePlanePoint b = OnFacePlane(edges[i]->endPoint->position, normal);
         const bool own = std::find(atCorner.begin(), atCorner.end(), i) != atCorner.end();
         nearest = std::min(nearest, own ? std::hypot(b.u - a.u, b.v - a.v) : DistanceToSegment(c, a, b));
     }
@@ -58,14 +56,13 @@ constexpr Extended ProbedSector = Epsilon;
 // The corner's boundary edges by their direction around it; false when one
 // is of no length or two other than a seam leave in one direction.
 bool SortedSpokes(const PointNode* corner, const std::vector<int>& atCorner,
-                  const std::vector<EdgeUseNode*>& faceUses, const Vector3& normal, std::vector<Spoke>& spokes) {
+                  const std::vector<const EdgeNode*>& edges, const Vector3& normal, std::vector<Spoke>& spokes) {
     const FacePlanePoint c = OnFacePlane(corner->position, normal);
     for (int i : atCorner) {
-        const EdgeUseNode* use = faceUses[i];
-        if (use->orientation != UseBoundary) continue;
-        const FacePlanePoint far = OnFacePlane(FarEnd(use->edge, corner)->position, normal);
-        if (use->edge->startPoint == use->edge->endPoint || (far.u == c.u && far.v == c.v)) return false;
-        spokes.push_back({i, std::atan2(far.v - c.v, far.u - c.u), use->edge});
+        const EdgeNode* edge = edges[i];
+        const FacePlanePoint far = OnFacePlane(FarEnd(edge, corner)->position, normal);
+        if (edge->startPoint == edge->endPoint || (far.u == c.u && far.v == c.v)) return false;
+        spokes.push_back({i, std::atan2(far.v - c.v, far.u - c.u), edge});
     }
     // The first of two twins meets the sector clockwise of them: the region to
     // the right of the edge at its start, to the left at its end. Ordered one
@@ -80,6 +77,19 @@ bool SortedSpokes(const PointNode* corner, const std::vector<int>& atCorner,
            spokes.front().angle + 2 * std::numbers::pi_v<Extended> - spokes.back().angle >= OneDirection;
 }
 
+// The edge from a to b meets the ray from the point towards rising u.
+bool CrossesRay(const FacePlanePoint& point, const FacePlanePoint& a, const FacePlanePoint& b) {
+    return (a.v > point.v) != (b.v > point.v) && point.u < a.u + (point.v - a.v) * (b.u - a.u) / (b.v - a.v);
+}
+
+bool InsideEdges(const FacePlanePoint& point, const std::vector<const EdgeNode*>& edges, const Vector3& normal) {
+    bool inside = false;
+    for (const EdgeNode* e : edges)
+        if (CrossesRay(point, OnFacePlane(e->startPoint->position, normal), OnFacePlane(e->endPoint->position, normal)))
+            inside = !inside;
+    return inside;
+}
+
 }  // namespace
 
 bool InsideBoundary(const FacePlanePoint& point, const std::vector<EdgeUseNode*>& uses, const Vector3& normal) {
@@ -88,18 +98,17 @@ bool InsideBoundary(const FacePlanePoint& point, const std::vector<EdgeUseNode*>
         if (use->orientation != UseBoundary) continue;
         const FacePlanePoint a = OnFacePlane(use->edge->startPoint->position, normal);
         const FacePlanePoint b = OnFacePlane(use->edge->endPoint->position, normal);
-        if ((a.v > point.v) != (b.v > point.v) && point.u < a.u + (point.v - a.v) * (b.u - a.u) / (b.v - a.v))
-            inside = !inside;
+        if (CrossesRay(point, a, b)) inside = !inside;
     }
     return inside;
 }
 
-bool PairUsesAtCorner(const PointNode* corner, const std::vector<int>& atCorner,
-                      const std::vector<EdgeUseNode*>& faceUses, const Vector3& normal,
-                      std::vector<std::pair<int, int>>& pairs) {
+bool PairEdgesAtCorner(const PointNode* corner, const std::vector<int>& atCorner,
+                       const std::vector<const EdgeNode*>& edges, const Vector3& normal,
+                       std::vector<std::pair<int, int>>& pairs, bool acrossOutside) {
     std::vector<Spoke> spokes;
-    if (!SortedSpokes(corner, atCorner, faceUses, normal, spokes)) return false;
-    const Extended reach = ProbeReach(corner, atCorner, faceUses, normal);
+    if (!SortedSpokes(corner, atCorner, edges, normal, spokes)) return false;
+    const Extended reach = ProbeReach(corner, atCorner, edges, normal);
     const FacePlanePoint c = OnFacePlane(corner->position, normal);
     const size_t n = spokes.size();
     // Per sector: 1 inside, 0 outside, -1 too thin to probe.
@@ -109,8 +118,7 @@ bool PairUsesAtCorner(const PointNode* corner, const std::vector<int>& atCorner,
         const Extended middle = (spokes[k].angle + next) / 2;
         if (Seam(spokes[k], spokes[(k + 1) % n])) side[k] = 0;
         else if (next - spokes[k].angle >= ProbedSector)
-            side[k] = InsideBoundary({c.u + reach * std::cos(middle), c.v + reach * std::sin(middle)}, faceUses,
-                                     normal);
+            side[k] = InsideEdges({c.u + reach * std::cos(middle), c.v + reach * std::sin(middle)}, edges, normal);
     }
     // Inside and outside take turns around a clear corner: one sector known
     // tells the others, and those probed must agree with it. A sector too
@@ -125,7 +133,28 @@ bool PairUsesAtCorner(const PointNode* corner, const std::vector<int>& atCorner,
         if (side[k] >= 0 ? inside[k] != (side[k] == 1) : inside[k]) return false;
     }
     for (size_t k = 0; k < n; ++k)
-        if (inside[k]) pairs.emplace_back(spokes[k].use, spokes[(k + 1) % n].use);
+        if (inside[k] != acrossOutside) pairs.emplace_back(spokes[k].use, spokes[(k + 1) % n].use);
+    return true;
+}
+
+bool PairUsesAtCorner(const PointNode* corner, const std::vector<int>& atCorner,
+                      const std::vector<EdgeUseNode*>& faceUses, const Vector3& normal,
+                      std::vector<std::pair<int, int>>& pairs) {
+    // The boundary uses' edges, in the same order.
+    std::vector<const EdgeNode*> edges;
+    std::vector<int> edgeOf(faceUses.size(), -1), useOf;
+    for (int i = 0; i < static_cast<int>(faceUses.size()); ++i) {
+        if (faceUses[i]->orientation != UseBoundary) continue;
+        edgeOf[i] = static_cast<int>(edges.size());
+        useOf.push_back(i);
+        edges.push_back(faceUses[i]->edge);
+    }
+    std::vector<int> edgesAtCorner;
+    for (int i : atCorner)
+        if (edgeOf[i] >= 0) edgesAtCorner.push_back(edgeOf[i]);
+    const size_t before = pairs.size();
+    if (!PairEdgesAtCorner(corner, edgesAtCorner, edges, normal, pairs)) return false;
+    for (size_t k = before; k < pairs.size(); ++k) pairs[k] = {useOf[pairs[k].first], useOf[pairs[k].second]};
     return true;
 }
 

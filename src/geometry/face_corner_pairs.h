@@ -17,6 +17,13 @@ namespace kiv {
 // among the uses.
 bool InsideBoundary(const FacePlanePoint& point, const std::vector<EdgeUseNode*>& uses, const Vector3& normal);
 
+// As PairUsesAtCorner, for a face's boundary edges each listed once (indices
+// into edges); `acrossOutside`: the pairs that bound one sector outside the
+// face together instead.
+bool PairEdgesAtCorner(const PointNode* corner, const std::vector<int>& atCorner,
+                       const std::vector<const EdgeNode*>& edges, const Vector3& normal,
+                       std::vector<std::pair<int, int>>& pairs, bool acrossOutside = false);
+
 // The uses ending at the corner (indices into faceUses) in pairs that bound
 // one region together; a sliver cut into the face between two of them, too
 // thin to probe, lies outside it as its neighbours lie inside. False when the

@@ -8,13 +8,14 @@
 
 #include "core/list.h"
 #include "core/vectors.h"
+#include "geometry/face_loop_tracing.h"
 #include "geometry/point_in_ring.h"
 
 namespace kiv {
 
 namespace {
 
-using Loop = std::vector<const PointNode*>;
+using Loop = BoundaryLoop;
 
 // Each boundary edge once; an edge the face uses twice bridges to a hole and
 // encloses nothing. `asBuilt`: the edges a run under way has added are left out.
@@ -30,42 +31,6 @@ std::vector<const EdgeNode*> BoundaryEdges(const FaceNode* face, bool asBuilt) {
     for (const EdgeNode* e : order)
         if (uses[e] % 2 == 1 && e->startPoint != e->endPoint) edges.push_back(e);
     return edges;
-}
-
-// Loops through shared point nodes; false when some chain stays open.
-bool TraceLoops(const std::vector<const EdgeNode*>& edges, std::vector<Loop>& loops) {
-    std::unordered_map<const PointNode*, std::vector<size_t>> at;
-    for (size_t i = 0; i < edges.size(); ++i) {
-        at[edges[i]->startPoint].push_back(i);
-        at[edges[i]->endPoint].push_back(i);
-    }
-    std::vector<char> used(edges.size(), 0);
-    bool closed = true;
-    for (size_t first = 0; first < edges.size(); ++first) {
-        if (used[first]) continue;
-        used[first] = 1;
-        const PointNode* start = edges[first]->startPoint;
-        const PointNode* current = edges[first]->endPoint;
-        Loop loop{start};
-        while (current != start) {
-            loop.push_back(current);
-            size_t next = edges.size();
-            for (const size_t k : at[current])
-                if (!used[k]) {
-                    next = k;
-                    break;
-                }
-            if (next == edges.size()) {
-                closed = false;
-                loop.clear();
-                break;
-            }
-            used[next] = 1;
-            current = edges[next]->startPoint == current ? edges[next]->endPoint : edges[next]->startPoint;
-        }
-        if (loop.size() >= 3) loops.push_back(std::move(loop));
-    }
-    return closed;
 }
 
 Vector3 NewellNormal(const Loop& loop) {
@@ -479,7 +444,7 @@ std::vector<int> HoleParents(const std::vector<std::vector<Flat>>& rings) {
 
 FaceBoundary TraceFaceBoundary(const FaceNode* face) {
     FaceBoundary boundary;
-    boundary.closed = TraceLoops(BoundaryEdges(face, false), boundary.loops);
+    boundary.closed = TraceBoundaryLoops(BoundaryEdges(face, false), TouchingLoops::Apart, boundary.loops);
     if (!boundary.loops.empty()) boundary.holeOf = HoleParents(FlatRings(boundary.loops));
     return boundary;
 }
@@ -487,7 +452,9 @@ FaceBoundary TraceFaceBoundary(const FaceNode* face) {
 bool BuildFaceTriangles(const FaceNode* face, std::vector<FaceTriangle>& triangles, const CancelCheck& cancelled,
                         bool asBuilt) {
     std::vector<Loop> loops;
-    bool complete = TraceLoops(BoundaryEdges(face, asBuilt), loops);
+    // A hole joined to what it touches needs no bridge there, where one found
+    // by sight could cross the other.
+    bool complete = TraceBoundaryLoops(BoundaryEdges(face, asBuilt), TouchingLoops::Joined, loops);
     if (loops.empty()) return false;
     const std::vector<std::vector<Flat>> rings = FlatRings(loops);
     const std::vector<int> parent = HoleParents(rings);

@@ -1,6 +1,7 @@
 #pragma once
 // Cutting a planar face, holes included, into triangles. The face's boundary
-// edge uses are traced into loops; lines drawn inside the face do not count,
+// edge uses are traced into loops, a hole touching the outline or another hole
+// at a corner joined to it there; lines drawn inside the face do not count,
 // and an edge the face uses twice (a bridge to a hole) cancels out. Loops inside
 // an odd number of others are holes. Each outer loop is joined to its holes and
 // clipped ear by ear; a grid over the corners keeps the ear tests local, so
@@ -28,7 +29,9 @@ bool BuildFaceTriangles(const FaceNode* face, std::vector<FaceTriangle>& triangl
                         const CancelCheck& cancelled = {}, bool asBuilt = false);
 
 // The face's closed boundary loops as point chains in tracing order, each
-// starting at the start of its first edge; holeOf names for each loop the loop
+// starting at the start of its first edge; loops that touch at a corner stay
+// loops of their own, and regions of the face touching there one loop through
+// it; holeOf names for each loop the loop
 // whose hole it is, -1 for a loop that bounds the face from outside (an island
 // inside a hole too). closed is false when some chain of edges stays open; it
 // is not among the loops.

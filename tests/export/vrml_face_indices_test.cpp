@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/object_fixture.h"
+#include "support/edge_use_orders.h"
 
 namespace kiv::test {
 namespace {
@@ -315,6 +316,62 @@ TEST_F(VrmlFaceIndicesTest, ABoundaryTouchingItselfIsWrittenAsTriangles) {
     EXPECT_EQ(ColourIndexCount(), 4u);
     EXPECT_EQ(failures, 0);
     EXPECT_EQ(model().ErrorText, "");
+}
+
+// Loops sharing a corner node, or a corner of one inside a side of another,
+// in any order of the face's edges: the polygons written cover the face, none
+// crossing itself.
+TEST_F(VrmlFaceIndicesTest, LoopsTouchingAtACornerInAnyOrderOfTheEdges) {
+    const struct {
+        const char* name;
+        std::vector<Ring> rings;
+        Extended area;
+    } cases[] = {
+        {"two holes meeting at a corner", {Square(0, 0, 4), Square(1, 1, 1), Square(2, 2, 1)}, 14},
+        {"hole at the inner corner of an L", {{{0, 0}, {4, 0}, {4, 2}, {2, 2}, {2, 4}, {0, 4}}, Square(1, 1, 1)}, 11},
+        {"two squares meeting at a corner", {Square(0, 0, 2), Square(2, 2, 2)}, 8},
+        {"hole's corner inside an edge of the outline", {Square(0, 0, 4), {{4, 2}, {3, 3}, {2, 2}, {3, 1}}}, 14},
+        {"hole's corner inside another hole's edge",
+         {Square(0, 0, 6), Square(1, 1, 2), {{3, 2}, {4, 3}, {5, 2}, {4, 1}}}, 30},
+        {"loops touching at two points",
+         {Square(0, 0, 3),
+          {{0.5L, 0.5L}, {2.5L, 0.5L}, {2.5L, 2.5L}, {2, 2.5L}, {2, 1}, {1, 1}, {1, 2.5L}, {0.5L, 2.5L}},
+          {{1, 2.5L}, {2, 2.5L}, {2, 2.75L}, {1, 2.75L}}},
+         6.25L},
+    };
+    for (const auto& c : cases) {
+        ObjectTest::TearDown();
+        ObjectTest::SetUp();
+        flat.clear();
+        MakeFace({0, 0, 1});
+        std::map<std::pair<Extended, Extended>, PointNode*> at;
+        for (const Ring& ring : c.rings) {
+            std::vector<PointNode*> points;
+            for (const Vector2& p : ring) {
+                PointNode*& node = at[{p.x, p.y}];
+                if (!node) {
+                    node = AddPoint(object, p.x, p.y, 0);
+                    node->number = static_cast<int32_t>(flat.size());
+                    flat[node->number] = p;
+                }
+                points.push_back(node);
+            }
+            for (size_t i = 0; i < points.size(); ++i) AddEdge(object, points[i], points[(i + 1) % points.size()], face);
+        }
+        const std::vector<EdgeUseNode*> uses = ListedUses(face);
+        for (size_t order = 0; order < 2 * uses.size(); ++order) {
+            ListUsesInOrder(face, uses, order);
+            text = VrmlText{};
+            line = "      ";
+            Extended area = 0;
+            for (const auto& p : Write()) {
+                EXPECT_FALSE(CrossesItself(p)) << c.name << " " << order;
+                area += SignedArea(p);
+            }
+            EXPECT_NEAR(static_cast<double>(area), static_cast<double>(c.area), 1e-12) << c.name << " " << order;
+            EXPECT_EQ(failures, 0) << c.name << " " << order;
+        }
+    }
 }
 
 TEST_F(VrmlFaceIndicesTest, AnOpenBoundaryWritesNothingAndCountsAFailure) {

@@ -7,10 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <vector>
 
 #include "core/object_fixture.h"
+#include "support/edge_use_orders.h"
 
 namespace kiv::test {
 namespace {
@@ -183,6 +186,49 @@ TEST_F(FaceTriangulationTest, ABoundaryThroughOneCornerTwice) {
     std::vector<FaceTriangle> triangles;
     EXPECT_TRUE(BuildFaceTriangles(face, triangles));
     ExpectCovers(c, triangles);
+}
+
+// Loops touching at a point: sharing a corner node, or a corner of one lying
+// inside a side of another. Traced by the angles at which the sides leave
+// the corner, in whatever order the face lists its edges.
+TEST_F(FaceTriangulationTest, LoopsTouchingAtAPointInAnyOrderOfTheEdges) {
+    const Ring diamond{{4, 2}, {3, 3}, {2, 2}, {3, 1}};
+    const std::vector<FaceCase> cases{
+        {"two holes meeting at a corner", Square(0, 0, 4), {Square(1, 1, 1), Square(2, 2, 1)}, 14},
+        {"hole at the inner corner of an L", {{0, 0}, {4, 0}, {4, 2}, {2, 2}, {2, 4}, {0, 4}}, {Square(1, 1, 1)}, 11},
+        {"hole's corner inside an edge of the outline", Square(0, 0, 4), {diamond}, 14},
+        {"hole's corner inside another hole's edge", Square(0, 0, 6),
+         {Square(1, 1, 2), {{3, 2}, {4, 3}, {5, 2}, {4, 1}}}, 30},
+        // A U-shaped hole and a bar touching its arms' tips: the face between
+        // them is bounded by both.
+        {"loops touching at two points", Square(0, 0, 3),
+         {{{0.5L, 0.5L}, {2.5L, 0.5L}, {2.5L, 2.5L}, {2, 2.5L}, {2, 1}, {1, 1}, {1, 2.5L}, {0.5L, 2.5L}},
+          {{1, 2.5L}, {2, 2.5L}, {2, 2.75L}, {1, 2.75L}}},
+         6.25L},
+    };
+    for (const FaceCase& c : cases) {
+        FinaliseAll();
+        SetUp();
+        std::map<std::pair<Extended, Extended>, PointNode*> at;
+        for (const Ring* ring : {&c.outer, &c.holes[0], c.holes.size() > 1 ? &c.holes[1] : nullptr}) {
+            if (!ring) continue;
+            std::vector<PointNode*> points;
+            for (const Vector2& p : *ring) {
+                PointNode*& node = at[{p.x, p.y}];
+                const Vector3 q = Lift(p);
+                if (!node) node = AddPoint(object, q.x, q.y, q.z);
+                points.push_back(node);
+            }
+            for (size_t i = 0; i < points.size(); ++i) AddEdge(object, points[i], points[(i + 1) % points.size()], face);
+        }
+        const std::vector<EdgeUseNode*> uses = ListedUses(face);
+        for (size_t order = 0; order < 2 * uses.size(); ++order) {
+            ListUsesInOrder(face, uses, order);
+            std::vector<FaceTriangle> triangles;
+            EXPECT_TRUE(BuildFaceTriangles(face, triangles)) << c.name << " " << order;
+            ExpectCovers(c, triangles);
+        }
+    }
 }
 
 // A triangle of sides a little beyond the point tolerance far from the origin,

@@ -1,8 +1,11 @@
 // Generated scenes of exact contacts around openings (support/
-// opening_scene_generator.h), judged by what needs no outside answer and by
-// the cells of their boxes (support/opening_invariants.h).
+// opening_scene_generator.h), some with two openings touching at a corner,
+// judged by what needs no outside answer and by the cells of their boxes
+// (support/opening_invariants.h), each result's triangles, STL file and
+// information too.
 //
-// KIV_OPENING_SEED, KIV_OPENING_FIRST and KIV_OPENING_SCENES choose other
+// KIV_OPENING_SEED, KIV_OPENING_FIRST, KIV_OPENING_SCENES and
+// KIV_OPENING_CORNERS (scenes of openings touching at a corner) choose other
 // scenes; KIV_OPENING_VERDICTS names a file that gets each case's verdict on
 // a line of its own, "seed:index | operation | verdict", for comparing two
 // builds; KIV_OPENING_LINES=1 adds the scene's lines to each failure.
@@ -25,25 +28,42 @@ namespace {
 
 // The suite's draw: each kind of opening and of second solid several times,
 // in each frame.
-constexpr long SuiteSeed = 78, SuiteScenes = 50;
+constexpr long SuiteSeed = 78, SuiteScenes = 50, SuiteCorners = 30;
 
-// The suite's cases the engine still gets wrong, with their verdicts: none
-// now; a case that goes wrong shows as a failure, to be mended or listed here.
-const std::vector<KnownCase> KnownFaults{};
+// The suite's cases the engine still gets wrong, with their verdicts; a case
+// that goes wrong shows as a failure, to be mended or listed here. Two scenes
+// of openings touching at a corner, where a third solid meets that corner,
+// are refused as thick results.
+const std::vector<KnownCase> KnownFaults{
+    {"78:c13 | union", "refused"},
+    {"78:c13 | union, second first", "refused"},
+    {"78:c25 | union", "refused"},
+    {"78:c25 | union, second first", "refused"},
+    {"78:c25 | intersection", "refused"},
+    {"78:c25 | intersection, second first", "refused"},
+    {"78:c25 | first less second", "refused"},
+    {"78:c25 | second less first", "refused"},
+};
 
 using BooleanGeneratedOpenings = ModelTest;
 
+void Judge(const OpeningScene& s, bool withLines, VerdictLog& log) {
+    const std::array<ContactCase, 6> cases = RunOpeningCases(s);
+    const std::string lines = withLines ? SceneLines(s) : "";
+    for (size_t i = 0; i < cases.size(); ++i) log.Note(s.id, s.description, OperationsBothOrders[i].name, cases[i], lines);
+}
+
 TEST_F(BooleanGeneratedOpenings, GeneratedOpeningScenesKeepTheInvariants) {
     const GeneratedRun run = RunSettings("OPENING", SuiteSeed, SuiteScenes);
+    const long corners = Setting("KIV_OPENING_CORNERS", SuiteCorners);
     VerdictLog log("KIV_OPENING_VERDICTS", run.suite ? std::span(KnownFaults) : std::span<const KnownCase>());
-    for (long index = run.first; index <= run.last(); ++index) {
-        const OpeningScene s = GenerateOpeningScene(static_cast<uint64_t>(run.seed), static_cast<int>(index));
-        const std::array<ContactCase, 6> cases = RunOpeningCases(s);
-        const std::string lines = run.withLines ? SceneLines(s) : "";
-        for (size_t i = 0; i < cases.size(); ++i)
-            log.Note(s.id, s.description, OperationsBothOrders[i].name, cases[i], lines);
-    }
-    std::printf("%s\n", log.Summary("generated opening scenes", run.seed, run.first, run.last()).c_str());
+    const auto seed = static_cast<uint64_t>(run.seed);
+    for (long index = run.first; index <= run.last(); ++index)
+        Judge(GenerateOpeningScene(seed, static_cast<int>(index)), run.withLines, log);
+    for (long index = run.first; index < run.first + corners; ++index)
+        Judge(GenerateCornerOpeningScene(seed, static_cast<int>(index)), run.withLines, log);
+    const std::string what = "generated opening scenes and " + std::to_string(corners) + " of openings touching at a corner";
+    std::printf("%s\n", log.Summary(what.c_str(), run.seed, run.first, run.last()).c_str());
 }
 
 }  // namespace

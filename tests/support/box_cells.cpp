@@ -65,6 +65,26 @@ public:
         return static_cast<int>(sum);
     }
 
+    // The faces between a cell in and one out, the grid's rim among them.
+    Extended Area() const {
+        Extended sum = 0;
+        for (int k = 0; k < 3; ++k) {
+            const int a = (k + 1) % 3, b = (k + 2) % 3;
+            for (size_t p = 0; p <= n_[k]; ++p)
+                for (size_t i = 0; i < n_[a]; ++i)
+                    for (size_t j = 0; j < n_[b]; ++j) {
+                        std::array<size_t, 3> before{}, after{};
+                        before[a] = after[a] = i;
+                        before[b] = after[b] = j;
+                        before[k] = p - 1;  // wraps below 0: outside the grid
+                        after[k] = p;
+                        if (In(before[0], before[1], before[2]) == In(after[0], after[1], after[2])) continue;
+                        sum += (planes_[a][i + 1] - planes_[a][i]) * (planes_[b][j + 1] - planes_[b][j]);
+                    }
+        }
+        return shares_ ? NAN : sum;
+    }
+
 private:
     void Count(const std::vector<CellBox>& boxes, const Inside& inside, const std::array<size_t, 3>& at) {
         std::array<Extended, 3> centre;
@@ -81,6 +101,7 @@ private:
             if (shared >= 0 || CutAcross(boxes[i].box, planes_)) volume_ = NAN;
             shared = static_cast<int>(i);
         }
+        shares_ = shares_ || shared >= 0;
         const bool whole = inside(held);
         in_[(at[0] * n_[1] + at[1]) * n_[2] + at[2]] = whole;
         if (shared < 0) {
@@ -115,6 +136,7 @@ private:
     std::array<size_t, 3> n_{};
     std::vector<bool> in_;
     Extended volume_ = 0;
+    bool shares_ = false;  // a box of a share holds a cell
 };
 
 // In the first box of the stretch and in none of the others.
@@ -127,7 +149,7 @@ bool InSolid(const std::vector<bool>& held, size_t from, size_t to) {
 
 CellAnswer Answer(const std::vector<CellBox>& boxes, const Inside& inside) {
     const CellGrid grid(boxes, inside);
-    return {grid.Volume(), grid.BoundaryEuler()};
+    return {grid.Volume(), grid.BoundaryEuler(), grid.Area()};
 }
 
 }  // namespace

@@ -26,6 +26,9 @@ struct CellAnswer {
     // Of its surface, where pieces touch along an edge or at a corner as one;
     // a box of a share counts whole.
     int boundaryEuler = 0;
+    // Of its surface, each face between a cell in and one out; NaN where a
+    // box of a share holds a cell.
+    Extended area = 0;
 };
 
 CellAnswer CellsOf(const BoxSolid& solid);

@@ -14,7 +14,7 @@ namespace kiv::test {
 namespace {
 
 constexpr std::array<const char*, VerdictCount> Words{"pass",   "refused", "message", "unsound",
-                                                      "volume", "corner",  "unbuilt", "order"};
+                                                      "volume", "corner",  "unbuilt", "order", "faces"};
 constexpr std::array<const char*, VerdictCount> Names{"passed",
                                                       "thick results refused",
                                                       "refused with another message",
@@ -22,7 +22,8 @@ constexpr std::array<const char*, VerdictCount> Names{"passed",
                                                       "volumes off the identities",
                                                       "corners beyond the tolerance",
                                                       "operands not built",
-                                                      "other solids in the other order"};
+                                                      "other solids in the other order",
+                                                      "faces triangulated wrongly"};
 
 ContactCase RunOne(const ContactPair& pair, const std::vector<Segment>& edges, size_t index, bool otherOrder,
                    Extended (&volumes)[2], const ResultLook& look) {

@@ -18,8 +18,9 @@
 
 namespace kiv::test {
 
-enum class Verdict { Pass, Refused, WrongMessage, Unsound, Volume, FarCorner, Unbuilt, Order };
-constexpr size_t VerdictCount = 8;
+// Faces: a result's triangles, its STL file or its information wrong.
+enum class Verdict { Pass, Refused, WrongMessage, Unsound, Volume, FarCorner, Unbuilt, Order, Faces };
+constexpr size_t VerdictCount = 9;
 
 // A volume in a fault's text, to nine digits.
 std::string VolumeNumber(Extended x);

@@ -1,14 +1,30 @@
 #include "support/opening_invariants.h"
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <cmath>
 
 #include "kernel/boolean_engine.h"
+#include "support/face_cover_check.h"
 #include "support/solid_check.h"
 
 namespace kiv::test {
 namespace {
 
 constexpr size_t Union = 0, UnionSwapped = 1, Common = 2, CommonSwapped = 3, FirstLess = 4, SecondLess = 5;
+
+// What the triangles of the result's faces give the STL file and the
+// information, against the cells' volume and area; empty when all is right.
+// A gap of no width in the file, where a face's triangulation leaves out a
+// triangle of no area, is let pass.
+std::string FacesFaults(Objektdaten& result, const CellAnswer& want, std::string id) {
+    std::replace(id.begin(), id.end(), ':', '_');
+    const std::string path = ::testing::TempDir() + "generated_opening_" + id + ".stl";
+    const std::string faults = TriangleFaults(result, want.area) + InformationFaults(result, want.volume, want.area) +
+                               StlFaults(result, want.volume, want.area, path, {.admesh = false, .gapless = false});
+    return faults.empty() ? "" : faults.substr(2);
+}
 
 ContactCase RunOne(const OpeningScene& s, const Operation& op, Extended area, Extended (&volumes)[2]) {
     const CellAnswer want = CellsOf(s.first, s.second, op);
@@ -26,6 +42,8 @@ ContactCase RunOne(const OpeningScene& s, const Operation& op, Extended area, Ex
     if (c.closed && !(std::fabs(c.volume - want.volume) <= Epsilon * area))
         c.Fault(Verdict::Volume,
                 "volume " + VolumeNumber(c.volume) + " for " + VolumeNumber(want.volume) + " by the cells");
+    if (const std::string faces = c.closed ? FacesFaults(*out.result, want, s.id) : ""; !faces.empty())
+        c.Fault(Verdict::Faces, faces);
     return c;
 }
 

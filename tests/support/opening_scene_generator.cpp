@@ -231,9 +231,9 @@ DrawnFrame DrawFrame(Draw& draw) {
     return frame;
 }
 
-std::string Describe(const GridSolid& host, Opening opening, Second second, const DrawnFrame& frame) {
+std::string Describe(const GridSolid& host, const std::string& opening, Second second, const DrawnFrame& frame) {
     const auto size = [&](int axis) { return LineNumber(Step * host.box.hi[axis]); };
-    return "box " + size(0) + " x " + size(1) + " x " + size(2) + " with " + OpeningNames[int(opening)] + ", " +
+    return "box " + size(0) + " x " + size(1) + " x " + size(2) + " with " + opening + ", " +
            SecondNames[int(second)] + ", " + frame.name;
 }
 
@@ -247,15 +247,25 @@ bool Proper(const GridSolid& solid) {
     return CellsOf(BoxesOf(solid.Pieces("gelb"))).volume > 0;
 }
 
-}  // namespace
+// Two openings meeting at the corner (cx, cy) alone, each through the host or
+// a pocket from its top.
+GridSolid DrawCornerHost(Draw& draw, bool notch) {
+    const int X = 8 + draw.Below(13), Y = 8 + draw.Below(13), Z = 6 + draw.Below(11);
+    GridSolid host{{{0, 0, 0}, {X, Y, Z}}, {}};
+    const int cx = 2 + draw.Below(X - 3), cy = 2 + draw.Below(Y - 3);
+    const Span x{1 + draw.Below(cx - 1), cx}, y{1 + draw.Below(cy - 1), cy};
+    const auto depth = [&] { return draw.Chance(0.5L) ? Span{-4, Z + 4} : Span{1 + draw.Below(Z - 2), Z + 4}; };
+    const Span beyondX{cx, notch ? X + 4 : cx + 1 + draw.Below(X - 1 - cx)};
+    const Span beyondY{cy, notch ? Y + 4 : cy + 1 + draw.Below(Y - 1 - cy)};
+    host.cuts = {Cut(x, y, depth()), Cut(beyondX, beyondY, depth())};
+    return host;
+}
 
-OpeningScene GenerateOpeningScene(uint64_t seed, int index) {
-    Draw draw = SceneDraw(seed, index);
-    const auto opening = static_cast<Opening>(draw.Below(7));
-    const auto kind = static_cast<Second>(draw.Below(6));
-    const GridSolid host = DrawHost(draw, opening);
+// The host, a second solid of the kind drawn against it, and the frame.
+OpeningScene SceneAround(Draw& draw, const GridSolid& host, Second kind, const std::string& id,
+                         const std::string& opening) {
     OpeningScene scene;
-    scene.id = std::to_string(seed) + ":" + std::to_string(index);
+    scene.id = id;
     scene.first = host.Pieces("rot");
     GridSolid second = DrawSecond(draw, host, kind);
     for (int attempt = 0; attempt < 100 && !Proper(second); ++attempt) second = DrawSecond(draw, host, kind);
@@ -264,6 +274,26 @@ OpeningScene GenerateOpeningScene(uint64_t seed, int index) {
     scene.frame = frame.lines;
     scene.description = Describe(host, opening, kind, frame);
     return scene;
+}
+
+}  // namespace
+
+OpeningScene GenerateCornerOpeningScene(uint64_t seed, int index) {
+    Draw draw = SceneDraw(seed, 1000000 + index);
+    const bool notch = draw.Chance(0.3L);
+    const auto kind = static_cast<Second>(draw.Below(6));
+    const GridSolid host = DrawCornerHost(draw, notch);
+    return SceneAround(draw, host, kind, std::to_string(seed) + ":c" + std::to_string(index),
+                       notch ? "a hole at a notch's corner" : "two openings meeting at a corner");
+}
+
+OpeningScene GenerateOpeningScene(uint64_t seed, int index) {
+    Draw draw = SceneDraw(seed, index);
+    const auto opening = static_cast<Opening>(draw.Below(7));
+    const auto kind = static_cast<Second>(draw.Below(6));
+    const GridSolid host = DrawHost(draw, opening);
+    return SceneAround(draw, host, kind, std::to_string(seed) + ":" + std::to_string(index),
+                       OpeningNames[int(opening)]);
 }
 
 }  // namespace kiv::test

@@ -22,4 +22,9 @@ struct OpeningScene {
 
 OpeningScene GenerateOpeningScene(uint64_t seed, int index);
 
+// The same with two openings of the first solid touching at a corner alone:
+// holes or pockets meeting corner to corner, or a hole at the inner corner of
+// a notch; its id "seed:c<index>".
+OpeningScene GenerateCornerOpeningScene(uint64_t seed, int index);
+
 }  // namespace kiv::test

@@ -70,14 +70,19 @@ StlRead ReadStl(const std::string& path) {
     return stl;
 }
 
+// Taken about the first corner: about the origin, a solid far from it would
+// give the rounding of its large products.
 double SignedVolume(const StlRead& stl) {
+    if (stl.facets.empty()) return 0;
+    const auto& o = stl.facets.front().corners[0];
+    const auto at = [&o](const std::array<float, 3>& p) {
+        return std::array<double, 3>{double(p[0]) - o[0], double(p[1]) - o[1], double(p[2]) - o[2]};
+    };
     double sum = 0;
     for (const StlFacetRead& f : stl.facets) {
-        const auto& a = f.corners[0];
-        const auto& b = f.corners[1];
-        const auto& c = f.corners[2];
-        sum += a[0] * (double(b[1]) * c[2] - double(b[2]) * c[1]) - a[1] * (double(b[0]) * c[2] - double(b[2]) * c[0]) +
-               a[2] * (double(b[0]) * c[1] - double(b[1]) * c[0]);
+        const auto a = at(f.corners[0]), b = at(f.corners[1]), c = at(f.corners[2]);
+        sum += a[0] * (b[1] * c[2] - b[2] * c[1]) - a[1] * (b[0] * c[2] - b[2] * c[0]) +
+               a[2] * (b[0] * c[1] - b[1] * c[0]);
     }
     return sum / 6;
 }
