@@ -378,6 +378,7 @@ struct Joins {
     std::vector<Link> links;
     std::vector<uint8_t> open;      // per face: one of its edges has no other face
     std::vector<uint8_t> unsealed;  // per face: one of its edges is not joined to exactly one other
+    bool runsTwice = false;         // FaceShells::runsTwice
 };
 
 Joins JoinFaces(const std::vector<EdgeSide>& sides, size_t faceCount, size_t context) {
@@ -387,7 +388,11 @@ Joins JoinFaces(const std::vector<EdgeSide>& sides, size_t faceCount, size_t con
     joins.unsealed.assign(faceCount, 0);
     for (size_t k = 0; k < sides.size();) {
         size_t end = k + 1;
-        while (end < sides.size() && sides[end].low == sides[k].low && sides[end].high == sides[k].high) ++end;
+        while (end < sides.size() && sides[end].low == sides[k].low && sides[end].high == sides[k].high) {
+            // The sides of one face lie together, in the order of the faces.
+            joins.runsTwice = joins.runsTwice || sides[end].face == sides[end - 1].face;
+            ++end;
+        }
         bool joined = false;
         if (end - k == 1) {
             joins.open[sides[k].face] = size_t(sides[k].face) < context;
@@ -480,6 +485,7 @@ FaceShells GroupFacesIntoShells(const std::vector<FaceNode*>& faces, Extended to
     shells.shell.assign(faces.size(), -1);
     shells.against.assign(faces.size(), 0);
     shells.loops = sides.loops;
+    shells.runsTwice = joins.runsTwice;
     std::vector<uint8_t> reached(faces.size(), 0);
     std::vector<int32_t> members;
     for (int32_t root = 0; root < int32_t(faces.size()); ++root) {

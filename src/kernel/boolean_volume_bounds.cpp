@@ -73,7 +73,7 @@ VolumeRange VolumeBounds(int32_t mode, const OperandMeasures& operands, Extended
 Status CheckVolumeBounds(int32_t mode, const OperandMeasures& operands, const std::vector<FaceNode*>& faces,
                          const FaceShells& shells, Extended tolerance) {
     if (mode < BooleanUnion || mode > BooleanDifference) return Done{};
-    if (shells.disagrees) return Fail(Fault::NoResult, NoSolidMessage);
+    if (shells.disagrees || shells.runsTwice) return Fail(Fault::NoResult, NoSolidMessage);
     // A face left to itself leaves the volume untold.
     if (!operands.known || std::any_of(shells.shell.begin(), shells.shell.end(), [](int32_t s) { return s < 0; }))
         return Done{};

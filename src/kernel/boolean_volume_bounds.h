@@ -31,7 +31,8 @@ struct VolumeRange {
 VolumeRange VolumeBounds(int32_t mode, const OperandMeasures& operands, Extended slack);
 
 // The result's faces grouped into `shells`: refused (message 67) where they
-// cannot agree on their sides, or where every face joins a shell and the
+// cannot agree on their sides, where a face's boundary runs between two
+// corners twice, or where every face joins a shell and the
 // volume they bound lies outside the bounds by more than `tolerance` times
 // the operands' area. A shell within the box of another may be a cavity and
 // counts either way.
