@@ -378,7 +378,7 @@ struct Joins {
     std::vector<Link> links;
     std::vector<uint8_t> open;      // per face: one of its edges has no other face
     std::vector<uint8_t> unsealed;  // per face: one of its edges is not joined to exactly one other
-    bool runsTwice = false;         // FaceShells::runsTwice
+    std::vector<uint8_t> runsTwice;  // FaceShells::runsTwice
 };
 
 Joins JoinFaces(const std::vector<EdgeSide>& sides, size_t faceCount, size_t context) {
@@ -386,11 +386,12 @@ Joins JoinFaces(const std::vector<EdgeSide>& sides, size_t faceCount, size_t con
     Joins joins;
     joins.open.assign(faceCount, 0);
     joins.unsealed.assign(faceCount, 0);
+    joins.runsTwice.assign(faceCount, 0);
     for (size_t k = 0; k < sides.size();) {
         size_t end = k + 1;
         while (end < sides.size() && sides[end].low == sides[k].low && sides[end].high == sides[k].high) {
             // The sides of one face lie together, in the order of the faces.
-            joins.runsTwice = joins.runsTwice || sides[end].face == sides[end - 1].face;
+            if (sides[end].face == sides[end - 1].face) joins.runsTwice[sides[end].face] = 1;
             ++end;
         }
         bool joined = false;

@@ -37,9 +37,10 @@ struct FaceShells {
     // Faces joined through edges that each two of them share cannot agree on
     // their sides: the surface is no solid's, whichever way it is turned.
     bool disagrees = false;
-    // A face's boundary runs between the same two corners twice: a slit of no
-    // width into it, or a seam across it, which no solid's face has.
-    bool runsTwice = false;
+    // Per face: 1 where its boundary runs between the same two corners twice,
+    // a bridge to a hole, or a slit of no width or a seam a reader may trace
+    // as a loop without area.
+    std::vector<uint8_t> runsTwice;
 };
 
 // `tolerance`: the point tolerance at the faces' scale. The faces from

@@ -1,9 +1,12 @@
 #include "kernel/boolean_volume_bounds.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/list.h"
 #include "core/model_bounds.h"
+#include "core/small_geometry.h"
+#include "core/vectors.h"
 #include "kernel/boolean_engine.h"
 
 namespace kiv {
@@ -45,6 +48,56 @@ VolumeRange ShellsVolume(const std::vector<FaceNode*>& faces, const FaceShells& 
     return range;
 }
 
+// The face's boundary edges in the order it lists them.
+std::vector<const EdgeNode*> ListedEdges(const FaceNode* face) {
+    std::vector<const EdgeNode*> edges;
+    for (const EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse))
+        if (use->orientation == UseBoundary && use->edge && use->edge->startPoint && use->edge->endPoint)
+            edges.push_back(use->edge);
+    return edges;
+}
+
+// Whether a reader tracing the face's boundary as its edges are listed for,
+// going on at each corner along the first edge listed there that it has not
+// walked yet, finds a loop without area: a slit of no width that it walks
+// apart from the rest, its sides turned the same way as the faces beyond them.
+bool ReaderFindsLoopWithoutArea(const FaceNode* face) {
+    const std::vector<const EdgeNode*> edges = ListedEdges(face);
+    std::vector<uint8_t> walked(edges.size(), 0);
+    for (size_t first = 0; first < edges.size(); ++first) {
+        if (walked[first]) continue;
+        walked[first] = 1;
+        const PointNode* start = edges[first]->startPoint;
+        const PointNode* at = edges[first]->endPoint;
+        Vector3 area{};
+        Extended perimeter = PointDistance(start->position, at->position);
+        while (at != start) {
+            size_t next = 0;
+            while (next < edges.size() &&
+                   (walked[next] || (edges[next]->startPoint != at && edges[next]->endPoint != at)))
+                ++next;
+            if (next == edges.size()) break;  // open: the check of the boundary tells
+            walked[next] = 1;
+            const PointNode* to = edges[next]->startPoint == at ? edges[next]->endPoint : edges[next]->startPoint;
+            area = area + Cross(at->position - start->position, to->position - start->position);
+            perimeter += PointDistance(at->position, to->position);
+            at = to;
+        }
+        // Rounding alone.
+        if (at == start && !(std::fabs(VecDot(area, face->plane.normal)) >
+                             1e-12L * perimeter * perimeter * VecLength(face->plane.normal)))
+            return true;
+    }
+    return false;
+}
+
+// Only faces whose boundary runs between two corners twice can hold such a loop.
+bool ReaderFindsLoopWithoutArea(const std::vector<FaceNode*>& faces, const FaceShells& shells) {
+    for (size_t f = 0; f < faces.size(); ++f)
+        if (shells.runsTwice[f] && ReaderFindsLoopWithoutArea(faces[f])) return true;
+    return false;
+}
+
 }  // namespace
 
 OperandMeasures MeasureOperands(const std::vector<Objektdaten*>& operands, Extended pointTolerance) {
@@ -73,7 +126,7 @@ VolumeRange VolumeBounds(int32_t mode, const OperandMeasures& operands, Extended
 Status CheckVolumeBounds(int32_t mode, const OperandMeasures& operands, const std::vector<FaceNode*>& faces,
                          const FaceShells& shells, Extended tolerance) {
     if (mode < BooleanUnion || mode > BooleanDifference) return Done{};
-    if (shells.disagrees || shells.runsTwice) return Fail(Fault::NoResult, NoSolidMessage);
+    if (shells.disagrees || ReaderFindsLoopWithoutArea(faces, shells)) return Fail(Fault::NoResult, NoSolidMessage);
     // A face left to itself leaves the volume untold.
     if (!operands.known || std::any_of(shells.shell.begin(), shells.shell.end(), [](int32_t s) { return s < 0; }))
         return Done{};

@@ -4,7 +4,7 @@
 // it is; an open one stays alone, unless it is open only at faces given as a
 // rim. A face with holes joins through them, and so does one whose boundary
 // passes a corner twice; one whose boundary runs between two corners twice
-// is no solid's. The volume the planes bound is told alike.
+// is found. The volume the planes bound is told alike.
 
 #include "geometry/face_shells.h"
 
@@ -76,7 +76,8 @@ TEST_F(FaceShellsTest, ACubeIsOneShellAndItsTurnedPlanesAreFound) {
     // Its volume over its area, whichever way its planes face.
     EXPECT_NEAR(double(shells.thickness[0]), 1.0 / 6, 1e-15);
     EXPECT_NEAR(double(shells.volume[0]), 1, 1e-15);
-    EXPECT_FALSE(shells.disagrees || shells.runsTwice);
+    EXPECT_FALSE(shells.disagrees);
+    for (const uint8_t twice : shells.runsTwice) EXPECT_FALSE(twice);
     // By its planes, three of which face in now: the cones over them count against.
     Extended volume = 0, area = 0;
     ASSERT_TRUE(MeasureFaces(cube.object->firstFace, cube.object->lastFace, Epsilon, volume, area));
@@ -88,9 +89,9 @@ TEST_F(FaceShellsTest, ACubeIsOneShellAndItsTurnedPlanesAreFound) {
 }
 
 // A slit of no width cut into the top from its corner, there and back along
-// two edges, or the top's diagonal drawn as a seam used twice by it: no
-// solid's face runs between two corners twice.
-TEST_F(FaceShellsTest, AFaceRunningTwiceBetweenTwoCornersIsNoSolidsFace) {
+// two edges, or the top's diagonal drawn as a seam used twice by it: the top
+// runs between two corners twice.
+TEST_F(FaceShellsTest, AFaceRunningTwiceBetweenTwoCornersIsFound) {
     for (const bool slit : {true, false}) {
         SCOPED_TRACE(slit ? "slit" : "seam");
         Cube cube = BuildCube();
@@ -104,7 +105,8 @@ TEST_F(FaceShellsTest, AFaceRunningTwiceBetweenTwoCornersIsNoSolidsFace) {
         } else {
             AddUse(top, AddEdge(o, corner, cube.points[6], top));
         }
-        EXPECT_TRUE(GroupFacesIntoShells(Faces(o)).runsTwice);
+        const FaceShells shells = GroupFacesIntoShells(Faces(o));
+        for (size_t f = 0; f < 6; ++f) EXPECT_EQ(shells.runsTwice[f], f == 5) << f;
     }
 }
 
