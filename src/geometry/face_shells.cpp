@@ -519,10 +519,6 @@ std::vector<uint8_t> OneShellTurns(const FaceShells& shells) {
 
 namespace {
 
-}  // namespace
-
-namespace {
-
 struct Point {
     double x, y, z;
 };

@@ -5,7 +5,6 @@
 
 #include "core/list.h"
 #include "core/model_bounds.h"
-#include "core/small_geometry.h"
 #include "core/vectors.h"
 #include "kernel/boolean_engine.h"
 
@@ -91,7 +90,7 @@ bool ReaderFindsLoopWithoutArea(const FaceNode* face) {
     return false;
 }
 
-// Only faces whose boundary runs between two corners twice can hold such a loop.
+// A slit there and back runs between two corners twice: only such faces are traced.
 bool ReaderFindsLoopWithoutArea(const std::vector<FaceNode*>& faces, const FaceShells& shells) {
     for (size_t f = 0; f < faces.size(); ++f)
         if (shells.runsTwice[f] && ReaderFindsLoopWithoutArea(faces[f])) return true;
