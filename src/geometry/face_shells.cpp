@@ -157,11 +157,87 @@ bool InsidePolygon(const Vector3& p, const std::vector<const PointNode*>& polygo
     return inside;
 }
 
+// Faces of more corners are linked by sorting their ends.
+constexpr size_t FewCorners = 16;
+
+// A walk round a face of a few corners whose boundary is one loop, each
+// corner met by two of its edges, as most faces are: each corner's other
+// edge is found by looking at the few edges not yet walked rather than by
+// sorting their ends.
+class OneLoop {
+public:
+    OneLoop(const Use* uses, size_t count) : uses_(uses), count_(count) {
+        for (size_t i = 0; i < count_ && count_ <= FewCorners; ++i) left_[i] = int32_t(i);
+    }
+    // False where the face has too few or too many corners, or an edge that
+    // begins where it ends.
+    bool Fits() const {
+        return count_ >= 3 && count_ <= FewCorners &&
+               std::none_of(uses_, uses_ + count_, [](const Use& u) { return u.start == u.end; });
+    }
+    const PointNode* Start() const { return uses_[0].start; }
+    // The next use on, from the corner `at` the walk reached: its place in the
+    // uses, and whether it is walked from its start. False where the loop
+    // closed before every use was walked, or no use or more than one goes on.
+    bool Next(const PointNode* at, int32_t& use, bool& ahead) {
+        if (at == Start()) return false;
+        size_t next = count_;
+        for (size_t k = walked_; k < count_; ++k) {
+            const Use& u = uses_[size_t(left_[k])];
+            if (u.start != at && u.end != at) continue;
+            if (next != count_) return false;
+            next = k;
+        }
+        if (next == count_) return false;
+        std::swap(left_[walked_], left_[next]);
+        use = left_[walked_++];
+        ahead = uses_[size_t(use)].start == at;
+        return true;
+    }
+    bool Done() const { return walked_ == count_; }
+
+private:
+    const Use* uses_;
+    size_t count_;
+    size_t walked_ = 1;
+    int32_t left_[FewCorners];  // the uses not yet walked from walked_ on
+};
+
+// WalkLoop round a face OneLoop fits: the same walk. False for any other face.
+bool WalkOneLoop(const FaceNode* face, Scratch& scratch) {
+    const std::vector<Use>& uses = scratch.uses;
+    OneLoop walk(uses.data(), uses.size());
+    if (!walk.Fits()) return false;
+    const size_t count = uses.size();
+    scratch.forward.assign(count, 1);
+    const PointNode* at = uses[0].end;
+    const Vector3& origin = walk.Start()->position;
+    Vector3 area = Vector3{} + Cross(walk.Start()->position - origin, at->position - origin);
+    int32_t use = 0;
+    bool ahead = true;
+    while (!walk.Done()) {
+        if (!walk.Next(at, use, ahead)) return false;
+        scratch.forward[size_t(use)] = ahead;
+        const PointNode* to = ahead ? uses[size_t(use)].end : uses[size_t(use)].start;
+        area = area + Cross(at->position - origin, to->position - origin);
+        at = to;
+    }
+    if (at != walk.Start()) return false;
+    const Vector3& n = face->plane.normal;
+    Loop loop{0, area, VecDot(area, n)};
+    if (!(std::fabs(loop.along) > 0.5L * VecLength(loop.area) * VecLength(n))) return false;
+    loop.withBoundary = loop.along > 0;
+    scratch.loopOf.assign(count, 0);
+    scratch.loops.assign(1, loop);
+    return true;
+}
+
 // The face's loops walked; false unless each is simple and flat in the
 // face's plane and every other lies inside the largest, clear of it: the
 // holes of one region.
 bool WalkLoops(const FaceNode* face, Scratch& scratch) {
     const std::vector<Use>& uses = scratch.uses;
+    if (WalkOneLoop(face, scratch)) return true;
     if (uses.size() < 3 || !LinkCorners(face, scratch)) return false;
     scratch.forward.assign(uses.size(), 2);  // 2: not reached
     scratch.loopOf.assign(uses.size(), -1);
@@ -193,23 +269,29 @@ bool WalkLoops(const FaceNode* face, Scratch& scratch) {
     return true;
 }
 
-// The sides of a face whose boundary is one simple loop, or one with holes
-// inside it, walked counter-clockwise about its normal round the outer loop
-// and clockwise round the holes, appended, with six times the volume of the
-// cone from `apex` over the face so walked and twice its area; false, nothing
-// appended, otherwise.
-bool AddLoopSides(const FaceNode* face, int32_t place, const Vector3& apex, Scratch& scratch,
-                  std::vector<EdgeSide>& all, Extended& cone, Extended& area) {
+// Six times the volume of the cone from `apex` over a face whose boundary is
+// one simple loop, or one with holes inside it, walked counter-clockwise about
+// its normal round the outer loop and clockwise round the holes, and twice its
+// area; false otherwise.
+bool ConeOverLoops(const FaceNode* face, const Vector3& apex, Scratch& scratch, Extended& cone, Extended& area) {
     if (!WalkLoops(face, scratch)) return false;
-    const std::vector<Use>& uses = scratch.uses;
     cone = 0;
     Vector3 walked{};
     for (const Loop& loop : scratch.loops) {
         const Extended sense = loop.withBoundary ? 1 : -1;
-        cone += sense * VecDot(loop.area, uses[loop.first].start->position - apex);
+        cone += sense * VecDot(loop.area, scratch.uses[loop.first].start->position - apex);
         walked = walked + sense * loop.area;
     }
     area = VecLength(walked);
+    return true;
+}
+
+// The face's sides so walked appended, with its cone and area as
+// ConeOverLoops gives them; false, nothing appended, where it gives none.
+bool AddLoopSides(const FaceNode* face, int32_t place, const Vector3& apex, Scratch& scratch,
+                  std::vector<EdgeSide>& all, Extended& cone, Extended& area) {
+    if (!ConeOverLoops(face, apex, scratch, cone, area)) return false;
+    const std::vector<Use>& uses = scratch.uses;
     const std::less<const PointNode*> less;
     for (size_t i = 0; i < uses.size(); ++i) {
         const bool lowFirst = less(uses[i].start, uses[i].end);
@@ -296,6 +378,7 @@ struct Joins {
     std::vector<Link> links;
     std::vector<uint8_t> open;      // per face: one of its edges has no other face
     std::vector<uint8_t> unsealed;  // per face: one of its edges is not joined to exactly one other
+    std::vector<uint8_t> runsTwice;  // FaceShells::runsTwice
 };
 
 Joins JoinFaces(const std::vector<EdgeSide>& sides, size_t faceCount, size_t context) {
@@ -303,9 +386,14 @@ Joins JoinFaces(const std::vector<EdgeSide>& sides, size_t faceCount, size_t con
     Joins joins;
     joins.open.assign(faceCount, 0);
     joins.unsealed.assign(faceCount, 0);
+    joins.runsTwice.assign(faceCount, 0);
     for (size_t k = 0; k < sides.size();) {
         size_t end = k + 1;
-        while (end < sides.size() && sides[end].low == sides[k].low && sides[end].high == sides[k].high) ++end;
+        while (end < sides.size() && sides[end].low == sides[k].low && sides[end].high == sides[k].high) {
+            // The sides of one face lie together, in the order of the faces.
+            if (sides[end].face == sides[end - 1].face) joins.runsTwice[sides[end].face] = 1;
+            ++end;
+        }
         bool joined = false;
         if (end - k == 1) {
             joins.open[sides[k].face] = size_t(sides[k].face) < context;
@@ -333,14 +421,15 @@ Joins JoinFaces(const std::vector<EdgeSide>& sides, size_t faceCount, size_t con
 }
 
 // The faces reached from root over the joins, their turns against root's
-// plane recorded; false when the shell is open or cannot agree with itself.
+// plane recorded; false when the shell is open or cannot agree with itself,
+// and `disagrees` set in the latter case.
 bool ReachShell(int32_t root, const Joins& joins, std::vector<uint8_t>& reached, std::vector<uint8_t>& against,
-                std::vector<int32_t>& members) {
+                std::vector<int32_t>& members, bool& disagrees) {
     members.assign(1, root);
-    bool whole = true;
+    bool open = false, agrees = true;
     for (size_t i = 0; i < members.size(); ++i) {
         const int32_t f = members[i];
-        whole = whole && !joins.open[f];
+        open = open || joins.open[f];
         for (int32_t k = joins.start[f]; k < joins.start[f + 1]; ++k) {
             const Link& link = joins.links[k];
             const uint8_t turn = against[f] ^ link.turn;
@@ -349,11 +438,12 @@ bool ReachShell(int32_t root, const Joins& joins, std::vector<uint8_t>& reached,
                 against[link.face] = turn;
                 members.push_back(link.face);
             } else if (against[link.face] != turn) {
-                whole = false;
+                agrees = false;
             }
         }
     }
-    return whole;
+    disagrees = disagrees || !agrees;
+    return agrees && !open;
 }
 
 // What a shell's faces, turned as `against` says, add up to.
@@ -396,12 +486,13 @@ FaceShells GroupFacesIntoShells(const std::vector<FaceNode*>& faces, Extended to
     shells.shell.assign(faces.size(), -1);
     shells.against.assign(faces.size(), 0);
     shells.loops = sides.loops;
+    shells.runsTwice = joins.runsTwice;
     std::vector<uint8_t> reached(faces.size(), 0);
     std::vector<int32_t> members;
     for (int32_t root = 0; root < int32_t(faces.size()); ++root) {
         if (!known[root] || reached[root]) continue;
         reached[root] = 1;
-        const bool whole = ReachShell(root, joins, reached, shells.against, members);
+        const bool whole = ReachShell(root, joins, reached, shells.against, members, shells.disagrees);
         for (const int32_t f : members) {
             if (whole) shells.shell[f] = shells.count;
             else shells.against[f] = 0;
@@ -410,9 +501,91 @@ FaceShells GroupFacesIntoShells(const std::vector<FaceNode*>& faces, Extended to
         const ShellSums sums = SumShell(members, joins, sides, shells.against);
         shells.facesOut.push_back(FacesOut(sums));
         shells.thickness.push_back(sums.area > 0 ? std::fabs(sums.volume) / (3 * sums.area) : 0);
+        shells.volume.push_back(std::fabs(sums.volume) / 6);
         ++shells.count;
     }
     return shells;
+}
+
+std::vector<uint8_t> OneShellTurns(const FaceShells& shells) {
+    if (shells.count != 1 || shells.facesOut[0] == 0 ||
+        !std::all_of(shells.shell.begin(), shells.shell.end(), [](int32_t s) { return s == 0; }))
+        return {};
+    std::vector<uint8_t> turns(shells.against);
+    if (shells.facesOut[0] < 0)
+        for (uint8_t& turn : turns) turn ^= 1;
+    return turns;
+}
+
+namespace {
+
+struct Point {
+    double x, y, z;
+};
+
+Point Relative(const PointNode* p, const Point& origin) {
+    return {double(p->position.x) - origin.x, double(p->position.y) - origin.y, double(p->position.z) - origin.z};
+}
+
+// ConeOverLoops, from the origin, for a face OneLoop fits: in doubles, a
+// bound needs no more. False for any other face.
+bool ConeOverOneLoop(const FaceNode* face, Extended& cone, Extended& area) {
+    Use uses[FewCorners];
+    size_t count = 0;
+    for (const EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse)) {
+        if (!Bounds(use)) continue;
+        if (count == FewCorners) return false;
+        uses[count++] = {use->edge->startPoint, use->edge->endPoint};
+    }
+    OneLoop walk(uses, count);
+    if (!walk.Fits()) return false;
+    const Point origin = Relative(walk.Start(), {0, 0, 0});
+    const PointNode* at = uses[0].end;
+    Point from = Relative(at, origin);
+    double sx = 0, sy = 0, sz = 0;  // twice the area vector as walked, about the start
+    int32_t use = 0;
+    bool ahead = true;
+    while (!walk.Done()) {
+        if (!walk.Next(at, use, ahead)) return false;
+        at = ahead ? uses[size_t(use)].end : uses[size_t(use)].start;
+        const Point to = Relative(at, origin);
+        sx += from.y * to.z - from.z * to.y, sy += from.z * to.x - from.x * to.z, sz += from.x * to.y - from.y * to.x;
+        from = to;
+    }
+    if (at != walk.Start()) return false;
+    const Vector3& normal = face->plane.normal;
+    const double nx = double(normal.x), ny = double(normal.y), nz = double(normal.z);
+    const double along = sx * nx + sy * ny + sz * nz;
+    const double squared = sx * sx + sy * sy + sz * sz;
+    // Flat in the face's plane: the area vector along the normal.
+    if (!(along * along > 0.25 * squared * (nx * nx + ny * ny + nz * nz))) return false;
+    cone = (along > 0 ? 1 : -1) * (sx * origin.x + sy * origin.y + sz * origin.z);
+    area = std::sqrt(squared);
+    return true;
+}
+
+}  // namespace
+
+bool MeasureFaces(const FaceNode* first, const FaceNode* last, Extended tolerance, Extended& volume, Extended& area) {
+    Scratch scratch;
+    scratch.tolerance = tolerance;
+    volume = area = 0;
+    if (!first) return true;
+    for (const FaceNode* face : Walk(first, last)) {
+        Extended cone = 0, twiceArea = 0;
+        if (ConeOverOneLoop(face, cone, twiceArea)) {
+            volume += cone;
+            area += twiceArea;
+            continue;
+        }
+        BoundaryUses(face, scratch.uses);
+        if (!ConeOverLoops(face, Vector3{}, scratch, cone, twiceArea)) return false;
+        volume += cone;
+        area += twiceArea;
+    }
+    volume /= 6;
+    area /= 2;
+    return true;
 }
 
 }  // namespace kiv

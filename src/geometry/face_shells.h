@@ -28,10 +28,19 @@ struct FaceShells {
     std::vector<int8_t> facesOut;
     // Per shell: the volume it bounds over its area, a measure of how thick it is.
     std::vector<Extended> thickness;
+    // Per shell: the volume it bounds, whichever way its faces face.
+    std::vector<Extended> volume;
     // Per face: the loops of its boundary, the outer one and its holes; 0 where
     // the boundary could not be walked.
     std::vector<int32_t> loops;
     int32_t count = 0;
+    // Faces joined through edges that each two of them share cannot agree on
+    // their sides: the surface is no solid's, whichever way it is turned.
+    bool disagrees = false;
+    // Per face: 1 where its boundary runs between the same two corners twice,
+    // a bridge to a hole, or a slit of no width or a seam a reader may trace
+    // as a loop without area.
+    std::vector<uint8_t> runsTwice;
 };
 
 // `tolerance`: the point tolerance at the faces' scale. The faces from
@@ -39,5 +48,16 @@ struct FaceShells {
 // other face given shares leaves their shell whole.
 FaceShells GroupFacesIntoShells(const std::vector<FaceNode*>& faces, Extended tolerance = Epsilon,
                                 size_t context = SIZE_MAX);
+
+// Where the faces form one sealed shell whose facing is known, per face 1
+// where its plane must turn to face out of the volume the shell bounds;
+// empty otherwise.
+std::vector<uint8_t> OneShellTurns(const FaceShells& shells);
+
+// The volume the faces from `first` to `last` bound, each walked
+// counter-clockwise about its own normal round its outer loop, and their
+// area: a solid's volume where its planes face out. False where a face's
+// boundary is not one loop with holes clear inside it.
+bool MeasureFaces(const FaceNode* first, const FaceNode* last, Extended tolerance, Extended& volume, Extended& area);
 
 }  // namespace kiv

@@ -80,7 +80,7 @@ Outcome<BooleanRunResult> Finish(BooleanRun& run) {
     if (run.Failed()) return Stop(*run.failure);
     if (run.Cancelled()) return Stop(Fail(Fault::Cancelled));
     FreeBooleanWorkingLists();
-    return BooleanRunResult{run.intersectionEdgeCount, run.flushContact};
+    return BooleanRunResult{run.intersectionEdgeCount, run.flushContact, std::move(run.faceTurns)};
 }
 
 }  // namespace

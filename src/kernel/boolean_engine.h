@@ -9,6 +9,7 @@
 // into one clean result, and its check.
 
 #include <cstdint>
+#include <vector>
 
 #include "core/model_records.h"
 #include "core/outcome.h"
@@ -55,6 +56,9 @@ struct BooleanRunResult {
     // Flush faces or touching edges were met: the result comes with warning
     // BooleanFlushContactMessage and may hold an edge off its faces.
     bool flushContact = false;
+    // Where the result's faces form one sealed shell: per face, in list
+    // order, 1 where its plane must turn to face out (OrientFacesOutward).
+    std::vector<uint8_t> faceTurns;
 };
 
 // Left between runs: the section lists of the last run, and the check code

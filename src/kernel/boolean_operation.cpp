@@ -154,7 +154,9 @@ bool RecordResult(const BooleanRequest& look, const BooleanRunResult& run, Detac
     m.HiddenObjectCount = hiddenBefore;
     // Cavity walls come out of the engine facing any way.
     if (operation != BooleanAllIntersections) {
-        OrientFacesOutward(result);
+        // The engine's check found which way the faces of one shell face;
+        // an edge put back since may have changed that.
+        OrientFacesOutward(result, record.repaired ? std::vector<uint8_t>{} : run.faceTurns);
         KeepInsidePointInMaterial(result, operation);
     }
     bool stored = SaveObjectAsDatFile(result, calls.tell);

@@ -25,6 +25,7 @@
 #include "kernel/boolean_shells_near.h"
 #include "kernel/boolean_short_edges.h"
 #include "kernel/boolean_touching_seams.h"
+#include "kernel/boolean_volume_bounds.h"
 #include "kernel/boolean_working_lists.h"
 
 namespace kiv {
@@ -234,6 +235,24 @@ Status CheckDoubts(BooleanRun& run, const Signs& signs) {
     return Done{};
 }
 
+// One grouping of the result's faces into shells tells whether a common
+// part is too thin, whether its volume can be a result of the operation,
+// and, kept with the result, which way its faces face.
+Status CheckShells(BooleanRun& run) {
+    const Extended pointTolerance = run.PointTolerance();
+    std::vector<FaceNode*> faces;
+    for (FaceNode* face : Walk(model().FaceListHead, model().FaceListTail)) faces.push_back(face);
+    const FaceShells shells = GroupFacesIntoShells(faces, pointTolerance);
+    // Contacts leave a common part as thin as they are, down to nothing at all.
+    if (run.mode == BooleanIntersection && ResultIsFlat(shells)) return Fail(Fault::NoResult, ThinResultMessage);
+    // The settling may move a face by its reach.
+    const Extended reach = run.settlingReach * pointTolerance;
+    if (Status bounded = CheckVolumeBounds(run.mode, run.operandMeasures, faces, shells, reach); !bounded)
+        return bounded;
+    run.faceTurns = OneShellTurns(shells);
+    return Done{};
+}
+
 Status Reorganise(BooleanRun& run) {
     run.Begin(BooleanSettlingStep);
     ApplyFaceSwitches();
@@ -269,9 +288,7 @@ Status Reorganise(BooleanRun& run) {
     // Joining short edges may have joined regions of a face at a corner.
     SettleCornersPassedTwice();
     Status checked = CheckBooleanResult(planeTolerance, &signs.bend);
-    // Contacts leave a common part as thin as they are, down to nothing at all.
-    if (checked && run.mode == BooleanIntersection && ResultIsFlat(pointTolerance))
-        checked = Fail(Fault::NoResult, ThinResultMessage);
+    if (checked) checked = CheckShells(run);
     if (checked) checked = CheckDoubts(run, signs);
     if (!checked) AbandonRun();
     else FreeBooleanWorkingLists();

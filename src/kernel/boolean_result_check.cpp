@@ -94,10 +94,7 @@ bool EveryFaceJoinsAClosedShell(Extended pointTolerance) {
 // rounding of faces that fold onto each other.
 constexpr Extended FlatThickness = 1e-3L * Epsilon;
 
-bool ResultIsFlat(Extended pointTolerance) {
-    std::vector<FaceNode*> faces;
-    for (FaceNode* face : Walk(model().FaceListHead, model().FaceListTail)) faces.push_back(face);
-    const FaceShells shells = GroupFacesIntoShells(faces, pointTolerance);
+bool ResultIsFlat(const FaceShells& shells) {
     // A face left to itself leaves the volume untold.
     if (shells.count == 0 || std::any_of(shells.shell.begin(), shells.shell.end(), [](int32_t s) { return s < 0; }))
         return false;

@@ -10,6 +10,7 @@
 #include "core/model_records.h"
 #include "core/outcome.h"
 #include "core/vectors.h"
+#include "geometry/face_shells.h"
 
 namespace kiv {
 
@@ -24,9 +25,9 @@ bool EveryFaceJoinsAClosedShell(Extended pointTolerance);
 // edges: a fold left standing in a seam, bounding nothing.
 bool TwoFacesFoldedInASeam(const std::vector<FaceNode*>& faces);
 
-// Whether the result's faces, every one in a closed shell, fold flat onto each
-// other, so that no shell bounds a volume.
-bool ResultIsFlat(Extended pointTolerance);
+// Whether the result's faces, grouped into `shells`, every one in a closed
+// shell, fold flat onto each other, so that no shell bounds a volume.
+bool ResultIsFlat(const FaceShells& shells);
 
 // The message of a result too thin to be a solid.
 inline constexpr int32_t ThinResultMessage = 62;

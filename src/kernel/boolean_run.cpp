@@ -65,6 +65,7 @@ void BooleanRun::Prepare(int32_t runMode, ContactWays settling, OperandBackup* u
     faces.assign(operands.size(), FaceBoxIndex{});
     faceBounds.assign(operands.size(), {});
     for (size_t k = 0; k < operands.size(); ++k) IndexFaces(k);
+    if (mode != BooleanAllIntersections) operandMeasures = MeasureOperands(operands, PointTolerance());
     if (mode != BooleanAllIntersections)
         settledBy = SettleContacts(*this, settlingReach * PointTolerance(), settling, unsettled);
     if (settledBy != 0) asBuilt = unsettled;

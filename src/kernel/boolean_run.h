@@ -15,6 +15,7 @@
 #include "core/pointer_table.h"
 #include "geometry/face_box_index.h"
 #include "kernel/boolean_contacts.h"
+#include "kernel/boolean_volume_bounds.h"
 
 namespace kiv {
 
@@ -100,6 +101,10 @@ struct BooleanRun {
     Extended planeTolerance = Epsilon;
     // The factor the operands were scaled by for the run.
     Extended scale = 1;
+    // The operands' volumes as built, which bound the result's.
+    OperandMeasures operandMeasures;
+    // BooleanRunResult::faceTurns, once the result is checked.
+    std::vector<uint8_t> faceTurns;
     // The program's point tolerance at the run's scale: closer is one place.
     Extended PointTolerance() const { return Epsilon * scale; }
 

@@ -312,6 +312,11 @@ bool OrientFace(SolidRays& solid, const Objektdaten* object, FaceNode* face) {
     return side == Inside || side == Outside;
 }
 
+void TurnPlanes(const std::vector<FaceNode*>& faces, const std::vector<uint8_t>& turns) {
+    for (size_t i = 0; i < faces.size(); ++i)
+        if (turns[i]) TurnPlane(faces[i]);
+}
+
 // A shell's turn while no face has decided it.
 constexpr uint8_t Open = 2;
 
@@ -332,9 +337,10 @@ bool TurnShells(const std::vector<FaceNode*>& faces, const FaceShells& shells, c
 // be a cavity); faces in no shell are asked one by one.
 bool OrientShells(const Objektdaten* object, std::vector<FaceNode*> faces) {
     const FaceShells shells = GroupFacesIntoShells(faces);
-    const bool oneShell = shells.count == 1 && shells.facesOut[0] != 0 &&
-                          std::all_of(shells.shell.begin(), shells.shell.end(), [](int32_t s) { return s == 0; });
-    if (oneShell) return TurnShells(faces, shells, {uint8_t(shells.facesOut[0] < 0)});
+    if (const std::vector<uint8_t> turns = OneShellTurns(shells); !turns.empty()) {
+        TurnPlanes(faces, turns);
+        return true;
+    }
     SolidRays solid(object, std::move(faces));
     std::vector<uint8_t> turn(size_t(shells.count), Open);
     bool decided = true;
@@ -357,6 +363,12 @@ bool OrientShells(const Objektdaten* object, std::vector<FaceNode*> faces) {
 bool OrientFaceOutward(Objektdaten* object, FaceNode* face) {
     SolidRays solid(object, StretchNodes(object->firstFace, object->lastFace));
     return OrientFace(solid, object, face);
+}
+
+bool OrientFacesOutward(Objektdaten* object, const std::vector<uint8_t>& turns) {
+    if (!Qualifies(object) || turns.size() != size_t(object->faceCount)) return OrientFacesOutward(object);
+    TurnPlanes(StretchNodes(object->firstFace, object->lastFace), turns);
+    return true;
 }
 
 bool OrientFacesOutward(Objektdaten* object) {

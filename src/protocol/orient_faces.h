@@ -3,6 +3,9 @@
 // normal points out of the solid. Convex solids need no such pass: their planes
 // are turned with the inside point when they are computed.
 
+#include <cstdint>
+#include <vector>
+
 #include "core/model_records.h"
 
 namespace kiv {
@@ -12,6 +15,10 @@ namespace kiv {
 // side cannot be decided keeps its plane; false then (the callers that tell it
 // name message 233, UndecidedFaceMessage).
 bool OrientFacesOutward(Objektdaten* object);
+// The same for one object whose faces, in order, were found to form one
+// sealed shell: those marked in `turns` are turned, no ray is cast. Where
+// `turns` does not fit the object, as OrientFacesOutward.
+bool OrientFacesOutward(Objektdaten* object, const std::vector<uint8_t>& turns);
 
 inline constexpr int32_t UndecidedFaceMessage = 233;
 

@@ -3,7 +3,8 @@
 // planes disagree, and the volume it bounds which way they face and how thick
 // it is; an open one stays alone, unless it is open only at faces given as a
 // rim. A face with holes joins through them, and so does one whose boundary
-// passes a corner twice.
+// passes a corner twice; one whose boundary runs between two corners twice
+// is found. The volume the planes bound is told alike.
 
 #include "geometry/face_shells.h"
 
@@ -74,6 +75,39 @@ TEST_F(FaceShellsTest, ACubeIsOneShellAndItsTurnedPlanesAreFound) {
     EXPECT_EQ(shells.facesOut[0], turned[0] ? -1 : 1);
     // Its volume over its area, whichever way its planes face.
     EXPECT_NEAR(double(shells.thickness[0]), 1.0 / 6, 1e-15);
+    EXPECT_NEAR(double(shells.volume[0]), 1, 1e-15);
+    EXPECT_FALSE(shells.disagrees);
+    for (const uint8_t twice : shells.runsTwice) EXPECT_FALSE(twice);
+    // By its planes, three of which face in now: the cones over them count against.
+    Extended volume = 0, area = 0;
+    ASSERT_TRUE(MeasureFaces(cube.object->firstFace, cube.object->lastFace, Epsilon, volume, area));
+    EXPECT_NEAR(double(area), 6, 1e-14);
+    for (size_t f = 0; f < 6; ++f)
+        if (turned[f]) Turn(cube.faces[f]);
+    ASSERT_TRUE(MeasureFaces(cube.object->firstFace, cube.object->lastFace, Epsilon, volume, area));
+    EXPECT_NEAR(double(volume), 1, 1e-14);
+}
+
+// A slit of no width cut into the top from its corner, there and back along
+// two edges, or the top's diagonal drawn as a seam used twice by it: the top
+// runs between two corners twice.
+TEST_F(FaceShellsTest, AFaceRunningTwiceBetweenTwoCornersIsFound) {
+    for (const bool slit : {true, false}) {
+        SCOPED_TRACE(slit ? "slit" : "seam");
+        Cube cube = BuildCube();
+        Objektdaten* o = cube.object;
+        FaceNode* top = cube.faces[5];
+        PointNode* corner = cube.points[5];
+        if (slit) {
+            PointNode* inside = AddPoint(o, 0.5L, 0.5L, 1);
+            AddEdge(o, corner, inside, top);
+            AddEdge(o, inside, corner, top);
+        } else {
+            AddUse(top, AddEdge(o, corner, cube.points[6], top));
+        }
+        const FaceShells shells = GroupFacesIntoShells(Faces(o));
+        for (size_t f = 0; f < 6; ++f) EXPECT_EQ(shells.runsTwice[f], f == 5) << f;
+    }
 }
 
 TEST_F(FaceShellsTest, AnOpenBoxStaysAlone) {
@@ -123,6 +157,13 @@ TEST_F(FaceShellsTest, AFaceWithAHoleJoinsTheShellThroughIt) {
     // The cube less the pocket's eighth, over the cube's area with the hole's
     // quarter off and the pocket's walls and bottom on.
     EXPECT_NEAR(double(shells.thickness[0]), 0.875 / 7, 1e-15);
+    // By the planes, turned back to face out of the solid, the top walked round its hole.
+    Turn(pocket.walls[1]);
+    Turn(pocket.cube.faces[5]);
+    Extended volume = 0, area = 0;
+    ASSERT_TRUE(MeasureFaces(pocket.cube.object->firstFace, pocket.cube.object->lastFace, Epsilon, volume, area));
+    EXPECT_NEAR(double(volume), 0.875, 1e-14);
+    EXPECT_NEAR(double(area), 7, 1e-14);
 }
 
 // A groove under the cube's top, cut in from the middle up to a corner M on

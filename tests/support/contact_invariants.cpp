@@ -109,6 +109,19 @@ void ContactCase::Fault(Verdict v, const std::string& what) {
     std::replace(text.begin(), text.end(), '\n', ' ');
 }
 
+void JudgeVolumeBounds(ContactCase& c, const Operation& op, const Extended (&volumes)[2], Extended area) {
+    if (!c.closed) return;
+    const Extended a = op.firstFirst ? volumes[0] : volumes[1], b = op.firstFirst ? volumes[1] : volumes[0];
+    Extended low = a - b, high = a;
+    if (op.mode == BooleanUnion) low = std::max(a, b), high = a + b;
+    if (op.mode == BooleanIntersection) low = 0, high = std::min(a, b);
+    const Extended slack = Epsilon * area;
+    if (c.volume >= low - slack && c.volume <= high + slack) return;
+    c.outOfBounds = true;
+    c.Fault(Verdict::Volume, "volume " + VolumeNumber(c.volume) + " outside " + VolumeNumber(low) + " to " +
+                                 VolumeNumber(high));
+}
+
 void JudgeVolumeIdentities(std::array<ContactCase, 4>& cases, const Extended (&volumes)[2], Extended area) {
     const Extended common = cases[1].closed ? cases[1].volume : 0;
     const Extended want[4] = {volumes[0] + volumes[1] - common, common, volumes[0] - common, volumes[1] - common};
@@ -148,6 +161,7 @@ std::vector<ContactCase> RunContactCases(const ContactPair& pair, const ResultLo
         std::array<ContactCase, 4> cases;
         Extended volumes[2] = {0, 0};
         for (size_t i = 0; i < cases.size(); ++i) cases[i] = RunOne(pair, edges, i, order == 1, volumes, look);
+        for (size_t i = 0; i < cases.size(); ++i) JudgeVolumeBounds(cases[i], Operations[i], volumes, area);
         JudgeVolumeIdentities(cases, volumes, area);
         std::move(cases.begin(), cases.end(), all.begin() + 4 * order);
     }

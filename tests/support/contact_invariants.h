@@ -2,7 +2,8 @@
 // Two operands in contact judged by what needs no outside answer: all four
 // operations as the command runs them, each result a closed solid with every
 // corner near an edge of the operands as built, a refusal only of a thin
-// intersection, and vol(A u B) + vol(A n B) = vol(A) + vol(B),
+// intersection, each volume within the bounds its operation sets, and
+// vol(A u B) + vol(A n B) = vol(A) + vol(B),
 // vol(A - B) = vol(A) - vol(A n B) and vol(B - A) = vol(B) - vol(A n B), each
 // to the tolerance times the operands' area; and, where asked, the same solid
 // from each operation whichever operand was made first.
@@ -36,6 +37,7 @@ struct ContactCase {
     bool closed = false;  // a result that is a closed solid, whose volume counts
     Extended volume = 0;
     bool made = false;  // a result came out
+    bool outOfBounds = false;  // closed, of a volume no result of its operation may have
     ShapeCounts counts;
     std::vector<Vector3> corners;
     // Notes a fault; the verdict is the first.
@@ -50,6 +52,13 @@ struct ContactPair {
 
 // A look at each result while it stands: the next run clears the model.
 using ResultLook = std::function<void(size_t operation, Objektdaten& result, ContactCase& verdict)>;
+
+// A closed result of the operation on operands of the volumes given must
+// hold the larger operand and no more than both (union), no more than the
+// smaller (intersection), or lie between the first less all of the second and
+// the first (difference), to the tolerance times the operands' area: a fault
+// noted on it where it does not.
+void JudgeVolumeBounds(ContactCase& c, const Operation& op, const Extended (&volumes)[2], Extended area);
 
 // The identities held against the results in the order of `Operations`, of
 // operands of the volumes given: a fault noted on each result off its own.

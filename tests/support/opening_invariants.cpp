@@ -58,6 +58,7 @@ void JudgeOrders(ContactCase& first, ContactCase& swapped, Extended area) {
 // others off their identities: its own fault is enough.
 void JudgeIdentities(std::array<ContactCase, 6>& cases, const Extended (&volumes)[2], Extended area,
                      bool commonKnown) {
+    for (size_t i = 0; i < cases.size(); ++i) JudgeVolumeBounds(cases[i], OperationsBothOrders[i], volumes, area);
     std::array<ContactCase, 4> four{cases[Union], cases[Common], cases[FirstLess], cases[SecondLess]};
     if (commonKnown) JudgeVolumeIdentities(four, volumes, area);
     cases[Union] = four[0], cases[Common] = four[1], cases[FirstLess] = four[2], cases[SecondLess] = four[3];

@@ -1,0 +1,113 @@
+// No Boolean result is handed on whose volume no result of its operation can
+// have: a union holds the larger operand and no more than both, an
+// intersection no more than the smaller, A less B no less than A less all of B
+// and no more than A. A result made wrong on purpose inside the engine, just
+// before its check, is refused; and over generated scenes of contacts and of
+// openings every closed result lies within its bounds.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/list.h"
+#include "core/model_state.h"
+#include "kernel/boolean_engine.h"
+#include "protocol/object_store.h"
+#include "support/boolean_fixture.h"
+#include "support/contact_invariants.h"
+#include "support/contact_scene_generator.h"
+#include "support/contact_scene_several.h"
+#include "support/cut_solids.h"
+#include "support/opening_invariants.h"
+#include "support/opening_scene_generator.h"
+#include "support/protocol_lines.h"
+
+namespace kiv::test {
+namespace {
+
+const std::vector<std::string> CubeA{"EW rot,1,Projekt", "  S(2,2,2)"};               // [0,2]^3
+const std::vector<std::string> CubeB{"EW rot,1,Projekt", "  S(2,2,2)", "  T(1,1,1)"};  // [1,3]^3
+
+// Every point and face plane of the model scaled about the origin: the
+// result keeps its shape and its faces fit it, only its size is wrong.
+void ScaleModel(Extended factor) {
+    ModelState& m = model();
+    for (PointNode* p : Walk(m.PointListHead, m.PointListTail)) p->position = factor * p->position;
+    for (FaceNode* f : Walk(m.FaceListHead, m.FaceListTail)) f->plane.d *= factor;
+}
+
+// The generated scenes of this draw, beside the suite's own.
+constexpr uint64_t Seed = 87;
+constexpr int SingleScenes = 24, SeveralScenes = 8, OutlineScenes = 24, OpeningScenes = 12;
+
+using BooleanVolumeBounds = BooleanModelTest;
+
+TEST_F(BooleanVolumeBounds, NoResultBreaksTheVolumeBounds) {
+    // Two cubes of 8 overlapping in 1: union 15, intersection 1, difference 7.
+    struct Case {
+        const char* name;
+        int32_t mode;
+        Extended factor;  // the result's size, scaled once the pieces are sorted
+        bool refused;
+    };
+    const Case cases[] = {
+        {"union as made", BooleanUnion, 1, false},
+        {"union three times as large", BooleanUnion, 3, true},
+        {"union half as large", BooleanUnion, 0.5L, true},
+        {"intersection as made", BooleanIntersection, 1, false},
+        {"intersection three times as large", BooleanIntersection, 3, true},
+        {"difference as made", BooleanDifference, 1, false},
+        {"difference three times as large", BooleanDifference, 3, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearModel();
+        ASSERT_TRUE(RunProtocolLines(CubeA));
+        ASSERT_TRUE(RunProtocolLines(CubeB));
+        SelectAll();
+        int wrongRuns = 0;
+        RunControl control;
+        control.stepBegun = [&](int step) {
+            if (step != BooleanSettlingStep || c.factor == 1) return;
+            ScaleModel(c.factor);
+            ++wrongRuns;
+        };
+        const Outcome<BooleanRunResult> run = RunBooleanEngine({c.mode, model().BooleanFactor}, control);
+        EXPECT_EQ(run.ok(), !c.refused);
+        if (c.refused && !run.ok()) {
+            EXPECT_EQ(run.failure().fault, Fault::NoResult);
+            EXPECT_EQ(run.failure().message, 67);
+            // A union or an intersection is tried in the other order too.
+            EXPECT_EQ(wrongRuns, c.mode == BooleanDifference ? 1 : 2);
+        }
+        ResetBooleanEngineState();
+    }
+
+    int results = 0;
+    std::vector<std::string> outside;
+    const auto note = [&](const std::string& id, const std::string& operation, const ContactCase& c) {
+        results += c.closed;
+        if (c.outOfBounds) outside.push_back(id + " | " + operation + ": " + c.text);
+    };
+    const auto judge = [&](const GeneratedScene& s) {
+        const std::vector<ContactCase> all = RunContactCases({s.first, s.second, s.thin}, {}, true);
+        for (size_t i = 0; i < all.size(); ++i) note(s.id, CaseName(i), all[i]);
+    };
+    for (int i = 0; i < SingleScenes; ++i) judge(GenerateContactScene(Seed, i));
+    for (int i = 0; i < SeveralScenes; ++i) judge(GenerateSeveralContactsScene(Seed, i));
+    for (int i = 0; i < OutlineScenes; ++i) judge(GenerateOutlineContactScene(Seed, i));
+    for (int i = 0; i < OpeningScenes; ++i) {
+        const OpeningScene s = GenerateOpeningScene(Seed, i);
+        const std::array<ContactCase, 6> all = RunOpeningCases(s);
+        for (size_t k = 0; k < all.size(); ++k) note(s.id, OperationsBothOrders[k].name, all[k]);
+    }
+    EXPECT_GT(results, 300);
+    std::string listed;
+    for (const std::string& line : outside) listed += "\n  " + line;
+    EXPECT_TRUE(outside.empty()) << outside.size() << " results outside their bounds:" << listed;
+}
+
+}  // namespace
+}  // namespace kiv::test
