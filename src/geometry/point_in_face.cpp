@@ -123,13 +123,24 @@ Vector3 Combined(const PlaneBasis& basis, Extended a, Extended b) {
     return {a * basis.u.x + b * basis.v.x, a * basis.u.y + b * basis.v.y, a * basis.u.z + b * basis.v.z};
 }
 
-Vector3 RayAtAngle(const PlaneBasis& basis, Extended degrees) {
-    return Combined(basis, cosl(degrees * DegToRad), sinl(degrees * DegToRad));
-}
+constexpr int RaysToFullTurn = 180;  // the first ray and 2 .. 358 degrees
+
+// The cosine and sine of 2k degrees, worked out once.
+struct SteppedRayTable {
+    Extended cosine[RaysToFullTurn], sine[RaysToFullTurn];
+    SteppedRayTable() {
+        for (int k = 0; k < RaysToFullTurn; ++k) {
+            const Extended degrees = 2.0L * k;
+            cosine[k] = cosl(degrees * DegToRad);
+            sine[k] = sinl(degrees * DegToRad);
+        }
+    }
+};
 
 // Ray k of the fixed sequences: a given first direction, then 2, 4, 6 ... degrees.
 Vector3 SteppedRay(const PlaneBasis& basis, int k, Extended firstU, Extended firstV) {
-    return k == 0 ? Combined(basis, firstU, firstV) : RayAtAngle(basis, 2.0L * k);
+    static const SteppedRayTable angles;
+    return k == 0 ? Combined(basis, firstU, firstV) : Combined(basis, angles.cosine[k], angles.sine[k]);
 }
 
 // The determinants of the ray's system P + s·r = A + t·e in each pair of
@@ -232,12 +243,34 @@ private:
 
 constexpr int RandomRays = 179;
 constexpr int FixedRays = 179;
-constexpr int RaysToFullTurn = 180;  // the first ray and 2 .. 358 degrees
+
+// The cosine and sine of each random ray's angle, worked out once: a test
+// that runs out of rays would spend most of its time on them.
+struct RandomRayTable {
+    Extended cosine[RandomRays], sine[RandomRays];
+    RandomRayTable() {
+        RandomDirections random;
+        for (int k = 0; k < RandomRays; ++k) {
+            const Extended degrees = random.next() * 180;
+            cosine[k] = cosl(degrees * DegToRad);
+            sine[k] = sinl(degrees * DegToRad);
+        }
+    }
+};
+
+const RandomRayTable& RandomRayAngles() {
+    static const RandomRayTable table;
+    return table;
+}
+
+Vector3 RandomRay(const PlaneBasis& basis, int k) {
+    const RandomRayTable& angles = RandomRayAngles();
+    return Combined(basis, angles.cosine[k], angles.sine[k]);
+}
 
 template <class Edges> int AlongRandomRays(const Edges& edges, const PlaneBasis& basis, const Vector3& point) {
-    RandomDirections random;
     for (int k = 0; k < RandomRays; ++k) {
-        const int result = ParityAlongRay(edges, point, RayAtAngle(basis, random.next() * 180));
+        const int result = ParityAlongRay(edges, point, RandomRay(basis, k));
         if (result != NextRay) return result;
     }
     return 0;
@@ -246,9 +279,8 @@ template <class Edges> int AlongRandomRays(const Edges& edges, const PlaneBasis&
 // A ray that runs along an edge ends in another ray or, on the boundary, in
 // 0, wherever the point lies.
 bool EveryRayParallel(FaceNode* face, const PlaneBasis& basis) {
-    RandomDirections random;
     for (int k = 0; k < RandomRays; ++k) {
-        const Vector3 r = RayAtAngle(basis, random.next() * 180);
+        const Vector3 r = RandomRay(basis, k);
         bool parallel = false;
         FaceEdges{face}([&](const Vector3& a, const Vector3& b) {
             parallel = RunsAlong(r, a, b);
@@ -294,6 +326,52 @@ FacePointTest::FacePointTest(FaceNode* face) : face_(face), hasBasis_(FaceBasis(
 
 bool FacePointTest::Outside(const Vector3& point) const {
     return hasBasis_ && !everyRayParallel_ && AlongRandomRays(FaceEdges{face_}, basis_, point) < 0;
+}
+
+FaceInsideTest::FaceInsideTest(FaceNode* face) : hasBasis_(FaceBasis(1, face, basis_)) {
+    FaceEdges{face}([this](const Vector3& a, const Vector3& b) {
+        edges_.push_back({a, b});
+        return true;
+    });
+    stoppedBy_.assign(RandomRays, -1);
+}
+
+bool FaceInsideTest::Inside(const Vector3& point) {
+    if (!hasBasis_) return false;
+    // A ray that some edge stops ends in another ray or, on the boundary, in
+    // 0: only a ray no edge stops can tell inside.
+    const auto stops = [&](const Vector3& r, size_t e) {
+        Extended t = 0;
+        const RayHit hit = MeetRay(point, r, edges_[e].first, edges_[e].second, t);
+        return hit == RayHit::OnBoundary || hit == RayHit::VertexAhead || hit == RayHit::Parallel;
+    };
+    bool everyRayStopped = true;
+    for (int k = 0; k < RandomRays && everyRayStopped; ++k) {
+        WalkTally tally;
+        ++tally;
+        everyRayStopped = stoppedBy_[k] >= 0 && stops(RandomRay(basis_, k), static_cast<size_t>(stoppedBy_[k]));
+    }
+    if (everyRayStopped) return false;
+    for (int k = 0; k < RandomRays; ++k) {
+        const Vector3 r = RandomRay(basis_, k);
+        int crossings = 0;
+        int stopped = -1;
+        WalkTally tally;
+        for (size_t e = 0; e < edges_.size() && stopped < 0; ++e) {
+            ++tally;
+            Extended t = 0;
+            switch (MeetRay(point, r, edges_[e].first, edges_[e].second, t)) {
+                case RayHit::Crossing: ++crossings; break;
+                case RayHit::OnBoundary: stoppedBy_[k] = static_cast<int>(e); return false;
+                case RayHit::Parallel:
+                case RayHit::VertexAhead: stopped = static_cast<int>(e); break;
+                default: break;
+            }
+        }
+        if (stopped < 0) return crossings % 2 == 1;
+        stoppedBy_[k] = stopped;
+    }
+    return false;
 }
 
 int PointInFaceBothSides(int useStoredPlane, FaceNode* face, const Vector3& point) {
