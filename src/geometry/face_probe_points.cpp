@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "geometry/face_inside_test.h"
 #include "geometry/point_in_face.h"
 
 namespace kiv {

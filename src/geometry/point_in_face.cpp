@@ -6,6 +6,7 @@
 
 #include "core/intersections.h"
 #include "core/list.h"
+#include "geometry/face_inside_test.h"
 #include "geometry/ray_crossing.h"
 
 namespace kiv {
@@ -179,6 +180,17 @@ bool NearRayLine(const Vector3& p, const Vector3& r, const Vector3& q) { return 
 // edge that spans no more than the tolerance across the ray is missed unless
 // the ray passes within the tolerance of it, and there, with corners that may
 // lie that far off the plane, no crossing can be placed.
+// Cramer's rule in the pair (i, j), whose determinant rc[i]·ec[j] - rc[j]·ec[i] is det.
+inline RayHit SolveRayOnEdge(const Extended rc[3], const Extended ec[3], Extended det, int i, int j,
+                             const Vector3& c, Extended& t) {
+    const Extended cc[3] = {c.x, c.y, c.z};
+    Extended s = (cc[i] * ec[j] - cc[j] * ec[i]) / det;
+    t = (rc[i] * cc[j] - rc[j] * cc[i]) / det;
+    SnapToZeroOrUnit(s);
+    SnapToZeroOrUnit(t);
+    return ClassifyRayHit(s, t);
+}
+
 RayHit MeetRay(const Vector3& p, const Vector3& r, const Vector3& a, const Vector3& b, Extended& t) {
     if (PointsEqual(a, b)) return RayHit::Miss;
     const Vector3 e = b - a;
@@ -187,15 +199,43 @@ RayHit MeetRay(const Vector3& p, const Vector3& r, const Vector3& a, const Vecto
     const Extended det = d.det[d.best];
     if (std::fabs(det) <= Epsilon)
         return NearRayLine(p, r, a) || NearRayLine(p, r, b) ? RayHit::Parallel : RayHit::Miss;
-    const Vector3 c = a - p;
-    const Extended rc[3] = {r.x, r.y, r.z}, ec[3] = {-e.x, -e.y, -e.z}, cc[3] = {c.x, c.y, c.z};
-    const int i = d.best == 2 ? 1 : 0, j = d.best == 0 ? 1 : 2;
-    // Cramer's rule in the pair, whose determinant rc[i]·ec[j] - rc[j]·ec[i] is det.
-    Extended s = (cc[i] * ec[j] - cc[j] * ec[i]) / det;
-    t = (rc[i] * cc[j] - rc[j] * cc[i]) / det;
-    SnapToZeroOrUnit(s);
-    SnapToZeroOrUnit(t);
-    return ClassifyRayHit(s, t);
+    const Extended rc[3] = {r.x, r.y, r.z}, ec[3] = {-e.x, -e.y, -e.z};
+    return SolveRayOnEdge(rc, ec, det, d.best == 2 ? 1 : 0, d.best == 0 ? 1 : 2, a - p, t);
+}
+
+// MeetRay for many points: what does not depend on the point, worked out once.
+RayOnEdge SetUpRayOnEdge(const Vector3& r, const Vector3& a, const Vector3& b) {
+    RayOnEdge m;
+    if (PointsEqual(a, b)) return m;
+    const Vector3 e = b - a;
+    const RayEdgeDeterminants d(r, e);
+    if (d.RunAlong(e)) {
+        m.kind = RayOnEdge::AlongEdge;
+        return m;
+    }
+    m.det = d.det[d.best];
+    if (std::fabs(m.det) <= Epsilon) {
+        m.kind = RayOnEdge::NearLine;
+        return m;
+    }
+    m.kind = RayOnEdge::Solved;
+    m.i = d.best == 2 ? 1 : 0;
+    m.j = d.best == 0 ? 1 : 2;
+    m.rc[0] = r.x, m.rc[1] = r.y, m.rc[2] = r.z;
+    m.ec[0] = -e.x, m.ec[1] = -e.y, m.ec[2] = -e.z;
+    return m;
+}
+
+RayHit MeetRay(const RayOnEdge& m, const Vector3& p, const Vector3& r, const Vector3& a, const Vector3& b,
+               Extended& t) {
+    switch (m.kind) {
+        case RayOnEdge::Missed: return RayHit::Miss;
+        case RayOnEdge::AlongEdge: return RayHit::Parallel;
+        case RayOnEdge::NearLine:
+            return NearRayLine(p, r, a) || NearRayLine(p, r, b) ? RayHit::Parallel : RayHit::Miss;
+        case RayOnEdge::Solved: break;
+    }
+    return SolveRayOnEdge(m.rc, m.ec, m.det, m.i, m.j, a - p, t);
 }
 
 // 1 or -1 from the parity of the crossings in front, 0 on the boundary, NextRay.
@@ -333,43 +373,53 @@ FaceInsideTest::FaceInsideTest(FaceNode* face) : hasBasis_(FaceBasis(1, face, ba
         edges_.push_back({a, b});
         return true;
     });
-    stoppedBy_.assign(RandomRays, -1);
+    if (!hasBasis_) return;
+    rays_.resize(RandomRays);
+    for (int k = 0; k < RandomRays; ++k) rays_[k].direction = RandomRay(basis_, k);
+}
+
+namespace {
+
+// A meeting that ends the ray: another ray follows, or, on the boundary, 0.
+bool Stops(RayHit hit) { return hit == RayHit::OnBoundary || hit == RayHit::VertexAhead || hit == RayHit::Parallel; }
+
+}  // namespace
+
+bool FaceInsideTest::EveryRayStoppedAsBefore(const Vector3& point) const {
+    WalkTally tally;
+    for (const Ray& ray : rays_) {
+        if (ray.stoppedBy < 0) return false;
+        ++tally;
+        const auto& [a, b] = edges_[static_cast<size_t>(ray.stoppedBy)];
+        Extended t = 0;
+        if (!Stops(MeetRay(ray.meeting, point, ray.direction, a, b, t))) return false;
+    }
+    return true;
 }
 
 bool FaceInsideTest::Inside(const Vector3& point) {
     if (!hasBasis_) return false;
-    // A ray that some edge stops ends in another ray or, on the boundary, in
-    // 0: only a ray no edge stops can tell inside.
-    const auto stops = [&](const Vector3& r, size_t e) {
-        Extended t = 0;
-        const RayHit hit = MeetRay(point, r, edges_[e].first, edges_[e].second, t);
-        return hit == RayHit::OnBoundary || hit == RayHit::VertexAhead || hit == RayHit::Parallel;
-    };
-    bool everyRayStopped = true;
-    for (int k = 0; k < RandomRays && everyRayStopped; ++k) {
-        WalkTally tally;
-        ++tally;
-        everyRayStopped = stoppedBy_[k] >= 0 && stops(RandomRay(basis_, k), static_cast<size_t>(stoppedBy_[k]));
-    }
-    if (everyRayStopped) return false;
-    for (int k = 0; k < RandomRays; ++k) {
-        const Vector3 r = RandomRay(basis_, k);
+    // Only a ray that no edge stops can tell inside.
+    if (EveryRayStoppedAsBefore(point)) return false;
+    for (Ray& ray : rays_) {
         int crossings = 0;
         int stopped = -1;
         WalkTally tally;
+        RayHit hit = RayHit::Miss;
         for (size_t e = 0; e < edges_.size() && stopped < 0; ++e) {
             ++tally;
             Extended t = 0;
-            switch (MeetRay(point, r, edges_[e].first, edges_[e].second, t)) {
-                case RayHit::Crossing: ++crossings; break;
-                case RayHit::OnBoundary: stoppedBy_[k] = static_cast<int>(e); return false;
-                case RayHit::Parallel:
-                case RayHit::VertexAhead: stopped = static_cast<int>(e); break;
-                default: break;
-            }
+            hit = MeetRay(point, ray.direction, edges_[e].first, edges_[e].second, t);
+            if (hit == RayHit::Crossing) ++crossings;
+            else if (Stops(hit)) stopped = static_cast<int>(e);
         }
         if (stopped < 0) return crossings % 2 == 1;
-        stoppedBy_[k] = stopped;
+        if (stopped != ray.stoppedBy) {
+            ray.stoppedBy = stopped;
+            const auto& [a, b] = edges_[static_cast<size_t>(stopped)];
+            ray.meeting = SetUpRayOnEdge(ray.direction, a, b);
+        }
+        if (hit == RayHit::OnBoundary) return false;  // the test ends in 0
     }
     return false;
 }

@@ -6,7 +6,6 @@
 // Only edge uses marked as boundary count; lines drawn inside a face do not.
 
 #include <cstdint>
-#include <utility>
 #include <vector>
 
 #include "core/list.h"
@@ -60,25 +59,6 @@ private:
     bool hasBasis_;
     bool everyRayParallel_ = false;
 };
-// Whether PointInFace(1, face, point) is 1, for many points of one face whose
-// edges stay as they are meanwhile. Where a ray of the last point ran into an
-// edge's end or along an edge, the same ray likely does so again: the edge
-// that stopped each ray is tried first, and a point whose every ray is so
-// stopped is not inside, without a walk over all edges for each ray. Far from
-// the origin a corner stops the rays within a distance that grows with the
-// edges' length, so a search near a corner meets point after point of that kind.
-class FaceInsideTest {
-public:
-    explicit FaceInsideTest(FaceNode* face);
-    bool Inside(const Vector3& point);
-
-private:
-    std::vector<std::pair<Vector3, Vector3>> edges_;
-    PlaneBasis basis_;
-    bool hasBasis_;
-    std::vector<int> stoppedBy_;  // per ray: the edge that stopped it last, -1 for none
-};
-
 // Counts the crossings in front of and behind the point apart; inside when
 // both counts are odd.
 int PointInFaceBothSides(int useStoredPlane, FaceNode* face, const Vector3& point);

@@ -24,6 +24,8 @@ namespace kiv {
 
 namespace {
 
+thread_local BooleanTryCounts tryCounts;  // of this thread: no thread waits for another
+
 void ScaleOperands(Extended scale) {
     ModelState& m = model();
     for (SelectionEntry* s : Walk(m.SelectionHead, m.SelectionTail)) {
@@ -85,6 +87,8 @@ Outcome<BooleanRunResult> Finish(BooleanRun& run) {
 }
 
 }  // namespace
+
+BooleanTryCounts BooleanTriesMade() { return tryCounts; }
 
 BooleanEngineState& booleanEngine() {
     static BooleanEngineState state;
@@ -155,10 +159,12 @@ Outcome<BooleanRunResult> RunOnce(const BooleanOptions& options, const RunContro
     if (run.contactBoxes.empty()) run.contactBoxes = std::move(notes.contactBoxes);
     notes = {run.settledBy, Doubt::None, run.firstMatters, run.contactBoxes};
     const RunInput input = InputOf(run);
+    ++tryCounts.tries;
     if (const std::optional<Failure> before = refused.RefusalOf(input)) {
         if (run.EscapeRequested()) return Stop(Fail(Fault::Cancelled));
         return Stop(*before);
     }
+    ++tryCounts.worked;
     RunPhaseOne(run);
     run.Begin(BooleanBetweenSteps);
     if (run.Cancelled()) return Stop(Fail(Fault::Cancelled));  // Esc outweighs a fault of this phase

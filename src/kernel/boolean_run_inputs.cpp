@@ -10,34 +10,29 @@ namespace kiv {
 
 namespace {
 
-// Two independent 64-bit mixes, so that two inputs that differ share a
-// fingerprint only by a chance of about 2^-128.
+// Two mixes of every word, so that two inputs that differ share a
+// fingerprint only by the slightest chance.
 class Fingerprint {
 public:
     void Add(uint64_t word) {
-        a_ = (a_ ^ word) * 0x100000001B3ULL;
+        a_ = (a_ ^ word) * 0x9E3779B97F4A7C15ULL;
         a_ ^= a_ >> 29;
-        b_ = (b_ + word + 0x9E3779B97F4A7C15ULL) * 0xBF58476D1CE4E5B9ULL;
-        b_ ^= b_ >> 31;
+        b_ += word;
+        b_ = (b_ << 23) | (b_ >> 41);
     }
     // The value's bits that carry it: mantissa, sign and exponent.
     void Add(Extended value) {
-        unsigned char bytes[sizeof(Extended)] = {};
-        std::memcpy(bytes, &value, sizeof value);
         uint64_t mantissa = 0;
         uint16_t exponent = 0;
-        std::memcpy(&mantissa, bytes, sizeof mantissa);
-        std::memcpy(&exponent, bytes + sizeof mantissa, sizeof exponent);
-        Add(mantissa);
-        Add(static_cast<uint64_t>(exponent));
+        std::memcpy(&mantissa, &value, sizeof mantissa);
+        std::memcpy(&exponent, reinterpret_cast<const unsigned char*>(&value) + sizeof mantissa, sizeof exponent);
+        Add(mantissa ^ (static_cast<uint64_t>(exponent) << 48) ^ (static_cast<uint64_t>(exponent) >> 4));
+        b_ += exponent;
     }
     void Add(const Vector3& v) {
         Add(v.x);
         Add(v.y);
         Add(v.z);
-    }
-    void Add(const BoundingBox& box) {
-        for (const Extended side : {box.xMin, box.xMax, box.yMin, box.yMax, box.zMin, box.zMax}) Add(side);
     }
     RunInput Value() const { return {a_, b_}; }
 
@@ -53,7 +48,7 @@ RunInput InputOf(const BooleanRun& run) {
     print.Add(static_cast<uint64_t>(run.settledBy));
     for (const Objektdaten* o : run.operands) {
         print.Add(static_cast<uint64_t>(reinterpret_cast<uintptr_t>(o)));
-        print.Add(BoundingBox{o->xMin, o->xMax, o->yMin, o->yMax, o->zMin, o->zMax});
+        for (const Extended side : {o->xMin, o->xMax, o->yMin, o->yMax, o->zMin, o->zMax}) print.Add(side);
         print.Add(static_cast<uint64_t>(o->convex));
         for (const PointNode* p : Walk(o->firstPoint, o->lastPoint)) print.Add(p->position);
         for (const FaceNode* f : Walk(o->firstFace, o->lastFace)) {
@@ -61,8 +56,6 @@ RunInput InputOf(const BooleanRun& run) {
             print.Add(f->plane.d);
         }
     }
-    for (const std::vector<BoundingBox>& boxes : run.faceBounds)
-        for (const BoundingBox& box : boxes) print.Add(box);
     return print.Value();
 }
 

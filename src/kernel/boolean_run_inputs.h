@@ -13,9 +13,9 @@ namespace kiv {
 
 struct BooleanRun;
 
-// The operands in list order: every corner, face plane and box, and the
-// boxes the run filed the faces by. Two runs of the same fingerprint meet the
-// same numbers in the same order.
+// The operands in list order: every corner, face plane and box (the boxes of
+// the faces follow from the corners). Two runs of the same fingerprint meet
+// the same numbers in the same order.
 struct RunInput {
     uint64_t a = 0, b = 0;
     bool operator==(const RunInput& other) const { return a == other.a && b == other.b; }
@@ -32,5 +32,13 @@ public:
 private:
     std::vector<std::pair<RunInput, Failure>> refused_;
 };
+
+// The tries of the calling thread's runs so far, and of them those that went
+// on past the settling: a try whose settled operands were refused before is
+// refused again without its work. For checks that retries repeat no work.
+struct BooleanTryCounts {
+    uint64_t tries = 0, worked = 0;
+};
+BooleanTryCounts BooleanTriesMade();
 
 }  // namespace kiv
