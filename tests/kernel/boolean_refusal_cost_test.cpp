@@ -53,12 +53,12 @@ TEST_F(BooleanRefusalCost, ATryRefusedBeforeIsNotMadeAgain) {
     }
 }
 
-// The boxes at sizes 1e1 to 1e5: beyond 1e4 the rays near the corner where the
+// The boxes at sizes 1e1 to 1e7: beyond 1e4 the rays near the corner where the
 // overlap ends stop at the corner on every side, and no point beside the
 // piece is found. The work grows with the points tried, not with their edges
 // walked again ray by ray: at most a few edges a ray of each point.
 TEST_F(BooleanRefusalCost, PointsBesideAPieceNearACornerCostLittle) {
-    for (const int size : {10, 100000}) {
+    for (const int size : {10, 100000, 10000000}) {
         SCOPED_TRACE(size);
         const std::string s = std::to_string(size), twice = std::to_string(2 * size);
         const uint64_t before = PointInFaceEdgesLookedAt();
