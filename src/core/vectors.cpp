@@ -40,15 +40,6 @@ int32_t SignOf(Extended x) {
     return 0;
 }
 
-void SnapToZeroOrUnit(Extended& x) {
-    if (fabsl(x) < ZeroEpsilon)
-        x = 0;
-    else if (fabsl(1 - x) < Epsilon)
-        x = 1;
-    else if (fabsl(x + 1) < Epsilon)
-        x = -1;
-}
-
 // Out of range (and NaN) saturates rather than invoking undefined behaviour.
 int64_t RoundHalfEven(Extended x) {
     if (std::isnan(x)) return 0;

@@ -2,6 +2,7 @@
 // Value types of the geometry library and the program-wide tolerances.
 // All arithmetic is in 80-bit extended precision.
 
+#include <cmath>
 #include <cstdint>
 
 namespace kiv {
@@ -40,7 +41,15 @@ Extended Smaller(Extended a, Extended b);
 Extended LargestOfThree(Extended a, Extended b, Extended c);
 Extended SmallestOfThree(Extended a, Extended b, Extended c);
 int32_t SignOf(Extended x);
-void SnapToZeroOrUnit(Extended& x);
+// Inline: the point-in-face rays call it for every edge they meet.
+inline void SnapToZeroOrUnit(Extended& x) {
+    if (std::fabs(x) < ZeroEpsilon)
+        x = 0;
+    else if (std::fabs(1 - x) < Epsilon)
+        x = 1;
+    else if (std::fabs(x + 1) < Epsilon)
+        x = -1;
+}
 // The Round of the whole system: halves to even. Saturates beyond the int64 range, NaN gives 0.
 int64_t RoundHalfEven(Extended x);
 // The rounding routines keep x as it is when x·10^n does not fit an int64.

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "geometry/face_inside_test.h"
 #include "geometry/point_in_face.h"
 
 namespace kiv {
@@ -15,14 +16,13 @@ constexpr int TriesPerPass = 1000;
 constexpr Extended CoarseStep = 0.001L;
 constexpr Extended FinestStep = 1e-6L;
 
-using FaceTest = int (*)(int, FaceNode*, const Vector3&);
-
-bool SearchPass(FaceTest test, FaceNode* face, const Vector3& m, const Vector3& across, Extended step,
-                Vector3& point) {
+// One test per side: the points of a side are stopped by the same edges.
+template <class Inside>
+bool SearchPass(Inside&& inside, const Vector3& m, const Vector3& across, Extended step, Vector3& point) {
     for (int k = 1; k <= TriesPerPass; ++k)
-        for (const Extended side : {1.0L, -1.0L}) {
-            const Vector3 y = m + (side * k * step) * across;
-            if (test(1, face, y) == 1) {
+        for (const int side : {0, 1}) {
+            const Vector3 y = m + ((side == 0 ? 1.0L : -1.0L) * k * step) * across;
+            if (inside(side, y)) {
                 point = y;
                 return true;
             }
@@ -45,8 +45,10 @@ bool Across(const FaceNode* face, const Vector3& a, const Vector3& b, Vector3& a
 bool PointInFaceNearEdge(FaceNode* face, const Vector3& m, const Vector3& a, const Vector3& b, Vector3& point) {
     Vector3 across;
     if (!face || !Across(face, a, b, across)) return false;
+    FaceInsideTest tests[2] = {FaceInsideTest(face), FaceInsideTest(face)};
+    const auto inside = [&tests](int side, const Vector3& y) { return tests[side].Inside(y); };
     for (Extended step = CoarseStep; step >= FinestStep * 0.5L; step /= 10)
-        if (SearchPass(PointInFace, face, m, across, step, point)) return true;
+        if (SearchPass(inside, m, across, step, point)) return true;
     return false;
 }
 
@@ -54,7 +56,8 @@ bool PointInFaceNearEdgeBothSides(FaceNode* face, const Vector3& m, const Vector
                                   Vector3& point) {
     Vector3 across;
     if (!face || !Across(face, a, b, across)) return false;
-    return SearchPass(PointInFaceBothSides, face, m, across, CoarseStep, point);
+    const auto inside = [face](int, const Vector3& y) { return PointInFaceBothSides(1, face, y) == 1; };
+    return SearchPass(inside, m, across, CoarseStep, point);
 }
 
 }  // namespace kiv

@@ -6,6 +6,7 @@
 
 #include "core/intersections.h"
 #include "core/list.h"
+#include "geometry/face_inside_test.h"
 #include "geometry/ray_crossing.h"
 
 namespace kiv {
@@ -123,13 +124,24 @@ Vector3 Combined(const PlaneBasis& basis, Extended a, Extended b) {
     return {a * basis.u.x + b * basis.v.x, a * basis.u.y + b * basis.v.y, a * basis.u.z + b * basis.v.z};
 }
 
-Vector3 RayAtAngle(const PlaneBasis& basis, Extended degrees) {
-    return Combined(basis, cosl(degrees * DegToRad), sinl(degrees * DegToRad));
-}
+constexpr int RaysToFullTurn = 180;  // the first ray and 2 .. 358 degrees
+
+// The cosine and sine of 2k degrees, worked out once.
+struct SteppedRayTable {
+    Extended cosine[RaysToFullTurn], sine[RaysToFullTurn];
+    SteppedRayTable() {
+        for (int k = 0; k < RaysToFullTurn; ++k) {
+            const Extended degrees = 2.0L * k;
+            cosine[k] = cosl(degrees * DegToRad);
+            sine[k] = sinl(degrees * DegToRad);
+        }
+    }
+};
 
 // Ray k of the fixed sequences: a given first direction, then 2, 4, 6 ... degrees.
 Vector3 SteppedRay(const PlaneBasis& basis, int k, Extended firstU, Extended firstV) {
-    return k == 0 ? Combined(basis, firstU, firstV) : RayAtAngle(basis, 2.0L * k);
+    static const SteppedRayTable angles;
+    return k == 0 ? Combined(basis, firstU, firstV) : Combined(basis, angles.cosine[k], angles.sine[k]);
 }
 
 // The determinants of the ray's system P + s·r = A + t·e in each pair of
@@ -168,6 +180,17 @@ bool NearRayLine(const Vector3& p, const Vector3& r, const Vector3& q) { return 
 // edge that spans no more than the tolerance across the ray is missed unless
 // the ray passes within the tolerance of it, and there, with corners that may
 // lie that far off the plane, no crossing can be placed.
+// Cramer's rule in the pair (i, j), whose determinant rc[i]·ec[j] - rc[j]·ec[i] is det.
+inline RayHit SolveRayOnEdge(const Extended rc[3], const Extended ec[3], Extended det, int i, int j,
+                             const Vector3& c, Extended& t) {
+    const Extended cc[3] = {c.x, c.y, c.z};
+    Extended s = (cc[i] * ec[j] - cc[j] * ec[i]) / det;
+    t = (rc[i] * cc[j] - rc[j] * cc[i]) / det;
+    SnapToZeroOrUnit(s);
+    SnapToZeroOrUnit(t);
+    return ClassifyRayHit(s, t);
+}
+
 RayHit MeetRay(const Vector3& p, const Vector3& r, const Vector3& a, const Vector3& b, Extended& t) {
     if (PointsEqual(a, b)) return RayHit::Miss;
     const Vector3 e = b - a;
@@ -176,15 +199,43 @@ RayHit MeetRay(const Vector3& p, const Vector3& r, const Vector3& a, const Vecto
     const Extended det = d.det[d.best];
     if (std::fabs(det) <= Epsilon)
         return NearRayLine(p, r, a) || NearRayLine(p, r, b) ? RayHit::Parallel : RayHit::Miss;
-    const Vector3 c = a - p;
-    const Extended rc[3] = {r.x, r.y, r.z}, ec[3] = {-e.x, -e.y, -e.z}, cc[3] = {c.x, c.y, c.z};
-    const int i = d.best == 2 ? 1 : 0, j = d.best == 0 ? 1 : 2;
-    // Cramer's rule in the pair, whose determinant rc[i]·ec[j] - rc[j]·ec[i] is det.
-    Extended s = (cc[i] * ec[j] - cc[j] * ec[i]) / det;
-    t = (rc[i] * cc[j] - rc[j] * cc[i]) / det;
-    SnapToZeroOrUnit(s);
-    SnapToZeroOrUnit(t);
-    return ClassifyRayHit(s, t);
+    const Extended rc[3] = {r.x, r.y, r.z}, ec[3] = {-e.x, -e.y, -e.z};
+    return SolveRayOnEdge(rc, ec, det, d.best == 2 ? 1 : 0, d.best == 0 ? 1 : 2, a - p, t);
+}
+
+// MeetRay for many points: what does not depend on the point, worked out once.
+RayOnEdge SetUpRayOnEdge(const Vector3& r, const Vector3& a, const Vector3& b) {
+    RayOnEdge m;
+    if (PointsEqual(a, b)) return m;
+    const Vector3 e = b - a;
+    const RayEdgeDeterminants d(r, e);
+    if (d.RunAlong(e)) {
+        m.kind = RayOnEdge::AlongEdge;
+        return m;
+    }
+    m.det = d.det[d.best];
+    if (std::fabs(m.det) <= Epsilon) {
+        m.kind = RayOnEdge::NearLine;
+        return m;
+    }
+    m.kind = RayOnEdge::Solved;
+    m.i = d.best == 2 ? 1 : 0;
+    m.j = d.best == 0 ? 1 : 2;
+    m.rc[0] = r.x, m.rc[1] = r.y, m.rc[2] = r.z;
+    m.ec[0] = -e.x, m.ec[1] = -e.y, m.ec[2] = -e.z;
+    return m;
+}
+
+RayHit MeetRay(const RayOnEdge& m, const Vector3& p, const Vector3& r, const Vector3& a, const Vector3& b,
+               Extended& t) {
+    switch (m.kind) {
+        case RayOnEdge::Missed: return RayHit::Miss;
+        case RayOnEdge::AlongEdge: return RayHit::Parallel;
+        case RayOnEdge::NearLine:
+            return NearRayLine(p, r, a) || NearRayLine(p, r, b) ? RayHit::Parallel : RayHit::Miss;
+        case RayOnEdge::Solved: break;
+    }
+    return SolveRayOnEdge(m.rc, m.ec, m.det, m.i, m.j, a - p, t);
 }
 
 // 1 or -1 from the parity of the crossings in front, 0 on the boundary, NextRay.
@@ -232,12 +283,34 @@ private:
 
 constexpr int RandomRays = 179;
 constexpr int FixedRays = 179;
-constexpr int RaysToFullTurn = 180;  // the first ray and 2 .. 358 degrees
+
+// The cosine and sine of each random ray's angle, worked out once: a test
+// that runs out of rays would spend most of its time on them.
+struct RandomRayTable {
+    Extended cosine[RandomRays], sine[RandomRays];
+    RandomRayTable() {
+        RandomDirections random;
+        for (int k = 0; k < RandomRays; ++k) {
+            const Extended degrees = random.next() * 180;
+            cosine[k] = cosl(degrees * DegToRad);
+            sine[k] = sinl(degrees * DegToRad);
+        }
+    }
+};
+
+const RandomRayTable& RandomRayAngles() {
+    static const RandomRayTable table;
+    return table;
+}
+
+Vector3 RandomRay(const PlaneBasis& basis, int k) {
+    const RandomRayTable& angles = RandomRayAngles();
+    return Combined(basis, angles.cosine[k], angles.sine[k]);
+}
 
 template <class Edges> int AlongRandomRays(const Edges& edges, const PlaneBasis& basis, const Vector3& point) {
-    RandomDirections random;
     for (int k = 0; k < RandomRays; ++k) {
-        const int result = ParityAlongRay(edges, point, RayAtAngle(basis, random.next() * 180));
+        const int result = ParityAlongRay(edges, point, RandomRay(basis, k));
         if (result != NextRay) return result;
     }
     return 0;
@@ -246,9 +319,8 @@ template <class Edges> int AlongRandomRays(const Edges& edges, const PlaneBasis&
 // A ray that runs along an edge ends in another ray or, on the boundary, in
 // 0, wherever the point lies.
 bool EveryRayParallel(FaceNode* face, const PlaneBasis& basis) {
-    RandomDirections random;
     for (int k = 0; k < RandomRays; ++k) {
-        const Vector3 r = RayAtAngle(basis, random.next() * 180);
+        const Vector3 r = RandomRay(basis, k);
         bool parallel = false;
         FaceEdges{face}([&](const Vector3& a, const Vector3& b) {
             parallel = RunsAlong(r, a, b);
@@ -294,6 +366,62 @@ FacePointTest::FacePointTest(FaceNode* face) : face_(face), hasBasis_(FaceBasis(
 
 bool FacePointTest::Outside(const Vector3& point) const {
     return hasBasis_ && !everyRayParallel_ && AlongRandomRays(FaceEdges{face_}, basis_, point) < 0;
+}
+
+FaceInsideTest::FaceInsideTest(FaceNode* face) : hasBasis_(FaceBasis(1, face, basis_)) {
+    FaceEdges{face}([this](const Vector3& a, const Vector3& b) {
+        edges_.push_back({a, b});
+        return true;
+    });
+    if (!hasBasis_) return;
+    rays_.resize(RandomRays);
+    for (int k = 0; k < RandomRays; ++k) rays_[k].direction = RandomRay(basis_, k);
+}
+
+namespace {
+
+// A meeting that ends the ray: another ray follows, or, on the boundary, 0.
+bool Stops(RayHit hit) { return hit == RayHit::OnBoundary || hit == RayHit::VertexAhead || hit == RayHit::Parallel; }
+
+}  // namespace
+
+bool FaceInsideTest::EveryRayStoppedAsBefore(const Vector3& point) const {
+    WalkTally tally;
+    for (const Ray& ray : rays_) {
+        if (ray.stoppedBy < 0) return false;
+        ++tally;
+        const auto& [a, b] = edges_[static_cast<size_t>(ray.stoppedBy)];
+        Extended t = 0;
+        if (!Stops(MeetRay(ray.meeting, point, ray.direction, a, b, t))) return false;
+    }
+    return true;
+}
+
+bool FaceInsideTest::Inside(const Vector3& point) {
+    if (!hasBasis_) return false;
+    // Only a ray that no edge stops can tell inside.
+    if (EveryRayStoppedAsBefore(point)) return false;
+    for (Ray& ray : rays_) {
+        int crossings = 0;
+        int stopped = -1;
+        WalkTally tally;
+        RayHit hit = RayHit::Miss;
+        for (size_t e = 0; e < edges_.size() && stopped < 0; ++e) {
+            ++tally;
+            Extended t = 0;
+            hit = MeetRay(point, ray.direction, edges_[e].first, edges_[e].second, t);
+            if (hit == RayHit::Crossing) ++crossings;
+            else if (Stops(hit)) stopped = static_cast<int>(e);
+        }
+        if (stopped < 0) return crossings % 2 == 1;
+        if (stopped != ray.stoppedBy) {
+            ray.stoppedBy = stopped;
+            const auto& [a, b] = edges_[static_cast<size_t>(stopped)];
+            ray.meeting = SetUpRayOnEdge(ray.direction, a, b);
+        }
+        if (hit == RayHit::OnBoundary) return false;  // the test ends in 0
+    }
+    return false;
 }
 
 int PointInFaceBothSides(int useStoredPlane, FaceNode* face, const Vector3& point) {

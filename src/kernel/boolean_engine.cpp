@@ -17,11 +17,14 @@
 #include "kernel/boolean_operand_backup.h"
 #include "kernel/boolean_result_check.h"
 #include "kernel/boolean_run.h"
+#include "kernel/boolean_run_inputs.h"
 #include "kernel/boolean_working_lists.h"
 
 namespace kiv {
 
 namespace {
+
+thread_local BooleanTryCounts tryCounts;  // of this thread: no thread waits for another
 
 void ScaleOperands(Extended scale) {
     ModelState& m = model();
@@ -85,6 +88,8 @@ Outcome<BooleanRunResult> Finish(BooleanRun& run) {
 
 }  // namespace
 
+BooleanTryCounts BooleanTriesMade() { return tryCounts; }
+
 BooleanEngineState& booleanEngine() {
     static BooleanEngineState state;
     return state;
@@ -122,10 +127,25 @@ struct RunNotes {
     std::vector<BoundingBox> contactBoxes;
 };
 
+// Esc or a lack of memory: no other try can help.
+bool Stopped(const Failure& failure) {
+    return failure.fault == Fault::Cancelled || failure.fault == Fault::OutOfMemory;
+}
+
+// A doubt depends on more than the input (where the contacts lay, how the run
+// settled): only a refusal without one comes from the input alone.
+Outcome<BooleanRunResult> Finish(BooleanRun& run, const RunInput& input, RefusedInputs& refused) {
+    if (run.Failed() && !run.Cancelled() && run.doubt == Doubt::None && !Stopped(*run.failure))
+        refused.Refused(input, *run.failure);
+    return Finish(run);
+}
+
 // One run on the scaled operands; the settling fills `unsettled` before a
-// move of it stands.
+// move of it stands. A run whose settled input was refused before, for no
+// doubt, is refused again without the work.
 Outcome<BooleanRunResult> RunOnce(const BooleanOptions& options, const RunControl& control, Try settling,
-                                  DoubtRule doubts, OperandBackup& unsettled, RunNotes& notes) {
+                                  DoubtRule doubts, OperandBackup& unsettled, RunNotes& notes,
+                                  RefusedInputs& refused) {
     FreeSectionLists();  // each run records its own
     BooleanRun run;
     run.control = &control;
@@ -138,15 +158,22 @@ Outcome<BooleanRunResult> RunOnce(const BooleanOptions& options, const RunContro
     run.Prepare(options.mode, settling.ways, &unsettled);
     if (run.contactBoxes.empty()) run.contactBoxes = std::move(notes.contactBoxes);
     notes = {run.settledBy, Doubt::None, run.firstMatters, run.contactBoxes};
+    const RunInput input = InputOf(run);
+    ++tryCounts.tries;
+    if (const std::optional<Failure> before = refused.RefusalOf(input)) {
+        if (run.EscapeRequested()) return Stop(Fail(Fault::Cancelled));
+        return Stop(*before);
+    }
+    ++tryCounts.worked;
     RunPhaseOne(run);
     run.Begin(BooleanBetweenSteps);
     if (run.Cancelled()) return Stop(Fail(Fault::Cancelled));  // Esc outweighs a fault of this phase
-    if (run.Failed()) return Finish(run);
+    if (run.Failed()) return Finish(run, input, refused);
     run.Begin(BooleanSplittingStep);
     run.flushContact = false;  // only what the splitting meets counts
     RunLaterPhases(run);
     notes.doubt = run.doubt;
-    return Finish(run);
+    return Finish(run, input, refused);
 }
 
 // The ways a refused run is tried again in, in turn.
@@ -182,11 +209,6 @@ struct StandIn {
         return other < doubt || (other == doubt && moved && !otherMoved);
     }
 };
-
-// Esc or a lack of memory: no other try can help.
-bool Stopped(const Failure& failure) {
-    return failure.fault == Fault::Cancelled || failure.fault == Fault::OutOfMemory;
-}
 
 // Esc, a lack of memory and a result too thin to be a solid are no fault of
 // the settling; but where a doubtful run gave a solid, a try that finds it
@@ -228,12 +250,13 @@ struct Standing {
 // standing where it `stands`; nothing where neither does.
 template <class Stands>
 std::optional<Standing> TryEitherFirst(const BooleanOptions& options, const RunControl& control, Try last,
-                                       OperandBackup& unsettled, RunNotes& notes, Stands stands) {
+                                       OperandBackup& unsettled, RunNotes& notes, RefusedInputs& refused,
+                                       Stands stands) {
     for (const bool otherFirst : {false, true}) {
         unsettled.Restore();
         control.begin(BooleanCrossingStep);
         last.otherFirst = otherFirst;
-        Outcome<BooleanRunResult> run = RunOnce(options, control, last, DoubtRule::LookedAt, unsettled, notes);
+        Outcome<BooleanRunResult> run = RunOnce(options, control, last, DoubtRule::LookedAt, unsettled, notes, refused);
         if (stands(run, notes) || (!run && Stopped(run.failure()))) return Standing{std::move(run), last};
     }
     return std::nullopt;
@@ -244,31 +267,31 @@ std::optional<Standing> TryEitherFirst(const BooleanOptions& options, const RunC
 // way: the looser ones, then with the planes of faces the other lies flush
 // on before those through their edges, where the result is clean.
 std::optional<Standing> TryLast(const BooleanOptions& options, const RunControl& control, OperandBackup& unsettled,
-                                RunNotes& notes) {
+                                RunNotes& notes, RefusedInputs& refused) {
     const std::vector<Vector3> built = unsettled.Corners();
     const auto asBuilt = [&](const Outcome<BooleanRunResult>& run, const RunNotes&) {
         return run && CornersAsBuilt(built, Epsilon * options.scale);
     };
     const Try farther{.ways = EveryContactWay, .reach = FartherReach};
-    if (auto stands = TryEitherFirst(options, control, farther, unsettled, notes, asBuilt)) return stands;
+    if (auto stands = TryEitherFirst(options, control, farther, unsettled, notes, refused, asBuilt)) return stands;
     // A common part too thin to be a solid is no fault of the settling.
     const auto clean = [](const Outcome<BooleanRunResult>& run, const RunNotes& n) {
         return run ? n.doubt == Doubt::None : run.failure().message == ThinResultMessage;
     };
     Try loose{.ways = EveryContactWay, .loose = true};
-    if (auto stands = TryEitherFirst(options, control, loose, unsettled, notes, clean)) return stands;
+    if (auto stands = TryEitherFirst(options, control, loose, unsettled, notes, refused, clean)) return stands;
     loose.facePlanes = true;
-    return TryEitherFirst(options, control, loose, unsettled, notes, clean);
+    return TryEitherFirst(options, control, loose, unsettled, notes, refused, clean);
 }
 
 // The runs of one order of the operands: settled, tried again where refused
 // or doubtful.
-Standing RunInOrder(const BooleanOptions& options, const RunControl& control) {
+Standing RunInOrder(const BooleanOptions& options, const RunControl& control, RefusedInputs& refused) {
     OperandBackup unsettled;
     const Try every{options.settleContacts ? EveryContactWay : ContactWays{0}};
     RunNotes notes;
     Outcome<BooleanRunResult> run =
-        RunOnce(options, control, every, DoubtRule::LookedAtWhenSettled, unsettled, notes);
+        RunOnce(options, control, every, DoubtRule::LookedAtWhenSettled, unsettled, notes, refused);
     // The first ways whose run was refused, or made, with the least doubt.
     std::optional<StandIn> standIn;
     // A union cuts nothing away: a contact it leaves as built leaves no sliver
@@ -296,7 +319,7 @@ Standing RunInOrder(const BooleanOptions& options, const RunControl& control) {
         if (tries.SameRunAsOneBefore(settling)) continue;
         unsettled.Restore();
         control.begin(BooleanCrossingStep);
-        run = RunOnce(options, control, settling, DoubtRule::LookedAt, unsettled, notes);
+        run = RunOnce(options, control, settling, DoubtRule::LookedAt, unsettled, notes, refused);
         last = settling;
         tries.Ran(settling, notes.settledBy);
         if (notes.doubt != Doubt::None && (!standIn || standIn->OutdoneBy(notes.doubt, moved())))
@@ -304,13 +327,13 @@ Standing RunInOrder(const BooleanOptions& options, const RunControl& control) {
     }
     if (!run && !standIn && options.settleContacts && unsettled.Taken() &&
         RefusalOfTheSettling(run.failure(), false)) {
-        if (std::optional<Standing> last = TryLast(options, control, unsettled, notes)) return std::move(*last);
+        if (std::optional<Standing> last = TryLast(options, control, unsettled, notes, refused)) return std::move(*last);
     }
     // No way did better than a doubtful result: the first of the least doubt stands.
     if (standIn && (run ? notes.doubt >= standIn->doubt : RefusalOfTheSettling(run.failure(), true))) {
         unsettled.Restore();
         control.begin(BooleanCrossingStep);
-        run = RunOnce(options, control, standIn->settling, DoubtRule::Ignored, unsettled, notes);
+        run = RunOnce(options, control, standIn->settling, DoubtRule::Ignored, unsettled, notes, refused);
         return {std::move(run), standIn->settling, standIn->doubt, (notes.settledBy & CornerByCorner) != 0};
     }
     const Doubt doubt = run ? notes.doubt : Doubt::None;
@@ -321,9 +344,10 @@ Standing RunInOrder(const BooleanOptions& options, const RunControl& control) {
 // tries that led to it need not run again.
 Outcome<BooleanRunResult> MakeAgain(const BooleanOptions& options, const RunControl& control, Try made) {
     OperandBackup unsettled;
+    RefusedInputs refused;
     RunNotes notes;
     control.begin(BooleanCrossingStep);
-    return RunOnce(options, control, made, DoubtRule::Ignored, unsettled, notes);
+    return RunOnce(options, control, made, DoubtRule::Ignored, unsettled, notes, refused);
 }
 
 // A union or an intersection is the same whichever operand was chosen first:
@@ -376,12 +400,13 @@ Outcome<BooleanRunResult> RunBooleanEngine(const BooleanOptions& options, const 
     ScaleOperands(options.scale);
     OperandBackup chosen;
     if (eitherOrder) chosen.Take();
-    Standing run = RunInOrder(options, control);
+    RefusedInputs refused;
+    Standing run = RunInOrder(options, control, refused);
     if (!eitherOrder || run.Clean() || (!run.run && !RefusalOfTheSettling(run.run.failure(), false)))
         return std::move(run.run);
     RestoreOperands(chosen, first, second, true);
     control.begin(BooleanCrossingStep);
-    Standing other = RunInOrder(options, control);
+    Standing other = RunInOrder(options, control, refused);
     if (DidBetter(other, run) || (!other.run && Stopped(other.run.failure()))) return std::move(other.run);
     // The first order stands: its result is made again, a refusal given again.
     RestoreOperands(chosen, first, second, false);
