@@ -46,6 +46,17 @@ struct FaceEdges {
     }
 };
 
+struct EdgePairs {
+    const std::vector<std::pair<Vector3, Vector3>>& edges;
+    template <class Visit> void operator()(Visit&& visit) const {
+        WalkTally tally;
+        for (const auto& [a, b] : edges) {
+            ++tally;
+            if (!visit(a, b)) return;
+        }
+    }
+};
+
 struct TakenEdges {
     const std::vector<EdgeNode*>& edges;
     template <class Visit> void operator()(Visit&& visit) const {
@@ -238,12 +249,16 @@ RayHit MeetRay(const RayOnEdge& m, const Vector3& p, const Vector3& r, const Vec
     return SolveRayOnEdge(m.rc, m.ec, m.det, m.i, m.j, a - p, t);
 }
 
-// 1 or -1 from the parity of the crossings in front, 0 on the boundary, NextRay.
-template <class Edges> int ParityAlongRay(const Edges& edges, const Vector3& p, const Vector3& r) {
+// 1 or -1 from the parity of the crossings in front, 0 on the boundary, NextRay;
+// `stoppedAt`, where given, the place in the walk of the edge that stopped the ray.
+template <class Edges>
+int ParityAlongRay(const Edges& edges, const Vector3& p, const Vector3& r, int* stoppedAt = nullptr) {
     int crossings = 0;
     int verdict = 1;  // 1: counted to the end
+    int place = -1;
     edges([&](const Vector3& a, const Vector3& b) {
         Extended t = 0;
+        ++place;
         switch (MeetRay(p, r, a, b, t)) {
             case RayHit::Crossing: ++crossings; return true;
             case RayHit::OnBoundary: verdict = 0; return false;
@@ -252,7 +267,10 @@ template <class Edges> int ParityAlongRay(const Edges& edges, const Vector3& p, 
             default: return true;
         }
     });
-    if (verdict != 1) return verdict;
+    if (verdict != 1) {
+        if (stoppedAt) *stoppedAt = place;
+        return verdict;
+    }
     return crossings % 2 ? 1 : -1;
 }
 
@@ -402,24 +420,15 @@ bool FaceInsideTest::Inside(const Vector3& point) {
     // Only a ray that no edge stops can tell inside.
     if (EveryRayStoppedAsBefore(point)) return false;
     for (Ray& ray : rays_) {
-        int crossings = 0;
         int stopped = -1;
-        WalkTally tally;
-        RayHit hit = RayHit::Miss;
-        for (size_t e = 0; e < edges_.size() && stopped < 0; ++e) {
-            ++tally;
-            Extended t = 0;
-            hit = MeetRay(point, ray.direction, edges_[e].first, edges_[e].second, t);
-            if (hit == RayHit::Crossing) ++crossings;
-            else if (Stops(hit)) stopped = static_cast<int>(e);
-        }
-        if (stopped < 0) return crossings % 2 == 1;
+        const int result = ParityAlongRay(EdgePairs{edges_}, point, ray.direction, &stopped);
+        if (stopped < 0) return result == 1;
         if (stopped != ray.stoppedBy) {
             ray.stoppedBy = stopped;
             const auto& [a, b] = edges_[static_cast<size_t>(stopped)];
             ray.meeting = SetUpRayOnEdge(ray.direction, a, b);
         }
-        if (hit == RayHit::OnBoundary) return false;  // the test ends in 0
+        if (result == 0) return false;  // on the boundary
     }
     return false;
 }
