@@ -290,8 +290,12 @@ Status Reorganise(BooleanRun& run) {
     Status checked = CheckBooleanResult(planeTolerance, &signs.bend);
     if (checked) checked = CheckShells(run);
     if (checked) checked = CheckDoubts(run, signs);
-    if (!checked) AbandonRun();
-    else FreeBooleanWorkingLists();
+    if (!checked) {
+        AbandonRun();
+        return checked;
+    }
+    CentreBentPlanes(pointTolerance);
+    FreeBooleanWorkingLists();
     return checked;
 }
 

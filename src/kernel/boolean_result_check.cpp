@@ -1,6 +1,7 @@
 #include "kernel/boolean_result_check.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <utility>
@@ -138,6 +139,27 @@ bool TwoFacesFoldedInASeam(const std::vector<FaceNode*>& faces) {
         if (spans[i].first == spans[i - 1].first && !SharesEveryEdge(spans[i].second, spans[i - 1].second))
             return true;
     return false;
+}
+
+namespace {
+
+void CentrePlane(FaceNode* face) {
+    Extended low = INFINITY, high = -INFINITY;
+    for (const EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse)) {
+        if (!use->edge || !use->edge->startPoint || !use->edge->endPoint) continue;
+        for (const PointNode* p : {use->edge->startPoint, use->edge->endPoint}) {
+            const Extended off = VecDot(face->plane.normal, p->position) - face->plane.d;
+            low = std::min(low, off), high = std::max(high, off);
+        }
+    }
+    if (low <= high) face->plane.d += (low + high) / 2;
+}
+
+}  // namespace
+
+void CentreBentPlanes(Extended tolerance) {
+    for (FaceNode* face : Walk(model().FaceListHead, model().FaceListTail))
+        if (FacePlaneDeviation(face) > tolerance) CentrePlane(face);
 }
 
 Status CheckBooleanResult(Extended planeTolerance, Extended* largestBend) {

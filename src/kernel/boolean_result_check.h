@@ -29,6 +29,12 @@ bool TwoFacesFoldedInASeam(const std::vector<FaceNode*>& faces);
 // shell, fold flat onto each other, so that no shell bounds a volume.
 bool ResultIsFlat(const FaceShells& shells);
 
+// Each face with a corner farther than `tolerance` from its plane: the plane
+// moves along its normal to halfway between its nearest and farthest corner.
+// Corners moved by the settling bend a face one way; its old plane would
+// leave them beyond the tolerance where the middle one keeps them within it.
+void CentreBentPlanes(Extended tolerance);
+
 // The message of a result too thin to be a solid.
 inline constexpr int32_t ThinResultMessage = 62;
 
