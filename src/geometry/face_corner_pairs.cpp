@@ -5,6 +5,8 @@
 #include <functional>
 #include <numbers>
 
+#include "core/list.h"
+
 namespace kiv {
 
 namespace {
@@ -13,6 +15,7 @@ struct Spoke {
     int use;  // the index of the use or edge
     Extended angle;
     const EdgeNode* edge;
+    bool slitAfter = false;  // the next spoke is another edge in its direction, a slit between them
 };
 
 // Two uses of one edge leave the corner together where two regions of the
@@ -53,10 +56,63 @@ constexpr Extended OneDirection = 1e-12L;
 // the corner, takes the other side of its neighbours.
 constexpr Extended ProbedSector = Epsilon;
 
+bool InsideEdges(const FacePlanePoint& point, const std::vector<const EdgeNode*>& edges, const Vector3& normal);
+
+// The unit direction from the edge into the face it bounds, square to the
+// edge in the face's plane; zero where the face is too thin to probe there.
+Vector3 IntoFace(const EdgeNode* edge, const FaceNode* face) {
+    const Vector3& a = edge->startPoint->position;
+    const Vector3& b = edge->endPoint->position;
+    Vector3 across = Cross(face->plane.normal, b - a);
+    const Extended length = VecLength(across);
+    if (!(length > 0)) return {};
+    across = (1 / length) * across;
+    std::vector<const EdgeNode*> boundary;
+    for (const EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse))
+        if (use->orientation == UseBoundary && use->edge != edge) boundary.push_back(use->edge);
+    const Vector3 middle = Midpoint(a, b);
+    const FacePlanePoint m = OnFacePlane(middle, face->plane.normal);
+    Extended room = PointDistance(a, b);
+    for (const EdgeNode* e : boundary)
+        room = std::min(room, DistanceToSegment(m, OnFacePlane(e->startPoint->position, face->plane.normal),
+                                                OnFacePlane(e->endPoint->position, face->plane.normal)));
+    if (!(room > Epsilon * Epsilon)) return {};
+    boundary.push_back(edge);
+    const Vector3 probe = middle + (room / 4) * across;
+    return InsideEdges(OnFacePlane(probe, face->plane.normal), boundary, face->plane.normal) ? across : -across;
+}
+
+// How far the other face at the edge leans to the left of the edge leaving
+// the corner, seen in the face's plane; NaN where that face is not known.
+Extended Lean(const EdgeNode* edge, const PointNode* corner, const FaceNode* face, const Vector3& normal) {
+    const FaceNode* other = edge->face1 == face ? edge->face2 : edge->face1;
+    if (!face || !other || other == face || (edge->face1 != face && edge->face2 != face)) return NAN;
+    const Vector3 into = IntoFace(edge, other);
+    if (VecLength(into) == 0) return NAN;
+    const FacePlanePoint c = OnFacePlane(corner->position, normal);
+    const FacePlanePoint far = OnFacePlane(FarEnd(edge, corner)->position, normal);
+    const FacePlanePoint lean = OnFacePlane(corner->position + into, normal);
+    const Extended du = far.u - c.u, dv = far.v - c.v;
+    return ((lean.v - c.v) * du - (lean.u - c.u) * dv) / std::hypot(du, dv);
+}
+
+// Two edges of the face leaving the corner in one direction bound a slit of
+// no width, as where a solid's edge lies on the face: each goes with the
+// side its other face leans to. False where that does not tell them apart.
+bool OrderTwins(Spoke& first, Spoke& second, const PointNode* corner, const FaceNode* face, const Vector3& normal) {
+    const Extended a = Lean(first.edge, corner, face, normal), b = Lean(second.edge, corner, face, normal);
+    if (!(std::fabs(a - b) > OneDirection)) return false;
+    if (a > b) std::swap(first, second);
+    first.slitAfter = true;
+    return true;
+}
+
 // The corner's boundary edges by their direction around it; false when one
-// is of no length or two other than a seam leave in one direction.
+// is of no length or two other than a seam or, where the face is given, a
+// slit leave in one direction.
 bool SortedSpokes(const PointNode* corner, const std::vector<int>& atCorner,
-                  const std::vector<const EdgeNode*>& edges, const Vector3& normal, std::vector<Spoke>& spokes) {
+                  const std::vector<const EdgeNode*>& edges, const Vector3& normal, const FaceNode* face,
+                  std::vector<Spoke>& spokes) {
     const FacePlanePoint c = OnFacePlane(corner->position, normal);
     for (int i : atCorner) {
         const EdgeNode* edge = edges[i];
@@ -71,8 +127,12 @@ bool SortedSpokes(const PointNode* corner, const std::vector<int>& atCorner,
         if (a.angle != b.angle || !Seam(a, b) || a.use == b.use) return a.angle < b.angle;
         return (a.edge->startPoint == corner) == (a.use < b.use);
     });
-    for (size_t k = 0; k + 1 < spokes.size(); ++k)
-        if (spokes[k + 1].angle - spokes[k].angle < OneDirection && !Seam(spokes[k], spokes[k + 1])) return false;
+    for (size_t k = 0; k + 1 < spokes.size(); ++k) {
+        if (spokes[k + 1].angle - spokes[k].angle >= OneDirection || Seam(spokes[k], spokes[k + 1])) continue;
+        const bool third = (k > 0 && spokes[k].angle - spokes[k - 1].angle < OneDirection) ||
+                           (k + 2 < spokes.size() && spokes[k + 2].angle - spokes[k + 1].angle < OneDirection);
+        if (!face || third || !OrderTwins(spokes[k], spokes[k + 1], corner, face, normal)) return false;
+    }
     return spokes.size() % 2 == 0 &&
            spokes.front().angle + 2 * std::numbers::pi_v<Extended> - spokes.back().angle >= OneDirection;
 }
@@ -105,9 +165,9 @@ bool InsideBoundary(const FacePlanePoint& point, const std::vector<EdgeUseNode*>
 
 bool PairEdgesAtCorner(const PointNode* corner, const std::vector<int>& atCorner,
                        const std::vector<const EdgeNode*>& edges, const Vector3& normal,
-                       std::vector<std::pair<int, int>>& pairs, bool acrossOutside) {
+                       std::vector<std::pair<int, int>>& pairs, bool acrossOutside, const FaceNode* face) {
     std::vector<Spoke> spokes;
-    if (!SortedSpokes(corner, atCorner, edges, normal, spokes)) return false;
+    if (!SortedSpokes(corner, atCorner, edges, normal, face, spokes)) return false;
     const Extended reach = ProbeReach(corner, atCorner, edges, normal);
     const FacePlanePoint c = OnFacePlane(corner->position, normal);
     const size_t n = spokes.size();
@@ -116,7 +176,7 @@ bool PairEdgesAtCorner(const PointNode* corner, const std::vector<int>& atCorner
     for (size_t k = 0; k < n; ++k) {
         const Extended next = k + 1 < n ? spokes[k + 1].angle : spokes[0].angle + 2 * std::numbers::pi_v<Extended>;
         const Extended middle = (spokes[k].angle + next) / 2;
-        if (Seam(spokes[k], spokes[(k + 1) % n])) side[k] = 0;
+        if (Seam(spokes[k], spokes[(k + 1) % n]) || spokes[k].slitAfter) side[k] = 0;
         else if (next - spokes[k].angle >= ProbedSector)
             side[k] = InsideEdges({c.u + reach * std::cos(middle), c.v + reach * std::sin(middle)}, edges, normal);
     }
@@ -139,7 +199,7 @@ bool PairEdgesAtCorner(const PointNode* corner, const std::vector<int>& atCorner
 
 bool PairUsesAtCorner(const PointNode* corner, const std::vector<int>& atCorner,
                       const std::vector<EdgeUseNode*>& faceUses, const Vector3& normal,
-                      std::vector<std::pair<int, int>>& pairs) {
+                      std::vector<std::pair<int, int>>& pairs, const FaceNode* face) {
     // The boundary uses' edges, in the same order.
     std::vector<const EdgeNode*> edges;
     std::vector<int> edgeOf(faceUses.size(), -1), useOf;
@@ -153,7 +213,7 @@ bool PairUsesAtCorner(const PointNode* corner, const std::vector<int>& atCorner,
     for (int i : atCorner)
         if (edgeOf[i] >= 0) edgesAtCorner.push_back(edgeOf[i]);
     const size_t before = pairs.size();
-    if (!PairEdgesAtCorner(corner, edgesAtCorner, edges, normal, pairs)) return false;
+    if (!PairEdgesAtCorner(corner, edgesAtCorner, edges, normal, pairs, false, face)) return false;
     for (size_t k = before; k < pairs.size(); ++k) pairs[k] = {useOf[pairs[k].first], useOf[pairs[k].second]};
     return true;
 }
@@ -175,7 +235,7 @@ bool LinkCornerPassedTwice(const FaceNode* face, const std::vector<EdgeUseNode*>
     std::sort(links.edges.begin(), links.edges.end(), std::less<const EdgeNode*>());
     if (std::adjacent_find(links.edges.begin(), links.edges.end()) != links.edges.end()) return false;
     links.pairs.clear();
-    if (!PairUsesAtCorner(corner, links.atCorner, uses, face->plane.normal, links.pairs)) return false;
+    if (!PairUsesAtCorner(corner, links.atCorner, uses, face->plane.normal, links.pairs, face)) return false;
     const auto endAt = [&](int use) { return 2 * use + (uses[use]->edge->startPoint == corner ? 0 : 1); };
     for (const auto& [a, b] : links.pairs) {
         links.onward[endAt(a)] = endAt(b);

@@ -22,17 +22,20 @@ bool InsideBoundary(const FacePlanePoint& point, const std::vector<EdgeUseNode*>
 // face together instead.
 bool PairEdgesAtCorner(const PointNode* corner, const std::vector<int>& atCorner,
                        const std::vector<const EdgeNode*>& edges, const Vector3& normal,
-                       std::vector<std::pair<int, int>>& pairs, bool acrossOutside = false);
+                       std::vector<std::pair<int, int>>& pairs, bool acrossOutside = false,
+                       const FaceNode* face = nullptr);
 
 // The uses ending at the corner (indices into faceUses) in pairs that bound
 // one region together; a sliver cut into the face between two of them, too
 // thin to probe, lies outside it as its neighbours lie inside. False when the
 // corner is not clear (an odd number of boundary edges, two in one direction,
 // no sector to probe, the face itself too thin to probe there): then they all
-// stay together.
+// stay together. Given the face, two of its edges leaving the corner in one
+// direction bound a slit of no width where their other faces tell them apart:
+// each goes with the side of the slit its other face leans to.
 bool PairUsesAtCorner(const PointNode* corner, const std::vector<int>& atCorner,
                       const std::vector<EdgeUseNode*>& faceUses, const Vector3& normal,
-                      std::vector<std::pair<int, int>>& pairs);
+                      std::vector<std::pair<int, int>>& pairs, const FaceNode* face = nullptr);
 
 // How a face's boundary goes on at each end of each of its uses: for end k % 2
 // of use k / 2, onward[k] is the end of the use it goes on by, the other use
