@@ -140,21 +140,35 @@ bool WalkLoop(const std::vector<Use>& uses, int32_t first, int32_t number, Scrat
     return ahead;
 }
 
-// Whether p lies inside the polygon, both seen along the axis the normal is
-// steepest on, and farther than the tolerance from its sides: a loop that
-// touches another is no hole of it.
-bool InsidePolygon(const Vector3& p, const std::vector<const PointNode*>& polygon, const Vector3& n,
-                   Extended tolerance) {
+// Where p lies against the polygon, both seen along the axis the normal is
+// steepest on: within the tolerance of its sides, inside or outside it.
+enum class Placed { Near, Inside, Outside };
+
+Placed PlaceInPolygon(const Vector3& p, const std::vector<const PointNode*>& polygon, const Vector3& n,
+                      Extended tolerance) {
     const FacePlanePoint q = OnFacePlane(p, n);
     bool inside = false;
     for (size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
         const Vector3& a = polygon[j]->position;
         const Vector3& b = polygon[i]->position;
-        if (PointSegmentDistance(p, a, b) <= tolerance) return false;
+        if (PointSegmentDistance(p, a, b) <= tolerance) return Placed::Near;
         const FacePlanePoint s = OnFacePlane(b, n), t = OnFacePlane(a, n);
         if ((s.v > q.v) != (t.v > q.v) && q.u < s.u + (q.v - s.v) * (t.u - s.u) / (t.v - s.v)) inside = !inside;
     }
-    return inside;
+    return inside ? Placed::Inside : Placed::Outside;
+}
+
+// A hole lies inside the outer loop: a corner of it may touch the outer loop,
+// or lie within the tolerance of it, where another lies clear inside.
+bool HoleOf(const std::vector<const PointNode*>& hole, const std::vector<const PointNode*>& outer, const Vector3& n,
+            Extended tolerance) {
+    bool clear = false;
+    for (const PointNode* p : hole) {
+        const Placed placed = PlaceInPolygon(p->position, outer, n, tolerance);
+        if (placed == Placed::Outside) return false;
+        clear = clear || placed == Placed::Inside;
+    }
+    return clear;
 }
 
 // Faces of more corners are linked by sorting their ends.
@@ -233,8 +247,8 @@ bool WalkOneLoop(const FaceNode* face, Scratch& scratch) {
 }
 
 // The face's loops walked; false unless each is simple and flat in the
-// face's plane and every other lies inside the largest, clear of it: the
-// holes of one region.
+// face's plane and every other is a hole of the largest (HoleOf): the holes
+// of one region.
 bool WalkLoops(const FaceNode* face, Scratch& scratch) {
     const std::vector<Use>& uses = scratch.uses;
     if (WalkOneLoop(face, scratch)) return true;
@@ -259,10 +273,7 @@ bool WalkLoops(const FaceNode* face, Scratch& scratch) {
         if (std::fabs(scratch.loops[k].along) > std::fabs(scratch.loops[outer].along)) outer = k;
     for (size_t k = 0; k < scratch.loops.size(); ++k) {
         Loop& loop = scratch.loops[k];
-        if (k != outer && !std::all_of(scratch.corners[k].begin(), scratch.corners[k].end(), [&](const PointNode* p) {
-                return InsidePolygon(p->position, scratch.corners[outer], n, scratch.tolerance);
-            }))
-            return false;
+        if (k != outer && !HoleOf(scratch.corners[k], scratch.corners[outer], n, scratch.tolerance)) return false;
         // Walked as the boundary runs: round the outer loop about the normal, round holes against it.
         loop.withBoundary = (k == outer) == (loop.along > 0);
     }
