@@ -82,18 +82,23 @@ Vector3 IntoFace(const EdgeNode* edge, const FaceNode* face) {
     return InsideEdges(OnFacePlane(probe, face->plane.normal), boundary, face->plane.normal) ? across : -across;
 }
 
+// The component of the normal along the axis the face is seen along.
+Extended SteepestComponent(const Vector3& n) {
+    const Extended ax = std::fabs(n.x), ay = std::fabs(n.y), az = std::fabs(n.z);
+    if (ax >= ay && ax >= az) return n.x;
+    return ay >= az ? n.y : n.z;
+}
+
 // How far the other face at the edge leans to the left of the edge leaving
-// the corner, seen in the face's plane; NaN where that face is not known.
+// the corner, left as the spokes' angles turn; NaN where that face is not known.
 Extended Lean(const EdgeNode* edge, const PointNode* corner, const FaceNode* face, const Vector3& normal) {
     const FaceNode* other = edge->face1 == face ? edge->face2 : edge->face1;
     if (!face || !other || other == face || (edge->face1 != face && edge->face2 != face)) return NAN;
     const Vector3 into = IntoFace(edge, other);
-    if (VecLength(into) == 0) return NAN;
-    const FacePlanePoint c = OnFacePlane(corner->position, normal);
-    const FacePlanePoint far = OnFacePlane(FarEnd(edge, corner)->position, normal);
-    const FacePlanePoint lean = OnFacePlane(corner->position + into, normal);
-    const Extended du = far.u - c.u, dv = far.v - c.v;
-    return ((lean.v - c.v) * du - (lean.u - c.u) * dv) / std::hypot(du, dv);
+    const Vector3 left = Cross(normal, FarEnd(edge, corner)->position - corner->position);
+    if (VecLength(into) == 0 || VecLength(left) == 0) return NAN;
+    const Extended lean = VecDot(into, left) / VecLength(left);
+    return SteepestComponent(normal) < 0 ? -lean : lean;
 }
 
 // Two edges of the face leaving the corner in one direction bound a slit of

@@ -25,6 +25,7 @@ struct EdgeSide {
     const PointNode* high;
     int32_t face;
     int8_t sense;
+    const EdgeNode* edge;
 };
 
 struct Before {
@@ -39,6 +40,7 @@ struct Before {
 struct Use {
     const PointNode* start;
     const PointNode* end;
+    const EdgeNode* edge;
     int32_t atStart = -1, atEnd = -1;  // the face's other use at that end
 };
 
@@ -70,7 +72,7 @@ bool Bounds(const EdgeUseNode* use) {
 void BoundaryUses(const FaceNode* face, std::vector<Use>& uses) {
     uses.clear();
     for (const EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse))
-        if (Bounds(use)) uses.push_back({use->edge->startPoint, use->edge->endPoint});
+        if (Bounds(use)) uses.push_back({use->edge->startPoint, use->edge->endPoint, use->edge});
 }
 
 // Where the boundary passes a corner more than once, each use is linked to
@@ -308,7 +310,7 @@ bool AddLoopSides(const FaceNode* face, int32_t place, const Vector3& apex, Scra
         const bool lowFirst = less(uses[i].start, uses[i].end);
         const bool counterClockwise = (scratch.forward[i] == 1) == scratch.loops[scratch.loopOf[i]].withBoundary;
         all.push_back({lowFirst ? uses[i].start : uses[i].end, lowFirst ? uses[i].end : uses[i].start, place,
-                       int8_t(counterClockwise == lowFirst ? 1 : -1)});
+                       int8_t(counterClockwise == lowFirst ? 1 : -1), uses[i].edge});
     }
     return true;
 }
@@ -373,7 +375,7 @@ Sides AllSides(const std::vector<FaceNode*>& faces, Extended tolerance) {
             continue;
         }
         for (const Use& u : scratch.uses)
-            sides.all.push_back({std::min(u.start, u.end, less), std::max(u.start, u.end, less), f, 0});
+            sides.all.push_back({std::min(u.start, u.end, less), std::max(u.start, u.end, less), f, 0, u.edge});
     }
     SortSides(sides.all);
     return sides;
@@ -392,6 +394,31 @@ struct Joins {
     std::vector<uint8_t> runsTwice;  // FaceShells::runsTwice
 };
 
+// Two sides that join their faces; false where either face is left to itself.
+bool Join(const EdgeSide& a, const EdgeSide& b, std::vector<std::pair<int32_t, Link>>& pairs) {
+    if (a.sense == 0 || b.sense == 0 || a.face == b.face) return false;
+    const uint8_t turn = a.sense == b.sense;
+    pairs.push_back({a.face, {b.face, turn}});
+    pairs.push_back({b.face, {a.face, turn}});
+    return true;
+}
+
+// Sides k to end - 1 run between the same two corners on edges of their own,
+// two sides on each, as where a solid's edge lies in a slit of a face: each
+// edge joins its two faces. False, nothing joined, otherwise.
+bool JoinEdgeByEdge(const std::vector<EdgeSide>& sides, size_t k, size_t end,
+                    std::vector<std::pair<int32_t, Link>>& pairs) {
+    const size_t before = pairs.size();
+    for (size_t i = k; i < end; ++i) {
+        size_t partner = end, count = 0;
+        for (size_t j = k; j < end; ++j)
+            if (j != i && sides[j].edge == sides[i].edge) partner = j, ++count;
+        if (count != 1 || !sides[i].edge) return pairs.resize(before), false;
+        if (partner > i && !Join(sides[i], sides[partner], pairs)) return pairs.resize(before), false;
+    }
+    return true;
+}
+
 Joins JoinFaces(const std::vector<EdgeSide>& sides, size_t faceCount, size_t context) {
     std::vector<std::pair<int32_t, Link>> pairs;
     Joins joins;
@@ -406,18 +433,9 @@ Joins JoinFaces(const std::vector<EdgeSide>& sides, size_t faceCount, size_t con
             ++end;
         }
         bool joined = false;
-        if (end - k == 1) {
-            joins.open[sides[k].face] = size_t(sides[k].face) < context;
-        } else if (end - k == 2) {
-            const EdgeSide& a = sides[k];
-            const EdgeSide& b = sides[k + 1];
-            if (a.sense != 0 && b.sense != 0 && a.face != b.face) {
-                const uint8_t turn = a.sense == b.sense;
-                pairs.push_back({a.face, {b.face, turn}});
-                pairs.push_back({b.face, {a.face, turn}});
-                joined = true;
-            }
-        }
+        if (end - k == 1) joins.open[sides[k].face] = size_t(sides[k].face) < context;
+        else if (end - k == 2) joined = Join(sides[k], sides[k + 1], pairs);
+        else if (end - k == 4) joined = JoinEdgeByEdge(sides, k, end, pairs);
         if (!joined)
             for (size_t i = k; i < end; ++i) joins.unsealed[sides[i].face] = 1;
         k = end;

@@ -12,8 +12,8 @@ namespace kiv {
 
 namespace {
 
-// Two loops touching at a corner need six uses at least.
-constexpr int32_t FewestToPassTwice = 6;
+// A slit of two edges cut into a triangle passes a corner twice with five uses.
+constexpr int32_t FewestToPassTwice = 5;
 
 // Buffers kept from face to face: most faces pass no corner twice.
 struct Scratch {
