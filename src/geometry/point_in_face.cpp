@@ -391,9 +391,6 @@ FaceInsideTest::FaceInsideTest(FaceNode* face) : hasBasis_(FaceBasis(1, face, ba
         edges_.push_back({a, b});
         return true;
     });
-    if (!hasBasis_) return;
-    rays_.resize(RandomRays);
-    for (int k = 0; k < RandomRays; ++k) rays_[k].direction = RandomRay(basis_, k);
 }
 
 namespace {
@@ -412,14 +409,17 @@ bool FaceInsideTest::EveryRayStoppedAsBefore(const Vector3& point) const {
         Extended t = 0;
         if (!Stops(MeetRay(ray.meeting, point, ray.direction, a, b, t))) return false;
     }
-    return true;
+    return rays_.size() == RandomRays;
 }
 
 bool FaceInsideTest::Inside(const Vector3& point) {
     if (!hasBasis_) return false;
     // Only a ray that no edge stops can tell inside.
     if (EveryRayStoppedAsBefore(point)) return false;
-    for (Ray& ray : rays_) {
+    for (size_t k = 0; k < RandomRays; ++k) {
+        // Most points are told by the first ray: the others are drawn when first needed.
+        if (k == rays_.size()) rays_.push_back({RandomRay(basis_, static_cast<int>(k))});
+        Ray& ray = rays_[k];
         int stopped = -1;
         const int result = ParityAlongRay(EdgePairs{edges_}, point, ray.direction, &stopped);
         if (stopped < 0) return result == 1;

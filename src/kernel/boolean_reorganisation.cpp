@@ -294,7 +294,7 @@ Status Reorganise(BooleanRun& run) {
         AbandonRun();
         return checked;
     }
-    CentreBentPlanes(pointTolerance);
+    if (signs.bend > pointTolerance) CentreBentPlanes(pointTolerance);
     FreeBooleanWorkingLists();
     return checked;
 }
