@@ -156,7 +156,8 @@ bool RecordResult(const BooleanRequest& look, const BooleanRunResult& run, Detac
     if (operation != BooleanAllIntersections) {
         // The engine's check found which way the faces of one shell face;
         // an edge put back since may have changed that.
-        OrientFacesOutward(result, record.repaired ? std::vector<uint8_t>{} : run.faceTurns);
+        if (result->convex) TurnSealedShellOutward(result);
+        else OrientFacesOutward(result, record.repaired ? std::vector<uint8_t>{} : run.faceTurns);
         KeepInsidePointInMaterial(result, operation);
     }
     bool stored = SaveObjectAsDatFile(result, calls.tell);

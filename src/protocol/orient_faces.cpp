@@ -371,6 +371,14 @@ bool OrientFacesOutward(Objektdaten* object, const std::vector<uint8_t>& turns) 
     return true;
 }
 
+bool TurnSealedShellOutward(Objektdaten* object) {
+    const std::vector<FaceNode*> faces = StretchNodes(object->firstFace, object->lastFace);
+    const std::vector<uint8_t> turns = OneShellTurns(GroupFacesIntoShells(faces));
+    if (turns.empty()) return false;
+    TurnPlanes(faces, turns);
+    return true;
+}
+
 bool OrientFacesOutward(Objektdaten* object) {
     ModelState& m = model();
     Objektdaten* first = object ? object : m.ObjectListHead;

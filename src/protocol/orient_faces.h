@@ -20,6 +20,13 @@ bool OrientFacesOutward(Objektdaten* object);
 // `turns` does not fit the object, as OrientFacesOutward.
 bool OrientFacesOutward(Objektdaten* object, const std::vector<uint8_t>& turns);
 
+// Where the object's faces form one sealed shell whose facing is known, turns
+// those that face into it, whether the object counts as convex or not; false,
+// nothing turned, otherwise. A convex solid's planes turned by its inside
+// point face the wrong way where that point is not clear inside, as in a
+// thin one.
+bool TurnSealedShellOutward(Objektdaten* object);
+
 inline constexpr int32_t UndecidedFaceMessage = 233;
 
 // Negates the face's plane when a point just off the face along its normal
