@@ -12,8 +12,10 @@ namespace kiv {
 
 namespace {
 
-// A slit of two edges cut into a triangle passes a corner twice with five uses.
+// A slit of two edges cut into a triangle passes a corner twice with five
+// uses; two regions touching at a corner need six.
 constexpr int32_t FewestToPassTwice = 5;
+constexpr int32_t FewestForTwoRegions = 6;
 
 // Buffers kept from face to face: most faces pass no corner twice.
 struct Scratch {
@@ -68,7 +70,7 @@ void SettleCornersPassedTwice() {
     ModelState& m = model();
     std::vector<FaceNode*> faces;
     for (FaceNode* face : Walk(m.FaceListHead, m.FaceListTail))
-        if (face->edgeCount >= FewestToPassTwice) faces.push_back(face);
+        if (face->edgeCount >= FewestForTwoRegions) faces.push_back(face);
     for (FaceNode* face : faces) SplitSeparateRegions(face, UseSet{});
     Scratch scratch;
     for (FaceNode* face : Walk(m.FaceListHead, m.FaceListTail)) ListInOrder(face, scratch);

@@ -120,5 +120,33 @@ TEST_F(BooleanGeneratedContacts, GeneratedContactScenesKeepTheInvariants) {
     std::printf("%s\n", log.Summary(what.c_str(), run.seed, run.first, run.last()).c_str());
 }
 
+// Scenes of other seeds whose results once came out unsound or were refused:
+// a solid's edge lying in a slit it cut into a face from the outline, or into
+// a triangle; a groove cut up to an outline; a face bent a little beyond the
+// tolerance by moved corners; a thin result that counts as convex.
+struct DrawnScene {
+    long seed;
+    char kind;  // 'c' a single contact, 'o' an edge across a face from its outline
+    int index;
+};
+
+const DrawnScene OnceUnsound[] = {
+    {98, 'c', 14}, {31, 'c', 46},  {103, 'o', 0},  {101, 'o', 3}, {167, 'c', 87},
+    {107, 'o', 19}, {30, 'c', 114}, {103, 'c', 73}, {45, 'o', 51},
+};
+
+TEST_F(BooleanGeneratedContacts, SlitsGroovesAndBentFacesComeOutSound) {
+    for (const DrawnScene& d : OnceUnsound) {
+        const auto seed = static_cast<uint64_t>(d.seed);
+        const GeneratedScene s =
+            d.kind == 'o' ? GenerateOutlineContactScene(seed, d.index) : GenerateContactScene(seed, d.index);
+        ASSERT_TRUE(AsDrawn(s)) << s.id;
+        const std::vector<ContactCase> cases = RunContactCases({s.first, s.second, s.thin}, {}, true);
+        for (size_t i = 0; i < cases.size(); ++i)
+            EXPECT_EQ(cases[i].verdict, Verdict::Pass) << s.id << " " << s.description << " | " << CaseName(i) << ": "
+                                                       << cases[i].text;
+    }
+}
+
 }  // namespace
 }  // namespace kiv::test
