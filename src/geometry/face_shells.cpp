@@ -408,14 +408,19 @@ bool Join(const EdgeSide& a, const EdgeSide& b, std::vector<std::pair<int32_t, L
 // edge joins its two faces. False, nothing joined, otherwise.
 bool JoinEdgeByEdge(const std::vector<EdgeSide>& sides, size_t k, size_t end,
                     std::vector<std::pair<int32_t, Link>>& pairs) {
+    const auto sharing = [&](size_t i) {
+        return std::count_if(sides.begin() + long(k), sides.begin() + long(end),
+                             [&](const EdgeSide& s) { return s.edge == sides[i].edge; });
+    };
+    for (size_t i = k; i < end; ++i)
+        if (!sides[i].edge || sharing(i) != 2) return false;
     const size_t before = pairs.size();
-    for (size_t i = k; i < end; ++i) {
-        size_t partner = end, count = 0;
-        for (size_t j = k; j < end; ++j)
-            if (j != i && sides[j].edge == sides[i].edge) partner = j, ++count;
-        if (count != 1 || !sides[i].edge) return pairs.resize(before), false;
-        if (partner > i && !Join(sides[i], sides[partner], pairs)) return pairs.resize(before), false;
-    }
+    for (size_t i = k; i < end; ++i)
+        for (size_t j = i + 1; j < end; ++j)
+            if (sides[j].edge == sides[i].edge && !Join(sides[i], sides[j], pairs)) {
+                pairs.resize(before);
+                return false;
+            }
     return true;
 }
 
@@ -564,7 +569,7 @@ bool ConeOverOneLoop(const FaceNode* face, Extended& cone, Extended& area) {
     for (const EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse)) {
         if (!Bounds(use)) continue;
         if (count == FewCorners) return false;
-        uses[count++] = {use->edge->startPoint, use->edge->endPoint};
+        uses[count++] = {use->edge->startPoint, use->edge->endPoint, use->edge};
     }
     OneLoop walk(uses, count);
     if (!walk.Fits()) return false;
