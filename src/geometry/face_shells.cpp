@@ -12,6 +12,7 @@
 #include "core/small_geometry.h"
 #include "core/vectors.h"
 #include "geometry/face_corner_pairs.h"
+#include "geometry/solid_predicates.h"
 
 namespace kiv {
 
@@ -561,13 +562,26 @@ Point Relative(const PointNode* p, const Point& origin) {
     return {double(p->position.x) - origin.x, double(p->position.y) - origin.y, double(p->position.z) - origin.z};
 }
 
+// How far the corner lies from the face's plane, as FacePlaneDeviation
+// measures it, the same sums in the same order.
+Extended OffPlane(const FaceNode* face, const PointNode* corner) {
+    const Vector3& n = face->plane.normal;
+    const Vector3& p = corner->position;
+    return std::fabs(n.x * p.x + n.y * p.y + n.z * p.z - face->plane.d);
+}
+
 // ConeOverLoops, from the origin, for a face OneLoop fits: in doubles, a
-// bound needs no more. False for any other face.
-bool ConeOverOneLoop(const FaceNode* face, Extended& cone, Extended& area) {
+// bound needs no more. False for any other face. `bend`, where given and the
+// face has no other uses than its boundary's, grows to the farthest of its
+// corners from its plane on the way round.
+bool ConeOverOneLoop(const FaceNode* face, Extended& cone, Extended& area, Extended* bend) {
     Use uses[FewCorners];
     size_t count = 0;
     for (const EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse)) {
-        if (!Bounds(use)) continue;
+        if (!Bounds(use)) {
+            if (bend) return false;
+            continue;
+        }
         if (count == FewCorners) return false;
         uses[count++] = {use->edge->startPoint, use->edge->endPoint, use->edge};
     }
@@ -575,11 +589,13 @@ bool ConeOverOneLoop(const FaceNode* face, Extended& cone, Extended& area) {
     if (!walk.Fits()) return false;
     const Point origin = Relative(walk.Start(), {0, 0, 0});
     const PointNode* at = uses[0].end;
+    Extended off = bend ? OffPlane(face, walk.Start()) : 0;
     Point from = Relative(at, origin);
     double sx = 0, sy = 0, sz = 0;  // twice the area vector as walked, about the start
     int32_t use = 0;
     bool ahead = true;
     while (!walk.Done()) {
+        if (bend) off = std::max(off, OffPlane(face, at));
         if (!walk.Next(at, use, ahead)) return false;
         at = ahead ? uses[size_t(use)].end : uses[size_t(use)].start;
         const Point to = Relative(at, origin);
@@ -587,6 +603,7 @@ bool ConeOverOneLoop(const FaceNode* face, Extended& cone, Extended& area) {
         from = to;
     }
     if (at != walk.Start()) return false;
+    if (bend) *bend = std::max(*bend, off);
     const Vector3& normal = face->plane.normal;
     const double nx = double(normal.x), ny = double(normal.y), nz = double(normal.z);
     const double along = sx * nx + sy * ny + sz * nz;
@@ -600,26 +617,31 @@ bool ConeOverOneLoop(const FaceNode* face, Extended& cone, Extended& area) {
 
 }  // namespace
 
-bool MeasureFaces(const FaceNode* first, const FaceNode* last, Extended tolerance, Extended& volume, Extended& area) {
+bool MeasureFaces(const FaceNode* first, const FaceNode* last, Extended tolerance, Extended& volume, Extended& area,
+                  Extended* bend) {
     Scratch scratch;
     scratch.tolerance = tolerance;
     volume = area = 0;
     if (!first) return true;
+    bool measured = true;
     for (const FaceNode* face : Walk(first, last)) {
         Extended cone = 0, twiceArea = 0;
-        if (ConeOverOneLoop(face, cone, twiceArea)) {
+        if (ConeOverOneLoop(face, cone, twiceArea, bend)) {
             volume += cone;
             area += twiceArea;
             continue;
         }
+        if (bend) *bend = std::max(*bend, FacePlaneDeviation(face));
+        if (!measured) continue;
         BoundaryUses(face, scratch.uses);
-        if (!ConeOverLoops(face, Vector3{}, scratch, cone, twiceArea)) return false;
+        measured = ConeOverLoops(face, Vector3{}, scratch, cone, twiceArea);
         volume += cone;
         area += twiceArea;
+        if (!measured && !bend) return false;
     }
     volume /= 6;
     area /= 2;
-    return true;
+    return measured;
 }
 
 }  // namespace kiv

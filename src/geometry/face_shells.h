@@ -58,6 +58,9 @@ std::vector<uint8_t> OneShellTurns(const FaceShells& shells);
 // counter-clockwise about its own normal round its outer loop, and their
 // area: a solid's volume where its planes face out. False where a face's
 // boundary is not one loop with holes clear inside it.
-bool MeasureFaces(const FaceNode* first, const FaceNode* last, Extended tolerance, Extended& volume, Extended& area);
+// `bend`, where given, grows to the farthest any corner of theirs lies from
+// its face's plane (FacePlaneDeviation), over every face, measured or not.
+bool MeasureFaces(const FaceNode* first, const FaceNode* last, Extended tolerance, Extended& volume, Extended& area,
+                  Extended* bend = nullptr);
 
 }  // namespace kiv

@@ -65,17 +65,17 @@ void BooleanRun::Prepare(int32_t runMode, ContactWays settling, OperandBackup* u
     faces.assign(operands.size(), FaceBoxIndex{});
     faceBounds.assign(operands.size(), {});
     for (size_t k = 0; k < operands.size(); ++k) IndexFaces(k);
-    if (mode != BooleanAllIntersections) operandMeasures = MeasureOperands(operands, PointTolerance());
     if (mode != BooleanAllIntersections)
         settledBy = SettleContacts(*this, settlingReach * PointTolerance(), settling, unsettled);
     if (settledBy != 0) asBuilt = unsettled;
     points.Build();
     FileFurtherFaces();
     planeTolerance = Epsilon;
-    if (mode != BooleanAllIntersections)
-        for (const Objektdaten* o : operands)
-            for (const FaceNode* face : Walk(o->firstFace, o->lastFace))
-                planeTolerance = std::max(planeTolerance, Epsilon + FacePlaneDeviation(face));
+    if (mode == BooleanAllIntersections) return;
+    // One walk over the settled operands' faces gives their volumes and how far they bend.
+    Extended bend = 0;
+    operandMeasures = MeasureOperands(operands, PointTolerance(), bend);
+    planeTolerance = Epsilon + bend;
 }
 
 void BooleanRun::IndexFaces(size_t operand) {

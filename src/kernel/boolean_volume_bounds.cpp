@@ -99,15 +99,16 @@ bool ReaderFindsLoopWithoutArea(const std::vector<FaceNode*>& faces, const FaceS
 
 }  // namespace
 
-OperandMeasures MeasureOperands(const std::vector<Objektdaten*>& operands, Extended pointTolerance) {
+OperandMeasures MeasureOperands(const std::vector<Objektdaten*>& operands, Extended pointTolerance, Extended& bend) {
     OperandMeasures measures;
-    if (operands.size() != 2) return measures;
-    measures.known = true;
-    for (size_t k = 0; k < 2; ++k) {
-        Extended area = 0;
-        measures.known = MeasureFaces(operands[k]->firstFace, operands[k]->lastFace, pointTolerance,
-                                      measures.volume[k], area) &&
-                         measures.volume[k] > 0 && measures.known;
+    measures.known = operands.size() == 2;
+    for (size_t k = 0; k < operands.size(); ++k) {
+        Extended volume = 0, area = 0;
+        const bool measured =
+            MeasureFaces(operands[k]->firstFace, operands[k]->lastFace, pointTolerance, volume, area, &bend);
+        if (k >= 2) continue;
+        measures.volume[k] = volume;
+        measures.known = measured && volume > 0 && measures.known;
         measures.area += area;
     }
     return measures;
