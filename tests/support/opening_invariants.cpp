@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+
+#include <unistd.h>
 
 #include "kernel/boolean_engine.h"
 #include "support/face_cover_check.h"
@@ -20,7 +23,9 @@ constexpr size_t Union = 0, UnionSwapped = 1, Common = 2, CommonSwapped = 3, Fir
 // triangle of no area, is let pass.
 std::string FacesFaults(Objektdaten& result, const CellAnswer& want, std::string id) {
     std::replace(id.begin(), id.end(), ':', '_');
-    const std::string path = ::testing::TempDir() + "generated_opening_" + id + ".stl";
+    // Two runs of one seed at once, as when two builds are compared, must not share the file.
+    const std::string path =
+        ::testing::TempDir() + "generated_opening_" + std::to_string(getpid()) + "_" + id + ".stl";
     const std::string faults = TriangleFaults(result, want.area) + InformationFaults(result, want.volume, want.area) +
                                StlFaults(result, want.volume, want.area, path, {.admesh = false, .gapless = false});
     return faults.empty() ? "" : faults.substr(2);
