@@ -149,7 +149,8 @@ void CentrePlane(FaceNode* face) {
         if (!use->edge || !use->edge->startPoint || !use->edge->endPoint) continue;
         for (const PointNode* p : {use->edge->startPoint, use->edge->endPoint}) {
             const Extended off = VecDot(face->plane.normal, p->position) - face->plane.d;
-            low = std::min(low, off), high = std::max(high, off);
+            low = std::min(low, off);
+            high = std::max(high, off);
         }
     }
     if (low <= high) face->plane.d += (low + high) / 2;

@@ -5,7 +5,6 @@
 
 #include "core/list.h"
 #include "core/model_state.h"
-#include "geometry/solid_predicates.h"
 #include "kernel/boolean_engine.h"
 
 namespace kiv {

@@ -20,8 +20,9 @@ struct OperandMeasures {
     bool known = false;           // every face walked, each volume positive
 };
 
-// The operands' volumes by their planes, which face out of a solid as built;
-// `bend` grows to the farthest a corner of theirs lies from its face's plane.
+// The settled operands' volumes by their planes, which face out of a solid as
+// built; `bend` grows to the farthest a corner of theirs lies from its face's
+// plane.
 OperandMeasures MeasureOperands(const std::vector<Objektdaten*>& operands, Extended pointTolerance, Extended& bend);
 
 // The smallest and largest volume a result of the mode (BooleanUnion,
