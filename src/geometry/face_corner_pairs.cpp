@@ -34,17 +34,17 @@ const PointNode* FarEnd(const EdgeNode* edge, const PointNode* corner) {
     return edge->startPoint == corner ? edge->endPoint : edge->startPoint;
 }
 
-// How far from the corner a probe may go and still meet no edge but the
-// corner's own: a quarter of the nearest of everything else.
-Extended ProbeReach(const PointNode* corner, const std::vector<int>& atCorner,
-                    const std::vector<const EdgeNode*>& edges, const Vector3& normal) {
-    const FacePlanePoint c = OnFacePlane(corner->position, normal);
+// How far from the point a probe may go and still meet no edge but the
+// point's own: a quarter of the nearest of everything else, an edge of its
+// own counting by its length.
+template <class Own>
+Extended ProbeReach(const FacePlanePoint& from, const std::vector<const EdgeNode*>& edges, const Vector3& normal,
+                    Own own) {
     Extended nearest = INFINITY;
     for (int i = 0; i < static_cast<int>(edges.size()); ++i) {
         const FacePlanePoint a = OnFacePlane(edges[i]->startPoint->position, normal);
         const FacePlanePoint b = OnFacePlane(edges[i]->endPoint->position, normal);
-        const bool own = std::find(atCorner.begin(), atCorner.end(), i) != atCorner.end();
-        nearest = std::min(nearest, own ? std::hypot(b.u - a.u, b.v - a.v) : DistanceToSegment(c, a, b));
+        nearest = std::min(nearest, own(i) ? std::hypot(b.u - a.u, b.v - a.v) : DistanceToSegment(from, a, b));
     }
     return nearest / 4;
 }
@@ -61,25 +61,22 @@ bool InsideEdges(const FacePlanePoint& point, const std::vector<const EdgeNode*>
 // The unit direction from the edge into the face it bounds, square to the
 // edge in the face's plane; zero where the face is too thin to probe there.
 Vector3 IntoFace(const EdgeNode* edge, const FaceNode* face) {
+    const Vector3& normal = face->plane.normal;
     const Vector3& a = edge->startPoint->position;
     const Vector3& b = edge->endPoint->position;
-    Vector3 across = Cross(face->plane.normal, b - a);
+    Vector3 across = Cross(normal, b - a);
     const Extended length = VecLength(across);
     if (!(length > 0)) return {};
     across = (1 / length) * across;
     std::vector<const EdgeNode*> boundary;
     for (const EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse))
-        if (use->orientation == UseBoundary && use->edge != edge) boundary.push_back(use->edge);
+        if (use->orientation == UseBoundary) boundary.push_back(use->edge);
     const Vector3 middle = Midpoint(a, b);
-    const FacePlanePoint m = OnFacePlane(middle, face->plane.normal);
-    Extended room = PointDistance(a, b);
-    for (const EdgeNode* e : boundary)
-        room = std::min(room, DistanceToSegment(m, OnFacePlane(e->startPoint->position, face->plane.normal),
-                                                OnFacePlane(e->endPoint->position, face->plane.normal)));
-    if (!(room > Epsilon * Epsilon)) return {};
-    boundary.push_back(edge);
-    const Vector3 probe = middle + (room / 4) * across;
-    return InsideEdges(OnFacePlane(probe, face->plane.normal), boundary, face->plane.normal) ? across : -across;
+    const Extended reach = ProbeReach(OnFacePlane(middle, normal), boundary, normal,
+                                      [&](int i) { return boundary[static_cast<size_t>(i)] == edge; });
+    if (!(reach > Epsilon * Epsilon)) return {};
+    const Vector3 probe = middle + reach * across;
+    return InsideEdges(OnFacePlane(probe, normal), boundary, normal) ? across : -across;
 }
 
 // The component of the normal along the axis the face is seen along.
@@ -173,8 +170,10 @@ bool PairEdgesAtCorner(const PointNode* corner, const std::vector<int>& atCorner
                        std::vector<std::pair<int, int>>& pairs, bool acrossOutside, const FaceNode* face) {
     std::vector<Spoke> spokes;
     if (!SortedSpokes(corner, atCorner, edges, normal, face, spokes)) return false;
-    const Extended reach = ProbeReach(corner, atCorner, edges, normal);
     const FacePlanePoint c = OnFacePlane(corner->position, normal);
+    const Extended reach = ProbeReach(c, edges, normal, [&atCorner](int i) {
+        return std::find(atCorner.begin(), atCorner.end(), i) != atCorner.end();
+    });
     const size_t n = spokes.size();
     // Per sector: 1 inside, 0 outside, -1 too thin to probe.
     std::vector<int> side(n, -1);

@@ -331,16 +331,22 @@ bool TurnShells(const std::vector<FaceNode*>& faces, const FaceShells& shells, c
     return decided;
 }
 
+// Faces forming one sealed shell whose facing is known turn as it tells;
+// false, nothing turned, otherwise.
+bool TurnBySealedShell(const std::vector<FaceNode*>& faces, const FaceShells& shells) {
+    const std::vector<uint8_t> turns = OneShellTurns(shells);
+    if (turns.empty()) return false;
+    TurnPlanes(faces, turns);
+    return true;
+}
+
 // A solid bounded by one sealed shell faces out where the volume it bounds
 // says so; no ray is needed. Otherwise one ray test per closed shell, its
 // first face in list order that gives an answer deciding for all (a shell may
 // be a cavity); faces in no shell are asked one by one.
 bool OrientShells(const Objektdaten* object, std::vector<FaceNode*> faces) {
     const FaceShells shells = GroupFacesIntoShells(faces);
-    if (const std::vector<uint8_t> turns = OneShellTurns(shells); !turns.empty()) {
-        TurnPlanes(faces, turns);
-        return true;
-    }
+    if (TurnBySealedShell(faces, shells)) return true;
     SolidRays solid(object, std::move(faces));
     std::vector<uint8_t> turn(size_t(shells.count), Open);
     bool decided = true;
@@ -373,10 +379,7 @@ bool OrientFacesOutward(Objektdaten* object, const std::vector<uint8_t>& turns) 
 
 bool TurnSealedShellOutward(Objektdaten* object) {
     const std::vector<FaceNode*> faces = StretchNodes(object->firstFace, object->lastFace);
-    const std::vector<uint8_t> turns = OneShellTurns(GroupFacesIntoShells(faces));
-    if (turns.empty()) return false;
-    TurnPlanes(faces, turns);
-    return true;
+    return TurnBySealedShell(faces, GroupFacesIntoShells(faces));
 }
 
 bool OrientFacesOutward(Objektdaten* object) {
