@@ -18,6 +18,7 @@
 #include "kernel/boolean_flat_flaps.h"
 #include "kernel/boolean_flush_cleanup.h"
 #include "kernel/boolean_operand_backup.h"
+#include "kernel/boolean_overlapping_fans.h"
 #include "kernel/boolean_reorganisation_edits.h"
 #include "kernel/boolean_reorganisation_regions.h"
 #include "kernel/boolean_result_check.h"
@@ -223,12 +224,12 @@ struct Signs {
 // settling bends any, by moves that did not fit together; a line along a face
 // as two seams; or a face that joins no shell, its side a guess, or a shell
 // folded where its faces still agree: such a run is tried again in other ways.
-Status CheckDoubts(BooleanRun& run, const Signs& signs) {
+Status CheckDoubts(BooleanRun& run, const Signs& signs, const FacesNearContacts& near) {
     const bool settled = run.settledBy != 0;
     const Extended tolerance = run.PointTolerance();
     if (run.doubts == DoubtRule::Ignored || (run.doubts == DoubtRule::LookedAtWhenSettled && !settled)) return Done{};
     if (settled && signs.seamLeft) run.doubt = Doubt::DoubledSeam;
-    else if (!FacesNearJoinClosedShells(run.contactBoxes, tolerance)) run.doubt = Doubt::Open;
+    else if (!FacesNearJoinClosedShells(near, tolerance)) run.doubt = Doubt::Open;
     else if (settled && (signs.moved > tolerance || signs.joinedBeyond || signs.bend > tolerance))
         run.doubt = Doubt::Some;
     if (run.doubt != Doubt::None && settled) return Fail(Fault::NoResult, 67);
@@ -238,7 +239,7 @@ Status CheckDoubts(BooleanRun& run, const Signs& signs) {
 // One grouping of the result's faces into shells tells whether a common
 // part is too thin, whether its volume can be a result of the operation,
 // and, kept with the result, which way its faces face.
-Status CheckShells(BooleanRun& run) {
+Status CheckShells(BooleanRun& run, const FacesNearContacts& near) {
     const Extended pointTolerance = run.PointTolerance();
     std::vector<FaceNode*> faces;
     for (FaceNode* face : Walk(model().FaceListHead, model().FaceListTail)) faces.push_back(face);
@@ -249,6 +250,12 @@ Status CheckShells(BooleanRun& run) {
     const Extended reach = run.settlingReach * pointTolerance;
     if (Status bounded = CheckVolumeBounds(run.mode, run.operandMeasures, faces, shells, reach); !bounded)
         return bounded;
+    // A contact may leave faces of one shell lying on each other.
+    const auto shellOf = [&faces, &shells](const FaceNode* face) {
+        const auto at = std::find(faces.begin(), faces.end(), face);
+        return at == faces.end() ? -1 : shells.shell[size_t(at - faces.begin())];
+    };
+    if (FansNearOverlap(near, shellOf)) return Fail(Fault::NoResult, 67);
     run.faceTurns = OneShellTurns(shells);
     return Done{};
 }
@@ -288,8 +295,9 @@ Status Reorganise(BooleanRun& run) {
     // Joining short edges may have joined regions of a face at a corner.
     SettleCornersPassedTwice();
     Status checked = CheckBooleanResult(planeTolerance, &signs.bend);
-    if (checked) checked = CheckShells(run);
-    if (checked) checked = CheckDoubts(run, signs);
+    const FacesNearContacts near = checked ? FacesNear(run.contactBoxes) : FacesNearContacts{};
+    if (checked) checked = CheckShells(run, near);
+    if (checked) checked = CheckDoubts(run, signs, near);
     if (!checked) {
         AbandonRun();
         return checked;

@@ -48,20 +48,22 @@ BoundingBox Span(const FaceNode* face) {
     return box;
 }
 
-// The faces near the boxes first, then those sharing a corner with them;
-// gives how many are near. Their corners go into `corners`.
-size_t FacesNear(const std::vector<BoundingBox>& near, std::vector<FaceNode*>& faces,
-                 AddressSet<PointNode>& corners) {
+}  // namespace
+
+FacesNearContacts FacesNear(const std::vector<BoundingBox>& contacts) {
+    FacesNearContacts near;
+    if (contacts.empty()) return near;
+    std::vector<FaceNode*>& faces = near.faces;
+    AddressSet<PointNode>& corners = near.corners;
     BoundingBox all;
-    for (const BoundingBox& b : near) Include(all, b);
+    for (const BoundingBox& b : contacts) Include(all, b);
     std::vector<std::pair<FaceNode*, BoundingBox>> others;
     others.reserve(size_t(std::max(model().FaceCount, 0)));
     BoundingBox reach;  // of the faces near
     for (FaceNode* face : Walk(model().FaceListHead, model().FaceListTail)) {
         const BoundingBox span = Span(face);
-        const bool isNear = Meets(span, all) && std::any_of(near.begin(), near.end(), [&span](const BoundingBox& b) {
-                                return Meets(span, b);
-                            });
+        const bool isNear = Meets(span, all) && std::any_of(contacts.begin(), contacts.end(),
+                                                            [&span](const BoundingBox& b) { return Meets(span, b); });
         if (!isNear) {
             others.push_back({face, span});
             continue;
@@ -73,7 +75,7 @@ size_t FacesNear(const std::vector<BoundingBox>& near, std::vector<FaceNode*>& f
             corners.insert(e->endPoint);
         });
     }
-    const size_t nearCount = faces.size();
+    near.nearCount = faces.size();
     for (const auto& [face, span] : others) {
         if (!Meets(span, reach)) continue;
         bool shares = false;
@@ -82,8 +84,10 @@ size_t FacesNear(const std::vector<BoundingBox>& near, std::vector<FaceNode*>& f
         });
         if (shares) faces.push_back(face);
     }
-    return nearCount;
+    return near;
 }
+
+namespace {
 
 int32_t Root(std::vector<int32_t>& parent, int32_t k) {
     while (parent[k] != k) k = parent[k] = parent[parent[k]];
@@ -152,16 +156,15 @@ std::optional<std::vector<long>> ExtraFans(const std::vector<FaceNode*>& faces, 
 
 }  // namespace
 
-bool FacesNearJoinClosedShells(const std::vector<BoundingBox>& near, Extended pointTolerance) {
-    std::vector<FaceNode*> faces;
-    AddressSet<PointNode> corners;
-    const size_t nearCount = FacesNear(near, faces, corners);
+bool FacesNearJoinClosedShells(const FacesNearContacts& near, Extended pointTolerance) {
+    const std::vector<FaceNode*>& faces = near.faces;
+    const size_t nearCount = near.nearCount;
     if (nearCount == 0) return true;
     if (TwoFacesFoldedInASeam(faces)) return false;
     const FaceShells shells = GroupFacesIntoShells(faces, pointTolerance, nearCount);
     if (std::any_of(shells.shell.begin(), shells.shell.begin() + nearCount, [](int32_t s) { return s < 0; }))
         return false;
-    const std::optional<std::vector<long>> extra = ExtraFans(faces, shells, corners);
+    const std::optional<std::vector<long>> extra = ExtraFans(faces, shells, near.corners);
     if (!extra) return EveryFaceJoinsAClosedShell(pointTolerance);
     return std::all_of(extra->begin(), extra->end(), [](long n) { return n % 2 == 0; });
 }

@@ -6,16 +6,28 @@
 #include <vector>
 
 #include "core/model_bounds.h"
+#include "core/model_records.h"
+#include "core/pointer_table.h"
 
 namespace kiv {
 
+// The result's faces whose boxes meet one of the contacts' boxes first, then
+// those sharing a corner with them; `nearCount` of them are near, and
+// `corners` holds the corners of those.
+struct FacesNearContacts {
+    std::vector<FaceNode*> faces;
+    size_t nearCount = 0;
+    AddressSet<PointNode> corners;
+};
+FacesNearContacts FacesNear(const std::vector<BoundingBox>& contacts);
+
 // What EveryFaceJoinsAClosedShell asks of the whole result, asked of the faces
-// whose boxes meet one of `near` and the faces that share a corner with them:
+// near the contacts:
 // each of the first joins a shell that agrees with itself, and no corner of
 // theirs joins the faces of one shell in a count of fans that leaves its
 // V - E + F - H odd, and no two of all those span the same corners folded in a
 // seam. Where an edge there bounds other than two faces, the whole result is
 // looked at.
-bool FacesNearJoinClosedShells(const std::vector<BoundingBox>& near, Extended pointTolerance);
+bool FacesNearJoinClosedShells(const FacesNearContacts& near, Extended pointTolerance);
 
 }  // namespace kiv

@@ -135,16 +135,43 @@ const DrawnScene OnceUnsound[] = {
     {107, 'o', 19}, {30, 'c', 114}, {103, 'c', 73}, {45, 'o', 51},
 };
 
+GeneratedScene Drawn(const DrawnScene& d) {
+    const auto seed = static_cast<uint64_t>(d.seed);
+    return d.kind == 'o' ? GenerateOutlineContactScene(seed, d.index) : GenerateContactScene(seed, d.index);
+}
+
 TEST_F(BooleanGeneratedContacts, SlitsGroovesAndBentFacesComeOutSound) {
     for (const DrawnScene& d : OnceUnsound) {
-        const auto seed = static_cast<uint64_t>(d.seed);
-        const GeneratedScene s =
-            d.kind == 'o' ? GenerateOutlineContactScene(seed, d.index) : GenerateContactScene(seed, d.index);
+        const GeneratedScene s = Drawn(d);
         ASSERT_TRUE(AsDrawn(s)) << s.id;
         const std::vector<ContactCase> cases = RunContactCases({s.first, s.second, s.thin}, {}, true);
         for (size_t i = 0; i < cases.size(); ++i)
             EXPECT_EQ(cases[i].verdict, Verdict::Pass) << s.id << " " << s.description << " | " << CaseName(i) << ": "
                                                        << cases[i].text;
+    }
+}
+
+// A prism's face tilted on a box's or an octahedron's face: the union once
+// kept faces of both lying on each other round a corner, one shell pinched
+// there. The first comes out right in another way of settling; the others,
+// settled in none, hand back no solid: a refusal, with whatever message.
+TEST_F(BooleanGeneratedContacts, FacesOfOneShellLyingOnEachOtherAreNotHandedBack) {
+    const struct {
+        DrawnScene scene;
+        bool made;
+    } scenes[] = {{{200, 'c', 2}, true}, {{113, 'c', 234}, false}, {{73, 'c', 39}, false}};
+    for (const auto& [d, made] : scenes) {
+        const GeneratedScene s = Drawn(d);
+        ASSERT_TRUE(AsDrawn(s)) << s.id;
+        const std::vector<ContactCase> cases = RunContactCases({s.first, s.second, s.thin}, {}, true);
+        for (size_t i = 0; i < cases.size(); ++i) {
+            const std::string what = s.id + " " + CaseName(i) + ": " + cases[i].text;
+            if (made) EXPECT_EQ(cases[i].verdict, Verdict::Pass) << what;
+            else
+                EXPECT_TRUE(cases[i].verdict == Verdict::Pass || cases[i].verdict == Verdict::Refused ||
+                            cases[i].verdict == Verdict::WrongMessage)
+                    << what;
+        }
     }
 }
 

@@ -29,10 +29,10 @@ TEST_F(BooleanShellsNear, ADoubtShowsOnlyNearWhereItIs) {
     open.faces[5]->edgeCount = 0;
     EXPECT_FALSE(EveryFaceJoinsAClosedShell(Epsilon));
     // Near a bottom corner of each: the open cube's sides reach its lid.
-    EXPECT_TRUE(FacesNearJoinClosedShells({Around({-0.1L, -0.1L, -0.1L}, {0.1L, 0.1L, 0.1L})}, Epsilon));
-    EXPECT_FALSE(FacesNearJoinClosedShells({Around({4.9L, -0.1L, -0.1L}, {5.1L, 0.1L, 0.1L})}, Epsilon));
+    EXPECT_TRUE(FacesNearJoinClosedShells(FacesNear({Around({-0.1L, -0.1L, -0.1L}, {0.1L, 0.1L, 0.1L})}), Epsilon));
+    EXPECT_FALSE(FacesNearJoinClosedShells(FacesNear({Around({4.9L, -0.1L, -0.1L}, {5.1L, 0.1L, 0.1L})}), Epsilon));
     // Nothing near: nothing in doubt.
-    EXPECT_TRUE(FacesNearJoinClosedShells({Around({20, 20, 20}, {21, 21, 21})}, Epsilon));
+    EXPECT_TRUE(FacesNearJoinClosedShells(FacesNear({Around({20, 20, 20}, {21, 21, 21})}), Epsilon));
 }
 
 }  // namespace
