@@ -85,8 +85,6 @@ const KnownCase KnownFaults[] = {
     {"69:247 | intersection, second first", "message"},
     {"69:247 | first less second, second first", "refused"},
     {"69:247 | second less first, second first", "refused"},
-    {"69:297 | union", "unsound"},
-    {"69:297 | union, second first", "unsound"},
     {"69:o27 | union", "refused"},
     {"69:o27 | intersection", "message"},
     {"69:o27 | second less first", "refused"},
