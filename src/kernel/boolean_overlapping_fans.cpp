@@ -6,6 +6,7 @@
 #include <optional>
 #include <tuple>
 
+#include "core/intersections.h"
 #include "core/list.h"
 #include "core/pointer_table.h"
 #include "geometry/point_in_face.h"
@@ -50,13 +51,26 @@ const PointNode* OtherEnd(const EdgeNode* e, const PointNode* corner) {
     return e->startPoint == corner ? e->endPoint : e->startPoint;
 }
 
+// How far from the corner the face's boundary keeps to its two edges there:
+// half the way to the nearest of its other edges, a quarter of the shorter.
+Extended ClearReach(const FaceNode* face, const Vector3& v, const EdgeNode* e1, const EdgeNode* e2,
+                    const Vector3& d1, const Vector3& d2) {
+    Extended reach = std::min(VecLength(d1), VecLength(d2)) / 4;
+    for (const EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse)) {
+        const EdgeNode* e = use->edge;
+        if (use->orientation != UseBoundary || !e || e == e1 || e == e2 || !e->startPoint || !e->endPoint) continue;
+        reach = std::min(reach, PointSegmentDistance(v, e->startPoint->position, e->endPoint->position) / 2);
+    }
+    return reach;
+}
+
 // The face's sector between its two edges at the corner, told by a point
 // beside the corner between them; nothing where that point is undecided.
 std::optional<Sector> SectorAt(FaceNode* face, const PointNode* corner, const EdgeNode* e1, const EdgeNode* e2,
                                const Flat& flat) {
     const Vector3 v = corner->position;
     const Vector3 d1 = OtherEnd(e1, corner)->position - v, d2 = OtherEnd(e2, corner)->position - v;
-    const Extended reach = std::min(VecLength(d1), VecLength(d2)) / 4;
+    const Extended reach = ClearReach(face, v, e1, e2, d1, d2);
     Vector3 between = Unit(d1) + Unit(d2);
     if (VecLength(between) < 1e-6L) between = Cross(face->plane.normal, d1);
     const int inside = PointInFace(1, face, v + reach * Unit(between));
