@@ -162,11 +162,17 @@ Placed PlaceInPolygon(const Vector3& p, const std::vector<const PointNode*>& pol
 }
 
 // A hole lies inside the outer loop: a corner of it may touch the outer loop,
-// or lie within the tolerance of it, where another lies clear inside.
+// or lie within the tolerance of it, where another lies clear inside; but a
+// corner of its own within the tolerance of an outer corner joins the loops
+// where the records keep them apart.
 bool HoleOf(const std::vector<const PointNode*>& hole, const std::vector<const PointNode*>& outer, const Vector3& n,
             Extended tolerance) {
     bool clear = false;
     for (const PointNode* p : hole) {
+        if (std::any_of(outer.begin(), outer.end(), [p, tolerance](const PointNode* q) {
+                return q != p && PointDistance(q->position, p->position) <= tolerance;
+            }))
+            return false;
         const Placed placed = PlaceInPolygon(p->position, outer, n, tolerance);
         if (placed == Placed::Outside) return false;
         clear = clear || placed == Placed::Inside;

@@ -5,10 +5,10 @@
 #include <numeric>
 #include <optional>
 #include <tuple>
+#include <vector>
 
 #include "core/intersections.h"
 #include "core/list.h"
-#include "core/pointer_table.h"
 #include "geometry/point_in_face.h"
 #include "kernel/boolean_shells_near.h"
 
@@ -89,55 +89,95 @@ Extended Shared(const Sector& a, const Sector& b) {
     return first + wrapped;
 }
 
-using Use = std::tuple<std::uintptr_t, std::uintptr_t, int32_t>;  // corner, edge, face
+// An edge's use at one of its ends: the corner, the edge, the face, and where
+// the use stands in the face's boundary.
+struct CornerUse {
+    const PointNode* corner;
+    const EdgeNode* edge;
+    int32_t face;
+    int32_t place;
+    bool operator<(const CornerUse& o) const {
+        return std::tie(corner, edge, face, place) < std::tie(o.corner, o.edge, o.face, o.place);
+    }
+};
+
+// A face's region round the corner between two of its edges there: one per
+// face, or one per pass of a face that passes the corner more than once.
+struct Wedge {
+    int32_t face;
+    const EdgeNode *e1, *e2;
+};
 
 int32_t Root(std::vector<int32_t>& parent, int32_t k) {
     while (parent[k] != k) k = parent[k] = parent[parent[k]];
     return k;
 }
 
-// The face's two edges at the corner among the corner's uses; false where
-// the face passes the corner more than once.
-bool EdgesOfFaceAt(const std::vector<Use>& uses, size_t from, size_t to, int32_t face, const EdgeNode*& e1,
-                   const EdgeNode*& e2) {
-    int found = 0;
-    for (size_t i = from; i < to; ++i) {
-        if (std::get<2>(uses[i]) != face) continue;
-        const auto* e = reinterpret_cast<const EdgeNode*>(std::get<1>(uses[i]));
-        if (found == 0) e1 = e;
-        else if (found == 1) e2 = e;
-        ++found;
+// The wedges of the corner's uses, `wedgeOf` naming each use's; false where
+// a face's uses there cannot be paired as its boundary runs through the
+// corner: its edges are listed as the boundary runs, so each pass holds two
+// uses next to each other, the last next to the first.
+bool WedgesAt(const std::vector<CornerUse>& uses, const std::vector<FaceNode*>& faces, std::vector<Wedge>& wedges,
+              std::vector<int32_t>& wedgeOf) {
+    std::vector<size_t> order(uses.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(), [&uses](size_t a, size_t b) {
+        return std::tie(uses[a].face, uses[a].place) < std::tie(uses[b].face, uses[b].place);
+    });
+    wedgeOf.assign(uses.size(), -1);
+    for (size_t k = 0; k < order.size();) {
+        size_t end = k;
+        while (end < order.size() && uses[order[end]].face == uses[order[k]].face) ++end;
+        const size_t n = end - k;
+        if (n % 2 != 0) return false;
+        const int32_t count = faces[size_t(uses[order[k]].face)]->edgeCount;
+        const auto next = [&](size_t a, size_t b) {
+            const int32_t pa = uses[order[a]].place, pb = uses[order[b]].place;
+            return pb == pa + 1 || (pa == 0 && pb == count - 1);
+        };
+        // Pairs as listed, or shifted by one round the end of the list.
+        const size_t shift = n == 2 || next(k, k + 1) ? 0 : 1;
+        for (size_t i = 0; i < n; i += 2) {
+            const size_t a = k + (i + shift) % n, b = k + (i + 1 + shift) % n;
+            if (n > 2 && !next(std::min(a, b), std::max(a, b))) return false;
+            wedgeOf[order[a]] = wedgeOf[order[b]] = int32_t(wedges.size());
+            wedges.push_back({uses[order[a]].face, uses[order[a]].edge, uses[order[b]].edge});
+        }
+        k = end;
     }
-    return found == 2;
+    return true;
 }
 
-// Whether faces of two fans of one shell at the corner cover a sector both.
-bool FansAtCornerOverlap(const std::vector<FaceNode*>& faces, const std::vector<Use>& uses, size_t from, size_t to,
-                         std::vector<int32_t>& parent, const std::function<int32_t(const FaceNode*)>& shellOf) {
-    for (size_t i = from; i < to;) {
-        size_t j = i;
-        while (j < to && std::get<1>(uses[j]) == std::get<1>(uses[i])) ++j;
-        if (j - i != 2) return false;
-        parent[Root(parent, std::get<2>(uses[i]))] = Root(parent, std::get<2>(uses[i + 1]));
-        i = j;
+// Whether two fans of one shell at the corner meet where no solid's
+// boundary does: faces of both in one plane cover a sector round the corner
+// both, or each holds an edge to the same far corner, the shell touching
+// itself along a seam that ends here.
+bool FansAtCornerOverlap(const std::vector<FaceNode*>& faces, const std::vector<CornerUse>& uses,
+                         const std::function<int32_t(const FaceNode*)>& shellOf) {
+    std::vector<Wedge> wedges;
+    std::vector<int32_t> wedgeOf;
+    if (!WedgesAt(uses, faces, wedges, wedgeOf)) return false;
+    std::vector<int32_t> parent(wedges.size());
+    std::iota(parent.begin(), parent.end(), 0);
+    for (size_t i = 0; i < uses.size(); i += 2) {
+        if (i + 1 >= uses.size() || uses[i + 1].edge != uses[i].edge) return false;
+        if (i + 2 < uses.size() && uses[i + 2].edge == uses[i].edge) return false;
+        parent[size_t(Root(parent, wedgeOf[i]))] = Root(parent, wedgeOf[i + 1]);
     }
-    std::vector<int32_t> at;
-    for (size_t i = from; i < to; ++i) at.push_back(std::get<2>(uses[i]));
-    std::sort(at.begin(), at.end());
-    at.erase(std::unique(at.begin(), at.end()), at.end());
-    const auto* corner = reinterpret_cast<const PointNode*>(std::get<0>(uses[from]));
-    for (size_t a = 0; a < at.size(); ++a)
-        for (size_t b = a + 1; b < at.size(); ++b) {
-            if (Root(parent, at[a]) == Root(parent, at[b])) continue;
-            FaceNode *f = faces[size_t(at[a])], *g = faces[size_t(at[b])];
-            if (std::fabs(VecDot(Unit(f->plane.normal), Unit(g->plane.normal))) < ParallelCosine) continue;
+    const PointNode* corner = uses.front().corner;
+    for (size_t a = 0; a < wedges.size(); ++a)
+        for (size_t b = a + 1; b < wedges.size(); ++b) {
+            if (Root(parent, int32_t(a)) == Root(parent, int32_t(b))) continue;
+            FaceNode *f = faces[size_t(wedges[a].face)], *g = faces[size_t(wedges[b].face)];
             const int32_t shell = shellOf(f);
             if (shell < 0 || shellOf(g) != shell) continue;
-            const EdgeNode *f1, *f2, *g1, *g2;
-            if (!EdgesOfFaceAt(uses, from, to, at[a], f1, f2) || !EdgesOfFaceAt(uses, from, to, at[b], g1, g2))
-                continue;
+            for (const EdgeNode* x : {wedges[a].e1, wedges[a].e2})
+                for (const EdgeNode* y : {wedges[b].e1, wedges[b].e2})
+                    if (x != y && OtherEnd(x, corner) == OtherEnd(y, corner)) return true;
+            if (std::fabs(VecDot(Unit(f->plane.normal), Unit(g->plane.normal))) < ParallelCosine) continue;
             const Flat flat = FlatFor(f->plane.normal);
-            const std::optional<Sector> sf = SectorAt(f, corner, f1, f2, flat), sg = SectorAt(g, corner, g1, g2, flat);
+            const std::optional<Sector> sf = SectorAt(f, corner, wedges[a].e1, wedges[a].e2, flat);
+            const std::optional<Sector> sg = SectorAt(g, corner, wedges[b].e1, wedges[b].e2, flat);
             if (sf && sg && Shared(*sf, *sg) > SharedAngle) return true;
         }
     return false;
@@ -148,22 +188,25 @@ bool FansAtCornerOverlap(const std::vector<FaceNode*>& faces, const std::vector<
 bool FansNearOverlap(const FacesNearContacts& near, const std::function<int32_t(const FaceNode*)>& shellOf) {
     const std::vector<FaceNode*>& faces = near.faces;
     if (near.nearCount == 0) return false;
-    std::vector<Use> uses;
-    for (int32_t f = 0; f < int32_t(faces.size()); ++f)
+    std::vector<CornerUse> uses;
+    for (int32_t f = 0; f < int32_t(faces.size()); ++f) {
+        int32_t place = 0;
         for (const EdgeUseNode* use : Walk(faces[size_t(f)]->firstEdgeUse, faces[size_t(f)]->lastEdgeUse)) {
             const EdgeNode* e = use->edge;
+            const int32_t at = place++;
             if (use->orientation != UseBoundary || !e || !e->startPoint || !e->endPoint) continue;
+            if (e->startPoint == e->endPoint) return false;
             for (const PointNode* p : {e->startPoint, e->endPoint})
-                if (near.corners.count(p)) uses.emplace_back(std::uintptr_t(p), std::uintptr_t(e), f);
+                if (near.corners.count(p)) uses.push_back({p, e, f, at});
         }
+    }
     std::sort(uses.begin(), uses.end());
-    std::vector<int32_t> parent(faces.size());
-    std::iota(parent.begin(), parent.end(), 0);
+    std::vector<CornerUse> here;
     for (size_t k = 0; k < uses.size();) {
         size_t end = k;
-        while (end < uses.size() && std::get<0>(uses[end]) == std::get<0>(uses[k])) ++end;
-        if (FansAtCornerOverlap(faces, uses, k, end, parent, shellOf)) return true;
-        for (size_t i = k; i < end; ++i) parent[size_t(std::get<2>(uses[i]))] = std::get<2>(uses[i]);
+        while (end < uses.size() && uses[end].corner == uses[k].corner) ++end;
+        here.assign(uses.begin() + std::ptrdiff_t(k), uses.begin() + std::ptrdiff_t(end));
+        if (FansAtCornerOverlap(faces, here, shellOf)) return true;
         k = end;
     }
     return false;

@@ -1,8 +1,10 @@
 #pragma once
 // Corners of a Boolean result where one shell's faces form several fans that
-// lie on each other: a contact left a sheet of no thickness there, doubled.
-// Shells that touch at a corner, and one shell pinched at a corner, keep
-// their fans apart.
+// meet where no solid's boundary does: faces of two fans lie on each other
+// round the corner, a sheet of no thickness a contact left doubled, or two
+// fans each hold an edge to the same far corner, the shell touching itself
+// along a seam the contact should have closed. Shells that touch at a
+// corner, and one shell pinched at a corner, keep their fans apart.
 
 #include <cstdint>
 #include <functional>
@@ -13,8 +15,9 @@
 
 namespace kiv {
 
-// Whether at a corner of the faces near the contacts two fans of one shell by `shellOf` (-1: none) hold faces in one
-// plane that cover a sector round the corner both.
+// Whether such a corner is among those of the faces near the contacts, the
+// shells told by `shellOf` (-1: none). A face that passes a corner more than
+// once stands in a fan for each pass.
 bool FansNearOverlap(const FacesNearContacts& near, const std::function<int32_t(const FaceNode*)>& shellOf);
 
 }  // namespace kiv

@@ -124,7 +124,7 @@ TEST_F(BooleanGeneratedContacts, GeneratedContactScenesKeepTheInvariants) {
 // tolerance by moved corners; a thin result that counts as convex.
 struct DrawnScene {
     long seed;
-    char kind;  // 'c' a single contact, 'o' an edge across a face from its outline
+    char kind;  // 'c' a single contact, 'o' an edge across a face from its outline, 's' several contacts
     int index;
 };
 
@@ -135,6 +135,7 @@ const DrawnScene OnceUnsound[] = {
 
 GeneratedScene Drawn(const DrawnScene& d) {
     const auto seed = static_cast<uint64_t>(d.seed);
+    if (d.kind == 's') return GenerateSeveralContactsScene(seed, d.index);
     return d.kind == 'o' ? GenerateOutlineContactScene(seed, d.index) : GenerateContactScene(seed, d.index);
 }
 
@@ -149,15 +150,19 @@ TEST_F(BooleanGeneratedContacts, SlitsGroovesAndBentFacesComeOutSound) {
     }
 }
 
-// A prism's face tilted on a box's or an octahedron's face: the union once
-// kept faces of both lying on each other round a corner, one shell pinched
-// there. The first comes out right in another way of settling; the others,
-// settled in none, hand back no solid: a refusal, with whatever message.
-TEST_F(BooleanGeneratedContacts, FacesOfOneShellLyingOnEachOtherAreNotHandedBack) {
+// Results once handed back with a shell touching itself where the contact
+// lay: faces of both operands lying on each other round a corner (a prism's
+// face tilted on a box's or an octahedron's face), a seam doubled up to a
+// corner (edge on edge, an edge across a face from its outline), a hole
+// within the tolerance of its face's outer corner (a box in a notch). Those
+// marked made come out right in another way of settling; the others hand
+// back no solid: a refusal, with whatever message.
+TEST_F(BooleanGeneratedContacts, ShellsTouchingThemselvesAtAContactAreNotHandedBack) {
     const struct {
         DrawnScene scene;
         bool made;
-    } scenes[] = {{{200, 'c', 2}, true}, {{113, 'c', 234}, false}, {{73, 'c', 39}, false}};
+    } scenes[] = {{{200, 'c', 2}, true},  {{113, 'c', 234}, false}, {{73, 'c', 39}, false},
+                  {{34, 'c', 113}, false}, {{15, 'o', 33}, false},  {{250, 's', 7}, true}};
     for (const auto& [d, made] : scenes) {
         const GeneratedScene s = Drawn(d);
         ASSERT_TRUE(AsDrawn(s)) << s.id;
