@@ -250,7 +250,7 @@ Status CheckShells(BooleanRun& run, const FacesNearContacts& near) {
     const Extended reach = run.settlingReach * pointTolerance;
     if (Status bounded = CheckVolumeBounds(run.mode, run.operandMeasures, faces, shells, reach); !bounded)
         return bounded;
-    // A contact may leave faces of one shell lying on each other.
+    // A contact may leave a shell touching itself round a corner.
     const auto shellOf = [&faces, &shells](const FaceNode* face) {
         const auto at = std::find(faces.begin(), faces.end(), face);
         return at == faces.end() ? -1 : shells.shell[size_t(at - faces.begin())];

@@ -22,12 +22,11 @@ struct FacesNearContacts {
 FacesNearContacts FacesNear(const std::vector<BoundingBox>& contacts);
 
 // What EveryFaceJoinsAClosedShell asks of the whole result, asked of the faces
-// near the contacts:
-// each of the first joins a shell that agrees with itself, and no corner of
-// theirs joins the faces of one shell in a count of fans that leaves its
-// V - E + F - H odd, and no two of all those span the same corners folded in a
-// seam. Where an edge there bounds other than two faces, the whole result is
-// looked at.
+// near the contacts: each of the first joins a shell that agrees with itself,
+// and no corner of theirs joins the faces of one shell in a count of fans that
+// leaves its V - E + F - H odd, and no two of all those span the same corners
+// folded in a seam. Where an edge there bounds other than two faces, the whole
+// result is looked at.
 bool FacesNearJoinClosedShells(const FacesNearContacts& near, Extended pointTolerance);
 
 }  // namespace kiv
