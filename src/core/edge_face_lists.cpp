@@ -56,6 +56,10 @@ FaceNode* OtherFaceOfEdge(const EdgeNode* edge, const FaceNode* face) {
     return other == face ? nullptr : other;
 }
 
+const PointNode* FarEnd(const EdgeNode* edge, const PointNode* end) {
+    return edge->startPoint == end ? edge->endPoint : edge->startPoint;
+}
+
 FaceNode* OtherFaceWithEdge(const EdgeNode* edge, const FaceNode* faceA, const FaceNode* faceB) {
     ModelState& m = model();
     for (FaceNode* face : Walk(m.FaceListHead, m.FaceListTail))

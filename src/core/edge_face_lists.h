@@ -22,6 +22,8 @@ bool ObjectIsClosed(const Objektdaten* object);
 bool SameEnds(const EdgeNode* a, const EdgeNode* b);
 // The face of the edge that is not the given one; nil when it has none.
 FaceNode* OtherFaceOfEdge(const EdgeNode* edge, const FaceNode* face);
+// The end of the edge that is not `end`.
+const PointNode* FarEnd(const EdgeNode* edge, const PointNode* end);
 // The first face of the model other than faceA and faceB whose boundary uses the edge.
 FaceNode* OtherFaceWithEdge(const EdgeNode* edge, const FaceNode* faceA, const FaceNode* faceB);
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <numbers>
 
+#include "core/edge_face_lists.h"
 #include "core/list.h"
 
 namespace kiv {
@@ -28,10 +29,6 @@ Extended DistanceToSegment(const FacePlanePoint& p, const FacePlanePoint& a, con
     Extended t = squared > 0 ? ((p.u - a.u) * du + (p.v - a.v) * dv) / squared : 0;
     t = std::clamp(t, Extended(0), Extended(1));
     return std::hypot(p.u - (a.u + t * du), p.v - (a.v + t * dv));
-}
-
-const PointNode* FarEnd(const EdgeNode* edge, const PointNode* corner) {
-    return edge->startPoint == corner ? edge->endPoint : edge->startPoint;
 }
 
 // How far from the point a probe may go and still meet no edge but the
@@ -163,6 +160,27 @@ bool InsideBoundary(const FacePlanePoint& point, const std::vector<EdgeUseNode*>
         if (CrossesRay(point, a, b)) inside = !inside;
     }
     return inside;
+}
+
+bool SectorAtCorner(const FaceNode* face, const PointNode* corner, const EdgeNode* e1, const EdgeNode* e2,
+                    const Vector3& normal, CornerSector& sector) {
+    constexpr Extended Turn = 2 * std::numbers::pi_v<Extended>;
+    std::vector<const EdgeNode*> edges;
+    for (const EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse))
+        if (use->orientation == UseBoundary && use->edge) edges.push_back(use->edge);
+    const FacePlanePoint c = OnFacePlane(corner->position, normal);
+    const FacePlanePoint f1 = OnFacePlane(FarEnd(e1, corner)->position, normal);
+    const FacePlanePoint f2 = OnFacePlane(FarEnd(e2, corner)->position, normal);
+    const Extended a1 = std::atan2(f1.v - c.v, f1.u - c.u), a2 = std::atan2(f2.v - c.v, f2.u - c.u);
+    const Extended ccw = a2 >= a1 ? a2 - a1 : a2 - a1 + Turn;
+    if (!(ccw >= ProbedSector && Turn - ccw >= ProbedSector)) return false;
+    const auto atCorner = [&edges, e1, e2](int i) { return edges[size_t(i)] == e1 || edges[size_t(i)] == e2; };
+    const Extended reach = ProbeReach(c, edges, normal, atCorner);
+    if (!(reach > Epsilon * Epsilon)) return false;
+    const Extended middle = a1 + ccw / 2;
+    const bool inside = InsideEdges({c.u + reach * std::cos(middle), c.v + reach * std::sin(middle)}, edges, normal);
+    sector = inside ? CornerSector{a1, ccw} : CornerSector{a2, Turn - ccw};
+    return true;
 }
 
 bool PairEdgesAtCorner(const PointNode* corner, const std::vector<int>& atCorner,

@@ -17,6 +17,16 @@ namespace kiv {
 // among the uses.
 bool InsideBoundary(const FacePlanePoint& point, const std::vector<EdgeUseNode*>& uses, const Vector3& normal);
 
+// A face's region round a corner between two of its boundary edges there:
+// from `start`, `sweep` radians counterclockwise in the coordinates
+// OnFacePlane gives for `normal`.
+struct CornerSector {
+    Extended start = 0, sweep = 0;
+};
+// False where the region or the face there is too thin to probe.
+bool SectorAtCorner(const FaceNode* face, const PointNode* corner, const EdgeNode* e1, const EdgeNode* e2,
+                    const Vector3& normal, CornerSector& sector);
+
 // As PairUsesAtCorner, for a face's boundary edges each listed once (indices
 // into edges); `acrossOutside`: the pairs that bound one sector outside the
 // face together instead.

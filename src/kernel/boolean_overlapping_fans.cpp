@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
-#include <optional>
 #include <tuple>
 #include <vector>
 
-#include "core/intersections.h"
+#include "core/edge_face_lists.h"
 #include "core/list.h"
-#include "geometry/point_in_face.h"
+#include "core/union_roots.h"
+#include "geometry/face_corner_pairs.h"
 #include "kernel/boolean_shells_near.h"
 
 namespace kiv {
@@ -20,72 +20,14 @@ namespace {
 constexpr Extended ParallelCosine = 1 - 1e-4L;
 // Sectors sharing less than this angle only touch.
 constexpr Extended SharedAngle = 1e-3L;
-constexpr Extended TwoPi = 2 * Pi;
 
-Extended Turn(Extended a) {
-    a = std::fmod(a, TwoPi);
-    return a < 0 ? a + TwoPi : a;
-}
-
-// The region of a face round a corner: from `start`, `sweep` radians
-// counterclockwise in the plane's two coordinates.
-struct Sector {
-    Extended start, sweep;
-};
-
-struct Flat {
-    int u, v;
-    Extended Angle(const Vector3& d) const {
-        const Extended c[] = {d.x, d.y, d.z};
-        return std::atan2(c[v], c[u]);
-    }
-};
-
-Flat FlatFor(const Vector3& n) {
-    const Extended c[] = {std::fabs(n.x), std::fabs(n.y), std::fabs(n.z)};
-    const int k = c[0] >= c[1] && c[0] >= c[2] ? 0 : (c[1] >= c[2] ? 1 : 2);
-    return {k == 0 ? 1 : 0, k == 2 ? 1 : 2};
-}
-
-const PointNode* OtherEnd(const EdgeNode* e, const PointNode* corner) {
-    return e->startPoint == corner ? e->endPoint : e->startPoint;
-}
-
-// How far from the corner the face's boundary keeps to its two edges there:
-// half the way to the nearest of its other edges, a quarter of the shorter.
-Extended ClearReach(const FaceNode* face, const Vector3& v, const EdgeNode* e1, const EdgeNode* e2,
-                    const Vector3& d1, const Vector3& d2) {
-    Extended reach = std::min(VecLength(d1), VecLength(d2)) / 4;
-    for (const EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse)) {
-        const EdgeNode* e = use->edge;
-        if (use->orientation != UseBoundary || !e || e == e1 || e == e2 || !e->startPoint || !e->endPoint) continue;
-        reach = std::min(reach, PointSegmentDistance(v, e->startPoint->position, e->endPoint->position) / 2);
-    }
-    return reach;
-}
-
-// The face's sector between its two edges at the corner, told by a point
-// beside the corner between them; nothing where that point is undecided.
-std::optional<Sector> SectorAt(FaceNode* face, const PointNode* corner, const EdgeNode* e1, const EdgeNode* e2,
-                               const Flat& flat) {
-    const Vector3 v = corner->position;
-    const Vector3 d1 = OtherEnd(e1, corner)->position - v, d2 = OtherEnd(e2, corner)->position - v;
-    const Extended reach = ClearReach(face, v, e1, e2, d1, d2);
-    Vector3 between = Unit(d1) + Unit(d2);
-    if (VecLength(between) < 1e-6L) between = Cross(face->plane.normal, d1);
-    const int inside = PointInFace(1, face, v + reach * Unit(between));
-    if (inside == 0) return std::nullopt;
-    const Extended a1 = flat.Angle(d1), a2 = flat.Angle(d2), probe = flat.Angle(between);
-    const Extended ccw = Turn(a2 - a1);
-    const bool probeInCcw = Turn(probe - a1) < ccw;
-    if (probeInCcw == (inside > 0)) return Sector{a1, ccw};
-    return Sector{a2, TwoPi - ccw};
-}
-
-Extended Shared(const Sector& a, const Sector& b) {
-    const Extended s = Turn(b.start - a.start);
+// The angle two sectors round one corner share.
+Extended Shared(const CornerSector& a, const CornerSector& b) {
+    constexpr Extended Turn = 2 * Pi;
+    Extended s = std::fmod(b.start - a.start, Turn);
+    if (s < 0) s += Turn;
     const Extended first = std::max(Extended(0), std::min(a.sweep, s + b.sweep) - s);
-    const Extended wrapped = std::max(Extended(0), std::min(a.sweep, s + b.sweep - TwoPi));
+    const Extended wrapped = std::max(Extended(0), std::min(a.sweep, s + b.sweep - Turn));
     return first + wrapped;
 }
 
@@ -107,11 +49,6 @@ struct Wedge {
     int32_t face;
     const EdgeNode *e1, *e2;
 };
-
-int32_t Root(std::vector<int32_t>& parent, int32_t k) {
-    while (parent[k] != k) k = parent[k] = parent[parent[k]];
-    return k;
-}
 
 // The wedges of the corner's uses, `wedgeOf` naming each use's; false where
 // a face's uses there cannot be paired as its boundary runs through the
@@ -162,23 +99,25 @@ bool FansAtCornerOverlap(const std::vector<FaceNode*>& faces, const std::vector<
     for (size_t i = 0; i < uses.size(); i += 2) {
         if (i + 1 >= uses.size() || uses[i + 1].edge != uses[i].edge) return false;
         if (i + 2 < uses.size() && uses[i + 2].edge == uses[i].edge) return false;
-        parent[size_t(Root(parent, wedgeOf[i]))] = Root(parent, wedgeOf[i + 1]);
+        parent[size_t(RootOf(parent, wedgeOf[i]))] = RootOf(parent, wedgeOf[i + 1]);
     }
     const PointNode* corner = uses.front().corner;
     for (size_t a = 0; a < wedges.size(); ++a)
         for (size_t b = a + 1; b < wedges.size(); ++b) {
-            if (Root(parent, int32_t(a)) == Root(parent, int32_t(b))) continue;
+            if (RootOf(parent, int32_t(a)) == RootOf(parent, int32_t(b))) continue;
             FaceNode *f = faces[size_t(wedges[a].face)], *g = faces[size_t(wedges[b].face)];
             const int32_t shell = shellOf(f);
             if (shell < 0 || shellOf(g) != shell) continue;
             for (const EdgeNode* x : {wedges[a].e1, wedges[a].e2})
                 for (const EdgeNode* y : {wedges[b].e1, wedges[b].e2})
-                    if (x != y && OtherEnd(x, corner) == OtherEnd(y, corner)) return true;
+                    if (x != y && FarEnd(x, corner) == FarEnd(y, corner)) return true;
             if (std::fabs(VecDot(Unit(f->plane.normal), Unit(g->plane.normal))) < ParallelCosine) continue;
-            const Flat flat = FlatFor(f->plane.normal);
-            const std::optional<Sector> sf = SectorAt(f, corner, wedges[a].e1, wedges[a].e2, flat);
-            const std::optional<Sector> sg = SectorAt(g, corner, wedges[b].e1, wedges[b].e2, flat);
-            if (sf && sg && Shared(*sf, *sg) > SharedAngle) return true;
+            // Both sectors in the coordinates of one plane.
+            const Vector3& n = f->plane.normal;
+            CornerSector sf, sg;
+            if (SectorAtCorner(f, corner, wedges[a].e1, wedges[a].e2, n, sf) &&
+                SectorAtCorner(g, corner, wedges[b].e1, wedges[b].e2, n, sg) && Shared(sf, sg) > SharedAngle)
+                return true;
         }
     return false;
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/list.h"
+#include "core/union_roots.h"
 #include "core/model_state.h"
 #include "geometry/face_corner_pairs.h"
 #include "kernel/boolean_reorganisation_edits.h"
@@ -21,11 +22,6 @@ struct Region {
     std::vector<EdgeUseNode*> uses;
     int owner = -1;  // the outer region holding this one as a hole, -1 when outer
 };
-
-int Root(std::vector<int>& parent, int i) {
-    while (parent[i] != i) i = parent[i] = parent[parent[i]];
-    return i;
-}
 
 // Where a point node's uses start, and how many of them bound the face.
 struct UsesAtPoint {
@@ -82,7 +78,7 @@ std::vector<Region> SeparateRegions(FaceNode* face) {
     std::vector<int>& parent = s.parent;
     parent.resize(uses.size());
     std::iota(parent.begin(), parent.end(), 0);
-    auto unite = [&parent](int a, int b) { parent[Root(parent, a)] = Root(parent, b); };
+    auto unite = [&parent](int a, int b) { parent[RootOf(parent, a)] = RootOf(parent, b); };
     GroupEndsByPoint(s);
     std::vector<const PointNode*> corners;
     for (int k = 0; k < 2 * static_cast<int>(uses.size()); ++k) {
@@ -102,14 +98,14 @@ std::vector<Region> SeparateRegions(FaceNode* face) {
         else
             for (int i : atCorner) unite(i, atCorner.front());
     }
-    const int root = uses.empty() ? 0 : Root(parent, 0);
+    const int root = uses.empty() ? 0 : RootOf(parent, 0);
     bool one = true;
-    for (int i = 1; i < static_cast<int>(uses.size()) && one; ++i) one = Root(parent, i) == root;
+    for (int i = 1; i < static_cast<int>(uses.size()) && one; ++i) one = RootOf(parent, i) == root;
     if (one) return {};
     std::vector<Region> regions;
     s.regionOfRoot.assign(uses.size(), -1);
     for (int i = 0; i < static_cast<int>(uses.size()); ++i) {
-        int& region = s.regionOfRoot[Root(parent, i)];
+        int& region = s.regionOfRoot[RootOf(parent, i)];
         if (region < 0) {
             region = static_cast<int>(regions.size());
             regions.emplace_back();

@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "core/list.h"
+#include "core/union_roots.h"
 #include "core/model_state.h"
 #include "core/pointer_table.h"
 #include "geometry/face_shells.h"
@@ -89,11 +90,6 @@ FacesNearContacts FacesNear(const std::vector<BoundingBox>& contacts) {
 
 namespace {
 
-int32_t Root(std::vector<int32_t>& parent, int32_t k) {
-    while (parent[k] != k) k = parent[k] = parent[parent[k]];
-    return k;
-}
-
 // Whether a face stands three times or more among them: its boundary passes
 // the corner more than once.
 bool SomeFaceThrice(std::vector<int32_t>& faces) {
@@ -135,14 +131,14 @@ std::optional<std::vector<long>> ExtraFans(const std::vector<FaceNode*>& faces, 
             size_t j = i;
             while (j < end && std::get<1>(uses[j]) == std::get<1>(uses[i])) ++j;
             if (j - i != 2) return std::nullopt;
-            parent[Root(parent, std::get<2>(uses[i]))] = Root(parent, std::get<2>(uses[i + 1]));
+            parent[RootOf(parent, std::get<2>(uses[i]))] = RootOf(parent, std::get<2>(uses[i + 1]));
             i = j;
         }
         // Each fan's root once: a fan beyond the first of its shell counts.
         std::vector<std::pair<int32_t, int32_t>> fans;  // shell, root
         for (size_t i = k; i < end; ++i) {
             const int32_t f = std::get<2>(uses[i]);
-            fans.push_back({shells.shell[f], Root(parent, f)});
+            fans.push_back({shells.shell[f], RootOf(parent, f)});
         }
         std::sort(fans.begin(), fans.end());
         fans.erase(std::unique(fans.begin(), fans.end()), fans.end());
