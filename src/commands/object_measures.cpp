@@ -1,12 +1,15 @@
 // Face and surface areas and solid volumes.
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "commands/object_information.h"
 #include "core/intersections.h"
 #include "core/list.h"
+#include "core/duplicate_index.h"
 #include "core/model_state.h"
+#include "geometry/face_shells.h"
 #include "geometry/face_triangulation.h"
 #include "geometry/point_in_face.h"
 #include "protocol/inner_point.h"
@@ -64,8 +67,20 @@ Extended Perimeter(const FaceNode* face) {
 // O is a corner of the solid: about the origin, a solid far from it sums
 // terms so large that its faces' small departures from their planes
 // outweigh its volume.
+// Where every face joins a shell whose facing is known and the planes of each
+// shell agree, the planes tell which way the faces face: no probe beside a face, which a shell
+// touching it may mislead, is needed.
+bool PlanesTell(Objektdaten* object) {
+    const std::vector<FaceNode*> faces = StretchNodes(object->firstFace, object->lastFace);
+    const FaceShells shells = GroupFacesIntoShells(faces);
+    return std::none_of(shells.shell.begin(), shells.shell.end(), [](int32_t s) { return s < 0; }) &&
+           std::none_of(shells.facesOut.begin(), shells.facesOut.end(), [](int8_t out) { return out == 0; }) &&
+           PlanesAgreeWithinShells(shells);
+}
+
 Extended DivergenceSum(Objektdaten* object) {
     const Vector3 o = object->firstPoint ? object->firstPoint->position : Vector3{};
+    const bool planesTell = PlanesTell(object);
     Extended sum = 0;
     for (FaceNode* face : Walk(object->firstFace, object->lastFace)) {
         Vector3 n;
@@ -76,7 +91,7 @@ Extended DivergenceSum(Objektdaten* object) {
         if (!CoveredFaceArea(face, area)) return 0;
         // A sliver too narrow to stand a probe beside adds nothing its side could change.
         if (area < NegligibleArea) continue;
-        const int sign = OutwardSign(object, face, n);
+        const int sign = planesTell ? 1 : OutwardSign(object, face, n);
         // Nor does a face narrower than the point tolerance, which no probe
         // can tell from its boundary.
         if (sign == 0 && area < Epsilon * Perimeter(face)) continue;

@@ -179,7 +179,7 @@ bool SectorAtCorner(const FaceNode* face, const PointNode* corner, const EdgeNod
     if (!(reach > Epsilon * Epsilon)) return false;
     const Extended middle = a1 + ccw / 2;
     const bool inside = InsideEdges({c.u + reach * std::cos(middle), c.v + reach * std::sin(middle)}, edges, normal);
-    sector = inside ? CornerSector{a1, ccw} : CornerSector{a2, Turn - ccw};
+    sector = inside ? CornerSector{a1, ccw, reach} : CornerSector{a2, Turn - ccw, reach};
     return true;
 }
 

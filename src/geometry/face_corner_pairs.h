@@ -22,6 +22,7 @@ bool InsideBoundary(const FacePlanePoint& point, const std::vector<EdgeUseNode*>
 // OnFacePlane gives for `normal`.
 struct CornerSector {
     Extended start = 0, sweep = 0;
+    Extended reach = 0;  // how far a probe from the corner meets no other edge of the face
 };
 // False where the region or the face there is too thin to probe.
 bool SectorAtCorner(const FaceNode* face, const PointNode* corner, const EdgeNode* e1, const EdgeNode* e2,

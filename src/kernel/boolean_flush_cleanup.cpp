@@ -29,7 +29,23 @@ std::vector<FaceNode*> FirstFacesOfPairs() {
     return faces;
 }
 
-void RemoveRepeatedEdgeUses() {
+bool Holds(const FaceNode* face, const EdgeNode* edge) {
+    if (!face) return false;
+    for (const EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse))
+        if (use->edge == edge) return true;
+    return false;
+}
+
+// An edge that repeats an earlier one: the same ends and the same faces; or,
+// where shells touch along the earlier one and more than two faces hold it,
+// the faces it names hold the earlier one too.
+bool Repeats(const EdgeNode* edge, const EdgeNode* earlier) {
+    if (EdgesCoincideWithSameFaces(edge, earlier)) return true;
+    return edge != earlier && edge->face1 != edge->face2 && EdgesCoincide(edge, earlier) &&
+           Holds(edge->face1, earlier) && Holds(edge->face2, earlier);
+}
+
+void RemoveRepeatedEdgeUses(const UseSet& turned) {
     ModelState& m = model();
     if (m.FaceCount <= 3) return;
     for (FaceNode* face : Walk(m.FaceListHead, m.FaceListTail)) {
@@ -38,7 +54,8 @@ void RemoveRepeatedEdgeUses() {
             use->mark = 0;
             for (const EdgeUseNode* earlier : Walk(face->firstEdgeUse, face->lastEdgeUse)) {
                 if (earlier == use) break;
-                if (EdgesCoincideWithSameFaces(use->edge, earlier->edge)) {
+                const bool parting = use->edge == earlier->edge && turned.count(use) != turned.count(earlier);
+                if (!parting && Repeats(use->edge, earlier->edge)) {
                     use->mark = 1;
                     break;
                 }
@@ -156,8 +173,8 @@ void DeleteNullEdges() {
 
 }  // namespace
 
-void CleanUpFlushFaces() {
-    RemoveRepeatedEdgeUses();
+void CleanUpFlushFaces(const UseSet& turned) {
+    RemoveRepeatedEdgeUses(turned);
     DeleteUnusedPoints();
     MergeCoincidentEdges();
     MergeEqualPoints();

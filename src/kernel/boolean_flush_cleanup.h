@@ -4,10 +4,14 @@
 // of coincident faces, null edges.
 
 #include "core/model_records.h"
+#include "kernel/boolean_reorganisation_edits.h"
 
 namespace kiv {
 
-void CleanUpFlushFaces();
+// `turned`: the uses a face took over from a coincident face turned the other
+// way. A face holding one edge twice, once so taken over, holds regions on
+// both sides of it that part where shells touch along it: both uses stay.
+void CleanUpFlushFaces(const UseSet& turned = {});
 
 // The ends of the edges are equal, in either order.
 bool EdgesCoincide(const EdgeNode* e, const EdgeNode* g);

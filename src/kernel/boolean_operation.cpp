@@ -156,8 +156,8 @@ bool RecordResult(const BooleanRequest& look, const BooleanRunResult& run, Detac
     if (operation != BooleanAllIntersections) {
         // A convex result's planes were turned by its inside point, which a
         // thin one may not hold clear inside: its sealed shell tells better.
-        // Otherwise the engine's check found which way the faces of one shell
-        // face; an edge put back since may have changed that.
+        // Otherwise the engine's check found which way the faces of its
+        // shells face; an edge put back since may have changed that.
         if (result->convex) TurnSealedShellOutward(result);
         else OrientFacesOutward(result, record.repaired ? std::vector<uint8_t>{} : run.faceTurns);
         KeepInsidePointInMaterial(result, operation);

@@ -21,14 +21,60 @@ constexpr Extended ParallelCosine = 1 - 1e-4L;
 // Sectors sharing less than this angle only touch.
 constexpr Extended SharedAngle = 1e-3L;
 
-// The angle two sectors round one corner share.
-Extended Shared(const CornerSector& a, const CornerSector& b) {
+// An arc round a corner, in the coordinates of a face's plane.
+struct Arc {
+    Extended start, sweep;
+};
+
+// The arcs two sectors round one corner share, each of some width.
+std::vector<Arc> SharedArcs(const CornerSector& a, const CornerSector& b) {
     constexpr Extended Turn = 2 * Pi;
     Extended s = std::fmod(b.start - a.start, Turn);
     if (s < 0) s += Turn;
-    const Extended first = std::max(Extended(0), std::min(a.sweep, s + b.sweep) - s);
-    const Extended wrapped = std::max(Extended(0), std::min(a.sweep, s + b.sweep - Turn));
-    return first + wrapped;
+    std::vector<Arc> arcs;
+    const Extended first = std::min(a.sweep, s + b.sweep) - s;
+    if (first > 0) arcs.push_back({a.start + s, first});
+    const Extended wrapped = std::min(a.sweep, s + b.sweep - Turn);
+    if (wrapped > 0) arcs.push_back({a.start, wrapped});
+    return arcs;
+}
+
+// The direction in space along the plane of `normal` that OnFacePlane
+// shows as (u, v).
+Vector3 Lifted(Extended u, Extended v, const Vector3& n) {
+    const Extended ax = std::fabs(n.x), ay = std::fabs(n.y), az = std::fabs(n.z);
+    if (ax >= ay && ax >= az) return {-(n.y * u + n.z * v) / n.x, u, v};
+    if (ay >= az) return {v, -(n.z * u + n.x * v) / n.y, u};
+    return {u, v, -(n.x * u + n.y * v) / n.z};
+}
+
+// How close a face of normal `m` through the corner comes to one of normal
+// `n` across the arc, at `reach` from the corner in n's plane coordinates.
+Extended NearestGap(const Arc& arc, const Vector3& n, const Vector3& m, Extended reach) {
+    const Vector3 across = Unit(m);
+    const Extended a = VecDot(across, Lifted(1, 0, n)), b = VecDot(across, Lifted(0, 1, n));
+    // a cos t + b sin t: none where the arc holds a direction along both planes.
+    Extended t = std::fmod(std::atan2(b, a) + Pi / 2 - arc.start, Pi);
+    if (t < 0) t += Pi;
+    if (t <= arc.sweep) return 0;
+    const auto gap = [&](Extended angle) { return std::fabs(a * std::cos(angle) + b * std::sin(angle)); };
+    return reach * std::min(gap(arc.start), gap(arc.start + arc.sweep));
+}
+
+// Whether faces f and g, each over its sector round the corner, lie on each
+// other: their sectors share an arc, and across it they come within the
+// tolerance at the reach of a probe from the corner. Faces that only meet at
+// the corner part beyond it, however flat the angle between them.
+bool SectorsOnEachOther(const FaceNode* f, const CornerSector& sf, const FaceNode* g, const CornerSector& sg,
+                        Extended tolerance) {
+    const std::vector<Arc> arcs = SharedArcs(sf, sg);
+    Extended shared = 0;
+    for (const Arc& arc : arcs) shared += arc.sweep;
+    if (!(shared > SharedAngle)) return false;
+    const Extended reach = std::min(sf.reach, sg.reach);
+    for (const Arc& arc : arcs)
+        if (NearestGap(arc, f->plane.normal, g->plane.normal, reach) <= tolerance) return true;
+    return false;
 }
 
 // An edge's use at one of its ends: the corner, the edge, the face, and where
@@ -90,7 +136,7 @@ bool WedgesAt(const std::vector<CornerUse>& uses, const std::vector<FaceNode*>& 
 // both, or each holds an edge to the same far corner, the shell touching
 // itself along a seam that ends here.
 bool FansAtCornerOverlap(const std::vector<FaceNode*>& faces, const std::vector<CornerUse>& uses,
-                         const std::function<int32_t(const FaceNode*)>& shellOf) {
+                         const std::function<int32_t(const FaceNode*)>& shellOf, Extended tolerance) {
     std::vector<Wedge> wedges;
     std::vector<int32_t> wedgeOf;
     if (!WedgesAt(uses, faces, wedges, wedgeOf)) return false;
@@ -116,7 +162,8 @@ bool FansAtCornerOverlap(const std::vector<FaceNode*>& faces, const std::vector<
             const Vector3& n = f->plane.normal;
             CornerSector sf, sg;
             if (SectorAtCorner(f, corner, wedges[a].e1, wedges[a].e2, n, sf) &&
-                SectorAtCorner(g, corner, wedges[b].e1, wedges[b].e2, n, sg) && Shared(sf, sg) > SharedAngle)
+                SectorAtCorner(g, corner, wedges[b].e1, wedges[b].e2, n, sg) &&
+                SectorsOnEachOther(f, sf, g, sg, tolerance))
                 return true;
         }
     return false;
@@ -124,7 +171,8 @@ bool FansAtCornerOverlap(const std::vector<FaceNode*>& faces, const std::vector<
 
 }  // namespace
 
-bool FansNearOverlap(const FacesNearContacts& near, const std::function<int32_t(const FaceNode*)>& shellOf) {
+bool FansNearOverlap(const FacesNearContacts& near, const std::function<int32_t(const FaceNode*)>& shellOf,
+                     Extended tolerance) {
     const std::vector<FaceNode*>& faces = near.faces;
     if (near.nearCount == 0) return false;
     std::vector<CornerUse> uses;
@@ -145,7 +193,7 @@ bool FansNearOverlap(const FacesNearContacts& near, const std::function<int32_t(
         size_t end = k;
         while (end < uses.size() && uses[end].corner == uses[k].corner) ++end;
         here.assign(uses.begin() + std::ptrdiff_t(k), uses.begin() + std::ptrdiff_t(end));
-        if (FansAtCornerOverlap(faces, here, shellOf)) return true;
+        if (FansAtCornerOverlap(faces, here, shellOf, tolerance)) return true;
         k = end;
     }
     return false;

@@ -4,7 +4,8 @@
 // round the corner, a sheet of no thickness a contact left doubled, or two
 // fans each hold an edge to the same far corner, the shell touching itself
 // along a seam the contact should have closed. Shells that touch at a
-// corner, and one shell pinched at a corner, keep their fans apart.
+// corner, and one shell pinched at a corner, keep their fans apart, however
+// flat the angle between their faces there.
 
 #include <cstdint>
 #include <functional>
@@ -17,7 +18,9 @@ namespace kiv {
 
 // Whether such a corner is among those of the faces near the contacts, the
 // shells told by `shellOf` (-1: none). A face that passes a corner more than
-// once stands in a fan for each pass.
-bool FansNearOverlap(const FacesNearContacts& near, const std::function<int32_t(const FaceNode*)>& shellOf);
+// once stands in a fan for each pass. Faces closer than `tolerance` lie on
+// each other.
+bool FansNearOverlap(const FacesNearContacts& near, const std::function<int32_t(const FaceNode*)>& shellOf,
+                     Extended tolerance);
 
 }  // namespace kiv

@@ -23,6 +23,7 @@
 #include "kernel/boolean_reorganisation_regions.h"
 #include "kernel/boolean_result_check.h"
 #include "kernel/boolean_run.h"
+#include "kernel/boolean_shell_facing.h"
 #include "kernel/boolean_shells_near.h"
 #include "kernel/boolean_short_edges.h"
 #include "kernel/boolean_touching_seams.h"
@@ -33,11 +34,36 @@ namespace kiv {
 
 namespace {
 
+// The face lets go of the edge, which no longer names it.
+void LetGo(EdgeNode* edge, FaceNode* face, EdgeSet& unnamed) {
+    if (RemoveFaceUses(face, [edge](const EdgeUseNode* use) { return use->edge == edge; }) == 0) return;
+    if (edge->face1 == face) edge->face1 = nullptr;
+    if (edge->face2 == face) edge->face2 = nullptr;
+    unnamed.insert(edge);
+}
+
+// An edge that lost a face it named names one that still holds it.
+void NameHoldingFaces(const EdgeSet& unnamed) {
+    if (unnamed.empty()) return;
+    for (FaceNode* face : Walk(model().FaceListHead, model().FaceListTail))
+        for (const EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse)) {
+            EdgeNode* edge = use->edge;
+            if (!unnamed.count(edge) || edge->face1 == face || edge->face2 == face) continue;
+            if (!edge->face1) edge->face1 = face;
+            else if (!edge->face2) edge->face2 = face;
+        }
+}
+
+// A switch without a face to join lets go of the edge.
 void ApplyFaceSwitches() {
     BooleanWorkingLists& lists = booleanLists();
-    for (FaceSwitch* s : Walk(lists.FaceSwitchesHead, lists.FaceSwitchesTail))
-        ApplyFaceSwitch(s->edge, s->leaving, s->joining);
+    EdgeSet unnamed;
+    for (FaceSwitch* s : Walk(lists.FaceSwitchesHead, lists.FaceSwitchesTail)) {
+        if (s->joining) ApplyFaceSwitch(s->edge, s->leaving, s->joining);
+        else if (s->edge && s->leaving) LetGo(s->edge, s->leaving, unnamed);
+    }
     FreeList(lists.FaceSwitchesHead, lists.FaceSwitchesTail);
+    NameHoldingFaces(unnamed);
 }
 
 PointSet KeptPoints() {
@@ -245,18 +271,22 @@ Status CheckShells(BooleanRun& run, const FacesNearContacts& near) {
     for (FaceNode* face : Walk(model().FaceListHead, model().FaceListTail)) faces.push_back(face);
     const FaceShells shells = GroupFacesIntoShells(faces, pointTolerance);
     // Contacts leave a common part as thin as they are, down to nothing at all.
-    if (run.mode == BooleanIntersection && ResultIsFlat(shells)) return Fail(Fault::NoResult, ThinResultMessage);
+    if (run.mode == BooleanIntersection &&
+        (ResultIsFlat(shells) || EveryShellNarrowerThan(faces, shells, pointTolerance)))
+        return Fail(Fault::NoResult, ThinResultMessage);
     // The settling may move a face by its reach.
     const Extended reach = run.settlingReach * pointTolerance;
     if (Status bounded = CheckVolumeBounds(run.mode, run.operandMeasures, faces, shells, reach); !bounded)
         return bounded;
+    // A union or an intersection keeps its operands' planes: they tell a face turned over.
+    if (Status facing = CheckShellFacing(run.mode, faces, shells, pointTolerance); !facing) return facing;
     // A contact may leave a shell touching itself round a corner.
     const auto shellOf = [&faces, &shells](const FaceNode* face) {
         const auto at = std::find(faces.begin(), faces.end(), face);
         return at == faces.end() ? -1 : shells.shell[size_t(at - faces.begin())];
     };
-    if (FansNearOverlap(near, shellOf)) return Fail(Fault::NoResult, 67);
-    run.faceTurns = OneShellTurns(shells);
+    if (FansNearOverlap(near, shellOf, pointTolerance)) return Fail(Fault::NoResult, 67);
+    run.faceTurns = ShellTurns(faces, shells, pointTolerance);
     return Done{};
 }
 
@@ -269,7 +299,7 @@ Status Reorganise(BooleanRun& run) {
     RemoveEmptyFaces();
     DeleteUncheckedPoints();
     if (run.intersectionEdgeCount > 0) SetUseMarks(UseIntersection, UseBoundary, false);
-    if (run.flushContact) CleanUpFlushFaces();
+    if (run.flushContact) CleanUpFlushFaces(turned.uses);
     if (!JoinCollinearEdges([&run] { return run.EscapeRequested(); })) {
         AbandonRun();
         return Fail(Fault::Cancelled);

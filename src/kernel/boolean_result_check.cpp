@@ -105,6 +105,41 @@ bool ResultIsFlat(const FaceShells& shells) {
 
 namespace {
 
+// How far the farthest corner of the shell lies from the face's plane.
+Extended WidthOver(const FaceNode* face, const std::vector<const PointNode*>& corners) {
+    const Extended length = VecLength(face->plane.normal);
+    if (!(length > 0)) return INFINITY;
+    Extended farthest = 0;
+    for (const PointNode* p : corners)
+        farthest = std::max(farthest, std::fabs(VecDot(face->plane.normal, p->position) - face->plane.d) / length);
+    return farthest;
+}
+
+}  // namespace
+
+bool EveryShellNarrowerThan(const std::vector<FaceNode*>& faces, const FaceShells& shells, Extended tolerance) {
+    if (shells.count == 0) return false;
+    // A shell's volume over half its area is no more than its width.
+    for (const Extended thickness : shells.thickness)
+        if (!(thickness < tolerance)) return false;
+    std::vector<std::vector<const PointNode*>> corners(size_t(shells.count));
+    for (size_t f = 0; f < faces.size(); ++f) {
+        if (shells.shell[f] < 0) return false;
+        for (const EdgeUseNode* use : Walk(faces[f]->firstEdgeUse, faces[f]->lastEdgeUse))
+            if (use->edge && use->edge->startPoint && use->edge->endPoint)
+                corners[size_t(shells.shell[f])].insert(corners[size_t(shells.shell[f])].end(),
+                                                        {use->edge->startPoint, use->edge->endPoint});
+    }
+    std::vector<Extended> width(size_t(shells.count), INFINITY);
+    for (size_t f = 0; f < faces.size(); ++f) {
+        Extended& w = width[size_t(shells.shell[f])];
+        w = std::min(w, WidthOver(faces[f], corners[size_t(shells.shell[f])]));
+    }
+    return std::all_of(width.begin(), width.end(), [tolerance](Extended w) { return w < tolerance; });
+}
+
+namespace {
+
 // The corners of the face's boundary, each once, in order of address.
 std::vector<const PointNode*> CornersOf(const FaceNode* face) {
     std::vector<const PointNode*> corners;

@@ -29,6 +29,11 @@ bool TwoFacesFoldedInASeam(const std::vector<FaceNode*>& faces);
 // shell, fold flat onto each other, so that no shell bounds a volume.
 bool ResultIsFlat(const FaceShells& shells);
 
+// Whether every shell is narrower than `tolerance`: all its corners lie
+// within it of one of its faces' planes, a common part no thicker than the
+// contacts the settling lets touch.
+bool EveryShellNarrowerThan(const std::vector<FaceNode*>& faces, const FaceShells& shells, Extended tolerance);
+
 // Each face with a corner farther than `tolerance` from its plane: the plane
 // moves along its normal to halfway between its nearest and farthest corner.
 // Corners moved by the settling bend a face one way; its old plane would

@@ -46,6 +46,12 @@ RunInput InputOf(const BooleanRun& run) {
     Fingerprint print;
     print.Add(static_cast<uint64_t>(run.mode));
     print.Add(static_cast<uint64_t>(run.settledBy));
+    // The checks read these beside the operands: the bounds' slack, and where
+    // the contacts lay.
+    print.Add(run.settlingReach);
+    print.Add(static_cast<uint64_t>(run.contactBoxes.size()));
+    for (const BoundingBox& box : run.contactBoxes)
+        for (const Extended side : {box.xMin, box.xMax, box.yMin, box.yMax, box.zMin, box.zMax}) print.Add(side);
     for (const Objektdaten* o : run.operands) {
         print.Add(static_cast<uint64_t>(reinterpret_cast<uintptr_t>(o)));
         for (const Extended side : {o->xMin, o->xMax, o->yMin, o->yMax, o->zMin, o->zMax}) print.Add(side);

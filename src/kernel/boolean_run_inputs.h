@@ -14,8 +14,9 @@ namespace kiv {
 struct BooleanRun;
 
 // The operands in list order: every corner, face plane and box (the boxes of
-// the faces follow from the corners). Two runs of the same fingerprint meet
-// the same numbers in the same order.
+// the faces follow from the corners), and what the result's checks read
+// beside them: the settling's reach and the boxes of the contacts. Two runs
+// of the same fingerprint meet the same numbers in the same order.
 struct RunInput {
     uint64_t a = 0, b = 0;
     bool operator==(const RunInput& other) const { return a == other.a && b == other.b; }

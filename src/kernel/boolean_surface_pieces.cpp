@@ -2,12 +2,14 @@
 
 #include <array>
 #include <span>
+#include <vector>
 
 #include "core/list.h"
 #include "core/model_state.h"
 #include "core/object_lists.h"
 #include "geometry/face_probe_points.h"
 #include "geometry/point_in_face.h"
+#include "kernel/boolean_edge_wedges.h"
 #include "kernel/boolean_engine.h"
 #include "kernel/boolean_face_predicates.h"
 #include "kernel/boolean_probe_reach.h"
@@ -192,6 +194,14 @@ bool ClassifyEdgeOnTwoFaces(BooleanRun& run, const EdgeUnderWay& e, EdgeNode* pi
 
 namespace {
 
+// A piece on the other's surface that stays: its ends are kept.
+void KeepPiece(EdgeNode* piece) {
+    if (piece->kind == EdgeAuxiliary) piece->kind = EdgeNormal;
+    BooleanWorkingLists& lists = booleanLists();
+    AppendPointRef(piece->startPoint, lists.KeptPointsHead, lists.KeptPointsTail);
+    AppendPointRef(piece->endPoint, lists.KeptPointsHead, lists.KeptPointsTail);
+}
+
 // An edge may lie in several faces of the other operand, some beyond an
 // opening it spans: a piece takes R and S among those that hold its test
 // point, in the same order, and keeps the edge's where none does.
@@ -205,10 +215,8 @@ EdgeUnderWay HoldingFaces(const EdgeUnderWay& edge, const Vector3& t) {
     return e;
 }
 
-}  // namespace
-
-bool DiscardOnSurface(BooleanRun& run, const EdgeUnderWay& edge, EdgeNode* piece, const Vector3& t) {
-    if (!edge.n || !edge.i) return false;  // an open edge has no sides to ask
+// The piece between its faces N and I, which bound one wedge of its solid.
+bool DiscardBetween(BooleanRun& run, const EdgeUnderWay& edge, EdgeNode* piece, const Vector3& t) {
     const EdgeUnderWay e = HoldingFaces(edge, t);
     Vector3 tn, ti;
     if (!Probe(run, e.n, t, piece, e.other, tn) || !Probe(run, e.i, t, piece, e.other, ti)) return false;
@@ -229,7 +237,6 @@ bool DiscardOnSurface(BooleanRun& run, const EdgeUnderWay& edge, EdgeNode* piece
             break;
         default: return false;
     }
-    if (piece->kind == EdgeAuxiliary) piece->kind = EdgeNormal;
     const Vector3& a = piece->startPoint->position;
     const Vector3& b = piece->endPoint->position;
     FaceNode* s = e.s && (FaceHasEdgeBetween(a, b, e.s) || FaceHasCollinearEdge(a, b, e.s)) ? e.s : nullptr;
@@ -244,9 +251,25 @@ bool DiscardOnSurface(BooleanRun& run, const EdgeUnderWay& edge, EdgeNode* piece
     } else if (e.r && w * y == -1) {
         RecordFaceSwitch(piece, LeavingOnOneFace(run.mode, e.own, w == 1) == Own::N ? e.n : e.i, e.r);
     }
-    BooleanWorkingLists& lists = booleanLists();
-    AppendPointRef(piece->startPoint, lists.KeptPointsHead, lists.KeptPointsTail);
-    AppendPointRef(piece->endPoint, lists.KeptPointsHead, lists.KeptPointsTail);
+    KeepPiece(piece);
+    return false;
+}
+
+}  // namespace
+
+// Where shells of the piece's solid touch along it, the result's material
+// round the piece tells which of its faces keep it.
+bool DiscardOnSurface(BooleanRun& run, const EdgeUnderWay& edge, EdgeNode* piece, const Vector3& t) {
+    if (!edge.n || !edge.i) return false;  // an open edge has no sides to ask
+    const auto further = run.furtherFaces.find(edge.edge);
+    if (further == run.furtherFaces.end()) return DiscardBetween(run, edge, piece, t);
+    std::vector<FaceNode*> faces{edge.n, edge.i};
+    faces.insert(faces.end(), further->second.begin(), further->second.end());
+    const FacesRoundPiece judged = JudgeFacesRoundPiece(run, edge, faces, piece, t);
+    if (!judged.told) return DiscardBetween(run, edge, piece, t);
+    if (judged.keep.empty()) return true;
+    for (FaceNode* face : judged.letGo) RecordFaceSwitch(piece, face, nullptr);
+    KeepPiece(piece);
     return false;
 }
 

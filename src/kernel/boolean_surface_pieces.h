@@ -34,7 +34,8 @@ bool DiscardsBySide(int32_t mode, size_t own, int c);
 
 // A piece lying on the other operand's surface (c = 0), T its test point:
 // true when it is discarded. Records the face switches and the kept points of
-// a kept piece; a missing test point fails the run.
+// a kept piece; a missing test point fails the run. Where shells of its solid
+// touch along it, each wedge of the solid is judged on its own.
 bool DiscardOnSurface(BooleanRun& run, const EdgeUnderWay& e, EdgeNode* piece, const Vector3& t);
 
 // The piece lies where the other operand's faces R and S meet. w, y: sides of
@@ -44,6 +45,7 @@ bool DiscardOnSurface(BooleanRun& run, const EdgeUnderWay& e, EdgeNode* piece, c
 bool ClassifyEdgeOnTwoFaces(BooleanRun& run, const EdgeUnderWay& e, EdgeNode* piece, int w, int y, int f, int g,
                             const Vector3& tn, const Vector3& ti);
 
+// Without a face to join, the leaving face lets go of the edge.
 void RecordFaceSwitch(EdgeNode* edge, FaceNode* leaving, FaceNode* joining);
 
 // Into the delete list; the given ends (nil for none) into the points to check.

@@ -4,9 +4,13 @@
 #include <cmath>
 
 #include "core/list.h"
+#include "core/duplicate_index.h"
 #include "core/model_bounds.h"
 #include "core/vectors.h"
+#include "geometry/face_triangulation.h"
 #include "kernel/boolean_engine.h"
+#include "kernel/boolean_result_check.h"
+#include "kernel/boolean_shell_facing.h"
 
 namespace kiv {
 
@@ -14,33 +18,13 @@ namespace {
 
 constexpr int32_t NoSolidMessage = 67;
 
-// The box of each shell's corners.
-std::vector<BoundingBox> ShellBoxes(const std::vector<FaceNode*>& faces, const FaceShells& shells) {
-    std::vector<BoundingBox> boxes(static_cast<size_t>(shells.count));
-    for (size_t f = 0; f < faces.size(); ++f)
-        for (const EdgeUseNode* use : Walk(faces[f]->firstEdgeUse, faces[f]->lastEdgeUse))
-            if (use->edge && use->edge->startPoint && use->edge->endPoint) {
-                IncludeInBox(boxes[static_cast<size_t>(shells.shell[f])], use->edge->startPoint->position);
-                IncludeInBox(boxes[static_cast<size_t>(shells.shell[f])], use->edge->endPoint->position);
-            }
-    return boxes;
-}
-
-bool Within(const BoundingBox& inner, const BoundingBox& outer, Extended margin) {
-    return inner.xMin >= outer.xMin - margin && inner.xMax <= outer.xMax + margin &&
-           inner.yMin >= outer.yMin - margin && inner.yMax <= outer.yMax + margin &&
-           inner.zMin >= outer.zMin - margin && inner.zMax <= outer.zMax + margin;
-}
-
 // The volume the shells bound: a shell within no other's box is material
 // inside; one within another's may bound a cavity.
 VolumeRange ShellsVolume(const std::vector<FaceNode*>& faces, const FaceShells& shells, Extended pointTolerance) {
     VolumeRange range;
     const std::vector<BoundingBox> boxes = shells.count > 1 ? ShellBoxes(faces, shells) : std::vector<BoundingBox>{};
     for (size_t s = 0; s < size_t(shells.count); ++s) {
-        bool nested = false;
-        for (size_t t = 0; t < boxes.size() && !nested; ++t)
-            nested = t != s && Within(boxes[s], boxes[t], pointTolerance);
+        const bool nested = !boxes.empty() && ShellWithinAnother(boxes, s, pointTolerance);
         range.high += shells.volume[s];
         range.low += nested ? -shells.volume[s] : shells.volume[s];
     }
@@ -97,6 +81,47 @@ bool ReaderFindsLoopWithoutArea(const std::vector<FaceNode*>& faces, const FaceS
     return false;
 }
 
+// A union's or an intersection's faces keep the planes of their operands,
+// which face out of them: without shells, the planes tell the volume. A
+// difference turns the faces it takes away: false.
+bool VolumeByPlanes(int32_t mode, const std::vector<FaceNode*>& faces, Extended& volume) {
+    if (mode != BooleanUnion && mode != BooleanIntersection) return false;
+    volume = 0;
+    const Vector3 origin = faces.empty() ? Vector3{} : faces.front()->firstEdgeUse->edge->startPoint->position;
+    for (const FaceNode* face : faces) {
+        const Extended length = VecLength(face->plane.normal);
+        std::vector<FaceTriangle> triangles;
+        if (!(length > 0) || !BuildFaceTriangles(face, triangles)) return false;
+        Extended area = 0;
+        for (const FaceTriangle& t : triangles) area += SpaceTriangleArea(t.a, t.b, t.c);
+        volume += (face->plane.d - VecDot(face->plane.normal, origin)) / length * area / 3;
+    }
+    return true;
+}
+
+// An operand whose faces pass a corner more than once, as holes meeting
+// along an edge do, measured by its shells; false where a face joins none or
+// a shell's planes disagree.
+bool MeasureShells(const Objektdaten* operand, Extended pointTolerance, Extended& volume, Extended& area) {
+    const std::vector<FaceNode*> faces = StretchNodes(operand->firstFace, operand->lastFace);
+    const FaceShells shells = GroupFacesIntoShells(faces, pointTolerance);
+    volume = area = 0;
+    std::vector<int8_t> sense(size_t(shells.count), 0);
+    for (size_t f = 0; f < faces.size(); ++f) {
+        const int32_t s = shells.shell[f];
+        if (s < 0 || shells.facesOut[size_t(s)] == 0) return false;
+        // As built, an operand's planes face out of it.
+        const int8_t here = int8_t(shells.facesOut[size_t(s)] * (shells.against[f] ? -1 : 1));
+        if (sense[size_t(s)] != 0 && sense[size_t(s)] != here) return false;
+        sense[size_t(s)] = here;
+        std::vector<FaceTriangle> triangles;
+        if (!BuildFaceTriangles(faces[f], triangles)) return false;
+        for (const FaceTriangle& t : triangles) area += SpaceTriangleArea(t.a, t.b, t.c);
+    }
+    for (size_t s = 0; s < size_t(shells.count); ++s) volume += sense[s] * shells.volume[s];
+    return true;
+}
+
 }  // namespace
 
 OperandMeasures MeasureOperands(const std::vector<Objektdaten*>& operands, Extended pointTolerance, Extended& bend) {
@@ -104,9 +129,10 @@ OperandMeasures MeasureOperands(const std::vector<Objektdaten*>& operands, Exten
     measures.known = operands.size() == 2;
     for (size_t k = 0; k < operands.size(); ++k) {
         Extended volume = 0, area = 0;
-        const bool measured =
+        bool measured =
             MeasureFaces(operands[k]->firstFace, operands[k]->lastFace, pointTolerance, volume, area, &bend);
         if (k >= 2) continue;
+        if (!measured) measured = MeasureShells(operands[k], pointTolerance, volume, area);
         measures.volume[k] = volume;
         measures.known = measured && volume > 0 && measures.known;
         measures.area += area;
@@ -127,11 +153,15 @@ Status CheckVolumeBounds(int32_t mode, const OperandMeasures& operands, const st
                          const FaceShells& shells, Extended tolerance) {
     if (mode < BooleanUnion || mode > BooleanDifference) return Done{};
     if (shells.disagrees || ReaderFindsLoopWithoutArea(faces, shells)) return Fail(Fault::NoResult, NoSolidMessage);
-    // A face left to itself leaves the volume untold.
-    if (!operands.known || std::any_of(shells.shell.begin(), shells.shell.end(), [](int32_t s) { return s < 0; }))
-        return Done{};
+    const bool loose = std::any_of(shells.shell.begin(), shells.shell.end(), [](int32_t s) { return s < 0; });
+    // Faces left out of the shells that fold onto each other bound no solid.
+    if (loose && TwoFacesFoldedInASeam(faces)) return Fail(Fault::NoResult, NoSolidMessage);
+    if (!operands.known) return Done{};
+    VolumeRange result;
+    if (!loose) result = ShellsVolume(faces, shells, tolerance);
+    else if (!VolumeByPlanes(mode, faces, result.low)) return Done{};
+    else result.high = result.low;
     const VolumeRange bounds = VolumeBounds(mode, operands, tolerance * operands.area);
-    const VolumeRange result = ShellsVolume(faces, shells, tolerance);
     if (result.high < bounds.low || result.low > bounds.high) return Fail(Fault::NoResult, NoSolidMessage);
     return Done{};
 }

@@ -21,8 +21,8 @@ struct OperandMeasures {
 };
 
 // The settled operands' volumes by their planes, which face out of a solid as
-// built; `bend` grows to the farthest a corner of theirs lies from its face's
-// plane.
+// built, or by their shells where a face passes a corner more than once;
+// `bend` grows to the farthest a corner of theirs lies from its face's plane.
 OperandMeasures MeasureOperands(const std::vector<Objektdaten*>& operands, Extended pointTolerance, Extended& bend);
 
 // The smallest and largest volume a result of the mode (BooleanUnion,
@@ -34,9 +34,10 @@ VolumeRange VolumeBounds(int32_t mode, const OperandMeasures& operands, Extended
 
 // The result's faces grouped into `shells`: refused (message 67) where they
 // cannot agree on their sides, where a face's boundary runs between two
-// corners twice, or where every face joins a shell and the
-// volume they bound lies outside the bounds by more than `tolerance` times
-// the operands' area. A shell within the box of another may be a cavity and
+// corners twice, where faces left out of the shells fold onto each other, or
+// where the volume they bound lies outside the bounds by more than
+// `tolerance` times the operands' area. Where a face joins no shell, a union's
+// or an intersection's volume is told by the planes; a difference's is not. A shell within the box of another may be a cavity and
 // counts either way.
 Status CheckVolumeBounds(int32_t mode, const OperandMeasures& operands, const std::vector<FaceNode*>& faces,
                          const FaceShells& shells, Extended tolerance);
