@@ -1,14 +1,16 @@
 // Generated scenes of solids of the catalogue resting on one another within
 // the point tolerance or a little beyond it, and of boxes touching in two or
-// three places at once, some on the result of an earlier operation, and of an
-// edge lying across a face from its outline, judged by
+// three places at once, some on the result of an earlier operation, of an
+// edge lying across a face from its outline, and of a union's shell touching
+// itself at a corner at a flat angle, judged by
 // what needs no outside answer (support/contact_invariants.h): closed results,
 // the volume identities, corners near the operands' edges, a refusal only of a
 // thin intersection, and the same solid whichever operand was made first.
 //
 // KIV_CONTACT_SEED, KIV_CONTACT_FIRST, KIV_CONTACT_SCENES and
-// KIV_CONTACT_SEVERAL (scenes of several contacts) and KIV_CONTACT_OUTLINE
-// (scenes of an edge across a face from its outline) choose other scenes;
+// KIV_CONTACT_SEVERAL (scenes of several contacts), KIV_CONTACT_OUTLINE
+// (scenes of an edge across a face from its outline) and KIV_CONTACT_PINCH
+// (scenes of a shell touching itself at a corner) choose other scenes;
 // KIV_CONTACT_VERDICTS names a file that gets each case's verdict on a line of
 // its own, for comparing two builds; KIV_CONTACT_LINES=1 adds the scene's
 // lines to each failure.
@@ -23,6 +25,7 @@
 
 #include "support/contact_invariants.h"
 #include "support/contact_scene_generator.h"
+#include "support/contact_scene_pinch.h"
 #include "support/contact_scene_several.h"
 #include "support/corner_check.h"
 #include "support/generated_runs.h"
@@ -32,7 +35,7 @@ namespace kiv::test {
 namespace {
 
 // The suite's draw: every kind of contact several times over.
-constexpr long SuiteSeed = 69, SuiteScenes = 300, SuiteSeveral = 100, SuiteOutline = 60;
+constexpr long SuiteSeed = 69, SuiteScenes = 300, SuiteSeveral = 100, SuiteOutline = 60, SuitePinch = 40;
 
 bool Near(const std::vector<Vector3>& drawn, const std::vector<Vector3>& built) {
     if (drawn.size() != built.size()) return false;
@@ -105,6 +108,7 @@ TEST_F(BooleanGeneratedContacts, GeneratedContactScenesKeepTheInvariants) {
     const GeneratedRun run = RunSettings("CONTACT", SuiteSeed, SuiteScenes);
     const long several = Setting("KIV_CONTACT_SEVERAL", SuiteSeveral);
     const long outline = Setting("KIV_CONTACT_OUTLINE", SuiteOutline);
+    const long pinch = Setting("KIV_CONTACT_PINCH", SuitePinch);
     VerdictLog log("KIV_CONTACT_VERDICTS", run.suite ? std::span(KnownFaults) : std::span<const KnownCase>());
     const auto seed = static_cast<uint64_t>(run.seed);
     for (long index = run.first; index <= run.last(); ++index)
@@ -113,8 +117,11 @@ TEST_F(BooleanGeneratedContacts, GeneratedContactScenesKeepTheInvariants) {
         Judge(GenerateSeveralContactsScene(seed, static_cast<int>(index)), run.withLines, log);
     for (long index = run.first; index < run.first + outline; ++index)
         Judge(GenerateOutlineContactScene(seed, static_cast<int>(index)), run.withLines, log);
-    const std::string what = "generated contact scenes, " + std::to_string(several) + " of several contacts and " +
-                             std::to_string(outline) + " of an edge across a face from its outline";
+    for (long index = run.first; index < run.first + pinch; ++index)
+        Judge(GeneratePinchScene(seed, static_cast<int>(index)), run.withLines, log);
+    const std::string what = "generated contact scenes, " + std::to_string(several) + " of several contacts, " +
+                             std::to_string(outline) + " of an edge across a face from its outline and " +
+                             std::to_string(pinch) + " of a shell touching itself at a corner";
     std::printf("%s\n", log.Summary(what.c_str(), run.seed, run.first, run.last()).c_str());
 }
 

@@ -1,12 +1,13 @@
 // Generated scenes of exact contacts around openings (support/
 // opening_scene_generator.h), some with two openings touching at a corner,
+// some with two holes sharing an edge and a solid cut through it,
 // judged by what needs no outside answer and by the cells of their boxes
 // (support/opening_invariants.h), each result's triangles, STL file and
 // information too.
 //
 // KIV_OPENING_SEED, KIV_OPENING_FIRST, KIV_OPENING_SCENES and
-// KIV_OPENING_CORNERS (scenes of openings touching at a corner) choose other
-// scenes; KIV_OPENING_VERDICTS names a file that gets each case's verdict on
+// KIV_OPENING_CORNERS (scenes of openings touching at a corner) and
+// KIV_OPENING_EDGES (scenes of holes sharing an edge) choose other scenes; KIV_OPENING_VERDICTS names a file that gets each case's verdict on
 // a line of its own, "seed:index | operation | verdict", for comparing two
 // builds; KIV_OPENING_LINES=1 adds the scene's lines to each failure.
 
@@ -28,22 +29,11 @@ namespace {
 
 // The suite's draw: each kind of opening and of second solid several times,
 // in each frame.
-constexpr long SuiteSeed = 78, SuiteScenes = 50, SuiteCorners = 30;
+constexpr long SuiteSeed = 78, SuiteScenes = 50, SuiteCorners = 30, SuiteEdges = 30;
 
 // The suite's cases the engine still gets wrong, with their verdicts; a case
-// that goes wrong shows as a failure, to be mended or listed here. Two scenes
-// of openings touching at a corner, where a third solid meets that corner,
-// are refused as thick results.
-const std::vector<KnownCase> KnownFaults{
-    {"78:c13 | union", "refused"},
-    {"78:c13 | union, second first", "refused"},
-    {"78:c25 | union", "refused"},
-    {"78:c25 | union, second first", "refused"},
-    {"78:c25 | intersection", "refused"},
-    {"78:c25 | intersection, second first", "refused"},
-    {"78:c25 | first less second", "refused"},
-    {"78:c25 | second less first", "refused"},
-};
+// that goes wrong shows as a failure, to be mended or listed here.
+const std::vector<KnownCase> KnownFaults{};
 
 using BooleanGeneratedOpenings = ModelTest;
 
@@ -56,13 +46,18 @@ void Judge(const OpeningScene& s, bool withLines, VerdictLog& log) {
 TEST_F(BooleanGeneratedOpenings, GeneratedOpeningScenesKeepTheInvariants) {
     const GeneratedRun run = RunSettings("OPENING", SuiteSeed, SuiteScenes);
     const long corners = Setting("KIV_OPENING_CORNERS", SuiteCorners);
+    const long edges = Setting("KIV_OPENING_EDGES", SuiteEdges);
     VerdictLog log("KIV_OPENING_VERDICTS", run.suite ? std::span(KnownFaults) : std::span<const KnownCase>());
     const auto seed = static_cast<uint64_t>(run.seed);
     for (long index = run.first; index <= run.last(); ++index)
         Judge(GenerateOpeningScene(seed, static_cast<int>(index)), run.withLines, log);
     for (long index = run.first; index < run.first + corners; ++index)
         Judge(GenerateCornerOpeningScene(seed, static_cast<int>(index)), run.withLines, log);
-    const std::string what = "generated opening scenes and " + std::to_string(corners) + " of openings touching at a corner";
+    for (long index = run.first; index < run.first + edges; ++index)
+        Judge(GenerateSharedEdgeOpeningScene(seed, static_cast<int>(index)), run.withLines, log);
+    const std::string what = "generated opening scenes, " + std::to_string(corners) +
+                             " of openings touching at a corner and " + std::to_string(edges) +
+                             " of holes sharing an edge";
     std::printf("%s\n", log.Summary(what.c_str(), run.seed, run.first, run.last()).c_str());
 }
 

@@ -18,12 +18,17 @@ Extended High(const Box& b, int axis) {
     return Low(b, axis) + (axis == 0 ? b.size.x : axis == 1 ? b.size.y : b.size.z);
 }
 
+// Planes closer than a rounding are one.
+bool SamePlace(Extended a, Extended b) { return std::fabs(b - a) <= 1e-12L * (1 + std::fabs(a) + std::fabs(b)); }
+
 Axes PlanesOf(const std::vector<CellBox>& boxes) {
     Axes planes;
     for (int k = 0; k < 3; ++k) {
         for (const CellBox& c : boxes) planes[k].insert(planes[k].end(), {Low(c.box, k), High(c.box, k)});
         std::sort(planes[k].begin(), planes[k].end());
-        planes[k].erase(std::unique(planes[k].begin(), planes[k].end()), planes[k].end());
+        // A box's far side, its low side plus its size, may miss by a rounding
+        // another box's side at the same place, as at sizes written in decimals.
+        planes[k].erase(std::unique(planes[k].begin(), planes[k].end(), SamePlace), planes[k].end());
     }
     return planes;
 }
@@ -38,7 +43,8 @@ bool Holds(const Box& b, const std::array<Extended, 3>& p) {
 bool CutAcross(const Box& b, const Axes& planes) {
     for (int k = 0; k < 2; ++k)
         for (const Extended x : planes[k])
-            if (Low(b, k) < x && x < High(b, k)) return true;
+            if (Low(b, k) < x && x < High(b, k) && !SamePlace(Low(b, k), x) && !SamePlace(x, High(b, k)))
+                return true;
     return false;
 }
 

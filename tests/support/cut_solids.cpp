@@ -14,9 +14,13 @@ std::string LineOf(const char* code, const Vector3& v) {
 }  // namespace
 
 std::string LineNumber(Extended x) {
-    char text[40];
-    const auto end = std::to_chars(text, text + sizeof text, static_cast<double>(x)).ptr;
-    return std::string(text, end);
+    char text[400];
+    // The lines read no exponent: small numbers are written out.
+    const auto end = std::to_chars(text, text + sizeof text, static_cast<double>(x), std::chars_format::fixed).ptr;
+    const std::string fixed(text, end);
+    const auto shortest = std::to_chars(text, text + sizeof text, static_cast<double>(x)).ptr;
+    const std::string plain(text, shortest);
+    return plain.find('e') == std::string::npos ? plain : fixed;
 }
 
 Piece BoxPiece(const char* colour, const Vector3& size, const Vector3& low) {

@@ -47,7 +47,8 @@ BooleanOutcome RunCutSolids(const CutSolid& first, const CutSolid& second, const
 
 CellAnswer CellsOf(const CutSolid& first, const CutSolid& second, const Operation& op);
 
-// A number as the lines write it: the shortest text that reads back the same.
+// A number as the lines write it: the shortest text that reads back the
+// same, written out without an exponent.
 std::string LineNumber(Extended x);
 
 }  // namespace kiv::test

@@ -276,7 +276,79 @@ OpeningScene SceneAround(Draw& draw, const GridSolid& host, Second kind, const s
     return scene;
 }
 
+// Two holes through the host meeting at the vertical edge (cx, cy), or, now
+// and then, pockets from its top.
+struct SharedEdgeHost {
+    GridSolid host;
+    int cx, cy;
+};
+
+SharedEdgeHost DrawSharedEdgeHost(Draw& draw) {
+    const int X = 8 + draw.Below(13), Y = 8 + draw.Below(13), Z = 6 + draw.Below(11);
+    SharedEdgeHost h{{{{0, 0, 0}, {X, Y, Z}}, {}}, 2 + draw.Below(X - 3), 2 + draw.Below(Y - 3)};
+    const Span x{1 + draw.Below(h.cx - 1), h.cx}, y{1 + draw.Below(h.cy - 1), h.cy};
+    const Span beyondX{h.cx, h.cx + 1 + draw.Below(X - 1 - h.cx)}, beyondY{h.cy, h.cy + 1 + draw.Below(Y - 1 - h.cy)};
+    const Span depth = draw.Chance(0.8L) ? Span{-4, Z + 4} : Span{1 + draw.Below(Z - 2), Z + 4};
+    h.host.cuts = {Cut(x, y, depth), Cut(beyondX, beyondY, depth)};
+    return h;
+}
+
+enum class EdgeCut { Box, Slab, Ls, Plug };
+constexpr const char* EdgeCutNames[] = {"a box with a side through the edge", "a slab cut through the edge",
+                                        "an L with a side through the edge", "a plug in a layer of one hole"};
+
+// A span reaching from `at` beyond the host on one side or the other.
+Span FromPlane(Draw& draw, int at, int size) { return draw.Chance(0.5L) ? Span{-3, at} : Span{at, size + 3}; }
+
+GridSolid DrawEdgeCut(Draw& draw, const SharedEdgeHost& h, EdgeCut kind) {
+    const GridBox& box = h.host.box;
+    const bool acrossX = draw.Chance(0.5L);
+    const Span free0 = SpanAtMarks(draw, Marks(h.host, 0)), free1 = SpanAtMarks(draw, Marks(h.host, 1));
+    const Span x = acrossX ? FromPlane(draw, h.cx, box.hi[0]) : free0;
+    const Span y = acrossX ? free1 : FromPlane(draw, h.cy, box.hi[1]);
+    GridSolid second;
+    switch (kind) {
+        case EdgeCut::Box: second.box = Cut(x, y, SpanAtMarks(draw, Marks(h.host, 2))); break;
+        case EdgeCut::Slab: second.box = Cut(x, y, {box.lo[2] - 2, box.hi[2] + 2}); break;
+        case EdgeCut::Ls: {
+            // A step across the other plane through the edge, from a height up.
+            second.box = Cut(x, y, {box.lo[2] - 2, box.hi[2] + 2});
+            const int z = 1 + draw.Below(box.hi[2] - 1);
+            const Span step = draw.Chance(0.5L) ? Span{-4, acrossX ? h.cy : h.cx}
+                                                : Span{acrossX ? h.cy : h.cx, (acrossX ? box.hi[1] : box.hi[0]) + 4};
+            second.cuts = {acrossX ? Cut({x[0] - 2, x[1] + 2}, step, {z, box.hi[2] + 4})
+                                   : Cut(step, {y[0] - 2, y[1] + 2}, {z, box.hi[2] + 4})};
+            break;
+        }
+        case EdgeCut::Plug: {
+            const GridBox& hole = h.host.cuts[draw.Below(2)];
+            const Span z = SpanInside(draw, Marks(h.host, 2), box.lo[2], box.hi[2]);
+            second.box = Cut({hole.lo[0], hole.hi[0]}, {hole.lo[1], hole.hi[1]}, z);
+            break;
+        }
+    }
+    return second;
+}
+
 }  // namespace
+
+OpeningScene GenerateSharedEdgeOpeningScene(uint64_t seed, int index) {
+    Draw draw = SceneDraw(seed, 2000000 + index);
+    const auto kind = static_cast<EdgeCut>(draw.Below(4));
+    const SharedEdgeHost h = DrawSharedEdgeHost(draw);
+    OpeningScene scene;
+    scene.id = std::to_string(seed) + ":e" + std::to_string(index);
+    scene.first = h.host.Pieces("rot");
+    GridSolid second = DrawEdgeCut(draw, h, kind);
+    for (int attempt = 0; attempt < 100 && !Proper(second); ++attempt) second = DrawEdgeCut(draw, h, kind);
+    scene.second = second.Pieces("gelb");
+    const DrawnFrame frame = DrawFrame(draw);
+    scene.frame = frame.lines;
+    const auto size = [&](int axis) { return LineNumber(Step * h.host.box.hi[axis]); };
+    scene.description = "box " + size(0) + " x " + size(1) + " x " + size(2) +
+                        " with two holes sharing an edge, " + EdgeCutNames[int(kind)] + ", " + frame.name;
+    return scene;
+}
 
 OpeningScene GenerateCornerOpeningScene(uint64_t seed, int index) {
     Draw draw = SceneDraw(seed, 1000000 + index);

@@ -27,4 +27,10 @@ OpeningScene GenerateOpeningScene(uint64_t seed, int index);
 // a notch; its id "seed:c<index>".
 OpeningScene GenerateCornerOpeningScene(uint64_t seed, int index);
 
+// Two holes of the first solid sharing one edge, corner to corner, and a
+// second solid whose side lies in a plane through that edge (a box or a slab
+// cut by it, two L's) or that fills a layer of one hole flush with its walls;
+// its id "seed:e<index>".
+OpeningScene GenerateSharedEdgeOpeningScene(uint64_t seed, int index);
+
 }  // namespace kiv::test

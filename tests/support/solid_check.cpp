@@ -314,6 +314,35 @@ std::pair<long, long> GluedCounts(const std::vector<TracedFace>& faces) {
     return {static_cast<long>(places.size()), static_cast<long>(edges.size())};
 }
 
+// The corners of a shell, one for each fan of its loops round a point: the
+// loops' corners there joined where two share an edge. A shell touching
+// itself at a corner meets it in two fans, as two shells touching there do.
+long FanCorners(const std::vector<TracedFace>& faces, const std::vector<std::vector<size_t>>& shell) {
+    std::map<std::pair<size_t, const PointNode*>, std::vector<std::pair<const EdgeNode*, const EdgeNode*>>> corners;
+    for (size_t i = 0; i < faces.size(); ++i)
+        for (size_t l = 0; l < faces[i].loops.size(); ++l) {
+            const Loop& loop = faces[i].loops[l];
+            for (size_t k = 0; k < loop.size(); ++k)
+                corners[{shell[i][l], From(loop[k])}].push_back({loop[(k + loop.size() - 1) % loop.size()].edge,
+                                                                 loop[k].edge});
+        }
+    long count = 0;
+    for (const auto& [at, wedges] : corners) {
+        std::vector<size_t> parent(wedges.size());
+        for (size_t w = 0; w < wedges.size(); ++w) parent[w] = w;
+        const auto root = [&parent](size_t w) {
+            while (parent[w] != w) w = parent[w];
+            return w;
+        };
+        std::map<const EdgeNode*, size_t> first;
+        for (size_t w = 0; w < wedges.size(); ++w)
+            for (const EdgeNode* e : {wedges[w].first, wedges[w].second})
+                if (const auto [found, added] = first.emplace(e, w); !added) parent[root(w)] = root(found->second);
+        for (size_t w = 0; w < wedges.size(); ++w) count += root(w) == w;
+    }
+    return count;
+}
+
 void CheckEuler(const std::vector<TracedFace>& faces, const SolidShape& expected,
                 std::vector<std::string>& failures) {
     size_t shellCount = static_cast<size_t>(expected.shells);
@@ -339,7 +368,8 @@ void CheckEuler(const std::vector<TracedFace>& faces, const SolidShape& expected
         }
     }
     // A face whose boundary has several outer loops in one shell counts as that many faces.
-    long v = static_cast<long>(vertices.size()), e = static_cast<long>(edges.size());
+    long v = expected.touchingShells ? FanCorners(faces, shell) : static_cast<long>(vertices.size());
+    long e = static_cast<long>(edges.size());
     long f = static_cast<long>(facesInShells.size());
     if (expected.boundaryEuler) {
         std::tie(v, e) = GluedCounts(faces);
