@@ -101,6 +101,20 @@ template <class Faces> int Crossings(const Faces& faces, const Vector3& point, c
     return crossings;
 }
 
+template <class Faces>
+Extended NextFace(const Faces& faces, const Vector3& point, const Vector3& r, const FaceNode* own) {
+    Extended nearest = 0;
+    for (FaceNode* face : faces.Along(point, r)) {
+        if (face == own || !HasPlane(face)) continue;
+        const Extended along = VecDot(face->plane.normal, r) / VecLength(face->plane.normal);
+        if (std::fabs(along) < 1e-12L) continue;
+        const Extended s = -SignedDistance(face, point) / along;
+        if (s <= OnPlaneTolerance || (nearest > 0 && s >= nearest)) continue;
+        if (PointInFace(1, face, point + s * r) >= 0) nearest = s;
+    }
+    return nearest;
+}
+
 template <class Faces> int Classify(Objektdaten* solid, const Vector3& point, const Faces& faces) {
     if (!solid || !solid->firstFace) return -2;
     if (OutsideBox(solid, point)) return -1;
@@ -124,6 +138,13 @@ int PointInSolid(Objektdaten* solid, const Vector3& point) {
 int PointInSolid(Objektdaten* solid, const Vector3& point, const FaceBoxIndex& faces) {
     if (faces.empty()) return PointInSolid(solid, point);
     return Classify(solid, point, IndexedFaces{faces, {}});
+}
+
+Extended DistanceToNextFace(Objektdaten* solid, const Vector3& point, const Vector3& direction, const FaceNode* own,
+                            const FaceBoxIndex& faces) {
+    if (!solid || !solid->firstFace) return 0;
+    if (faces.empty()) return NextFace(EveryFace{solid}, point, direction, own);
+    return NextFace(IndexedFaces{faces, {}}, point, direction, own);
 }
 
 }  // namespace kiv
