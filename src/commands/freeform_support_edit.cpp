@@ -4,6 +4,7 @@
 #include "core/grid_sizes.h"
 #include "core/list.h"
 #include "core/model_state.h"
+#include "core/point_lists.h"
 #include "core/number_format.h"
 #include "core/text_lines.h"
 #include "display/display_list.h"
@@ -108,7 +109,7 @@ void FinishSupportEdit(SupportEdit& edit, bool save) {
     edit = {};
     ClearDisplayList();
     ModelState& m = model();
-    FreeList(m.MarkedSegmentsHead, m.MarkedSegmentsTail);
+    FreePointChain(m.MarkedSegmentsHead, m.MarkedSegmentsTail);
     RegenerateScene(nullptr);
 }
 

@@ -8,6 +8,7 @@
 #include "core/list.h"
 #include "core/message_catalogue.h"
 #include "core/model_state.h"
+#include "core/point_lists.h"
 #include "core/status_texts.h"
 #include "dialogs/move_point_dialog.h"
 #include "display/pixel_conversion.h"
@@ -68,7 +69,7 @@ void ShowChange(const Change& c) {
 
 void Redraw(const Change& c) {
     ModelState& m = model();
-    FreeList(m.MarkedSegmentsHead, m.MarkedSegmentsTail);
+    FreePointChain(m.MarkedSegmentsHead, m.MarkedSegmentsTail);
     m.UndoSnapshotPending = 0;
     RegenerateScene(nullptr);
     ShowChange(c);
@@ -163,7 +164,7 @@ void EndChange(const PolygonChangeHooks& hooks, Change& c) {
     }
     s.pointListEdited = false;
     ModelState& m = model();
-    FreeList(m.MarkedSegmentsHead, m.MarkedSegmentsTail);
+    FreePointChain(m.MarkedSegmentsHead, m.MarkedSegmentsTail);
     RegenerateScene(nullptr);
 }
 
@@ -172,7 +173,7 @@ void EndChange(const PolygonChangeHooks& hooks, Change& c) {
 void ChangePolygon(const PolygonChangeHooks& hooks) {
     ModelState& m = model();
     if (m.ObjectCount == m.HiddenObjectCount) return;
-    FreeList(m.MarkedSegmentsHead, m.MarkedSegmentsTail);
+    FreePointChain(m.MarkedSegmentsHead, m.MarkedSegmentsTail);
     RegenerateScene(nullptr);
     Change c = SelectPolygonForEditing(hooks);
     if (!c.polygon) return;

@@ -6,6 +6,7 @@
 
 #include "core/heap_keeping.h"
 #include "core/list.h"
+#include "core/point_lists.h"
 #include "core/sort_tree.h"
 #include "core/stretch.h"
 
@@ -56,8 +57,8 @@ void FinaliseModelState() {
     FreeList(m.TriangleListHead, m.TriangleListTail);
     FreeList(m.CircleSolutionsHead, m.CircleSolutionsTail);
     FreeList(m.SegmentsHead, m.SegmentsTail);
-    FreeList(m.MarkedPointsHead, m.MarkedPointsTail);
-    FreeList(m.MarkedSegmentsHead, m.MarkedSegmentsTail);
+    FreePointChain(m.MarkedPointsHead, m.MarkedPointsTail);
+    FreePointChain(m.MarkedSegmentsHead, m.MarkedSegmentsTail);
     FreeSortTree(m.SortTreeRoot);
     const auto freeScratch = [](PointNode*& p) {
         FreeNode(p);

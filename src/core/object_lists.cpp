@@ -78,7 +78,7 @@ void ClearSelection() {
     ModelState& m = model();
     FreeList(m.SelectionHead, m.SelectionTail);
     FreePointList(m.MarkedSegmentsHead, m.MarkedSegmentsTail);
-    FreeList(m.MarkedPointsHead, m.MarkedPointsTail);
+    FreePointChain(m.MarkedPointsHead, m.MarkedPointsTail);
 }
 
 // ----- edge references -----

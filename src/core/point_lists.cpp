@@ -10,13 +10,30 @@ PointNode* NewPointAt(const Vector3& position) {
     point->position = position;
     return point;
 }
+
+// How often each mark list was freed whole; never reset, so that ends kept
+// before any free can be told from those after it.
+struct MarkListFrees {
+    uint64_t segments = 0, points = 0;
+};
+MarkListFrees& markListFrees() {
+    static MarkListFrees frees;
+    return frees;
+}
+
+void CountMarkListFree(const PointNode* head) {
+    const ModelState& m = model();
+    if (!head) return;
+    if (head == m.MarkedSegmentsHead) ++markListFrees().segments;
+    if (head == m.MarkedPointsHead) ++markListFrees().points;
+}
 }  // namespace
 
 void FreePointList(PointNode*& head, PointNode*& tail) {
     ModelState& m = model();
     // The marked points belong to the highlighted segments and go with them.
-    if (head && head == m.MarkedSegmentsHead) FreeList(m.MarkedPointsHead, m.MarkedPointsTail);
-    FreeList(head, tail);
+    if (head && head == m.MarkedSegmentsHead) FreePointChain(m.MarkedPointsHead, m.MarkedPointsTail);
+    FreePointChain(head, tail);
 }
 
 void FreeMarkedSegments() {
@@ -26,20 +43,22 @@ void FreeMarkedSegments() {
 
 void FreePickMarks() {
     FreeMarkedSegments();
-    FreeList(model().MarkedPointsHead, model().MarkedPointsTail);
+    FreePointChain(model().MarkedPointsHead, model().MarkedPointsTail);
 }
 
-PickMarkEnds CurrentPickMarkEnds() { return {model().MarkedSegmentsTail, model().MarkedPointsTail}; }
+PickMarkEnds CurrentPickMarkEnds() {
+    const ModelState& m = model();
+    const long segments = m.MarkedSegmentsHead ? Length(m.MarkedSegmentsHead, m.MarkedSegmentsTail) : 0;
+    const long points = m.MarkedPointsHead ? Length(m.MarkedPointsHead, m.MarkedPointsTail) : 0;
+    return {segments, points, markListFrees().segments, markListFrees().points};
+}
 
 namespace {
-// A kept node no longer listed keeps nothing.
-void FreeAfter(const PointNode* kept, PointNode*& head, PointNode*& tail) {
-    PointNode* last = nullptr;
-    if (head && kept)
-        for (PointNode* node : Walk(head, tail))
-            if (node == kept) last = node;
-    if (!last) return FreeList(head, tail);
-    if (last == tail) return;
+// The list cut back to its first `count` nodes; a list freed whole since keeps nothing.
+void FreeAfter(long count, bool freedSince, PointNode*& head, PointNode*& tail) {
+    if (freedSince || count <= 0) return FreePointChain(head, tail);
+    PointNode* last = head ? At(count, head, tail) : nullptr;
+    if (!last || last == tail) return;
     PointNode* first = last->next;
     FreeList(first, tail);
     last->next = nullptr;
@@ -49,11 +68,15 @@ void FreeAfter(const PointNode* kept, PointNode*& head, PointNode*& tail) {
 
 void FreePickMarksAfter(const PickMarkEnds& kept) {
     ModelState& m = model();
-    FreeAfter(kept.segments, m.MarkedSegmentsHead, m.MarkedSegmentsTail);
-    FreeAfter(kept.points, m.MarkedPointsHead, m.MarkedPointsTail);
+    FreeAfter(kept.segments, kept.segmentsFreed != markListFrees().segments, m.MarkedSegmentsHead,
+              m.MarkedSegmentsTail);
+    FreeAfter(kept.points, kept.pointsFreed != markListFrees().points, m.MarkedPointsHead, m.MarkedPointsTail);
 }
 
-void FreePointChain(PointNode*& head, PointNode*& tail) { FreeList(head, tail); }
+void FreePointChain(PointNode*& head, PointNode*& tail) {
+    CountMarkListFree(head);
+    FreeList(head, tail);
+}
 
 void CopyPointList(const PointNode* first, const PointNode* last, PointNode*& newFirst,
                    PointNode*& newLast) {

@@ -13,16 +13,19 @@ void FreePointList(PointNode*& head, PointNode*& tail);
 void FreeMarkedSegments();
 // The same, and the marked pick points, which may stand without any segment.
 void FreePickMarks();
-// The last highlighted segment point and the last marked pick point, nil for
-// an empty list: where the marks of one step of a command begin.
+// Where the marks of one step of a command begin: how many of each list there
+// are, and how often each list had been freed whole by then. Counts, not
+// nodes: a freed node's address may come back as a new mark.
 struct PickMarkEnds {
-    PointNode* segments = nullptr;
-    PointNode* points = nullptr;
+    long segments = 0, points = 0;
+    uint64_t segmentsFreed = 0, pointsFreed = 0;
 };
 PickMarkEnds CurrentPickMarkEnds();
-// Frees the marks made after the given ends, keeping those before them.
+// Frees the marks made after the given ends, keeping those before them; a list
+// freed whole since keeps nothing.
 void FreePickMarksAfter(const PickMarkEnds& kept);
-// Frees the list without that rule.
+// Frees the list without that rule. The mark lists are freed through these
+// two routines (or those above), never by FreeList, so that their ends stay told.
 void FreePointChain(PointNode*& head, PointNode*& tail);
 
 // A new list with every node copied whole (number, position, projected image).

@@ -49,8 +49,8 @@ DialogDescription MakeScaling() {
     d.windowName = "TFskalieren";
     d.caption = {"Skalieren (x,y,z)", "Scale (x,y,z)"};
     d.menuItem = "Skalxyz";
-    d.fields = {DialogField("sx", 1, "1", {"s&x:", "s&x:"}), DialogField("sy", 2, "1", {"s&y:", "s&y:"}),
-                DialogField("sz", 3, "1", {"s&z:", "s&z:"})};
+    d.fields = {LengthField("sx", 1, "1", {"s&x:", "s&x:"}), LengthField("sy", 2, "1", {"s&y:", "s&y:"}),
+                LengthField("sz", 3, "1", {"s&z:", "s&z:"})};
     d.checks = {CheckFactors};
     d.infoMessage = 47;
     return d;
@@ -61,7 +61,7 @@ DialogDescription MakeXyScaling() {
     d.windowName = "TFskalxy";
     d.caption = {"Skalieren (x,y)", "Scale(x,y)"};
     d.menuItem = "Skalierenxy1";
-    d.fields = {DialogField("sx", 1, "1", {"s&x:", "s&x:"}), DialogField("sy", 2, "1", {"s&y:", "s&y:"}),
+    d.fields = {LengthField("sx", 1, "1", {"s&x:", "s&x:"}), LengthField("sy", 2, "1", {"s&y:", "s&y:"}),
                 DialogField("z", 3, "1", {"&z:", "&z:"})};
     d.checks = {CheckXyFactors};
     d.infoMessage = 48;
@@ -74,7 +74,7 @@ DialogDescription MakeShear() {
     d.caption = {"Scherung", "shear"};
     d.menuItem = "Scherung1";
     const std::vector<Caption> labels = ShearLabels(0);
-    d.fields = {DialogField("tx", 1, "0", labels[0]), DialogField("ty", 2, "0", labels[1]),
+    d.fields = {LengthField("tx", 1, "0", labels[0]), LengthField("ty", 2, "0", labels[1]),
                 DialogField("z", 3, "1", labels[2])};
     d.choices = {PlaneChoice()};
     d.checks = {CheckShear};

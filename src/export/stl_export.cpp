@@ -1,6 +1,6 @@
 #include "export/stl_export.h"
 
-#include <optional>
+#include <vector>
 
 #include "core/list.h"
 #include "core/model_bounds.h"
@@ -12,6 +12,7 @@
 #include "export/export_progress.h"
 #include "export/stl_facets.h"
 #include "export/stl_file.h"
+#include "export/stl_orientation.h"
 #include "platform/message_window.h"
 #include "platform/ui.h"
 #include "protocol/text_file_save.h"
@@ -47,24 +48,39 @@ void LetEventsThrough(FacetRun& run) {
     ui().processEvents();
 }
 
-// The object's facets; false on Esc. The object is back at its size on return.
-bool AppendObjectFacets(Objektdaten* object, FacetRun& run) {
-    const EnlargedObject enlarged(object);
-    std::optional<FaceBoxIndex> faces;
-    if (object->modelled && !object->convex) {
-        faces.emplace();
-        faces->Build(object->firstFace, object->lastFace, Epsilon);
-    }
-    const Extended scale = run.scale / enlarged.factor();
+// The object's faces in triangles; false on Esc.
+bool TriangulateFaces(Objektdaten* object, FacetRun& run, std::vector<StlFace>& faces) {
     const CancelCheck cancelled = EscapePressed;
     for (FaceNode* face : Walk(object->firstFace, object->lastFace)) {
         LetEventsThrough(run);
         if (EscapePressed()) return false;
-        if (!AppendFaceStlFacets(object, face, scale, faces ? &*faces : nullptr, cancelled)) {
+        faces.push_back(TriangulatedStlFace(face, cancelled));
+        if (faces.back().triangles.empty() || !faces.back().complete) {
             if (EscapePressed()) return false;
             ++run.failedFaces;
         }
     }
+    return true;
+}
+
+// A closed solid that is not convex has its faces turned outwards first.
+bool OrientFaces(Objektdaten* object, FacetRun& run, std::vector<StlFace>& faces) {
+    if (!object->modelled || object->convex) return true;
+    FaceBoxIndex index;
+    index.Build(object->firstFace, object->lastFace, Epsilon);
+    return OrientStlFaces(object, faces, index, [&run] {
+        LetEventsThrough(run);
+        return EscapePressed();
+    });
+}
+
+// The object's facets; false on Esc. The object is back at its size on return.
+bool AppendObjectFacets(Objektdaten* object, FacetRun& run) {
+    const EnlargedObject enlarged(object);
+    std::vector<StlFace> faces;
+    if (!TriangulateFaces(object, run, faces) || !OrientFaces(object, run, faces)) return false;
+    const Extended scale = run.scale / enlarged.factor();
+    for (const StlFace& face : faces) AppendStlFacets(face, scale);
     return true;
 }
 

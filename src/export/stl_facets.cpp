@@ -1,16 +1,11 @@
 #include "export/stl_facets.h"
 
-#include <vector>
-
 #include "core/list.h"
 #include "core/model_state.h"
-#include "protocol/point_in_solid.h"
 
 namespace kiv {
 
 namespace {
-
-constexpr Extended OffFaceStep = 0.0001L;
 
 uint16_t FiveBits(int32_t colour, int shift) { return static_cast<uint16_t>(((colour >> shift) & 0xFF) >> 3); }
 
@@ -18,10 +13,6 @@ void StoreFloats(float out[3], const Vector3& v, Extended scale) {
     out[0] = static_cast<float>(v.x * scale);
     out[1] = static_cast<float>(v.y * scale);
     out[2] = static_cast<float>(v.z * scale);
-}
-
-Vector3 Centroid(const FaceTriangle& t) {
-    return {(t.a.x + t.b.x + t.c.x) / 3, (t.a.y + t.b.y + t.c.y) / 3, (t.a.z + t.b.z + t.c.z) / 3};
 }
 
 // The stored normal as a unit vector; a plane without one takes the triangle's.
@@ -49,24 +40,17 @@ void NewStlFacet(uint16_t attribute, const Vector3& normal, const Vector3& x, co
     Append(facet, model().StlFacetsHead, model().StlFacetsTail);
 }
 
-Vector3 OrientStlNormal(Objektdaten* object, const FaceNode* face, const FaceTriangle& triangle,
-                        const FaceBoxIndex& faces) {
-    const Vector3 m = StoredNormal(face, triangle);
-    const Vector3 centre = Centroid(triangle);
-    if (PointInSolid(object, centre + OffFaceStep * m, faces) == 1) return -m;
-    return m;
+StlFace TriangulatedStlFace(FaceNode* face, const CancelCheck& cancelled) {
+    StlFace out;
+    out.face = face;
+    out.complete = BuildFaceTriangles(face, out.triangles, cancelled);
+    if (!out.triangles.empty()) out.normal = StoredNormal(face, out.triangles.front());
+    return out;
 }
 
-bool AppendFaceStlFacets(Objektdaten* object, FaceNode* face, Extended scale, const FaceBoxIndex* faces,
-                         const CancelCheck& cancelled) {
-    std::vector<FaceTriangle> triangles;
-    const bool complete = BuildFaceTriangles(face, triangles, cancelled);
-    if (triangles.empty()) return false;
-    const Vector3 normal =
-        faces ? OrientStlNormal(object, face, triangles.front(), *faces) : StoredNormal(face, triangles.front());
-    const uint16_t attribute = StlColourAttribute(face->colour);
-    for (const FaceTriangle& t : triangles) NewStlFacet(attribute, normal, t.a, t.b, t.c, scale);
-    return complete;
+void AppendStlFacets(const StlFace& face, Extended scale) {
+    const uint16_t attribute = StlColourAttribute(face.face->colour);
+    for (const FaceTriangle& t : face.triangles) NewStlFacet(attribute, face.normal, t.a, t.b, t.c, scale);
 }
 
 int64_t StlFacetCount() {

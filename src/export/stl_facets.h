@@ -4,9 +4,9 @@
 // cut into triangles, every triangle turned to face out of a closed solid.
 
 #include <cstdint>
+#include <vector>
 
 #include "core/model_records.h"
-#include "geometry/face_box_index.h"
 #include "geometry/face_triangulation.h"
 
 namespace kiv {
@@ -22,18 +22,18 @@ uint16_t StlColourAttribute(int32_t colour);
 void NewStlFacet(uint16_t attribute, const Vector3& normal, const Vector3& x, const Vector3& y, const Vector3& z,
                  Extended scale);
 
-// The stored normal m of the face, turned round when a point just off the
-// triangle's centre along m lies inside the solid; kept when neither side
-// can be told inside.
-Vector3 OrientStlNormal(Objektdaten* object, const FaceNode* face, const FaceTriangle& triangle,
-                        const FaceBoxIndex& faces);
+// One face cut into triangles and the normal its facets take: at first the
+// stored normal (the triangle's own where the plane has none).
+struct StlFace {
+    FaceNode* face = nullptr;
+    std::vector<FaceTriangle> triangles;
+    bool complete = false;  // the triangles cover the face; false also when the work was stopped
+    Vector3 normal;
+};
+StlFace TriangulatedStlFace(FaceNode* face, const CancelCheck& cancelled);
 
-// The facets of one face of the object. False when the face could not be
-// covered by triangles completely (or the work was stopped); the facets found
-// are kept. faces indexes the object's faces when it is a closed solid that is
-// not convex, whose normals are then decided by OrientStlNormal.
-bool AppendFaceStlFacets(Objektdaten* object, FaceNode* face, Extended scale, const FaceBoxIndex* faces,
-                         const CancelCheck& cancelled);
+// The face's facets, with its normal.
+void AppendStlFacets(const StlFace& face, Extended scale);
 
 // The number of facets collected.
 int64_t StlFacetCount();

@@ -71,18 +71,52 @@ Extended Turn(const Vector3& a, const Vector3& b, const Vector3& c, const Vector
     return VecDot(Cross(b - a, c - b), u);
 }
 
-bool SidesMeet(const Vector3& a, const Vector3& b, const Vector3& c, const Vector3& d, const Vector3& u) {
-    const Extended abc = Turn(a, b, c, u), abd = Turn(a, b, d, u);
-    const Extended cda = Turn(c, d, a, u), cdb = Turn(c, d, b, u);
-    return ((abc <= 0 && abd >= 0) || (abc >= 0 && abd <= 0)) && ((cda <= 0 && cdb >= 0) || (cda >= 0 && cdb <= 0));
+// A corner closer to a side's line than this share of the section's reach
+// (its size and its distance from the origin) lies on that line: rounding
+// moves the corners of a section drawn in space off the lines they share.
+constexpr Extended OnLineShare = 1e-9L;
+
+// The side of the line a b that p lies on, seen along u: 0 on the line.
+int SideOfLine(const Vector3& a, const Vector3& b, const Vector3& p, const Vector3& u, Extended tolerance) {
+    const Extended turn = Turn(a, b, p, u);
+    if (std::fabs(turn) <= tolerance * VecLength(b - a)) return 0;
+    return turn > 0 ? 1 : -1;
+}
+
+// c d lies on the line of a b: they meet where their spans along it overlap or touch.
+bool SpansMeet(const Vector3& a, const Vector3& b, const Vector3& c, const Vector3& d, Extended tolerance) {
+    const Extended length = VecLength(b - a);
+    const Vector3 along = (1 / length) * (b - a);
+    const Extended tc = VecDot(c - a, along), td = VecDot(d - a, along);
+    return std::max(tc, td) >= -tolerance && std::min(tc, td) <= length + tolerance;
+}
+
+// Sides on one line meet only where they overlap or touch; others where
+// each has the other's ends on both sides of its line, or one on it.
+bool SidesMeet(const Vector3& a, const Vector3& b, const Vector3& c, const Vector3& d, const Vector3& u,
+               Extended tolerance) {
+    const int abc = SideOfLine(a, b, c, u, tolerance), abd = SideOfLine(a, b, d, u, tolerance);
+    if (abc == 0 && abd == 0) return SpansMeet(a, b, c, d, tolerance);
+    const int cda = SideOfLine(c, d, a, u, tolerance), cdb = SideOfLine(c, d, b, u, tolerance);
+    if (cda == 0 && cdb == 0) return SpansMeet(c, d, a, b, tolerance);
+    return abc * abd <= 0 && cda * cdb <= 0;
+}
+
+Extended SectionReach(const std::vector<Vector3>& section) {
+    Extended reach = 0;
+    for (size_t k = 0; k < section.size(); ++k)
+        reach = std::max({reach, VecLength(section[k]), VecLength(section[(k + 1) % section.size()] - section[k])});
+    return reach;
 }
 
 bool SidesCross(const std::vector<Vector3>& section, const Vector3& u) {
     const size_t n = section.size();
+    const Extended tolerance = OnLineShare * SectionReach(section);
     for (size_t i = 0; i < n; ++i)
         for (size_t j = i + 2; j < n; ++j) {
             if (i == 0 && j == n - 1) continue;  // neighbours through the closing side
-            if (SidesMeet(section[i], section[(i + 1) % n], section[j], section[(j + 1) % n], u)) return true;
+            if (SidesMeet(section[i], section[(i + 1) % n], section[j], section[(j + 1) % n], u, tolerance))
+                return true;
         }
     return false;
 }

@@ -84,21 +84,40 @@ template <class Faces> bool OnSurface(const Faces& faces, const Vector3& point, 
     return false;
 }
 
+// Where the ray from the point along r meets the face's plane, as a multiple
+// of r; false when the ray runs along the plane (and so off it).
+bool PlaneHit(const FaceNode* face, const Vector3& point, const Vector3& r, Extended& s) {
+    if (!HasPlane(face)) return false;
+    const Extended along = VecDot(face->plane.normal, r) / VecLength(face->plane.normal);
+    if (std::fabs(along) < 1e-12L) return false;
+    s = -SignedDistance(face, point) / along;
+    return true;
+}
+
 // The crossings in front of the point; -1 when the ray meets a face's boundary.
 template <class Faces> int Crossings(const Faces& faces, const Vector3& point, const Vector3& r) {
     int crossings = 0;
     for (FaceNode* face : faces.Along(point, r)) {
-        if (!HasPlane(face)) continue;
-        const Extended along = VecDot(face->plane.normal, r) / VecLength(face->plane.normal);
-        if (std::fabs(along) < 1e-12L) continue;  // parallel, and the point is off the plane
-        const Extended s = -SignedDistance(face, point) / along;
-        if (s <= 0) continue;
+        Extended s = 0;
+        if (!PlaneHit(face, point, r, s) || s <= 0) continue;
         const Vector3 hit{point.x + s * r.x, point.y + s * r.y, point.z + s * r.z};
         const int inFace = PointInFace(1, face, hit);
         if (inFace == 0) return -1;
         if (inFace == 1) ++crossings;
     }
     return crossings;
+}
+
+template <class Faces>
+Extended NextFace(const Faces& faces, const Vector3& point, const Vector3& r, const FaceNode* own) {
+    Extended nearest = 0;
+    for (FaceNode* face : faces.Along(point, r)) {
+        Extended s = 0;
+        if (face == own || !PlaneHit(face, point, r, s)) continue;
+        if (s <= OnPlaneTolerance || (nearest > 0 && s >= nearest)) continue;
+        if (PointInFace(1, face, point + s * r) >= 0) nearest = s;
+    }
+    return nearest;
 }
 
 template <class Faces> int Classify(Objektdaten* solid, const Vector3& point, const Faces& faces) {
@@ -124,6 +143,13 @@ int PointInSolid(Objektdaten* solid, const Vector3& point) {
 int PointInSolid(Objektdaten* solid, const Vector3& point, const FaceBoxIndex& faces) {
     if (faces.empty()) return PointInSolid(solid, point);
     return Classify(solid, point, IndexedFaces{faces, {}});
+}
+
+Extended DistanceToNextFace(Objektdaten* solid, const Vector3& point, const Vector3& direction, const FaceNode* own,
+                            const FaceBoxIndex& faces) {
+    if (!solid || !solid->firstFace) return 0;
+    if (faces.empty()) return NextFace(EveryFace{solid}, point, direction, own);
+    return NextFace(IndexedFaces{faces, {}}, point, direction, own);
 }
 
 }  // namespace kiv

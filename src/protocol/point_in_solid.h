@@ -20,4 +20,12 @@ int PointInSolid(Objektdaten* solid, const Vector3& point);
 // still finds the face; an empty index falls back to the walk.
 int PointInSolid(Objektdaten* solid, const Vector3& point, const FaceBoxIndex& faces);
 
+// How far the ray from the point along the unit direction runs before it meets
+// a face of the solid other than `own`, within the face or on its boundary:
+// the solid's thickness or its opening's width there when the point lies on
+// `own`. Faces whose planes pass through the point are passed by; 0 when the
+// ray meets no face.
+Extended DistanceToNextFace(Objektdaten* solid, const Vector3& point, const Vector3& direction, const FaceNode* own,
+                            const FaceBoxIndex& faces);
+
 }  // namespace kiv

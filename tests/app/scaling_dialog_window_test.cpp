@@ -1,6 +1,7 @@
 // The scaling dialog in the shown main window: opened from its item with one
 // cube, the cube chosen as the last object, factors typed and confirmed; the
-// cube's extents change, and undo takes the line back.
+// cube's extents change, and undo takes the line back. The value fields of the
+// scalings and the shear take a length picked in the drawing.
 
 #include "app/scaling_dialog_commands.h"
 
@@ -15,10 +16,14 @@
 #include <string>
 #include <vector>
 
+#include "app/cube_corners.h"
 #include "app/pick_window_fixture.h"
 #include "commands/command_id.h"
 #include "core/list.h"
+#include "core/number_format.h"
 #include "display/undo_history.h"
+#include "picking/pick_steps.h"
+#include "platform/message_window.h"
 #include "platform/ui.h"
 #include "ui/dialogs/object_change_dialog.h"
 
@@ -31,6 +36,12 @@ protected:
         PickWindowTest::SetUp();
         SaveUndoSnapshot();  // the protocol before the dialog, for undo to return to
         window->updateMenuState();  // the transformation items open once there is an object
+    }
+    ObjectChangeDialog* Open(CommandId item) {
+        window->menuItem(item)->trigger();
+        test::ProcessEventsFor(20);
+        ObjectChangeDialog* dialog = ScalingDialogOfItem(*window, item);
+        return dialog && dialog->isVisible() ? dialog : nullptr;
     }
     static QLineEdit* Field(QWidget* dialog, const char* name) {
         return dialog->findChild<QLineEdit*>(QString::fromLatin1(name));
@@ -102,6 +113,67 @@ TEST_F(ScalingDialogWindowTest, TheScalingDialogScalesTheChosenCubeAndUndoTakesI
     test::ProcessEventsFor(20);
     EXPECT_EQ(Protocol(), before);
     EXPECT_NEAR(Extent(0), 1, 1e-9);
+}
+
+// A double click on a factor or a translation asks for a segment; its length
+// is appended to the field, and Esc leaves the field as it was.
+TEST_F(ScalingDialogWindowTest, ScalingFieldsTakeAPickedLength) {
+    const std::vector<Vector3> corners = test::ClearCubeCorners();
+    ASSERT_GE(corners.size(), 2u);
+    const Vector3 a = corners[0], b = corners[1];
+    const std::string length = FormatNumber(NumberDecimals, PointDistance(a, b));
+    const std::string prompt = PromptText(SegmentPrompt) + PromptText(CancelPrompt);
+    struct Case {
+        CommandId item;
+        const char* field;
+    };
+    const Case cases[] = {{CommandId::ScaleXYZ, "sx"}, {CommandId::ScaleXYZ, "sy"}, {CommandId::ScaleXYZ, "sz"},
+                          {CommandId::ScaleXY, "sx"},  {CommandId::ScaleXY, "sy"},  {CommandId::Shear, "tx"},
+                          {CommandId::Shear, "ty"}};
+    for (const Case& c : cases) {
+        ObjectChangeDialog* dialog = Open(c.item);
+        ASSERT_TRUE(dialog) << c.item << c.field;
+        QLineEdit* edit = Field(dialog, c.field);
+        Type(edit, "2*");
+
+        std::string shown;
+        WhileWaiting([&] {
+            shown = GetStatusText();
+            Click(test::PixelOfPoint(a), Qt::LeftButton);
+            WhileWaiting([&] { Click(test::PixelOfPoint(b), Qt::LeftButton); });
+        });
+        QTest::mouseDClick(edit, Qt::LeftButton);
+        test::ProcessEventsFor(40);
+        EXPECT_EQ(shown, prompt) << c.item << c.field;
+        EXPECT_EQ(edit->text().toStdString(), "2* " + length) << c.item << c.field;
+        EXPECT_TRUE(dialog->isVisible()) << c.item << c.field;
+
+        WhileWaiting([&] { KeyUp(Qt::Key_Escape); });
+        QTest::mouseDClick(edit, Qt::LeftButton);
+        test::ProcessEventsFor(40);
+        EXPECT_EQ(edit->text().toStdString(), "2* " + length) << c.item << c.field;
+        EXPECT_TRUE(dialog->isVisible()) << c.item << c.field;
+        dialog->reject();
+        test::ProcessEventsFor(20);
+    }
+
+    // The height of the xy scaling and of the shear still takes a picked point's coordinate.
+    for (CommandId item : {CommandId::ScaleXY, CommandId::Shear}) {
+        ObjectChangeDialog* dialog = Open(item);
+        ASSERT_TRUE(dialog) << item;
+        QLineEdit* z = Field(dialog, "z");
+        std::string shown;
+        WhileWaiting([&] {
+            shown = GetStatusText();
+            Click(test::PixelOfPoint(a), Qt::LeftButton);
+        });
+        QTest::mouseDClick(z, Qt::LeftButton);
+        test::ProcessEventsFor(40);
+        EXPECT_NE(shown, prompt) << item;
+        EXPECT_EQ(z->text().toStdString(), FormatNumber(NumberDecimals, a.z)) << item;
+        dialog->reject();
+        test::ProcessEventsFor(20);
+    }
 }
 
 }  // namespace

@@ -95,30 +95,42 @@ TEST_F(PointListTest, OtherListsAndTheRuleFreeVariantLeaveTheMarkedPoints) {
     EXPECT_EQ(Length(m.MarkedPointsHead, m.MarkedPointsTail), 1);
 }
 
-// The marks of one step go, those made before it stay; ends that are no
-// longer listed (or none, for lists that were empty) keep nothing.
+// The marks of one step go, those made before it stay; a list freed whole
+// meanwhile (and marked again, perhaps at the freed nodes' addresses) keeps
+// nothing of its new marks, and an empty list keeps nothing either.
 TEST_F(PointListTest, TheMarksMadeAfterTheKeptEndsAreFreed) {
+    enum Forget { Nothing, Both, SegmentsAlone };
     struct Case {
         int segmentsBefore, pointsBefore;  // marks made before the step
-        bool forgotten;                    // the kept ends freed meanwhile
+        Forget forget;                     // the lists freed meanwhile
     };
-    for (const Case& c : {Case{2, 1, false}, Case{0, 0, false}, Case{2, 0, false}, Case{2, 1, true}}) {
+    const Case cases[] = {{2, 1, Nothing}, {0, 0, Nothing},      {2, 0, Nothing},
+                          {2, 1, Both},    {2, 1, SegmentsAlone}, {4, 3, Both}};
+    for (const Case& c : cases) {
         ModelState& m = model();
         FreePickMarks();
         for (int i = 0; i < c.segmentsBefore; ++i)
             AppendTo({{0, 0, Extended(i)}}, m.MarkedSegmentsHead, m.MarkedSegmentsTail);
         AppendTo(std::vector<Vector3>(c.pointsBefore, {1, 1, 1}), m.MarkedPointsHead, m.MarkedPointsTail);
+        PointNode* const segmentsEnd = m.MarkedSegmentsTail;
+        PointNode* const pointsEnd = m.MarkedPointsTail;
         const PickMarkEnds kept = CurrentPickMarkEnds();
-        if (c.forgotten) FreePickMarks();
-        AppendTo({{5, 0, 0}, {6, 0, 0}}, m.MarkedSegmentsHead, m.MarkedSegmentsTail);
-        AppendTo({{7, 0, 0}}, m.MarkedPointsHead, m.MarkedPointsTail);
+        if (c.forget == Both) FreePickMarks();
+        if (c.forget == SegmentsAlone) FreePointChain(m.MarkedSegmentsHead, m.MarkedSegmentsTail);
+        // More new marks than were kept, so that no count alone could tell them.
+        for (int i = 0; i <= c.segmentsBefore; ++i)
+            AppendTo({{5, 0, Extended(i)}, {6, 0, Extended(i)}}, m.MarkedSegmentsHead, m.MarkedSegmentsTail);
+        AppendTo(std::vector<Vector3>(c.pointsBefore + 1, {7, 0, 0}), m.MarkedPointsHead, m.MarkedPointsTail);
         FreePickMarksAfter(kept);
-        const long segments = c.forgotten ? 0 : c.segmentsBefore, points = c.forgotten ? 0 : c.pointsBefore;
-        EXPECT_EQ(Length(m.MarkedSegmentsHead, m.MarkedSegmentsTail), segments) << c.segmentsBefore;
-        EXPECT_EQ(Length(m.MarkedPointsHead, m.MarkedPointsTail), points) << c.pointsBefore;
-        EXPECT_EQ(m.MarkedSegmentsTail, segments ? kept.segments : nullptr);
-        EXPECT_EQ(m.MarkedPointsTail, points ? kept.points : nullptr);
+        const long segments = c.forget == Nothing ? c.segmentsBefore : 0;
+        const long points = c.forget == Both ? 0 : c.pointsBefore;
+        EXPECT_EQ(Length(m.MarkedSegmentsHead, m.MarkedSegmentsTail), segments) << c.segmentsBefore << c.forget;
+        EXPECT_EQ(Length(m.MarkedPointsHead, m.MarkedPointsTail), points) << c.pointsBefore << c.forget;
+        EXPECT_EQ(m.MarkedSegmentsTail, segments ? segmentsEnd : nullptr);
+        EXPECT_EQ(m.MarkedPointsTail, points ? pointsEnd : nullptr);
         if (m.MarkedSegmentsTail) EXPECT_EQ(m.MarkedSegmentsTail->next, nullptr);
+        for (const PointNode* p : Walk(m.MarkedSegmentsHead, m.MarkedSegmentsTail)) EXPECT_EQ(p->position.x, 0);
+        for (const PointNode* p : Walk(m.MarkedPointsHead, m.MarkedPointsTail)) EXPECT_EQ(p->position.x, 1);
     }
 }
 

@@ -63,12 +63,16 @@ TEST_F(RegenerateTest, NewLinesAreRunDrawnAndRecorded) {
 }
 
 TEST_F(RegenerateTest, ARedrawWithNothingChangedDrawsTheSameListAgain) {
+    constexpr int32_t Marked = 123456789;  // a list built anew may stand where this one stood
     AppendAndRegenerate(Cube);
     DisplayListEntry* list = model().DisplayListHead;
+    ASSERT_NE(list, nullptr);
+    list->colour = Marked;
     const int32_t count = model().DisplayListCount;
     const int lists = display.lists, axes = display.axes, texts = display.texts;
     RegenerateScene(nullptr);
     EXPECT_EQ(model().DisplayListHead, list);  // neither projected nor rebuilt
+    EXPECT_EQ(list->colour, Marked);
     EXPECT_EQ(model().DisplayListCount, count);
     EXPECT_EQ(display.lists, lists + 1);
     EXPECT_GT(display.axes, axes);
@@ -260,13 +264,18 @@ TEST_F(RegenerateTest, WhileTheRestoreMarkerHoldsTheListIsDiscardedUnshaded) {
     EXPECT_EQ(regenerate().DrawingIdle, 1);
 }
 
+// A rebuilt list is of new entries, which the pool may place where the old
+// ones stood: the old head is told by a colour no drawing gives.
 TEST_F(RegenerateTest, ADeletedObjectOrABooleanResultRebuildsTheList) {
+    constexpr int32_t Marked = 123456789;
     AppendAndRegenerate(Cube);
-    DisplayListEntry* list = model().DisplayListHead;
+    ASSERT_NE(model().DisplayListHead, nullptr);
+    model().DisplayListHead->colour = Marked;
     objectStore().ObjectsDeleted = 1;
     RegenerateScene(nullptr);
     EXPECT_EQ(objectStore().ObjectsDeleted, 0);
-    EXPECT_NE(model().DisplayListHead, list);
+    ASSERT_NE(model().DisplayListHead, nullptr);
+    EXPECT_NE(model().DisplayListHead->colour, Marked);
     regenerate().BooleanResultPending = 1;
     RegenerateScene(nullptr);
     EXPECT_EQ(regenerate().BooleanResultPending, 0);

@@ -14,12 +14,14 @@
 #include <string>
 #include <vector>
 
+#include "commands/boolean_commands.h"
 #include "commands/object_information.h"
 #include "core/list.h"
 #include "core/model_state.h"
 #include "core/preferences.h"
 #include "core/status_texts.h"
 #include "export/stl_facets.h"
+#include "kernel/borings.h"
 #include "support/boolean_cases.h"
 #include "support/file_bytes.h"
 #include "support/headless_fixture.h"
@@ -145,6 +147,98 @@ TEST_F(StlExportTest, InwardPlanesOfASolidThatIsNotConvexStillGiveOutwardFacets)
     const std::string path = File("turned.stl");
     ASSERT_EQ(ExportStl(path), StlExportResult::Written);
     ExpectClosedSolidFile(path, solid, 0);
+}
+
+// Solids with openings narrower than the probe beside a face reaches: the
+// solid is built anew for each, the last object of the model.
+const test::ObjectLines TurnedFar{"  D(0,0,30)", "  D(25,0,0)", "  T(1000,-2000,500)"};
+
+test::ObjectLines Placed(test::ObjectLines lines, const test::ObjectLines& placing) {
+    lines.insert(lines.end(), placing.begin(), placing.end());
+    return lines;
+}
+
+Objektdaten* Shown(Objektdaten* solid) {
+    if (solid) ShowOnly(solid);
+    return solid;
+}
+
+// Two holes through a slab joined by a slot of that width, cut one after
+// another, every operand placed by the lines: the slot's ends open into the
+// holes, so that no edge as short as its width enlarges the solid for the export.
+Objektdaten* HolesJoinedBySlot(const std::string& width, const test::ObjectLines& placing) {
+    const test::BooleanOutcome first =
+        test::RunBooleanCommandCase(Placed({"EW rot,1,Projekt", "  S(20,20,1)"}, placing),
+                                    Placed({"EW rot,1,Projekt", "  S(1,1,3)", "  T(5,5,-1)"}, placing), 4);
+    if (!first.result) return nullptr;
+    const test::BooleanOutcome second = test::RunBooleanCommandOnResult(
+        first.result, Placed({"EW blau,1,Projekt", "  S(1,1.4,3)", "  T(8,4.8,-1)"}, placing), 4, true);
+    if (!second.result) return nullptr;
+    const test::ObjectLines slot{"EW gelb,1,Projekt", "  S(2.2," + width + ",3)", "  T(5.9,5.5,-1)"};
+    return Shown(test::RunBooleanCommandOnResult(second.result, Placed(slot, placing), 4, true).result);
+}
+
+// A unit cube less a 40-sided pin 7e-5 across: by a difference, and drilled.
+Objektdaten* PinHole() {
+    return Shown(test::RunBooleanCommandCase({"EW rot,1,Projekt"},
+                                             {"DZ2 blau,1,Projekt", "  S(0.00007009888,0.00007009888,3)",
+                                              "  T(0.5,0.5,-1)"},
+                                             4)
+                     .result);
+}
+
+Objektdaten* DrilledPin() {
+    Objektdaten* cube = Built({"EW rot,1,Projekt"});
+    if (!cube) return nullptr;
+    const Outcome<Objektdaten*> drilled =
+        DrillHole(cube, RegularSectionCorners({0.5L, 0.5L, 0}, {0, 0, 1}, 0.0000701L, CylinderBoringCorners), {0, 0, 1},
+                  true, true, "rot", BooleanWindowCalls(false));
+    return drilled ? Shown(drilled.value()) : nullptr;
+}
+
+struct NarrowCase {
+    const char* name;
+    Objektdaten* (*build)();
+    double volumeShare;  // the file's floats hold far corners to about 1e-7 of their distance
+};
+
+const NarrowCase NarrowOpenings[] = {
+    {"two holes joined by a slot 3e-5 wide", [] { return HolesJoinedBySlot("0.00003", {}); }, 1e-5},
+    {"a pin hole 7e-5 across", PinHole, 1e-5},
+    {"a drilled pin hole 7e-5 across", DrilledPin, 1e-5},
+    {"a slot 2e-5 wide", [] { return HolesJoinedBySlot("0.00002", {}); }, 1e-5},
+    {"a slot 2e-5 wide, turned and far", [] { return HolesJoinedBySlot("0.00002", TurnedFar); }, 1e-4},
+};
+
+// The walls of an opening narrower than the probe's step face into the
+// opening, not into the material: every edge of the file is run once each
+// way, the facets enclose the solid's volume, and admesh turns none of them.
+// (It may still fix the normals of walls whose corners the floats bring
+// closer than its own tolerance.)
+TEST_F(StlExportTest, NarrowOpeningsExportOutward) {
+    for (const NarrowCase& c : NarrowOpenings) {
+        SCOPED_TRACE(c.name);
+        InitialiseAll();
+        Objektdaten* solid = c.build();
+        ASSERT_NE(solid, nullptr) << model().ErrorText;
+        ASSERT_TRUE(solid->modelled && !solid->convex);
+        const std::string path = File("narrow.stl");
+        ASSERT_EQ(ExportStl(path), StlExportResult::Written);
+        const test::StlRead read = test::ReadStl(path);
+        ASSERT_TRUE(read.ok);
+        const test::FacetEdgeRuns runs = test::RunsOfFacetEdges(read);
+        EXPECT_EQ(runs.turned, 0);
+        EXPECT_EQ(runs.open, 0);
+        const Extended scale = StlModelScale();
+        const double volume = static_cast<double>(SolidVolume(solid) * scale * scale * scale);
+        EXPECT_NEAR(test::SignedVolume(read), volume, c.volumeShare * volume);
+        const test::AdmeshReport admesh = test::RunAdmesh(path);
+        ASSERT_TRUE(admesh.ran) << admesh.output;
+        EXPECT_EQ(admesh.facetsReversed, 0);
+        EXPECT_EQ(admesh.backwardsEdges, 0);
+        FinaliseAll();
+    }
+    InitialiseAll();
 }
 
 TEST_F(StlExportTest, FileLayoutOfTheUnitCube) {

@@ -19,6 +19,7 @@
 #include "core/message_catalogue.h"
 #include "core/model_state.h"
 #include "core/object_lists.h"
+#include "core/point_lists.h"
 #include "core/preferences.h"
 #include "display/undo_history.h"
 #include "picking/pick_scene_fixture.h"
@@ -200,6 +201,84 @@ TEST_F(Borings, SectionsThatDrillNothing) {
         for (const MessageRequest& message : ui.messages()) told.push_back(message.text);
         EXPECT_EQ(told, c.told.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.told});
         StartAfresh();
+    }
+}
+
+// Corners of a section given in the plane z = 0 as x, y pairs.
+std::vector<Vector3> Flat(const std::vector<std::pair<Extended, Extended>>& corners) {
+    std::vector<Vector3> section;
+    for (const auto& [x, y] : corners) section.push_back({x, y, 0});
+    return section;
+}
+
+// The slab and its section turned by D(0,0,30), then D(25,0,0), and moved far.
+const ObjectLines TurnedFar{"  D(0,0,30)", "  D(25,0,0)", "  T(1000,-2000,500)"};
+Vector3 TurnedFarPoint(const Vector3& p) {
+    const Extended c = std::cos(Pi / 6), s = std::sin(Pi / 6), c2 = std::cos(25 * Pi / 180), s2 = std::sin(25 * Pi / 180);
+    const Vector3 z{c * p.x - s * p.y, s * p.x + c * p.y, p.z};
+    return Vector3{z.x, c2 * z.y - s2 * z.z, s2 * z.y + c2 * z.z} + Vector3{1000, -2000, 500};
+}
+
+// Sections with sides on one line that share no point (the arms of a U, the
+// teeth of a comb, the ends of a dumbbell, corners in a row) drill through
+// the slab [0,4]² × [0,1], also turned and far, where the rounding moves the
+// corners off the lines they share; sides on one line that overlap or touch
+// are refused as sides that cross.
+TEST_F(Borings, SectionsWithSidesOnOneLineDrill) {
+    prefs().CurrentLanguage = 0;
+    const std::string crossing = "The sides of the cross-section cross each other.";
+    struct Case {
+        const char* name;
+        std::vector<Vector3> section;
+        Extended area;  // 0: refused
+    };
+    const Case cases[] = {
+        {"a U whose arms end on one line",
+         Flat({{0.5L, 0.5L}, {3.5L, 0.5L}, {3.5L, 2.5L}, {2.5L, 2.5L}, {2.5L, 1.5L}, {1.5L, 1.5L}, {1.5L, 2.5L},
+               {0.5L, 2.5L}}),
+         3 * 2 - 1},
+        {"a comb of three teeth",
+         Flat({{0.5L, 0.5L}, {3.5L, 0.5L}, {3.5L, 3.5L}, {3, 3.5L}, {3, 1.5L}, {2.25L, 1.5L}, {2.25L, 3.5L},
+               {1.75L, 3.5L}, {1.75L, 1.5L}, {1, 1.5L}, {1, 3.5L}, {0.5L, 3.5L}}),
+         3 * 1 + 3 * 0.5L * 2},
+        {"a dumbbell",
+         Flat({{0.5L, 0.5L}, {1.5L, 0.5L}, {1.5L, 1.5L}, {2.5L, 1.5L}, {2.5L, 0.5L}, {3.5L, 0.5L}, {3.5L, 3.5L},
+               {2.5L, 3.5L}, {2.5L, 2.5L}, {1.5L, 2.5L}, {1.5L, 3.5L}, {0.5L, 3.5L}}),
+         3 + 3 + 1},
+        {"four corners in a row along one side",
+         Flat({{0.5L, 0.5L}, {1.5L, 0.5L}, {2.5L, 0.5L}, {3.5L, 0.5L}, {3.5L, 3.5L}, {0.5L, 3.5L}}), 9},
+        {"a U whose arms overlap on one line",
+         Flat({{0.5L, 0.5L}, {3.5L, 0.5L}, {3.5L, 2.5L}, {1.5L, 2.5L}, {1.5L, 1.5L}, {2.5L, 1.5L}, {2.5L, 2.5L},
+               {0.5L, 2.5L}}),
+         0},
+        {"a U whose arms touch end to end",
+         Flat({{0.5L, 0.5L}, {3.5L, 0.5L}, {3.5L, 2.5L}, {2, 2.5L}, {2.5L, 1.5L}, {1.5L, 1.5L}, {2, 2.5L},
+               {0.5L, 2.5L}}),
+         0},
+    };
+    for (const bool turned : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (turned ? ", turned and far" : ""));
+            ObjectLines slab = BoxLines({0, 0, 0}, {4, 4, 1});
+            std::vector<Vector3> section = c.section;
+            Vector3 along{0, 0, 1};
+            if (turned) {
+                slab.insert(slab.end(), TurnedFar.begin(), TurnedFar.end());
+                for (Vector3& corner : section) corner = TurnedFarPoint(corner);
+                along = TurnedFarPoint(along) - TurnedFarPoint({0, 0, 0});
+            }
+            Build(slab);
+            ASSERT_TRUE(ObjectHasPoint(TurnedFarPoint({4, 4, 1}), model().ObjectListHead) == turned);
+            ui.clear();
+            const Drilled drilled = DrillFirstObject(section, along, false, false);
+            EXPECT_EQ(drilled.done, c.area > 0);
+            ASSERT_EQ(model().ObjectCount, 1);
+            if (drilled.done) ExpectSoundResult(*drilled.result, 16 - c.area, {-1, 0, 0}, 1, 1e-6L);
+            std::vector<std::string> told;
+            for (const MessageRequest& message : ui.messages()) told.push_back(message.text);
+            EXPECT_EQ(told, drilled.done ? std::vector<std::string>{} : std::vector<std::string>{crossing});
+            StartAfresh();
+        }
     }
 }
 

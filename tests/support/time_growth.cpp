@@ -2,9 +2,13 @@
 
 #include <time.h>
 
+#include <algorithm>
+
 namespace kiv::test {
 
 namespace {
+
+constexpr int Timings = 5;
 
 double ThreadSeconds() {
     timespec now{};
@@ -21,8 +25,12 @@ double SecondsOf(const std::function<void(int)>& work, int size) {
 }  // namespace
 
 double TimeGrowth(const std::function<void(int size)>& work, int smaller, int larger) {
-    const double small = SecondsOf(work, smaller);
-    return SecondsOf(work, larger) / small;
+    double small = SecondsOf(work, smaller), large = SecondsOf(work, larger);
+    for (int k = 1; k < Timings; ++k) {
+        small = std::min(small, SecondsOf(work, smaller));
+        large = std::min(large, SecondsOf(work, larger));
+    }
+    return large / small;
 }
 
 }  // namespace kiv::test

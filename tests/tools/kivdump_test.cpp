@@ -514,6 +514,32 @@ TEST(Kivdump, ABoringInASmallSolidDrillsAndARefusalSaysWhy) {
     std::remove(project.c_str());
 }
 
+// A section drawn by its corners: a U whose arms end on one line drills the
+// slab [0,4]² × [0,1] to 16 − 5; a bow tie is refused with its message, and
+// corners that are not whole triples or a direction of no length are refused.
+TEST(Kivdump, ABoringAlongADrawnSection) {
+    const std::string project = ::testing::TempDir() + "kivdump_slab.txt";
+    std::ofstream(project) << "EW rot\n  S(4,4,1)\n";
+    const std::string u = "0.5,0.5,0,3.5,0.5,0,3.5,2.5,0,2.5,2.5,0,2.5,1.5,0,1.5,1.5,0,1.5,2.5,0,0.5,2.5,0";
+    const Result drilled = RunKivdump("'" + project + "' --bore 1 drawn 0 0 1 " + u + " --info 1", "/dev/null");
+    EXPECT_EQ(drilled.status, 0);
+    for (const char* line : {" 24 Punkte\n", " 14 Flächen\n", "Volumen = 11.00 "})
+        EXPECT_NE(drilled.out.find(line), std::string::npos) << line << drilled.out;
+    const std::string errors = ::testing::TempDir() + "kivdump_drawn_errors.txt";
+    const Result crossing = RunKivdump("'" + project + "' --bore 1 drawn 0 0 1 1,1,0,3,3,0,3,1,0,1,3,0", errors);
+    EXPECT_EQ(crossing.status, 1);
+    EXPECT_NE(ReadFile(errors).find("Die Seiten des Querschnitts schneiden sich.\nkivdump: the boring failed"),
+              std::string::npos)
+        << ReadFile(errors);
+    for (const char* wrong : {"0 0 1 1,1,0,3,3", "0 0 0 1,1,0,3,3,0,3,1,0", "0 0 1 1,1,0,3,3,0", "0 0 x 1,1,0,3,3,0,3,1,0"}) {
+        const Result r = RunKivdump("'" + project + "' --bore 1 drawn " + std::string(wrong), "/dev/null");
+        EXPECT_NE(r.status, 0) << wrong;
+        EXPECT_EQ(r.out, "") << wrong;
+    }
+    std::remove(errors.c_str());
+    std::remove(project.c_str());
+}
+
 }  // namespace
 
 // The unit cube cut at z = 0.3: the lower part first, then the upper; a plane

@@ -14,7 +14,8 @@ const std::vector<DumpOperation>& DumpOperations() {
         {"--split", 2, "A C (along the line of sight)", RunSplitOption},
         {"--chamfer", 9, "A x1 y1 z1 x2 y2 z2 a1 a2", RunChamferOption},
         {"--round", 9, "A x1 y1 z1 x2 y2 z2 R n", RunRoundOption},
-        {"--bore", 10, "A regular|cylindrical N x y z dx dy dz r", RunBoreOption},
+        {"--bore", 10, "A regular|cylindrical N x y z dx dy dz r", RunBoreOption, "drawn", 6,
+         "A drawn dx dy dz x1,y1,z1,x2,y2,z2,... (the corners of a drawn cross-section)"},
         {"--cut", 5, "A a b c d", RunCutOption},
         {"--corner", 5, "A x y z a", RunCornerOption}, {"--all-corners", 2, "A a", RunAllCornersOption},
         {"--round-corner", 5, "A x y z r", RunRoundCornerOption},
@@ -31,6 +32,11 @@ const std::vector<DumpOperation>& DumpOperations() {
         {"--export", 2, "FORMAT OUT (a file of the export menu)", RunExportOption},
     };
     return operations;
+}
+
+int ArgumentCountOf(const DumpOperation& operation, const char* const* next, int available) {
+    const bool other = operation.otherForm && available >= 2 && std::string(next[1]) == operation.otherForm;
+    return other ? operation.otherCount : operation.argumentCount;
 }
 
 Objektdaten* ObjectArgument(const std::string& text) {

@@ -18,9 +18,17 @@ struct DumpOperation {
     // False after printing why to standard error; the model may then hold the
     // state before the operation.
     bool (*run)(const std::vector<std::string>& arguments, HeadlessUi& headless);
+    // A second form of the option, told by this word as its second argument
+    // ("--bore A drawn ..."), with a count and a usage text of its own.
+    const char* otherForm = nullptr;
+    int otherCount = 0;
+    const char* otherArguments = nullptr;
 };
 
 const std::vector<DumpOperation>& DumpOperations();
+
+// How many of the `available` arguments after the option belong to it.
+int ArgumentCountOf(const DumpOperation& operation, const char* const* next, int available);
 
 // Object n of the object list (from 1) named by the text; nil, with a message on
 // standard error, when there is none.

@@ -34,6 +34,19 @@ bool NumberArguments(const std::vector<std::string>& texts, size_t from, std::ve
     return true;
 }
 
+bool CornerListArgument(const std::string& text, std::vector<Vector3>& corners) {
+    std::istringstream numbers(text);
+    std::vector<std::string> texts;
+    for (std::string number; std::getline(numbers, number, ',');) texts.push_back(number);
+    std::vector<Extended> v;
+    if (texts.size() % 3 != 0 || !NumberArguments(texts, 0, v)) {
+        std::fprintf(stderr, "kivdump: %s are no corners x,y,z,...\n", text.c_str());
+        return false;
+    }
+    for (size_t k = 0; k < v.size(); k += 3) corners.push_back({v[k], v[k + 1], v[k + 2]});
+    return true;
+}
+
 EdgeNode* EdgeBetweenCorners(const Objektdaten* object, const Vector3& a, const Vector3& b) {
     if (object->firstEdge)
         for (EdgeNode* edge : Walk(object->firstEdge, object->lastEdge)) {

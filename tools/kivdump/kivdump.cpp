@@ -75,8 +75,10 @@ struct Arguments {
 int Usage() {
     std::fputs("usage: kivdump PROJECT [--save OUT.kvp] [--view NAME] [--mode -1|2|3] [--display-list] [--info N]\n",
                stderr);
-    for (const dump::DumpOperation& o : dump::DumpOperations())
+    for (const dump::DumpOperation& o : dump::DumpOperations()) {
         std::fprintf(stderr, "               [%s %s]\n", o.option, o.arguments);
+        if (o.otherForm) std::fprintf(stderr, "               [%s %s]\n", o.option, o.otherArguments);
+    }
     std::fputs("       kivdump --convert OLDFILE OUTDIR   (*.pro, *.txt or *.dat into a project file)\n", stderr);
     std::fputs("views: plan front side plan-front front-side plan-front-side axonometry\n"
                "       frontal-oblique horizontal-oblique central\n",
@@ -116,10 +118,11 @@ bool ParseArguments(int argc, char** argv, Arguments& arguments) {
             if (!hasValue || !TryParseInteger(argv[++i], n) || n < 1) return false;
             arguments.info = n;
         } else if (const dump::DumpOperation* operation = OperationOption(argument)) {
-            if (i + operation->argumentCount >= argc) return false;
             const char* const* first = argv + i + 1;
-            arguments.steps.push_back({operation, std::vector<std::string>(first, first + operation->argumentCount)});
-            i += operation->argumentCount;
+            const int count = dump::ArgumentCountOf(*operation, first, argc - i - 1);
+            if (i + count >= argc) return false;
+            arguments.steps.push_back({operation, std::vector<std::string>(first, first + count)});
+            i += count;
         } else if (arguments.project.empty()) {
             arguments.project = argument;
         } else {

@@ -16,6 +16,7 @@
 #include "core/list.h"
 #include "core/message_catalogue.h"
 #include "core/model_state.h"
+#include "core/point_lists.h"
 #include "core/preferences.h"
 #include "dialogs/freeform_dialog_description.h"
 #include "dialogs/move_point_dialog.h"
@@ -94,7 +95,7 @@ void FreeFormDialog::showEvent(QShowEvent* event) {
 
 void FreeFormDialog::done(int result) {
     ModelState& m = model();
-    FreeList(m.MarkedSegmentsHead, m.MarkedSegmentsTail);
+    FreePointChain(m.MarkedSegmentsHead, m.MarkedSegmentsTail);
     FreeList(m.SelectionHead, m.SelectionTail);
     FormDialog::done(result);
 }

@@ -136,7 +136,8 @@ void ObjectChangeDialog::choosePlane(int) {
 }
 
 bool ObjectChangeDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == field(HeightField) && event->type() == QEvent::MouseButtonDblClick) {
+    // The scaling's third field is sz, a length like the others.
+    if (heightPick_ && watched == field(HeightField) && event->type() == QEvent::MouseButtonDblClick) {
         pickHeight();
         return true;
     }

@@ -14,6 +14,7 @@
 #include "commands/spline_dialog_objects.h"
 #include "core/list.h"
 #include "core/model_state.h"
+#include "core/point_lists.h"
 #include "core/preferences.h"
 #include "dialogs/point_list_lines.h"
 #include "dialogs/spline_dialog_description.h"
@@ -227,7 +228,7 @@ void SplineDialog::mousePressEvent(QMouseEvent* event) {
 
 void SplineDialog::done(int result) {
     ModelState& m = model();
-    FreeList(m.MarkedSegmentsHead, m.MarkedSegmentsTail);
+    FreePointChain(m.MarkedSegmentsHead, m.MarkedSegmentsTail);
     HideMessageWindow();
     QDialog::done(result);
     if (!splineDialog().confirmed && m.ObjectListHead) RegenerateScene(nullptr);

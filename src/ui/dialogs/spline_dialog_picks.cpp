@@ -8,6 +8,7 @@
 #include "commands/spline_dialog_objects.h"
 #include "core/list.h"
 #include "core/model_state.h"
+#include "core/point_lists.h"
 #include "core/preferences.h"
 #include "dialogs/point_list_lines.h"
 #include "dialogs/spline_dialog_description.h"
@@ -55,7 +56,7 @@ void SplineDialog::drawPolygon() {
     smoothBox()->setChecked(false);
     followSmoothing();
     setPointList({});
-    FreeList(m.MarkedSegmentsHead, m.MarkedSegmentsTail);
+    FreePointChain(m.MarkedSegmentsHead, m.MarkedSegmentsTail);
     RegenerateScene(nullptr);
     if (planeChoice() < SplineInSpace && !readPlane()) return;
     if (parentWidget()) parentWidget()->activateWindow();
