@@ -208,11 +208,22 @@ void SetUseMarks(uint8_t from, uint8_t to, bool normalEdges) {
 // A face the other operand cut into pieces, or one that took over a
 // coincident face beside it, holds separate regions: each becomes a face.
 // Faces made by a split are not looked at again.
-void SplitSeparateRegionsOfAllFaces(const TurnedMerges& turned) {
+// The faces made of those that took over a turned face join them in
+// `turned.faces`: their sides come from their outlines.
+void SplitSeparateRegionsOfAllFaces(TurnedMerges& turned) {
     ModelState& m = model();
     std::vector<FaceNode*> faces;
     for (FaceNode* face : Walk(m.FaceListHead, m.FaceListTail)) faces.push_back(face);
-    for (FaceNode* face : faces) SplitSeparateRegions(face, turned.faces.count(face) ? turned.uses : UseSet{});
+    for (FaceNode* face : faces) {
+        if (!turned.faces.count(face)) {
+            SplitSeparateRegions(face, {});
+            continue;
+        }
+        FaceNode* lastBefore = m.FaceListTail;
+        SplitSeparateRegions(face, turned.uses);
+        if (lastBefore != m.FaceListTail)
+            for (FaceNode* made : Walk(lastBefore->next, m.FaceListTail)) turned.faces.insert(made);
+    }
 }
 
 void AbandonRun() {
@@ -265,7 +276,7 @@ Status CheckDoubts(BooleanRun& run, const Signs& signs, const FacesNearContacts&
 // One grouping of the result's faces into shells tells whether a common
 // part is too thin, whether its volume can be a result of the operation,
 // and, kept with the result, which way its faces face.
-Status CheckShells(BooleanRun& run, const FacesNearContacts& near) {
+Status CheckShells(BooleanRun& run, const FacesNearContacts& near, const FaceSet& turnedFaces) {
     const Extended pointTolerance = run.PointTolerance();
     std::vector<FaceNode*> faces;
     for (FaceNode* face : Walk(model().FaceListHead, model().FaceListTail)) faces.push_back(face);
@@ -278,8 +289,9 @@ Status CheckShells(BooleanRun& run, const FacesNearContacts& near) {
     const Extended reach = run.settlingReach * pointTolerance;
     if (Status bounded = CheckVolumeBounds(run.mode, run.operandMeasures, faces, shells, reach); !bounded)
         return bounded;
-    // A union or an intersection keeps its operands' planes: they tell a face turned over.
-    if (Status facing = CheckShellFacing(run.mode, faces, shells, pointTolerance); !facing) return facing;
+    std::vector<uint8_t> asGiven(faces.size());
+    for (size_t f = 0; f < faces.size(); ++f) asGiven[f] = !turnedFaces.count(faces[f]);
+    if (Status facing = CheckShellFacing(run.mode, faces, shells, asGiven, pointTolerance); !facing) return facing;
     // A contact may leave a shell touching itself round a corner.
     const auto shellOf = [&faces, &shells](const FaceNode* face) {
         const auto at = std::find(faces.begin(), faces.end(), face);
@@ -326,7 +338,7 @@ Status Reorganise(BooleanRun& run) {
     SettleCornersPassedTwice();
     Status checked = CheckBooleanResult(planeTolerance, &signs.bend);
     const FacesNearContacts near = checked ? FacesNear(run.contactBoxes) : FacesNearContacts{};
-    if (checked) checked = CheckShells(run, near);
+    if (checked) checked = CheckShells(run, near, turned.faces);
     if (checked) checked = CheckDoubts(run, signs, near);
     if (!checked) {
         AbandonRun();

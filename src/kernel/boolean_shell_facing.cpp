@@ -2,7 +2,6 @@
 
 #include "core/list.h"
 #include "kernel/boolean_engine.h"
-#include "kernel/boolean_result_check.h"
 
 namespace kiv {
 
@@ -19,19 +18,6 @@ bool Within(const BoundingBox& inner, const BoundingBox& outer, Extended margin)
 // Whether the planes of a shell whose planes agree face into its volume.
 bool FacesIn(const FaceShells& shells, size_t shell, uint8_t against) {
     return shells.facesOut[shell] != 0 && (shells.facesOut[shell] > 0) == (against != 0);
-}
-
-// Each shell's first face's turn against it.
-std::vector<uint8_t> RootTurns(const FaceShells& shells) {
-    std::vector<uint8_t> turn(size_t(shells.count), 0);
-    std::vector<uint8_t> seen(size_t(shells.count), 0);
-    for (size_t f = 0; f < shells.shell.size(); ++f) {
-        const int32_t s = shells.shell[f];
-        if (s < 0 || seen[size_t(s)]) continue;
-        seen[size_t(s)] = 1;
-        turn[size_t(s)] = shells.against[f];
-    }
-    return turn;
 }
 
 }  // namespace
@@ -56,16 +42,20 @@ bool ShellWithinAnother(const std::vector<BoundingBox>& boxes, size_t shell, Ext
 }
 
 Status CheckShellFacing(int32_t mode, const std::vector<FaceNode*>& faces, const FaceShells& shells,
-                        Extended tolerance) {
+                        const std::vector<uint8_t>& asGiven, Extended tolerance) {
     if (mode != BooleanUnion && mode != BooleanIntersection) return Done{};
-    if (!PlanesAgreeWithinShells(shells)) return Fail(Fault::NoResult, NoSolidMessage);
-    const std::vector<uint8_t> root = RootTurns(shells);
-    const std::vector<BoundingBox> boxes = shells.count > 1 ? ShellBoxes(faces, shells) : std::vector<BoundingBox>{};
-    for (size_t s = 0; s < size_t(shells.count); ++s) {
-        if (!FacesIn(shells, s, root[s]) || (shells.count > 1 && ShellWithinAnother(boxes, s, tolerance))) continue;
-        const bool thin = mode == BooleanIntersection && 2 * shells.thickness[s] < tolerance;
-        return Fail(Fault::NoResult, thin ? ThinResultMessage : NoSolidMessage);
+    // Per shell: the turn of its first face asked, 2 while none is.
+    std::vector<uint8_t> turn(size_t(shells.count), 2);
+    for (size_t f = 0; f < faces.size(); ++f) {
+        const int32_t s = shells.shell[f];
+        if (s < 0 || !asGiven[f] || shells.facesOut[size_t(s)] == 0) continue;
+        if (turn[size_t(s)] == 2) turn[size_t(s)] = shells.against[f];
+        else if (turn[size_t(s)] != shells.against[f]) return Fail(Fault::NoResult, NoSolidMessage);
     }
+    const std::vector<BoundingBox> boxes = shells.count > 1 ? ShellBoxes(faces, shells) : std::vector<BoundingBox>{};
+    for (size_t s = 0; s < size_t(shells.count); ++s)
+        if (turn[s] != 2 && FacesIn(shells, s, turn[s]) && !(shells.count > 1 && ShellWithinAnother(boxes, s, tolerance)))
+            return Fail(Fault::NoResult, NoSolidMessage);
     return Done{};
 }
 

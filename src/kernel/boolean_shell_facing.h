@@ -21,13 +21,15 @@ std::vector<BoundingBox> ShellBoxes(const std::vector<FaceNode*>& faces, const F
 // cavity, maybe.
 bool ShellWithinAnother(const std::vector<BoundingBox>& boxes, size_t shell, Extended margin);
 
-// Refused with message 67 where a face of a union's or an intersection's
-// result disagrees with its shell, or a shell faces into its volume; an
-// intersection's shell thinner than `tolerance` that does is too thin
-// (message 62). A difference turns the faces of what it takes away: it is
-// let be.
+// Refused with message 67 where a union's or an intersection's face, whose
+// plane its operand gave it, disagrees with its shell, or where a shell within
+// no other's box faces into the volume it bounds: a face turned over, a shell
+// inside out. Only shells whose facing is known are asked, and of their faces
+// those marked `asGiven`: a region of a face that took over a coincident face
+// turned the other way takes its side from its outline, which may not tell. A
+// difference turns the faces of what it takes away: it is let be.
 Status CheckShellFacing(int32_t mode, const std::vector<FaceNode*>& faces, const FaceShells& shells,
-                        Extended tolerance);
+                        const std::vector<uint8_t>& asGiven, Extended tolerance);
 
 // Per face 1 where its plane must turn to face out of the result: for one
 // sealed shell, or for several where each one's facing is known and none

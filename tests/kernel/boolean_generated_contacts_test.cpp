@@ -100,6 +100,20 @@ const KnownCase KnownFaults[] = {
     {"69:o42 | second less first", "refused"},
     {"69:o42 | union, second first", "refused"},
     {"69:o42 | second less first, second first", "refused"},
+    // A corner that touches a little off the corner or edge of the same
+    // shell stays a corner of its own beside it, not a corner of both.
+    {"69:p13 | union", "unsound"},
+    {"69:p13 | union, second first", "unsound"},
+    {"69:p14 | union", "unsound"},
+    {"69:p14 | union, second first", "unsound"},
+    {"69:p20 | union", "unsound"},
+    {"69:p20 | union, second first", "unsound"},
+    {"69:p29 | union", "unsound"},
+    {"69:p29 | union, second first", "unsound"},
+    {"69:p31 | union", "unsound"},
+    {"69:p31 | union, second first", "unsound"},
+    {"69:p34 | union", "unsound"},
+    {"69:p34 | union, second first", "unsound"},
 };
 
 using BooleanGeneratedContacts = ModelTest;

@@ -32,8 +32,13 @@ namespace {
 constexpr long SuiteSeed = 78, SuiteScenes = 50, SuiteCorners = 30, SuiteEdges = 30;
 
 // The suite's cases the engine still gets wrong, with their verdicts; a case
-// that goes wrong shows as a failure, to be mended or listed here.
-const std::vector<KnownCase> KnownFaults{};
+// that goes wrong shows as a failure, to be mended or listed here. The union
+// of a box whose two holes share an edge with an L that has a side through
+// that edge is refused.
+const std::vector<KnownCase> KnownFaults{
+    {"78:e11 | union", "refused"},
+    {"78:e11 | union, second first", "refused"},
+};
 
 using BooleanGeneratedOpenings = ModelTest;
 

@@ -11,9 +11,11 @@
 
 #include "geometry/point_in_face.h"
 #include "kernel/boolean_engine.h"
+#include "kernel/boolean_run.h"
 #include "kernel/boolean_run_inputs.h"
 #include "support/boolean_cases.h"
 #include "support/model_fixture.h"
+#include "support/protocol_lines.h"
 
 namespace kiv::test {
 namespace {
@@ -22,7 +24,8 @@ struct RefusedCase {
     const char* name;
     ObjectLines red, blue;
     int32_t code;  // the refusal's
-    // Tries the engine makes; of them, those whose operands no try refused before.
+    // Tries the engine makes; of them, those whose input no try refused before:
+    // a try reaching twice as far is one of its own.
     uint64_t tries, worked;
 };
 
@@ -35,7 +38,7 @@ const RefusedCase Cases[] = {
      {"EW rot,1,Projekt", "  S(2,2,1)"},
      {"EW blau,1,Projekt", "  T(-0.5,-0.5,-0.5)", "  D(0,45,0)", "  D(0.001466780953509,-0.000798039406229,0)",
       "  T(0.36048796577514,0.499981897955,1.707096120624182)"},
-     65, 30, 16},
+     65, 30, 20},
 };
 
 using BooleanRefusalCost = ModelTest;
@@ -51,6 +54,29 @@ TEST_F(BooleanRefusalCost, ATryRefusedBeforeIsNotMadeAgain) {
         EXPECT_EQ(after.tries - before.tries, c.tries);
         EXPECT_EQ(after.worked - before.worked, c.worked);
     }
+}
+
+// A refusal is replayed only to a try that would have made it: besides the
+// settled operands, the try's input holds what the result's checks read, the
+// settling's reach (the volume bounds' slack) and the boxes of the contacts
+// (where doubts and faces lying on each other are looked for).
+TEST_F(BooleanRefusalCost, ATryOfAnotherReachOrOtherContactsIsNotARefusalReplayed) {
+    ASSERT_TRUE(RunProtocolLines({"EW rot,1,Projekt", "  S(2,2,2)"}));
+    ASSERT_TRUE(RunProtocolLines({"EW blau,1,Projekt", "  T(1,1,1)"}));
+    BooleanRun run;
+    run.Prepare(BooleanUnion, 0);
+    const RunInput asPrepared = InputOf(run);
+    EXPECT_TRUE(InputOf(run) == asPrepared);
+    run.settlingReach = 2;
+    EXPECT_FALSE(InputOf(run) == asPrepared);
+    run.settlingReach = 1;
+    run.contactBoxes.push_back({1, 2, 1, 2, 1, 2});
+    const RunInput oneBox = InputOf(run);
+    EXPECT_FALSE(oneBox == asPrepared);
+    run.contactBoxes.front().zMax = 2.5L;
+    EXPECT_FALSE(InputOf(run) == oneBox);
+    run.contactBoxes.clear();
+    EXPECT_TRUE(InputOf(run) == asPrepared);
 }
 
 // The boxes at sizes 1e1 to 1e7: beyond 1e4 the rays near the corner where the

@@ -1,7 +1,8 @@
 // No Boolean result is handed on whose volume no result of its operation can
 // have: a union holds the larger operand and no more than both, an
 // intersection no more than the smaller, A less B no less than A less all of B
-// and no more than A. A result made wrong on purpose inside the engine, just
+// and no more than A; nor a union or an intersection with a face turned
+// against its shell. A result made wrong on purpose inside the engine, just
 // before its check, is refused; and over generated scenes of contacts and of
 // openings every closed result lies within its bounds.
 
@@ -38,6 +39,16 @@ void ScaleModel(Extended factor) {
     for (FaceNode* f : Walk(m.FaceListHead, m.FaceListTail)) f->plane.d *= factor;
 }
 
+// The lowest face facing up, the first cube's top, which every result keeps
+// a part of: its plane turned over, its size right, its side not.
+void TurnTopFace() {
+    FaceNode* top = nullptr;
+    for (FaceNode* f : Walk(model().FaceListHead, model().FaceListTail))
+        if (f->plane.normal.z > 0.5L && (!top || f->plane.d < top->plane.d)) top = f;
+    top->plane.normal = -top->plane.normal;
+    top->plane.d = -top->plane.d;
+}
+
 // The generated scenes of this draw, beside the suite's own.
 constexpr uint64_t Seed = 87;
 constexpr int SingleScenes = 24, SeveralScenes = 8, OutlineScenes = 24, OpeningScenes = 12;
@@ -51,6 +62,7 @@ TEST_F(BooleanVolumeBounds, NoResultBreaksTheVolumeBounds) {
         int32_t mode;
         Extended factor;  // the result's size, scaled once the pieces are sorted
         bool refused;
+        bool turned = false;  // a face's plane turned over instead
     };
     const Case cases[] = {
         {"union as made", BooleanUnion, 1, false},
@@ -60,6 +72,8 @@ TEST_F(BooleanVolumeBounds, NoResultBreaksTheVolumeBounds) {
         {"intersection three times as large", BooleanIntersection, 3, true},
         {"difference as made", BooleanDifference, 1, false},
         {"difference three times as large", BooleanDifference, 3, true},
+        {"union with a face turned over", BooleanUnion, 1, true, true},
+        {"intersection with a face turned over", BooleanIntersection, 1, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -70,8 +84,9 @@ TEST_F(BooleanVolumeBounds, NoResultBreaksTheVolumeBounds) {
         int wrongRuns = 0;
         RunControl control;
         control.stepBegun = [&](int step) {
-            if (step != BooleanSettlingStep || c.factor == 1) return;
-            ScaleModel(c.factor);
+            if (step != BooleanSettlingStep || (c.factor == 1 && !c.turned)) return;
+            if (c.turned) TurnTopFace();
+            else ScaleModel(c.factor);
             ++wrongRuns;
         };
         const Outcome<BooleanRunResult> run = RunBooleanEngine({c.mode, model().BooleanFactor}, control);

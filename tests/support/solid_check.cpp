@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <map>
+#include <numeric>
 #include <set>
 #include <sstream>
 #include <tuple>
@@ -11,6 +12,7 @@
 
 #include "commands/object_information.h"
 #include "core/list.h"
+#include "core/union_roots.h"
 
 namespace kiv::test {
 namespace {
@@ -314,31 +316,55 @@ std::pair<long, long> GluedCounts(const std::vector<TracedFace>& faces) {
     return {static_cast<long>(places.size()), static_cast<long>(edges.size())};
 }
 
+// A corner of a loop: its face and the edges it joins there.
+struct Wedge {
+    const FaceNode* face;
+    const EdgeNode *in, *out;
+};
+
+Extended OffPlane(const FaceNode* face, const PointNode* p) {
+    return std::fabs(VecDot(face->plane.normal, p->position) - face->plane.d) / VecLength(face->plane.normal);
+}
+
+// Two corners' faces lie on each other round the point: the far ends of each
+// one's edges there lie within the tolerance of the other's plane.
+bool OnEachOther(const Wedge& a, const Wedge& b, const PointNode* at, Extended tolerance) {
+    const auto farEnd = [at](const EdgeNode* e) { return e->startPoint == at ? e->endPoint : e->startPoint; };
+    for (const auto& [face, other] : {std::pair{&a, &b}, std::pair{&b, &a}})
+        for (const EdgeNode* e : {other->in, other->out})
+            if (!(OffPlane(face->face, farEnd(e)) <= tolerance)) return false;
+    return true;
+}
+
 // The corners of a shell, one for each fan of its loops round a point: the
 // loops' corners there joined where two share an edge. A shell touching
-// itself at a corner meets it in two fans, as two shells touching there do.
-long FanCorners(const std::vector<TracedFace>& faces, const std::vector<std::vector<size_t>>& shell) {
-    std::map<std::pair<size_t, const PointNode*>, std::vector<std::pair<const EdgeNode*, const EdgeNode*>>> corners;
+// itself at a corner meets it in two fans, as two shells touching there do;
+// fans whose faces lie on each other, a sheet doubled, count once.
+long FanCorners(const std::vector<TracedFace>& faces, const std::vector<std::vector<size_t>>& shell,
+                Extended tolerance) {
+    std::map<std::pair<size_t, const PointNode*>, std::vector<Wedge>> corners;
     for (size_t i = 0; i < faces.size(); ++i)
         for (size_t l = 0; l < faces[i].loops.size(); ++l) {
             const Loop& loop = faces[i].loops[l];
             for (size_t k = 0; k < loop.size(); ++k)
-                corners[{shell[i][l], From(loop[k])}].push_back({loop[(k + loop.size() - 1) % loop.size()].edge,
-                                                                 loop[k].edge});
+                corners[{shell[i][l], From(loop[k])}].push_back(
+                    {faces[i].face, loop[(k + loop.size() - 1) % loop.size()].edge, loop[k].edge});
         }
     long count = 0;
     for (const auto& [at, wedges] : corners) {
-        std::vector<size_t> parent(wedges.size());
-        for (size_t w = 0; w < wedges.size(); ++w) parent[w] = w;
-        const auto root = [&parent](size_t w) {
-            while (parent[w] != w) w = parent[w];
-            return w;
-        };
-        std::map<const EdgeNode*, size_t> first;
-        for (size_t w = 0; w < wedges.size(); ++w)
-            for (const EdgeNode* e : {wedges[w].first, wedges[w].second})
-                if (const auto [found, added] = first.emplace(e, w); !added) parent[root(w)] = root(found->second);
-        for (size_t w = 0; w < wedges.size(); ++w) count += root(w) == w;
+        std::vector<int32_t> parent(wedges.size());
+        std::iota(parent.begin(), parent.end(), 0);
+        const auto join = [&parent](int32_t a, int32_t b) { parent[size_t(RootOf(parent, a))] = RootOf(parent, b); };
+        std::map<const EdgeNode*, int32_t> first;
+        for (int32_t w = 0; w < int32_t(wedges.size()); ++w)
+            for (const EdgeNode* e : {wedges[size_t(w)].in, wedges[size_t(w)].out})
+                if (const auto [found, added] = first.emplace(e, w); !added) join(w, found->second);
+        for (int32_t a = 0; a < int32_t(wedges.size()); ++a)
+            for (int32_t b = a + 1; b < int32_t(wedges.size()); ++b)
+                if (RootOf(parent, a) != RootOf(parent, b) &&
+                    OnEachOther(wedges[size_t(a)], wedges[size_t(b)], at.second, tolerance))
+                    join(a, b);
+        for (int32_t w = 0; w < int32_t(wedges.size()); ++w) count += RootOf(parent, w) == w;
     }
     return count;
 }
@@ -368,7 +394,8 @@ void CheckEuler(const std::vector<TracedFace>& faces, const SolidShape& expected
         }
     }
     // A face whose boundary has several outer loops in one shell counts as that many faces.
-    long v = expected.touchingShells ? FanCorners(faces, shell) : static_cast<long>(vertices.size());
+    long v = expected.touchingShells ? FanCorners(faces, shell, expected.planeTolerance)
+                                     : static_cast<long>(vertices.size());
     long e = static_cast<long>(edges.size());
     long f = static_cast<long>(facesInShells.size());
     if (expected.boundaryEuler) {

@@ -21,7 +21,8 @@ struct SolidShape {
     // Shells may touch at corners and along edges: an edge bounds an even
     // number of faces, run as often each way, and Euler's count is taken per
     // shell (faces joined through edges of two faces), a corner once for each
-    // fan of faces round it; `shells` is not used.
+    // fan of faces round it, but once for fans lying on each other within
+    // `planeTolerance`; `shells` is not used.
     bool touchingShells = false;
     // The Euler characteristic of the surface where it is known (2 for each
     // piece, less 2 for each hole through one, plus 2 for each void; less
