@@ -1,11 +1,14 @@
 #include "kernel/boolean_shells_near.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <numeric>
 #include <optional>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "core/list.h"
 #include "core/union_roots.h"
@@ -99,14 +102,65 @@ bool SomeFaceThrice(std::vector<int32_t>& faces) {
     return false;
 }
 
-// Per shell, the fans of its faces round each corner beyond the first, summed:
-// a closed surface whose every edge joins two faces that agree has V - E + F -
-// H odd just when this sum is, for the surface cut apart at those corners
-// counts an even number. Nothing where an edge at a corner bounds other than
-// two of the faces, or a face's boundary passes the corner more than once and
-// may stand in two fans: the sum tells nothing there.
+// Whether faces f and g lie on each other round the corner: the far ends of
+// the edges each has there lie within the tolerance of the other's plane.
+bool OnEachOther(const FaceNode* f, const FaceNode* g, const PointNode* corner, Extended tolerance) {
+    const Vector3 m = Unit(f->plane.normal), n = Unit(g->plane.normal);
+    bool near = true;
+    for (const auto& [face, other] : {std::pair{f, n}, std::pair{g, m}})
+        ForEachBoundaryEdge(face, [&](const EdgeNode* e) {
+            if (e->startPoint != corner && e->endPoint != corner) return;
+            const PointNode* far = e->startPoint == corner ? e->endPoint : e->startPoint;
+            near = near && std::fabs(VecDot(other, far->position - corner->position)) <= tolerance;
+        });
+    return near;
+}
+
+// The fans of one shell round the corner (their faces' indices each), less
+// the groups they form where fans lie on each other or hold one face: a shell
+// touching itself there, its fans apart, adds none; a sheet doubled there, or
+// a face that passes the corner in two fans, adds one.
+long FoldedFans(const std::vector<std::vector<int32_t>>& fans, const std::vector<FaceNode*>& faces,
+                const PointNode* corner, Extended tolerance) {
+    std::vector<int32_t> group(fans.size());
+    std::iota(group.begin(), group.end(), 0);
+    for (size_t a = 0; a < fans.size(); ++a)
+        for (size_t b = a + 1; b < fans.size(); ++b)
+            for (const int32_t f : fans[a])
+                for (const int32_t g : fans[b])
+                    if (f == g || OnEachOther(faces[size_t(f)], faces[size_t(g)], corner, tolerance))
+                        group[size_t(RootOf(group, int32_t(a)))] = RootOf(group, int32_t(b));
+    long groups = 0;
+    for (size_t a = 0; a < fans.size(); ++a) groups += RootOf(group, int32_t(a)) == int32_t(a);
+    return long(fans.size()) - groups;
+}
+
+// The fans at one corner, as (shell, root, face) sorted: each shell's folded
+// fans added to `extra`.
+void AddFoldedFans(const std::vector<std::tuple<int32_t, int32_t, int32_t>>& fans,
+                   const std::vector<FaceNode*>& faces, const PointNode* corner, Extended tolerance,
+                   std::vector<long>& extra) {
+    for (size_t i = 0; i < fans.size();) {
+        std::vector<std::vector<int32_t>> ofShell;
+        size_t j = i;
+        for (; j < fans.size() && std::get<0>(fans[j]) == std::get<0>(fans[i]); ++j) {
+            if (j == i || std::get<1>(fans[j]) != std::get<1>(fans[j - 1])) ofShell.emplace_back();
+            ofShell.back().push_back(std::get<2>(fans[j]));
+        }
+        if (ofShell.size() > 1) extra[size_t(std::get<0>(fans[i]))] += FoldedFans(ofShell, faces, corner, tolerance);
+        i = j;
+    }
+}
+
+// Per shell, the fans of its faces round each corner folded onto others
+// (FoldedFans), summed: a closed surface whose every edge joins two faces that
+// agree has V - E + F - H odd just when this sum is, for the surface cut apart
+// at those corners, and where its fans lie apart, counts an even number. Nothing
+// where an edge at a corner bounds other than two of the faces, or a face's
+// boundary passes the corner more than once and may stand in two fans: the
+// sum tells nothing there.
 std::optional<std::vector<long>> ExtraFans(const std::vector<FaceNode*>& faces, const FaceShells& shells,
-                                           const AddressSet<PointNode>& corners) {
+                                           const AddressSet<PointNode>& corners, Extended tolerance) {
     using Use = std::tuple<std::uintptr_t, std::uintptr_t, int32_t>;  // corner, edge, face
     std::vector<Use> uses;
     for (int32_t f = 0; f < int32_t(faces.size()); ++f) {
@@ -134,16 +188,15 @@ std::optional<std::vector<long>> ExtraFans(const std::vector<FaceNode*>& faces, 
             parent[RootOf(parent, std::get<2>(uses[i]))] = RootOf(parent, std::get<2>(uses[i + 1]));
             i = j;
         }
-        // Each fan's root once: a fan beyond the first of its shell counts.
-        std::vector<std::pair<int32_t, int32_t>> fans;  // shell, root
+        // Each shell's fans, by their roots, with their faces.
+        std::vector<std::tuple<int32_t, int32_t, int32_t>> fans;  // shell, root, face
         for (size_t i = k; i < end; ++i) {
             const int32_t f = std::get<2>(uses[i]);
-            fans.push_back({shells.shell[f], RootOf(parent, f)});
+            fans.push_back({shells.shell[f], RootOf(parent, f), f});
         }
         std::sort(fans.begin(), fans.end());
         fans.erase(std::unique(fans.begin(), fans.end()), fans.end());
-        for (size_t i = 1; i < fans.size(); ++i)
-            if (fans[i].first == fans[i - 1].first) ++extra[size_t(fans[i].first)];
+        AddFoldedFans(fans, faces, reinterpret_cast<const PointNode*>(std::get<0>(uses[k])), tolerance, extra);
         for (size_t i = k; i < end; ++i) parent[std::get<2>(uses[i])] = std::get<2>(uses[i]);
         k = end;
     }
@@ -160,7 +213,7 @@ bool FacesNearJoinClosedShells(const FacesNearContacts& near, Extended pointTole
     const FaceShells shells = GroupFacesIntoShells(faces, pointTolerance, nearCount);
     if (std::any_of(shells.shell.begin(), shells.shell.begin() + nearCount, [](int32_t s) { return s < 0; }))
         return false;
-    const std::optional<std::vector<long>> extra = ExtraFans(faces, shells, near.corners);
+    const std::optional<std::vector<long>> extra = ExtraFans(faces, shells, near.corners, pointTolerance);
     if (!extra) return EveryFaceJoinsAClosedShell(pointTolerance);
     return std::all_of(extra->begin(), extra->end(), [](long n) { return n % 2 == 0; });
 }

@@ -23,8 +23,9 @@ FacesNearContacts FacesNear(const std::vector<BoundingBox>& contacts);
 
 // What EveryFaceJoinsAClosedShell asks of the whole result, asked of the faces
 // near the contacts: each of the first joins a shell that agrees with itself,
-// and no corner of theirs joins the faces of one shell in a count of fans that
-// leaves its V - E + F - H odd, and no two of all those span the same corners
+// and no corner of theirs joins the faces of one shell in fans lying on each
+// other that leave its V - E + F - H odd (a shell touching itself at a corner,
+// its fans apart, is a solid's), and no two of all those span the same corners
 // folded in a seam. Where an edge there bounds other than two faces, the whole
 // result is looked at.
 bool FacesNearJoinClosedShells(const FacesNearContacts& near, Extended pointTolerance);

@@ -100,20 +100,6 @@ const KnownCase KnownFaults[] = {
     {"69:o42 | second less first", "refused"},
     {"69:o42 | union, second first", "refused"},
     {"69:o42 | second less first, second first", "refused"},
-    // A corner that touches a little off the corner or edge of the same
-    // shell stays a corner of its own beside it, not a corner of both.
-    {"69:p13 | union", "unsound"},
-    {"69:p13 | union, second first", "unsound"},
-    {"69:p14 | union", "unsound"},
-    {"69:p14 | union, second first", "unsound"},
-    {"69:p20 | union", "unsound"},
-    {"69:p20 | union, second first", "unsound"},
-    {"69:p29 | union", "unsound"},
-    {"69:p29 | union, second first", "unsound"},
-    {"69:p31 | union", "unsound"},
-    {"69:p31 | union, second first", "unsound"},
-    {"69:p34 | union", "unsound"},
-    {"69:p34 | union, second first", "unsound"},
 };
 
 using BooleanGeneratedContacts = ModelTest;
@@ -175,15 +161,17 @@ TEST_F(BooleanGeneratedContacts, SlitsGroovesAndBentFacesComeOutSound) {
 // lay: faces of both operands lying on each other round a corner (a prism's
 // face tilted on a box's or an octahedron's face), a seam doubled up to a
 // corner (edge on edge, an edge across a face from its outline), a hole
-// within the tolerance of its face's outer corner (a box in a notch). Those
-// marked made come out right in another way of settling; the others hand
-// back no solid: a refusal, with whatever message.
+// within the tolerance of its face's outer corner (a box in a notch), common
+// parts 1.6e-5 and 2.7e-6 deep once handed back inside out. Those marked made
+// come out right in another way of settling; the others hand back no solid:
+// a refusal, with whatever message.
 TEST_F(BooleanGeneratedContacts, ShellsTouchingThemselvesAtAContactAreNotHandedBack) {
     const struct {
         DrawnScene scene;
         bool made;
     } scenes[] = {{{200, 'c', 2}, true},  {{113, 'c', 234}, false}, {{73, 'c', 39}, false},
-                  {{34, 'c', 113}, false}, {{15, 'o', 33}, false},  {{250, 's', 7}, true}};
+                  {{34, 'c', 113}, false}, {{15, 'o', 33}, false},  {{250, 's', 7}, true},
+                  {{201, 'c', 176}, false}, {{227, 'c', 237}, false}};
     for (const auto& [d, made] : scenes) {
         const GeneratedScene s = Drawn(d);
         ASSERT_TRUE(AsDrawn(s)) << s.id;

@@ -1,6 +1,7 @@
 // The Boolean command's result faces out everywhere, operands convex or not,
-// with a cavity or a handle: every edge is run once each way by the loops the
-// stored normals turn, and those loops enclose the known volume. Its inside
+// with a cavity or a handle, or of two shells touching along an edge: every
+// edge is run once each way by the loops the stored normals turn, and those
+// loops enclose the known volume, as the information tells it. Its inside
 // point lies in the material.
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "commands/object_information.h"
 #include "core/model_state.h"
 #include "kernel/boolean_operation.h"
 #include "protocol/point_in_solid.h"
@@ -66,6 +68,27 @@ TEST_F(BooleanResultOrientationTest, EveryFaceOfTheResultFacesOut) {
         EXPECT_NEAR(double(OrientedLoopVolume(*result)), double(c.volume), 1e-9);
         EXPECT_EQ(JoinedFailures(SolidCheckFailures(*result, c.shape)), "");
     }
+}
+
+// A pyramid whose edge lies on a box's top within the tolerance, from a
+// corner of its own to the box's edge: two shells touching along that line.
+// Each faces out by its own shell; a ray from the box's top, beside the
+// pyramid, told the information wrongly which way the top faced.
+TEST_F(BooleanResultOrientationTest, ShellsTouchingAlongAnEdgeFaceOutAndTellTheirVolume) {
+    ASSERT_TRUE(RunProtocolLines({"EW rot,1,Projekt", "  S(2,2,1)"}));
+    Objektdaten* result = CombineWith({"PY4G1 blau,1,Projekt", "  T(1.0,0.0,0.0)",
+                                       "  D(53.793976886996894,-38.899997979093392,24.688281698270853)",
+                                       "  T(3.0,3.0,3.0)", "  D(0.0,0.0,180.0)", "  D(0.0,-0.000243085405363,0.0)",
+                                       "  T(5.000008727895062,4.0,-1.999987272050939)"},
+                                      BooleanUnion);
+    ASSERT_NE(result, nullptr) << model().ErrorText;
+    // The box, 4, and the pyramid over a square of circumradius 1, 1 high.
+    const Extended volume = 4 + 2.0L / 3;
+    EXPECT_NEAR(double(OrientedLoopVolume(*result)), double(volume), 1e-4);
+    EXPECT_NEAR(double(SolidVolume(result)), double(volume), 1e-4);
+    // The settled contact bends faces by less than the tolerance.
+    const SolidShape shape{.planeTolerance = Epsilon, .volumeTolerance = 1e-5L, .touchingShells = true};
+    EXPECT_EQ(JoinedFailures(SolidCheckFailures(*result, shape)), "");
 }
 
 }  // namespace

@@ -316,30 +316,59 @@ std::pair<long, long> GluedCounts(const std::vector<TracedFace>& faces) {
     return {static_cast<long>(places.size()), static_cast<long>(edges.size())};
 }
 
-// A corner of a loop: its face and the edges it joins there.
+// A corner of a loop: its face and the edges it joins there, coming in and
+// going on; the loops run anticlockwise about the face's normal round the
+// face, clockwise round its holes, so the face lies left of them.
 struct Wedge {
     const FaceNode* face;
     const EdgeNode *in, *out;
 };
 
+const PointNode* FarEnd(const EdgeNode* e, const PointNode* at) { return e->startPoint == at ? e->endPoint : e->startPoint; }
+
 Extended OffPlane(const FaceNode* face, const PointNode* p) {
     return std::fabs(VecDot(face->plane.normal, p->position) - face->plane.d) / VecLength(face->plane.normal);
 }
 
-// Two corners' faces lie on each other round the point: the far ends of each
-// one's edges there lie within the tolerance of the other's plane.
+// The angles, anticlockwise about n, the face covers round the point: from
+// its edge going on to its edge coming in.
+std::pair<Extended, Extended> Sector(const Wedge& w, const PointNode* at, const Vector3& n) {
+    const Vector3 u = Unit(Cross(n, std::fabs(n.x) < 0.9L ? Vector3{1, 0, 0} : Vector3{0, 1, 0})), v = Cross(n, u);
+    const auto angle = [&](const EdgeNode* e) {
+        const Vector3 d = FarEnd(e, at)->position - at->position;
+        return std::atan2(VecDot(d, v), VecDot(d, u));
+    };
+    Extended from = angle(w.out), to = angle(w.in);
+    // Seen from the other side, the face covers the other way round.
+    if (VecDot(w.face->plane.normal, n) < 0) std::swap(from, to);
+    Extended sweep = to - from;
+    while (sweep <= 0) sweep += 2 * Pi;
+    return {from, sweep};
+}
+
+// Whether the arcs share more than a rounding.
+bool Overlap(std::pair<Extended, Extended> a, std::pair<Extended, Extended> b) {
+    Extended start = std::fmod(b.first - a.first, 2 * Pi);
+    if (start < 0) start += 2 * Pi;
+    return start < a.second - 1e-9L || start + b.second > 2 * Pi + 1e-9L;
+}
+
+// Two corners lie on each other round the point: each one's
+// edges there end within the tolerance of the other's plane, and the angles
+// they cover overlap.
 bool OnEachOther(const Wedge& a, const Wedge& b, const PointNode* at, Extended tolerance) {
-    const auto farEnd = [at](const EdgeNode* e) { return e->startPoint == at ? e->endPoint : e->startPoint; };
     for (const auto& [face, other] : {std::pair{&a, &b}, std::pair{&b, &a}})
         for (const EdgeNode* e : {other->in, other->out})
-            if (!(OffPlane(face->face, farEnd(e)) <= tolerance)) return false;
-    return true;
+            if (!(OffPlane(face->face, FarEnd(e, at)) <= tolerance)) return false;
+    const Vector3 n = Unit(a.face->plane.normal);
+    return Overlap(Sector(a, at, n), Sector(b, at, n));
 }
 
 // The corners of a shell, one for each fan of its loops round a point: the
-// loops' corners there joined where two share an edge. A shell touching
-// itself at a corner meets it in two fans, as two shells touching there do;
-// fans whose faces lie on each other, a sheet doubled, count once.
+// loops' corners there joined where two share an edge or a face. A shell
+// touching itself at a corner meets it in two fans, as two shells touching
+// there do; fans whose faces lie on each other, a sheet doubled, count once,
+// as do fans a face passing the point twice joins.
 long FanCorners(const std::vector<TracedFace>& faces, const std::vector<std::vector<size_t>>& shell,
                 Extended tolerance) {
     std::map<std::pair<size_t, const PointNode*>, std::vector<Wedge>> corners;
@@ -356,9 +385,12 @@ long FanCorners(const std::vector<TracedFace>& faces, const std::vector<std::vec
         std::iota(parent.begin(), parent.end(), 0);
         const auto join = [&parent](int32_t a, int32_t b) { parent[size_t(RootOf(parent, a))] = RootOf(parent, b); };
         std::map<const EdgeNode*, int32_t> first;
-        for (int32_t w = 0; w < int32_t(wedges.size()); ++w)
+        std::map<const FaceNode*, int32_t> ofFace;
+        for (int32_t w = 0; w < int32_t(wedges.size()); ++w) {
             for (const EdgeNode* e : {wedges[size_t(w)].in, wedges[size_t(w)].out})
                 if (const auto [found, added] = first.emplace(e, w); !added) join(w, found->second);
+            if (const auto [found, added] = ofFace.emplace(wedges[size_t(w)].face, w); !added) join(w, found->second);
+        }
         for (int32_t a = 0; a < int32_t(wedges.size()); ++a)
             for (int32_t b = a + 1; b < int32_t(wedges.size()); ++b)
                 if (RootOf(parent, a) != RootOf(parent, b) &&
