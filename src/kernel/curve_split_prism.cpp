@@ -16,6 +16,7 @@
 #include "platform/view_services.h"
 #include "protocol/object_builder.h"
 #include "protocol/object_store.h"
+#include "protocol/orient_faces.h"
 
 namespace kiv {
 
@@ -74,6 +75,8 @@ Objektdaten* BuildSplitPrism(const Objektdaten& object, const Objektdaten& guide
             if (++k > 2 * n) edge->kind = EdgeAuxiliary;
     }
     TellIfFailed(ComputeFacePlanes(prism), tell);
+    // Its planes face out, as a solid's built by the protocol do.
+    TurnSealedShellOutward(prism);
     RegisterNewObject(prism, tell);
     return prism;
 }
