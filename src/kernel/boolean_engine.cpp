@@ -286,7 +286,7 @@ std::optional<Standing> TryLast(const BooleanOptions& options, const RunControl&
 
 // The runs of one order of the operands: settled, tried again where refused
 // or doubtful.
-Standing RunInOrder(const BooleanOptions& options, const RunControl& control, RefusedInputs& refused) {
+Standing RunTriesInOrder(const BooleanOptions& options, const RunControl& control, RefusedInputs& refused) {
     OperandBackup unsettled;
     const Try every{options.settleContacts ? EveryContactWay : ContactWays{0}};
     RunNotes notes;
@@ -338,6 +338,16 @@ Standing RunInOrder(const BooleanOptions& options, const RunControl& control, Re
     }
     const Doubt doubt = run ? notes.doubt : Doubt::None;
     return {std::move(run), last, doubt, (notes.settledBy & CornerByCorner) != 0};
+}
+
+// Where every try was refused and one of them found the common part too thin
+// to be a solid, that is the refusal given: the faults the others found in a
+// sliver of the tolerance's size follow from its thinness.
+Standing RunInOrder(const BooleanOptions& options, const RunControl& control, RefusedInputs& refused) {
+    Standing standing = RunTriesInOrder(options, control, refused);
+    if (standing.run || Stopped(standing.run.failure())) return standing;
+    if (const std::optional<Failure> thin = refused.RefusalWith(ThinResultMessage)) standing.run = Stop(*thin);
+    return standing;
 }
 
 // The run of the try that stood, made again on the operands as taken: the

@@ -75,4 +75,10 @@ std::optional<Failure> RefusedInputs::RefusalOf(const RunInput& input) const {
     return std::nullopt;
 }
 
+std::optional<Failure> RefusedInputs::RefusalWith(int32_t message) const {
+    for (const auto& [input, failure] : refused_)
+        if (failure.message == message) return failure;
+    return std::nullopt;
+}
+
 }  // namespace kiv

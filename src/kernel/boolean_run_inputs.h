@@ -29,6 +29,8 @@ class RefusedInputs {
 public:
     void Refused(const RunInput& input, const Failure& failure);
     std::optional<Failure> RefusalOf(const RunInput& input) const;
+    // The first refusal with the message, of any input.
+    std::optional<Failure> RefusalWith(int32_t message) const;
 
 private:
     std::vector<std::pair<RunInput, Failure>> refused_;

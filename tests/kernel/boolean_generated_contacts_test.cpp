@@ -89,13 +89,9 @@ const KnownCase KnownFaults[] = {
     {"69:247 | first less second, second first", "refused"},
     {"69:247 | second less first, second first", "refused"},
     {"69:o27 | union", "refused"},
-    {"69:o27 | intersection", "message"},
     {"69:o27 | second less first", "refused"},
     {"69:o27 | union, second first", "refused"},
-    {"69:o27 | intersection, second first", "message"},
     {"69:o27 | second less first, second first", "refused"},
-    {"69:o41 | intersection", "message"},
-    {"69:o41 | intersection, second first", "message"},
     {"69:o42 | union", "refused"},
     {"69:o42 | second less first", "refused"},
     {"69:o42 | union, second first", "refused"},
@@ -162,16 +158,17 @@ TEST_F(BooleanGeneratedContacts, SlitsGroovesAndBentFacesComeOutSound) {
 // face tilted on a box's or an octahedron's face), a seam doubled up to a
 // corner (edge on edge, an edge across a face from its outline), a hole
 // within the tolerance of its face's outer corner (a box in a notch), common
-// parts 1.6e-5 and 2.7e-6 deep once handed back inside out. Those marked made
-// come out right in another way of settling; the others hand back no solid:
-// a refusal, with whatever message.
+// parts 1.6e-5 and 2.7e-6 deep, thinner than the tolerance across, once
+// handed back inside out. Those marked made come out right in another way of
+// settling, or as too thin to be a solid; the others hand back no solid: a
+// refusal, with whatever message.
 TEST_F(BooleanGeneratedContacts, ShellsTouchingThemselvesAtAContactAreNotHandedBack) {
     const struct {
         DrawnScene scene;
         bool made;
     } scenes[] = {{{200, 'c', 2}, true},  {{113, 'c', 234}, false}, {{73, 'c', 39}, false},
                   {{34, 'c', 113}, false}, {{15, 'o', 33}, false},  {{250, 's', 7}, true},
-                  {{201, 'c', 176}, false}, {{227, 'c', 237}, false}};
+                  {{201, 'c', 176}, true}, {{227, 'c', 237}, true}};
     for (const auto& [d, made] : scenes) {
         const GeneratedScene s = Drawn(d);
         ASSERT_TRUE(AsDrawn(s)) << s.id;

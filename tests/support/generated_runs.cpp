@@ -60,9 +60,9 @@ std::string VerdictLog::Summary(const char* what, long seed, long first, long la
     for (size_t k = 1; k < VerdictCount; ++k)
         kinds += (k > 1 ? ", " : "") + std::to_string(kinds_[k]) + " " + VerdictName(static_cast<Verdict>(k));
     char head[160];
-    std::snprintf(head, sizeof head, "%s, seed %ld, scenes %ld to %ld: %d of %d cases failed (%d known): ", what, seed,
-                  first, last, failed_, cases_, listed_);
-    return head + kinds;
+    std::snprintf(head, sizeof head, ", seed %ld, scenes %ld to %ld: %d of %d cases failed (%d known): ", seed, first,
+                  last, failed_, cases_, listed_);
+    return what + (head + kinds);
 }
 
 }  // namespace kiv::test
