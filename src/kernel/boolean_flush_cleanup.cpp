@@ -54,6 +54,7 @@ void RemoveRepeatedEdgeUses(const UseSet& turned) {
             use->mark = 0;
             for (const EdgeUseNode* earlier : Walk(face->firstEdgeUse, face->lastEdgeUse)) {
                 if (earlier == use) break;
+                if (earlier->mark) continue;  // a use that goes repeats nothing
                 const bool parting = use->edge == earlier->edge && turned.count(use) != turned.count(earlier);
                 if (!parting && Repeats(use->edge, earlier->edge)) {
                     use->mark = 1;

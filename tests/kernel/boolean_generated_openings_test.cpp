@@ -7,9 +7,10 @@
 //
 // KIV_OPENING_SEED, KIV_OPENING_FIRST, KIV_OPENING_SCENES and
 // KIV_OPENING_CORNERS (scenes of openings touching at a corner) and
-// KIV_OPENING_EDGES (scenes of holes sharing an edge) choose other scenes; KIV_OPENING_VERDICTS names a file that gets each case's verdict on
-// a line of its own, "seed:index | operation | verdict", for comparing two
-// builds; KIV_OPENING_LINES=1 adds the scene's lines to each failure.
+// KIV_OPENING_EDGES (scenes of holes sharing an edge) choose other scenes;
+// KIV_OPENING_VERDICTS names a file that gets each case's verdict on a line of
+// its own, "seed:index | operation | verdict", for comparing two builds;
+// KIV_OPENING_LINES=1 adds the scene's lines to each failure.
 
 #include <gtest/gtest.h>
 
@@ -32,13 +33,8 @@ namespace {
 constexpr long SuiteSeed = 78, SuiteScenes = 50, SuiteCorners = 30, SuiteEdges = 30;
 
 // The suite's cases the engine still gets wrong, with their verdicts; a case
-// that goes wrong shows as a failure, to be mended or listed here. The union
-// of a box whose two holes share an edge with an L that has a side through
-// that edge is refused.
-const std::vector<KnownCase> KnownFaults{
-    {"78:e11 | union", "refused"},
-    {"78:e11 | union, second first", "refused"},
-};
+// that goes wrong shows as a failure, to be mended or listed here.
+const std::vector<KnownCase> KnownFaults{};
 
 using BooleanGeneratedOpenings = ModelTest;
 

@@ -67,6 +67,14 @@ std::vector<SharedEdgeCase> CasesAt(const Scaled& at) {
          at.TwoHoles(),
          {at.Box("gelb", {4, 4, 1}, {2, 0, 0}), at.Hole(3, 3), at.Hole(4, 2)},
          {22, 22, 6, 6, 8, 8}},
+        // Pockets sharing an edge; the notch's side and the box's lie in the
+        // planes through it, and the union keeps the wedges apart along it.
+        {"pockets under a notch whose sides run through the edge",
+         {at.Box("rot", {2.375L, 2.5L, 2}, {0, 0, 0}), at.Box("blau", {0.5L, 0.875L, 1.5L}, {0.25L, 0.875L, 1}),
+          at.Box("blau", {1.25L, 0.625L, 1.5L}, {0.75L, 1.75L, 1})},
+         {at.Box("gelb", {2.25L, 2.125L, 2.5L}, {0.125L, -0.375L, -0.25L}),
+          at.Box("blau", {1.25L, 2.625L, 1.125L}, {-0.5L, -0.625L, 1.375L})},
+         {14.419921875L, 14.419921875L, 7.02734375L, 7.02734375L, 3.62890625L, 3.763671875L}},
         {"a plug laid flush into one hole",
          {at.Box("rot", {4, 4, 1}, {0, 0, 0}), at.Hole(1, 1), at.Hole(2, 2), at.Diamond()},
          {at.Box("gelb", {1, 1, 0.5L}, {2, 2, 0.25L})},
