@@ -1,13 +1,12 @@
 // Face and surface areas and solid volumes.
 
-#include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "commands/object_information.h"
+#include "core/duplicate_index.h"
 #include "core/intersections.h"
 #include "core/list.h"
-#include "core/duplicate_index.h"
 #include "core/model_state.h"
 #include "geometry/face_shells.h"
 #include "geometry/face_triangulation.h"
@@ -62,22 +61,18 @@ Extended Perimeter(const FaceNode* face) {
     return length;
 }
 
+// Where every face joins a shell whose facing is known and the planes of each
+// shell agree, the planes tell which way the faces face: no probe beside a
+// face, which a shell touching it may mislead, is needed.
+bool PlanesTell(Objektdaten* object) {
+    return PlanesFaceKnownWays(GroupFacesIntoShells(StretchNodes(object->firstFace, object->lastFace)));
+}
+
 // The divergence theorem over faces with outward unit normals n and a point P
 // of their plane: V = Σ (n·(P - O))·A / 3, exact for every closed polyhedron.
 // O is a corner of the solid: about the origin, a solid far from it sums
 // terms so large that its faces' small departures from their planes
 // outweigh its volume.
-// Where every face joins a shell whose facing is known and the planes of each
-// shell agree, the planes tell which way the faces face: no probe beside a face, which a shell
-// touching it may mislead, is needed.
-bool PlanesTell(Objektdaten* object) {
-    const std::vector<FaceNode*> faces = StretchNodes(object->firstFace, object->lastFace);
-    const FaceShells shells = GroupFacesIntoShells(faces);
-    return std::none_of(shells.shell.begin(), shells.shell.end(), [](int32_t s) { return s < 0; }) &&
-           std::none_of(shells.facesOut.begin(), shells.facesOut.end(), [](int8_t out) { return out == 0; }) &&
-           PlanesAgreeWithinShells(shells);
-}
-
 Extended DivergenceSum(Objektdaten* object) {
     const Vector3 o = object->firstPoint ? object->firstPoint->position : Vector3{};
     const bool planesTell = PlanesTell(object);

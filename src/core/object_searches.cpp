@@ -76,6 +76,13 @@ FaceNode* FindDegenerateFace(const Objektdaten* object) {
     return nullptr;
 }
 
+bool FaceUsesEdge(const FaceNode* face, const EdgeNode* edge) {
+    if (!face) return false;
+    for (const EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse))
+        if (use->edge == edge) return true;
+    return false;
+}
+
 bool FaceHasEdgeAt(const Vector3& a, const Vector3& b, const FaceNode* face) {
     if (!face) return false;
     for (const EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse)) {

@@ -30,6 +30,8 @@ EdgeNode* FindNullEdge(const Objektdaten* object);
 // The first face with at most two edges.
 FaceNode* FindDegenerateFace(const Objektdaten* object);
 
+// The face (none: false) uses the edge.
+bool FaceUsesEdge(const FaceNode* face, const EdgeNode* edge);
 // The face's boundary uses an edge between the two positions.
 bool FaceHasEdgeAt(const Vector3& a, const Vector3& b, const FaceNode* face);
 // Another use of the face whose edge has the endpoints of the use's edge.

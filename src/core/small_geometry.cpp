@@ -16,6 +16,13 @@ FacePlanePoint OnFacePlane(const Vector3& p, const Vector3& normal) {
     return {p.x, p.y};
 }
 
+Vector3 AlongFacePlane(Extended u, Extended v, const Vector3& n) {
+    const Extended ax = std::fabs(n.x), ay = std::fabs(n.y), az = std::fabs(n.z);
+    if (ax >= ay && ax >= az) return {-(n.y * u + n.z * v) / n.x, u, v};
+    if (ay >= az) return {v, -(n.z * u + n.x * v) / n.y, u};
+    return {u, v, -(n.x * u + n.y * v) / n.z};
+}
+
 namespace {
 
 // The line from the corner through Q against one side of the triangle: -1 when it misses the side,

@@ -20,6 +20,8 @@ struct FacePlanePoint {
     Extended u = 0, v = 0;
 };
 FacePlanePoint OnFacePlane(const Vector3& p, const Vector3& normal);
+// The direction along the plane of `normal` that OnFacePlane shows as (u, v).
+Vector3 AlongFacePlane(Extended u, Extended v, const Vector3& normal);
 
 // Q against the triangle ABC of its plane: 1 inside, 0 on an edge, -1 outside. Q on corner A gives
 // -1, as there is no line from A through Q; on B or C it gives 0.

@@ -548,11 +548,11 @@ FaceShells GroupFacesIntoShells(const std::vector<FaceNode*>& faces, Extended to
     return shells;
 }
 
-bool PlanesAgreeWithinShells(const FaceShells& shells) {
+bool PlanesFaceKnownWays(const FaceShells& shells) {
     std::vector<int8_t> first(size_t(shells.count), -1);
     for (size_t f = 0; f < shells.shell.size(); ++f) {
         const int32_t s = shells.shell[f];
-        if (s < 0 || shells.facesOut[size_t(s)] == 0) continue;
+        if (s < 0 || shells.facesOut[size_t(s)] == 0) return false;
         int8_t& seen = first[size_t(s)];
         if (seen < 0) seen = int8_t(shells.against[f]);
         else if (seen != shells.against[f]) return false;

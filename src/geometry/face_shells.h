@@ -49,11 +49,10 @@ struct FaceShells {
 FaceShells GroupFacesIntoShells(const std::vector<FaceNode*>& faces, Extended tolerance = Epsilon,
                                 size_t context = SIZE_MAX);
 
-// Whether within every shell whose facing is known the faces' planes agree
-// with one another: none must turn unless all of its shell do. Elsewhere the
-// joins through edges of more than two faces may pair them otherwise; faces
-// in no shell are not asked.
-bool PlanesAgreeWithinShells(const FaceShells& shells);
+// Whether every face joins a shell whose facing is known and within each
+// shell the faces' planes agree with one another: none must turn unless all
+// of its shell do. Then the planes tell which way every face faces.
+bool PlanesFaceKnownWays(const FaceShells& shells);
 
 // Where the faces form one sealed shell whose facing is known, per face 1
 // where its plane must turn to face out of the volume the shell bounds;

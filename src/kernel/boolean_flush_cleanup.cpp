@@ -5,6 +5,7 @@
 
 #include "core/duplicate_index.h"
 #include "core/model_state.h"
+#include "core/object_searches.h"
 #include "kernel/boolean_reorganisation_edits.h"
 #include "kernel/boolean_working_lists.h"
 
@@ -29,20 +30,13 @@ std::vector<FaceNode*> FirstFacesOfPairs() {
     return faces;
 }
 
-bool Holds(const FaceNode* face, const EdgeNode* edge) {
-    if (!face) return false;
-    for (const EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse))
-        if (use->edge == edge) return true;
-    return false;
-}
-
 // An edge that repeats an earlier one: the same ends and the same faces; or,
 // where shells touch along the earlier one and more than two faces hold it,
 // the faces it names hold the earlier one too.
 bool Repeats(const EdgeNode* edge, const EdgeNode* earlier) {
     if (EdgesCoincideWithSameFaces(edge, earlier)) return true;
     return edge != earlier && edge->face1 != edge->face2 && EdgesCoincide(edge, earlier) &&
-           Holds(edge->face1, earlier) && Holds(edge->face2, earlier);
+           FaceUsesEdge(edge->face1, earlier) && FaceUsesEdge(edge->face2, earlier);
 }
 
 void RemoveRepeatedEdgeUses(const UseSet& turned) {

@@ -8,6 +8,7 @@
 
 #include "core/edge_face_lists.h"
 #include "core/list.h"
+#include "core/small_geometry.h"
 #include "core/union_roots.h"
 #include "geometry/face_corner_pairs.h"
 #include "kernel/boolean_shells_near.h"
@@ -39,20 +40,11 @@ std::vector<Arc> SharedArcs(const CornerSector& a, const CornerSector& b) {
     return arcs;
 }
 
-// The direction in space along the plane of `normal` that OnFacePlane
-// shows as (u, v).
-Vector3 Lifted(Extended u, Extended v, const Vector3& n) {
-    const Extended ax = std::fabs(n.x), ay = std::fabs(n.y), az = std::fabs(n.z);
-    if (ax >= ay && ax >= az) return {-(n.y * u + n.z * v) / n.x, u, v};
-    if (ay >= az) return {v, -(n.z * u + n.x * v) / n.y, u};
-    return {u, v, -(n.x * u + n.y * v) / n.z};
-}
-
 // How close a face of normal `m` through the corner comes to one of normal
 // `n` across the arc, at `reach` from the corner in n's plane coordinates.
 Extended NearestGap(const Arc& arc, const Vector3& n, const Vector3& m, Extended reach) {
     const Vector3 across = Unit(m);
-    const Extended a = VecDot(across, Lifted(1, 0, n)), b = VecDot(across, Lifted(0, 1, n));
+    const Extended a = VecDot(across, AlongFacePlane(1, 0, n)), b = VecDot(across, AlongFacePlane(0, 1, n));
     // a cos t + b sin t: none where the arc holds a direction along both planes.
     Extended t = std::fmod(std::atan2(b, a) + Pi / 2 - arc.start, Pi);
     if (t < 0) t += Pi;

@@ -269,7 +269,7 @@ Status CheckDoubts(BooleanRun& run, const Signs& signs, const FacesNearContacts&
     else if (!FacesNearJoinClosedShells(near, tolerance)) run.doubt = Doubt::Open;
     else if (settled && (signs.moved > tolerance || signs.joinedBeyond || signs.bend > tolerance))
         run.doubt = Doubt::Some;
-    if (run.doubt != Doubt::None && settled) return Fail(Fault::NoResult, 67);
+    if (run.doubt != Doubt::None && settled) return Fail(Fault::NoResult, NoSolidMessage);
     return Done{};
 }
 
@@ -297,7 +297,7 @@ Status CheckShells(BooleanRun& run, const FacesNearContacts& near, const FaceSet
         const auto at = std::find(faces.begin(), faces.end(), face);
         return at == faces.end() ? -1 : shells.shell[size_t(at - faces.begin())];
     };
-    if (FansNearOverlap(near, shellOf, pointTolerance)) return Fail(Fault::NoResult, 67);
+    if (FansNearOverlap(near, shellOf, pointTolerance)) return Fail(Fault::NoResult, NoSolidMessage);
     run.faceTurns = ShellTurns(faces, shells, pointTolerance);
     return Done{};
 }

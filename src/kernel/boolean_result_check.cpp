@@ -23,7 +23,6 @@ namespace {
 
 constexpr int32_t MissingUsesCode = 166;
 constexpr int32_t SurplusUsesCode = 167;
-constexpr int32_t OpenBoundaryCode = 67;
 
 Failure Refused(int32_t code, std::string text = {}) { return Fail(Fault::NoResult, code, std::move(text)); }
 
@@ -208,9 +207,9 @@ Status CheckBooleanResult(Extended planeTolerance, Extended* largestBend) {
         if (Status checked = CheckFace(face, planeTolerance, bend); !checked) return checked;
     if (largestBend) *largestBend = bend;
     for (const EdgeNode* edge : Walk(m.EdgeListHead, m.EdgeListTail))
-        if (!edge->face1 || !edge->face2) return Refused(OpenBoundaryCode);
+        if (!edge->face1 || !edge->face2) return Refused(NoSolidMessage);
     // The plane slack lets through faces that no longer fit together.
-    if (!ResultBoundaryCloses()) return Refused(OpenBoundaryCode);
+    if (!ResultBoundaryCloses()) return Refused(NoSolidMessage);
     return Done{};
 }
 

@@ -42,6 +42,9 @@ void CentreBentPlanes(Extended tolerance);
 
 // The message of a result too thin to be a solid.
 inline constexpr int32_t ThinResultMessage = 62;
+// The message of a result whose faces bound no solid: "at least one edge
+// belongs to one plane only".
+inline constexpr int32_t NoSolidMessage = 67;
 
 // A face whose use list is shorter (code 166) or longer (167) than its edge
 // count by `difference`, in the given language (0 English, 1 German).

@@ -2,12 +2,11 @@
 
 #include "core/list.h"
 #include "kernel/boolean_engine.h"
+#include "kernel/boolean_result_check.h"
 
 namespace kiv {
 
 namespace {
-
-constexpr int32_t NoSolidMessage = 67;
 
 bool Within(const BoundingBox& inner, const BoundingBox& outer, Extended margin) {
     return inner.xMin >= outer.xMin - margin && inner.xMax <= outer.xMax + margin &&

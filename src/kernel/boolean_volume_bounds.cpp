@@ -16,8 +16,6 @@ namespace kiv {
 
 namespace {
 
-constexpr int32_t NoSolidMessage = 67;
-
 // The volume the shells bound: a shell within no other's box is material
 // inside; one within another's may bound a cavity.
 VolumeRange ShellsVolume(const std::vector<FaceNode*>& faces, const FaceShells& shells, Extended pointTolerance) {
@@ -105,15 +103,13 @@ bool VolumeByPlanes(int32_t mode, const std::vector<FaceNode*>& faces, Extended&
 bool MeasureShells(const Objektdaten* operand, Extended pointTolerance, Extended& volume, Extended& area) {
     const std::vector<FaceNode*> faces = StretchNodes(operand->firstFace, operand->lastFace);
     const FaceShells shells = GroupFacesIntoShells(faces, pointTolerance);
+    if (!PlanesFaceKnownWays(shells)) return false;
     volume = area = 0;
     std::vector<int8_t> sense(size_t(shells.count), 0);
     for (size_t f = 0; f < faces.size(); ++f) {
-        const int32_t s = shells.shell[f];
-        if (s < 0 || shells.facesOut[size_t(s)] == 0) return false;
         // As built, an operand's planes face out of it.
-        const int8_t here = int8_t(shells.facesOut[size_t(s)] * (shells.against[f] ? -1 : 1));
-        if (sense[size_t(s)] != 0 && sense[size_t(s)] != here) return false;
-        sense[size_t(s)] = here;
+        const int32_t s = shells.shell[f];
+        sense[size_t(s)] = int8_t(shells.facesOut[size_t(s)] * (shells.against[f] ? -1 : 1));
         std::vector<FaceTriangle> triangles;
         if (!BuildFaceTriangles(faces[f], triangles)) return false;
         for (const FaceTriangle& t : triangles) area += SpaceTriangleArea(t.a, t.b, t.c);

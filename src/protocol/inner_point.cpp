@@ -9,6 +9,7 @@
 #include "core/intersections.h"
 #include "core/list.h"
 #include "core/model_state.h"
+#include "core/object_searches.h"
 #include "geometry/oriented_box_tree.h"
 
 namespace kiv {
@@ -22,12 +23,6 @@ void EdgeRange(const Objektdaten* object, EdgeNode*& first, EdgeNode*& last) {
 
 Vector3 EdgeMidpoint(const EdgeNode* edge) {
     return Midpoint(edge->startPoint->position, edge->endPoint->position);
-}
-
-bool FaceUsesEdge(const FaceNode* face, const EdgeNode* edge) {
-    for (const EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse))
-        if (use->edge == edge) return true;
-    return false;
 }
 
 bool ShareFace(const EdgeNode* a, const EdgeNode* b) {

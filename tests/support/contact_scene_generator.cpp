@@ -414,7 +414,7 @@ GeneratedScene GenerateContactScene(uint64_t seed, int index) {
 
 GeneratedScene GenerateOutlineContactScene(uint64_t seed, int index) {
     // Apart from the other scenes' draws of the same seed and index.
-    Draw draw(Mixed(Mixed(seed) ^ Mixed(static_cast<uint64_t>(index) + 0x0E7A1111ULL)));
+    Draw draw = SceneDraw(seed, index, 0x0E7A1111ULL);
     const OutlineDesign design = DrawOutlineDesign(draw);
     return DrawnScene([&] { return PlaceAcrossOutline(design, draw); }, seed, "o" + std::to_string(index));
 }

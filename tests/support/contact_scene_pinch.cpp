@@ -108,7 +108,7 @@ GeneratedScene Place(const Design& d, Draw& draw) {
 
 GeneratedScene GeneratePinchScene(uint64_t seed, int index) {
     // Apart from the other scenes' draws of the same seed and index.
-    Draw draw(Mixed(Mixed(seed) ^ Mixed(static_cast<uint64_t>(index) + 0x91AC4E5ULL)));
+    Draw draw = SceneDraw(seed, index, 0x91AC4E5ULL);
     const Design design = DrawDesign(draw);
     return DrawnScene([&] { return Place(design, draw); }, seed, "p" + std::to_string(index));
 }

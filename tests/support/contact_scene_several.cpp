@@ -181,7 +181,7 @@ GeneratedScene Place(const Design& d, Draw& draw) {
 
 GeneratedScene GenerateSeveralContactsScene(uint64_t seed, int index) {
     // Apart from the single contacts' draws of the same seed and index.
-    Draw draw(Mixed(Mixed(seed) ^ Mixed(static_cast<uint64_t>(index) + 0x5E7E4A1ULL)));
+    Draw draw = SceneDraw(seed, index, 0x5E7E4A1ULL);
     const Design design = DrawDesign(draw);
     return DrawnScene([&] { return Place(design, draw); }, seed, "s" + std::to_string(index));
 }

@@ -11,4 +11,8 @@ uint64_t Mixed(uint64_t x) {
 
 Draw SceneDraw(uint64_t seed, int index) { return Draw(Mixed(seed ^ Mixed(static_cast<uint64_t>(index)))); }
 
+Draw SceneDraw(uint64_t seed, int index, uint64_t salt) {
+    return Draw(Mixed(Mixed(seed) ^ Mixed(static_cast<uint64_t>(index) + salt)));
+}
+
 }  // namespace kiv::test

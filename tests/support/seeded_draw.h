@@ -29,5 +29,8 @@ uint64_t Mixed(uint64_t x);
 
 // The draw of one scene of a seed.
 Draw SceneDraw(uint64_t seed, int index);
+// The draw of one scene of a kind that `salt` tells apart from the other
+// kinds' draws of the same seed and index.
+Draw SceneDraw(uint64_t seed, int index, uint64_t salt);
 
 }  // namespace kiv::test
