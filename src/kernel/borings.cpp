@@ -71,9 +71,10 @@ Extended Turn(const Vector3& a, const Vector3& b, const Vector3& c, const Vector
     return VecDot(Cross(b - a, c - b), u);
 }
 
-// A corner closer to a side's line than this share of the section's reach
-// (its size and its distance from the origin) lies on that line: rounding
-// moves the corners of a section drawn in space off the lines they share.
+// A corner closer to a side's line than this share of the section's size
+// lies on that line: rounding moves the corners of a section drawn in space
+// off the lines they share. Its size alone sets the share, so that a section
+// is judged alike wherever it lies.
 constexpr Extended OnLineShare = 1e-9L;
 
 // The side of the line a b that p lies on, seen along u: 0 on the line.
@@ -102,16 +103,16 @@ bool SidesMeet(const Vector3& a, const Vector3& b, const Vector3& c, const Vecto
     return abc * abd <= 0 && cda * cdb <= 0;
 }
 
-Extended SectionReach(const std::vector<Vector3>& section) {
-    Extended reach = 0;
-    for (size_t k = 0; k < section.size(); ++k)
-        reach = std::max({reach, VecLength(section[k]), VecLength(section[(k + 1) % section.size()] - section[k])});
-    return reach;
+// How far the corners lie from the first: the same when turned or moved.
+Extended SectionSize(const std::vector<Vector3>& section) {
+    Extended size = 0;
+    for (const Vector3& corner : section) size = std::max(size, VecLength(corner - section[0]));
+    return size;
 }
 
 bool SidesCross(const std::vector<Vector3>& section, const Vector3& u) {
     const size_t n = section.size();
-    const Extended tolerance = OnLineShare * SectionReach(section);
+    const Extended tolerance = OnLineShare * SectionSize(section);
     for (size_t i = 0; i < n; ++i)
         for (size_t j = i + 2; j < n; ++j) {
             if (i == 0 && j == n - 1) continue;  // neighbours through the closing side

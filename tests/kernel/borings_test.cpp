@@ -30,8 +30,6 @@
 namespace kiv::test {
 namespace {
 
-using Borings = PickSceneTest;
-
 // The regular n-gon of circumradius r has the area n·r²·sin(2π/n)/2.
 Extended RegularArea(int n, Extended r) { return n * r * r * std::sin(2 * Pi / n) / 2; }
 
@@ -73,6 +71,24 @@ void ExpectSoundResult(Objektdaten& result, Extended volume, ShapeCounts counts,
     EXPECT_EQ(got.edges, counts.edges);
     EXPECT_EQ(got.faces, counts.faces);
 }
+
+class Borings : public PickSceneTest {
+protected:
+    // The section drilled along `along` through the first object leaves `left`;
+    // where `left` is 0 it is refused as a section whose sides cross, and told so.
+    void ExpectDrilledOrCrossing(const std::vector<Vector3>& section, const Vector3& along, Extended left,
+                                 Extended tolerance) {
+        ui.clear();
+        const Drilled drilled = DrillFirstObject(section, along, false, false);
+        EXPECT_EQ(drilled.done, left > 0);
+        ASSERT_EQ(model().ObjectCount, 1);
+        if (drilled.done) ExpectSoundResult(*drilled.result, left, {-1, 0, 0}, 1, tolerance);
+        std::vector<std::string> told;
+        for (const MessageRequest& message : ui.messages()) told.push_back(message.text);
+        const std::string crossing = "The sides of the cross-section cross each other.";
+        EXPECT_EQ(told, drilled.done ? std::vector<std::string>{} : std::vector<std::string>{crossing});
+    }
+};
 
 // An L of area 12 in a plane across x: the square [3,7]² without its corner [5,7]².
 std::vector<Vector3> LSection(Extended x) {
@@ -211,13 +227,16 @@ std::vector<Vector3> Flat(const std::vector<std::pair<Extended, Extended>>& corn
     return section;
 }
 
-// The slab and its section turned by D(0,0,30), then D(25,0,0), and moved far.
-const ObjectLines TurnedFar{"  D(0,0,30)", "  D(25,0,0)", "  T(1000,-2000,500)"};
-Vector3 TurnedFarPoint(const Vector3& p) {
+// p turned by D(0,0,30), then D(25,0,0), and moved by shift.
+Vector3 TurnedPoint(const Vector3& p, const Vector3& shift) {
     const Extended c = std::cos(Pi / 6), s = std::sin(Pi / 6), c2 = std::cos(25 * Pi / 180), s2 = std::sin(25 * Pi / 180);
     const Vector3 z{c * p.x - s * p.y, s * p.x + c * p.y, p.z};
-    return Vector3{z.x, c2 * z.y - s2 * z.z, s2 * z.y + c2 * z.z} + Vector3{1000, -2000, 500};
+    return Vector3{z.x, c2 * z.y - s2 * z.z, s2 * z.y + c2 * z.z} + shift;
 }
+
+// The slab and its section turned so and moved far.
+const ObjectLines TurnedFar{"  D(0,0,30)", "  D(25,0,0)", "  T(1000,-2000,500)"};
+Vector3 TurnedFarPoint(const Vector3& p) { return TurnedPoint(p, {1000, -2000, 500}); }
 
 // Sections with sides on one line that share no point (the arms of a U, the
 // teeth of a comb, the ends of a dumbbell, corners in a row) drill through
@@ -226,7 +245,6 @@ Vector3 TurnedFarPoint(const Vector3& p) {
 // are refused as sides that cross.
 TEST_F(Borings, SectionsWithSidesOnOneLineDrill) {
     prefs().CurrentLanguage = 0;
-    const std::string crossing = "The sides of the cross-section cross each other.";
     struct Case {
         const char* name;
         std::vector<Vector3> section;
@@ -269,14 +287,67 @@ TEST_F(Borings, SectionsWithSidesOnOneLineDrill) {
             }
             Build(slab);
             ASSERT_TRUE(ObjectHasPoint(TurnedFarPoint({4, 4, 1}), model().ObjectListHead) == turned);
-            ui.clear();
-            const Drilled drilled = DrillFirstObject(section, along, false, false);
-            EXPECT_EQ(drilled.done, c.area > 0);
-            ASSERT_EQ(model().ObjectCount, 1);
-            if (drilled.done) ExpectSoundResult(*drilled.result, 16 - c.area, {-1, 0, 0}, 1, 1e-6L);
-            std::vector<std::string> told;
-            for (const MessageRequest& message : ui.messages()) told.push_back(message.text);
-            EXPECT_EQ(told, drilled.done ? std::vector<std::string>{} : std::vector<std::string>{crossing});
+            ExpectDrilledOrCrossing(section, along, c.area > 0 ? 16 - c.area : 0, 1e-6L);
+            StartAfresh();
+        }
+    }
+}
+
+// The U [0.5,3.5]² less a slot from y = 1.5 up through its top, the slot's
+// sides running from x = leftTop at the top to leftBottom at its foot, and
+// from rightBottom to rightTop.
+std::vector<Vector3> USection(Extended leftTop, Extended leftBottom, Extended rightBottom, Extended rightTop) {
+    return Flat({{0.5L, 0.5L}, {3.5L, 0.5L}, {3.5L, 3.5L}, {rightTop, 3.5L}, {rightBottom, 1.5L}, {leftBottom, 1.5L},
+                 {leftTop, 3.5L}, {0.5L, 3.5L}});
+}
+
+// A section is judged by its own shape, not by its distance from the origin:
+// a U whose slot is 1.2e-5 or 1e-4 wide drills the cube [0,4]³ along z alike
+// at the origin, moved near 1e4 and turned there, leaving 64 − 4·(9 − 2·gap),
+// 28.000096 for the narrower slot; a U whose slot's sides cross, or overlap
+// at its top, is refused in every place.
+TEST_F(Borings, SectionsDrillAlikeFarFromTheOrigin) {
+    prefs().CurrentLanguage = 0;
+    struct Placement {
+        const char* name;
+        ObjectLines lines;
+        bool turned;
+        Vector3 shift;
+        Vector3 Place(const Vector3& p) const { return turned ? TurnedPoint(p, shift) : p + shift; }
+    };
+    const Vector3 far{10000, -10000, 10000};
+    const Placement placements[] = {
+        {"at the origin", {}, false, {0, 0, 0}},
+        {"moved near 1e4", {"  T(10000,-10000,10000)"}, false, far},
+        {"turned and moved near 1e4", {"  D(0,0,30)", "  D(25,0,0)", "  T(10000,-10000,10000)"}, true, far},
+    };
+    struct Case {
+        const char* name;
+        std::vector<Vector3> section;
+        Extended left;  // 0: refused
+    };
+    const Extended narrow = 1.2e-5L, wide = 1e-4L;
+    const Case cases[] = {
+        {"a slot 1.2e-5 wide", USection(2 - narrow / 2, 2 - narrow / 2, 2 + narrow / 2, 2 + narrow / 2),
+         64 - 4 * (9 - 2 * narrow)},
+        {"a slot 1e-4 wide", USection(2 - wide / 2, 2 - wide / 2, 2 + wide / 2, 2 + wide / 2),
+         64 - 4 * (9 - 2 * wide)},
+        {"a slot whose sides cross, their ends 1.2e-5 apart",
+         USection(2 - narrow / 2, 2 + narrow / 2, 2 - narrow / 2, 2 + narrow / 2), 0},
+        {"a slot whose sides overlap by 1.2e-5 at its top",
+         USection(2 + narrow / 2, 2 + narrow / 2, 2 - narrow / 2, 2 - narrow / 2), 0},
+    };
+    EXPECT_NEAR(cases[0].left, 28.000096L, 1e-12L);
+    for (const Case& c : cases) {
+        for (const Placement& place : placements) {
+            SCOPED_TRACE(std::string(c.name) + ", " + place.name);
+            ObjectLines cube = BoxLines({0, 0, 0}, {4, 4, 4});
+            cube.insert(cube.end(), place.lines.begin(), place.lines.end());
+            Build(cube);
+            ASSERT_TRUE(ObjectHasPoint(place.Place({4, 4, 4}), model().ObjectListHead));
+            std::vector<Vector3> section = c.section;
+            for (Vector3& corner : section) corner = place.Place(corner);
+            ExpectDrilledOrCrossing(section, place.Place({0, 0, 1}) - place.Place({0, 0, 0}), c.left, 1e-9L);
             StartAfresh();
         }
     }
