@@ -216,9 +216,10 @@ void UnsealCrowdedSides(const std::vector<Run>& runs, const Joins& joins, StlJoi
     }
 }
 
-}  // namespace
-
-bool JoinStlFaces(const std::vector<StlFace>& faces, const CancelCheck& cancelled, StlJoinedSets& joined) {
+// Every face's boundary runs, ordered by side, and its cones; false when
+// cancelled.
+bool FaceBoundaries(const std::vector<StlFace>& faces, const CancelCheck& cancelled, std::vector<Run>& bySide,
+                    std::vector<Cones>& cones) {
     size_t triangles = 0;
     for (const StlFace& face : faces) triangles += face.triangles.size();
     // A closed surface of triangles has about half as many corners.
@@ -226,20 +227,36 @@ bool JoinStlFaces(const std::vector<StlFace>& faces, const CancelCheck& cancelle
     SideNumbers sides(3 * triangles / 2);
     std::vector<Run> runs, boundaries;
     boundaries.reserve(3 * triangles);
-    std::vector<Cones> cones(faces.size());
-    Vector3 apex{};
-    for (const StlFace& face : faces)
-        if (!face.triangles.empty()) {
-            apex = face.triangles.front().a;
-            break;
-        }
+    cones.assign(faces.size(), {});
+    const auto first = std::find_if(faces.begin(), faces.end(), [](const StlFace& f) { return !f.triangles.empty(); });
+    const Vector3 apex = first == faces.end() ? Vector3{} : first->triangles.front().a;
     for (size_t f = 0; f < faces.size(); ++f) {
         if (cancelled && cancelled()) return false;
         runs.clear();
         AddFaceRuns(faces[f], int32_t(f), apex, corners, runs, cones[f]);
         AddBoundary(runs, sides, boundaries);
     }
-    runs = BySide(boundaries, sides.size());
+    bySide = BySide(boundaries, sides.size());
+    return true;
+}
+
+// The set's volume and size, and whether it is sealed but for sides of more
+// than two faces.
+void SumSet(const Joins& joins, const std::vector<Cones>& cones, const StlJoinedSets& joined, StlJoinedSet& set) {
+    set.sealed = set.agrees;
+    for (const size_t f : set.faces) {
+        set.sealed = set.sealed && !joins.open[f];
+        set.volume += joined.turned[f] ? -cones[f].volume : cones[f].volume;
+        set.size += cones[f].size;
+    }
+}
+
+}  // namespace
+
+bool JoinStlFaces(const std::vector<StlFace>& faces, const CancelCheck& cancelled, StlJoinedSets& joined) {
+    std::vector<Run> runs;
+    std::vector<Cones> cones;
+    if (!FaceBoundaries(faces, cancelled, runs, cones)) return false;
     const Joins joins = JoinBoundaries(runs, faces.size());
     joined.sets.clear();
     joined.setOf.assign(faces.size(), -1);
@@ -249,13 +266,7 @@ bool JoinStlFaces(const std::vector<StlFace>& faces, const CancelCheck& cancelle
         const auto number = int32_t(joined.sets.size());
         joined.sets.emplace_back();
         ReachSet(seed, joins, number, joined);
-        StlJoinedSet& set = joined.sets.back();
-        set.sealed = set.agrees;
-        for (const size_t f : set.faces) {
-            set.sealed = set.sealed && !joins.open[f];
-            set.volume += joined.turned[f] ? -cones[f].volume : cones[f].volume;
-            set.size += cones[f].size;
-        }
+        SumSet(joins, cones, joined, joined.sets.back());
     }
     UnsealCrowdedSides(runs, joins, joined);
     return true;
