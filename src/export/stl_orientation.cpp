@@ -82,36 +82,49 @@ Vector3 CentreOfLargest(const std::vector<StlFace>& faces, const StlJoinedSet& s
     return Centroid(*largest);
 }
 
+// The sets that enclose a volume, each with its box.
+struct Enclosing {
+    std::vector<size_t> sets;
+    std::vector<Box> boxes;
+};
+
+// The side of the enclosing set k against the others: turned where the
+// centre of its largest triangle lies within an odd number of them.
+int NestedSide(const std::vector<StlFace>& faces, const StlJoinedSets& joined, const Enclosing& enclosing, size_t k,
+               int side, std::vector<const StlFace*>& around) {
+    const Vector3 p = CentreOfLargest(faces, joined.sets[enclosing.sets[k]]);
+    around.clear();
+    for (size_t j = 0; j < enclosing.sets.size(); ++j)
+        if (j != k && enclosing.boxes[j].Holds(p))
+            for (const size_t f : joined.sets[enclosing.sets[j]].faces) around.push_back(&faces[f]);
+    if (around.empty()) return side;
+    const int parity = CrossingParity(p, around);
+    return parity < 0 ? 0 : parity == 1 ? -side : side;
+}
+
 // A set that encloses a volume and lies within an odd number of others is a
 // cavity, and faces into its volume. Where no ray tells, or faces of no such
 // set lie about it, it is left to the probes (side 0).
 void SettleNesting(const std::vector<StlFace>& faces, const StlJoinedSets& joined, std::vector<int>& sides) {
-    std::vector<size_t> enclosing;
+    const auto count = size_t(std::count_if(sides.begin(), sides.end(), [](int side) { return side != 0; }));
+    if (count < 2 && count == sides.size()) return;
+    Enclosing enclosing;
     Box loose;
     for (size_t s = 0; s < sides.size(); ++s) {
-        if (sides[s] != 0) enclosing.push_back(s);
-        else for (const size_t f : joined.sets[s].faces) loose.Take(faces[f]);
-    }
-    if (enclosing.size() < 2 && enclosing.size() == sides.size()) return;
-    std::vector<Box> boxes(enclosing.size());
-    for (size_t k = 0; k < enclosing.size(); ++k)
-        for (const size_t f : joined.sets[enclosing[k]].faces) boxes[k].Take(faces[f]);
-    std::vector<int> settled(sides);
-    std::vector<const StlFace*> around;
-    for (size_t k = 0; k < enclosing.size(); ++k) {
-        const size_t s = enclosing[k];
-        const Vector3 p = CentreOfLargest(faces, joined.sets[s]);
-        if (loose.Holds(p)) {
-            settled[s] = 0;
+        if (sides[s] == 0) {
+            for (const size_t f : joined.sets[s].faces) loose.Take(faces[f]);
             continue;
         }
-        around.clear();
-        for (size_t j = 0; j < enclosing.size(); ++j)
-            if (j != k && boxes[j].Holds(p))
-                for (const size_t f : joined.sets[enclosing[j]].faces) around.push_back(&faces[f]);
-        if (around.empty()) continue;
-        const int parity = CrossingParity(p, around);
-        settled[s] = parity < 0 ? 0 : parity == 1 ? -sides[s] : sides[s];
+        enclosing.sets.push_back(s);
+        enclosing.boxes.emplace_back();
+        for (const size_t f : joined.sets[s].faces) enclosing.boxes.back().Take(faces[f]);
+    }
+    std::vector<int> settled(sides);
+    std::vector<const StlFace*> around;
+    for (size_t k = 0; k < enclosing.sets.size(); ++k) {
+        const size_t s = enclosing.sets[k];
+        const bool amidLoose = loose.Holds(CentreOfLargest(faces, joined.sets[s]));
+        settled[s] = amidLoose ? 0 : NestedSide(faces, joined, enclosing, k, sides[s], around);
     }
     sides = std::move(settled);
 }
