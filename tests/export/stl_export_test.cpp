@@ -301,7 +301,7 @@ Objektdaten* BuiltStored(const std::string& name, const StoredSolid& solid) {
 
 // A base of 5 by 1 with four fins 1 high and 1 apart, each 1.5e-6 thick,
 // extruded by 1; the fins' faces stored facing into the fins.
-Objektdaten* ThinComb() {
+StoredSolid CombText() {
     constexpr Extended Thin = 0.0000015L;
     std::vector<std::array<Extended, 2>> profile{{0, 0}, {5, 0}, {5, 1}};
     std::vector<int> inward;
@@ -312,6 +312,20 @@ Objektdaten* ThinComb() {
     profile.push_back({0, 1});
     StoredSolid comb;
     AddPrism(comb, profile, inward);
+    return comb;
+}
+
+Objektdaten* ThinComb() { return BuiltStored("KAMM", CombText()); }
+
+// The comb with the end of its base at x = 5 moved off by 1e-9, corners and
+// all: no side of that face is another's, and the faces join a set that
+// encloses no volume. (In the file's floats the gap closes.)
+Objektdaten* CombWithItsEndApart() {
+    StoredSolid comb = CombText();
+    constexpr Extended X = 5.000000001L;
+    const int a = comb.Point(X, 0, 0), b = comb.Point(X, 1, 0), c = comb.Point(X, 1, 1), d = comb.Point(X, 0, 1);
+    // After the bottom and the top, the side from (5, 0) to (5, 1).
+    comb.faces[3] = {comb.Edge(a, b), comb.Edge(b, c), comb.Edge(c, d), comb.Edge(d, a)};
     return BuiltStored("KAMM", comb);
 }
 
@@ -355,6 +369,7 @@ struct ThinWallCase {
 
 const ThinWallCase ThinWalls[] = {
     {"a comb of fins 1.5e-6 thick stored facing into them", ThinComb, 5 + 4 * 0.0000015},
+    {"that comb with the end of its base apart, left to probes", CombWithItsEndApart, 5 + 4 * 0.0000015},
     {"a checkerboard of holes in a turned box", CheckerboardInTurnedBox, 6.5},
     {"an L with a cavity", LWithACavity, 23},
     {"a cavity with an island stored facing out of each cube", NestedCubes, 216 - 64 + 8},
