@@ -1,6 +1,7 @@
-// The binary STL export of a scene of about 100,000 faces: spheres (convex)
-// and ring tori (closed, not convex: every face's normal is decided by a
-// point-in-solid test), from collecting the facets to the renamed file.
+// The binary STL export, from collecting the facets to the renamed file: a
+// scene of about 100,000 faces of spheres (convex) and ring tori (closed, not
+// convex: their faces are turned outwards together), and one torus of 40,000
+// faces.
 
 #include <benchmark/benchmark.h>
 
@@ -10,16 +11,12 @@
 
 #include "core/model_state.h"
 #include "export/stl_export.h"
+#include "fresh_protocol_run.h"
 #include "sphere_torus_scene.h"
 
 namespace {
 
-void ExportScene(benchmark::State& state) {
-    const int goal = static_cast<int>(state.range(0));
-    if (!bench::BuildSphereTorusScene(goal, [](const kiv::Objektdaten& o) { return o.faceCount; })) {
-        state.SkipWithError(kiv::model().ErrorText.c_str());
-        return;
-    }
+void ExportModel(benchmark::State& state) {
     const std::string path = (std::filesystem::temp_directory_path() / "kiv_stl_export_bench.stl").string();
     for (auto _ : state)
         if (kiv::ExportStl(path) != kiv::StlExportResult::Written) state.SkipWithError("the export failed");
@@ -29,6 +26,27 @@ void ExportScene(benchmark::State& state) {
     kiv::FinaliseAll();
 }
 
+void ExportScene(benchmark::State& state) {
+    const int goal = static_cast<int>(state.range(0));
+    if (!bench::BuildSphereTorusScene(goal, [](const kiv::Objektdaten& o) { return o.faceCount; })) {
+        state.SkipWithError(kiv::model().ErrorText.c_str());
+        return;
+    }
+    ExportModel(state);
+}
+
 BENCHMARK(ExportScene)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void ExportTorus(benchmark::State& state) {
+    const std::string divisions = std::to_string(state.range(0));
+    if (!kiv::bench::RunFreshProtocol({"TORUS blau,1,Projekt", "  DEF(0.5," + divisions + ",2,360," + divisions + ")"})) {
+        state.SkipWithError(kiv::model().ErrorText.c_str());
+        return;
+    }
+    ExportModel(state);
+}
+
+// 200 by 200 faces.
+BENCHMARK(ExportTorus)->Arg(200)->Unit(benchmark::kMillisecond);
 
 }  // namespace

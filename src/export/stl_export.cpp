@@ -66,9 +66,7 @@ bool TriangulateFaces(Objektdaten* object, FacetRun& run, std::vector<StlFace>& 
 // A closed solid that is not convex has its faces turned outwards first.
 bool OrientFaces(Objektdaten* object, FacetRun& run, std::vector<StlFace>& faces) {
     if (!object->modelled || object->convex) return true;
-    FaceBoxIndex index;
-    index.Build(object->firstFace, object->lastFace, Epsilon);
-    return OrientStlFaces(object, faces, index, [&run] {
+    return OrientStlFaces(object, faces, [&run] {
         LetEventsThrough(run);
         return EscapePressed();
     });

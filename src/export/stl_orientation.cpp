@@ -1,12 +1,12 @@
 #include "export/stl_orientation.h"
 
 #include <algorithm>
-#include <array>
-#include <cstdint>
-#include <deque>
-#include <map>
 #include <utility>
 
+#include "export/stl_crossings.h"
+#include "export/stl_joined_sets.h"
+#include "geometry/face_box_index.h"
+#include "geometry/face_triangulation.h"
 #include "protocol/point_in_solid.h"
 
 namespace kiv {
@@ -14,10 +14,14 @@ namespace kiv {
 namespace {
 
 constexpr Extended OffFaceStep = 0.0001L;
+// A set left to probes asks those beside its largest faces until this many told.
+constexpr int MostVotes = 5;
 
 Vector3 Centroid(const FaceTriangle& t) {
     return {(t.a.x + t.b.x + t.c.x) / 3, (t.a.y + t.b.y + t.c.y) / 3, (t.a.z + t.b.z + t.c.z) / 3};
 }
+
+Extended Area(const FaceTriangle& t) { return SpaceTriangleArea(t.a, t.b, t.c); }
 
 // The probe stays nearer than the next face along the normal, so that it
 // does not land past the far wall of an opening or a wall thinner than the step.
@@ -26,115 +30,157 @@ Extended ProbeStep(Objektdaten* object, const StlFace& face, const Vector3& cent
     return next > 0 && next < 2 * OffFaceStep ? next / 2 : OffFaceStep;
 }
 
-// 1 when the face faces out as it stands, -1 when the point beside it lies inside.
-int ProbedSide(Objektdaten* object, const StlFace& face, const FaceBoxIndex& index) {
-    const Vector3 centre = Centroid(face.triangles.front());
-    const Extended step = ProbeStep(object, face, centre, index);
-    return PointInSolid(object, centre + step * face.normal, index) == 1 ? -1 : 1;
-}
-
-using Side = std::pair<int32_t, int32_t>;  // corner numbers, the lower first
-
-class CornerNumbers {
+// Probes beside faces; the object's faces are indexed for the first.
+class Probes {
 public:
-    int32_t of(const Vector3& p) {
-        return numbers_.try_emplace({p.x, p.y, p.z}, static_cast<int32_t>(numbers_.size())).first->second;
+    Probes(Objektdaten* object, const CancelCheck& cancelled) : object_(object), cancelled_(cancelled) {}
+    bool cancelled() const { return cancelled_ && cancelled_(); }
+    // 1 when the face faces out as it stands, -1 when the point beside it
+    // lies inside, 0 when the probe cannot tell (on the surface, or undecided).
+    int Side(const StlFace& face) {
+        if (!indexed_) index_.Build(object_->firstFace, object_->lastFace, Epsilon);
+        indexed_ = true;
+        const Vector3 centre = Centroid(face.triangles.front());
+        const Vector3 probe = centre + ProbeStep(object_, face, centre, index_) * face.normal;
+        const int in = PointInSolid(object_, probe, index_);
+        return in == 1 ? -1 : in == -1 ? 1 : 0;
     }
 
 private:
-    std::map<std::array<Extended, 3>, int32_t> numbers_;
+    Objektdaten* object_;
+    const CancelCheck& cancelled_;
+    FaceBoxIndex index_;
+    bool indexed_ = false;
 };
 
-// The sides that the face's triangles, turned along its normal, run once more
-// one way than the other (its boundary): 1 run from the lower corner number.
-std::map<Side, int> BoundaryRuns(const StlFace& face, CornerNumbers& corners) {
-    std::map<Side, int> runs;
-    for (const FaceTriangle& t : face.triangles) {
-        const bool turned = VecDot(Cross(t.b - t.a, t.c - t.b), face.normal) < 0;
-        const int32_t ring[3] = {corners.of(turned ? t.b : t.a), corners.of(turned ? t.a : t.b), corners.of(t.c)};
-        for (int k = 0; k < 3; ++k) {
-            const int32_t from = ring[k], to = ring[(k + 1) % 3];
-            if (from != to) runs[std::minmax(from, to)] += from < to ? 1 : -1;
-        }
+struct Box {
+    Vector3 low{1e300L, 1e300L, 1e300L}, high{-1e300L, -1e300L, -1e300L};
+    void Take(const Vector3& p) {
+        low = {std::min(low.x, p.x), std::min(low.y, p.y), std::min(low.z, p.z)};
+        high = {std::max(high.x, p.x), std::max(high.y, p.y), std::max(high.z, p.z)};
     }
-    std::erase_if(runs, [](const auto& run) { return run.second == 0; });
-    for (auto& run : runs) run.second = run.second > 0 ? 1 : -1;
-    return runs;
-}
-
-struct Link {
-    size_t other;
-    bool turns;  // both run the side the same way: one of them must turn
+    void Take(const StlFace& face) {
+        for (const FaceTriangle& t : face.triangles)
+            for (const Vector3* p : {&t.a, &t.b, &t.c}) Take(*p);
+    }
+    bool Holds(const Vector3& p) const {
+        return p.x >= low.x && p.x <= high.x && p.y >= low.y && p.y <= high.y && p.z >= low.z && p.z <= high.z;
+    }
 };
 
-// Sides of exactly two faces link them; a side of more faces links none.
-std::vector<std::vector<Link>> Links(const std::vector<StlFace>& faces) {
-    CornerNumbers corners;
-    std::map<Side, std::vector<std::pair<size_t, int>>> users;
-    for (size_t i = 0; i < faces.size(); ++i)
-        for (const auto& [side, run] : BoundaryRuns(faces[i], corners)) users[side].push_back({i, run});
-    std::vector<std::vector<Link>> links(faces.size());
-    for (const auto& [side, u] : users) {
-        if (u.size() != 2 || u[0].first == u[1].first) continue;
-        const bool turns = u[0].second == u[1].second;
-        links[u[0].first].push_back({u[1].first, turns});
-        links[u[1].first].push_back({u[0].first, turns});
-    }
-    return links;
-}
-
-// The faces joined to the seed, each with 1 in `turned` when it must turn
-// against the seed; false when the links contradict one another.
-bool JoinedFaces(size_t seed, const std::vector<std::vector<Link>>& links, std::vector<int>& turned,
-                 std::vector<size_t>& joined) {
-    bool agree = true;
-    std::deque<size_t> open{seed};
-    turned[seed] = 0;
-    while (!open.empty()) {
-        const size_t f = open.front();
-        open.pop_front();
-        joined.push_back(f);
-        for (const Link& link : links[f]) {
-            const int wanted = turned[f] ^ (link.turns ? 1 : 0);
-            if (turned[link.other] < 0) {
-                turned[link.other] = wanted;
-                open.push_back(link.other);
-            } else if (turned[link.other] != wanted) {
-                agree = false;
+// The centre of the set's largest triangle, the one least likely to lie
+// where another set comes near.
+Vector3 CentreOfLargest(const std::vector<StlFace>& faces, const StlJoinedSet& set) {
+    const FaceTriangle* largest = nullptr;
+    Extended most = -1;
+    for (const size_t f : set.faces)
+        for (const FaceTriangle& t : faces[f].triangles)
+            if (const Extended area = Area(t); area > most) {
+                most = area;
+                largest = &t;
             }
-        }
-    }
-    return agree;
+    return Centroid(*largest);
 }
 
-// Each joined set faces as most of its probes tell; a set whose links
-// contradict one another leaves each face to its own probe.
-void TurnJoinedSets(std::vector<StlFace>& faces, const std::vector<int>& probed) {
-    const std::vector<std::vector<Link>> links = Links(faces);
-    std::vector<int> turned(faces.size(), -1);
-    for (size_t seed = 0; seed < faces.size(); ++seed) {
-        if (turned[seed] >= 0 || faces[seed].triangles.empty()) continue;
-        std::vector<size_t> joined;
-        const bool agree = JoinedFaces(seed, links, turned, joined);
-        int vote = 0;
-        for (const size_t f : joined) vote += turned[f] ? -probed[f] : probed[f];
-        for (const size_t f : joined) {
-            const int side = agree ? (turned[f] ? -1 : 1) * (vote < 0 ? -1 : 1) : probed[f];
-            if (side < 0) faces[f].normal = -faces[f].normal;
+// The sets that enclose a volume, each with its box.
+struct Enclosing {
+    std::vector<size_t> sets;
+    std::vector<Box> boxes;
+};
+
+// The side of the enclosing set k against the others: turned where the
+// centre of its largest triangle lies within an odd number of them.
+int NestedSide(const std::vector<StlFace>& faces, const StlJoinedSets& joined, const Enclosing& enclosing, size_t k,
+               int side, std::vector<const StlFace*>& around) {
+    const Vector3 p = CentreOfLargest(faces, joined.sets[enclosing.sets[k]]);
+    around.clear();
+    for (size_t j = 0; j < enclosing.sets.size(); ++j)
+        if (j != k && enclosing.boxes[j].Holds(p))
+            for (const size_t f : joined.sets[enclosing.sets[j]].faces) around.push_back(&faces[f]);
+    if (around.empty()) return side;
+    const int parity = CrossingParity(p, around);
+    return parity < 0 ? 0 : parity == 1 ? -side : side;
+}
+
+// A set that encloses a volume and lies within an odd number of others is a
+// cavity, and faces into its volume. Where no ray tells, or faces of no such
+// set lie about it, it is left to the probes (side 0).
+void SettleNesting(const std::vector<StlFace>& faces, const StlJoinedSets& joined, std::vector<int>& sides) {
+    const auto count = size_t(std::count_if(sides.begin(), sides.end(), [](int side) { return side != 0; }));
+    if (count < 2 && count == sides.size()) return;
+    Enclosing enclosing;
+    Box loose;
+    for (size_t s = 0; s < sides.size(); ++s) {
+        if (sides[s] == 0) {
+            for (const size_t f : joined.sets[s].faces) loose.Take(faces[f]);
+            continue;
         }
+        enclosing.sets.push_back(s);
+        enclosing.boxes.emplace_back();
+        for (const size_t f : joined.sets[s].faces) enclosing.boxes.back().Take(faces[f]);
     }
+    std::vector<int> settled(sides);
+    std::vector<const StlFace*> around;
+    for (size_t k = 0; k < enclosing.sets.size(); ++k) {
+        const size_t s = enclosing.sets[k];
+        const bool amidLoose = loose.Holds(CentreOfLargest(faces, joined.sets[s]));
+        settled[s] = amidLoose ? 0 : NestedSide(faces, joined, enclosing, k, sides[s], around);
+    }
+    sides = std::move(settled);
+}
+
+// The set's side as most of the probes beside its largest faces tell, each
+// against the set's first face; 1 when none tells. False when cancelled.
+bool VotedSide(Probes& probes, const std::vector<StlFace>& faces, const StlJoinedSets& joined,
+               const StlJoinedSet& set, int& side) {
+    std::vector<std::pair<Extended, size_t>> bySize;
+    for (const size_t f : set.faces) bySize.push_back({Area(faces[f].triangles.front()), f});
+    std::sort(bySize.begin(), bySize.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    int vote = 0, told = 0;
+    for (size_t k = 0; k < bySize.size() && told < MostVotes; ++k) {
+        if (probes.cancelled()) return false;
+        const size_t f = bySize[k].second;
+        const int probed = probes.Side(faces[f]);
+        told += probed != 0;
+        vote += joined.turned[f] ? -probed : probed;
+    }
+    side = vote < 0 ? -1 : 1;
+    return true;
+}
+
+// Per face, -1 where its normal must turn. False when cancelled.
+bool FaceSides(Probes& probes, const std::vector<StlFace>& faces, const StlJoinedSets& joined,
+               std::vector<int>& faceSides) {
+    std::vector<int> sides(joined.sets.size());
+    for (size_t s = 0; s < sides.size(); ++s) sides[s] = EnclosedSide(joined.sets[s]);
+    SettleNesting(faces, joined, sides);
+    faceSides.assign(faces.size(), 1);
+    for (size_t s = 0; s < sides.size(); ++s) {
+        const StlJoinedSet& set = joined.sets[s];
+        if (sides[s] == 0 && !set.agrees) {
+            // Neighbours that contradict one another: each face alone.
+            for (const size_t f : set.faces) {
+                if (probes.cancelled()) return false;
+                faceSides[f] = probes.Side(faces[f]) < 0 ? -1 : 1;
+            }
+            continue;
+        }
+        if (sides[s] == 0 && !VotedSide(probes, faces, joined, set, sides[s])) return false;
+        for (const size_t f : set.faces) faceSides[f] = joined.turned[f] ? -sides[s] : sides[s];
+    }
+    return true;
 }
 
 }  // namespace
 
-bool OrientStlFaces(Objektdaten* object, std::vector<StlFace>& faces, const FaceBoxIndex& index,
-                    const CancelCheck& cancelled) {
-    std::vector<int> probed(faces.size(), 1);
-    for (size_t i = 0; i < faces.size(); ++i) {
-        if (cancelled && cancelled()) return false;
-        if (!faces[i].triangles.empty()) probed[i] = ProbedSide(object, faces[i], index);
-    }
-    TurnJoinedSets(faces, probed);
+bool OrientStlFaces(Objektdaten* object, std::vector<StlFace>& faces, const CancelCheck& cancelled) {
+    StlJoinedSets joined;
+    std::vector<int> faceSides;
+    Probes probes(object, cancelled);
+    if (!JoinStlFaces(faces, cancelled, joined) || !FaceSides(probes, faces, joined, faceSides))
+        return false;
+    for (size_t f = 0; f < faces.size(); ++f)
+        if (faceSides[f] < 0) faces[f].normal = -faces[f].normal;
     return true;
 }
 

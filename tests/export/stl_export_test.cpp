@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -25,6 +26,7 @@
 #include "support/boolean_cases.h"
 #include "support/file_bytes.h"
 #include "support/headless_fixture.h"
+#include "support/net_checks.h"
 #include "support/protocol_lines.h"
 #include "support/stl_reading.h"
 
@@ -149,6 +151,26 @@ TEST_F(StlExportTest, InwardPlanesOfASolidThatIsNotConvexStillGiveOutwardFacets)
     ExpectClosedSolidFile(path, solid, 0);
 }
 
+// The model's file holds closed surfaces turned outwards: every edge is run
+// once each way, by facets of some area, the facets enclose the volume (in
+// the model's units) to within the share, and admesh turns none of them.
+void ExpectOutwardFile(const std::string& path, Extended volume, double share) {
+    const test::StlRead read = test::ReadStl(path);
+    ASSERT_TRUE(read.ok);
+    const test::FacetEdgeRuns runs = test::RunsOfFacetEdges(read);
+    EXPECT_EQ(runs.turned, 0);
+    EXPECT_EQ(runs.open, 0);
+    EXPECT_EQ(test::FacetsWithoutArea(read), 0);
+    const Extended scale = StlModelScale();
+    const double inFile = static_cast<double>(volume * scale * scale * scale);
+    EXPECT_NEAR(test::SignedVolume(read), inFile, share * inFile);
+    const test::AdmeshReport admesh = test::RunAdmesh(path);
+    ASSERT_TRUE(admesh.ran) << admesh.output;
+    EXPECT_EQ(admesh.facetsReversed, 0);
+    EXPECT_EQ(admesh.backwardsEdges, 0);
+    EXPECT_NEAR(admesh.volume, inFile, share * inFile);
+}
+
 // Solids with openings narrower than the probe beside a face reaches: the
 // solid is built anew for each, the last object of the model.
 const test::ObjectLines TurnedFar{"  D(0,0,30)", "  D(25,0,0)", "  T(1000,-2000,500)"};
@@ -211,10 +233,8 @@ const NarrowCase NarrowOpenings[] = {
 };
 
 // The walls of an opening narrower than the probe's step face into the
-// opening, not into the material: every edge of the file is run once each
-// way, the facets enclose the solid's volume, and admesh turns none of them.
-// (It may still fix the normals of walls whose corners the floats bring
-// closer than its own tolerance.)
+// opening, not into the material. (admesh may still fix the normals of walls
+// whose corners the floats bring closer than its own tolerance.)
 TEST_F(StlExportTest, NarrowOpeningsExportOutward) {
     for (const NarrowCase& c : NarrowOpenings) {
         SCOPED_TRACE(c.name);
@@ -224,18 +244,149 @@ TEST_F(StlExportTest, NarrowOpeningsExportOutward) {
         ASSERT_TRUE(solid->modelled && !solid->convex);
         const std::string path = File("narrow.stl");
         ASSERT_EQ(ExportStl(path), StlExportResult::Written);
-        const test::StlRead read = test::ReadStl(path);
-        ASSERT_TRUE(read.ok);
-        const test::FacetEdgeRuns runs = test::RunsOfFacetEdges(read);
-        EXPECT_EQ(runs.turned, 0);
-        EXPECT_EQ(runs.open, 0);
-        const Extended scale = StlModelScale();
-        const double volume = static_cast<double>(SolidVolume(solid) * scale * scale * scale);
-        EXPECT_NEAR(test::SignedVolume(read), volume, c.volumeShare * volume);
-        const test::AdmeshReport admesh = test::RunAdmesh(path);
-        ASSERT_TRUE(admesh.ran) << admesh.output;
-        EXPECT_EQ(admesh.facetsReversed, 0);
-        EXPECT_EQ(admesh.backwardsEdges, 0);
+        ExpectOutwardFile(path, SolidVolume(solid), c.volumeShare);
+        FinaliseAll();
+    }
+    InitialiseAll();
+}
+
+// A stored solid's text: its points, its edges and its faces by edge numbers.
+// A face's stored normal turns with its boundary as it runs from its first
+// edge's start to that edge's end.
+struct StoredSolid {
+    std::vector<std::string> points, edges;
+    std::vector<std::vector<int>> faces;
+    int Point(Extended x, Extended y, Extended z) {
+        std::string line;
+        for (const Extended v : {x, y, z}) {
+            char digits[32];
+            line += std::string(digits, std::to_chars(digits, digits + sizeof digits, double(v)).ptr) + " ";
+        }
+        points.push_back(line);
+        return int(points.size());
+    }
+    int Edge(int from, int to) {
+        edges.push_back(std::to_string(from) + " " + std::to_string(to));
+        return int(edges.size());
+    }
+};
+
+// The profile (corners counter-clockwise about z) extruded from z = floor to
+// ceiling, every face stored facing out of the prism but the sides after the
+// profile's corners listed in `inward`, stored facing into it.
+void AddPrism(StoredSolid& solid, const std::vector<std::array<Extended, 2>>& profile, const std::vector<int>& inward,
+              Extended floor = 0, Extended ceiling = 1) {
+    const int n = int(profile.size());
+    std::vector<int> low, high, bottom, top, up;
+    for (const auto& [x, y] : profile) low.push_back(solid.Point(x, y, floor));
+    for (const auto& [x, y] : profile) high.push_back(solid.Point(x, y, ceiling));
+    // The bottom runs clockwise seen from above, the top counter-clockwise.
+    for (int k = 0; k < n; ++k) bottom.push_back(solid.Edge(low[(k + 1) % n], low[k]));
+    for (int k = 0; k < n; ++k) top.push_back(solid.Edge(high[k], high[(k + 1) % n]));
+    for (int k = 0; k < n; ++k) up.push_back(solid.Edge(low[k], high[k]));
+    solid.faces.push_back(bottom);
+    solid.faces.push_back(top);
+    for (int k = 0; k < n; ++k) {
+        const bool in = std::find(inward.begin(), inward.end(), k) != inward.end();
+        const int next = (k + 1) % n;
+        solid.faces.push_back(in ? std::vector<int>{up[k], top[k], up[next], bottom[k]}
+                                 : std::vector<int>{up[next], top[k], up[k], bottom[k]});
+    }
+}
+
+Objektdaten* BuiltStored(const std::string& name, const StoredSolid& solid) {
+    test::CacheFacesObject(name, solid.points, solid.edges, solid.faces, "nichtkonvex modelliert");
+    return Built({name + " rot,1,Projekt"});
+}
+
+// A base of 5 by 1 with four fins 1 high and 1 apart, each 1.5e-6 thick,
+// extruded by 1; the fins' faces stored facing into the fins.
+StoredSolid CombText() {
+    constexpr Extended Thin = 0.0000015L;
+    std::vector<std::array<Extended, 2>> profile{{0, 0}, {5, 0}, {5, 1}};
+    std::vector<int> inward;
+    for (int fin = 4; fin >= 1; --fin) {
+        for (const int k : {0, 1, 2}) inward.push_back(int(profile.size()) + k);
+        profile.insert(profile.end(), {{fin + Thin, 1}, {fin + Thin, 2}, {Extended(fin), 2}, {Extended(fin), 1}});
+    }
+    profile.push_back({0, 1});
+    StoredSolid comb;
+    AddPrism(comb, profile, inward);
+    return comb;
+}
+
+Objektdaten* ThinComb() { return BuiltStored("KAMM", CombText()); }
+
+// The comb with the end of its base at x = 5 moved off by 1e-9, corners and
+// all: no side of that face is another's, and the faces join a set that
+// encloses no volume. (In the file's floats the gap closes.)
+Objektdaten* CombWithItsEndApart() {
+    StoredSolid comb = CombText();
+    constexpr Extended X = 5.000000001L;
+    const int a = comb.Point(X, 0, 0), b = comb.Point(X, 1, 0), c = comb.Point(X, 1, 1), d = comb.Point(X, 0, 1);
+    // After the bottom and the top, the side from (5, 0) to (5, 1).
+    comb.faces[3] = {comb.Edge(a, b), comb.Edge(b, c), comb.Edge(c, d), comb.Edge(d, a)};
+    return BuiltStored("KAMM", comb);
+}
+
+// Three cubes about one centre, 6, 4 and 2 wide: a cavity with an island in
+// it, every face stored facing out of its own cube.
+Objektdaten* NestedCubes() {
+    StoredSolid cubes;
+    for (const Extended half : {3.0L, 2.0L, 1.0L})
+        AddPrism(cubes, {{3 - half, 3 - half}, {3 + half, 3 - half}, {3 + half, 3 + half}, {3 - half, 3 + half}}, {},
+                 3 - half, 3 + half);
+    return BuiltStored("WUERFEL", cubes);
+}
+
+// A slab 5 by 5 with five holes of a checkerboard round (2, 2), cut by a box
+// turned about z, everything turned about all three axes: faces with a
+// corner on a straight stretch of their outline.
+Objektdaten* CheckerboardInTurnedBox() {
+    const test::ObjectLines turned{"  D(17,23,41)"};
+    const auto hole = [&turned](const char* at) {
+        return Placed({"EW blau,1,Projekt", "  S(1,1,3)", std::string("  T(") + at + ",-1)"}, turned);
+    };
+    Objektdaten* solid =
+        test::RunBooleanCommandCase(Placed({"EW rot,1,Projekt", "  S(5,5,1)"}, turned), hole("1,1"), 4).result;
+    for (const char* at : {"2,2", "3,1", "1,3", "3,3"})
+        if (solid) solid = test::RunBooleanCommandOnResult(solid, hole(at), 4, true).result;
+    const test::ObjectLines box{"EW gelb,1,Projekt", "  S(6,6,4)", "  D(0,0,45)", "  T(2,2,-1)"};
+    return Shown(solid ? test::RunBooleanCommandOnResult(solid, Placed(box, turned), 3, true).result : nullptr);
+}
+
+// An L of two boxes 4 by 2 by 2 less a unit cube inside it.
+Objektdaten* LWithACavity() {
+    const test::OperandSource l(test::BoxLines({0, 0, 0}, {4, 2, 2}), test::BoxLines({0, 0, 0}, {2, 4, 2}), 2);
+    return Shown(test::RunBooleanCommandCase(l, test::BoxLines({0.5L, 0.5L, 0.5L}, {1, 1, 1}), 4).result);
+}
+
+struct ThinWallCase {
+    const char* name;
+    Objektdaten* (*build)();
+    double volume;  // worked out by hand
+};
+
+const ThinWallCase ThinWalls[] = {
+    {"a comb of fins 1.5e-6 thick stored facing into them", ThinComb, 5 + 4 * 0.0000015},
+    {"that comb with the end of its base apart, left to probes", CombWithItsEndApart, 5 + 4 * 0.0000015},
+    {"a checkerboard of holes in a turned box", CheckerboardInTurnedBox, 6.5},
+    {"an L with a cavity", LWithACavity, 23},
+    {"a cavity with an island stored facing out of each cube", NestedCubes, 216 - 64 + 8},
+};
+
+// Each joined set of faces faces the way the volume it encloses, and its
+// place inside the others, tell, whatever the faces' stored normals.
+TEST_F(StlExportTest, ThinWallsExportOutward) {
+    for (const ThinWallCase& c : ThinWalls) {
+        SCOPED_TRACE(c.name);
+        InitialiseAll();
+        Objektdaten* solid = c.build();
+        ASSERT_NE(solid, nullptr) << model().ErrorText;
+        ASSERT_TRUE(solid->modelled && !solid->convex);
+        const std::string path = File("thin.stl");
+        ASSERT_EQ(ExportStl(path), StlExportResult::Written);
+        ExpectOutwardFile(path, c.volume, 1e-6);
         FinaliseAll();
     }
     InitialiseAll();

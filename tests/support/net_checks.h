@@ -222,11 +222,12 @@ inline void KeepQuadrilaterals(Objektdaten* object) {
 }
 
 // Caches an object text with the points ("x y z"), the edges ("i j") and one
-// face per entry of face edge lists, all in one colour.
+// face per entry of face edge lists, all in one colour; an open surface
+// unless the attribute line says otherwise.
 inline void CacheFacesObject(const std::string& name, const std::vector<std::string>& points,
-                             const std::vector<std::string>& edges, const std::vector<std::vector<int>>& faces) {
-    StringList text = {name + " created by test", "nichtkonvex nichtmodelliert", "0 0 0",
-                       std::to_string(points.size())};
+                             const std::vector<std::string>& edges, const std::vector<std::vector<int>>& faces,
+                             const std::string& attributes = "nichtkonvex nichtmodelliert") {
+    StringList text = {name + " created by test", attributes, "0 0 0", std::to_string(points.size())};
     text.insert(text.end(), points.begin(), points.end());
     text.push_back(std::to_string(edges.size()));
     text.insert(text.end(), edges.begin(), edges.end());

@@ -105,6 +105,20 @@ FacetEdgeRuns RunsOfFacetEdges(const StlRead& stl) {
     return counts;
 }
 
+long FacetsWithoutArea(const StlRead& stl) {
+    long count = 0;
+    for (const StlFacetRead& f : stl.facets) {
+        // Differences of floats are exact in long doubles, and so nearly their products.
+        long double u[3], v[3];
+        for (int k = 0; k < 3; ++k) {
+            u[k] = static_cast<long double>(f.corners[1][k]) - f.corners[0][k];
+            v[k] = static_cast<long double>(f.corners[2][k]) - f.corners[0][k];
+        }
+        count += u[1] * v[2] == u[2] * v[1] && u[2] * v[0] == u[0] * v[2] && u[0] * v[1] == u[1] * v[0];
+    }
+    return count;
+}
+
 AdmeshReport RunAdmesh(const std::string& path) {
     AdmeshReport report;
     // Checks only: the numbers describe the file as written.

@@ -36,6 +36,9 @@ struct FacetEdgeRuns {
 };
 FacetEdgeRuns RunsOfFacetEdges(const StlRead& stl);
 
+// The facets whose corners, as the file holds them, lie on one line.
+long FacetsWithoutArea(const StlRead& stl);
+
 // What admesh reports of the file before it repairs anything.
 struct AdmeshReport {
     bool ran = false;  // admesh was found and read the file
