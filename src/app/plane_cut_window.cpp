@@ -212,7 +212,7 @@ void PlaneCutWindow::chooseObject(int item) {
     objects_.itemIndex = item;
     ObjectChoiceWindow window;
     window.caption = windowTitle().toStdString();
-    window.focusMainWindow = [this] { if (parentWidget()) parentWidget()->activateWindow(); };
+    window.focusMainWindow = [this] { FocusDrawing(*this); };
     window.focusDialog = [this] { activateWindow(); };
     runStep([this, window] {
         ApplySingleObjectChoice(window, objects_);
@@ -261,7 +261,7 @@ void PlaneCutWindow::choosePlaneKind(int kind) {
 }
 
 void PlaneCutWindow::pickPlane() {
-    if (parentWidget()) parentWidget()->activateWindow();
+    FocusDrawing(*this);
     PickedPlane picked;
     WithDialogSnap(extendedSnap_, [&picked] { picked = PickPlaneWithSnap(PlanePrompt.in(prefs().CurrentLanguage)); });
     if (!isVisible()) return;

@@ -1,15 +1,18 @@
 // The scaling dialog in the shown main window: opened from its item with one
 // cube, the cube chosen as the last object, factors typed and confirmed; the
 // cube's extents change, and undo takes the line back. The value fields of the
-// scalings and the shear take a length picked in the drawing.
+// scalings and the shear take a length picked in the drawing, and their height
+// pick leaves Esc and Enter to the drawing.
 
 #include "app/scaling_dialog_commands.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <algorithm>
@@ -171,6 +174,77 @@ TEST_F(ScalingDialogWindowTest, ScalingFieldsTakeAPickedLength) {
         test::ProcessEventsFor(40);
         EXPECT_NE(shown, prompt) << item;
         EXPECT_EQ(z->text().toStdString(), FormatNumber(NumberDecimals, a.z)) << item;
+        dialog->reject();
+        test::ProcessEventsFor(20);
+    }
+}
+
+// While the height pick waits, the drawing has the keys: Esc and Enter end the
+// pick, not the dialog, which stays open with its height; a picked corner gives
+// its coordinate, and OK then has the focus.
+TEST_F(ScalingDialogWindowTest, HeightPicksTakeTheirKeys) {
+    const std::vector<Vector3> corners = test::ClearCubeCorners();
+    const auto low = std::find_if(corners.begin(), corners.end(), [](const Vector3& c) { return c.z < 0.5; });
+    ASSERT_NE(low, corners.end());
+    const Vector3 corner = *low;
+    enum class Start { DoubleClick, Button };
+    enum class End { Esc, Enter, Corner };
+    const char* const endNames[] = {"Esc", "Enter", "a corner"};
+    struct Case {
+        CommandId item;
+        const char* value;  // a field typed first, so that OK would change the object
+        Start start;
+        End end;
+    };
+    const Case cases[] = {
+        {CommandId::ScaleXY, "sx", Start::DoubleClick, End::Esc},
+        {CommandId::ScaleXY, "sx", Start::DoubleClick, End::Enter},
+        {CommandId::ScaleXY, "sx", Start::Button, End::Esc},
+        {CommandId::ScaleXY, "sx", Start::Button, End::Enter},
+        {CommandId::Shear, "tx", Start::DoubleClick, End::Esc},
+        {CommandId::Shear, "tx", Start::DoubleClick, End::Enter},
+        {CommandId::Shear, "tx", Start::Button, End::Esc},
+        {CommandId::Shear, "tx", Start::Button, End::Enter},
+        {CommandId::ScaleXY, "sx", Start::DoubleClick, End::Corner},
+        {CommandId::Shear, "tx", Start::Button, End::Corner},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.item << (c.start == Start::Button ? " button" : " double click")
+                                          << " ended by " << endNames[static_cast<int>(c.end)]);
+        ObjectChangeDialog* dialog = Open(c.item);
+        ASSERT_TRUE(dialog);
+        dialog->findChild<QRadioButton*>(QStringLiteral("RGOBJ0"))->click();
+        test::ProcessEventsFor(20);
+        Type(Field(dialog, c.value), "2");
+        QLineEdit* z = Field(dialog, "z");
+        const QString height = z->text();
+        const std::vector<std::string> before = Protocol();
+
+        QWidget* keysTo = nullptr;
+        bool answered = false;
+        WhenPickWaits([&] {
+            QCoreApplication::processEvents();  // the focus the pick asked for comes before any key a user types
+            keysTo = QApplication::focusWidget();
+            if (c.end == End::Corner) Click(test::PixelOfPoint(corner), Qt::LeftButton);
+            else if (keysTo) QTest::keyClick(keysTo, c.end == End::Esc ? Qt::Key_Escape : Qt::Key_Return);
+            answered = true;
+        });
+        if (c.start == Start::Button) dialog->findChild<QPushButton*>(QStringLiteral("TLz"))->click();
+        else QTest::mouseDClick(z, Qt::LeftButton);
+        ASSERT_TRUE(test::ProcessEventsUntil([&] { return answered && CommandsIdle(); }));
+        test::ProcessEventsFor(40);
+
+        ASSERT_NE(keysTo, nullptr);
+        EXPECT_EQ(keysTo->window(), window.get());
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(Protocol(), before);
+        if (c.end == End::Corner) {
+            EXPECT_EQ(z->text().toStdString(), FormatNumber(NumberDecimals, corner.z));
+            EXPECT_EQ(QApplication::focusWidget(), dialog->findChild<QPushButton*>(QStringLiteral("BOK")));
+        } else {
+            EXPECT_EQ(z->text(), height);
+            EXPECT_EQ(QApplication::focusWidget(), z);
+        }
         dialog->reject();
         test::ProcessEventsFor(20);
     }

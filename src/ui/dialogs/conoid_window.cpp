@@ -84,7 +84,7 @@ void ConoidWindow::showEvent(QShowEvent* event) {
 }
 
 void ConoidWindow::pickDirectorPlane() {
-    if (parentWidget()) parentWidget()->activateWindow();  // the drawing takes the clicks
+    FocusDrawing(*this);
     runStep([this] {
         PickedPlane picked;
         WithDialogSnap(extendedSnap_, [&] { picked = PickPlaneWithSnap(PlanePrompt.in(prefs().CurrentLanguage)); });

@@ -19,6 +19,7 @@
 #include "picking/picked_vector.h"
 #include "platform/message_window.h"
 #include "platform/pick_state.h"
+#include "ui/dialogs/dialog_point_pick.h"
 #include "ui/dialogs/pick_label.h"
 #include "ui/dialogs/window_text.h"
 
@@ -125,7 +126,7 @@ bool CurveSplitWindow::inWorld() const {
 }
 
 void CurveSplitWindow::focusMainWindow() {
-    if (parentWidget()) parentWidget()->activateWindow();  // the drawing takes the clicks
+    FocusDrawing(*this);
 }
 
 void CurveSplitWindow::showEvent(QShowEvent* event) {

@@ -126,7 +126,7 @@ void CylinderDialog::pickDirection() {
     if (item != NormalToPlane && item != AnyDirection) return;
     const auto* world = findChild<QCheckBox*>(QStringLiteral("CBKS"));
     const bool inUserSystem = world && world->isVisible() && !world->isChecked();
-    if (parentWidget()) parentWidget()->activateWindow();  // the drawing takes the clicks
+    FocusDrawing(*this);
     runStep([this, item, inUserSystem] {
         WithDialogSnap(snap_, [&] { item == AnyDirection ? pickVector(inUserSystem) : pickPlaneNormal(inUserSystem); });
         if (!isVisible()) {  // closed meanwhile: the pick's marks go

@@ -13,6 +13,10 @@
 
 namespace kiv {
 
+void FocusDrawing(const QWidget& dialog) {
+    if (QWidget* main = dialog.parentWidget()) main->activateWindow();
+}
+
 void WithDialogSnap(const QCheckBox* box, const std::function<void()>& pick) {
     const auto saved = prefs().ExtendedSnap;
     if (box) prefs().ExtendedSnap = box->isChecked() ? 1 : 0;

@@ -9,10 +9,15 @@
 class QCheckBox;
 class QDialog;
 class QLineEdit;
+class QWidget;
 
 namespace kiv {
 
 class DialogStepRunner;
+
+// The main window takes the focus, so that its drawing gets the clicks and
+// keys of a pick the dialog starts.
+void FocusDrawing(const QWidget& dialog);
 
 // Runs the pick with ExtendedSnap following the box (when there is one) and
 // restores it afterwards.

@@ -24,6 +24,7 @@
 #include "platform/message_window.h"
 #include "platform/ui.h"
 #include "ui/dialogs/dialog_parts.h"
+#include "ui/dialogs/dialog_point_pick.h"
 #include "ui/dialogs/sketch_view.h"
 
 namespace kiv {
@@ -316,7 +317,7 @@ void FormDialog::confirmAsStep() {
 }
 
 void FormDialog::appendPickedLength(size_t index) {
-    if (parentWidget()) parentWidget()->activateWindow();  // the drawing takes the clicks
+    FocusDrawing(*this);
     runStep([this, index] {
         QLineEdit* edit = edits_[index];
         std::string text = edit->text().toStdString();

@@ -28,6 +28,7 @@
 #include "platform/pick_state.h"
 #include "protocol/object_store.h"
 #include "protocol/protocol_append.h"
+#include "ui/dialogs/dialog_point_pick.h"
 #include "ui/dialogs/form_dialog.h"
 #include "ui/dialogs/pick_label.h"
 #include "ui/dialogs/window_text.h"
@@ -143,7 +144,7 @@ void FormDialog::replaceCurveObject(size_t g, Objektdaten* object) {
 }
 
 void FormDialog::pickCurve(size_t g) {
-    if (parentWidget()) parentWidget()->activateWindow();  // the drawing takes the clicks
+    FocusDrawing(*this);
     runStep([this, g] {
         const CurveGroupSpec& curveSpec = description_.curveGroups[g];
         CurvePick& c = curves_[g];

@@ -121,7 +121,7 @@ void FormDialog::pickPoint(size_t k) {
     if (model().PointCount < 2) return;  // nothing in the drawing to take a point from
     // Taken in the user system unless the world-system box says otherwise.
     const bool inUserSystem = worldSystem_->isVisible() && !worldSystem_->isChecked();
-    if (parentWidget()) parentWidget()->activateWindow();  // the drawing takes the clicks
+    FocusDrawing(*this);
     runStep([this, k, inUserSystem] {
         const PointPickSpec& pick = description_.pointPicks[k];
         const std::string prompt = pick.prompt.in(prefs().CurrentLanguage) + PromptText(CancelPrompt);

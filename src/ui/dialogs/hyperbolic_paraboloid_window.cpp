@@ -125,7 +125,7 @@ void HyperbolicParaboloidWindow::followLineObject(int which) {
 void HyperbolicParaboloidWindow::pickDirectrix(int which) {
     const auto* world = findChild<QCheckBox*>(QStringLiteral("CBKS"));
     const bool inUserSystem = world->isVisible() && !world->isChecked();
-    if (parentWidget()) parentWidget()->activateWindow();  // the drawing takes the clicks
+    FocusDrawing(*this);
     runStep([this, which, inUserSystem] {
         const DirectrixPick& p = DirectrixPickOf(which);
         picking_ = true;

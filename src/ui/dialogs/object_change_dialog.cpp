@@ -19,6 +19,7 @@
 #include "picking/snap_dialog_picks.h"
 #include "platform/message_window.h"
 #include "platform/pick_state.h"
+#include "ui/dialogs/dialog_point_pick.h"
 #include "ui/dialogs/pick_label.h"
 #include "ui/dialogs/window_text.h"
 
@@ -121,7 +122,7 @@ void ObjectChangeDialog::chooseObject(int item) {
     runStep([this] {
         ObjectChoiceWindow w;
         w.caption = windowTitle().toStdString();
-        w.focusMainWindow = [this] { if (parentWidget()) parentWidget()->activateWindow(); };
+        w.focusMainWindow = [this] { FocusDrawing(*this); };
         w.focusDialog = [this] { if (isVisible()) activateWindow(); };
         ApplySingleObjectChoice(w, state_);
         showChoice();
@@ -147,6 +148,7 @@ bool ObjectChangeDialog::eventFilter(QObject* watched, QEvent* event) {
 void ObjectChangeDialog::pickHeight() {
     // z for the xy scaling; for the shear the axis across its fixed plane.
     const int32_t which = change_ == ObjectChange::Shear ? plane() : 0;  // 0 z, 1 x, 2 y into the z text
+    FocusDrawing(*this);
     runStep([this, which] {
         pick().SnapDialogConfirmed = 0;
         std::string x, y, z;

@@ -11,6 +11,7 @@
 #include "dialogs/point_list_lines.h"
 #include "dialogs/spline_dialog_description.h"
 #include "dialogs/spline_plane.h"
+#include "ui/dialogs/dialog_point_pick.h"
 #include "ui/dialogs/move_point_window.h"
 #include "ui/dialogs/spline_dialog.h"
 
@@ -59,7 +60,7 @@ void RunPolygonChange(SplineDialog& d) {
     hooks.chooseMoveMode = [&d] { ShowMovePointWindow(d.parentWidget()); };
     hooks.inSpace = [&d] { return d.planeChoice() == SplineInSpace; };
     hooks.curveRequest = [&d] { return CurveRequest(d); };
-    if (d.parentWidget()) d.parentWidget()->activateWindow();  // the drawing takes the clicks
+    FocusDrawing(d);
     ChangePolygon(hooks);
     if (!d.isVisible()) d.show();
     d.activateWindow();

@@ -20,6 +20,7 @@
 #include "platform/message_window.h"
 #include "platform/pick_state.h"
 #include "platform/ui.h"
+#include "ui/dialogs/dialog_point_pick.h"
 #include "ui/dialogs/pick_label.h"
 
 namespace kiv {
@@ -46,11 +47,11 @@ SegmentLengthWindow::SegmentLengthWindow(QWidget* parent) : FormDialog(SegmentLe
     column->insertWidget(0, segmentLabel_);
     column->insertWidget(column->count() - 1, targetLabel_);
     connect(segmentLabel_, &QPushButton::clicked, this, [this] {
-        if (parentWidget()) parentWidget()->activateWindow();
+        FocusDrawing(*this);
         runStep([this] { pickSegment(); });
     });
     connect(targetLabel_, &QPushButton::clicked, this, [this] {
-        if (parentWidget()) parentWidget()->activateWindow();
+        FocusDrawing(*this);
         runStep([this] { pickTarget(); });
     });
     for (int i = 0; i < 3; ++i)

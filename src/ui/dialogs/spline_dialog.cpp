@@ -22,6 +22,7 @@
 #include "geometry/curve_chains.h"
 #include "platform/message_window.h"
 #include "platform/pick_state.h"
+#include "ui/dialogs/dialog_point_pick.h"
 #include "ui/dialogs/pick_label.h"
 
 namespace kiv {
@@ -88,14 +89,14 @@ void SplineDialog::addOwnControls() {
     static_cast<QBoxLayout*>(column->itemAt(column->count() - 1)->layout())->addWidget(info_);
 
     connect(draw_, &QPushButton::clicked, this, [this] {
-        if (parentWidget()) parentWidget()->activateWindow();  // the drawing takes the clicks
+        FocusDrawing(*this);
         runStep([this] { drawPolygon(); });
     });
     connect(change_, &QPushButton::clicked, this, [this] {
         if (changePolygon) runStep(changePolygon);
     });
     connect(pick_, &QPushButton::clicked, this, [this] {
-        if (parentWidget()) parentWidget()->activateWindow();
+        FocusDrawing(*this);
         runStep([this] { pickPlane(); });
     });
     connect(info_, &QPushButton::clicked, this, &SplineDialog::showInfo);

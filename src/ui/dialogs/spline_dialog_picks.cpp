@@ -59,7 +59,7 @@ void SplineDialog::drawPolygon() {
     FreePointChain(m.MarkedSegmentsHead, m.MarkedSegmentsTail);
     RegenerateScene(nullptr);
     if (planeChoice() < SplineInSpace && !readPlane()) return;
-    if (parentWidget()) parentWidget()->activateWindow();
+    FocusDrawing(*this);
     const std::string status = GetStatusText();
     SetStatusText(SplineTexts().drawPrompt.in(prefs().CurrentLanguage));
     std::vector<Vector3> points = DrawnPoints();

@@ -21,6 +21,7 @@
 #include "picking/text_position_pick.h"
 #include "platform/message_window.h"
 #include "platform/pick_state.h"
+#include "ui/dialogs/dialog_point_pick.h"
 #include "ui/dialogs/pick_label.h"
 #include "ui/display/windows_colour.h"
 
@@ -208,7 +209,7 @@ void TextObjectWindow::editColour() {
 }
 
 void TextObjectWindow::pickPosition() {
-    if (parentWidget()) parentWidget()->activateWindow();  // the drawing takes the clicks
+    FocusDrawing(*this);
     const bool onPlane = findChild<QRadioButton*>(QStringLiteral("RGtyp1"))->isChecked();
     runStep([this, onPlane] {
         const int32_t language = prefs().CurrentLanguage;
@@ -231,7 +232,7 @@ void TextObjectWindow::pickPosition() {
 }
 
 void TextObjectWindow::pickTextObject() {
-    if (parentWidget()) parentWidget()->activateWindow();
+    FocusDrawing(*this);
     runStep([this] {
         const std::string status = GetStatusText();
         SetStatusText(TextObjectPrompt.in(prefs().CurrentLanguage));

@@ -28,6 +28,7 @@
 #include "platform/display_services.h"
 #include "platform/message_window.h"
 #include "ui/dialogs/dialog_parts.h"
+#include "ui/dialogs/dialog_point_pick.h"
 #include "ui/dialogs/window_text.h"
 
 namespace kiv {
@@ -226,7 +227,7 @@ void TransformDialog::chooseObjects(int item) {
     objects_.itemIndex = item;
     ObjectChoiceWindow window;
     window.caption = windowTitle().toStdString();
-    window.focusMainWindow = [this] { if (parentWidget()) parentWidget()->activateWindow(); };
+    window.focusMainWindow = [this] { FocusDrawing(*this); };
     window.focusDialog = [this] { activateWindow(); };
     runStep([this, window] {
         prefs().TextObjectsPickable = 1;
@@ -352,7 +353,7 @@ void TransformDialog::confirm() {
     confirmed_ = true;
     accept();
     if (description_.picksMotion) {
-        if (parentWidget()) parentWidget()->activateWindow();
+        FocusDrawing(*this);
         if (animated_) animated_->setChecked(false);
         // The picks wait as a command of their own, not inside this click.
         runCommand([chosenOptions] {

@@ -92,7 +92,7 @@ void TransformDialog::applyPickLanguage(int32_t language) {
 }
 
 void TransformDialog::startPick() {
-    if (parentWidget()) parentWidget()->activateWindow();  // the drawing takes the clicks
+    FocusDrawing(*this);
     switch (LabelOf(description_)->kind) {
         case PickKind::Vector: runPick([this] { pickVector(); }); break;
         case PickKind::Axis: runPick([this] { pickAxis(); }); break;
@@ -124,7 +124,7 @@ bool TransformDialog::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TransformDialog::appendPickedLength(QLineEdit* target) {
-    if (parentWidget()) parentWidget()->activateWindow();
+    FocusDrawing(*this);
     runPick([this, target] {
         std::string text = target->text().toStdString();
         const bool taken = AppendPickedLength(text);

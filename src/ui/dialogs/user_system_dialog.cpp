@@ -88,7 +88,7 @@ bool UserSystemDialog::pickStep(int step) {
 
 void UserSystemDialog::pickPoints() {
     if (model().PointCount <= 2) return;
-    if (parentWidget()) parentWidget()->activateWindow();  // the drawing takes the clicks
+    FocusDrawing(*this);
     runStep([this] {
         hide();
         bool last = false;
