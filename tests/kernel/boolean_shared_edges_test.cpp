@@ -3,7 +3,9 @@
 // solid whose side lies in a plane through that edge: every operation in both
 // orders is a closed solid of the volume worked out by hand, as typed, scaled
 // by 100 and by 1e-3, turned and moved near 1e4. Where the solids are boxes less boxes, the cells
-// of their boxes also tell each result's surface.
+// of their boxes also tell each result's surface. Two to five holes round a
+// grid point, cut by a box whose own edge stands on the edge they share, its
+// sides along a hole's axis, across a hole, on a wall or in the slab, alike.
 
 #include <gtest/gtest.h>
 
@@ -175,7 +177,7 @@ std::vector<CutterCase> CutterCases() {
     const CutSolid squares{BoxPiece("rot", {4, 4, 1}, {0, 0, 0}), BoxPiece("blau", {1, 1, 3}, {1, 1, -1}),
                            BoxPiece("blau", {1, 1, 3}, {2, 2, -1})};
     const CutSolid two = HolesRound(0.25L, {0, 180}), three = HolesRound(0.25L, {0, 120, 240});
-    const CutSolid five = HolesRound(0.125L, {0, 72, 144, 216, 288});
+    const CutSolid four = HolesRound(0.25L, {0, 90, 180, 270}), five = HolesRound(0.125L, {0, 72, 144, 216, 288});
     return {
         // The quarter of [0, 4]² above both diagonals through (2, 2), 4, less
         // the half of the hole at (2, 2) above its diagonal.
@@ -187,6 +189,8 @@ std::vector<CutterCase> CutterCases() {
         {"three holes, a side along the second's axis", three, Cutter(1, 30), 15.25L, 4, 0.875L},
         // The side on the wall from the corner to (2.5, 1.75), the hole within.
         {"three holes, a side on one's wall", three, Cutter(1, -std::atan(0.5L) * RadToDeg), 15.25L, 4, 0.75L},
+        {"four holes, the sides along two axes", four, Cutter(1, 0), 15, 4, 0.75L},
+        {"four holes, one between the sides", four, Cutter(1, 45), 15, 4, 0.75L},
         {"five holes, a side along one's axis", five, Cutter(1, 0), 15.375L, 4, 0.8125L},
         // The side towards (3, 2.0625) leaves 0.0375 of the first hole within,
         // the triangle from the corner to (2.8, 2.05) and (2.5, 2.125).
