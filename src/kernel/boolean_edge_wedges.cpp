@@ -21,6 +21,9 @@ constexpr Extended SameAngle = 1e-9L;
 struct HalfPlane {
     FaceNode* face;
     bool own;
+    // A face of the other operand running on beyond the piece: no edge of
+    // its own lies there to hold it.
+    bool through = false;
     Vector3 into;
     Extended reach = 0, angle = 0;
 };
@@ -53,8 +56,9 @@ bool HalfPlanesRound(BooleanRun& run, const EdgeUnderWay& e, const std::vector<F
     for (FaceNode* face : e.lying) {
         HalfPlane half{};
         if (PointInFace(1, face, t) < 0 || !HalfPlaneOf(run, face, e.own, piece, t, axis, half)) continue;
+        half.through = PointInFace(1, face, t - half.reach * half.into) == 1;
         round.push_back(half);
-        if (PointInFace(1, face, t - half.reach * half.into) == 1) {
+        if (half.through) {
             half.into = -half.into;
             round.push_back(half);
         }
@@ -134,14 +138,19 @@ FacesRoundPiece JudgeFacesRoundPiece(BooleanRun& run, const EdgeUnderWay& e, con
     FacesRoundPiece judged;
     const size_t n = starts.size();
     for (size_t g = 0; g < n; ++g) {
-        const bool bounds = filled[g] != filled[(g + n - 1) % n];
-        bool ownThere = false;
-        for (size_t k = starts[g]; k != starts[(g + 1) % n]; k = (k + 1) % round.size()) {
-            if (!round[k].own) continue;
-            ownThere = true;
-            (bounds ? judged.keep : judged.letGo).push_back(round[k].face);
+        const size_t from = starts[g], to = starts[(g + 1) % n];
+        bool ownThere = false, otherEnds = false;
+        for (size_t k = from; k != to; k = (k + 1) % round.size()) {
+            ownThere = ownThere || round[k].own;
+            otherEnds = otherEnds || (!round[k].own && !round[k].through);
         }
-        if (bounds && !ownThere) return {};
+        const bool bounds = filled[g] != filled[(g + n - 1) % n];
+        // Where the result's boundary is the other's alone, the other's edge
+        // holds it; where it is both operands', the first operand's.
+        if (bounds && !ownThere && !otherEnds) return {};
+        const bool keep = bounds && !(otherEnds && e.own == 1);
+        for (size_t k = from; k != to; k = (k + 1) % round.size())
+            if (round[k].own) (keep ? judged.keep : judged.letGo).push_back(round[k].face);
     }
     judged.told = true;
     return judged;

@@ -67,6 +67,16 @@ void RemoveRepeatedEdgeUses(const UseSet& turned) {
     DeleteEdges(loose);
 }
 
+// The faces the dropped edge named fill the places the kept one left empty,
+// as where each held a piece of an edge on which shells touch.
+void NameFacesOfTwin(EdgeNode* kept, const EdgeNode* dropped) {
+    for (FaceNode* face : {dropped->face1, dropped->face2}) {
+        if (!face || kept->face1 == face || kept->face2 == face) continue;
+        if (!kept->face1) kept->face1 = face;
+        else if (!kept->face2) kept->face2 = face;
+    }
+}
+
 // Each later coincident edge gives its uses to the earliest one and goes.
 void MergeCoincidentEdges() {
     ModelState& m = model();
@@ -78,6 +88,7 @@ void MergeCoincidentEdges() {
         if (twins.dropped(keep)) continue;
         for (size_t drop; (drop = twins.FirstLaterTwin(keep)) != NoPlace;) {
             replacement[twins.at(drop)] = twins.at(keep);
+            NameFacesOfTwin(twins.at(keep), twins.at(drop));
             replaced.insert(twins.at(drop));
             twins.Drop(drop);
         }

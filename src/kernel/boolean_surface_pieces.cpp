@@ -1,5 +1,6 @@
 #include "kernel/boolean_surface_pieces.h"
 
+#include <algorithm>
 #include <array>
 #include <span>
 #include <vector>
@@ -257,14 +258,26 @@ bool DiscardBetween(BooleanRun& run, const EdgeUnderWay& edge, EdgeNode* piece, 
 
 }  // namespace
 
-// Where shells of the piece's solid touch along it, the result's material
-// round the piece tells which of its faces keep it.
+namespace {
+
+// More than two faces of the other operand hold the piece: it runs along an
+// edge where shells of the other touch.
+bool OtherShellsTouchAlong(const EdgeUnderWay& e, const Vector3& t) {
+    if (e.lying.size() < 3) return false;
+    return std::count_if(e.lying.begin(), e.lying.end(), [&t](FaceNode* f) { return PointInFace(1, f, t) >= 0; }) > 2;
+}
+
+}  // namespace
+
+// Where shells of either solid touch along the piece, the result's material
+// round it tells which of its faces keep it.
 bool DiscardOnSurface(BooleanRun& run, const EdgeUnderWay& edge, EdgeNode* piece, const Vector3& t) {
     if (!edge.n || !edge.i) return false;  // an open edge has no sides to ask
     const auto further = run.furtherFaces.find(edge.edge);
-    if (further == run.furtherFaces.end()) return DiscardBetween(run, edge, piece, t);
+    const bool ownTouch = further != run.furtherFaces.end();
+    if (!ownTouch && !OtherShellsTouchAlong(edge, t)) return DiscardBetween(run, edge, piece, t);
     std::vector<FaceNode*> faces{edge.n, edge.i};
-    faces.insert(faces.end(), further->second.begin(), further->second.end());
+    if (ownTouch) faces.insert(faces.end(), further->second.begin(), further->second.end());
     const FacesRoundPiece judged = JudgeFacesRoundPiece(run, edge, faces, piece, t);
     if (!judged.told) return DiscardBetween(run, edge, piece, t);
     if (judged.keep.empty()) return true;

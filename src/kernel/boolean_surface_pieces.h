@@ -35,7 +35,8 @@ bool DiscardsBySide(int32_t mode, size_t own, int c);
 // A piece lying on the other operand's surface (c = 0), T its test point:
 // true when it is discarded. Records the face switches and the kept points of
 // a kept piece; a missing test point fails the run. Where shells of its solid
-// touch along it, each wedge of the solid is judged on its own.
+// touch along it, or shells of the other solid, each wedge round it is judged
+// on its own.
 bool DiscardOnSurface(BooleanRun& run, const EdgeUnderWay& e, EdgeNode* piece, const Vector3& t);
 
 // The piece lies where the other operand's faces R and S meet. w, y: sides of

@@ -93,9 +93,7 @@ const KnownCase KnownFaults[] = {
     {"69:o27 | union, second first", "refused"},
     {"69:o27 | second less first, second first", "refused"},
     {"69:o42 | union", "refused"},
-    {"69:o42 | second less first", "refused"},
     {"69:o42 | union, second first", "refused"},
-    {"69:o42 | second less first, second first", "refused"},
 };
 
 using BooleanGeneratedContacts = ModelTest;

@@ -3,12 +3,15 @@
 // solid whose side lies in a plane through that edge: every operation in both
 // orders is a closed solid of the volume worked out by hand, as typed, scaled
 // by 100 and by 1e-3, turned and moved near 1e4. Where the solids are boxes less boxes, the cells
-// of their boxes also tell each result's surface.
+// of their boxes also tell each result's surface. Two to five holes round a
+// grid point, cut by a box whose own edge stands on the edge they share, its
+// sides along a hole's axis, across a hole, on a wall or in the slab, alike.
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cmath>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -135,6 +138,80 @@ TEST_F(BooleanSharedEdges, TwoHolesSharingAnEdgeCutRight) {
                     const ResultFault fault = Judged(c, op, out, c.volumes[k] * size * size * size, 100 * size * size);
                     EXPECT_EQ(fault.kind, FaultKind::None) << fault.text;
                 }
+}
+
+// Holes round the grid point (2, 2) of the slab [0, 4]² x [0, 1], each with a
+// corner on it, so that all share the edge x = y = 2: rhombi a unit long
+// along their axes, `halfWide` across from the axis at the middle (and of
+// that area), their axes turned to the angles given.
+CutSolid HolesRound(Extended halfWide, std::initializer_list<Extended> axes) {
+    CutSolid slab{BoxPiece("rot", {4, 4, 1}, {0, 0, 0})};
+    for (const Extended at : axes)
+        slab.push_back({{"PR4G2 blau,1,Projekt", TransformLine("S", {0.5L, halfWide, 3}),
+                         TransformLine("T", {0.5L, 0, -1}), TransformLine("D", {0, 0, at}),
+                         TransformLine("T", {2, 2, 0})},
+                        {}});
+    return slab;
+}
+
+// A box `side` square across, from z = -1 to 3, its vertical edge standing on
+// the grid point: it fills the quarter from `turn` to `turn` + 90 degrees.
+Piece Cutter(Extended side, Extended turn) {
+    return {{"EW gelb,1,Projekt", TransformLine("S", {side, side, 4}), TransformLine("D", {0, 0, turn}),
+             TransformLine("T", {2, 2, -1})},
+            {}};
+}
+
+struct CutterCase {
+    const char* name;
+    CutSolid slab;
+    Piece cutter;
+    // By hand: the slab less its holes, the cutter, their common part.
+    Extended slabVolume, cutterVolume, common;
+};
+
+// The unit cutters lie within the slab; the common part is the quarter of a
+// unit square less what of the holes lies in it: a whole hole, half of one a
+// side halves along its axis, or the triangle cut off where a side crosses it.
+std::vector<CutterCase> CutterCases() {
+    const CutSolid squares{BoxPiece("rot", {4, 4, 1}, {0, 0, 0}), BoxPiece("blau", {1, 1, 3}, {1, 1, -1}),
+                           BoxPiece("blau", {1, 1, 3}, {2, 2, -1})};
+    const CutSolid two = HolesRound(0.25L, {0, 180}), three = HolesRound(0.25L, {0, 120, 240});
+    const CutSolid four = HolesRound(0.25L, {0, 90, 180, 270}), five = HolesRound(0.125L, {0, 72, 144, 216, 288});
+    return {
+        // The quarter of [0, 4]² above both diagonals through (2, 2), 4, less
+        // the half of the hole at (2, 2) above its diagonal.
+        {"two square holes, a diamond across one", squares, Cutter(6, 45), 14, 144, 3.5L},
+        {"two holes, a side along one's axis", two, Cutter(1, 0), 15.5L, 4, 0.875L},
+        {"two holes, one between the sides", two, Cutter(1, -45), 15.5L, 4, 0.75L},
+        {"two holes, the sides in the slab beside them", two, Cutter(1, 45), 15.5L, 4, 1},
+        {"three holes, a side along one's axis", three, Cutter(1, 0), 15.25L, 4, 0.875L},
+        {"three holes, a side along the second's axis", three, Cutter(1, 30), 15.25L, 4, 0.875L},
+        // The side on the wall from the corner to (2.5, 1.75), the hole within.
+        {"three holes, a side on one's wall", three, Cutter(1, -std::atan(0.5L) * RadToDeg), 15.25L, 4, 0.75L},
+        {"four holes, the sides along two axes", four, Cutter(1, 0), 15, 4, 0.75L},
+        {"four holes, one between the sides", four, Cutter(1, 45), 15, 4, 0.75L},
+        {"five holes, a side along one's axis", five, Cutter(1, 0), 15.375L, 4, 0.8125L},
+        // The side towards (3, 2.0625) leaves 0.0375 of the first hole within,
+        // the triangle from the corner to (2.8, 2.05) and (2.5, 2.125).
+        {"five holes, a side across one", five, Cutter(1, std::atan(0.0625L) * RadToDeg), 15.375L, 4, 0.8375L},
+        {"five holes, one between the sides", five, Cutter(1, -36), 15.375L, 4, 0.875L},
+    };
+}
+
+TEST_F(BooleanSharedEdges, CuttersAlongAnEdgeHolesShareCutRight) {
+    for (const CutterCase& c : CutterCases()) {
+        const Extended united = c.slabVolume + c.cutterVolume - c.common;
+        const std::array<Extended, 6> volumes{united,   united, c.common, c.common, c.slabVolume - c.common,
+                                              c.cutterVolume - c.common};
+        for (const Frame& f : {AsTyped, TurnedFar})
+            for (size_t k = 0; k < OperationsBothOrders.size(); ++k) {
+                SCOPED_TRACE(std::string(c.name) + ", " + f.name + ", " + OperationsBothOrders[k].name);
+                BooleanOutcome out = RunCutSolids(c.slab, {c.cutter}, f.lines, OperationsBothOrders[k]);
+                const ResultFault fault = ClosedOfVolume(out, volumes[k], 100);
+                EXPECT_EQ(fault.kind, FaultKind::None) << fault.text;
+            }
+    }
 }
 
 }  // namespace

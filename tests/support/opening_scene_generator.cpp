@@ -330,24 +330,56 @@ GridSolid DrawEdgeCut(Draw& draw, const SharedEdgeHost& h, EdgeCut kind) {
     return second;
 }
 
+// A box whose own vertical edge stands on the edge the holes share, filling
+// one quarter round it, or three quarters: a box round the edge less one
+// quarter.
+GridSolid DrawEdgeCorner(Draw& draw, const SharedEdgeHost& h, bool threeQuarters) {
+    const GridBox& box = h.host.box;
+    const Span x = FromPlane(draw, h.cx, box.hi[0]), y = FromPlane(draw, h.cy, box.hi[1]);
+    const Span z = draw.Chance(0.5L) ? Span{box.lo[2] - 2, box.hi[2] + 2} : SpanAtMarks(draw, Marks(h.host, 2));
+    if (!threeQuarters) return {Cut(x, y, z), {}};
+    const auto round = [&draw](int at, const Span& side) {
+        return side[0] == at ? Span{side[0] - 1 - draw.Below(3), side[1]} : Span{side[0], side[1] + 1 + draw.Below(3)};
+    };
+    return {Cut(round(h.cx, x), round(h.cy, y), z), {Cut(x, y, {z[0] - 2, z[1] + 2})}};
+}
+
+// The host with its two holes, a second solid drawn anew until it is one, and
+// the frame.
+template <class DrawSecond>
+OpeningScene SharedEdgeScene(Draw& draw, const SharedEdgeHost& h, const std::string& id, const char* second,
+                             DrawSecond drawSecond) {
+    OpeningScene scene;
+    scene.id = id;
+    scene.first = h.host.Pieces("rot");
+    GridSolid solid = drawSecond();
+    for (int attempt = 0; attempt < 100 && !Proper(solid); ++attempt) solid = drawSecond();
+    scene.second = solid.Pieces("gelb");
+    const DrawnFrame frame = DrawFrame(draw);
+    scene.frame = frame.lines;
+    const auto size = [&](int axis) { return LineNumber(Step * h.host.box.hi[axis]); };
+    scene.description = "box " + size(0) + " x " + size(1) + " x " + size(2) + " with two holes sharing an edge, " +
+                        second + ", " + frame.name;
+    return scene;
+}
+
 }  // namespace
 
 OpeningScene GenerateSharedEdgeOpeningScene(uint64_t seed, int index) {
     Draw draw = SceneDraw(seed, 2000000 + index);
     const auto kind = static_cast<EdgeCut>(draw.Below(4));
     const SharedEdgeHost h = DrawSharedEdgeHost(draw);
-    OpeningScene scene;
-    scene.id = std::to_string(seed) + ":e" + std::to_string(index);
-    scene.first = h.host.Pieces("rot");
-    GridSolid second = DrawEdgeCut(draw, h, kind);
-    for (int attempt = 0; attempt < 100 && !Proper(second); ++attempt) second = DrawEdgeCut(draw, h, kind);
-    scene.second = second.Pieces("gelb");
-    const DrawnFrame frame = DrawFrame(draw);
-    scene.frame = frame.lines;
-    const auto size = [&](int axis) { return LineNumber(Step * h.host.box.hi[axis]); };
-    scene.description = "box " + size(0) + " x " + size(1) + " x " + size(2) +
-                        " with two holes sharing an edge, " + EdgeCutNames[int(kind)] + ", " + frame.name;
-    return scene;
+    return SharedEdgeScene(draw, h, std::to_string(seed) + ":e" + std::to_string(index), EdgeCutNames[int(kind)],
+                           [&] { return DrawEdgeCut(draw, h, kind); });
+}
+
+OpeningScene GenerateEdgeCornerOpeningScene(uint64_t seed, int index) {
+    Draw draw = SceneDraw(seed, 3000000 + index);
+    const bool threeQuarters = draw.Chance(0.4L);
+    const SharedEdgeHost h = DrawSharedEdgeHost(draw);
+    return SharedEdgeScene(draw, h, std::to_string(seed) + ":q" + std::to_string(index),
+                           threeQuarters ? "a box round the edge less a quarter" : "a box a quarter round the edge",
+                           [&] { return DrawEdgeCorner(draw, h, threeQuarters); });
 }
 
 OpeningScene GenerateCornerOpeningScene(uint64_t seed, int index) {

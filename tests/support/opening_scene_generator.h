@@ -33,4 +33,9 @@ OpeningScene GenerateCornerOpeningScene(uint64_t seed, int index);
 // its id "seed:e<index>".
 OpeningScene GenerateSharedEdgeOpeningScene(uint64_t seed, int index);
 
+// The same two holes and a second solid whose own edge stands on theirs: a
+// box a quarter round it, or a box round it less a quarter; its id
+// "seed:q<index>".
+OpeningScene GenerateEdgeCornerOpeningScene(uint64_t seed, int index);
+
 }  // namespace kiv::test
