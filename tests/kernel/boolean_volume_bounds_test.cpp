@@ -9,12 +9,15 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "core/list.h"
 #include "core/model_state.h"
 #include "kernel/boolean_engine.h"
+#include "kernel/boolean_volume_bounds.h"
 #include "protocol/object_store.h"
 #include "support/boolean_fixture.h"
 #include "support/contact_invariants.h"
@@ -122,6 +125,52 @@ TEST_F(BooleanVolumeBounds, NoResultBreaksTheVolumeBounds) {
     std::string listed;
     for (const std::string& line : outside) listed += "\n  " + line;
     EXPECT_TRUE(outside.empty()) << outside.size() << " results outside their bounds:" << listed;
+}
+
+// Faces left out of every shell are measured by their planes, which face out
+// where the operand gave them. A region of a face that took over a coincident
+// face turned the other way takes its side from its outline, and may face
+// either way: the bounds hold for either, so that a right result is not
+// refused for it, and one outside them whichever way it faces still is.
+TEST_F(BooleanVolumeBounds, VolumeBoundsTrustOnlyFacesOfKnownSide) {
+    // The union of two cubes [0,2]^3 lying on each other: 8 to 16.
+    const OperandMeasures cubes{{8, 8}, 48, true};
+    struct Case {
+        const char* name;
+        Extended factor;  // the result's size
+        bool sidesKnown;  // its top and bottom taken as facing out
+        bool refused;
+    };
+    const Case cases[] = {
+        {"the cube, top and bottom of unknown side", 1, false, false},
+        {"the cube, top and bottom taken as facing out", 1, true, true},
+        {"three times as large, top and bottom of unknown side", 3, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearModel();
+        ASSERT_TRUE(RunProtocolLines(CubeA));
+        ScaleModel(c.factor);
+        std::vector<FaceNode*> faces;
+        std::vector<uint8_t> asGiven;
+        // Top and bottom turned over: whichever corner the planes are measured
+        // from, one of them lies 2 from it and the volume they tell is 8/3.
+        for (FaceNode* f : Walk(model().FaceListHead, model().FaceListTail)) {
+            const bool level = std::fabs(f->plane.normal.z) > 0.5L;
+            if (level) f->plane = {-f->plane.normal, -f->plane.d};
+            faces.push_back(f);
+            asGiven.push_back(uint8_t(!level || c.sidesKnown));
+        }
+        ASSERT_EQ(faces.size(), 6u);
+        FaceShells leftOut;
+        leftOut.shell.assign(faces.size(), -1);
+        leftOut.against.assign(faces.size(), 0);
+        leftOut.loops.assign(faces.size(), 0);
+        leftOut.runsTwice.assign(faces.size(), 0);
+        const Status bounded = CheckVolumeBounds(BooleanUnion, cubes, faces, leftOut, asGiven, Epsilon);
+        EXPECT_EQ(bounded.ok(), !c.refused);
+        if (!bounded.ok()) EXPECT_EQ(bounded.failure().message, 67);
+    }
 }
 
 }  // namespace
