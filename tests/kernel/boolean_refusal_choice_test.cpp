@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,13 +30,6 @@ namespace {
 const std::vector<std::string> Cube{"EW rot,1,Projekt", "  S(2,2,2)"};
 const std::vector<std::string> Bar{"EW blau,1,Projekt", "  S(1.000015,1.000004,2)", "  T(1,1,1)"};
 
-// Every point and face plane of the model scaled about the origin.
-void ScaleModel(Extended factor) {
-    ModelState& m = model();
-    for (PointNode* p : Walk(m.PointListHead, m.PointListTail)) p->position = factor * p->position;
-    for (FaceNode* f : Walk(m.FaceListHead, m.FaceListTail)) f->plane.d *= factor;
-}
-
 // Whether the operands still hold corners both at the cube's end and at the
 // bar's, 1.5e-5 beyond it (at the engine's scale).
 bool GapOpen(Extended scale) {
@@ -47,36 +41,46 @@ bool GapOpen(Extended scale) {
     return cube && bar;
 }
 
-using BooleanRefusalChoice = BooleanModelTest;
+class BooleanRefusalChoice : public BooleanModelTest {
+protected:
+    // The intersection of the cube and the bar, each run handed at the start
+    // of its settling to `tamper`, told whether the cube was taken first and
+    // whether the run closed the gap.
+    static Outcome<BooleanRunResult> Intersect(const std::function<void(bool cubeFirst, bool closed)>& tamper) {
+        ClearModel();
+        EXPECT_TRUE(RunProtocolLines(Cube));
+        EXPECT_TRUE(RunProtocolLines(Bar));
+        SelectAll();
+        const Objektdaten* cube = model().ObjectListHead;
+        const Extended scale = model().BooleanFactor;
+        RunControl control;
+        control.stepBegun = [&](int step) {
+            if (step == BooleanSettlingStep) tamper(model().ObjectListHead == cube, !GapOpen(scale));
+        };
+        return RunBooleanEngine({BooleanIntersection, scale}, control);
+    }
+};
 
 // The cube taken first is refused in every try, the one that closes the gap
 // finding the common part too thin, made so inside the engine just before its
 // check; the bar taken first makes the common part. The other order is tried,
 // and its result stands.
 TEST_F(BooleanRefusalChoice, AThickResultIsNeverRefusedAsTooThin) {
-    ClearModel();
-    ASSERT_TRUE(RunProtocolLines(Cube));
-    ASSERT_TRUE(RunProtocolLines(Bar));
-    SelectAll();
-    const Objektdaten* cube = model().ObjectListHead;
-    const Extended scale = model().BooleanFactor;
     int closedRuns = 0, otherOrderRuns = 0;
-    RunControl control;
-    control.stepBegun = [&](int step) {
-        if (step != BooleanSettlingStep) return;
-        if (model().ObjectListHead != cube) {
+    const Outcome<BooleanRunResult> run = Intersect([&](bool cubeFirst, bool closed) {
+        if (!cubeFirst) {
             ++otherOrderRuns;
-        } else if (GapOpen(scale)) {
-            ScaleModel(3);  // a volume no common part may have
-        } else {
+        } else if (closed) {
             ++closedRuns;
             ScaleModel(1e-7L);  // too thin to be a solid
+        } else {
+            ScaleModel(3);  // a volume no common part may have
         }
-    };
-    const Outcome<BooleanRunResult> run = RunBooleanEngine({BooleanIntersection, scale}, control);
+    });
     EXPECT_GT(closedRuns, 0);
     EXPECT_GT(otherOrderRuns, 0);
     ASSERT_TRUE(run.ok()) << run.failure().message;
+    const Extended scale = model().BooleanFactor;
     Extended volume = 0, area = 0;
     ASSERT_TRUE(MeasureFaces(model().FaceListHead, model().FaceListTail, Epsilon * scale, volume, area));
     EXPECT_NEAR(double(volume / (scale * scale * scale)), 1.0, 1e-4);
@@ -84,18 +88,8 @@ TEST_F(BooleanRefusalChoice, AThickResultIsNeverRefusedAsTooThin) {
 
 // Where the other order is refused too, the common part too thin is the answer.
 TEST_F(BooleanRefusalChoice, TooThinIsTheAnswerWhereBothOrdersAreRefused) {
-    ClearModel();
-    ASSERT_TRUE(RunProtocolLines(Cube));
-    ASSERT_TRUE(RunProtocolLines(Bar));
-    SelectAll();
-    const Objektdaten* cube = model().ObjectListHead;
-    const Extended scale = model().BooleanFactor;
-    RunControl control;
-    control.stepBegun = [&](int step) {
-        if (step != BooleanSettlingStep) return;
-        ScaleModel(model().ObjectListHead == cube && !GapOpen(scale) ? 1e-7L : 3);
-    };
-    const Outcome<BooleanRunResult> run = RunBooleanEngine({BooleanIntersection, scale}, control);
+    const Outcome<BooleanRunResult> run =
+        Intersect([](bool cubeFirst, bool closed) { ScaleModel(cubeFirst && closed ? 1e-7L : 3); });
     ASSERT_FALSE(run.ok());
     EXPECT_EQ(run.failure().message, 62);
 }

@@ -34,14 +34,6 @@ namespace {
 const std::vector<std::string> CubeA{"EW rot,1,Projekt", "  S(2,2,2)"};               // [0,2]^3
 const std::vector<std::string> CubeB{"EW rot,1,Projekt", "  S(2,2,2)", "  T(1,1,1)"};  // [1,3]^3
 
-// Every point and face plane of the model scaled about the origin: the
-// result keeps its shape and its faces fit it, only its size is wrong.
-void ScaleModel(Extended factor) {
-    ModelState& m = model();
-    for (PointNode* p : Walk(m.PointListHead, m.PointListTail)) p->position = factor * p->position;
-    for (FaceNode* f : Walk(m.FaceListHead, m.FaceListTail)) f->plane.d *= factor;
-}
-
 // The lowest face facing up, the first cube's top, which every result keeps
 // a part of: its plane turned over, its size right, its side not.
 void TurnTopFace() {
@@ -138,13 +130,20 @@ TEST_F(BooleanVolumeBounds, VolumeBoundsTrustOnlyFacesOfKnownSide) {
     struct Case {
         const char* name;
         Extended factor;  // the result's size
-        bool sidesKnown;  // its top and bottom taken as facing out
+        bool bottomToo;   // turned over with the top
+        bool sidesKnown;  // those turned taken as facing out
         bool refused;
     };
+    // Top and bottom turned over and taken as facing out tell 8/3. Of unknown
+    // side, the top alone tells nothing: measured from its own plane, the
+    // others tell the volume; with the bottom, 2 from that plane, the volume
+    // lies between 8/3 and 8 times the factor cubed.
     const Case cases[] = {
-        {"the cube, top and bottom of unknown side", 1, false, false},
-        {"the cube, top and bottom taken as facing out", 1, true, true},
-        {"three times as large, top and bottom of unknown side", 3, false, true},
+        {"the cube, its top of unknown side", 1, false, false, false},
+        {"the cube, top and bottom of unknown side", 1, true, false, false},
+        {"the cube, top and bottom taken as facing out", 1, true, true, true},
+        {"1.3 times as large (17.6), its top of unknown side", 1.3L, false, false, true},
+        {"three times as large, top and bottom of unknown side", 3, true, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -153,13 +152,11 @@ TEST_F(BooleanVolumeBounds, VolumeBoundsTrustOnlyFacesOfKnownSide) {
         ScaleModel(c.factor);
         std::vector<FaceNode*> faces;
         std::vector<uint8_t> asGiven;
-        // Top and bottom turned over: whichever corner the planes are measured
-        // from, one of them lies 2 from it and the volume they tell is 8/3.
         for (FaceNode* f : Walk(model().FaceListHead, model().FaceListTail)) {
-            const bool level = std::fabs(f->plane.normal.z) > 0.5L;
-            if (level) f->plane = {-f->plane.normal, -f->plane.d};
+            const bool turned = f->plane.normal.z > 0.5L || (c.bottomToo && f->plane.normal.z < -0.5L);
+            if (turned) f->plane = {-f->plane.normal, -f->plane.d};
             faces.push_back(f);
-            asGiven.push_back(uint8_t(!level || c.sidesKnown));
+            asGiven.push_back(uint8_t(!turned || c.sidesKnown));
         }
         ASSERT_EQ(faces.size(), 6u);
         FaceShells leftOut;
@@ -169,7 +166,9 @@ TEST_F(BooleanVolumeBounds, VolumeBoundsTrustOnlyFacesOfKnownSide) {
         leftOut.runsTwice.assign(faces.size(), 0);
         const Status bounded = CheckVolumeBounds(BooleanUnion, cubes, faces, leftOut, asGiven, Epsilon);
         EXPECT_EQ(bounded.ok(), !c.refused);
-        if (!bounded.ok()) EXPECT_EQ(bounded.failure().message, 67);
+        if (!bounded.ok()) {
+            EXPECT_EQ(bounded.failure().message, 67);
+        }
     }
 }
 
