@@ -286,7 +286,7 @@ std::optional<Standing> TryLast(const BooleanOptions& options, const RunControl&
 
 // The runs of one order of the operands: settled, tried again where refused
 // or doubtful.
-Standing RunTriesInOrder(const BooleanOptions& options, const RunControl& control, RefusedInputs& refused) {
+Standing RunInOrder(const BooleanOptions& options, const RunControl& control, RefusedInputs& refused) {
     OperandBackup unsettled;
     const Try every{options.settleContacts ? EveryContactWay : ContactWays{0}};
     RunNotes notes;
@@ -343,11 +343,10 @@ Standing RunTriesInOrder(const BooleanOptions& options, const RunControl& contro
 // Where every try was refused and one of them found the common part too thin
 // to be a solid, that is the refusal given: the faults the others found in a
 // sliver of the tolerance's size follow from its thinness.
-Standing RunInOrder(const BooleanOptions& options, const RunControl& control, RefusedInputs& refused) {
-    Standing standing = RunTriesInOrder(options, control, refused);
-    if (standing.run || Stopped(standing.run.failure())) return standing;
-    if (const std::optional<Failure> thin = refused.RefusalWith(ThinResultMessage)) standing.run = Stop(*thin);
-    return standing;
+Outcome<BooleanRunResult> ThinWhereFound(Outcome<BooleanRunResult> run, const RefusedInputs& refused) {
+    if (run || Stopped(run.failure())) return run;
+    if (const std::optional<Failure> thin = refused.RefusalWith(ThinResultMessage)) return Stop(*thin);
+    return run;
 }
 
 // The run of the try that stood, made again on the operands as taken: the
@@ -387,13 +386,11 @@ void RestoreOperands(OperandBackup& operands, Objektdaten* first, Objektdaten* s
 
 // Whether the other order did better: a clean result before a doubtful one,
 // the less doubtful first, of two alike one whose faces no corner move bent,
-// any result before a refusal, and a common part too thin to be a solid
-// before another refusal.
+// and any result before a refusal.
 bool DidBetter(const Standing& other, const Standing& first) {
     if (other.run && first.run)
         return other.doubt < first.doubt || (other.doubt == first.doubt && first.bent && !other.bent);
-    if (other.run || first.run) return bool(other.run);
-    return other.run.failure().message == ThinResultMessage && first.run.failure().message != ThinResultMessage;
+    return bool(other.run);
 }
 
 }  // namespace
@@ -412,15 +409,18 @@ Outcome<BooleanRunResult> RunBooleanEngine(const BooleanOptions& options, const 
     if (eitherOrder) chosen.Take();
     RefusedInputs refused;
     Standing run = RunInOrder(options, control, refused);
+    // A try that settles twice as far may find too thin a common part the
+    // other order makes: only the order's own last refusal ends it.
     if (!eitherOrder || run.Clean() || (!run.run && !RefusalOfTheSettling(run.run.failure(), false)))
-        return std::move(run.run);
+        return ThinWhereFound(std::move(run.run), refused);
     RestoreOperands(chosen, first, second, true);
     control.begin(BooleanCrossingStep);
     Standing other = RunInOrder(options, control, refused);
-    if (DidBetter(other, run) || (!other.run && Stopped(other.run.failure()))) return std::move(other.run);
+    if (DidBetter(other, run) || (!other.run && Stopped(other.run.failure())))
+        return ThinWhereFound(std::move(other.run), refused);
     // The first order stands: its result is made again, a refusal given again.
     RestoreOperands(chosen, first, second, false);
-    if (!run.run) return std::move(run.run);
+    if (!run.run) return ThinWhereFound(std::move(run.run), refused);
     return MakeAgain(options, control, run.made);
 }
 

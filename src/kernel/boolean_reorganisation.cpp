@@ -285,12 +285,12 @@ Status CheckShells(BooleanRun& run, const FacesNearContacts& near, const FaceSet
     if (run.mode == BooleanIntersection &&
         (ResultIsFlat(shells) || EveryShellNarrowerThan(faces, shells, pointTolerance)))
         return Fail(Fault::NoResult, ThinResultMessage);
-    // The settling may move a face by its reach.
-    const Extended reach = run.settlingReach * pointTolerance;
-    if (Status bounded = CheckVolumeBounds(run.mode, run.operandMeasures, faces, shells, reach); !bounded)
-        return bounded;
     std::vector<uint8_t> asGiven(faces.size());
     for (size_t f = 0; f < faces.size(); ++f) asGiven[f] = !turnedFaces.count(faces[f]);
+    // The settling may move a face by its reach.
+    const Extended reach = run.settlingReach * pointTolerance;
+    if (Status bounded = CheckVolumeBounds(run.mode, run.operandMeasures, faces, shells, asGiven, reach); !bounded)
+        return bounded;
     if (Status facing = CheckShellFacing(run.mode, faces, shells, asGiven, pointTolerance); !facing) return facing;
     // A contact may leave a shell touching itself round a corner.
     const auto shellOf = [&faces, &shells](const FaceNode* face) {

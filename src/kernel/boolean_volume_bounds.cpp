@@ -80,20 +80,32 @@ bool ReaderFindsLoopWithoutArea(const std::vector<FaceNode*>& faces, const FaceS
 }
 
 // A union's or an intersection's faces keep the planes of their operands,
-// which face out of them: without shells, the planes tell the volume. A
-// difference turns the faces it takes away: false.
-bool VolumeByPlanes(int32_t mode, const std::vector<FaceNode*>& faces, Extended& volume) {
+// which face out of them: without shells, the planes tell the volume. A face
+// not `asGiven` may face either way: the cones are measured from a corner of
+// the first such face, so that those in its plane add nothing either way, and
+// the share of any other widens the range both ways. A difference turns the
+// faces it takes away: false.
+bool VolumeByPlanes(int32_t mode, const std::vector<FaceNode*>& faces, const std::vector<uint8_t>& asGiven,
+                    VolumeRange& volume) {
     if (mode != BooleanUnion && mode != BooleanIntersection) return false;
-    volume = 0;
-    const Vector3 origin = faces.empty() ? Vector3{} : faces.front()->firstEdgeUse->edge->startPoint->position;
-    for (const FaceNode* face : faces) {
+    Extended told = 0, either = 0;
+    const auto unknown = std::find(asGiven.begin(), asGiven.end(), 0);
+    const FaceNode* apexFace = unknown != asGiven.end() ? faces[size_t(unknown - asGiven.begin())]
+                               : faces.empty()          ? nullptr
+                                                        : faces.front();
+    const Vector3 origin = apexFace ? apexFace->firstEdgeUse->edge->startPoint->position : Vector3{};
+    for (size_t f = 0; f < faces.size(); ++f) {
+        const FaceNode* face = faces[f];
         const Extended length = VecLength(face->plane.normal);
         std::vector<FaceTriangle> triangles;
         if (!(length > 0) || !BuildFaceTriangles(face, triangles)) return false;
         Extended area = 0;
         for (const FaceTriangle& t : triangles) area += SpaceTriangleArea(t.a, t.b, t.c);
-        volume += (face->plane.d - VecDot(face->plane.normal, origin)) / length * area / 3;
+        const Extended cone = (face->plane.d - VecDot(face->plane.normal, origin)) / length * area / 3;
+        if (asGiven[f]) told += cone;
+        else either += std::fabs(cone);
     }
+    volume = {told - either, told + either};
     return true;
 }
 
@@ -146,7 +158,7 @@ VolumeRange VolumeBounds(int32_t mode, const OperandMeasures& operands, Extended
 }
 
 Status CheckVolumeBounds(int32_t mode, const OperandMeasures& operands, const std::vector<FaceNode*>& faces,
-                         const FaceShells& shells, Extended tolerance) {
+                         const FaceShells& shells, const std::vector<uint8_t>& asGiven, Extended tolerance) {
     if (mode < BooleanUnion || mode > BooleanDifference) return Done{};
     if (shells.disagrees || ReaderFindsLoopWithoutArea(faces, shells)) return Fail(Fault::NoResult, NoSolidMessage);
     const bool loose = std::any_of(shells.shell.begin(), shells.shell.end(), [](int32_t s) { return s < 0; });
@@ -155,8 +167,7 @@ Status CheckVolumeBounds(int32_t mode, const OperandMeasures& operands, const st
     if (!operands.known) return Done{};
     VolumeRange result;
     if (!loose) result = ShellsVolume(faces, shells, tolerance);
-    else if (!VolumeByPlanes(mode, faces, result.low)) return Done{};
-    else result.high = result.low;
+    else if (!VolumeByPlanes(mode, faces, asGiven, result)) return Done{};
     const VolumeRange bounds = VolumeBounds(mode, operands, tolerance * operands.area);
     if (result.high < bounds.low || result.low > bounds.high) return Fail(Fault::NoResult, NoSolidMessage);
     return Done{};

@@ -37,9 +37,11 @@ VolumeRange VolumeBounds(int32_t mode, const OperandMeasures& operands, Extended
 // corners twice, where faces left out of the shells fold onto each other, or
 // where the volume they bound lies outside the bounds by more than
 // `tolerance` times the operands' area. Where a face joins no shell, a union's
-// or an intersection's volume is told by the planes; a difference's is not. A shell within the box of another may be a cavity and
-// counts either way.
+// or an intersection's volume is told by the planes, which face out where
+// marked `asGiven` and either way elsewhere (a region that took over a face
+// turned the other way); a difference's is not told. A shell within the box
+// of another may be a cavity and counts either way.
 Status CheckVolumeBounds(int32_t mode, const OperandMeasures& operands, const std::vector<FaceNode*>& faces,
-                         const FaceShells& shells, Extended tolerance);
+                         const FaceShells& shells, const std::vector<uint8_t>& asGiven, Extended tolerance);
 
 }  // namespace kiv

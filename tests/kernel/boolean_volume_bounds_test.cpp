@@ -9,12 +9,15 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "core/list.h"
 #include "core/model_state.h"
 #include "kernel/boolean_engine.h"
+#include "kernel/boolean_volume_bounds.h"
 #include "protocol/object_store.h"
 #include "support/boolean_fixture.h"
 #include "support/contact_invariants.h"
@@ -30,14 +33,6 @@ namespace {
 
 const std::vector<std::string> CubeA{"EW rot,1,Projekt", "  S(2,2,2)"};               // [0,2]^3
 const std::vector<std::string> CubeB{"EW rot,1,Projekt", "  S(2,2,2)", "  T(1,1,1)"};  // [1,3]^3
-
-// Every point and face plane of the model scaled about the origin: the
-// result keeps its shape and its faces fit it, only its size is wrong.
-void ScaleModel(Extended factor) {
-    ModelState& m = model();
-    for (PointNode* p : Walk(m.PointListHead, m.PointListTail)) p->position = factor * p->position;
-    for (FaceNode* f : Walk(m.FaceListHead, m.FaceListTail)) f->plane.d *= factor;
-}
 
 // The lowest face facing up, the first cube's top, which every result keeps
 // a part of: its plane turned over, its size right, its side not.
@@ -122,6 +117,59 @@ TEST_F(BooleanVolumeBounds, NoResultBreaksTheVolumeBounds) {
     std::string listed;
     for (const std::string& line : outside) listed += "\n  " + line;
     EXPECT_TRUE(outside.empty()) << outside.size() << " results outside their bounds:" << listed;
+}
+
+// Faces left out of every shell are measured by their planes, which face out
+// where the operand gave them. A region of a face that took over a coincident
+// face turned the other way takes its side from its outline, and may face
+// either way: the bounds hold for either, so that a right result is not
+// refused for it, and one outside them whichever way it faces still is.
+TEST_F(BooleanVolumeBounds, VolumeBoundsTrustOnlyFacesOfKnownSide) {
+    // The union of two cubes [0,2]^3 lying on each other: 8 to 16.
+    const OperandMeasures cubes{{8, 8}, 48, true};
+    struct Case {
+        const char* name;
+        Extended factor;  // the result's size
+        bool bottomToo;   // turned over with the top
+        bool sidesKnown;  // those turned taken as facing out
+        bool refused;
+    };
+    // Top and bottom turned over and taken as facing out tell 8/3. Of unknown
+    // side, the top alone tells nothing: measured from its own plane, the
+    // others tell the volume; with the bottom, 2 from that plane, the volume
+    // lies between 8/3 and 8 times the factor cubed.
+    const Case cases[] = {
+        {"the cube, its top of unknown side", 1, false, false, false},
+        {"the cube, top and bottom of unknown side", 1, true, false, false},
+        {"the cube, top and bottom taken as facing out", 1, true, true, true},
+        {"1.3 times as large (17.6), its top of unknown side", 1.3L, false, false, true},
+        {"three times as large, top and bottom of unknown side", 3, true, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearModel();
+        ASSERT_TRUE(RunProtocolLines(CubeA));
+        ScaleModel(c.factor);
+        std::vector<FaceNode*> faces;
+        std::vector<uint8_t> asGiven;
+        for (FaceNode* f : Walk(model().FaceListHead, model().FaceListTail)) {
+            const bool turned = f->plane.normal.z > 0.5L || (c.bottomToo && f->plane.normal.z < -0.5L);
+            if (turned) f->plane = {-f->plane.normal, -f->plane.d};
+            faces.push_back(f);
+            asGiven.push_back(uint8_t(!turned || c.sidesKnown));
+        }
+        ASSERT_EQ(faces.size(), 6u);
+        FaceShells leftOut;
+        leftOut.shell.assign(faces.size(), -1);
+        leftOut.against.assign(faces.size(), 0);
+        leftOut.loops.assign(faces.size(), 0);
+        leftOut.runsTwice.assign(faces.size(), 0);
+        const Status bounded = CheckVolumeBounds(BooleanUnion, cubes, faces, leftOut, asGiven, Epsilon);
+        EXPECT_EQ(bounded.ok(), !c.refused);
+        if (!bounded.ok()) {
+            EXPECT_EQ(bounded.failure().message, 67);
+        }
+    }
 }
 
 }  // namespace

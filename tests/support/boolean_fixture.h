@@ -22,6 +22,14 @@ protected:
         model().BooleanMode = 0;
         HeadlessModelTest::TearDown();
     }
+    // Every point and face plane of the model scaled about the origin: a
+    // result scaled inside the engine keeps its shape and its faces fit it,
+    // only its size is wrong.
+    static void ScaleModel(Extended factor) {
+        ModelState& m = model();
+        for (PointNode* p : Walk(m.PointListHead, m.PointListTail)) p->position = factor * p->position;
+        for (FaceNode* f : Walk(m.FaceListHead, m.FaceListTail)) f->plane.d *= factor;
+    }
     // Every object of the model chosen, in list order.
     static void SelectAll() {
         ModelState& m = model();
