@@ -49,8 +49,8 @@ private:
 // one way than the other (its boundary): 1 run from the lower corner number.
 std::map<Side, int> BoundaryRuns(const StlFace& face, CornerNumbers& corners) {
     std::map<Side, int> runs;
+    const bool turned = VecDot(TrianglesTurn(face.triangles), face.normal) < 0;
     for (const FaceTriangle& t : face.triangles) {
-        const bool turned = VecDot(Cross(t.b - t.a, t.c - t.b), face.normal) < 0;
         const int32_t ring[3] = {corners.of(turned ? t.b : t.a), corners.of(turned ? t.a : t.b), corners.of(t.c)};
         for (int k = 0; k < 3; ++k) {
             const int32_t from = ring[k], to = ring[(k + 1) % 3];
