@@ -204,7 +204,8 @@ public:
             if (IsEar(a, ear, c)) {
                 out_.push_back({At(a).s, At(ear).s, At(c).s});
                 Remove(ear);
-                ear = CutNeedles(a, c);
+                // Most ears leave no needle: no list is made for them.
+                ear = IsNeedleTip(a) || IsNeedleTip(c) ? CutNeedles(a, c) : Next(c);
                 stop = ear;
                 filtered = false;
                 continue;
@@ -285,8 +286,6 @@ private:
     // outside the face (a boundary touching itself leaves such needles). Cuts
     // them at a and c, neighbours of a clipped ear; a node still in the ring.
     int CutNeedles(int a, int c) {
-        // Most ears leave no needle: no list is made for them.
-        if (!IsNeedleTip(a) && !IsNeedleTip(c)) return Next(c);
         std::vector<int> check{a, c};
         int alive = c;
         while (!check.empty()) {
@@ -542,6 +541,14 @@ bool ClipRegion(const std::vector<Loop>& loops, const std::vector<std::vector<Fl
     return clipper.Clip(outer) && bridged;
 }
 
+// A sliver may stand out of the plane as far as its corners lie off it:
+// only what the face's turn sees of it counts.
+Extended OutlineArea(const std::vector<FaceTriangle>& triangles) {
+    Vector3 sum;
+    for (const FaceTriangle& t : triangles) sum = sum + Cross(t.b - t.a, t.c - t.b);
+    return VecLength(sum) / 2;
+}
+
 }  // namespace
 
 FaceBoundary TraceFaceBoundary(const FaceNode* face) {
@@ -587,18 +594,16 @@ Extended SpaceTriangleArea(const Vector3& a, const Vector3& b, const Vector3& c)
 }
 
 Vector3 TrianglesTurn(const std::vector<FaceTriangle>& triangles) {
-    Vector3 sum;
-    for (const FaceTriangle& t : triangles) sum = sum + Cross(t.b - t.a, t.c - t.b);
-    return sum;
+    if (triangles.empty()) return {};
+    const FaceTriangle& t = triangles.front();
+    return Cross(t.b - t.a, t.c - t.b);
 }
 
 Extended TrianglesArea(const std::vector<FaceTriangle>& triangles) {
     const Vector3 turn = TrianglesTurn(triangles);
     Extended area = 0;
     for (const FaceTriangle& t : triangles) {
-        // A sliver may stand out of the plane as far as its corners lie off it:
-        // only what the face's turn sees of it counts.
-        if (VecDot(Cross(t.b - t.a, t.c - t.b), turn) < 0) return VecLength(turn) / 2;
+        if (VecDot(Cross(t.b - t.a, t.c - t.b), turn) < 0) return OutlineArea(triangles);
         area += SpaceTriangleArea(t.a, t.b, t.c);
     }
     return area;
