@@ -513,10 +513,6 @@ std::vector<int> HoleParents(const std::vector<std::vector<Flat>>& rings) {
     return parent;
 }
 
-}  // namespace
-
-namespace {
-
 // The outer loop o joined to its holes and clipped; false when a hole found
 // no bridge or the clipping got stuck or was stopped.
 bool ClipRegion(const std::vector<Loop>& loops, const std::vector<std::vector<Flat>>& rings,
