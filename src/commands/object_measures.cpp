@@ -109,7 +109,7 @@ bool CoveredFaceArea(const FaceNode* face, Extended& area) {
     if (!face) return false;
     std::vector<FaceTriangle> triangles;
     const bool covered = BuildFaceTriangles(face, triangles);
-    for (const FaceTriangle& t : triangles) area += SpaceTriangleArea(t.a, t.b, t.c);
+    area = TrianglesArea(triangles);
     return covered;
 }
 

@@ -31,10 +31,9 @@ uint16_t StlColourAttribute(int32_t colour) {
 void NewStlFacet(uint16_t attribute, const Vector3& normal, const Vector3& x, const Vector3& y, const Vector3& z,
                  Extended scale) {
     StlFacet* facet = NewNode<StlFacet>();
-    const bool turned = VecDot(Cross(y - x, z - y), normal) < 0;
     StoreFloats(facet->normal, normal, 1);
-    StoreFloats(facet->vertices[0], turned ? y : x, scale);
-    StoreFloats(facet->vertices[1], turned ? x : y, scale);
+    StoreFloats(facet->vertices[0], x, scale);
+    StoreFloats(facet->vertices[1], y, scale);
     StoreFloats(facet->vertices[2], z, scale);
     facet->attribute = attribute;
     Append(facet, model().StlFacetsHead, model().StlFacetsTail);
@@ -50,7 +49,10 @@ StlFace TriangulatedStlFace(FaceNode* face, const CancelCheck& cancelled) {
 
 void AppendStlFacets(const StlFace& face, Extended scale) {
     const uint16_t attribute = StlColourAttribute(face.face->colour);
-    for (const FaceTriangle& t : face.triangles) NewStlFacet(attribute, face.normal, t.a, t.b, t.c, scale);
+    // Turned as a whole: a sliver turning against the others keeps its turn.
+    const bool turned = VecDot(TrianglesTurn(face.triangles), face.normal) < 0;
+    for (const FaceTriangle& t : face.triangles)
+        NewStlFacet(attribute, face.normal, turned ? t.b : t.a, turned ? t.a : t.b, t.c, scale);
 }
 
 int64_t StlFacetCount() {

@@ -17,8 +17,8 @@ namespace kiv {
 // a colour of its own gives 0, so that readers use their own colour.
 uint16_t StlColourAttribute(int32_t colour);
 
-// Appends a facet with the corners x, y, z in an order whose turn points along
-// the normal; coordinates are multiplied by scale and stored as floats.
+// Appends a facet with the corners x, y, z in this order; coordinates are
+// multiplied by scale and stored as floats.
 void NewStlFacet(uint16_t attribute, const Vector3& normal, const Vector3& x, const Vector3& y, const Vector3& z,
                  Extended scale);
 

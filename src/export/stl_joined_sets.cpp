@@ -86,12 +86,12 @@ struct Cones {
     Extended volume = 0, size = 0;
 };
 
-// Every side of the face's triangles, each triangle turned along the face's
+// Every side of the face's triangles, turned as a whole along the face's
 // normal, and its cones.
 void AddFaceRuns(const StlFace& face, int32_t f, const Vector3& apex, CornerNumbers& corners, std::vector<Run>& runs,
                  Cones& sums) {
+    const bool turned = VecDot(TrianglesTurn(face.triangles), face.normal) < 0;
     for (const FaceTriangle& t : face.triangles) {
-        const bool turned = VecDot(Cross(t.b - t.a, t.c - t.b), face.normal) < 0;
         const Vector3& first = turned ? t.b : t.a;
         const Vector3& second = turned ? t.a : t.b;
         const uint32_t ring[3] = {corners.of(&first), corners.of(&second), corners.of(&t.c)};

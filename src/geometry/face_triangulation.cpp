@@ -174,6 +174,22 @@ public:
 
     Real LeftmostX(int start) const { return At(Leftmost(start)).p.x; }
 
+    // Where the ring crosses itself within a hair of one of its corners, as the
+    // faces of a shell passing within a hair of itself do, the side crossed is
+    // led through that corner and the sliver between is a triangle of its own:
+    // it turns against the ring, so that the triangles still add up to the
+    // face and run each of its sides. A node still in the ring.
+    int TakeBackCrossings(int start) {
+        const Real hair = 1e-5 * Extent();
+        // Each lead-through takes a crossing away: no more rounds than corners.
+        for (size_t round = Ring(start).size(); round > 0; --round) {
+            const auto [v, p] = Crossing(Ring(start), hair);
+            if (v < 0) break;
+            start = LeadThrough(v, p);
+        }
+        return start;
+    }
+
     // Clips the ring to triangles; false when it got stuck or was stopped.
     bool Clip(int start) {
         BuildGrid();
@@ -188,7 +204,8 @@ public:
             if (IsEar(a, ear, c)) {
                 out_.push_back({At(a).s, At(ear).s, At(c).s});
                 Remove(ear);
-                ear = CutNeedles(a, c);
+                // Most ears leave no needle: no list is made for them.
+                ear = IsNeedleTip(a) || IsNeedleTip(c) ? CutNeedles(a, c) : Next(c);
                 stop = ear;
                 filtered = false;
                 continue;
@@ -199,6 +216,7 @@ public:
             ear = stop = Filter(ear);
             filtered = true;
         }
+        out_.insert(out_.end(), slivers_.begin(), slivers_.end());
         return true;
     }
 
@@ -214,13 +232,60 @@ private:
         At(i).removed = true;
     }
 
+    std::vector<int> Ring(int start) const {
+        std::vector<int> ring{start};
+        for (int i = Next(start); i != start; i = Next(i)) ring.push_back(i);
+        return ring;
+    }
+
+    // A corner and a side as CrossesNear finds them; -1 where there is none.
+    std::pair<int, int> Crossing(const std::vector<int>& ring, Real hair) const {
+        for (const int v : ring)
+            for (const int p : ring)
+                if (CrossesNear(v, p, hair)) return {v, p};
+        return {-1, -1};
+    }
+
+    // Corner v lies within a hair of the inside of side p, and a side at v
+    // reaches across that side's line.
+    bool CrossesNear(int v, int p, Real hair) const {
+        const int q = Next(p);
+        const Flat& a = At(p).p;
+        const Flat& b = At(q).p;
+        const Flat& x = At(v).p;
+        if (v == p || v == q || SamePlace(x, a) || SamePlace(x, b)) return false;
+        const Real length = std::hypot(b.x - a.x, b.y - a.y);
+        const Real along = (x.x - a.x) * (b.x - a.x) + (x.y - a.y) * (b.y - a.y);
+        if (!(along > 0 && along < length * length)) return false;
+        const Real side = Cross(a, b, x);
+        if (side == 0 || std::fabs(side) > hair * length) return false;
+        return Cross(a, b, At(Prev(v)).p) * side < 0 || Cross(a, b, At(Next(v)).p) * side < 0;
+    }
+
+    // Side p is led through a copy of corner v, the sliver between a triangle.
+    int LeadThrough(int v, int p) {
+        const int q = Next(p);
+        slivers_.push_back({At(p).s, At(q).s, At(v).s});
+        Node copy = At(v);
+        copy.prev = p;
+        copy.next = q;
+        const int w = static_cast<int>(nodes_.size());
+        nodes_.push_back(copy);
+        At(p).next = w;
+        At(q).prev = w;
+        // The stretch between the two passes through v is a needle now.
+        CutNeedles(p, Next(v));
+        CutNeedles(Prev(w), q);
+        for (const int i : {v, w})
+            if (!At(i).removed && SamePlace(At(Next(i)).p, At(i).p) && Next(Next(i)) != i) Remove(Next(i));
+        return At(v).removed ? (At(w).removed ? q : w) : v;
+    }
+
     // A corner whose neighbours lie at one place is the tip of a needle out
     // and back: it encloses nothing, but a later ear beside it could reach
     // outside the face (a boundary touching itself leaves such needles). Cuts
     // them at a and c, neighbours of a clipped ear; a node still in the ring.
     int CutNeedles(int a, int c) {
-        // Most ears leave no needle: no list is made for them.
-        if (!IsNeedleTip(a) && !IsNeedleTip(c)) return Next(c);
         std::vector<int> check{a, c};
         int alive = c;
         while (!check.empty()) {
@@ -352,8 +417,10 @@ private:
                     if (n.removed || k == ia || k == ib || k == ic) continue;
                     if (SamePlace(n.p, a) || SamePlace(n.p, b) || SamePlace(n.p, c)) continue;
                     // A corner on the ear's far side, rounded a hair outside it, would be left
-                    // in the middle of that side: the faces beside it would not meet there.
-                    if (InTriangle(a, b, c, n.p, flat_) && Cross(At(n.prev).p, n.p, At(n.next).p) <= 0) return false;
+                    // in the middle of that side: the faces beside it would not meet there. A
+                    // reflex corner whose neighbours were clipped may be left on a straight line.
+                    if (InTriangle(a, b, c, n.p, flat_) && Cross(At(n.prev).p, n.p, At(n.next).p) <= flat_)
+                        return false;
                 }
         return true;
     }
@@ -363,7 +430,8 @@ private:
         return std::clamp(static_cast<int>((value - origin) / cellSize_), 0, limit);
     }
 
-    void BuildGrid() {
+    // The larger side of the corners' box; its low corner kept.
+    Real Extent() {
         minX_ = minY_ = std::numeric_limits<Real>::infinity();
         Real maxX = -minX_, maxY = -minY_;
         for (const Node& n : nodes_) {
@@ -372,10 +440,14 @@ private:
             maxX = std::max(maxX, n.p.x);
             maxY = std::max(maxY, n.p.y);
         }
+        return std::max(maxX - minX_, maxY - minY_);
+    }
+
+    void BuildGrid() {
+        const Real extent = Extent();
         columns_ = std::max(1, static_cast<int>(std::sqrt(static_cast<double>(nodes_.size()))));
-        cellSize_ = std::max(maxX - minX_, maxY - minY_) / columns_;
+        cellSize_ = extent / columns_;
         // Corners this close to a line count as on it: rounding must not make needles.
-        const Real extent = std::max(maxX - minX_, maxY - minY_);
         flat_ = 1e-13 * extent * extent;
         if (!(cellSize_ > 0)) cellSize_ = 1;
         ++columns_;
@@ -389,6 +461,7 @@ private:
     }
 
     std::vector<FaceTriangle>& out_;
+    std::vector<FaceTriangle> slivers_;  // come last: the face's first triangle turns as it does
     const CancelCheck& cancelled_;
     std::vector<Node> nodes_;
     std::vector<std::vector<int>> grid_;
@@ -440,6 +513,38 @@ std::vector<int> HoleParents(const std::vector<std::vector<Flat>>& rings) {
     return parent;
 }
 
+// The outer loop o joined to its holes and clipped; false when a hole found
+// no bridge or the clipping got stuck or was stopped.
+bool ClipRegion(const std::vector<Loop>& loops, const std::vector<std::vector<Flat>>& rings,
+                const std::vector<int>& parent, size_t o, size_t corners, std::vector<FaceTriangle>& triangles,
+                const CancelCheck& cancelled, bool takeBackCrossings) {
+    Clipper clipper(triangles, cancelled, corners);
+    // Before the holes are joined: a bridge must not start at the tip of a needle.
+    const auto ring = [&](size_t k, bool counterClockwise) {
+        const int start = clipper.AddRing(rings[k], loops[k], counterClockwise);
+        return takeBackCrossings ? clipper.TakeBackCrossings(start) : start;
+    };
+    const int outer = ring(o, true);
+    std::vector<int> holes;
+    for (size_t h = 0; h < loops.size(); ++h)
+        if (parent[h] == static_cast<int>(o)) holes.push_back(ring(h, false));
+    if (!holes.empty()) clipper.IndexCorners(outer);
+    // Holes farther left first: each one's bridge meets the outer boundary or holes already joined.
+    std::sort(holes.begin(), holes.end(), [&](int a, int b) { return clipper.LeftmostX(a) < clipper.LeftmostX(b); });
+    bool bridged = true;
+    for (const int h : holes)
+        if (!clipper.Bridge(outer, h)) bridged = false;
+    return clipper.Clip(outer) && bridged;
+}
+
+// A sliver may stand out of the plane as far as its corners lie off it:
+// only what the face's turn sees of it counts.
+Extended OutlineArea(const std::vector<FaceTriangle>& triangles) {
+    Vector3 sum;
+    for (const FaceTriangle& t : triangles) sum = sum + Cross(t.b - t.a, t.c - t.b);
+    return VecLength(sum) / 2;
+}
+
 }  // namespace
 
 FaceBoundary TraceFaceBoundary(const FaceNode* face) {
@@ -463,18 +568,14 @@ bool BuildFaceTriangles(const FaceNode* face, std::vector<FaceTriangle>& triangl
     triangles.reserve(triangles.size() + corners);
     for (size_t o = 0; o < loops.size(); ++o) {
         if (parent[o] >= 0) continue;
-        Clipper clipper(triangles, cancelled, corners);
-        const int outer = clipper.AddRing(rings[o], loops[o], true);
-        std::vector<int> holes;
-        for (size_t h = 0; h < loops.size(); ++h)
-            if (parent[h] == static_cast<int>(o)) holes.push_back(clipper.AddRing(rings[h], loops[h], false));
-        if (!holes.empty()) clipper.IndexCorners(outer);
-        // Holes farther left first: each one's bridge meets the outer boundary or holes already joined.
-        std::sort(holes.begin(), holes.end(),
-                  [&](int a, int b) { return clipper.LeftmostX(a) < clipper.LeftmostX(b); });
-        for (const int h : holes)
-            if (!clipper.Bridge(outer, h)) complete = false;
-        if (!clipper.Clip(outer)) complete = false;
+        const size_t before = triangles.size();
+        bool covered = ClipRegion(loops, rings, parent, o, corners, triangles, cancelled, false);
+        // Most faces never cross themselves: only one that did not clip is searched for crossings.
+        if (!covered && !(cancelled && cancelled())) {
+            triangles.resize(before);
+            covered = ClipRegion(loops, rings, parent, o, corners, triangles, cancelled, true);
+        }
+        if (!covered) complete = false;
         if (cancelled && cancelled()) return false;
     }
     return complete;
@@ -486,6 +587,22 @@ Extended SpaceTriangleArea(const Vector3& a, const Vector3& b, const Vector3& c)
     VecLinComb(c, a, ac, 1, -1);
     VecCross(ab, ac, n);
     return VecLength(n) / 2;
+}
+
+Vector3 TrianglesTurn(const std::vector<FaceTriangle>& triangles) {
+    if (triangles.empty()) return {};
+    const FaceTriangle& t = triangles.front();
+    return Cross(t.b - t.a, t.c - t.b);
+}
+
+Extended TrianglesArea(const std::vector<FaceTriangle>& triangles) {
+    const Vector3 turn = TrianglesTurn(triangles);
+    Extended area = 0;
+    for (const FaceTriangle& t : triangles) {
+        if (VecDot(Cross(t.b - t.a, t.c - t.b), turn) < 0) return OutlineArea(triangles);
+        area += SpaceTriangleArea(t.a, t.b, t.c);
+    }
+    return area;
 }
 
 }  // namespace kiv

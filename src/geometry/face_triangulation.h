@@ -14,8 +14,13 @@
 
 namespace kiv {
 
+// The triangles of one face all turn one way, but for a sliver where the
+// outline crosses itself within a hair: it turns the other way and takes back
+// what the others cover beyond the outline, so that they add up to the face
+// and, read with their turns, run each side of it once. A sliver follows the
+// triangles it takes from, so that the first triangle turns as the face does.
 struct FaceTriangle {
-    Vector3 a, b, c;  // the corner order carries no orientation
+    Vector3 a, b, c;
 };
 
 // Asked now and then during long work; true stops it with what is found so far.
@@ -44,5 +49,12 @@ FaceBoundary TraceFaceBoundary(const FaceNode* face);
 
 // Area of a space triangle from the cross product (stable for needles).
 Extended SpaceTriangleArea(const Vector3& a, const Vector3& b, const Vector3& c);
+
+// The way one face's triangles turn: the cross product of the first.
+Vector3 TrianglesTurn(const std::vector<FaceTriangle>& triangles);
+
+// The area they cover, a triangle turning against the others taken away.
+// Where one does, the area is that of the face's outline seen along its turn.
+Extended TrianglesArea(const std::vector<FaceTriangle>& triangles);
 
 }  // namespace kiv

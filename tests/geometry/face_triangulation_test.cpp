@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "core/object_fixture.h"
@@ -114,6 +115,62 @@ protected:
             << c.name;
     }
 };
+
+// Turned about x, then y, then z, by the angles in degrees.
+Vector3 Turned(const Vector3& p, const Vector3& degrees) {
+    const auto turn = [](Extended& a, Extended& b, Extended angle) {
+        const Extended c = std::cos(angle * M_PIl / 180), s = std::sin(angle * M_PIl / 180);
+        const Extended a2 = c * a - s * b;
+        b = s * a + c * b;
+        a = a2;
+    };
+    Vector3 q = p;
+    turn(q.y, q.z, degrees.x);
+    turn(q.z, q.x, degrees.y);
+    turn(q.x, q.y, degrees.z);
+    return q;
+}
+
+// The faults of triangles cut from the loop of points: a triangle of no area,
+// a side the triangles, read with the way they turn, do not run once more one
+// way than the other where it is a side of the loop (so the loop's way) and
+// as often each way elsewhere, or an area other than `area`.
+std::string SideFaults(const std::vector<PointNode*>& loop, const std::vector<FaceTriangle>& triangles,
+                       Extended area) {
+    std::string faults;
+    const auto number = [&](const Vector3& p) {
+        for (size_t i = 0; i < loop.size(); ++i)
+            if (VecLength(loop[i]->position - p) == 0) return static_cast<int>(i);
+        return -1;
+    };
+    const Vector3 turn = TrianglesTurn(triangles);
+    std::map<std::pair<int, int>, int> runs;  // from the lower number: +1 up, -1 down
+    Extended sum = 0;
+    for (const FaceTriangle& t : triangles) {
+        const Extended part = SpaceTriangleArea(t.a, t.b, t.c);
+        if (!(part > 1e-9L * area)) faults += "; a triangle of area " + std::to_string(static_cast<double>(part));
+        sum += part;
+        const int ring[3] = {number(t.a), number(t.b), number(t.c)};
+        for (int k = 0; k < 3; ++k) {
+            const int from = ring[k], to = ring[(k + 1) % 3];
+            runs[std::minmax(from, to)] += from < to ? 1 : -1;
+        }
+    }
+    Vector3 loopTurn;
+    for (size_t i = 0; i < loop.size(); ++i)
+        loopTurn = loopTurn + Cross(loop[i]->position, loop[(i + 1) % loop.size()]->position);
+    const int way = VecDot(loopTurn, turn) > 0 ? 1 : -1;
+    for (size_t i = 0; i < loop.size(); ++i) {
+        const int from = static_cast<int>(i), to = static_cast<int>((i + 1) % loop.size());
+        runs[std::minmax(from, to)] -= way * (from < to ? 1 : -1);
+    }
+    for (const auto& [side, run] : runs)
+        if (run != 0)
+            faults += "; side " + std::to_string(side.first) + "-" + std::to_string(side.second) + " runs " +
+                      std::to_string(run);
+    if (std::fabs(sum - area) > 1e-9L * area) faults += "; area " + std::to_string(static_cast<double>(sum));
+    return faults;
+}
 
 const std::vector<FaceCase>& Cases() {
     static const std::vector<FaceCase> cases{
@@ -250,6 +307,44 @@ TEST_F(FaceTriangulationTest, ASmallFaceFarFromTheOrigin) {
         EXPECT_NEAR(static_cast<double>(SpaceTriangleArea(triangles[0].a, triangles[0].b, triangles[0].c)),
                     static_cast<double>(leg * leg / 2), 1e-18);
     }
+}
+
+// A staircase whose corner (2, 1) comes to lie on the straight line of its
+// neighbours once the step above it is clipped, as a face of a slab with a
+// checkerboard of holes cut by a turned box has it; in its plane as typed,
+// turned, and turned and moved far, where rounding puts that corner a hair
+// either side of the line. The triangles have positive areas, run every side
+// of the outline once and every other side once each way (none passes a
+// corner), and add up to the area.
+TEST_F(FaceTriangulationTest, ACornerLeftOnAStraightLineKeepsItsSides) {
+    const Ring stairs{{0, 0}, {0, 1}, {1, 2}, {1, 1}, {2, 1}, {2, 2}, {3, 2}, {3, 1}, {4, 1}, {5, 0}};
+    struct Frame {
+        const char* name;
+        Vector3 turn;  // degrees about x, y and z, in this order
+        Vector3 shift;
+    };
+    const Frame frames[] = {
+        {"as typed", {0, 0, 0}, {0, 0, 0}},
+        {"turned", {17, 23, 41}, {0, 0, 0}},
+        {"turned the other way", {-31, 47, -113}, {0.5L, -2, 1}},
+        {"turned and far", {17, 23, 41}, {10000, -9000, 11000}},
+    };
+    for (const Frame& frame : frames)
+        for (int start = 0; start < static_cast<int>(stairs.size()); ++start) {
+            const std::string name = std::string(frame.name) + ", from corner " + std::to_string(start);
+            FinaliseAll();
+            SetUp();
+            std::vector<PointNode*> points;
+            for (size_t k = 0; k < stairs.size(); ++k) {
+                const Vector2& p = stairs[(k + static_cast<size_t>(start)) % stairs.size()];
+                const Vector3 q = Turned({p.x, p.y, 0}, frame.turn) + frame.shift;
+                points.push_back(AddPoint(object, q.x, q.y, q.z));
+            }
+            for (size_t i = 0; i < points.size(); ++i) AddEdge(object, points[i], points[(i + 1) % points.size()], face);
+            std::vector<FaceTriangle> triangles;
+            EXPECT_TRUE(BuildFaceTriangles(face, triangles)) << name;
+            EXPECT_EQ(SideFaults(points, triangles, 6), "") << name;
+        }
 }
 
 // A face that is only partly covered gives no surface area, rather than the part that was covered.

@@ -84,7 +84,7 @@ std::string TriangleFaults(const Objektdaten& solid, Extended area) {
 
 std::string StlFaults(const Objektdaten& solid, Extended volume, Extended area, const std::string& path,
                       StlCheck check) {
-    const Extended share = FloatShare(solid, volume, area);
+    const Extended share = FloatShare(solid, volume, area) + check.offPlane * area / volume;
     for (Objektdaten* o : Walk(model().ObjectListHead, model().ObjectListTail)) o->visible = o == &solid ? 1 : 0;
     if (ExportStl(path) != StlExportResult::Written) return "; the STL export failed";
     const Extended cube = std::pow(StlModelScale(), 3);

@@ -20,6 +20,9 @@ struct StlCheck {
     // No gap of no width either, where a triangle's side passes a corner that
     // lies on it and the face's triangle of no area there is left out.
     bool gapless = true;
+    // The largest distance of a corner from its face's plane: the volume may
+    // be off by as much times the area.
+    Extended offPlane = 0;
 };
 
 // The faults of the STL file of the solid alone (the model's other objects
