@@ -49,6 +49,9 @@ protected:
         HeadlessModelTest::TearDown();
     }
     std::string File(const std::string& name) const { return (folder_ / name).string(); }
+    // The closed non-convex solid `build` makes, on a model of its own, written
+    // outward; a negative `volume` takes the solid's own.
+    void ExpectExportsOutward(Objektdaten* (*build)(), double volume, double share);
     fs::path folder_;
 };
 
@@ -171,6 +174,17 @@ void ExpectOutwardFile(const std::string& path, Extended volume, double share) {
     EXPECT_NEAR(admesh.volume, inFile, share * inFile);
 }
 
+void StlExportTest::ExpectExportsOutward(Objektdaten* (*build)(), double volume, double share) {
+    InitialiseAll();
+    Objektdaten* solid = build();
+    ASSERT_NE(solid, nullptr) << model().ErrorText;
+    ASSERT_TRUE(solid->modelled && !solid->convex);
+    const std::string path = File("outward.stl");
+    ASSERT_EQ(ExportStl(path), StlExportResult::Written);
+    ExpectOutwardFile(path, volume < 0 ? SolidVolume(solid) : volume, share);
+    FinaliseAll();
+}
+
 // Solids with openings narrower than the probe beside a face reaches: the
 // solid is built anew for each, the last object of the model.
 const test::ObjectLines TurnedFar{"  D(0,0,30)", "  D(25,0,0)", "  T(1000,-2000,500)"};
@@ -238,14 +252,7 @@ const NarrowCase NarrowOpenings[] = {
 TEST_F(StlExportTest, NarrowOpeningsExportOutward) {
     for (const NarrowCase& c : NarrowOpenings) {
         SCOPED_TRACE(c.name);
-        InitialiseAll();
-        Objektdaten* solid = c.build();
-        ASSERT_NE(solid, nullptr) << model().ErrorText;
-        ASSERT_TRUE(solid->modelled && !solid->convex);
-        const std::string path = File("narrow.stl");
-        ASSERT_EQ(ExportStl(path), StlExportResult::Written);
-        ExpectOutwardFile(path, SolidVolume(solid), c.volumeShare);
-        FinaliseAll();
+        ExpectExportsOutward(c.build, -1, c.volumeShare);
     }
     InitialiseAll();
 }
@@ -380,14 +387,7 @@ const ThinWallCase ThinWalls[] = {
 TEST_F(StlExportTest, ThinWallsExportOutward) {
     for (const ThinWallCase& c : ThinWalls) {
         SCOPED_TRACE(c.name);
-        InitialiseAll();
-        Objektdaten* solid = c.build();
-        ASSERT_NE(solid, nullptr) << model().ErrorText;
-        ASSERT_TRUE(solid->modelled && !solid->convex);
-        const std::string path = File("thin.stl");
-        ASSERT_EQ(ExportStl(path), StlExportResult::Written);
-        ExpectOutwardFile(path, c.volume, 1e-6);
-        FinaliseAll();
+        ExpectExportsOutward(c.build, c.volume, 1e-6);
     }
     InitialiseAll();
 }
