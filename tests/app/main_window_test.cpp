@@ -274,7 +274,8 @@ TEST_F(MainWindowTest, ExampleProjectsOpenAndDraw) {
         {"faces_and_edges.kvp", 2}, {"coplanar_polygons.kvp", 3}, {"nets.kvp", 2}, {"torus_net.kvp", 2}, {"shared_faces.kvp", 2}, {"animation.kvp", 3}, {"shading.kvp", 3},
         {"general_position.kvp", 2}, {"stacked_within_tolerance.kvp", 2},
         {"edge_across_a_box.kvp", 2}, {"turned_face_on_a_box.kvp", 2}, {"big_cube_tilted_on_a_box.kvp", 2},
-        {"openings.kvp", 4}, {"holes_sharing_an_edge.kvp", 4}, {"shell_touching_itself.kvp", 3}};
+        {"openings.kvp", 4}, {"holes_sharing_an_edge.kvp", 4}, {"shell_touching_itself.kvp", 3},
+        {"cutter_on_a_shared_edge.kvp", 4}};
     // None may be forgotten here.
     const QDir folder(QString::fromStdString(test::SourcePath("examples")));
     for (const QString& file : folder.entryList({QStringLiteral("*.kvp")}, QDir::Files))
