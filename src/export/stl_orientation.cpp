@@ -88,11 +88,10 @@ struct Enclosing {
     std::vector<Box> boxes;
 };
 
-// The side of the enclosing set k against the others: turned where the
-// centre of its largest triangle lies within an odd number of them.
+// The side of the enclosing set k against the others: turned where p, the
+// centre of its largest triangle, lies within an odd number of them.
 int NestedSide(const std::vector<StlFace>& faces, const StlJoinedSets& joined, const Enclosing& enclosing, size_t k,
-               int side, std::vector<const StlFace*>& around) {
-    const Vector3 p = CentreOfLargest(faces, joined.sets[enclosing.sets[k]]);
+               const Vector3& p, int side, std::vector<const StlFace*>& around) {
     around.clear();
     for (size_t j = 0; j < enclosing.sets.size(); ++j)
         if (j != k && enclosing.boxes[j].Holds(p))
@@ -123,8 +122,8 @@ void SettleNesting(const std::vector<StlFace>& faces, const StlJoinedSets& joine
     std::vector<const StlFace*> around;
     for (size_t k = 0; k < enclosing.sets.size(); ++k) {
         const size_t s = enclosing.sets[k];
-        const bool amidLoose = loose.Holds(CentreOfLargest(faces, joined.sets[s]));
-        settled[s] = amidLoose ? 0 : NestedSide(faces, joined, enclosing, k, sides[s], around);
+        const Vector3 p = CentreOfLargest(faces, joined.sets[s]);
+        settled[s] = loose.Holds(p) ? 0 : NestedSide(faces, joined, enclosing, k, p, sides[s], around);
     }
     sides = std::move(settled);
 }

@@ -10,8 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -58,20 +56,6 @@ Extended LoopArea(const Objektdaten& solid) {
     return area;
 }
 
-// The largest distance of a corner from its face's plane: the engine keeps
-// corners within its tolerance of the planes, and the volume is not held
-// closer than that distance times the area.
-Extended OffPlane(const Objektdaten& solid) {
-    Extended largest = 0;
-    for (const FaceNode* face : Walk(solid.firstFace, solid.lastFace)) {
-        const Extended length = VecLength(face->plane.normal);
-        for (const EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse))
-            for (const PointNode* p : {use->edge->startPoint, use->edge->endPoint})
-                largest = std::max(largest, std::fabs(VecDot(face->plane.normal, p->position) - face->plane.d) / length);
-    }
-    return largest;
-}
-
 // The union as the user builds it: cube and bar, then the box and that.
 Objektdaten* Build(const PinchCase& c, std::string& why) {
     StartEmptyModel();
@@ -97,12 +81,15 @@ TEST_F(NearlyPinchedShells, NearlyPinchedShellsTriangulate) {
         ASSERT_NE(solid, nullptr) << why;
         const Extended volume = OrientedLoopVolume(*solid);
         const Extended area = LoopArea(*solid);
-        const Extended slack = OffPlane(*solid) * area;
+        // The engine keeps corners within its tolerance of their planes, and
+        // the volume is not held closer than that distance times the area.
+        const Extended offPlane = LargestOffPlane(*solid);
+        const Extended slack = offPlane * area;
         EXPECT_NEAR(volume, c.volume, c.digits + slack);
         EXPECT_NEAR(SurfaceArea(solid), area, 1e-9L * area);
         EXPECT_NEAR(SolidVolume(solid), volume, slack);
         EXPECT_EQ(StlFaults(*solid, volume, area, ::testing::TempDir() + "nearly_pinched.stl",
-                            {.admesh = true, .offPlane = OffPlane(*solid)}),
+                            {.admesh = true, .offPlane = offPlane}),
                   "");
     }
 }

@@ -2,6 +2,7 @@
 
 #include "support/solid_check.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <numeric>
@@ -536,6 +537,15 @@ int ShellCount(const Objektdaten& object) {
     std::set<const FaceNode*> roots;
     for (const auto& entry : parent) roots.insert(root(entry.first));
     return static_cast<int>(roots.size());
+}
+
+Extended LargestOffPlane(const Objektdaten& object) {
+    Extended largest = 0;
+    for (const FaceNode* face : Walk(object.firstFace, object.lastFace))
+        for (const EdgeUseNode* use : Walk(face->firstEdgeUse, face->lastEdgeUse))
+            for (const PointNode* p : {use->edge->startPoint, use->edge->endPoint})
+                largest = std::max(largest, OffPlane(face, p));
+    return largest;
 }
 
 }  // namespace kiv::test

@@ -51,4 +51,7 @@ Extended OrientedLoopVolume(const Objektdaten& object, bool cutAtTouchingCorners
 // The shells: faces joined through the edges their boundaries share.
 int ShellCount(const Objektdaten& object);
 
+// The largest distance of a corner from its face's plane.
+Extended LargestOffPlane(const Objektdaten& object);
+
 }  // namespace kiv::test
